@@ -1,0 +1,48 @@
+# make run   install what is missing, build, and start Huddle on the demo league
+# make test  install what is missing, build Debug and ASan+UBSan, run every test on both
+
+SHELL := /bin/bash
+ROOT := $(abspath .)
+JOBS ?= $(shell nproc)
+
+export CCACHE_BASEDIR := $(ROOT)
+export CCACHE_NOHASHDIR := 1
+export XDG_RUNTIME_DIR := $(shell d=$${TMPDIR:-/tmp}/huddle-runtime-$$(id -u); mkdir -p $$d && chmod 700 $$d && echo $$d)
+
+DEBUG_DIR := build/debug
+ASAN_DIR  := build/asan
+
+.PHONY: all deps run test build-debug build-asan bench clean
+
+all: build-debug
+
+deps:
+	@scripts/install-deps.sh
+
+$(DEBUG_DIR)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug
+
+$(ASAN_DIR)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHUDDLE_SANITIZE=ON -DHUDDLE_BUILD_BENCH=OFF
+
+build-debug: deps $(DEBUG_DIR)/build.ninja
+	cmake --build $(DEBUG_DIR) -j $(JOBS)
+
+build-asan: deps $(ASAN_DIR)/build.ninja
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+run: deps $(DEBUG_DIR)/build.ninja
+	cmake --build $(DEBUG_DIR) -j $(JOBS) --target huddle
+	$(DEBUG_DIR)/huddle
+
+test: build-debug build-asan
+	cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUDDLE_BUILD_UI=OFF
+	cmake --build build/release -j $(JOBS) --target huddle_bench
+	build/release/bench/huddle_bench
+
+clean:
+	rm -rf build

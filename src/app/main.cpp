@@ -1,0 +1,20 @@
+#include <QApplication>
+#include <chrono>
+
+#include "app/main_window.h"
+#include "app/program_folder.h"
+#include "common/session.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Huddle");
+
+  // The program seeds its generator once from the clock; tests seed it with fixed values.
+  auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  huddle::Session session(seed);
+  session.setup.ProgramFolder = huddle::DefaultProgramFolder();
+
+  huddle::MainWindow window(session);
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace huddle {
+
+struct Session;
+
+// The program's first window. Holds the menus from which every feature is reached.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(Session& session, QWidget* parent = nullptr);
+
+ private:
+  Session& session_;
+};
+
+}  // namespace huddle

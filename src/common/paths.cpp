@@ -1,0 +1,41 @@
+#include "common/paths.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace huddle {
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+fs::path ResolveFile(const fs::path& folder, std::string_view name) {
+  fs::path exact = folder / fs::path(std::string(name));
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (SameIgnoringCase(it->path().filename().string(), name)) return it->path();
+  }
+  return exact;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::none_of(name.begin(), name.end(), [](char ch) {
+    auto c = static_cast<unsigned char>(ch);
+    return c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
+  });
+}
+
+std::optional<fs::path> FileInFolder(const fs::path& folder, std::string_view name) {
+  if (!IsPlainFileName(name)) return std::nullopt;
+  return folder / fs::path(std::string(name));
+}
+
+}  // namespace huddle

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace huddle {
+
+namespace fs = std::filesystem;
+
+// The path of the file `name` in `folder`. Each file name has one spelling in the program, but
+// leagues arrive from other systems with other spellings: when no file of that exact name
+// exists, an existing file whose name matches case-insensitively (ASCII) is taken. When none
+// exists the exact spelling is returned, so a new file gets the program's own name.
+fs::path ResolveFile(const fs::path& folder, std::string_view name);
+
+// True for a name that can only ever mean a file directly inside its folder: not empty, not "."
+// or "..", no '/' or '\\', no control characters.
+bool IsPlainFileName(std::string_view name);
+
+// The path of a file whose name comes from data (a city, a player, a logo): folder / name when
+// the name is plain, nothing otherwise.
+std::optional<fs::path> FileInFolder(const fs::path& folder, std::string_view name);
+
+}  // namespace huddle

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "common/record_io.h"
+
+namespace huddle {
+
+// A file of numbered fixed-length slots, numbered from 1: slot n begins at (n - 1) x length.
+// Reading a slot at or past the end gives zero bytes without error; writing past the end extends
+// the file, and slots never written in between read as zeros. Each call opens and closes the
+// file, so no handle outlives a routine.
+class RecordFile {
+ public:
+  RecordFile(std::filesystem::path path, size_t slotLength);
+  // The file `name` in `folder`, found case-insensitively when it exists.
+  RecordFile(const std::filesystem::path& folder, std::string_view name, size_t slotLength);
+
+  const std::filesystem::path& Path() const { return path_; }
+  size_t SlotLength() const { return slotLength_; }
+
+  bool Exists() const;
+  // Creates the file, empty, when it does not exist (what a loader's open does).
+  void Touch() const;
+  // File length in bytes; 0 when missing.
+  uint64_t Length() const;
+  // Int(length / entryBytes + c), the record count rule of every file.
+  int64_t Count(double entryBytes, double c) const;
+
+  // Slot n's bytes, always slotLength long.
+  std::vector<uint8_t> ReadSlot(int64_t n) const;
+  // Writes bytes at the start of slot n (at most slotLength of them); creates the file if missing.
+  void WriteSlot(int64_t n, std::span<const uint8_t> bytes) const;
+
+  template <Record R>
+  R Read(int64_t n) const {
+    return UnpackRecord<R>(ReadSlot(n));
+  }
+  template <Record R>
+  void Read(int64_t n, R& r) const {
+    UnpackRecord(ReadSlot(n), r);
+  }
+  template <Record R>
+  void Write(int64_t n, const R& r) const {
+    WriteSlot(n, PackRecord(r));
+  }
+
+ private:
+  std::filesystem::path path_;
+  size_t slotLength_;
+};
+
+// Int(length / entryBytes + c) for a file length.
+int64_t RecordCount(uint64_t length, double entryBytes, double c);
+
+// A whole record file held in memory: read once, slots changed in place, saved whole through
+// ReplaceFile so that a failure never leaves a half-written file.
+class RecordImage {
+ public:
+  explicit RecordImage(size_t slotLength) : slotLength_(slotLength) {}
+  static RecordImage Load(const std::filesystem::path& path, size_t slotLength);
+
+  size_t SlotLength() const { return slotLength_; }
+  int64_t SlotCount() const { return static_cast<int64_t>(bytes_.size() / slotLength_); }
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+  // Slot n's bytes (zeros past the end), always slotLength long.
+  std::vector<uint8_t> Slot(int64_t n) const;
+  // Writes at the start of slot n, growing the image with zero slots as needed.
+  void PutSlot(int64_t n, std::span<const uint8_t> bytes);
+
+  template <Record R>
+  R Get(int64_t n) const {
+    return UnpackRecord<R>(Slot(n));
+  }
+  template <Record R>
+  void Put(int64_t n, const R& r) {
+    PutSlot(n, PackRecord(r));
+  }
+
+  void Save(const std::filesystem::path& path) const;
+
+ private:
+  size_t slotLength_;
+  std::vector<uint8_t> bytes_;
+};
+
+}  // namespace huddle

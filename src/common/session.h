@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "common/dice.h"
+#include "engine/game.h"
+#include "engine/game_hooks.h"
+#include "league/league.h"
+#include "league/setup.h"
+#include "league/tables.h"
+#include "league/team_slots.h"
+
+namespace huddle {
+
+// Everything one running program (or one test, or one parallel simulation) knows. There is no
+// program-wide state: routines take the parts of a Session they read and write.
+struct Session {
+  explicit Session(uint64_t seed = 1) : dice(std::make_unique<RandomDice>(seed)) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Setup setup;
+  Tables tables;
+  League league;
+  TeamSlots slots;
+  Game game;
+  std::unique_ptr<Dice> dice;
+
+  // Where the engine shows and asks things; the game window points this at itself.
+  QuietHooks quietHooks;
+  GameHooks* hooks = &quietHooks;
+};
+
+}  // namespace huddle

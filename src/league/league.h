@@ -1,0 +1,8 @@
+#pragma once
+
+namespace huddle {
+
+// League-wide data of the active league: rules, cities, divisions, parks, schedule, phrases, records.
+struct League {};
+
+}  // namespace huddle

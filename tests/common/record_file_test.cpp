@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/file_replace.h"
+#include "common/record_file.h"
+#include "support/temp_dir.h"
+
+namespace huddle {
+namespace {
+
+// A small record of every field kind, 99 bytes long, kept in 100-byte slots.
+struct SampleRecord {
+  uint8_t Kind = 0;
+  int16_t Points = 0;
+  int32_t Salary = 0;
+  float Average = 0;
+  double Rate = 0;
+  std::string Name;
+  std::array<int16_t, 11> Games{};  // 1-based: elements 1..10 are stored
+  std::array<uint8_t, 48> Spare{};
+
+  template <class Io>
+  void Fields(Io& io) {
+    io(Kind);
+    io(Points);
+    io(Salary);
+    io(Average);
+    io(Rate);
+    io.Text(Name, 12);
+    io.Range(Games, 1, 10);
+    io(Spare);
+  }
+};
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(RecordIo, OneFieldListReadsAndWrites) {
+  EXPECT_EQ(RecordSize<SampleRecord>(), 99u);
+
+  SampleRecord r;
+  r.Kind = 200;
+  r.Points = -1;
+  r.Salary = 0x01020304;
+  r.Average = 1.5f;
+  r.Rate = -2.25;
+  r.Name = "Smith";
+  for (int i = 1; i <= 10; ++i) r.Games[i] = static_cast<int16_t>(i * 100);
+  r.Spare[47] = 0xAB;
+
+  auto bytes = PackRecord(r);
+  ASSERT_EQ(bytes.size(), 99u);
+  EXPECT_EQ(bytes[0], 200);
+  EXPECT_EQ(bytes[1], 255);  // integer -1 is stored as 255, 255
+  EXPECT_EQ(bytes[2], 255);
+  EXPECT_EQ(bytes[3], 0x04);  // long, little-endian, at offset 3 (no alignment)
+  EXPECT_EQ(bytes[6], 0x01);
+  EXPECT_EQ(std::string(bytes.begin() + 19, bytes.begin() + 31), "Smith       ");
+  EXPECT_EQ(bytes[31], 100);  // Games[1] low byte
+  EXPECT_EQ(bytes[98], 0xAB);
+
+  auto back = UnpackRecord<SampleRecord>(bytes);
+  EXPECT_EQ(back.Kind, 200);
+  EXPECT_EQ(back.Points, -1);
+  EXPECT_EQ(back.Salary, 0x01020304);
+  EXPECT_EQ(back.Average, 1.5f);
+  EXPECT_EQ(back.Rate, -2.25);
+  EXPECT_EQ(RTrim(back.Name), "Smith");
+  EXPECT_EQ(back.Games[0], 0);
+  EXPECT_EQ(back.Games[10], 1000);
+  EXPECT_EQ(PackRecord(back), bytes);
+}
+
+TEST(RecordFile, ShortRecordInItsSlot) {
+  test::TempDir dir;
+  RecordFile file(dir / "TEST", 100);
+  SampleRecord r;
+  r.Kind = 7;
+  r.Spare[47] = 9;
+  file.Write(3, r);
+  auto bytes = FileBytes(file.Path());
+  ASSERT_EQ(bytes.size(), 299u);  // slot 3 holds bytes 200..298; 299 is not part of any record
+  EXPECT_EQ(bytes[200], 7);
+  EXPECT_EQ(bytes[298], 9);
+  for (size_t i = 0; i < 200; ++i) ASSERT_EQ(bytes[i], 0) << i;  // slots 1 and 2 read as zeros
+  EXPECT_EQ(file.Read<SampleRecord>(3).Kind, 7);
+  EXPECT_EQ(file.Read<SampleRecord>(1).Kind, 0);
+}
+
+TEST(RecordFile, ReadPastTheEndGivesZeros) {
+  test::TempDir dir;
+  RecordFile file(dir / "FB3.1", 100);
+  SampleRecord r;
+  r.Kind = 1;
+  r.Name = "x";
+  for (int n = 1; n <= 75; ++n) file.Write(n, r);
+  auto past = file.Read<SampleRecord>(76);
+  EXPECT_EQ(past.Kind, 0);
+  EXPECT_EQ(past.Salary, 0);
+  EXPECT_EQ(past.Name, std::string(12, '\0'));
+  EXPECT_EQ(RecordFile(dir / "missing", 100).Read<SampleRecord>(1).Kind, 0);
+  EXPECT_FALSE(RecordFile(dir / "missing", 100).Exists());  // reading creates nothing
+}
+
+TEST(RecordFile, CountsFromLength) {
+  struct Case {
+    uint64_t length;
+    double entry, c;
+    int64_t expected;
+  };
+  for (auto [length, entry, c, expected] : std::vector<Case>{
+           {52500, 700, 0.9, 75}, {52499, 700, 0.9, 75}, {0, 700, 0.9, 0}, {156, 65, 0.6, 3}, {155, 65, 0.6, 2}}) {
+    EXPECT_EQ(RecordCount(length, entry, c), expected) << length << "/" << entry;
+  }
+}
+
+TEST(RecordFile, RejectsSlotZeroAndOverlongRecords) {
+  test::TempDir dir;
+  RecordFile file(dir / "F", 10);
+  EXPECT_THROW(file.ReadSlot(0), std::out_of_range);
+  std::vector<uint8_t> tooLong(11, 1);
+  EXPECT_THROW(file.WriteSlot(1, tooLong), std::length_error);
+}
+
+TEST(RecordImage, EditsInMemoryAndSavesWhole) {
+  test::TempDir dir;
+  RecordFile file(dir / "ROSTER", 100);
+  SampleRecord r;
+  r.Points = 12;
+  file.Write(2, r);
+
+  auto image = RecordImage::Load(file.Path(), 100);
+  EXPECT_EQ(image.Get<SampleRecord>(2).Points, 12);
+  r.Points = 13;
+  image.Put(4, r);
+  image.Save(file.Path());
+  EXPECT_EQ(file.Length(), 399u);
+  EXPECT_EQ(file.Read<SampleRecord>(2).Points, 12);
+  EXPECT_EQ(file.Read<SampleRecord>(4).Points, 13);
+}
+
+TEST(ReplaceFile, FailedRewriteLeavesTheOldFileWhole) {
+  test::TempDir dir;
+  auto path = dir / "FB3.5";
+  ReplaceFile(path, std::string_view("old roster"));
+  EXPECT_THROW(ReplaceFile(path,
+                           [](std::ostream& out) {
+                             out << "half a new ros";
+                             throw std::runtime_error("disk full");
+                           }),
+               std::runtime_error);
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "old roster");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);  // no temp left
+}
+
+TEST(ReplaceFile, UnwritableFolderIsAnError) {
+  test::TempDir dir;
+  EXPECT_THROW(ReplaceFile(dir / "no-such-folder" / "FILE", std::string_view("x")), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace huddle
