@@ -1,8 +1,33 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "league/parks.h"
+#include "league/small_files.h"
+#include "narration/default_phrases.h"
+
 namespace huddle {
 
 // League-wide data of the active league: rules, cities, divisions, parks, schedule, phrases, records.
-struct League {};
+struct League {
+  // --- Stadium list, record book, playoffs, draft, address book and phrase library ---
+  // The program-wide stadium list, 1-based; entry 1 is the neutral park.
+  std::vector<ParkRecord> Parks = std::vector<ParkRecord>(kMaxParks + 1);
+  int32_t ParkCount = 0;
+  // 1-based: 1..100 single-game records, 101..200 season records.
+  std::vector<LeagueRecordEntry> LeagueRecords = std::vector<LeagueRecordEntry>(kLeagueRecordCount + 1);
+  PlayoffRecord PlayoffBracket;
+  DraftLogRecord CurrentDraft;
+  // 1-based: the names taken in each round (records 1..75 of the round file).
+  std::vector<DraftRoundRecord> DraftRounds = std::vector<DraftRoundRecord>(kDraftRoundRecords + 1);
+  // Books 0 and 1 are stored; the program uses book 1 and leaves book 0 blank.
+  std::array<AddressBookRecord, 2> AddressBook;
+  // The built-in phrase of every slot, 30 characters each.
+  PhraseSlots DefaultPhrases;
+  // The phrase library: PlayPhrases[variant 1..20][slot 1..200], 30 characters each.
+  std::vector<PhraseSlots> PlayPhrases = std::vector<PhraseSlots>(kPhraseVariants + 1);
+};
 
 }  // namespace huddle
