@@ -1,8 +1,13 @@
 #pragma once
 
+#include "league/rules_record.h"
+
 namespace huddle {
 
 // League-wide data of the active league: rules, cities, divisions, parks, schedule, phrases, records.
-struct League {};
+struct League {
+  // Rules and schedule.
+  RulesRecord LeagueRules;
+};
 
 }  // namespace huddle
