@@ -44,7 +44,8 @@ std::string HashChars(std::string_view password, const unsigned char (&salt)[kSa
   unsigned char fullSalt[crypto_pwhash_SALTBYTES] = {};
   std::copy(std::begin(salt), std::end(salt), fullSalt);
   unsigned char hash[crypto_pwhash_BYTES_MIN];
-  if (crypto_pwhash(hash, sizeof hash, password.data(), password.size(), fullSalt, kHashOps, kHashMemory,
+  std::string text(password);  // never a null pointer, even when empty
+  if (crypto_pwhash(hash, sizeof hash, text.c_str(), text.size(), fullSalt, kHashOps, kHashMemory,
                     crypto_pwhash_ALG_ARGON2ID13) != 0) {
     throw std::runtime_error("the coach password cannot be sealed");
   }
