@@ -89,7 +89,7 @@ TEST(CoachPassword, NeverWrittenInClear) {
   c.ShotgunTendency = 6;
   SetCoachPassword(c, "Sunday1");
   SaveCoachRecord(dir.Path(), 12, c);
-  PackRecord(c);  // another pack (network set-up) seals nothing new
+  EXPECT_EQ(PackRecord(c), PackRecord(c));  // a sealed password is packed as it is, not sealed again
 
   EXPECT_EQ(FileText(dir / kCoachFileName).find("Sunday1"), std::string::npos);
   auto back = LoadCoachRecord(dir.Path(), 12);
