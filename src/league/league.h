@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "league/parks.h"
+#include "league/rules_record.h"
+#include "league/schedule.h"
 #include "league/small_files.h"
 #include "narration/default_phrases.h"
 
@@ -28,6 +30,10 @@ struct League {
   PhraseSlots DefaultPhrases;
   // The phrase library: PlayPhrases[variant 1..20][slot 1..200], 30 characters each.
   std::vector<PhraseSlots> PlayPhrases = std::vector<PhraseSlots>(kPhraseVariants + 1);
+  // Rules and schedule.
+  RulesRecord LeagueRules;
+  std::vector<ScheduledGame> Schedule = std::vector<ScheduledGame>(kMaxScheduledGames + 1);  // 1..4000
+  int32_t ScheduleCount = 0;
 };
 
 }  // namespace huddle

@@ -1,0 +1,112 @@
+#include "league/schedule.h"
+
+#include <algorithm>
+
+#include "common/file_replace.h"
+#include "common/fixed_text.h"
+#include "common/paths.h"
+#include "common/record_file.h"
+#include "league/league.h"
+
+namespace huddle {
+
+namespace {
+
+// Record counts of "SKED" round up a last record shorter than its slot.
+constexpr double kCountRounding = 0.75;
+
+bool LocationHasCity(std::span<const std::string> cityNames, int location) {
+  return location >= 1 && static_cast<size_t>(location) < cityNames.size() &&
+         !RTrim(cityNames[static_cast<size_t>(location)]).empty();
+}
+
+bool BothLocationsHaveCities(std::span<const std::string> cityNames, const ScheduledGame& g) {
+  return LocationHasCity(cityNames, g.SkedHome) && LocationHasCity(cityNames, g.SkedVisitor);
+}
+
+// The games as "SKED" stores them: game k in slot k, the last one without the slack of its slot.
+std::vector<uint8_t> ScheduleBytes(const std::vector<const ScheduledGame*>& games) {
+  std::vector<uint8_t> bytes;
+  for (size_t k = 0; k < games.size(); ++k) {
+    bytes.resize(k * kScheduleSlotLength, 0);
+    auto record = PackRecord(*games[k]);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  return bytes;
+}
+
+// Rewrites a file of 15-byte games in the current layout, every game of it.
+void ConvertOldSchedule(const fs::path& path) {
+  auto old = RecordImage::Load(path, kOldScheduleSlotLength);
+  int64_t count = RecordCount(old.Bytes().size(), kOldScheduleSlotLength, kCountRounding);
+  if (count <= 0) return;
+  std::vector<ScheduledGame> games(static_cast<size_t>(count));
+  std::vector<const ScheduledGame*> order;
+  for (int64_t g = 1; g <= count; ++g) {
+    auto o = old.Get<OldScheduledGame>(g);
+    auto& s = games[static_cast<size_t>(g - 1)];
+    s.SkedVersion = kScheduleVersion;
+    s.SkedRushingLeader = s.SkedReceivingLeader = s.SkedPassingLeader = s.SkedHighlight =
+        std::string(40, ' ');
+    s.SkedWeek = o.SkedWeek;
+    s.SkedHome = o.SkedHome;
+    s.SkedHomeCoach = o.SkedHomeCoach;
+    s.SkedVisitor = o.SkedVisitor;
+    s.SkedVisitorCoach = o.SkedVisitorCoach;
+    s.SkedScore = o.SkedScore;
+    s.SkedStatus = o.SkedStatus;
+    order.push_back(&s);
+  }
+  ReplaceFile(path, ScheduleBytes(order));
+}
+
+}  // namespace
+
+ScheduleLoadResult LoadSchedule(const fs::path& leagueFolder, std::span<const std::string> cityNames,
+                                League& league) {
+  RecordFile sked(leagueFolder, kScheduleFileName, kScheduleSlotLength);
+  sked.Touch();
+  if (sked.Read<ScheduledGame>(1).SkedVersion != kScheduleVersion) ConvertOldSchedule(sked.Path());
+
+  auto image = RecordImage::Load(sked.Path(), kScheduleSlotLength);
+  ScheduleLoadResult result;
+  result.GamesInFile = RecordCount(image.Bytes().size(), kScheduleSlotLength, kCountRounding);
+  auto count = static_cast<int32_t>(std::min<int64_t>(result.GamesInFile, kMaxScheduledGames));
+  if (result.GamesInFile > kMaxScheduledGames) {
+    result.Truncated = true;
+    result.Message = "The schedule holds " + std::to_string(result.GamesInFile) + " games; only the first " +
+                     std::to_string(kMaxScheduledGames) +
+                     " were loaded, and saving the schedule will drop the rest.";
+  }
+
+  league.Schedule.assign(kMaxScheduledGames + 1, ScheduledGame{});
+  league.ScheduleCount = count;
+  for (int32_t g = 1; g <= count; ++g) {
+    auto& game = league.Schedule[static_cast<size_t>(g)];
+    game = image.Get<ScheduledGame>(g);
+    if (!BothLocationsHaveCities(cityNames, game)) game.SkedStatus = "E";
+  }
+  return result;
+}
+
+void SaveSchedule(const fs::path& leagueFolder, std::span<const std::string> cityNames, League& league) {
+  int32_t count = std::clamp<int32_t>(league.ScheduleCount, 0,
+                                      std::max<int32_t>(0, static_cast<int32_t>(league.Schedule.size()) - 1));
+  for (int32_t g = 1; g <= count; ++g) {
+    auto& game = league.Schedule[static_cast<size_t>(g)];
+    game.SkedVersion = kScheduleVersion;
+    if (!BothLocationsHaveCities(cityNames, game)) game.SkedStatus = "E";
+  }
+
+  std::vector<const ScheduledGame*> order;
+  for (int week = 1; week <= kLastScheduleWeek; ++week) {
+    for (int32_t g = 1; g <= count; ++g) {
+      const auto& game = league.Schedule[static_cast<size_t>(g)];
+      auto status = RTrim(game.SkedStatus);
+      if (game.SkedWeek == week && (status == "P" || status == "U" || status == "N")) order.push_back(&game);
+    }
+  }
+  ReplaceFile(ResolveFile(leagueFolder, kScheduleFileName), ScheduleBytes(order));
+}
+
+}  // namespace huddle

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <type_traits>
+
+namespace huddle {
+
+// One scrimmage play of a team on offence, as its scouting log and the game's tallies keep it.
+struct ScoutOffensePlay {
+  uint8_t Down = 0;       // 1..4; any other value ends a log
+  uint8_t ToGoBand = 0;   // 1..5
+  uint8_t FieldZone = 0;  // 1..3
+  uint8_t Formation = 0;  // offensive formation 1..12
+  uint8_t Play = 0;       // run kinds 1..9, pass kinds 21..29
+  uint8_t Route = 0;      // passes only: 1..7, 9 any other
+  uint8_t Direction = 0;  // runs only: 1 left, 2 right, 0 none
+  std::array<uint8_t, 3> Spare{};
+
+  template <class Io>
+  void Fields(Io& io) {
+    io(Down);
+    io(ToGoBand);
+    io(FieldZone);
+    io(Formation);
+    io(Play);
+    io(Route);
+    io(Direction);
+    io(Spare);
+  }
+};
+
+// The same play seen from the defending team.
+struct ScoutDefensePlay {
+  uint8_t Down = 0;
+  uint8_t ToGoBand = 0;
+  uint8_t FieldZone = 0;
+  uint8_t Formation = 0;      // defensive formation 1..15
+  uint8_t Call = 0;           // 1 basic and others, 2 run, 3 pass, 4 prevent, 5 goal line
+  uint8_t Coverage = 0;       // 1..6 by depth and type, 7 custom
+  uint8_t Blitzers = 0;       // 0..8
+  uint8_t ReceiverFocus = 0;  // 2 a receiver double-covered, 1 a player keyed, 0 neither
+  uint8_t Style = 0;          // 1 aggressive, 2 conservative, 0 neither
+  uint8_t Spare = 0;
+
+  template <class Io>
+  void Fields(Io& io) {
+    io(Down);
+    io(ToGoBand);
+    io(FieldZone);
+    io(Formation);
+    io(Call);
+    io(Coverage);
+    io(Blitzers);
+    io(ReceiverFocus);
+    io(Style);
+    io(Spare);
+  }
+};
+
+inline constexpr int kScoutLogEntries = 3000;
+inline constexpr int kGameScoutEntries = 150;  // a side's tallies in one game
+
+// A team's log of scrimmage plays, entries 1..3000 in the order the plays were run. The log ends
+// before the first entry whose down is 0 or above 4.
+template <class Play>
+struct ScoutLog {
+  std::array<Play, kScoutLogEntries + 1> Entries{};  // entry 0 unused
+
+  template <class Io>
+  void Fields(Io& io) {
+    for (int n = 1; n <= kScoutLogEntries; ++n) Entries[n].Fields(io);
+  }
+};
+
+using ScoutOffenseLog = ScoutLog<ScoutOffensePlay>;
+using ScoutDefenseLog = ScoutLog<ScoutDefensePlay>;
+
+inline bool IsScoutedPlay(uint8_t down) {
+  return down >= 1 && down <= 4;
+}
+
+// Number of plays before the first entry whose down is 0 or above 4.
+template <class Play>
+int ScoutedPlays(std::span<const Play> plays) {
+  int n = 0;
+  while (n < static_cast<int>(plays.size()) && IsScoutedPlay(plays[n].Down)) ++n;
+  return n;
+}
+
+template <class Play>
+int ScoutLogLength(const ScoutLog<Play>& log) {
+  return ScoutedPlays(std::span<const Play>(log.Entries).subspan(1));
+}
+
+// Adds a game's plays (the entries of `game` before its first empty one) after the last play of
+// the log. The log never grows past entry 3000: when the plays do not fit, the oldest plays of
+// the log are dropped and the rest move up, so the log keeps the most recent 3000 plays.
+template <class Play>
+void AppendScoutLog(ScoutLog<Play>& log, std::type_identity_t<std::span<const Play>> game) {
+  int adding = ScoutedPlays(game);
+  if (adding > kScoutLogEntries) {
+    game = game.subspan(static_cast<size_t>(adding - kScoutLogEntries));
+    adding = kScoutLogEntries;
+  }
+  int length = ScoutLogLength(log);
+  int overflow = length + adding - kScoutLogEntries;
+  if (overflow > 0) {
+    for (int n = 1; n <= length - overflow; ++n) log.Entries[n] = log.Entries[n + overflow];
+    length -= overflow;
+    for (int n = length + 1; n <= kScoutLogEntries; ++n) log.Entries[n] = Play{};
+  }
+  for (int i = 0; i < adding; ++i) log.Entries[length + 1 + i] = game[i];
+}
+
+inline constexpr const char* kScoutOffenseFileName = "FbScoutOffense";
+inline constexpr const char* kScoutDefenseFileName = "FbScoutDefense";
+inline constexpr size_t kScoutSlotLength = 30000;
+
+// Record `team` of "FbScoutOffense" / "FbScoutDefense".
+ScoutOffenseLog LoadScoutOffenseLog(const std::filesystem::path& leagueFolder, int team);
+ScoutDefenseLog LoadScoutDefenseLog(const std::filesystem::path& leagueFolder, int team);
+void SaveScoutOffenseLog(const std::filesystem::path& leagueFolder, int team, const ScoutOffenseLog& log);
+void SaveScoutDefenseLog(const std::filesystem::path& leagueFolder, int team, const ScoutDefenseLog& log);
+
+}  // namespace huddle
