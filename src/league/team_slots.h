@@ -1,8 +1,67 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "league/coach_records.h"
+#include "league/game_plan.h"
+#include "league/player_records.h"
+#include "league/roster_file.h"
+#include "league/scout_log.h"
+#include "league/team_misc.h"
+#include "league/team_record.h"
+
 namespace huddle {
 
-// The two teams in memory: slot 1 (visitor, or the only team outside a game) and slot 2 (home).
-struct TeamSlots {};
+// Team slots: 1 and 2 (visitor and home in a game; slot 1 elsewhere). Element 0 is unused.
+inline constexpr int kTeamSlots = 2;
+// Roster indexes 1..75; 0 and 76 are scratch players.
+inline constexpr int kSlotPlayerEntries = kRosterPlayers + 2;
+
+// One slot's players: index 0..76.
+template <class T>
+using SlotPlayerArray = std::vector<T>;
+
+template <class T>
+SlotPlayerArray<T> MakeSlotPlayers() {
+  return SlotPlayerArray<T>(kSlotPlayerEntries);
+}
+
+// The statistics sets of a player: 1 the real-life season (drives every formula), 2 the league
+// season, 3 this game.
+inline constexpr int kRealStats = 1;
+inline constexpr int kSeasonStats = 2;
+inline constexpr int kGameStats = 3;
+
+template <class T>
+using PerSlot = std::array<T, kTeamSlots + 1>;
+
+// The two teams in memory, as the loaders, the coach and the engine name them: `SlotTeams[slot]`,
+// `SlotPlayers[slot][player]`, `SlotStats[set][slot][player]`. Player arrays and the scouting logs
+// live on the heap so that a Session stays small.
+struct TeamSlots {
+  PerSlot<TeamRecord> SlotTeams{};
+  PerSlot<TeamMiscRecord> SlotTeamMisc{};
+  PerSlot<CoachRecord> SlotCoaches{};
+  PerSlot<GamePlan> SlotGamePlans{};
+  std::vector<ScoutOffenseLog> SlotScoutOffense = std::vector<ScoutOffenseLog>(kTeamSlots + 1);
+  std::vector<ScoutDefenseLog> SlotScoutDefense = std::vector<ScoutDefenseLog>(kTeamSlots + 1);
+
+  PerSlot<SlotPlayerArray<PlayerRecord>> SlotPlayers = Players<PlayerRecord>();
+  // Sets 1..3 (element 0 unused).
+  std::array<PerSlot<SlotPlayerArray<StatLine>>, 4> SlotStats = {Players<StatLine>(), Players<StatLine>(),
+                                                                 Players<StatLine>(), Players<StatLine>()};
+  PerSlot<SlotPlayerArray<PassAnalysisLine>> SlotPassAnalysis = Players<PassAnalysisLine>();
+  PerSlot<SlotPlayerArray<RunRecAnalysisLine>> SlotRunRecAnalysis = Players<RunRecAnalysisLine>();
+  PerSlot<SlotPlayerArray<PlayerRatings>> SlotRatings = Players<PlayerRatings>();
+  PerSlot<SlotPlayerArray<DepthChartRecord>> SlotDepthCharts = Players<DepthChartRecord>();
+
+ private:
+  template <class T>
+  static PerSlot<SlotPlayerArray<T>> Players() {
+    return {MakeSlotPlayers<T>(), MakeSlotPlayers<T>(), MakeSlotPlayers<T>()};
+  }
+};
 
 }  // namespace huddle
