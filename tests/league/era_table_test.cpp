@@ -38,7 +38,8 @@ void ForEachEraArray(const Tables& t, F&& f) {
 void ExpectSameSeason(const Tables& t, int league, int year, int sameLeague, int sameYear) {
   ForEachEraArray(t, [&](const char* name, const auto& a) {
     EXPECT_EQ(a(league, year), a(sameLeague, sameYear))
-        << name << " league " << league << " year " << year << " vs league " << sameLeague << " year " << sameYear;
+        << name << " league " << league << " year " << year << " vs league " << sameLeague << " year "
+        << sameYear;
   });
 }
 
@@ -54,8 +55,8 @@ TEST_F(EraTableTest, DerivedValuesOfTheWorkedSeasons) {
   EXPECT_EQ(t.EraCatchBenchmark(1, 2007), 45);
   // 1982 is cut to nine sixteenths of the plain formula's 39.
   EXPECT_EQ(t.EraCatchBenchmark(1, 1982), 22);
-  EXPECT_EQ(RoundHalfEven(t.EraCompletionPct(1, 1982) / 100 * t.EraPassAttempts(1, 1982) / t.EraGamesPerTeam(1, 1982) *
-                          42 / 19),
+  EXPECT_EQ(RoundHalfEven(t.EraCompletionPct(1, 1982) / 100 * t.EraPassAttempts(1, 1982) /
+                          t.EraGamesPerTeam(1, 1982) * 42 / 19),
             39);
   EXPECT_EQ(t.EraCatchBenchmark(2, 1960), 35);  // "AFL"
   EXPECT_DOUBLE_EQ(t.EraPlaysPerGame(1, 2007), 62.72375);
@@ -71,7 +72,8 @@ TEST_F(EraTableTest, EveryBuiltInValueSurvivesTheScratchFile) {
       if (column >= 12) return;
       const double value = row.values[column++];
       if (value == 0) return;
-      EXPECT_DOUBLE_EQ(static_cast<double>(a(league, row.year)), value) << name << " " << row.year << row.league;
+      EXPECT_DOUBLE_EQ(static_cast<double>(a(league, row.year)), value)
+          << name << " " << row.year << row.league;
     });
   }
 }
@@ -155,13 +157,10 @@ TEST_F(EraTableTest, LookupNeverLeavesTheTable) {
       {1, 1982, 2007, 9},   // a valid season reads itself
       {2, 1946, 2007, 14},  // "AAFC"
       {3, 1946, 2007, 11},  // an unknown league reads league 1
-      {0, 1946, 2007, 11},
-      {-7, 1946, 2007, 11},
+      {0, 1946, 2007, 11}, {-7, 1946, 2007, 11},
       {1, 1918, 1982, 9},  // a year outside 1919..2100 reads the reader's default
-      {1, 0, 1982, 9},
-      {1, 2101, 1982, 9},
-      {2, 1850, 1946, 14},
-      {1, 1850, 1850, 16},  // a default outside the table reads 2007
+      {1, 0, 1982, 9},     {1, 2101, 1982, 9},
+      {2, 1850, 1946, 14}, {1, 1850, 1850, 16},  // a default outside the table reads 2007
   };
   for (const Case& c : cases) {
     EXPECT_EQ(games.Lookup(c.league, c.year, c.defaultYear), c.expected)
