@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "app/program_folder.h"
+#include "app/startup.h"
 #include "common/session.h"
 
 int main(int argc, char* argv[]) {
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
   // The program seeds its generator once from the clock; tests seed it with fixed values.
   auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   huddle::Session session(seed);
-  session.setup.ProgramFolder = huddle::DefaultProgramFolder();
+  huddle::StartProgram(session, huddle::DefaultProgramFolder());
 
   huddle::MainWindow window(session);
   window.show();
