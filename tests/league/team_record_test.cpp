@@ -7,24 +7,14 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "support/record_bytes.h"
 
 namespace huddle {
 namespace {
 
-std::vector<uint8_t> Patterned(size_t n) {
-  std::vector<uint8_t> b(n);
-  for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(i * 37 + 11);
-  return b;
-}
-
-template <class T>
-void Put(std::vector<uint8_t>& b, size_t at, T v) {
-  std::memcpy(b.data() + at, &v, sizeof v);
-}
-
-void PutText(std::vector<uint8_t>& b, size_t at, const std::string& s) {
-  std::memcpy(b.data() + at, s.data(), s.size());
-}
+using test::Patterned;
+using test::Put;
+using test::PutText;
 
 std::array<std::string, 193> Cities() {
   std::array<std::string, 193> cities;
