@@ -1,8 +1,243 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/film.h"
+#include "engine/ticker.h"
+
 namespace huddle {
 
-// The state of the game in progress: situation, calls, play result, penalty state, film, tallies.
-struct Game {};
+// Sides are 1 (visitor) and 2 (home); arrays by side are sized 3 so the side is the index.
+template <class T>
+using BySide = std::array<T, 3>;
+
+// One entry of this game's scouting logs (the 10-byte entry of the team's season scouting log).
+using GameScoutEntry = std::array<uint8_t, 10>;
+constexpr int32_t kGameScoutCapacity = 150;
+
+// The state of the game in progress. Three groups: the situation (survives ResetPlayState), the
+// calls of the current play and the result of the current play (both mostly returned to neutral
+// values by ResetPlayState after every play). Flags are the texts "Y" and "N" unless a number is
+// stated; players are roster indexes 1..75 within a side, 0 meaning nobody.
+struct Game {
+  // ---- Situation -------------------------------------------------------------------------
+  int32_t Down = 1;            // 1..4; 5 after a failed fourth down or a kick, until the hand-over
+  int32_t YardsToGo = 10;      // never more than YardsToGoal after a first down
+  int32_t YardsToGoal = 65;    // from the goal line the offence attacks, 0..99
+  int32_t YardLineNumber = 0;  // 1..50 for display
+  int32_t Quarter = 1;         // 5 and above are overtime periods
+  int32_t QuarterClock = 0;    // seconds left in the period
+  int32_t GameClock = 0;       // seconds left in regulation
+  BySide<int32_t> Score{};
+  int32_t OffenseSide = 1;  // the receiving side during a kickoff
+  int32_t DefenseSide = 2;
+  std::string PlayPhase;  // the call awaited; empty once the game is over
+  BySide<int32_t> TimeoutsLeft{};
+  int32_t DrivePlays = 0;
+  int32_t DriveYards = 0;
+  int32_t DriveSeconds = 0;
+  BySide<int32_t> OvertimePossessions{};
+  std::string GameOver = "N";
+  std::string TryCall;  // "TRYONE" or "TRYTWO"
+  std::string QuickPlayMode = "N";
+  std::string FieldRedrawNeeded = "N";
+
+  // ---- Calls of the current play ---------------------------------------------------------
+  std::string PlayCall;
+  int32_t PlayKind = 0;  // 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 extra-point kick
+  std::string PassRoute;
+  std::string RunDirection;
+  int32_t OffenseFormation = 1;  // 1..12
+  int32_t DefenseFormation = 1;  // 1..15
+  int32_t SpecialFormation = 0;
+  int32_t BallCarrier = 0;
+  int32_t BallCarrierSlot = 0;
+  std::string DefenseCall = "BASIC";
+  std::string CoverageType = "ZONE";
+  std::string CoverageDepth = "NORMAL";
+  std::string PassSpread = "NORMAL";
+  std::string DefenseLineSlant = "NORMAL";
+  std::string DefenseStyle = "NORMAL";
+  // What the offence's call box shows of the defence before the next call.
+  std::string ShownDefenseCall = "BASIC";
+  std::string ShownCoverage = "ZONE";
+  std::string ShownCoverageDepth = "NORMAL";
+  std::string ShownLinePlay = "NORMAL";
+  std::string MotionOption = "N";
+  std::string PlayActionOption = "N";
+  std::string RolloutOption = "N";
+  std::string ShotgunOption = "N";
+  std::string CounterOption = "N";
+  std::string StayInBoundsOption = "N";
+  std::string QbOptionPlay = "N";
+  std::string HeadOutOfBounds = "N";  // last for the whole drive
+  std::string QbMustPass = "N";       // last for the whole drive
+  std::string StrongSide = "R";
+  std::string ProtectBall = "N";
+  std::string NdPassOption = "N";
+  std::array<int32_t, 6> PassBlockFlags{};     // by offensive formation slot 1..5
+  std::array<int32_t, 3> SplitWideBackSlot{};  // by option 1..2
+  std::array<int32_t, 3> SplitWideBackPlayer{};
+  std::array<int32_t, 3> SplitWideBackFlag{};
+  std::array<int32_t, 76> BlitzFlag{};      // by defensive roster index 1..75
+  std::array<int32_t, 9> BlitzListMarks{};  // entries 1..8
+  int32_t BlitzerCount = 0;
+  std::array<int32_t, 6> DoubledReceivers{};  // by offensive formation slot 1..5
+  int32_t KeyedPlayer = 0;
+  std::string PuntReturnCall;
+  std::string PuntWatchFakes = "N";
+  int32_t AudibleState = 0;
+  std::string AudibleCalled = "N";
+  std::string WrongAudible = "N";
+  std::string CoachRefillLineups = "N";
+  BySide<std::string> TimeoutCalled{};
+  std::string ClockChoice = "N";
+  std::string HurryUp = "N";
+  std::string HurryUpLock = "N";
+
+  // ---- Result of the current play --------------------------------------------------------
+  int32_t YardsGained = 0;
+  std::string PassResult;  // "C", "X", "I", "K"
+  int32_t PassDepth = 0;   // depth the pass was aimed at
+  std::string Touchdown = "N";
+  std::string Safety = "N";
+  std::string FumbleOutcome = "N";  // "N", "Y" drawn, "O" kept by the offence, "D" recovered by the defence
+  int32_t FumbleRecoverySide = 0;
+  int32_t FumbleRecoverer = 0;
+  std::string FumbleChangedHands = "N";
+  int32_t FumbleReturnYards = 0;
+  int32_t FumbleLateralReceiver = 0;
+  std::string PitchFumbled = "N";
+  std::string PhantomFumble = "N";
+  int32_t KickDistance = 0;
+  int32_t KickoffYards = 0;
+  int32_t ReturnYards = 0;
+  int32_t ReturnLateral = 0;
+  std::string PuntOutcome;
+  std::string FieldGoalOutcome = " ";
+  std::string KickBlocked = "N";
+  int32_t MissedKickReturned = 0;
+  int32_t KickoffPenaltyYards = 0;
+  int32_t InterceptionDepth = 0;
+  int32_t InterceptionReturnYards = 0;
+  int32_t Interceptor = 0;
+  int32_t PassDefender = 0;
+  int32_t Tackler = 0;
+  int32_t PassRushDefender = 0;
+  int32_t PlayDefender = 0;
+  int32_t SecondaryTackler = 0;
+  int32_t SackAllowedBlocker = 0;
+  int32_t BadRunBlocker = 0;
+  int32_t HoleOpeningBlocker = 0;
+  int32_t PassDefended = 0;
+  std::string PassDeflected = "N";
+  std::string PassDropped = "N";
+  std::string PassPressure = "N";
+  std::string RusherChasing = "N";
+  std::string BadPassCalled = "N";
+  std::string SafetyBlitzing = "N";
+  std::string CornerBlitzing = "N";
+  std::string MeasurementResult = "SHORT";  // close spot: "GOOD", "SHORT"
+  std::string FirstDownMade = "N";
+  std::string OutOfBounds = "N";
+  std::string ClockStops = "N";
+  std::string ClockWasStopped = "N";
+  std::string PossessionChanged = "N";
+  // Penalty state of the play.
+  std::string PenaltyOnPlay = "N";
+  std::string PenaltyKind = "N";
+  int32_t PenaltyYards = 0;  // signed; negative moves the offence back
+  std::string PenaltyText;
+  std::string PenaltyEnforced = "N";
+  std::string PenaltyLossOfDown = "N";
+  std::string PenaltyAutoFirstDown = "N";
+  std::string PenaltyAddedToPlay = "N";
+  std::string PenaltyAutoAccept = "N";
+  std::string PenaltyAutoDecline = "N";
+  std::string PlayStands = "Y";
+  int32_t PenaltyAllowed = 1;
+  std::string KickPenaltyDrawn = "N";
+  std::string ReturnTeamFoul = "N";
+  int32_t ReturnFoulSpotYards = 0;
+  std::string DecisionCode;
+  std::string ChallengeKind;
+  std::string PlayerSidelined = "N";
+  int32_t SpecialTeamsInjury = 0;
+  int32_t PostGameInjuryFlag = 0;
+  std::string InjuryNote;
+  std::string UsageNote;
+  int32_t FlagRevealLine = 0;
+  std::string BallCarrierName;
+  std::string BlockingBackName;
+  std::string BlockerName;
+  std::string RunnerInTheClear = "N";
+  int32_t ErrantThrowSaid = 0;
+  int32_t HighThrowSaid = 0;
+  int32_t LeapIntoStands = 0;
+
+  // ---- The game and its sides ------------------------------------------------------------
+  BySide<std::string> SideController{"", "C", "C"};  // "H" human, "C" computer coach
+  BySide<int32_t> GameTeams{};                       // team locations 1..192 of the two sides
+  std::string GameType = "L";                        // "L" league game, "E" exhibition
+  std::string LeagueGame = "N";
+  std::string PlayoffGame = "N";
+  std::string ScenarioGame = "N";
+  std::string NetHost = "N";
+  std::string NetClient = "N";
+  int32_t ScheduleGameIndex = 0;  // the game being played in the schedule; 0 when unscheduled
+
+  // ---- Coin toss and halves --------------------------------------------------------------
+  int32_t TossWinner = 0;
+  int32_t TossLoser = 0;
+  int32_t FirstHalfChooser = 0;
+  int32_t SecondHalfChooser = 0;
+  int32_t OpeningKicker = 0;
+  int32_t OpeningReceiver = 0;
+  int32_t TeamSlot = 1;  // left on the toss winner, as the coin-toss window expects
+  std::string CoinTossCaption;
+
+  // ---- Ends of periods -------------------------------------------------------------------
+  std::array<std::string, 5> TwoMinuteWarningGiven{"", "N", "N", "N", "N"};  // by quarter 1..4
+  std::string TwoMinuteWarningDue = "N";
+  int32_t TwoMinuteWarningClock = 120;
+  BySide<int32_t> AudiblesLeft{};
+  BySide<int32_t> OffensePace{};
+  BySide<std::string> ShowClockChoice{};
+  BySide<int32_t> TimeoutJustCalled{};
+  // The offence's time of possession in this game, seconds as a real number.
+  BySide<double> PossessionSeconds{};
+  std::string OvertimeStarted = "N";
+  std::string GameClockStamp;
+  std::vector<std::string> ScoringSummary{""};  // lines 1..ScoringSummaryCount
+  int32_t ScoringSummaryCount = 0;
+  std::string LiveHighlight;
+  std::string MessageText;
+
+  // ---- Film and play log -----------------------------------------------------------------
+  std::array<FilmPlay, kFilmCapacity + 1> GameFilm{};  // entries 1..251
+  int32_t FilmPlayCount = 0;
+  std::vector<PlayLogLine> PlayLog{PlayLogLine{}, PlayLogLine{}};  // lines 1..PlayLogCount
+  int32_t PlayLogCount = 1;
+
+  // ---- This game's tallies ---------------------------------------------------------------
+  BySide<int32_t> TeamFirstDowns{};
+  BySide<int32_t> TeamThirdDownAttempts{};
+  BySide<int32_t> TeamThirdDownConversions{};
+  BySide<int32_t> TeamFourthDownAttempts{};
+  BySide<int32_t> TeamFourthDownConversions{};
+  BySide<std::array<GameScoutEntry, kGameScoutCapacity + 1>> GameOffenseScoutLog{};
+  BySide<std::array<GameScoutEntry, kGameScoutCapacity + 1>> GameDefenseScoutLog{};
+  BySide<int32_t> GameOffenseScoutCount{};
+  BySide<int32_t> GameDefenseScoutCount{};
+
+  // ---- Score ticker ----------------------------------------------------------------------
+  std::vector<TickerEntry> TickerEntries;
+  int32_t TickerCount = 0;
+  int32_t TickerMoment = 0;
+  int32_t CurrentWeek = 0;
+};
 
 }  // namespace huddle

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+
+#include "engine/ticker.h"
+
 namespace huddle {
+
+struct Game;
 
 // Every point where the engine shows or asks something (penalty decisions, challenges, the coin
 // toss, messages, redraws, narration, sounds, checkpoint saves, network sends) goes through this
@@ -9,8 +15,49 @@ namespace huddle {
 class GameHooks {
  public:
   virtual ~GameHooks() = default;
+
+  // The game window's announcement box: shows the text and beeps.
+  virtual void ShowGameMessage(const std::string& text) = 0;
+  // On a hosting computer, sends an announcement to the peer as a chat line.
+  virtual void SendGameAnnouncement(const std::string& text) = 0;
+  // On a hosting computer, sends a fixed-length game message ("COINTOSSFORM", "SECONDHALF").
+  virtual void SendNetMessage(const std::string& message) = 0;
+
+  // The coin-toss window, shown to a human toss winner: receive, kick or defer. It may change the
+  // sides, the opening kicker and receiver and the half choosers in the game.
+  virtual void ShowCoinToss(Game& game) = 0;
+  // The second-half window, shown to a human second-half chooser: kick or receive. It may change
+  // OffenseSide and DefenseSide for the second-half kickoff.
+  virtual void ShowSecondHalfChoice(Game& game) = 0;
+  // The "Overtime?" question (title "OVERTIME"). `computerAnswer` is what quick play would decide.
+  virtual bool AskOvertime(bool computerAnswer) = 0;
+  // The ticker window showing one entry; returns when it is closed.
+  virtual void ShowTicker(const TickerView& entry) = 0;
+
+  // Redraws.
+  virtual void SetClockLabel(const std::string& text) = 0;
+  virtual void RedrawScoreboard() = 0;
+  virtual void RedrawOffense() = 0;
+  virtual void RedrawDefense() = 0;
+  virtual void RepaintGameWindow() = 0;
 };
 
-class QuietHooks : public GameHooks {};
+// Shows nothing, sends nothing, keeps the coin-toss and second-half defaults and answers the
+// overtime question as quick play does.
+class QuietHooks : public GameHooks {
+ public:
+  void ShowGameMessage(const std::string&) override {}
+  void SendGameAnnouncement(const std::string&) override {}
+  void SendNetMessage(const std::string&) override {}
+  void ShowCoinToss(Game&) override {}
+  void ShowSecondHalfChoice(Game&) override {}
+  bool AskOvertime(bool computerAnswer) override { return computerAnswer; }
+  void ShowTicker(const TickerView&) override {}
+  void SetClockLabel(const std::string&) override {}
+  void RedrawScoreboard() override {}
+  void RedrawOffense() override {}
+  void RedrawDefense() override {}
+  void RepaintGameWindow() override {}
+};
 
 }  // namespace huddle

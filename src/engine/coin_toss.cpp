@@ -1,0 +1,53 @@
+#include "engine/coin_toss.h"
+
+#include <fmt/core.h>
+
+#include "common/dice.h"
+#include "common/fixed_text.h"
+#include "engine/game.h"
+#include "engine/game_hooks.h"
+
+namespace huddle {
+
+int32_t RollDice(Dice& dice, int32_t n) {
+  return dice.RollDice(n);
+}
+
+void TossCoin(Game& g, Dice& dice) {
+  g.TossWinner = RollDice(dice, 2);
+  g.TeamSlot = g.TossWinner;
+  g.TossLoser = 3 - g.TossWinner;
+  g.SecondHalfChooser = g.TossLoser;
+  g.OffenseSide = g.TossWinner;
+  g.DefenseSide = g.TossLoser;
+  g.OpeningReceiver = g.TossWinner;
+  g.OpeningKicker = g.TossLoser;
+  g.FirstHalfChooser = g.TossWinner;
+}
+
+std::string CoinTossMessage(const Game& g) {
+  return FixedText("COINTOSSFORM", 20) + fmt::format("{}{}", g.TossWinner % 10, g.FirstHalfChooser % 10) +
+         FixedText(g.CoinTossCaption, 50);
+}
+
+void ShowCoinTossResult(Game& g, GameHooks& hooks, std::string_view visitorCity, std::string_view homeCity) {
+  g.TeamSlot = g.TossWinner;
+  g.FirstHalfChooser = g.TossWinner;
+  if (g.TossWinner < 1 || g.TossWinner > 2) return;
+  const std::string& winner = g.SideController[g.TossWinner];
+  const std::string& loser = g.SideController[3 - g.TossWinner];
+  if (winner == "H") {
+    if (g.NetHost == "Y") {
+      g.CoinTossCaption = fmt::format("{} @ {}", RTrim(visitorCity), RTrim(homeCity));
+      hooks.SendNetMessage(CoinTossMessage(g));
+    }
+    hooks.ShowCoinToss(g);
+  } else if (winner == "C" && loser == "H") {
+    // The computer always takes the ball, which is what the toss already set.
+    std::string_view city = g.TossWinner == 1 ? visitorCity : homeCity;
+    g.MessageText = fmt::format("{} has won the toss and will receive.", RTrim(city));
+    hooks.ShowGameMessage(g.MessageText);
+  }
+}
+
+}  // namespace huddle
