@@ -207,8 +207,6 @@ struct Game {
   BySide<int32_t> OffensePace{};
   BySide<std::string> ShowClockChoice{};
   BySide<int32_t> TimeoutJustCalled{};
-  // The offence's time of possession in this game, seconds as a real number.
-  BySide<double> PossessionSeconds{};
   std::string OvertimeStarted = "N";
   std::string GameClockStamp;
   std::vector<std::string> ScoringSummary{""};  // lines 1..ScoringSummaryCount

@@ -7,6 +7,7 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
+#include "engine/coin_toss.h"
 #include "engine/film.h"
 #include "engine/game.h"
 #include "engine/game_hooks.h"
@@ -50,16 +51,20 @@ void WriteTickerEntry(Game& game, Dice& dice, const std::filesystem::path& leagu
   game.TickerEntries.clear();
   game.TickerCount = TickerFileCount(file);
 
-  // Both bounds of the first two moments are drawn anew for every play, the second only when the
-  // first moment does not apply.
+  // The upper bounds of the first two moments are drawn anew for every play: the first always,
+  // the second whenever the first moment does not apply.
   const int32_t clock = game.QuarterClock;
   int32_t moment = 0;
-  if (clock >= 600 && clock <= 630 + dice.RollDice(45)) {
+  const int32_t firstBound = 630 + RollDice(dice, 45);
+  if (clock >= 600 && clock <= firstBound) {
     moment = 1;
-  } else if (clock >= 300 && clock <= 330 + dice.RollDice(45)) {
-    moment = 2;
-  } else if (clock >= 0 && clock <= 30) {
-    moment = 3;
+  } else {
+    const int32_t secondBound = 330 + RollDice(dice, 45);
+    if (clock >= 300 && clock <= secondBound) {
+      moment = 2;
+    } else if (clock >= 0 && clock <= 30) {
+      moment = 3;
+    }
   }
   game.TickerMoment = moment;
   if (moment == 0) return;
