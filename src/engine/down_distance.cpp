@@ -9,7 +9,7 @@
 
 namespace huddle {
 
-FirstDownCredits UpdateDownAndDistance(Game& g, GameHooks& hooks, const GameRules& rules,
+FirstDownCredits UpdateDownAndDistance(Game& g, GameHooks& hooks, const RulesRecord& rules,
                                        const BaseFormations& bases) {
   FirstDownCredits credits;
   const bool collegeOvertime = g.Quarter > 4 && (rules.LeagueKind == "C" || rules.HighSchoolRules != 0);

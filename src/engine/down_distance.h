@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/game.h"
-#include "engine/game_rules.h"
+#include "league/rules_record.h"
 
 namespace huddle {
 
@@ -29,7 +29,7 @@ struct FirstDownCredits {
 // Turns the result of a scrimmage play, punt or field goal into the next down, distance and ball
 // position: first downs, close spots, hand-overs, touchbacks, overtime starting spots, and the
 // game's first-down and conversion counters.
-FirstDownCredits UpdateDownAndDistance(Game& game, GameHooks& hooks, const GameRules& rules,
+FirstDownCredits UpdateDownAndDistance(Game& game, GameHooks& hooks, const RulesRecord& rules,
                                        const BaseFormations& bases);
 
 }  // namespace huddle

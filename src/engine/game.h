@@ -7,16 +7,13 @@
 
 #include "engine/film.h"
 #include "engine/ticker.h"
+#include "league/scout_log.h"
 
 namespace huddle {
 
 // Sides are 1 (visitor) and 2 (home); arrays by side are sized 3 so the side is the index.
 template <class T>
 using BySide = std::array<T, 3>;
-
-// One entry of this game's scouting logs (the 10-byte entry of the team's season scouting log).
-using GameScoutEntry = std::array<uint8_t, 10>;
-constexpr int32_t kGameScoutCapacity = 150;
 
 // The state of the game in progress. Three groups: the situation (survives ResetPlayState), the
 // calls of the current play and the result of the current play (both mostly returned to neutral
@@ -226,8 +223,8 @@ struct Game {
   BySide<int32_t> TeamThirdDownConversions{};
   BySide<int32_t> TeamFourthDownAttempts{};
   BySide<int32_t> TeamFourthDownConversions{};
-  BySide<std::array<GameScoutEntry, kGameScoutCapacity + 1>> GameOffenseScoutLog{};
-  BySide<std::array<GameScoutEntry, kGameScoutCapacity + 1>> GameDefenseScoutLog{};
+  BySide<std::array<ScoutOffensePlay, kGameScoutEntries + 1>> GameOffenseScoutLog{};
+  BySide<std::array<ScoutDefensePlay, kGameScoutEntries + 1>> GameDefenseScoutLog{};
   BySide<int32_t> GameOffenseScoutCount{};
   BySide<int32_t> GameDefenseScoutCount{};
 

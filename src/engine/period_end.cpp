@@ -65,9 +65,9 @@ std::string ClockStamp(int32_t quarter, int32_t quarterClock) {
   return FixedText(fmt::format("{}{}", quarter, time), 8) + " ";
 }
 
-PeriodEndResult CheckPeriodEnd(Game& g, Dice& dice, GameHooks& hooks, const PeriodContext& context) {
+PeriodEndResult CheckPeriodEnd(Game& g, Dice& dice, GameHooks& hooks, const RulesRecord& rules,
+                               const PeriodContext& context) {
   PeriodEndResult result;
-  const GameRules& rules = context.Rules;
   const bool quickPlay = g.QuickPlayMode == "Y";
   const bool college = rules.LeagueKind == "C" || rules.HighSchoolRules != 0;
   const bool tied = g.Score[1] == g.Score[2];

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/game.h"
-#include "engine/game_rules.h"
+#include "league/rules_record.h"
 
 namespace huddle {
 
@@ -21,7 +21,6 @@ struct PeriodSide {
 };
 
 struct PeriodContext {
-  GameRules Rules;
   BySide<PeriodSide> Teams;
   std::filesystem::path LeagueFolder;  // where the score ticker lives
   int32_t Week = 0;                    // schedule week of the game being played
@@ -37,7 +36,8 @@ struct PeriodEndResult {
 // After the clock of a play late in a period or in overtime: the two-minute warning, the ends of
 // quarters, the half and regulation, overtime, the end of the game, period lines in the play log
 // and the score ticker.
-PeriodEndResult CheckPeriodEnd(Game& game, Dice& dice, GameHooks& hooks, const PeriodContext& context);
+PeriodEndResult CheckPeriodEnd(Game& game, Dice& dice, GameHooks& hooks, const RulesRecord& rules,
+                               const PeriodContext& context);
 
 // "Game Over: Chicago 5-3, Dallas 4-5": each side's record counting this game.
 std::string GameOverHighlight(const Game& game, const BySide<PeriodSide>& teams);

@@ -128,8 +128,8 @@ void SetDefaultFormations(Game& g, int32_t baseOffenseFormation, int32_t baseDef
 
 void InitializeGame(Game& g, Dice& dice, uint64_t seed) {
   for (int side = 1; side <= 2; ++side) {
-    for (auto& entry : g.GameOffenseScoutLog[side]) entry.fill(0);
-    for (auto& entry : g.GameDefenseScoutLog[side]) entry.fill(0);
+    g.GameOffenseScoutLog[side].fill(ScoutOffensePlay{});
+    g.GameDefenseScoutLog[side].fill(ScoutDefensePlay{});
     g.GameOffenseScoutCount[side] = 0;
     g.GameDefenseScoutCount[side] = 0;
   }

@@ -32,7 +32,7 @@ Game Situation(int32_t down, int32_t toGo, int32_t toGoal) {
   return g;
 }
 
-FirstDownCredits Update(Game& g, const GameRules& rules = {}) {
+FirstDownCredits Update(Game& g, const RulesRecord& rules = NewRulesRecord(2006)) {
   QuietHooks hooks;
   BaseFormations bases;
   bases.Offense = {0, 4, 7};
@@ -228,7 +228,7 @@ TEST(UpdateDownAndDistance, CollegeOvertimeStartingSpots) {
     Game g = Situation(4, 6, 18);
     g.Quarter = 5;
     g.YardsGained = 2;
-    GameRules rules;
+    RulesRecord rules = NewRulesRecord(2006);
     rules.LeagueKind = kind;
     rules.HighSchoolRules = highSchool;
     Update(g, rules);
@@ -247,7 +247,7 @@ TEST(UpdateDownAndDistance, OldRulesMakeAnEndZoneIncompletionATouchback) {
     g.PlayKind = 2;
     g.PassResult = "X";
     g.PassDepth = 34;
-    GameRules rules;
+    RulesRecord rules = NewRulesRecord(2006);
     rules.RulesYear = year;
     Update(g, rules);
     EXPECT_EQ(g.OffenseSide, 2);
@@ -264,7 +264,7 @@ TEST(UpdateDownAndDistance, RedrawsOnlyOutsideQuickPlay) {
     Game g = Situation(1, 10, 70);
     g.QuickPlayMode = quick;
     Counting hooks;
-    UpdateDownAndDistance(g, hooks, GameRules{}, BaseFormations{});
+    UpdateDownAndDistance(g, hooks, NewRulesRecord(2006), BaseFormations{});
     EXPECT_EQ(hooks.redraws, std::string(quick) == "Y" ? 0 : 1);
   }
 }

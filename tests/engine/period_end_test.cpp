@@ -42,8 +42,8 @@ struct PeriodRun {
   test::RecordingHooks hooks;
   ScriptedDice dice;
   PeriodEndResult result;
-  void Check(const PeriodContext& context = Context()) {
-    result = CheckPeriodEnd(game, dice, hooks, context);
+  void Check(const RulesRecord& rules = NewRulesRecord(2006)) {
+    result = CheckPeriodEnd(game, dice, hooks, rules, Context());
     EXPECT_EQ(dice.Remaining(), 0u) << "scripted draws left over";
     EXPECT_EQ(dice.Reseeds(), 0);
   }
@@ -121,9 +121,9 @@ TEST(CheckPeriodEnd, NoWarningBelowAMinuteOrInACollegeLeague) {
   for (auto [clock, kind] : {Case{55, "P"}, Case{100, "C"}}) {
     PeriodRun r(LateIn(4, clock));
     r.game.ClockStops = "Y";  // threshold 120, nothing drawn
-    PeriodContext context = Context();
-    context.Rules.LeagueKind = kind;
-    r.Check(context);
+    RulesRecord rules = NewRulesRecord(2006);
+    rules.LeagueKind = kind;
+    r.Check(rules);
     EXPECT_EQ(r.game.QuarterClock, clock) << kind;
     EXPECT_TRUE(r.hooks.messages.empty()) << kind;
     EXPECT_EQ(r.game.TwoMinuteWarningGiven[4], "N") << kind;
@@ -137,9 +137,9 @@ TEST(CheckPeriodEnd, HalfTimeGivesTheOtherSideTheKickoff) {
     r.game.TimeoutsLeft = {0, 1, 0};
     r.game.OffenseSide = 2;
     r.game.DefenseSide = 1;
-    PeriodContext context = Context();
-    context.Rules.KickoffLine = kickoffLine;
-    r.Check(context);
+    RulesRecord rules = NewRulesRecord(2006);
+    rules.KickoffLine = kickoffLine;
+    r.Check(rules);
     EXPECT_EQ(r.game.Quarter, 3);
     EXPECT_EQ(r.game.OffenseSide, 1);  // the opening kicker receives
     EXPECT_EQ(r.game.DefenseSide, 2);
@@ -228,10 +228,10 @@ TEST(CheckPeriodEnd, QuickPlayOvertimeDecision) {
     r.game.GameType = c.gameType;
     r.game.PlayoffGame = c.playoff;
     r.game.Score = {0, 20, 20};
-    PeriodContext context = Context();
-    context.Rules.PlayOvertime = c.playOvertime;
+    RulesRecord rules = NewRulesRecord(2006);
+    rules.PlayOvertime = c.playOvertime;
     if (c.expectOvertime && c.quarter == 4) r.dice.PushRoll(2, 2);
-    r.Check(context);
+    r.Check(rules);
     EXPECT_EQ(r.game.GameOver, c.expectOvertime ? "N" : "Y") << c.name;
     EXPECT_EQ(r.hooks.overtimeQuestions, 0) << c.name;
     EXPECT_EQ(r.game.Quarter, c.quarter + 1) << c.name;
@@ -271,9 +271,9 @@ TEST(CheckPeriodEnd, CollegeOvertimeStartsAtThe25) {
   r.game.Score = {0, 7, 7};
   r.hooks.overtimeAnswer = 1;
   r.dice.PushRoll(2, 2);
-  PeriodContext context = Context();
-  context.Rules.LeagueKind = "C";
-  r.Check(context);
+  RulesRecord rules = NewRulesRecord(2006);
+  rules.LeagueKind = "C";
+  r.Check(rules);
   EXPECT_EQ(r.hooks.LastMessage(), "Dallas will receive the ball first");
   EXPECT_EQ(r.game.YardsToGoal, 25);
   EXPECT_EQ(r.game.PlayPhase, "OFFENSE");
@@ -304,9 +304,9 @@ TEST(CheckPeriodEnd, CollegeOvertimeNeedsEqualPossessions) {
     r.game.ScoringSummary = {"", "1 12:00  x"};
     r.game.OvertimePossessions = {0, v, h};
     r.game.PlayPhase = phase;
-    PeriodContext context = Context();
-    context.Rules.LeagueKind = "C";
-    r.Check(context);
+    RulesRecord rules = NewRulesRecord(2006);
+    rules.LeagueKind = "C";
+    r.Check(rules);
     EXPECT_EQ(r.game.GameOver, gameOver) << v << h << phase;
     EXPECT_EQ(r.game.ScoringSummary[1], "1 12:00  x");  // already stamped
   }

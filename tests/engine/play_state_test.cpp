@@ -181,14 +181,14 @@ TEST(SetDefaultFormations, GamePlanFormationsAndBasicZone) {
 
 TEST(InitializeGame, EmptiesTheScoutLogsAndSeedsOnce) {
   Game g;
-  g.GameOffenseScoutLog[1][5][0] = 3;
-  g.GameDefenseScoutLog[2][150][8] = 1;
+  g.GameOffenseScoutLog[1][5].Down = 3;
+  g.GameDefenseScoutLog[2][150].Style = 1;
   g.GameOffenseScoutCount[1] = 5;
   g.GameDefenseScoutCount[2] = 150;
   ScriptedDice dice;
   InitializeGame(g, dice, 99);
-  EXPECT_EQ(g.GameOffenseScoutLog[1][5][0], 0);
-  EXPECT_EQ(g.GameDefenseScoutLog[2][150][8], 0);
+  EXPECT_EQ(g.GameOffenseScoutLog[1][5].Down, 0);
+  EXPECT_EQ(g.GameDefenseScoutLog[2][150].Style, 0);
   EXPECT_EQ(g.GameOffenseScoutCount[1], 0);
   EXPECT_EQ(g.GameDefenseScoutCount[2], 0);
   EXPECT_EQ(dice.Reseeds(), 1);

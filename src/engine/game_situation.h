@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/down_distance.h"
+#include "engine/period_end.h"
+#include "engine/ticker.h"
+
+namespace huddle {
+
+struct Session;
+
+// The game-situation routines on a whole session: each takes the teams from the two slots, the
+// rules and the schedule from the league, the draws from the session's dice and shows through the
+// session's hooks.
+
+void InitializeGame(Session& session, uint64_t seed);
+void SetDefaultFormations(Session& session);
+int32_t RollDice(Session& session, int32_t n);
+void TossCoin(Session& session);
+void ShowCoinTossResult(Session& session);
+void RecordFilmPlay(Session& session);
+void SetPlayLogScore(Session& session);
+void UpdateDownAndDistance(Session& session);
+void CheckPeriodEnd(Session& session);
+void WriteTickerEntry(Session& session);
+std::vector<TickerView> LoadTicker(Session& session);
+
+// The schedule week of the game being played; 0 for a game outside the schedule.
+int32_t ScheduledWeek(const Session& session);
+
+}  // namespace huddle
