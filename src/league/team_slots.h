@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "coach/lineups.h"
 #include "league/coach_records.h"
 #include "league/game_plan.h"
 #include "league/player_records.h"
@@ -56,6 +57,7 @@ struct TeamSlots {
   PerSlot<SlotPlayerArray<RunRecAnalysisLine>> SlotRunRecAnalysis = Players<RunRecAnalysisLine>();
   PerSlot<SlotPlayerArray<PlayerRatings>> SlotRatings = Players<PlayerRatings>();
   PerSlot<SlotPlayerArray<DepthChartRecord>> SlotDepthCharts = Players<DepthChartRecord>();
+  Lineups lineups;
 
  private:
   template <class T>

@@ -1,0 +1,222 @@
+#include "coach/unit_ratings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "coach/lineup_fixture.h"
+#include "coach/lineups.h"
+
+namespace huddle {
+namespace {
+
+class UnitRatingsTest : public ::testing::Test, public test::LineupFixture {
+ protected:
+  // Puts a new player p into an offensive slot of formation f of side 1.
+  PlayerRatings& Block(int f, int slot, int p, const std::string& position, int runBlock, int passBlock) {
+    AddPlayer(1, p, position);
+    L().OffenseLineup[1][f][slot] = static_cast<uint8_t>(p);
+    PlayerRatings& r = Ratings(1, p);
+    r.RunBlock = static_cast<uint8_t>(runBlock);
+    r.PassBlock = static_cast<uint8_t>(passBlock);
+    return r;
+  }
+  // Puts a new player p into a defensive slot of formation f of side 2.
+  PlayerRatings& Defend(int f, int slot, int p, const std::string& position, int runDefense, int passDefense,
+                        int passRush) {
+    AddPlayer(2, p, "", position);
+    L().DefenseLineup[2][f][slot] = static_cast<uint8_t>(p);
+    PlayerRatings& r = Ratings(2, p);
+    r.RunDefense = static_cast<uint8_t>(runDefense);
+    r.PassDefense = static_cast<uint8_t>(passDefense);
+    r.PassRush = static_cast<uint8_t>(passRush);
+    return r;
+  }
+  const UnitRatings& U() { return L().Units; }
+};
+
+TEST_F(UnitRatingsTest, TacklesShareTheirRunBlockingBetweenLeftRightAndMiddle) {
+  Block(1, 7, 1, "T", 10, 6);
+  ComputeUnitRatings(*slots, *tables, 1);
+  EXPECT_EQ(U().RunBlockingLeft[1][1], 10);  // 10.1
+  EXPECT_EQ(U().RunBlockingRight[1][1], -8);
+  EXPECT_EQ(U().RunBlockingMiddle[1][1], -2);  // -2.1
+
+  Block(1, 11, 2, "T", 10, 6);
+  for (int slot : {8, 9, 10}) Block(1, slot, 2 + slot, slot == 9 ? "C" : "G", 0, 0);
+  ComputeUnitRatings(*slots, *tables, 1);
+  EXPECT_EQ(U().RunBlockingLeft[1][1], 2);
+  EXPECT_EQ(U().RunBlockingRight[1][1], 2);
+  EXPECT_EQ(U().RunBlockingMiddle[1][1], -4);
+  EXPECT_EQ(U().OffenseRunBlocking[1][1], 20);
+  EXPECT_EQ(U().OffensePassBlocking[1][1], 12);
+}
+
+TEST_F(UnitRatingsTest, GuardsAndCenterShares) {
+  Block(2, 8, 1, "G", 4, 0);     // left 2, right -2
+  Block(2, 9, 2, "OL", 5, 0);    // -1.5, -1.5, 3
+  Block(2, 10, 3, "C-G", 6, 0);  // -3, 3
+  ComputeUnitRatings(*slots, *tables, 1);
+  // Left: 2, then 2 - 1.5 = 0.5 -> 0, then 0 - 3 = -3. Right: -2, -3.5 -> -4, -4 + 3 = -1.
+  EXPECT_EQ(U().RunBlockingLeft[1][2], -3);
+  EXPECT_EQ(U().RunBlockingRight[1][2], -1);
+  EXPECT_EQ(U().RunBlockingMiddle[1][2], 3);
+}
+
+TEST_F(UnitRatingsTest, OutOfPositionAndHurtBlockersCountLess) {
+  // A quarterback at center with a real-life injury mark: 0.7 x 0.7.
+  Block(3, 9, 1, "QB", 100, 200);
+  slots->SlotStats[kRealStats][1][1].GameInjury = 1;
+  // A receiver in a back's slot: 0.7 of his run block, nothing of his pass block.
+  Block(3, 1, 2, "WR", 10, 50);
+  // A sidelined tight end in his own slot: 0.7.
+  Block(3, 5, 3, "TE", 20, 50);
+  L().Sidelined[1][3] = 1;
+  // The quarterback counts nowhere.
+  Block(3, 6, 4, "QB", 50, 50);
+  ComputeUnitRatings(*slots, *tables, 1);
+  EXPECT_EQ(U().OffenseRunBlocking[1][3], 49 + 7 + 14);
+  EXPECT_EQ(U().OffensePassBlocking[1][3], 98);
+  EXPECT_EQ(U().RunBlockingMiddle[1][3], 29);  // 0.6 x 49 = 29.4
+}
+
+TEST_F(UnitRatingsTest, EachFractionalAdditionRoundsTheRunningTotal) {
+  struct Case {
+    const char* what;
+    int first, second;  // run block of two out-of-position backs (0.7 each), 0 = in position 2
+    int total;
+  };
+  const Case cases[] = {
+      {"3.5 then 3.5: 4, then 7.5 -> 8 (a sum at the end would give 7)", 5, 5, 8},
+      {"2 then 3.5: 5.5 -> 6", 0, 5, 6},
+      {"3.5 -> 4, then 0.7: 4.7 -> 5", 5, 1, 5},
+  };
+  for (const Case& c : cases) {
+    test::LineupFixture fx;
+    fx.AddPlayer(1, 1, c.first == 0 ? "RB" : "QB");
+    fx.Ratings(1, 1).RunBlock = static_cast<uint8_t>(c.first == 0 ? 2 : c.first);
+    fx.AddPlayer(1, 2, "QB");
+    fx.Ratings(1, 2).RunBlock = static_cast<uint8_t>(c.second);
+    fx.L().OffenseLineup[1][1][1] = 1;
+    fx.L().OffenseLineup[1][1][2] = 2;
+    ComputeUnitRatings(*fx.slots, *fx.tables, 1);
+    EXPECT_EQ(fx.L().Units.OffenseRunBlocking[1][1], c.total) << c.what;
+  }
+  // Half to even: 2 + 2.5 gives 4 but 3 + 2.5 gives 6. In "4-3 Basic" a cornerback shades short
+  // passes by 0.1 x his pass defence and an outside linebacker by 0.3 x his.
+  struct Shading {
+    int slot, passDefense;
+  };
+  const std::pair<Shading, int> halves[] = {{{8, 20}, 4}, {{5, 10}, 6}};
+  for (const auto& [first, expected] : halves) {
+    test::LineupFixture fx;
+    fx.AddPlayer(2, 1, "", "CB");
+    fx.Ratings(2, 1).PassDefense = static_cast<uint8_t>(first.passDefense);
+    fx.L().DefenseLineup[2][1][first.slot] = 1;
+    fx.AddPlayer(2, 2, "", "CB");
+    fx.Ratings(2, 2).PassDefense = 25;
+    fx.L().DefenseLineup[2][1][9] = 2;
+    ComputeUnitRatings(*fx.slots, *fx.tables, 2);
+    EXPECT_EQ(fx.L().Units.ShortZoneCoverage[2][1], expected) << "after " << first.slot;
+  }
+}
+
+TEST_F(UnitRatingsTest, DefensiveSumsAndOutOfPosition) {
+  Defend(1, 1, 1, "DE", 10, 2, 8);                    // in position
+  Defend(1, 8, 2, "DT", 5, 10, 3);                    // a tackle at cornerback: 0.7 of each
+  slots->SlotStats[kRealStats][2][1].GameInjury = 4;  // injuries do not count on defence
+  L().Sidelined[2][1] = 1;
+  ComputeUnitRatings(*slots, *tables, 2);
+  EXPECT_EQ(U().DefenseVsRun[2][1], 10 + 4);  // 3.5 -> 14 (13.5 to even)
+  EXPECT_EQ(U().DefenseVsPass[2][1], 2 + 7);
+  EXPECT_EQ(U().DefensePassRush[2][1], 8 + 2);  // 10 + 2.1 -> 10
+  EXPECT_EQ(U().DefenseTotal[2][1], 14 + 9 + 10);
+}
+
+TEST_F(UnitRatingsTest, FourThreeBasicCoverageShading) {
+  for (int slot = 1; slot <= 11; ++slot) {
+    const std::string& wanted = tables->DefenseSlotPositions[slot][1];
+    Defend(1, slot, slot, wanted, 0, 10, 0);
+  }
+  ComputeUnitRatings(*slots, *tables, 2);
+  EXPECT_EQ(U().ShortZoneCoverage[2][1], 5);
+  EXPECT_EQ(U().MediumZoneCoverage[2][1], 7);
+  EXPECT_EQ(U().DeepZoneCoverage[2][1], -10);  // -14, clamped
+  EXPECT_EQ(U().DefenseVsPass[2][1], 110);
+}
+
+TEST_F(UnitRatingsTest, ZoneShadingFollowsTheSlotNotThePlayer) {
+  // A tackle standing in a safety's slot shades like a safety, with his full pass defence.
+  Defend(1, 10, 1, "DT", 0, 10, 0);
+  // A "DB" slot ("3-3 Nickel" slot 11) shades nothing.
+  Defend(4, 11, 2, "DB", 0, 10, 0);
+  ComputeUnitRatings(*slots, *tables, 2);
+  EXPECT_EQ(U().DeepZoneCoverage[2][1], 8);
+  EXPECT_EQ(U().MediumZoneCoverage[2][1], -1);
+  EXPECT_EQ(U().ShortZoneCoverage[2][1], -3);
+  EXPECT_EQ(U().DefenseVsPass[2][1], 7);
+  EXPECT_EQ(U().ShortZoneCoverage[2][4], 0);
+  EXPECT_EQ(U().MediumZoneCoverage[2][4], 0);
+  EXPECT_EQ(U().DeepZoneCoverage[2][4], 0);
+}
+
+TEST_F(UnitRatingsTest, FrontSharesBySlotAndNumberOfLinemen) {
+  struct Case {
+    const char* what;
+    int formation, slot;
+    int left, right, middle;  // for run defence 10 in position
+  };
+  const Case cases[] = {
+      {"left end", 1, 1, -10, 15, -5},
+      {"right end", 1, 2, 15, -10, -5},
+      {"tackle of a 4-man front", 1, 3, -15, 5, 10},
+      {"tackle of a 3-man front", 2, 3, -5, -5, 10},
+      {"tackle of a 5-man front", 3, 3, -5, -5, 10},
+      {"tackle of a 6-man front", 12, 3, 0, 0, 0},
+      {"second tackle of a 4-man front", 1, 4, 5, -15, 10},
+      {"outside linebacker in slot 4 of 3-4 Basic", 2, 4, -10, 15, -5},
+      {"linebacker in slot 4 of 3-2 Dime", 7, 4, 0, 0, 0},
+      {"second tackle of a 5-man front", 3, 4, 0, 0, 0},
+      {"outside linebacker in slot 5 of 4-3 Basic", 1, 5, 5, -15, 10},
+      {"linebacker in slot 5 of 4-2 Nickel", 5, 5, 0, 0, 0},
+      {"end lineman of a 5-man front", 3, 5, 0, 0, 0},
+      {"outside linebacker in slot 7 of 4-3 Basic", 1, 7, 0, 0, 0},
+      {"4-3 Blowout is a 4-man front", 14, 3, -15, 5, 10},
+  };
+  for (const Case& c : cases) {
+    test::LineupFixture fx;
+    const std::string& wanted = fx.tables->DefenseSlotPositions[c.slot][c.formation];
+    fx.AddPlayer(2, 1, "", wanted);
+    fx.Ratings(2, 1).RunDefense = 10;
+    fx.L().DefenseLineup[2][c.formation][c.slot] = 1;
+    ComputeUnitRatings(*fx.slots, *fx.tables, 2);
+    const UnitRatings& u = fx.L().Units;
+    EXPECT_EQ(u.RunDefenseLeft[2][c.formation], c.left) << c.what;
+    EXPECT_EQ(u.RunDefenseRight[2][c.formation], c.right) << c.what;
+    EXPECT_EQ(u.RunDefenseMiddle[2][c.formation], c.middle) << c.what;
+    EXPECT_EQ(u.DefenseVsRun[2][c.formation], 10) << c.what;
+  }
+  // Out of position the share is taken of 0.7 x run defence: an end at tackle in "4-3 Basic"
+  // slot 3 adds -1.5 x 7 = -10.5 -> -10 (to even) to the left.
+  test::LineupFixture fx;
+  fx.AddPlayer(2, 1, "", "DE");
+  fx.Ratings(2, 1).RunDefense = 10;
+  fx.L().DefenseLineup[2][1][3] = 1;
+  ComputeUnitRatings(*fx.slots, *fx.tables, 2);
+  EXPECT_EQ(fx.L().Units.RunDefenseLeft[2][1], -10);
+  EXPECT_EQ(fx.L().Units.RunDefenseRight[2][1], 4);  // 3.5 -> 4
+}
+
+TEST_F(UnitRatingsTest, ARecomputationOverwritesOnlyItsSide) {
+  L().Units.OffenseRunBlocking[1][12] = 99;
+  L().Units.DeepZoneCoverage[1][15] = 5;
+  L().Units.DefenseTotal[2][15] = 77;
+  ComputeUnitRatings(*slots, *tables, 1);
+  EXPECT_EQ(U().OffenseRunBlocking[1][12], 0);
+  EXPECT_EQ(U().DeepZoneCoverage[1][15], 0);
+  EXPECT_EQ(U().DefenseTotal[2][15], 77);
+}
+
+}  // namespace
+}  // namespace huddle
