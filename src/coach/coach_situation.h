@@ -1,0 +1,45 @@
+#pragma once
+
+// The computer coach's view of the game situation: the selectors of the game-plan cells, its own
+// late-game clock figures, the offence's situation override and the lineup flags. Every computer
+// call starts from it, and the lineup autofill reads it during a game.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace huddle {
+
+class Dice;
+struct Game;
+struct RulesRecord;
+struct TeamSlots;
+
+struct CoachSituation {
+  // The coach's clock: seconds left in the period in the fourth quarter and overtime, 901 before,
+  // so that no late-game rule fires there. Not the engine's game clock.
+  int32_t GameClock = 901;
+  int32_t FirstHalfSecondsLeft = 901;  // seconds left in the second quarter, else 901
+
+  // Game-plan cell selectors. A situation outside their bands keeps the previous value.
+  int32_t PlanDown = 0;
+  int32_t PlanToGo = 0;       // 1 for 0-1 yards, 2 for 2-4, 3 for 5-8, 4 for 9-11, 5 for 12 or more
+  int32_t PlanFieldZone = 0;  // 1 from 30 yards out, 2 in between, 3 inside 10
+  int32_t PlanTime = 0;       // 0..7, by quarter and clock
+  int32_t PlanScore = 0;      // 0 tied, 1..5 trailing, 6..10 leading by growing margins
+
+  // "", "MUST-PASS", "MUST-RUN", "RUN+", "PASS+" or "PASS++".
+  std::string SituationOverride;
+  std::string GameDecided = "N";   // "Y": the autofill rests first-choice players
+  std::string StartersOnly = "N";  // "Y": the autofill keeps the starters in
+};
+
+// Recomputes the coach situation for the side on offence. `scoreMargin` is the offence's points
+// minus the defence's as the previous play left it; `gameInProgress` is "Y" during a game. Makes
+// the draws RollDice 180, 180, 60, 90, 5, 30, 5, 30, 10 on every run, in that order, and one more
+// of 2 when an old-time team's pass override may be weakened.
+void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view gameInProgress,
+                       const RulesRecord& rules, const TeamSlots& slots, Dice& dice,
+                       CoachSituation& situation);
+
+}  // namespace huddle
