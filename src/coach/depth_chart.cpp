@@ -1,0 +1,97 @@
+#include "coach/depth_chart.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "common/rounding.h"
+#include "league/roster_file.h"
+
+namespace huddle {
+namespace {
+
+struct Entry {
+  int player;
+  double score;
+};
+
+bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  for (auto c : codes) {
+    if (code == c) return true;
+  }
+  return false;
+}
+
+// Highest score first. An exchange sort whose demoted entry is rounded to a whole number: the
+// ranks depend on this exact order of comparisons, ties included (equal scores never swap).
+void SortChart(std::vector<Entry>& chart) {
+  for (size_t a = 0; a < chart.size(); ++a) {
+    for (size_t b = a; b < chart.size(); ++b) {
+      if (chart[b].score > chart[a].score) {
+        std::swap(chart[a], chart[b]);
+        chart[b].score = RoundHalfEven(chart[b].score);
+      }
+    }
+  }
+}
+
+void Rank(const std::vector<Entry>& chart, SlotPlayerArray<DepthChartRecord>& depths,
+          uint8_t DepthChartRecord::*group) {
+  for (size_t i = 0; i < chart.size() && i < 10; ++i) {
+    depths[chart[i].player].*group = static_cast<uint8_t>(10 - i);
+  }
+}
+
+}  // namespace
+
+void ClearDepthCharts(TeamSlots& slots, int slot) {
+  auto& depths = slots.SlotDepthCharts[slot];
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    depths[p].QuarterbackDepth = 0;
+    depths[p].RunningBackDepth = 0;
+    depths[p].BlockingBackDepth = 0;
+    depths[p].WideReceiverDepth = 0;
+    depths[p].TightEndDepth = 0;
+  }
+}
+
+void ComputerDepth(TeamSlots& slots, int slot, int team) {
+  ClearDepthCharts(slots, slot);
+
+  std::vector<Entry> quarterbacks, runningBacks, blockingBacks, receivers, tightEnds;
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    const auto& player = slots.SlotPlayers[slot][p];
+    if (player.Team != team) continue;
+    const auto& real = slots.SlotStats[kRealStats][slot][p];
+    const auto& ratings = slots.SlotRatings[slot][p];
+    std::string_view position = Trim(player.OffensePosition);
+
+    if (IsOneOf(position, {"QB", "QB-RB"})) quarterbacks.push_back({p, double(real.PassAttempts)});
+    if (IsOneOf(position, {"RB", "HB", "RB-WR"})) {
+      double runner = real.RushAttempts / (real.Games + 1.0) + ratings.Receiving * 2.0;
+      double blocker = runner + ratings.RunBlock * 1000.0;
+      if (position == "HB" && real.RushAttempts <= 1) blocker /= 2;
+      // Backs with few games behind them count for less.
+      double games = real.Games <= 2 ? 0.4 : real.Games <= 4 ? 0.8 : 1.0;
+      runningBacks.push_back({p, runner * games});
+      blockingBacks.push_back({p, blocker * games});
+    }
+    if (IsOneOf(position, {"WR", "TE-WR", "RB-WR"})) receivers.push_back({p, ratings.Receiving * 10.0});
+    if (IsOneOf(position, {"TE", "TE-WR", "HB"})) {
+      tightEnds.push_back({p, ratings.Receiving * 20.0 + ratings.RunBlock * 4.0});
+    }
+  }
+
+  auto& depths = slots.SlotDepthCharts[slot];
+  for (auto [chart, group] : {std::pair{&quarterbacks, &DepthChartRecord::QuarterbackDepth},
+                              std::pair{&runningBacks, &DepthChartRecord::RunningBackDepth},
+                              std::pair{&blockingBacks, &DepthChartRecord::BlockingBackDepth},
+                              std::pair{&receivers, &DepthChartRecord::WideReceiverDepth},
+                              std::pair{&tightEnds, &DepthChartRecord::TightEndDepth}}) {
+    SortChart(*chart);
+    Rank(*chart, depths, group);
+  }
+}
+
+}  // namespace huddle
