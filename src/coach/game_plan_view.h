@@ -1,0 +1,85 @@
+#pragma once
+
+// The coaching meaning of a GamePlan, as the coaches and the editor read it.
+//
+// The record keeps every table as raw bytes, and a league file may hold any byte there (nothing
+// validates the tables on load). Every reading goes through GamePlanView, which keeps each value
+// inside the range of its kind so that no byte of a plan can index outside a table:
+//   - a formation outside its range reads as the plan's base formation of that side (and a base
+//     formation outside its range reads as formation 1);
+//   - percentages and weights read at most 100, option levels at most 4, adjust codes at most 6
+//     (field position) or 8 (time and score), the goal-line limit within 1..99.
+// The stored byte itself is left as it is. A selector outside its range (down 1..4, band 1..5,
+// zone 1..3, ...) is a caller's mistake and throws std::out_of_range.
+
+#include <cstdint>
+#include <string_view>
+
+#include "league/game_plan.h"
+
+namespace huddle {
+
+inline constexpr int kOffenseFormations = 12;
+inline constexpr int kDefenseFormations = 15;
+
+// Items of the run-type weights.
+enum PlanRunType : int { kPlanDraw = 1, kPlanInside, kPlanOutside, kPlanTrickRun };
+// Items of the pass-type weights.
+enum PlanPassType : int { kPlanScreen = 1, kPlanShort, kPlanMedium, kPlanLong, kPlanBomb, kPlanTrickPass };
+// Items of the defensive call weights.
+enum PlanDefenseCall : int { kCallBasic = 1, kCallRun, kCallPass, kCallPrevent, kCallGoalLine };
+
+// Marks a plan whose two base formations have been set (the letter "M").
+inline constexpr uint8_t kBaseFormationsMarker = 'M';
+
+class GamePlanView {
+ public:
+  explicit GamePlanView(const GamePlan& plan) : plan_(plan) {}
+
+  int PlanKindMarker() const { return plan_.PlanKindStamp; }
+  bool BaseFormationsSet() const { return plan_.PlanFormatMarker == kBaseFormationsMarker; }
+  int BasicOffenseFormation() const;  // 1..12
+  int BasicDefenseFormation() const;  // 1..15
+
+  // Offence, by down 1..4 and to-go band 1..5.
+  int OffFormationPref(int down, int band, int zone) const;    // field zone 1..3 -> formation 1..12
+  int OffRunPercent(int down, int band) const;                 // 0..100
+  int OffRunTypeWeight(int down, int band, int type) const;    // PlanRunType -> 0..100
+  int OffPassTypeWeight(int down, int band, int type) const;   // PlanPassType -> 0..100
+  int OffFieldPositionAdjust(int entry) const;                 // entry 0..10 -> code 0..6
+  int OffSpecialAdjust(int timeBand, int scoreBand) const;     // time 0..7, score 0..10 -> code 0..8
+  int OffSpecialFormation(int timeBand, int scoreBand) const;  // 0 no change, or 1..12
+  int ShotgunLevel() const { return Level(plan_.ShotgunLevel); }
+  int PlayActionLevel() const { return Level(plan_.PlayActionLevel); }
+  int RunCounterLevel() const { return Level(plan_.RunCounterLevel); }
+  int RunWeakLevel() const { return Level(plan_.RunWeakLevel); }
+
+  // Defence.
+  int DefCallWeight(int down, int band, int call) const;       // PlanDefenseCall -> 0..100
+  int DefFormationPref(int down, int band, int choice) const;  // choice 1..3 -> formation 1..15
+  int DefFieldPositionAdjust(int entry) const;                 // code 0..6
+  int DefSpecialAdjust(int timeBand, int scoreBand) const;     // code 0..8
+  int DefSpecialFormation(int timeBand, int scoreBand) const;  // 0 no change, or 1..15
+  int DefenseOptionLevel(DefenseOption option) const { return Level(plan_.DefenseOptionLevels.at(option)); }
+  int Blitz1Level() const { return DefenseOptionLevel(kBlitz1); }
+  int Blitz2Level() const { return DefenseOptionLevel(kBlitz2); }
+  int Blitz3Level() const { return DefenseOptionLevel(kBlitz3); }
+  int KeyRunnersLevel() const { return DefenseOptionLevel(kKeyRunners); }
+  int DoubleReceiversLevel() const { return DefenseOptionLevel(kDoubleReceivers); }
+  int VaryDepthLevel() const { return DefenseOptionLevel(kVaryDepth); }
+  int ManCoverageLevel() const { return DefenseOptionLevel(kManCoverage); }
+  int LineSlantLevel() const { return DefenseOptionLevel(kLineSlant); }
+  int AggressiveLevel() const { return DefenseOptionLevel(kAggressive); }
+  int ConservativeLevel() const { return DefenseOptionLevel(kConservative); }
+  int DefFormationVsWr(int receivers) const;  // receivers 3..5 -> 0 no change, or 1..15
+  int GoalLineInside() const;                 // 1..99 yards
+
+  std::string_view TeamFont() const { return plan_.TeamFont; }
+  int TeamNumber() const { return plan_.PlanTeamLocation; }
+
+ private:
+  static int Level(uint8_t stored) { return stored > 4 ? 4 : stored; }
+  const GamePlan& plan_;
+};
+
+}  // namespace huddle
