@@ -6,6 +6,9 @@
 namespace huddle {
 namespace {
 
+constexpr int kOffenseFormations = 12;
+constexpr int kDefenseFormations = 15;
+
 void Check(int value, int first, int last, const char* what) {
   if (value < first || value > last) {
     throw std::out_of_range(std::string("game plan: ") + what + " " + std::to_string(value) + " outside " +

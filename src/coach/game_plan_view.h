@@ -19,9 +19,6 @@
 
 namespace huddle {
 
-inline constexpr int kOffenseFormations = 12;
-inline constexpr int kDefenseFormations = 15;
-
 // Items of the run-type weights.
 enum PlanRunType : int { kPlanDraw = 1, kPlanInside, kPlanOutside, kPlanTrickRun };
 // Items of the pass-type weights.

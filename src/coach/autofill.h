@@ -1,0 +1,75 @@
+#pragma once
+
+// The lineup autofill: fills every empty slot of a side's 12 offensive and 15 defensive formations
+// and every unassigned special-team role from the side's roster, then recomputes the side's unit
+// ratings. It never moves a player who already holds a slot or a role: callers who want new
+// lineups erase them first (EraseLineups); callers who take a player out empty his slots and let
+// the autofill fill the holes.
+//
+// Each empty slot goes to the candidate with the highest score (roster order breaks ties: the
+// lower index keeps the slot). On offence position fit dominates (+10000), then the computer
+// depth chart (+1000 per rank) and a usage bonus (+1000), then statistics and ratings; in a game
+// over-use marks take the depth and usage bonuses away, a decided game rests the first-choice
+// players, and the starters-only moments bring them back. On defence position fit is worth +5000
+// and ratings and real-life defensive figures decide the rest. Special-team roles go by the
+// special-teams position code and the real-life kicking and returning figures.
+
+#include <string>
+
+#include "coach/lineups.h"
+#include "common/dice.h"
+#include "engine/game.h"
+#include "league/rules_record.h"
+#include "league/tables.h"
+#include "league/team_slots.h"
+
+namespace huddle {
+
+// What the autofill reads of the game flow and keeps of the coach's view of the players.
+struct AutofillState {
+  std::string GameInProgress = "N";  // "Y" while a game is loaded or running
+  std::string GameUnderway = "N";    // "Y" once its first play has been run
+  std::string RatingsOnly = "N";     // "Y": recompute the unit ratings only
+  // "Y" late in a lopsided game (the coach situation sets it in a game; the autofill clears it
+  // outside one).
+  std::string GameDecided = "N";
+  // "Y" when each side should field its regulars; recomputed by each filler, so after
+  // AutofillLineups it holds the defensive filler's value.
+  std::string StartersOnly = "N";
+  int32_t ScoreMargin = 0;  // the filled side's points less the other side's
+
+  // By side and roster index. Over-use levels 0..3 of each kind of play, set at team load;
+  // Overused 1 takes the usage and depth bonuses away. Marks persist between calls until
+  // cleared; outside a game every call clears them.
+  PerSide<PlayerValues<uint8_t>> Overused{};
+  PerSide<PlayerValues<uint8_t>> PassingOveruse{};
+  PerSide<PlayerValues<uint8_t>> RushingOveruse{};
+  PerSide<PlayerValues<uint8_t>> ReceivingOveruse{};
+
+  // Team-load figures of each side: league games played, and how much longer the league season
+  // is than the real one (at least 1).
+  PerSide<int32_t> GamesPlayed{};
+  PerSide<double> UsageScale{1, 1, 1};
+};
+
+// The parts of a session the fillers work on.
+struct AutofillContext {
+  TeamSlots& slots;
+  const Tables& tables;
+  const RulesRecord& rules;
+  Game& game;  // situation, GameTeams, GameType, FieldRedrawNeeded
+  AutofillState& state;
+  Dice& dice;
+};
+
+// Fills the lineups and roles of `side` (offence, defence, special teams, in this order) and
+// recomputes its unit ratings. Only players whose team byte is game.GameTeams[side] are
+// candidates. In a game the caller sets GameDecided from the coach situation beforehand.
+void AutofillLineups(const AutofillContext& c, int side);
+
+// The three fillers, in the order AutofillLineups runs them.
+void AutofillOffense(const AutofillContext& c, int side);
+void AutofillDefense(const AutofillContext& c, int side);
+void AutofillSpecialTeams(const AutofillContext& c, int side);
+
+}  // namespace huddle

@@ -1,0 +1,412 @@
+#include "coach/autofill.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "coach/depth_chart.h"
+#include "coach_fixture.h"
+#include "common/fixed_text.h"
+#include "league/vocabulary.h"
+
+namespace huddle {
+namespace {
+
+using test::CoachTeam;
+constexpr int kSide = CoachTeam::kSlot;
+
+// A team in slot 1 with the vocabulary, the game state and a seeded random source.
+struct AutofillTeam : CoachTeam {
+  explicit AutofillTeam(int seasonYear = 2000) : CoachTeam(seasonYear) {
+    BuildVocabulary(*tables);
+    game->GameTeams[kSide] = kTeam;
+    game->GameTeams[2] = kTeam + 1;
+    rules.QuarterMinutes = 15;
+  }
+
+  AutofillContext Context() { return {slots, *tables, rules, *game, state, dice}; }
+  Lineups& L() { return slots.lineups; }
+  int Offense(int f, int s) { return L().OffenseLineup[kSide][f][s]; }
+  int Defense(int f, int s) { return L().DefenseLineup[kSide][f][s]; }
+
+  // Fills every slot of every formation with a player of another team, so that a test opens only
+  // the slots it wants filled.
+  int FillAllWithOutsider() {
+    int outsider = Add("", "");
+    Player(outsider).Team = kTeam + 1;
+    for (int f = 1; f <= kOffenseFormations; ++f)
+      L().OffenseLineup[kSide][f].fill(static_cast<uint8_t>(outsider));
+    for (int f = 1; f <= kDefenseFormations; ++f)
+      L().DefenseLineup[kSide][f].fill(static_cast<uint8_t>(outsider));
+    return outsider;
+  }
+
+  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
+  std::unique_ptr<Game> game = std::make_unique<Game>();
+  RulesRecord rules;
+  AutofillState state;
+  RandomDice dice{20240607};
+};
+
+// Players are stored with their positions padded, as read from a roster file.
+int AddPadded(CoachTeam& t, const std::string& off, const std::string& def = "",
+              const std::string& special = "") {
+  return t.Add(FixedText(off, 5), FixedText(def, 5), FixedText(special, 5));
+}
+
+TEST(AutofillOffense, EqualScoresGoToTheLowerRosterIndex) {
+  AutofillTeam t;
+  t.FillAllWithOutsider();
+  t.L().OffenseLineup[kSide][1][7] = 0;  // formation 1's left tackle
+  int first = AddPadded(t, "T"), second = AddPadded(t, "T");
+  for (int p : {first, second}) {
+    t.Ratings(p).RunBlock = 6;
+    t.Ratings(p).PassBlock = 6;
+  }
+  AutofillOffense(t.Context(), kSide);
+  EXPECT_EQ(t.Offense(1, 7), first);
+  EXPECT_EQ(t.L().OffensePlatoonSlot[kSide][1][first], 7);
+  EXPECT_EQ(t.L().OffensePlatoonSlot[kSide][1][second], 0);
+}
+
+// Formation 12 rests the first-choice players.
+TEST(AutofillOffense, ProBlowoutFieldsTheBackups) {
+  AutofillTeam t;
+  int qb1 = AddPadded(t, "QB"), qb2 = AddPadded(t, "QB");
+  t.Real(qb1).PassAttempts = 400;
+  t.Real(qb2).PassAttempts = 100;
+  int rb[4], wr[5], te[2];
+  for (int i = 0; i < 4; ++i) {
+    rb[i] = AddPadded(t, "RB");
+    t.Real(rb[i]).RushAttempts = static_cast<int16_t>(200 - 40 * i);
+  }
+  for (int i = 0; i < 5; ++i) {
+    wr[i] = AddPadded(t, "WR");
+    t.Ratings(wr[i]).Receiving = static_cast<uint8_t>(12 - i);
+  }
+  for (int i = 0; i < 2; ++i) {
+    te[i] = AddPadded(t, "TE");
+    t.Ratings(te[i]).Receiving = static_cast<uint8_t>(8 - i);
+  }
+  // Starting line and two backups with lower ratings.
+  int line[7];
+  const char* codes[7] = {"T", "G", "C", "G", "T", "T", "G"};
+  for (int i = 0; i < 7; ++i) {
+    line[i] = AddPadded(t, codes[i]);
+    t.Ratings(line[i]).RunBlock = i < 5 ? 7 : 4;
+    t.Ratings(line[i]).PassBlock = i < 5 ? 7 : 4;
+  }
+  ComputerDepth(t.slots, kSide, CoachTeam::kTeam);
+  ASSERT_EQ(t.Depth(qb1).QuarterbackDepth, 10);
+  AutofillOffense(t.Context(), kSide);
+
+  // "Pro Basic 1" fields the first choices.
+  EXPECT_EQ(t.Offense(1, 6), qb1);
+  EXPECT_EQ(t.Offense(1, 1), rb[0]);
+  EXPECT_EQ(t.Offense(1, 3), wr[0]);
+  EXPECT_EQ(t.Offense(1, 5), te[0]);
+  EXPECT_EQ(t.Offense(1, 7), line[0]);
+  // "Pro Blowout": the backup quarterback, the fourth back (depth 7) in slot 1, receivers of depth
+  // 7 and below, the second tight end and the backup linemen ahead of the starters.
+  EXPECT_EQ(t.Offense(12, 6), qb2);
+  EXPECT_EQ(t.Offense(12, 1), rb[3]);
+  EXPECT_EQ(t.Offense(12, 3), wr[3]);
+  EXPECT_EQ(t.Offense(12, 4), wr[4]);
+  EXPECT_EQ(t.Offense(12, 5), te[1]);
+  EXPECT_EQ(t.Offense(12, 7), line[5]);
+  EXPECT_EQ(t.Offense(12, 8), line[6]);
+}
+
+TEST(AutofillOffense, FullFormationsDrawNothing) {
+  AutofillTeam t;
+  t.FillAllWithOutsider();
+  for (int i = 0; i < 20; ++i) AddPadded(t, "WR", "CB");
+  ScriptedDice none;  // any draw throws
+  AutofillContext c{t.slots, *t.tables, t.rules, *t.game, t.state, none};
+  EXPECT_NO_THROW(AutofillOffense(c, kSide));
+  EXPECT_NO_THROW(AutofillDefense(c, kSide));
+}
+
+TEST(AutofillOffense, ProBlowoutStillFieldsAnOnlyQuarterback) {
+  AutofillTeam t;
+  int qb = AddPadded(t, "QB");
+  t.Real(qb).PassAttempts = 400;
+  for (int i = 0; i < 11; ++i) AddPadded(t, "WR");
+  ComputerDepth(t.slots, kSide, CoachTeam::kTeam);
+  AutofillOffense(t.Context(), kSide);
+  EXPECT_EQ(t.Offense(12, 6), qb);
+}
+
+TEST(AutofillOffense, DecidedGameRestsTheStartingQuarterback) {
+  AutofillTeam t;
+  int qb1 = AddPadded(t, "QB"), qb2 = AddPadded(t, "QB");
+  t.Real(qb1).PassAttempts = 400;
+  t.Real(qb2).PassAttempts = 150;
+  for (int i = 0; i < 12; ++i) AddPadded(t, "WR");
+  ComputerDepth(t.slots, kSide, CoachTeam::kTeam);
+  t.state.GameInProgress = "Y";
+  t.state.GameUnderway = "Y";
+  t.state.GameDecided = "Y";
+  t.game->Quarter = 4;
+  t.game->QuarterClock = 300;
+  t.game->DrivePlays = 3;
+  t.game->Score = {0, 45, 3};
+  AutofillOffense(t.Context(), kSide);
+  EXPECT_EQ(t.Offense(1, 6), qb2);
+  EXPECT_EQ(t.state.Overused[kSide][qb1], 1);
+}
+
+TEST(AutofillOffense, InjuredPlayersOnlyOutsideAGame) {
+  for (bool inGame : {false, true}) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    t.L().OffenseLineup[kSide][1][6] = 0;
+    int injured = AddPadded(t, "QB"), healthy = AddPadded(t, "QB");
+    t.Player(injured).Injury = 3;
+    t.Real(injured).PassAttempts = 400;
+    t.Real(healthy).PassAttempts = 100;
+    t.state.GameInProgress = inGame ? "Y" : "N";
+    AutofillOffense(t.Context(), kSide);
+    EXPECT_EQ(t.Offense(1, 6), inGame ? healthy : injured) << inGame;
+  }
+}
+
+TEST(AutofillOffense, StartersOnlyMoments) {
+  struct Case {
+    const char* name;
+    bool inGame;
+    int quarter, clock, drivePlays, visitor, home;
+    uint8_t twoPoint;
+    const char* decided;
+    const char* expected;
+  } cases[] = {
+      {"outside a game", false, 3, 300, 4, 0, 30, 0, "N", "Y"},
+      {"close second half", true, 3, 300, 4, 14, 7, 0, "N", "Y"},
+      {"eight points apart", true, 3, 300, 4, 15, 7, 0, "N", "N"},
+      {"eight points with two-point tries", true, 3, 300, 4, 15, 7, 1, "N", "Y"},
+      {"first half", true, 2, 300, 4, 7, 7, 0, "N", "N"},
+      {"first play of a drive", true, 2, 300, 0, 30, 0, 0, "N", "Y"},
+      {"not in the fourth quarter", true, 4, 300, 0, 30, 0, 0, "N", "N"},
+      {"start of a quarter", true, 2, 900, 4, 30, 0, 0, "N", "Y"},
+      {"start of a quarter, game decided", true, 2, 900, 4, 30, 0, 0, "Y", "N"},
+  };
+  for (const auto& c : cases) {
+    AutofillTeam t;
+    t.state.GameInProgress = c.inGame ? "Y" : "N";
+    t.state.GameDecided = c.decided;
+    t.game->Quarter = c.quarter;
+    t.game->QuarterClock = c.clock;
+    t.game->DrivePlays = c.drivePlays;
+    t.game->Score = {0, c.visitor, c.home};
+    t.rules.TwoPointConversions = c.twoPoint;
+    AutofillOffense(t.Context(), kSide);
+    EXPECT_EQ(t.state.StartersOnly, c.expected) << c.name;
+  }
+}
+
+// Candidates for one open defensive slot: `generic` with a total-defence rating 4 better than
+// `specialist`; the generic player gives way where he would head his unit.
+TEST(AutofillDefense, GenericPlayersGiveWayAtTheHeadOfTheirUnit) {
+  struct Case {
+    int formation, slot;
+    const char* generic;
+    const char* specialist;
+    bool specialistWins;
+  } cases[] = {
+      {2, 1, "DL", "DE", true},                               // 3-man front, slot 1
+      {2, 2, "DL", "DE", false},                              // 3-man front, slot 2
+      {1, 2, "DL", "DE", true},                               // 4-man front, slots 1 and 2
+      {3, 1, "DL", "DE", false},                              // 5-man front
+      {2, 4, "LB", "OLB", true},                              // "3-4 Basic": slot 4 only
+      {2, 7, "LB", "OLB", false}, {1, 5, "LB", "OLB", true},  // "4-3 Basic": slots 5 and 6, not 7
+      {1, 6, "LB", "ILB", true},  {1, 7, "LB", "OLB", false},
+      {1, 8, "DB", "CB", true},  // four backs: up to slot 9
+      {1, 9, "DB", "CB", true},   {1, 10, "DB", "S", false},
+      {10, 9, "DB", "CB", true},  // "5-3 Stack", three backs: slot 9 only
+      {10, 10, "DB", "S", false},
+  };
+  for (const auto& c : cases) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    t.L().DefenseLineup[kSide][c.formation][c.slot] = 0;
+    int generic = AddPadded(t, "", c.generic), specialist = AddPadded(t, "", c.specialist);
+    t.Ratings(generic).TotalDefense = 9;
+    t.Ratings(specialist).TotalDefense = 5;
+    // The other formations weigh the run and pass ratings: give the generic player 400 there too.
+    if (c.formation >= 4 && c.formation <= 9) t.Ratings(generic).RunDefense = 4;
+    if (c.formation >= 10 && c.formation <= 13) t.Ratings(generic).PassDefense = 4;
+    AutofillDefense(t.Context(), kSide);
+    EXPECT_EQ(t.Defense(c.formation, c.slot), c.specialistWins ? specialist : generic)
+        << "formation " << c.formation << " slot " << c.slot << " " << c.generic;
+  }
+}
+
+TEST(AutofillDefense, DefenceScoresByFormation) {
+  for (int formation : {1, 14}) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    t.L().DefenseLineup[kSide][formation][8] = 0;  // a cornerback slot
+    int db = AddPadded(t, "", "DB"), cb = AddPadded(t, "", "CB"), noPosition = AddPadded(t, "WR", "");
+    for (int p : {db, cb}) {
+      t.Ratings(p).TotalDefense = 6;
+      t.Real(p).Tackles = 40;
+    }
+    // Without a defensive position only the random and mismatch scores count.
+    t.Ratings(noPosition).TotalDefense = 13;
+    t.Real(noPosition).Tackles = 200;
+    if (formation == 14) t.L().DefensePlatoonSlot[kSide][1][cb] = 9;  // a formation-1 starter
+    AutofillDefense(t.Context(), kSide);
+    // Formation 1: a "DB" in a cornerback slot scores 500 less than a "CB" with the same figures.
+    // "4-3 Blowout" uses the formation-1 starters last.
+    EXPECT_EQ(t.Defense(formation, 8), formation == 1 ? cb : db) << formation;
+  }
+}
+
+TEST(AutofillSpecialTeams, RolesByPositionAndFigures) {
+  AutofillTeam t;
+  int center = AddPadded(t, "C"), snapper = AddPadded(t, "TE");
+  t.Player(snapper).LongSnapperSkill = 1;
+  int qb = AddPadded(t, "QB"), kicker = AddPadded(t, "", "", "K"), punter = AddPadded(t, "", "", "P");
+  t.Real(kicker).FieldGoalAttempts = 30;
+  t.Player(kicker).KickoffRating = 60;
+  t.Real(punter).Punts = 70;
+  int pr1 = AddPadded(t, "WR", "", "PR"), pr2 = AddPadded(t, "WR", "", "PR");
+  t.Real(pr1).PuntReturns = 20;
+  t.Real(pr2).PuntReturns = 20;
+  int kr[4];
+  for (int i = 1; i <= 3; ++i) {
+    kr[i] = AddPadded(t, "RB", "", "KR");
+    t.Real(kr[i]).KickReturns = static_cast<uint8_t>(40 - i);
+  }
+  (void)center;
+  AutofillSpecialTeams(t.Context(), kSide);
+  auto& l = t.L();
+  EXPECT_EQ(l.LongSnapper[kSide], snapper);
+  EXPECT_EQ(l.FieldGoalKicker[kSide], kicker);
+  EXPECT_EQ(l.KickoffKicker[kSide], kicker);
+  EXPECT_EQ(l.Punter[kSide], punter);
+  EXPECT_EQ(l.PuntReturner[kSide], pr2);  // equal punt returners: the later one
+  EXPECT_EQ(l.KickReturners[kSide][1], kr[1]);
+  EXPECT_EQ(l.KickReturners[kSide][2], kr[2]);
+  EXPECT_EQ(l.KickReturners[kSide][3], kr[3]);
+  EXPECT_NE(l.Holder[kSide], 0);
+  (void)qb;
+  // Outside a game every role reaches the players' marks.
+  EXPECT_EQ(t.Player(snapper).LongSnapperFlag, 1);
+  EXPECT_EQ(t.Player(kicker).PlaceKickerFlag, 1);
+  EXPECT_EQ(t.Player(kicker).KickoffKickerFlag, 1);
+  EXPECT_EQ(t.Player(punter).PunterFlag, 1);
+  EXPECT_EQ(t.Player(pr2).PuntReturnerFlag, 1);
+  EXPECT_EQ(t.Player(kr[2]).KickReturnerNumber, 2);
+}
+
+TEST(AutofillSpecialTeams, InAGameOnlySnapperAndHolderAreMarked) {
+  AutofillTeam t;
+  int snapper = AddPadded(t, "C"), holder = AddPadded(t, "QB"), kicker = AddPadded(t, "", "", "K-P");
+  int returner = AddPadded(t, "WR", "", "ALL");
+  t.Player(holder).HolderSkill = 1;
+  t.state.GameInProgress = "Y";
+  AutofillSpecialTeams(t.Context(), kSide);
+  auto& l = t.L();
+  EXPECT_EQ(l.LongSnapper[kSide], snapper);
+  EXPECT_EQ(l.Holder[kSide], holder);
+  EXPECT_EQ(l.FieldGoalKicker[kSide], kicker);
+  EXPECT_EQ(l.Punter[kSide], kicker);
+  EXPECT_EQ(l.KickReturners[kSide][1], returner);
+  EXPECT_EQ(t.Player(snapper).LongSnapperFlag, 1);
+  EXPECT_EQ(t.Player(holder).HolderFlag, 1);
+  EXPECT_EQ(t.Player(kicker).PlaceKickerFlag, 0);
+  EXPECT_EQ(t.Player(kicker).PunterFlag, 0);
+  EXPECT_EQ(t.Player(kicker).KickoffKickerFlag, 0);
+  EXPECT_EQ(t.Player(returner).KickReturnerNumber, 0);
+  EXPECT_EQ(t.Player(returner).PuntReturnerFlag, 0);
+}
+
+TEST(AutofillSpecialTeams, KeepsRolesThatAreSet) {
+  AutofillTeam t;
+  int kicker = AddPadded(t, "", "", "K"), other = AddPadded(t, "", "", "K");
+  t.Real(other).FieldGoalAttempts = 50;
+  t.L().FieldGoalKicker[kSide] = kicker;
+  AutofillSpecialTeams(t.Context(), kSide);
+  EXPECT_EQ(t.L().FieldGoalKicker[kSide], kicker);
+  EXPECT_EQ(t.L().KickoffKicker[kSide], kicker);  // equal kickoff ratings: the earlier
+}
+
+// A whole roster, erased and filled again: every slot of every formation and every role is set,
+// each formation fields eleven different players of the team, and both tables agree.
+TEST(AutofillLineups, ErasedTeamIsFullyFielded) {
+  AutofillTeam t;
+  struct Group {
+    const char* off;
+    const char* def;
+    const char* special;
+    int count;
+  } groups[] = {
+      {"QB", "", "", 3}, {"RB", "", "KR", 4}, {"HB", "", "", 1},  {"WR", "", "PR", 6}, {"TE", "", "", 3},
+      {"T", "", "", 3},  {"G", "", "", 3},    {"C", "", "", 2},   {"", "DE", "", 3},   {"", "DT", "", 3},
+      {"", "DL", "", 1}, {"", "OLB", "", 3},  {"", "ILB", "", 2}, {"", "LB", "", 2},   {"", "CB", "", 3},
+      {"", "S", "", 3},  {"", "DB", "", 2},   {"", "", "K", 1},   {"", "", "P", 1},
+  };
+  int n = 0;
+  for (const auto& g : groups) {
+    for (int i = 0; i < g.count; ++i) {
+      int p = AddPadded(t, g.off, g.def, g.special);
+      ++n;
+      t.Real(p).RushAttempts = static_cast<int16_t>(n * 3);
+      t.Real(p).PassAttempts = static_cast<int16_t>(g.off == std::string("QB") ? 300 - 50 * i : 0);
+      t.Ratings(p).Receiving = static_cast<uint8_t>(n % 13);
+      t.Ratings(p).RunBlock = static_cast<uint8_t>(n % 7);
+      t.Ratings(p).TotalDefense = static_cast<uint8_t>(n % 9);
+    }
+  }
+  ComputerDepth(t.slots, kSide, CoachTeam::kTeam);
+  EraseLineups(t.slots, kSide);
+  AutofillLineups(t.Context(), kSide);
+
+  auto& l = t.L();
+  for (int f = 1; f <= kOffenseFormations; ++f) {
+    std::set<int> fielded;
+    for (int s = 1; s <= kFormationSlots; ++s) {
+      int p = t.Offense(f, s);
+      ASSERT_NE(p, 0) << "offence " << f << " slot " << s;
+      EXPECT_EQ(l.OffensePlatoonSlot[kSide][f][p], s);
+      fielded.insert(p);
+    }
+    EXPECT_EQ(fielded.size(), 11u) << "offence " << f;
+  }
+  for (int f = 1; f <= kDefenseFormations; ++f) {
+    std::set<int> fielded;
+    for (int s = 1; s <= kFormationSlots; ++s) {
+      int p = t.Defense(f, s);
+      ASSERT_NE(p, 0) << "defence " << f << " slot " << s;
+      EXPECT_EQ(l.DefensePlatoonSlot[kSide][f][p], s);
+      fielded.insert(p);
+    }
+    EXPECT_EQ(fielded.size(), 11u) << "defence " << f;
+  }
+  for (int role : {l.KickoffKicker[kSide], l.FieldGoalKicker[kSide], l.Punter[kSide], l.PuntReturner[kSide],
+                   l.KickReturners[kSide][1], l.KickReturners[kSide][2], l.KickReturners[kSide][3],
+                   l.Holder[kSide], l.LongSnapper[kSide]}) {
+    EXPECT_NE(role, 0);
+  }
+  EXPECT_EQ(t.game->FieldRedrawNeeded, "Y");
+  EXPECT_GT(l.Units.OffenseRunBlocking[kSide][1], 0);  // the unit ratings follow the new lineups
+}
+
+TEST(AutofillLineups, RatingsOnlyLeavesTheLineupsAlone) {
+  AutofillTeam t;
+  for (int i = 0; i < 15; ++i) AddPadded(t, "WR", "CB");
+  t.state.RatingsOnly = "Y";
+  t.L().Sidelined[2][5] = 1;
+  t.state.Overused[2][5] = 1;
+  AutofillLineups(t.Context(), kSide);
+  EXPECT_EQ(t.Offense(1, 1), 0);
+  EXPECT_EQ(t.L().Punter[kSide], 0);
+  EXPECT_EQ(t.L().Sidelined[2][5], 0);  // outside a game the marks of both sides are cleared
+  EXPECT_EQ(t.state.Overused[2][5], 0);
+}
+
+}  // namespace
+}  // namespace huddle
