@@ -30,7 +30,7 @@ int OtherSide(int side) {
 void StartersOnlyRule(const AutofillContext& c, int margin, int twoPointMargin, int leadingSide,
                       int trailingSide) {
   const Game& g = c.game;
-  AutofillState& s = c.state;
+  CoachSituation& s = c.situation;
   if (c.rules.TwoPointConversions == 1) margin = twoPointMargin;
   s.StartersOnly = "N";
   if (g.Quarter > 2 && std::abs(g.Score[1] - g.Score[2]) <= margin) s.StartersOnly = "Y";
@@ -112,7 +112,8 @@ class OffenseScorer {
     const std::string_view W = c_.tables.OffenseSlotPositions[s][f];
     const std::string_view off = Trim(player.OffensePosition);
     const std::string_view def = Trim(player.DefensePosition);
-    const bool decided = st.GameDecided == "Y";
+    const bool decided = c_.situation.GameDecided == "Y";
+    const bool startersOnly = c_.situation.StartersOnly == "Y";
     const bool fullQuarter = g.QuarterClock == c_.rules.QuarterMinutes * 60;
     uint8_t& overused = st.Overused[side_][p];
     auto roll = [&](int n) { return c_.dice.RollDice(n); };
@@ -146,7 +147,7 @@ class OffenseScorer {
     // B. Marks count only in a game; at the starters' moments they are lifted for everyone.
     if (!InGame(c_)) {
       ClearOveruse(st, true);
-    } else if (st.StartersOnly == "Y" && (g.Quarter > 3 || g.DrivePlays < 2 || g.QuarterClock == 900)) {
+    } else if (startersOnly && (g.Quarter > 3 || g.DrivePlays < 2 || g.QuarterClock == 900)) {
       ClearOveruse(st, false);
     }
 
@@ -154,7 +155,7 @@ class OffenseScorer {
     // league game and raised for those used below it.
     int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
     int receiver = ratings.Receiving * 10;
-    if (c_.game.GameType == "L" && st.GameUnderway == "Y" && st.StartersOnly == "N" &&
+    if (c_.game.GameType == "L" && st.GameUnderway == "Y" && c_.situation.StartersOnly == "N" &&
         g.QuarterClock < c_.rules.QuarterMinutes * 60) {
       auto paced = [&](int value, double leagueAndGame, double realStat) {
         double ratio = (leagueAndGame / (league.Games + 1)) / (0.1 + realStat / (real.Games + 1));
@@ -186,7 +187,7 @@ class OffenseScorer {
 
     // E. Position score.
     auto usageCheck = [&](uint8_t level) {
-      if (level > 0 && st.StartersOnly != "Y") overused = 1;
+      if (level > 0 && !startersOnly) overused = 1;
     };
     const uint8_t passing = st.PassingOveruse[side_][p];
     const int seasonYear = c_.slots.SlotTeams[side_].SeasonYear;
@@ -335,7 +336,13 @@ int DefenseScore(const AutofillContext& c, int side, int f, int s, int p) {
 }  // namespace
 
 void AutofillLineups(const AutofillContext& c, int side) {
-  if (!InGame(c)) c.state.GameDecided = "N";
+  if (InGame(c)) {
+    const Game& g = c.game;
+    SetCoachSituation(g, g.Score[g.OffenseSide] - g.Score[g.DefenseSide], "Y", c.rules, c.slots, c.dice,
+                      c.situation);
+  } else {
+    c.situation.GameDecided = "N";
+  }
   c.state.ScoreMargin = c.game.Score[side] - c.game.Score[OtherSide(side)];
   if (!InGame(c)) {
     for (int s = 1; s <= 2; ++s) c.slots.lineups.Sidelined[s].fill(0);

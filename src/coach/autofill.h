@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "coach/coach_situation.h"
 #include "coach/lineups.h"
 #include "common/dice.h"
 #include "engine/game.h"
@@ -30,13 +31,7 @@ struct AutofillState {
   std::string GameInProgress = "N";  // "Y" while a game is loaded or running
   std::string GameUnderway = "N";    // "Y" once its first play has been run
   std::string RatingsOnly = "N";     // "Y": recompute the unit ratings only
-  // "Y" late in a lopsided game (the coach situation sets it in a game; the autofill clears it
-  // outside one).
-  std::string GameDecided = "N";
-  // "Y" when each side should field its regulars; recomputed by each filler, so after
-  // AutofillLineups it holds the defensive filler's value.
-  std::string StartersOnly = "N";
-  int32_t ScoreMargin = 0;  // the filled side's points less the other side's
+  int32_t ScoreMargin = 0;           // the filled side's points less the other side's
 
   // By side and roster index. Over-use levels 0..3 of each kind of play, set at team load;
   // Overused 1 takes the usage and depth bonuses away. Marks persist between calls until
@@ -59,12 +54,15 @@ struct AutofillContext {
   const RulesRecord& rules;
   Game& game;  // situation, GameTeams, GameType, FieldRedrawNeeded
   AutofillState& state;
+  // GameDecided (set from the game situation in a game, "N" outside one) and StartersOnly
+  // (recomputed by each filler, so the defensive filler's value is left behind).
+  CoachSituation& situation;
   Dice& dice;
 };
 
 // Fills the lineups and roles of `side` (offence, defence, special teams, in this order) and
 // recomputes its unit ratings. Only players whose team byte is game.GameTeams[side] are
-// candidates. In a game the caller sets GameDecided from the coach situation beforehand.
+// candidates. In a game the coach situation is recomputed first (it decides GameDecided).
 void AutofillLineups(const AutofillContext& c, int side);
 
 // The three fillers, in the order AutofillLineups runs them.

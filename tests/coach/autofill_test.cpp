@@ -26,7 +26,7 @@ struct AutofillTeam : CoachTeam {
     rules.QuarterMinutes = 15;
   }
 
-  AutofillContext Context() { return {slots, *tables, rules, *game, state, dice}; }
+  AutofillContext Context() { return {slots, *tables, rules, *game, state, situation, dice}; }
   Lineups& L() { return slots.lineups; }
   int Offense(int f, int s) { return L().OffenseLineup[kSide][f][s]; }
   int Defense(int f, int s) { return L().DefenseLineup[kSide][f][s]; }
@@ -47,6 +47,7 @@ struct AutofillTeam : CoachTeam {
   std::unique_ptr<Game> game = std::make_unique<Game>();
   RulesRecord rules;
   AutofillState state;
+  CoachSituation situation;
   RandomDice dice{20240607};
 };
 
@@ -124,7 +125,7 @@ TEST(AutofillOffense, FullFormationsDrawNothing) {
   t.FillAllWithOutsider();
   for (int i = 0; i < 20; ++i) AddPadded(t, "WR", "CB");
   ScriptedDice none;  // any draw throws
-  AutofillContext c{t.slots, *t.tables, t.rules, *t.game, t.state, none};
+  AutofillContext c{t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, none};
   EXPECT_NO_THROW(AutofillOffense(c, kSide));
   EXPECT_NO_THROW(AutofillDefense(c, kSide));
 }
@@ -148,7 +149,7 @@ TEST(AutofillOffense, DecidedGameRestsTheStartingQuarterback) {
   ComputerDepth(t.slots, kSide, CoachTeam::kTeam);
   t.state.GameInProgress = "Y";
   t.state.GameUnderway = "Y";
-  t.state.GameDecided = "Y";
+  t.situation.GameDecided = "Y";
   t.game->Quarter = 4;
   t.game->QuarterClock = 300;
   t.game->DrivePlays = 3;
@@ -195,14 +196,14 @@ TEST(AutofillOffense, StartersOnlyMoments) {
   for (const auto& c : cases) {
     AutofillTeam t;
     t.state.GameInProgress = c.inGame ? "Y" : "N";
-    t.state.GameDecided = c.decided;
+    t.situation.GameDecided = c.decided;
     t.game->Quarter = c.quarter;
     t.game->QuarterClock = c.clock;
     t.game->DrivePlays = c.drivePlays;
     t.game->Score = {0, c.visitor, c.home};
     t.rules.TwoPointConversions = c.twoPoint;
     AutofillOffense(t.Context(), kSide);
-    EXPECT_EQ(t.state.StartersOnly, c.expected) << c.name;
+    EXPECT_EQ(t.situation.StartersOnly, c.expected) << c.name;
   }
 }
 
