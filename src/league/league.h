@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/parks.h"
+#include "league/player_records.h"
 #include "league/rules_record.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
@@ -34,6 +35,24 @@ struct League {
   RulesRecord LeagueRules;
   std::vector<ScheduledGame> Schedule = std::vector<ScheduledGame>(kMaxScheduledGames + 1);  // 1..4000
   int32_t ScheduleCount = 0;
+
+  // --- Free-agent pool ("AGENTS"), indexed 1..AgentCount (element 0 unused) ---
+  std::vector<PlayerRecord> AgentPlayers;
+  // [agent][1] the real-life season, [agent][2] the league season.
+  std::vector<std::array<StatLine, 3>> AgentStatLines;
+  std::vector<PassAnalysisLine> AgentPassAnalysis;
+  std::vector<RunRecAnalysisLine> AgentRunRecAnalysis;
+  std::vector<PlayerRatings> AgentRatings;
+  std::vector<DepthChartRecord> AgentDepthCharts;
+  // Draft values at the offensive position, defensive position and special-teams role; 0 for
+  // an agent who has been taken.
+  std::vector<int32_t> AgentPrimaryValue;
+  std::vector<int32_t> AgentSecondaryValue;
+  std::vector<int32_t> AgentSpecialValue;
+  // Agents in the file, taken ones included.
+  int32_t AgentCount = 0;
+  // True while the arrays hold the file's current content; false makes the next user reload it.
+  bool AgentsLoaded = false;
 };
 
 }  // namespace huddle
