@@ -121,8 +121,8 @@ constexpr std::string_view kFirstNames[] = {
     "Kenston", "Calell", "Branius", "Eley", "Tavon", "Jalion", "Orel", "Elick", "", "", "Terton", "Garius",
     "Zevius", "Javton", "Halan", "Alrin", "Malen", "Alell", "Nalon", "Darius", "Orick", "Toro", "Kip",
     "Evvin", "Del", "Javick", "Davion", "Jerston", "Jarric", "Rue", "Delas", "Terell", "Ralwin", "Sevvin",
-    "Halen", "Davando", "Halwin", "Demon", "Halion", "Quenton", "Garwin", "Malien", "Rodric", "Lavion",
-    "Camard", "", "Korric", "Tavis", "Orion", "Adard", "Valick", "Jeris", "Camvin", "Isis", "Jerell", "Lamel",
+    "Halen", "Davando", "Halwin", "Demarr", "Halion", "Quenton", "Garwin", "Malien", "Rodric", "Lavion",
+    "Camard", "", "Korric", "Tavis", "Orion", "Adard", "Valick", "Jeris", "Camvin", "Isard", "Jerell", "Lamel",
     "Dorard", "Lonard", "Valvin", "Valando", "Braney", "Demion", "Davric", "Marel", "Dorron", "Nevando",
     "Raley", "Aley", "Rodas", "Camston", "Lonando", "Darien", "Reno", "Mikand", "Zevard", "Wesas", "Koro",
     "Valron", "Venston", "Jervin", "Iston", "Nevion", "Lonan", "Alron", "Jo", "Halron", "Rodo", "Kenan",
@@ -136,9 +136,9 @@ constexpr std::string_view kFirstNames[] = {
 
 constexpr std::string_view kNicknames[] = {
     "", "Chip", "Tuck", "Sly", "Tin Can", "Red", "Iron Gate", "Stump", "Tater", "Dutch", "Ox", "Rooster",
-    "Sarge", "Jet Lag", "Hay Bale", "Whitey", "Dobie", "Red Wagon", "Duke", "Shorty", "Moose", "Short Fuse",
+    "Sarge", "Jet Lag", "Hay Bale", "Sparky", "Dobie", "Red Wagon", "Duke", "Shorty", "Moose", "Short Fuse",
     "Bullet", "Rocket", "Spud", "Low Tide", "Sonny", "Wheels", "Pudge", "Rock Slide", "Dry Creek", "Nubs",
-    "Jinx", "Dust Devil", "Hammer", "Fence Post", "Cooter", "Tiny", "Mud Duck", "Buck", "Barn Door",
+    "Jinx", "Dust Devil", "Hammer", "Fence Post", "Dusty", "Tiny", "Mud Duck", "Buck", "Barn Door",
     "Cold Snap", "Big Acre", "Bo", "Slow Pony", "Cricket", "Salt Lick", "Ace", "Zip", "", "Fog Horn",
     "Tall Pine", "Scooter", "Bear", "Gator", "Tank", "Flash", "Boomer", "Pickle", "Mojo", "Hawk", "Biscuit",
     "Hoss", "Quick Step", "", "Peanut", "Box Car", "Bubba", "Skip",
