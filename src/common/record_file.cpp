@@ -1,5 +1,6 @@
 #include "common/record_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -82,8 +83,14 @@ void RecordFile::WriteSlot(int64_t n, std::span<const uint8_t> bytes) const {
 
 RecordImage RecordImage::Load(const fs::path& path, size_t slotLength) {
   RecordImage image(slotLength);
-  std::ifstream in(path, std::ios::binary);
-  if (in) image.bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return image;
+  auto size = static_cast<std::streamsize>(in.tellg());
+  if (size <= 0) return image;
+  image.bytes_.resize(static_cast<size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(image.bytes_.data()), size);
+  image.bytes_.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   return image;
 }
 
