@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "coach/lineups.h"
@@ -58,6 +59,33 @@ struct TeamSlots {
   PerSlot<SlotPlayerArray<PlayerRatings>> SlotRatings = Players<PlayerRatings>();
   PerSlot<SlotPlayerArray<DepthChartRecord>> SlotDepthCharts = Players<DepthChartRecord>();
   Lineups lineups;
+
+  // The older roster layout's side files, read by a full load of such a team (set 2 only).
+  PerSlot<SlotPlayerArray<PhotoRecord>> SlotPhotos = Players<PhotoRecord>();
+  PerSlot<SlotPlayerArray<PlayerAnalysisRecord>> SlotAnalysisRecords = Players<PlayerAnalysisRecord>();
+
+  // Names split from each player's "Last, First" FullName; the short name is what play-by-play says.
+  PerSlot<SlotPlayerArray<std::string>> SlotFirstNames = Players<std::string>();
+  PerSlot<SlotPlayerArray<std::string>> SlotLastNames = Players<std::string>();
+  PerSlot<SlotPlayerArray<std::string>> SlotShortNames = Players<std::string>();
+
+  // How much the defence keys on a ball carrier ("Keyed", -5..-0.5) and how much a receiver draws
+  // double coverage ("Doubled", -25..-7).
+  PerSlot<SlotPlayerArray<double>> SlotRunAdjust = Players<double>();
+  PerSlot<SlotPlayerArray<int32_t>> SlotCatchAdjust = Players<int32_t>();
+
+  // Season figures of the loaded team that the usage checks read: the games of its real season
+  // (at least 10), the games it has played in the league, and how much longer the league season
+  // is than the real one (at least 1).
+  PerSlot<int32_t> RealSeasonGames{};
+  PerSlot<int32_t> GamesPlayed{};
+  PerSlot<double> UsageScale{};
+
+  // Real-life pass attempts of the loaded team's players, the receiving ratings' team volume.
+  int32_t RosterPassAttempts = 0;
+  // "Y" after team 1 of a league still in the older roster layout was loaded: the free-agent file
+  // is in that layout too and is converted once.
+  std::string OldAgentsFile = "N";
 
  private:
   template <class T>

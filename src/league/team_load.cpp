@@ -1,0 +1,374 @@
+#include "league/team_load.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "common/record_file.h"
+#include "common/rounding.h"
+#include "league/coach_records.h"
+#include "league/game_plan.h"
+#include "league/player_repair.h"
+#include "league/roster_file.h"
+#include "league/scout_log.h"
+#include "league/team_misc.h"
+#include "league/team_record.h"
+
+namespace huddle {
+
+namespace {
+
+constexpr int32_t kWhite = 16777215;
+constexpr int32_t kColorLimit = 999999999;
+constexpr uint8_t kFightSongMarker = 23;
+constexpr int16_t kMiscVersion = 2000;
+constexpr uint8_t kInactive = 99;
+constexpr int kMinSeasonGames = 4;
+constexpr int kMinRealSeasonGames = 10;
+
+bool IsBlank(std::string_view text) {
+  return RTrim(text).empty();
+}
+
+std::string Upper(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The last n characters of a picture name, spaces at both ends removed, upper-cased.
+std::string Extension(std::string_view name, size_t n) {
+  std::string_view t = Trim(name);
+  return Upper(t.size() > n ? t.substr(t.size() - n) : t);
+}
+
+bool IsAnyOf(std::string_view value, std::initializer_list<std::string_view> list) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void RepairTeamMisc(TeamMiscRecord& misc) {
+  ResetTeamGameCounters(misc);
+  if (misc.FightSongMarker != kFightSongMarker) {
+    misc.FightSong = FixedText("Kvn Cheer 4", 24);
+    misc.FightSongMarker = kFightSongMarker;
+  }
+  if (misc.RoadBackColor > kColorLimit || misc.RoadForeColor > kColorLimit) {
+    misc.RoadBackColor = 0;
+    misc.RoadForeColor = kWhite;
+  }
+  if (misc.HomeBackColor > kColorLimit || misc.HomeForeColor > kColorLimit) {
+    misc.HomeBackColor = 0;
+    misc.HomeForeColor = kWhite;
+  }
+  if (misc.ConferenceWins > 20) misc.ConferenceWins = 0;
+  if (misc.ConferenceLosses > 20) misc.ConferenceLosses = 0;
+  if (misc.ConferenceTies > 20) misc.ConferenceTies = 0;
+  if (!IsAnyOf(Extension(misc.LogoPicture, 4), {".JPG", ".BMP", ".WMF", ".GIF", "JPEG"})) {
+    misc.LogoPicture = FixedText("Korvane.jpg", 50);
+  }
+  // A second, stricter test: a four-letter "JPEG" passes the first but not this one.
+  if (!IsAnyOf(Extension(misc.LogoPicture, 3), {"BMP", "JPG", "WMF", "GIF"})) {
+    misc.LogoPicture = FixedText("KVNHELM5.WMF", 50);
+  }
+}
+
+// The season figures of the team the usage checks read.
+void SetSeasonFigures(const Tables& tables, League& league, TeamSlots& slots, int slot) {
+  const TeamRecord& team = slots.SlotTeams[slot];
+  int real = tables.EraGamesPerTeam.Lookup(1, team.SeasonYear, 2006);
+  if (team.TeamKind == "C") {
+    real -= 3;
+    if (team.SeasonYear > 1977) real -= 2;
+  }
+  const int played = team.Won + team.Lost + team.Tied;
+  auto& seasonGames = league.LeagueRules.SeasonGames;
+  if (seasonGames < kMinSeasonGames) seasonGames = kMinSeasonGames;
+  real = std::max(real, kMinRealSeasonGames);
+  double scale = std::max(1.0, static_cast<double>(seasonGames) / real);
+  if (seasonGames < played + 1) scale = std::max(1.0, scale * (played + 2) / real);
+  slots.RealSeasonGames[slot] = real;
+  slots.GamesPlayed[slot] = played;
+  slots.UsageScale[slot] = scale;
+}
+
+// The seasons in which a pro team of these cities played in the second league.
+bool PlayedInSecondLeague(std::string_view city, int year) {
+  return (city == "Boston" && year >= 1960 && year <= 1967) || (city == "Houston" && year == 1967) ||
+         (city == "New York" && year == 1968) || (city == "Oakland" && year == 1969);
+}
+
+// The player record's own checks, before the slot is known to hold a player.
+void RepairPlayerRecord(PlayerRecord& r, const TeamRecord& team, std::string_view city) {
+  if (Trim(r.SpecialPosition) == "KR-PR") r.SpecialPosition = FixedText("RET", 5);
+  if (r.Injury > 16) r.Injury = 0;
+  if (r.League != 1 && r.League != 2) {
+    r.League = (team.TeamKind == "P" && PlayedInSecondLeague(city, team.SeasonYear)) ? 2 : 1;
+  }
+  for (std::string* position : {&r.OffensePosition, &r.DefensePosition, &r.SpecialPosition}) {
+    if (Trim(*position) == "-") *position = FixedText("", 5);
+  }
+  if (r.HolderFlag > 1) r.HolderFlag = 0;
+  if (r.LongSnapperFlag > 1) r.LongSnapperFlag = 0;
+  if (r.HolderSkill > 1) r.HolderSkill = 0;
+  if (r.LongSnapperSkill > 1) r.LongSnapperSkill = 0;
+  if (Trim(r.OffensePosition) == "HB" && team.SeasonYear < 1929) r.OffensePosition = FixedText("RB", 5);
+  if (Trim(r.OffensePosition) == "C-G-T") r.OffensePosition = FixedText("OL", 5);
+}
+
+// An empty slot that belongs to another team can hold no lineup place, role or rank.
+void ClearForeignSlot(PlayerRecords& r) {
+  PlayerRecord& p = r.Player;
+  p.Team = 0;
+  p.OffensePosition = FixedText("", 5);
+  p.DefensePosition = FixedText("", 5);
+  p.SpecialPosition = FixedText("", 5);
+  r.Ratings.OffenseSlots.fill(0);
+  r.Ratings.DefenseSlots.fill(0);
+  p.PlaceKickerFlag = 0;
+  p.KickoffKickerFlag = 0;
+  p.KickReturnerNumber = 0;
+  p.PuntReturnerFlag = 0;
+  p.PunterFlag = 0;
+  p.HolderSkill = 0;
+  p.LongSnapperSkill = 0;
+  r.DepthChart.QuarterbackDepth = 0;
+  r.DepthChart.RunningBackDepth = 0;
+  r.DepthChart.BlockingBackDepth = 0;
+  r.DepthChart.WideReceiverDepth = 0;
+  r.DepthChart.TightEndDepth = 0;
+}
+
+void PutInSlot(TeamSlots& slots, int slot, size_t p, const PlayerRecords& r) {
+  slots.SlotPlayers[slot][p] = r.Player;
+  slots.SlotStats[kRealStats][slot][p] = r.RealStats;
+  slots.SlotStats[kSeasonStats][slot][p] = r.SeasonStats;
+  slots.SlotPassAnalysis[slot][p] = r.PassAnalysis;
+  slots.SlotRunRecAnalysis[slot][p] = r.RunRecAnalysis;
+  slots.SlotRatings[slot][p] = r.Ratings;
+  slots.SlotDepthCharts[slot][p] = r.DepthChart;
+}
+
+PlayerRecords TakeFromSlot(const TeamSlots& slots, int slot, size_t p) {
+  PlayerRecords r;
+  r.Player = slots.SlotPlayers[slot][p];
+  r.RealStats = slots.SlotStats[kRealStats][slot][p];
+  r.SeasonStats = slots.SlotStats[kSeasonStats][slot][p];
+  r.PassAnalysis = slots.SlotPassAnalysis[slot][p];
+  r.RunRecAnalysis = slots.SlotRunRecAnalysis[slot][p];
+  r.Ratings = slots.SlotRatings[slot][p];
+  r.DepthChart = slots.SlotDepthCharts[slot][p];
+  return r;
+}
+
+uint8_t SeasonBaseYear(const TeamRecord& team) {
+  return static_cast<uint8_t>(team.SeasonYear - 1850);
+}
+
+void LoadPlayers(const Setup& setup, const CityNameList& cityNames, TeamSlots& slots,
+                 const TeamTransfer& transfer, RosterLayout layout) {
+  const int slot = transfer.TeamSlot;
+  const int team = transfer.CurrentTeam;
+  const TeamRecord& teamRecord = slots.SlotTeams[slot];
+  const std::string_view city =
+      team >= 1 && team <= 192 ? RTrim(cityNames[static_cast<size_t>(team)]) : std::string_view{};
+  const bool inGame = transfer.Game.GameInProgress;
+  const bool exhibition = inGame && transfer.Game.GameType == "E";
+
+  Roster roster = ReadRosterFile(setup.LeagueFolder, team, layout);
+  for (size_t p = 1; p <= kRosterPlayers; ++p) {
+    PlayerRecords& r = roster.Players[p];
+    RepairPlayerRecord(r.Player, teamRecord, city);
+
+    if (IsEmptyPlayerSlot(r.Player)) {
+      ClearPlayerLines(r);
+      if (r.Player.Team != team) ClearForeignSlot(r);
+      PutInSlot(slots, slot, p, r);
+      continue;
+    }
+
+    PlayerRecord& player = r.Player;
+    if (r.RealStats.BaseYear < 51 || r.RealStats.BaseYear > 179)
+      r.RealStats.BaseYear = SeasonBaseYear(teamRecord);
+    if (IsBlank(player.FullName)) player.Team = 0;
+    if (teamRecord.SeasonYear == 2003 && Trim(player.OffensePosition) != "QB" && player.Durability > 3 &&
+        r.RealStats.Games < 8) {
+      player.Durability = 3;
+    }
+    player.Team = static_cast<uint8_t>(team);
+    r.Ratings.TeamAbbreviation = teamRecord.Abbreviation;
+    if (r.RealStats.BaseYear < 50) r.RealStats.BaseYear = SeasonBaseYear(teamRecord);
+
+    PutInSlot(slots, slot, p, r);
+    RepairPlayerRecords(slots, slot, static_cast<int>(p));
+
+    PlayerRecord& stored = slots.SlotPlayers[slot][p];
+    if (exhibition) stored.Injury = 0;
+    if (stored.KickReturnerNumber > 3) stored.KickReturnerNumber = 0;
+    if (stored.Salary < 0 || stored.Salary > 32000) stored.Salary = 0;
+    if (!IsAnyOf(stored.RushingStyle, {"O", "I", "B"})) stored.RushingStyle = "O";
+    if (stored.ShortYardage == 0 || stored.ShortYardage > 5) stored.ShortYardage = 1;
+    if (stored.Breakaway == 0 || stored.Breakaway > 5) stored.Breakaway = 1;
+  }
+}
+
+// The rest of a full load: lineup checks, names, ratings, usage, salaries and the computer
+// coach's set-up. Not built yet, so a full load ends after the files as a files-only load does.
+void CompleteTeamLoad() {}
+
+}  // namespace
+
+void LoadTeam(const Setup& setup, const Tables& tables, League& league, const CityNameList& cityNames,
+              TeamSlots& slots, const TeamTransfer& transfer) {
+  const int slot = transfer.TeamSlot;
+  const int team = transfer.CurrentTeam;
+  const auto& folder = setup.LeagueFolder;
+
+  slots.SlotScoutOffense[slot] = LoadScoutOffenseLog(folder, team);
+  slots.SlotScoutDefense[slot] = LoadScoutDefenseLog(folder, team);
+
+  TeamMiscRecord& misc = slots.SlotTeamMisc[slot];
+  misc = RecordFile(folder, kTeamMiscFileName, kTeamMiscRecordLength).Read<TeamMiscRecord>(team);
+  RepairTeamMisc(misc);
+
+  slots.SlotCoaches[slot] = LoadCoachRecord(folder, team);
+  slots.SlotGamePlans[slot] = LoadGamePlan(folder, team);
+
+  TeamRecord& teamRecord = slots.SlotTeams[slot];
+  teamRecord = RecordFile(folder, kTeamsFileName, kTeamRecordLength).Read<TeamRecord>(team);
+  CheckTeamRecordOnLoad(teamRecord, misc, team, cityNames);
+
+  SetSeasonFigures(tables, league, slots, slot);
+
+  const RosterLayout layout = RosterLayoutOf(teamRecord.RosterFormat);
+  const bool oldLayout = layout == RosterLayout::kOld;
+  slots.OldAgentsFile =
+      (team == 1 && oldLayout && teamRecord.SeasonYear >= 1901 && teamRecord.SeasonYear <= 2002) ? "Y" : "N";
+
+  LoadPlayers(setup, cityNames, slots, transfer, layout);
+
+  if (transfer.RawTeamLoad) return;
+  CompleteTeamLoad();
+}
+
+void SaveTeam(const Setup& setup, const League& league, TeamSlots& slots, const TeamTransfer& transfer) {
+  const int team = transfer.CurrentTeam;
+  if (team == 0) return;
+  const int slot = transfer.TeamSlot;
+  const auto& folder = setup.LeagueFolder;
+  const TeamGameState& game = transfer.Game;
+
+  TeamMiscRecord& misc = slots.SlotTeamMisc[slot];
+  TeamRecord& teamRecord = slots.SlotTeams[slot];
+  misc.MiscVersion = kMiscVersion;
+  teamRecord.RosterFormat = kCurrentRosterFormat;
+  misc.MiscSeasonYear = teamRecord.SeasonYear;
+
+  SaveScoutOffenseLog(folder, team, slots.SlotScoutOffense[slot]);
+  SaveScoutDefenseLog(folder, team, slots.SlotScoutDefense[slot]);
+  SaveCoachRecord(folder, team, slots.SlotCoaches[slot]);
+  SaveGamePlan(folder, team, slots.SlotGamePlans[slot]);
+
+  // A playoff game counts into the team's files only when the bracket says so.
+  const bool countsIntoFiles = !(game.PlayoffGame && league.PlayoffBracket.PlayoffUpdateStats == 0);
+  if (countsIntoFiles) RecordFile(folder, kTeamMiscFileName, kTeamMiscRecordLength).Write(team, misc);
+  CheckTeamRecordOnSave(teamRecord, misc);
+  if (countsIntoFiles) RecordFile(folder, kTeamsFileName, kTeamRecordLength).Write(team, teamRecord);
+
+  const bool leagueGame = game.GameInProgress && game.GameType == "L";
+  Roster roster;
+  for (size_t p = 1; p <= kRosterPlayers; ++p) {
+    PlayerRecord& player = slots.SlotPlayers[slot][p];
+    if (player.Inactive != kInactive) player.Inactive = 0;
+    if (!game.SavingCheckpoint && leagueGame) {
+      // Every save during a league game is a game further on the mend.
+      if (player.Injury > 0) player.Injury = static_cast<uint8_t>(player.Injury - 1);
+      slots.SlotStats[kGameStats][slot][p].GameInjury = player.Injury;
+    }
+    roster.Players[p] = TakeFromSlot(slots, slot, p);
+  }
+  WriteRosterFile(folder, team, roster);
+}
+
+void LoadPhotos(const Setup& setup, TeamSlots& slots, int currentTeam, int teamSlot) {
+  const auto photos = ReadTeamPhotos(setup.LeagueFolder, currentTeam);
+  for (size_t p = 1; p <= kRosterPlayers; ++p) {
+    slots.SlotPhotos[teamSlot][p] = photos[p];
+    slots.SlotRatings[teamSlot][p].PhotoFile = FixedText(photos[p].PhotoName, 40);
+  }
+}
+
+namespace {
+
+template <class T, size_t N>
+bool AnyAbove(const std::array<T, N>& a, int limit) {
+  return std::any_of(a.begin() + 1, a.end(), [limit](T v) { return v > limit; });
+}
+
+// A breakdown no season can hold is dropped whole.
+bool IsImplausible(const PlayerAnalysisRecord& a) {
+  return AnyAbove(a.CategoryReceptions, 155) || AnyAbove(a.CategoryTargets, 155) ||
+         AnyAbove(a.CategoryReceivingYards, 2000) || AnyAbove(a.CategoryReceivingTouchdowns, 55) ||
+         AnyAbove(a.RunTypeAttempts, 155) || AnyAbove(a.RunTypeYards, 2000) ||
+         AnyAbove(a.RunTypeTouchdowns, 155) || AnyAbove(a.CategoryAttempts, 222) ||
+         AnyAbove(a.CategoryCompletions, 222) || AnyAbove(a.CategoryPassYards, 3000) ||
+         AnyAbove(a.CategoryTouchdowns, 55) || AnyAbove(a.CategoryInterceptions, 55) ||
+         AnyAbove(a.CategorySacks, 95) ||
+         std::any_of(a.CategoryAttempts.begin() + 1, a.CategoryAttempts.end(),
+                     [](int16_t v) { return v < 0; });
+}
+
+void ClearBreakdowns(PlayerAnalysisRecord& a) {
+  for (auto* arr : {&a.CategoryAttempts, &a.CategoryPassYards, &a.CategoryReceivingYards, &a.RunTypeYards}) {
+    arr->fill(0);
+  }
+  for (auto* arr : {&a.CategoryCompletions, &a.CategoryTouchdowns, &a.CategoryInterceptions, &a.CategorySacks,
+                    &a.CategoryTargets, &a.CategoryReceptions, &a.CategoryReceivingTouchdowns,
+                    &a.RunTypeAttempts, &a.RunTypeTouchdowns, &a.RunTypeGains}) {
+    arr->fill(0);
+  }
+}
+
+}  // namespace
+
+void LoadAnalysisRecords(const Setup& setup, TeamSlots& slots, int currentTeam, int teamSlot) {
+  auto& records = slots.SlotAnalysisRecords[teamSlot];
+  std::fill(records.begin(), records.end(), PlayerAnalysisRecord{});
+  const TeamRecord& team = slots.SlotTeams[teamSlot];
+  const bool played = team.Won + team.Lost + team.Tied >= 1;
+
+  const auto stored = ReadTeamAnalysisRecords(setup.LeagueFolder, currentTeam);
+  for (int k = 1; k <= kAnalysisRecordsPerTeam; ++k) {
+    const PlayerAnalysisRecord& a = stored[static_cast<size_t>(k)];
+    if (a.AnalysisPlayer < 1 || a.AnalysisPlayer > kRosterPlayers) continue;
+    if (a.AnalysisSlot != 1 && a.AnalysisSlot != 2) continue;
+    if (!played) continue;
+    PlayerAnalysisRecord& kept = records[a.AnalysisPlayer];
+    kept = a;
+    if (IsImplausible(kept)) ClearBreakdowns(kept);
+  }
+
+  for (size_t p = 1; p <= kRosterPlayers; ++p) {
+    const PlayerAnalysisRecord& a = records[p];
+    PassAnalysisLine& pass = slots.SlotPassAnalysis[teamSlot][p];
+    RunRecAnalysisLine& runRec = slots.SlotRunRecAnalysis[teamSlot][p];
+    for (size_t c = 1; c <= 10; ++c) {
+      pass.CategoryAttempts[c] = a.CategoryAttempts[c];
+      pass.CategoryCompletions[c] = a.CategoryCompletions[c];
+      pass.CategoryPassYards[c] = a.CategoryPassYards[c];
+      pass.CategoryTouchdowns[c] = a.CategoryTouchdowns[c];
+      pass.CategoryInterceptions[c] = a.CategoryInterceptions[c];
+      pass.CategorySacks[c] = a.CategorySacks[c];
+      runRec.CategoryTargets[c] = a.CategoryTargets[c];
+      runRec.CategoryReceptions[c] = a.CategoryReceptions[c];
+      runRec.CategoryReceivingYards[c] = a.CategoryReceivingYards[c];
+      runRec.CategoryReceivingTouchdowns[c] = a.CategoryReceivingTouchdowns[c];
+      runRec.RunTypeAttempts[c] = a.RunTypeAttempts[c];
+      runRec.RunTypeYards[c] = a.RunTypeYards[c];
+      runRec.RunTypeTouchdowns[c] = a.RunTypeTouchdowns[c];
+      runRec.RunTypeGains[c] = a.RunTypeGains[c];
+    }
+  }
+}
+
+}  // namespace huddle

@@ -1,0 +1,54 @@
+#pragma once
+
+// Moving a team between its files and a team slot: LoadTeam reads every per-team file of a team
+// location into slot 1 or 2 with the repairs and upgrades made while reading; SaveTeam writes the
+// slot back, always in the current roster layout.
+
+#include <array>
+#include <string>
+
+#include "league/league.h"
+#include "league/setup.h"
+#include "league/tables.h"
+#include "league/team_slots.h"
+
+namespace huddle {
+
+// The league's city list, index = team location 1..192 (an empty name marks a free location).
+using CityNameList = std::array<std::string, 193>;
+
+// What a load or a save needs to know about the game in progress, if any.
+struct TeamGameState {
+  bool GameInProgress = false;
+  std::string GameType = "L";     // "L" league game, "E" exhibition
+  bool PlayoffGame = false;       // a playoff game counts into the files only with the bracket's option
+  bool SavingCheckpoint = false;  // the in-game checkpoint: injuries do not count down
+};
+
+// Which team goes where.
+struct TeamTransfer {
+  int CurrentTeam = 0;  // team location 1..192: the record number in every per-team file
+  int TeamSlot = 1;     // 1 or 2
+  // Files only: the team is read with its repairs but not completed for play (lineup checks,
+  // ratings, usage, salaries, computer coach).
+  bool RawTeamLoad = false;
+  TeamGameState Game;
+};
+
+// Reads team `CurrentTeam` from the league folder into slot `TeamSlot`. Missing files and records
+// read as zeros and the repairs leave a usable team; nothing is reported. `league` is read for the
+// rules' season length, which a value below 4 sets to 4.
+void LoadTeam(const Setup& setup, const Tables& tables, League& league, const CityNameList& cityNames,
+              TeamSlots& slots, const TeamTransfer& transfer);
+
+// Writes slot `TeamSlot` back under team `CurrentTeam` (nothing when it is 0), stamping the
+// current layout. The roster file is replaced whole, so a failure leaves the old one intact.
+void SaveTeam(const Setup& setup, const League& league, TeamSlots& slots, const TeamTransfer& transfer);
+
+// The older layout's side files, read by a full load of a team still in that layout: the photo
+// names ("PHOTO") into SlotPhotos and each player's PhotoFile, and the season breakdowns
+// ("STAT2000") into SlotAnalysisRecords and the players' analysis lines.
+void LoadPhotos(const Setup& setup, TeamSlots& slots, int currentTeam, int teamSlot);
+void LoadAnalysisRecords(const Setup& setup, TeamSlots& slots, int currentTeam, int teamSlot);
+
+}  // namespace huddle
