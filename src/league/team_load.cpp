@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/rounding.h"
@@ -204,12 +205,27 @@ void LoadPlayers(const Setup& setup, const CityNameList& cityNames, TeamSlots& s
 
     PlayerRecord& stored = slots.SlotPlayers[slot][p];
     if (exhibition) stored.Injury = 0;
-    if (stored.KickReturnerNumber > 3) stored.KickReturnerNumber = 0;
     if (stored.Salary < 0 || stored.Salary > 32000) stored.Salary = 0;
     if (!IsAnyOf(stored.RushingStyle, {"O", "I", "B"})) stored.RushingStyle = "O";
     if (stored.ShortYardage == 0 || stored.ShortYardage > 5) stored.ShortYardage = 1;
     if (stored.Breakaway == 0 || stored.Breakaway > 5) stored.Breakaway = 1;
   }
+}
+
+// Outside a game the player's records take his planned lineup places and special-team roles. A
+// holder or long snapper keeps his mark until something clears it.
+void StoreLineupPlaces(const Lineups& l, int slot, size_t p, PlayerRecord& player, PlayerRatings& ratings) {
+  const auto index = static_cast<int32_t>(p);
+  for (int f = 1; f <= kOffenseFormations; ++f) ratings.OffenseSlots[f] = l.OffensePlatoonSlot[slot][f][p];
+  for (int f = 1; f <= kDefenseFormations; ++f) ratings.DefenseSlots[f] = l.DefensePlatoonSlot[slot][f][p];
+  for (int r = 1; r <= kKickReturners; ++r) {
+    if (l.KickReturners[slot][r] == index) player.KickReturnerNumber = static_cast<uint8_t>(r);
+  }
+  if (l.LongSnapper[slot] == index) player.LongSnapperFlag = 1;
+  if (l.Holder[slot] == index) player.HolderFlag = 1;
+  player.PuntReturnerFlag = l.PuntReturner[slot] == index ? 1 : 0;
+  player.PunterFlag = l.Punter[slot] == index ? 1 : 0;
+  player.PlaceKickerFlag = l.FieldGoalKicker[slot] == index ? 1 : 0;
 }
 
 // The rest of a full load: lineup checks, names, ratings, usage, salaries and the computer
@@ -246,6 +262,12 @@ void LoadTeam(const Setup& setup, const Tables& tables, League& league, const Ci
       (team == 1 && oldLayout && teamRecord.SeasonYear >= 1901 && teamRecord.SeasonYear <= 2002) ? "Y" : "N";
 
   LoadPlayers(setup, cityNames, slots, transfer, layout);
+  // The planned lineups and special-team roles come from the players just read; none of the
+  // previous team in the slot survives.
+  LineupGameState lineupState;
+  lineupState.GameInProgress = transfer.Game.GameInProgress ? "Y" : "N";
+  lineupState.GameType = transfer.Game.GameType;
+  LoadLineupsFromRatings(slots, slot, lineupState);
 
   if (transfer.RawTeamLoad) return;
   CompleteTeamLoad();
@@ -285,6 +307,8 @@ void SaveTeam(const Setup& setup, const League& league, TeamSlots& slots, const 
       if (player.Injury > 0) player.Injury = static_cast<uint8_t>(player.Injury - 1);
       slots.SlotStats[kGameStats][slot][p].GameInjury = player.Injury;
     }
+    if (!game.SavingCheckpoint && !game.GameInProgress)
+      StoreLineupPlaces(slots.lineups, slot, p, player, slots.SlotRatings[slot][p]);
     roster.Players[p] = TakeFromSlot(slots, slot, p);
   }
   WriteRosterFile(folder, team, roster);

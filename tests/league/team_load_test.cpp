@@ -564,3 +564,66 @@ TEST(TeamSave, PlayoffGameWithoutStatisticsKeepsTheTeamRecords) {
 
 }  // namespace
 }  // namespace huddle
+
+namespace huddle {
+namespace {
+
+TEST(TeamLoad, LineupPlacesAndRoles) {
+  struct Case {
+    const char* name;
+    TeamGameState game;
+    bool injuredPlays;
+  };
+  const Case cases[] = {
+      {"outside a game", {}, true},
+      {"in a league game", {true, "L", false, false}, false},
+      {"in an exhibition", {true, "E", false, false}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    League5 lg;
+    lg.WriteTeamFiles(kTeam, SampleTeam(2004), SampleMisc());
+    lg.WriteCurrentRoster(kTeam, [](Roster& r) {
+      r.Players[4].Player.Injury = 2;
+      r.Players[4].Player.PunterFlag = 1;
+      r.Players[4].Ratings.OffenseSlots[1] = 3;
+      r.Players[6].Player.PunterFlag = 1;
+      r.Players[5].Player.PunterFlag = 1;
+    });
+    // The slot's previous team had a holder; this roster names none.
+    lg.slots->lineups.Holder[1] = 9;
+    auto t = Transfer();
+    t.Game = c.game;
+    lg.Load(t);
+    const auto& l = lg.slots->lineups;
+    EXPECT_EQ(l.Holder[1], 0);
+    EXPECT_EQ(l.Punter[1], 6);  // the later of two punters
+    EXPECT_EQ(l.OffensePlatoonSlot[1][1][4], c.injuredPlays ? 3 : 0);
+  }
+}
+
+TEST(TeamSave, StoresLineupPlacesAndRoles) {
+  League5 lg;
+  lg.WriteTeamFiles(kTeam, SampleTeam(2004), SampleMisc());
+  lg.WriteCurrentRoster(kTeam, [](Roster& r) {
+    r.Players[2].Player.PunterFlag = 1;
+    r.Players[3].Player.HolderFlag = 1;
+  });
+  lg.Load(Transfer());
+  auto& l = lg.slots->lineups;
+  l.KickReturners[1][2] = 7;
+  l.Punter[1] = 8;
+  l.Holder[1] = 9;
+  l.OffensePlatoonSlot[1][12][10] = 11;
+  lg.Save(Transfer());
+  const auto saved = ReadRosterFile(lg.dir.Path(), kTeam, RosterLayout::kCurrent);
+  EXPECT_EQ(saved.Players[7].Player.KickReturnerNumber, 2);
+  EXPECT_EQ(saved.Players[2].Player.PunterFlag, 0);  // no longer the punter
+  EXPECT_EQ(saved.Players[8].Player.PunterFlag, 1);
+  EXPECT_EQ(saved.Players[3].Player.HolderFlag, 1);  // a former holder keeps his mark
+  EXPECT_EQ(saved.Players[9].Player.HolderFlag, 1);
+  EXPECT_EQ(saved.Players[10].Ratings.OffenseSlots[12], 11);
+}
+
+}  // namespace
+}  // namespace huddle
