@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "league/league_list.h"
 #include "league/parks.h"
 #include "league/player_records.h"
+#include "league/rules_file.h"
 #include "league/rules_record.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
@@ -53,6 +55,11 @@ struct League {
   int32_t AgentCount = 0;
   // True while the arrays hold the file's current content; false makes the next user reload it.
   bool AgentsLoaded = false;
+
+  // --- Cities, divisions and the legacy rules text ---
+  CityNameList CityNames;          // 1..192, trailing spaces removed; "" marks a free location
+  DivisionNameList DivisionNames;  // 1..18
+  LegacyRulesText RulesText;
 };
 
 }  // namespace huddle
