@@ -24,7 +24,7 @@ void ConvertAgentsFile(const fs::path& leagueFolder, League& league) {
     PutPlayerRecords(converted, agent, GetPlayerRecords(old, RosterLayout::kOld, agent));
   }
   converted.Save(path);
-  league.AgentsLoaded = "N";
+  league.AgentsLoaded = false;
 }
 
 }  // namespace huddle

@@ -35,9 +35,9 @@ TEST(ConvertAgentsFile, ThreeRecordAgentsBecomeSevenRecordAgents) {
       fs::resize_file(dir / "AGENTS", c.length);
     }
     League league;
-    league.AgentsLoaded = "Y";
+    league.AgentsLoaded = true;
     ConvertAgentsFile(dir.Path(), league);
-    EXPECT_EQ(league.AgentsLoaded, "N");
+    EXPECT_FALSE(league.AgentsLoaded);
     ASSERT_TRUE(fs::exists(dir / "AGENTS"));
     EXPECT_EQ(fs::file_size(dir / "AGENTS"), static_cast<uint64_t>(c.agents) * 700) << c.length;
     auto converted = RecordImage::Load(dir / "AGENTS", kRosterRecordLength);
