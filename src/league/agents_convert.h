@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
+#include "offseason/agents.h"
+
 namespace huddle {
 
 struct League;
 
-inline constexpr const char* kAgentsFileName = "AGENTS";
-// Free agents of the older layout keep three 100-byte records each, of the current layout seven.
+// Free agents of the older layout keep three 100-byte records each.
 inline constexpr double kOldAgentBytes = 300;
-inline constexpr double kAgentBytes = 700;
 
 // Rewrites the free-agent file "AGENTS" of the league folder from the older layout (player record
 // and the two statistics lines) to the current one of seven records per agent, the four new
