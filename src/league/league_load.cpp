@@ -8,6 +8,7 @@
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "league/agents_convert.h"
+#include "offseason/agents.h"
 #include "league/era_values.h"
 #include "league/league.h"
 #include "league/league_list.h"
@@ -24,8 +25,6 @@ namespace {
 
 // A roster file this long or shorter holds no converted player.
 constexpr uint64_t kShortRosterBytes = 500;
-// The free-agent team number.
-constexpr int kFreeAgentTeam = 255;
 // Real-life seasons from 2006 on come with converted ratings.
 constexpr uint8_t kLastUnconvertedBaseYear = 155;
 
@@ -71,7 +70,10 @@ void RepairAgents(const Setup& setup, const Tables& tables, League& league, Team
   fs::path path = ResolveFile(setup.LeagueFolder, kAgentsFileName);
   RecordFile(path, kRosterRecordLength).Touch();
   const auto original = RecordImage::Load(path, kRosterRecordLength);
-  league.AgentCount = static_cast<int32_t>(RecordCount(original.Bytes().size(), kAgentBytes, 0.9));
+  const auto count = static_cast<int32_t>(AgentCountOf(original.Bytes().size()));
+  // The pool's arrays hold AgentCount agents: another count means they no longer match the file.
+  if (count != league.AgentCount) league.AgentsLoaded = false;
+  league.AgentCount = count;
   if (league.AgentCount <= 0) return;
 
   bool needsRepair = false;
@@ -111,7 +113,7 @@ void RepairAgents(const Setup& setup, const Tables& tables, League& league, Team
   }
   if (repaired.Bytes() != original.Bytes()) {
     repaired.Save(path);
-    league.AgentsLoaded = "N";
+    league.AgentsLoaded = false;
   }
 }
 

@@ -134,7 +134,7 @@ TEST(LoadLeague, AgentRepair) {
   outOfRange.Ratings.TotalDefense = 12;
   auto unconverted = Agent("", 150, 0);
   WriteAgents(f.File("AGENTS"), {recent, outOfRange, unconverted});
-  f.league->AgentsLoaded = "Y";
+  f.league->AgentsLoaded = true;
   f.Load();
   auto image = RecordImage::Load(f.File("AGENTS"), kRosterRecordLength);
   auto r1 = GetPlayerRecords(image, RosterLayout::kCurrent, 1);
@@ -146,7 +146,7 @@ TEST(LoadLeague, AgentRepair) {
   EXPECT_EQ(r2.Ratings.RunDefense, 0) << "out-of-range ratings are cleared";
   EXPECT_EQ(r2.Ratings.PassDefense, 0);
   EXPECT_EQ(r3.Ratings.ConvertedMarker, kRatingsConvertedMarker);
-  EXPECT_EQ(f.league->AgentsLoaded, "N");
+  EXPECT_FALSE(f.league->AgentsLoaded);
 }
 
 }  // namespace
