@@ -4,13 +4,16 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/fixed_text.h"
 #include "common/session.h"
 
 namespace huddle {
 
 MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName("MAINMENU");
-  setWindowTitle("Huddle");
+  // The title names the active league, as its rules call it.
+  const std::string league = Cp1252ToUtf8(Trim(session_.league.LeagueRules.LeagueName));
+  setWindowTitle(league.empty() ? QString("Huddle") : QString("Huddle - %1").arg(QString::fromStdString(league)));
   resize(800, 600);
 
   QMenu* file = menuBar()->addMenu("&File");

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/main_window.h"
+#include "common/fixed_text.h"
 #include "common/session.h"
 
 namespace huddle {
@@ -14,6 +15,13 @@ namespace {
 TEST(Shell, AFontIsInstalled) {
   // Without any font Qt draws boxes and says nothing.
   EXPECT_FALSE(QFontInfo(QFont()).family().isEmpty());
+}
+
+TEST(Shell, TitleNamesTheActiveLeague) {
+  Session session;
+  session.league.LeagueRules.LeagueName = FixedText("Caf\xE9 League", 50);
+  MainWindow window(session);
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Huddle - Caf\u00E9 League"));
 }
 
 TEST(Shell, MainWindowHasTitleAndExit) {

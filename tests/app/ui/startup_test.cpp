@@ -2,25 +2,53 @@
 
 #include <filesystem>
 
+#include "app/demo_league.h"
 #include "app/startup.h"
+#include "common/fixed_text.h"
 #include "common/session.h"
+#include "league/program_settings.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
 namespace {
 
-TEST(Startup, FreshProgramFolderGetsSettingsParksAndPhrases) {
+TEST(Startup, FirstStartPlaysTheDemoLeague) {
   test::TempDir dir;
   Session session;
   StartProgram(session, dir.Path());
+  const auto demo = dir / kDemoLeagueFolderName;
   EXPECT_EQ(session.setup.ProgramFolder, dir.Path());
-  EXPECT_EQ(session.setup.LeagueFolder, dir.Path());
-  EXPECT_EQ(session.setup.ProgramSetup.SetupMarker, 77);
-  EXPECT_EQ(std::filesystem::file_size(dir / "FBPARKS"), 65u);
+  EXPECT_EQ(session.setup.LeagueFolder, demo);
+  EXPECT_TRUE(std::filesystem::exists(demo / "TEAMS"));
+  EXPECT_TRUE(std::filesystem::exists(demo / "FB3.1"));
+  EXPECT_EQ(std::filesystem::file_size(dir / "FbSetup"), 511u);
+  EXPECT_EQ(RTrim(session.league.LeagueRules.LeagueName), "Demo League");
   EXPECT_EQ(session.league.ParkCount, 1);
   // Every phrase of a missing library is the built-in one.
   EXPECT_EQ(session.league.PlayPhrases[1][1], session.league.DefaultPhrases[1]);
   EXPECT_GT(session.tables.EraPlaysPerGame(1, 2007), 0);
+}
+
+TEST(Startup, LaterStartsKeepTheLeagueTheSettingsName) {
+  test::TempDir dir;
+  {
+    Session first;
+    StartProgram(first, dir.Path());
+  }
+  // The user moved to another league folder.
+  const auto other = dir / "Other League";
+  std::filesystem::create_directories(other);
+  {
+    Session session;
+    LoadSetup(session.setup, session.tables, dir.Path(), std::nullopt);
+    session.setup.ProgramSetup.LeagueFolderPath = FixedText(other.string(), 250);
+    SaveSetup(session.setup);
+  }
+  std::filesystem::remove_all(dir / kDemoLeagueFolderName);
+  Session session;
+  StartProgram(session, dir.Path());
+  EXPECT_EQ(session.setup.LeagueFolder, other);
+  EXPECT_FALSE(std::filesystem::exists(dir / kDemoLeagueFolderName));
 }
 
 }  // namespace

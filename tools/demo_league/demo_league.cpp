@@ -1,0 +1,241 @@
+#include "demo_league/demo_league.h"
+
+#include <array>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "common/record_file.h"
+#include "common/session.h"
+#include "league/era_table.h"
+#include "league/league_list.h"
+#include "league/roster_file.h"
+#include "league/rules_file.h"
+#include "league/rules_record.h"
+#include "league/schedule.h"
+#include "league/team_load.h"
+#include "league/team_misc.h"
+#include "league/team_record.h"
+#include "league/vocabulary.h"
+#include "offseason/rookies.h"
+
+namespace huddle::demo {
+
+namespace {
+
+struct DemoTeam {
+  std::string_view City;
+  std::string_view Nickname;
+  std::string_view Abbreviation;
+  int32_t Fore;  // 0xBBGGRR
+  int32_t Back;
+};
+
+// Invented clubs, four to a division, in the order of DemoLocation.
+constexpr std::array<DemoTeam, kDemoTeams> kTeams = {{
+    {"Portland", "Lumberjacks", "POR", 0x2F6B1F, 0xFFFFFF},
+    {"Hartford", "Whalers", "HAR", 0x7A3C0B, 0xE0E0E0},
+    {"Richmond", "Rebels", "RIC", 0x1A1AA0, 0xF0F0F0},
+    {"Providence", "Friars", "PRO", 0x2A2A2A, 0xC8C8C8},
+    {"Sacramento", "Miners", "SAC", 0x0F5FB0, 0x202020},
+    {"Fresno", "Raisins", "FRE", 0x5A1E5A, 0xF5F5F5},
+    {"Reno", "Aces", "REN", 0x1E1EC8, 0x101010},
+    {"Boise", "Broncs", "BOI", 0x0A6AD2, 0x4A1A0A},
+    {"Columbus", "Explorers", "COL", 0x6A0A0A, 0xD8D8D8},
+    {"Louisville", "Sluggers", "LOU", 0x2020B0, 0xFAFAFA},
+    {"Toledo", "Glassmen", "TOL", 0x8A5A0A, 0xFFFFFF},
+    {"Des Moines", "Prairie Dogs", "DSM", 0x3C6E8C, 0x1E1E1E},
+    {"San Antonio", "Missions", "SAN", 0x1E3C78, 0xE6E6E6},
+    {"El Paso", "Sun Devils", "ELP", 0x0A8CF0, 0x3C1E0A},
+    {"Albuquerque", "Roadrunners", "ALB", 0x14508C, 0xDCDCDC},
+    {"Tulsa", "Drillers", "TUL", 0x0A0A0A, 0x14B4F0},
+    {"Memphis", "Hound Dogs", "MEM", 0x5A2D0A, 0xF0F0F0},
+    {"Birmingham", "Ironmen", "BIR", 0x3C3C3C, 0x0A64C8},
+    {"Little Rock", "Diamonds", "LRK", 0x0A0A8C, 0xFFFFFF},
+    {"Knoxville", "Mountaineers", "KNX", 0x0A78E6, 0x282828},
+    {"Raleigh", "Oaks", "RAL", 0x285A14, 0xF0F0F0},
+    {"Norfolk", "Mariners", "NOR", 0x6E280A, 0xC8C8C8},
+    {"Orlando", "Thunder", "ORL", 0xB45A0A, 0x0A0A0A},
+    {"Albany", "Patroons", "ALY", 0x3C0A64, 0xE6C83C},
+    {"Omaha", "Stampede", "OMA", 0x1414A0, 0xF5F5F5},
+    {"Wichita", "Windwalkers", "WIC", 0x8C640A, 0x0A0A0A},
+    {"Madison", "Lakers", "MAD", 0x8C1E0A, 0xFFFFFF},
+    {"Spokane", "Timberwolves", "SPO", 0x465A1E, 0xD2D2D2},
+    {"Salt Lake City", "Pioneers", "SLC", 0x0A3C8C, 0xF0E6D2},
+    {"Anchorage", "Huskies", "ANC", 0x503C0A, 0xFAFAFA},
+    {"Honolulu", "Islanders", "HON", 0x64A00A, 0x1E1E1E},
+    {"Austin", "Armadillos", "AUS", 0x0A50BE, 0xFFFFFF},
+}};
+
+// The first location of each used division block, two conferences of four divisions: 1, 17, 33
+// and 49 (divisions 1, 2, 3 and 7, conference 1); 9, 25, 41 and 61 (divisions 4, 5, 6 and 8).
+constexpr std::array<int, 8> kDivisionStarts = {1, 17, 33, 49, 9, 25, 41, 61};
+
+// Divisions 1..3 and 4..6 keep the system's default names; 7 and 8 complete each conference.
+constexpr std::array<std::string_view, 9> kDivisionNames = {"",     "East", "Central", "West", "East",
+                                                            "Central", "West", "North", "North"};
+
+struct PositionNeed {
+  std::string_view Group;
+  int Count;
+  int FirstUniform;
+};
+
+// A roster of 51: what a club carries at each position.
+constexpr std::array<PositionNeed, 14> kNeeds = {{{"QB", 3, 5},
+                                                  {"RB", 4, 20},
+                                                  {"WR", 6, 80},
+                                                  {"TE", 3, 86},
+                                                  {"C", 2, 60},
+                                                  {"G", 3, 62},
+                                                  {"T", 4, 70},
+                                                  {"DE", 4, 90},
+                                                  {"DT", 4, 94},
+                                                  {"LB", 7, 50},
+                                                  {"CB", 5, 24},
+                                                  {"S", 4, 30},
+                                                  {"K", 1, 3},
+                                                  {"P", 1, 4}}};
+
+// Which need a rookie fills, by the positions the generator gave him.
+bool Fills(std::string_view group, const PlayerRecord& p) {
+  std::string_view off = RTrim(p.OffensePosition), def = RTrim(p.DefensePosition), sp = RTrim(p.SpecialPosition);
+  if (group == "K" || group == "P") return sp == group && off.empty() && def.empty();
+  if (group == "C") return off == "C" || off == "C-T" || off == "C-G";
+  if (group == "G") return off == "G" || off == "G-T";
+  if (group == "T") return off == "T" || off == "G-T";
+  if (group == "DE") return def == "DE" || def == "DL";
+  if (group == "DT") return def == "DT" || def == "DL";
+  if (group == "LB") return def == "LB" || def == "ILB" || def == "OLB";
+  if (group == "CB") return def == "CB" || def == "DB";
+  if (group == "S") return def == "S" || def == "DB";
+  return off == group;
+}
+
+Roster MakeRoster(int location, const NameTables& names, Dice& dice) {
+  Roster roster;
+  int next = 1;
+  for (const PositionNeed& need : kNeeds) {
+    for (int k = 0; k < need.Count; ++k) {
+      // About one rookie in ten fills a given need; the bound only guards a broken generator.
+      PlayerRecords rookie;
+      bool found = false;
+      for (int tries = 0; tries < 10000 && !found; ++tries) {
+        rookie = MakeRookie(names, dice);
+        found = Fills(need.Group, rookie.Player);
+      }
+      if (!found) throw std::runtime_error("the rookie generator never made a " + std::string(need.Group));
+      rookie.Player.Team = static_cast<uint8_t>(location);
+      rookie.Player.League = 1;
+      rookie.Player.UniformNumber = static_cast<uint8_t>(need.FirstUniform + k);
+      rookie.RealStats.BaseYear = static_cast<uint8_t>(kDemoSeason - 1850);
+      roster.Players[next++] = rookie;
+    }
+  }
+  return roster;
+}
+
+// Sixteen weeks of the circle method over the 32 clubs: every club plays once a week, never the
+// same opponent twice, with home and away alternating.
+void MakeSchedule(League& league) {
+  std::array<int, kDemoTeams> circle{};
+  for (int i = 0; i < kDemoTeams; ++i) circle[i] = i + 1;
+  int n = 0;
+  for (int week = 1; week <= 16; ++week) {
+    for (int i = 0; i < kDemoTeams / 2; ++i) {
+      int a = circle[i], b = circle[kDemoTeams - 1 - i];
+      bool aHome = (week + i) % 2 == 0;
+      ScheduledGame& g = league.Schedule.at(++n);
+      g = ScheduledGame{};
+      g.SkedStatus = "U";
+      g.SkedWeek = static_cast<uint8_t>(week);
+      g.SkedHome = static_cast<uint8_t>(DemoLocation(aHome ? a : b));
+      g.SkedVisitor = static_cast<uint8_t>(DemoLocation(aHome ? b : a));
+      g.SkedHomeCoach = "C";
+      g.SkedVisitorCoach = "C";
+    }
+    // Keep the first club fixed and turn the others one place.
+    int last = circle[kDemoTeams - 1];
+    for (int i = kDemoTeams - 1; i > 1; --i) circle[i] = circle[i - 1];
+    circle[1] = last;
+  }
+  league.ScheduleCount = n;
+}
+
+}  // namespace
+
+int DemoLocation(int team) {
+  if (team < 1 || team > kDemoTeams) throw std::out_of_range("demo team " + std::to_string(team));
+  return kDivisionStarts[static_cast<size_t>((team - 1) / 4)] + (team - 1) % 4;
+}
+
+void MakeDemoLeague(const std::filesystem::path& leagueFolder, const std::filesystem::path& programFolder,
+                    uint64_t seed) {
+  std::filesystem::create_directories(leagueFolder);
+  Session session(seed);
+  session.setup.ProgramFolder = programFolder;
+  session.setup.LeagueFolder = leagueFolder;
+  LoadEraTable(session.tables, programFolder);
+  BuildVocabulary(session.tables);
+  League& league = session.league;
+
+  league.LeagueRules = NewRulesRecord(kDemoSeason);
+  league.LeagueRules.RulesYear = kDemoSeason;
+  league.LeagueRules.LeagueKind = "D";
+  league.LeagueRules.LeagueName = "Demo League";
+  SaveRules(leagueFolder, league.LeagueRules);
+
+  for (int d = 1; d < static_cast<int>(kDivisionNames.size()); ++d) league.DivisionNames[d] = kDivisionNames[d];
+  SaveDivisionNames(leagueFolder, league);
+
+  const NameTables names = LoadNames();
+  RecordFile teams(leagueFolder, kTeamsFileName, kTeamRecordLength);
+  RecordFile misc(leagueFolder, kTeamMiscFileName, kTeamMiscRecordLength);
+  for (int t = 1; t <= kDemoTeams; ++t) {
+    const DemoTeam& club = kTeams[static_cast<size_t>(t - 1)];
+    int location = DemoLocation(t);
+    league.CityNames[location] = club.City;
+
+    TeamRecord team;
+    team.City = club.City;
+    team.Nickname = club.Nickname;
+    team.CoachName = "Computer";
+    team.TeamKind = "D";
+    team.Abbreviation = club.Abbreviation;
+    team.SeasonYear = kDemoSeason;
+    team.PenaltySetting = 3;
+    team.ScheduleSetting = 5;
+    team.RosterFormat = 2004;
+    team.HomePark = 1;
+    teams.Write(location, team);
+
+    TeamMiscRecord colours;
+    colours.HomeForeColor = club.Fore;
+    colours.HomeBackColor = club.Back;
+    colours.RoadForeColor = club.Back;
+    colours.RoadBackColor = club.Fore;
+    colours.ColorMarker = 1;
+    misc.Write(location, colours);
+
+    WriteRosterFile(leagueFolder, location, MakeRoster(location, names, *session.dice));
+  }
+  SaveCityNames(leagueFolder, league);
+
+  MakeSchedule(league);
+  SaveSchedule(leagueFolder, std::span<const std::string>(league.CityNames), league);
+
+  // A full load completes each club for play: converted ratings, lineups, depth charts and the
+  // computer's game plans. Saving stores all of it.
+  for (int t = 1; t <= kDemoTeams; ++t) {
+    TeamTransfer transfer;
+    transfer.CurrentTeam = DemoLocation(t);
+    transfer.TeamSlot = 1;
+    LoadTeam(session.setup, session.tables, league, league.CityNames, session.slots, transfer);
+    SaveTeam(session.setup, league, session.slots, transfer);
+  }
+}
+
+}  // namespace huddle::demo
