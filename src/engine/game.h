@@ -233,6 +233,13 @@ struct Game {
   int32_t TickerCount = 0;
   int32_t TickerMoment = 0;
   int32_t CurrentWeek = 0;
+
+  // ---- Replay challenges -----------------------------------------------------------------
+  int32_t ChallengingSide = 0;       // side 1..2 that may challenge the ruling
+  int32_t ChallengeChance = 0;       // per cent chance 1..99 that the ruling is overturned
+  std::string BoothReview = "N";     // "Y": the booth reviews, no challenge or timeout needed
+  BySide<int32_t> ChallengesLeft{};  // this game
+  int32_t ThrownAwaySaid = 0;        // 1 once the narration threw the pass away or called it bad
 };
 
 }  // namespace huddle
