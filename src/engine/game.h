@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "coach/lineups.h"
 #include "engine/film.h"
 #include "engine/ticker.h"
 #include "league/scout_log.h"
@@ -240,6 +241,23 @@ struct Game {
   std::string BoothReview = "N";     // "Y": the booth reviews, no challenge or timeout needed
   BySide<int32_t> ChallengesLeft{};  // this game
   int32_t ThrownAwaySaid = 0;        // 1 once the narration threw the pass away or called it bad
+
+  // ---- Injuries, fights and substitutions ------------------------------------------------
+  int32_t InjurySide = 0;     // side of the player hurt on this play or after the game; 0 none
+  int32_t InjuredPlayer = 0;  // his roster index; 0 none
+  int32_t InjuryGames = 0;    // 0 none, 1 the rest of this game, n > 1 also the next n - 1 games
+  int32_t PlayerCursor = 0;   // the player ReplaceInjuredPlayer takes off (of side TeamSlot)
+  int32_t FatigueCheck = 0;   // 1 when the player was taken off to rest, not hurt
+  std::string InjuryOnPlay = "N";
+  // The slot each player held in each formation when he was taken off: [side][formation][player].
+  BySide<std::array<PlayerFormationSlots, kOffenseFormations + 1>> SavedOffenseSlot{};
+  BySide<std::array<PlayerFormationSlots, kDefenseFormations + 1>> SavedDefenseSlot{};
+  int32_t ReplacedSlot = 0;    // formation slot left empty by the last player taken off
+  int32_t PlayerReturned = 0;  // 1 when a sidelined player came back on this play
+  std::string GameInjuryList;  // this game's injuries for the box score
+  // Narration lines of the current play, 1..PbpLineCount (element 0 unused).
+  std::vector<std::string> PbpLines{""};
+  int32_t PbpLineCount = 0;
 };
 
 }  // namespace huddle

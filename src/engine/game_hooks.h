@@ -40,6 +40,12 @@ class GameHooks {
   virtual void RedrawOffense() = 0;
   virtual void RedrawDefense() = 0;
   virtual void RepaintGameWindow() = 0;
+
+  // Injuries and substitutions: hides the injury picture; adds `addition` to the end of the
+  // injury picture's label; on a hosting computer, sends the side's lineups to the peer.
+  virtual void HideInjuryPicture() = 0;
+  virtual void ExtendInjuryLabel(const std::string& addition) = 0;
+  virtual void SendLineup(int side) = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults and answers the
@@ -58,6 +64,9 @@ class QuietHooks : public GameHooks {
   void RedrawOffense() override {}
   void RedrawDefense() override {}
   void RepaintGameWindow() override {}
+  void HideInjuryPicture() override {}
+  void ExtendInjuryLabel(const std::string&) override {}
+  void SendLineup(int) override {}
 };
 
 }  // namespace huddle
