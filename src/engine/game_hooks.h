@@ -40,6 +40,9 @@ class GameHooks {
   virtual void RedrawOffense() = 0;
   virtual void RedrawDefense() = 0;
   virtual void RepaintGameWindow() = 0;
+
+  // Coverage before the snap: the caption naming the defensive backs who cover nobody.
+  virtual void ShowFreeSafetyLabel(const std::string& caption) = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults and answers the
@@ -58,6 +61,7 @@ class QuietHooks : public GameHooks {
   void RedrawOffense() override {}
   void RedrawDefense() override {}
   void RepaintGameWindow() override {}
+  void ShowFreeSafetyLabel(const std::string&) override {}
 };
 
 }  // namespace huddle
