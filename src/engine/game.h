@@ -258,6 +258,52 @@ struct Game {
   // Narration lines of the current play, 1..PbpLineCount (element 0 unused).
   std::vector<std::string> PbpLines{""};
   int32_t PbpLineCount = 0;
+
+  // ---- Pre-snap set-up and coverage ------------------------------------------------------
+  std::array<int32_t, 3> SplitWideTightEndFlag{};  // by option 1..2: 1 when the tight end is split wide
+  std::array<int32_t, 3> SplitWideTightEndPlayer{};
+  BySide<int32_t> CornerbackSwap{};  // 1 when the side's defence swaps its cornerbacks
+  // Blocking of formation slots 1..5 on the field and of the same slots of formation 1.
+  int32_t BackfieldRunBlocking = 0;
+  int32_t BackfieldPassBlocking = 0;
+  int32_t BaseBackfieldRunBlocking = 0;
+  int32_t BaseBackfieldPassBlocking = 0;
+  // Sums over the 22 players on the field.
+  int32_t OnFieldRunBlocking = 0;
+  int32_t OnFieldPassBlocking = 0;
+  int32_t OnFieldRunDefense = 0;
+  int32_t OnFieldPassCoverage = 0;  // defenders who do not blitz
+  int32_t OnFieldPassRush = 0;
+  int32_t OnFieldDefenseTotal = 0;
+  int32_t CoverPassDefense = 0;  // pass defence of the ball carrier's coverer
+  // League averages of the defending roster's seasons.
+  double DefenseEraRushAverage = 0;
+  double DefenseEraCompletionPct = 0;
+  double DefenseEraYardsPerCompletion = 0;
+  double DefenseEraInterceptionPct = 0;
+  double DefenseEraSackRate = 0;
+  double DefenseEraPuntAverage = 0;
+  double DefenseEraPuntReturnAverage = 0;
+  double DefenseEraKickReturnAverage = 0;
+  double DefenseEraFieldGoalRate = 0;
+  int32_t PassLengthClass = 5;  // 2 screen, 3 short, 5 other, 7 long, 8 bomb
+  int32_t FeatureBack = 0;      // first back of the formation
+  int32_t LeadBlocker = 0;      // last back of the formation
+  // By offensive roster index 0..76: the defender covering him (the quarterback's: who watches
+  // him), 0 = nobody.
+  std::array<int32_t, 77> CoverageDefender{};
+  std::vector<int32_t> FreeDefenders;  // defensive slots of the backs who cover nobody
+  std::string FreeSafetyCaption;       // "Free: " and their short names; empty in zone coverage
+
+  // ---- Players named on the play ---------------------------------------------------------
+  int32_t QbSpy = 0;  // defensive roster index of the defender who spies the quarterback
+  int32_t LineDeflector = 0;
+  int32_t ChasingRusher = 0;
+  std::string SackerName;
+  std::string TacklerName;
+  std::string LineDeflectorName;
+  std::string ChasingRusherName;
+  std::string PassDefenderName;
 };
 
 }  // namespace huddle

@@ -46,6 +46,8 @@ class GameHooks {
   virtual void HideInjuryPicture() = 0;
   virtual void ExtendInjuryLabel(const std::string& addition) = 0;
   virtual void SendLineup(int side) = 0;
+  // Coverage before the snap: the caption naming the defensive backs who cover nobody.
+  virtual void ShowFreeSafetyLabel(const std::string& caption) = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults and answers the
@@ -67,6 +69,7 @@ class QuietHooks : public GameHooks {
   void HideInjuryPicture() override {}
   void ExtendInjuryLabel(const std::string&) override {}
   void SendLineup(int) override {}
+  void ShowFreeSafetyLabel(const std::string&) override {}
 };
 
 }  // namespace huddle

@@ -1,0 +1,599 @@
+#include "engine/participants.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "coach/lineups.h"
+#include "common/dice.h"
+#include "common/fixed_text.h"
+#include "common/session.h"
+#include "engine/coin_toss.h"
+#include "engine/game.h"
+#include "league/tables.h"
+#include "league/team_slots.h"
+
+namespace huddle {
+namespace {
+
+bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool IsLineman(std::string_view code) {
+  return OneOf(code, {"DE", "DT", "DL"});
+}
+bool IsLinebackerSlot(std::string_view code) {
+  return OneOf(code, {"LB", "OLB", "ILB"});
+}
+bool IsDefensiveBack(std::string_view code) {
+  return OneOf(code, {"CB", "S", "DB"});
+}
+
+// numerator / denominator (denominator > 0) to the nearest whole number, halves to even, exactly.
+int64_t RoundFraction(int64_t numerator, int64_t denominator) {
+  int64_t whole = numerator / denominator;
+  int64_t rest = numerator % denominator;
+  if (rest < 0) {
+    rest += denominator;
+    --whole;
+  }
+  if (2 * rest > denominator || (2 * rest == denominator && whole % 2 != 0)) ++whole;
+  return whole;
+}
+
+// A rate as the fraction count / games, compared exactly.
+struct Rate {
+  int64_t count;
+  int64_t games;
+};
+// rate2 / rate1 > a / b (rate1 positive).
+bool RatioAbove(Rate r2, Rate r1, int64_t a, int64_t b) {
+  return r2.count * r1.games * b > a * r2.games * r1.count;
+}
+bool RatioBelow(Rate r2, Rate r1, int64_t a, int64_t b) {
+  return r2.count * r1.games * b < a * r2.games * r1.count;
+}
+
+enum class BlockerPick { kHoleOpening, kBadRun, kSackAllowed };
+
+// Run factors of the line slots 7..11 by the run called and its direction.
+using LineFactors = std::array<double, 5>;
+LineFactors RunFactors(std::string_view call, std::string_view direction) {
+  const bool right = direction == "R";
+  const bool left = direction == "L";
+  if (call == "DIVE" || call == "DRAW") return {0.4, 1, 1.5, 1.5, 0.4};
+  if (call == "SWEEP" && right) return {0.1, 1, 0.5, 1.5, 3};
+  if (call == "SWEEP" && left) return {3, 1.5, 0.5, 1, 0.1};
+  if (call == "PITCH" && right) return {0.1, 0.2, 0.5, 1.5, 3};
+  if (call == "PITCH" && left) return {3, 1.5, 0.5, 0.2, 0.1};
+  if (call == "TRAP" && right) return {0.2, 0.3, 1, 1.5, 1};
+  if (call == "TRAP" && left) return {1, 1.5, 1, 0.3, 0.2};
+  if (call == "OFFTACKLE" && right) return {0.1, 0.1, 0.3, 1.5, 3};
+  if (call == "OFFTACKLE" && left) return {3, 1.5, 0.3, 0.1, 0.1};
+  return {1, 1, 1, 1, 1};
+}
+
+// Sack factors of the line slots 7..11 by the sacker's defensive slot 1..4 (index 0: any other).
+constexpr std::array<LineFactors, 5> kSackFactors = {{
+    {1, 1, 0.5, 1, 1},         // other
+    {3, 0.5, 0.05, 0.1, 0.1},  // slot 1
+    {0.1, 0.1, 0.05, 0.3, 3},  // slot 2
+    {0.2, 0.1, 0.15, 3, 1},    // slot 3
+    {1, 3, 0.15, 0.1, 0.2},    // slot 4
+}};
+
+class Picks {
+ public:
+  Picks(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice)
+      : g_(game), slots_(slots), tables_(tables), dice_(dice) {}
+
+  // ---- Interceptor ----
+
+  void Interceptor() {
+    g_.Interceptor = 0;
+    if (!AnyDefender()) return;
+    for (int32_t cycle = 0; cycle < kMaxPickCycles && g_.Interceptor == 0; ++cycle) InterceptorCycle();
+  }
+
+  // ---- Sacker ----
+
+  void Sacker() {
+    g_.Tackler = 0;
+    if (AnyDefender()) {
+      for (int32_t cycle = 0; cycle < kMaxPickCycles && g_.Tackler == 0; ++cycle) {
+        const int32_t s = Roll(11);
+        const int32_t p = DefensePlayer(s);
+        const int64_t w = p == 0 ? 0 : SackWeight(s, p);
+        if (w >= Roll(2000)) g_.Tackler = p;
+        const int32_t k = Roll(4);
+        if (Roll(10000) == 1 && !Blitzes(p)) g_.Tackler = DefensePlayer(k);
+      }
+    }
+    g_.LineDeflector = g_.Tackler;
+    g_.SackerName = LastName(g_.DefenseSide, g_.Tackler);
+    g_.TacklerName = g_.SackerName;
+    g_.LineDeflectorName = g_.SackerName;
+  }
+
+  // ---- Pass rushers ----
+
+  void PassRusher() {
+    g_.PassRushDefender = 0;
+    const bool any = AnyDefender();
+    for (int32_t cycle = 0; any && cycle < kMaxPickCycles && g_.PassRushDefender == 0; ++cycle) {
+      g_.PassRushDefender = RusherCycle(0);
+    }
+    g_.ChasingRusherName = LastName(g_.DefenseSide, g_.PassRushDefender);
+    if (g_.QuickPlayMode == "Y") return;
+    g_.ChasingRusher = 0;
+    for (int32_t cycle = 0; any && cycle < kMaxPickCycles && g_.ChasingRusher == 0; ++cycle) {
+      g_.ChasingRusher = RusherCycle(g_.PassRushDefender);
+    }
+  }
+
+  // ---- Pass defender ----
+
+  void PassDefender() {
+    g_.PassDefender = 0;
+    if (AnyDefender()) {
+      int32_t cycles = 0;
+      while (cycles < kMaxPickCycles) {
+        g_.PassDefender = 0;
+        for (; cycles < kMaxPickCycles && g_.PassDefender == 0; ++cycles) PassDefenderCycle();
+        // A blitzer was after the passer: practically never the one who broke up the pass.
+        if (!(Blitzes(g_.PassDefender) && Roll(30000) < 30000)) break;
+      }
+      if (cycles >= kMaxPickCycles && Blitzes(g_.PassDefender)) g_.PassDefender = 0;
+    }
+    g_.PassDefenderName = LastName(g_.DefenseSide, g_.PassDefender);
+  }
+
+  // ---- Blockers ----
+
+  int32_t Blocker(BlockerPick pick) {
+    std::array<double, kFormationSlots + 1> w{};
+    bool anyPositive = false;
+    for (int32_t s = 1; s <= kFormationSlots; ++s) {
+      w[static_cast<size_t>(s)] = BlockerWeight(pick, s);
+      if (w[static_cast<size_t>(s)] > 0) anyPositive = true;
+    }
+    // Nobody can ever be taken: the pick ends with nobody at once.
+    if (!anyPositive) return 0;
+
+    const int32_t rollSize = pick == BlockerPick::kBadRun ? 400 : 500;
+    const int32_t nobodySize = pick == BlockerPick::kHoleOpening ? 100 : 1000;
+    int32_t taken = 0;
+    for (int32_t cycle = 0; cycle < kMaxPickCycles; ++cycle) {
+      int32_t s = Roll(11);
+      if (pick == BlockerPick::kBadRun && Roll(2) == 1) s = Roll(5) + 6;
+      const int32_t r = Roll(rollSize);
+      const double ws = w[static_cast<size_t>(s)];
+      if (ws > 0 && ws >= r) taken = OffensePlayer(s);
+      if (ws > 0 && Roll(nobodySize) == 1) {
+        taken = 0;
+        break;
+      }
+      if (taken != 0) break;
+    }
+    if (pick == BlockerPick::kBadRun && Roll(100) <= 60) taken = 0;
+    if (pick == BlockerPick::kSackAllowed && Roll(100) <= 35) taken = 0;
+    return taken;
+  }
+
+ private:
+  int32_t Roll(int32_t n) { return RollDice(dice_, n); }
+
+  int32_t DefenseFormation() const {
+    const int32_t f = g_.DefenseFormation;
+    return f < 0 || f > kDefenseFormations ? 1 : f;
+  }
+  int32_t OffenseFormation() const {
+    const int32_t f = g_.OffenseFormation;
+    return f < 1 || f > kOffenseFormations ? 1 : f;
+  }
+  static size_t SideIndex(int32_t side) { return side == 1 || side == 2 ? static_cast<size_t>(side) : 0; }
+  int32_t DefensePlayer(int32_t slot) const {
+    return slots_.lineups.DefenseLineup[SideIndex(g_.DefenseSide)][static_cast<size_t>(DefenseFormation())]
+                                       [static_cast<size_t>(slot)];
+  }
+  int32_t OffensePlayer(int32_t slot) const {
+    return slots_.lineups.OffenseLineup[SideIndex(g_.OffenseSide)][static_cast<size_t>(OffenseFormation())]
+                                       [static_cast<size_t>(slot)];
+  }
+  std::string_view DefenseSlotCode(int32_t slot) const {
+    return tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(DefenseFormation())];
+  }
+  std::string_view OffenseSlotCode(int32_t slot) const {
+    return tables_.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(OffenseFormation())];
+  }
+  const StatLine& DefenseLine(int set, int32_t p) const {
+    return slots_.SlotStats[static_cast<size_t>(set)][SideIndex(g_.DefenseSide)][static_cast<size_t>(p)];
+  }
+  const PlayerRatings& DefenseRatings(int32_t p) const {
+    return slots_.SlotRatings[SideIndex(g_.DefenseSide)][static_cast<size_t>(p)];
+  }
+  const PlayerRatings& OffenseRatings(int32_t p) const {
+    return slots_.SlotRatings[SideIndex(g_.OffenseSide)][static_cast<size_t>(p)];
+  }
+  std::string_view DefensePosition(int32_t p) const {
+    return Trim(slots_.SlotPlayers[SideIndex(g_.DefenseSide)][static_cast<size_t>(p)].DefensePosition);
+  }
+  std::string_view OffensePosition(int32_t p) const {
+    return Trim(slots_.SlotPlayers[SideIndex(g_.OffenseSide)][static_cast<size_t>(p)].OffensePosition);
+  }
+  std::string LastName(int32_t side, int32_t p) const {
+    return slots_.SlotLastNames[SideIndex(side)][static_cast<size_t>(p)];
+  }
+  bool Blitzes(int32_t p) const { return g_.BlitzFlag[static_cast<size_t>(p)] == 1; }
+  bool CoversTarget(int32_t p) const { return g_.CoverageDefender[static_cast<size_t>(g_.BallCarrier)] == p; }
+  bool AnyDefender() const {
+    for (int32_t s = 1; s <= kFormationSlots; ++s) {
+      if (DefensePlayer(s) != 0) return true;
+    }
+    return false;
+  }
+
+  void InterceptorCycle() {
+    const int32_t s = Roll(11);
+    const int32_t p = DefensePlayer(s);
+    if (p == 0) return;
+    const StatLine& real = DefenseLine(kRealStats, p);
+    const int32_t used =
+        DefenseLine(kSeasonStats, p).Interceptions + DefenseLine(kGameStats, p).Interceptions;
+    const int32_t realCount = real.Interceptions;
+    const std::string_view code = DefenseSlotCode(s);
+
+    // What is left of his real season's interceptions.
+    double w = 0;
+    if (realCount >= used) {
+      w = realCount - used + dice_.Uniform();
+      if (realCount == 0) w = 0;
+    }
+    // Seasons without interception figures: by the slot.
+    if (real.BaseYear <= 85) {
+      if (IsDefensiveBack(code)) {
+        w = 10;
+      } else if (IsLinebackerSlot(code)) {
+        w = 3;
+      }
+    }
+    if (g_.GameType == "E") w = realCount;
+    w = realCount + 10 * w;
+    if (real.Games < Roll(10) + 5) w *= 2;
+    const PlayerRatings& ratings = DefenseRatings(p);
+    if (ratings.DefenseSlots[1] == 0) w *= 2;
+    if (ratings.DefenseSlots[4] == 0) w *= 1.5;
+    const bool covers = CoversTarget(p);
+    if (covers && g_.CoverageType == "MAN") w *= 5;
+    if (covers) w *= 5;
+    if ((g_.PassRoute == "FLAT" || g_.PassRoute == "OUT") && covers) w *= 3;
+    if (g_.PlayCall == "SCREEN") {
+      w *= IsLinebackerSlot(code) ? 2 : 0.5;
+    } else if (g_.PlayCall == "SHORT" || g_.PlayCall == "SECONDARY") {
+      w *= IsLinebackerSlot(code) ? 1.5 : 0.5;
+    }
+    // Used up: his real total reached, or half of it past the middle of the season.
+    if (used >= realCount) w *= 0.25;
+    const size_t dside = SideIndex(g_.DefenseSide);
+    if (2 * slots_.GamesPlayed[dside] > slots_.RealSeasonGames[dside] && 2 * used >= realCount) w *= 0.25;
+    w = DefensePosition(p).empty() ? 1 : 10 * w + 1;
+
+    const bool anyLinebacker = OneOf(code, {"LB", "DE-LB", "OLB", "ILB", "LB-S"});
+    if (g_.PlayCall == "MEDIUM") {
+      if (IsLineman(code)) {
+        w = 0;
+      } else if (anyLinebacker) {
+        if (Roll(100) < 45) w = 0;
+        if (Roll(10) + 15 < g_.InterceptionDepth && Roll(10) < 9) w = 0;
+      } else if (IsDefensiveBack(code)) {
+        if (Roll(10) <= 2) w = 0;
+      }
+    } else if (g_.PlayCall == "LONG" || g_.PlayCall == "BOMB") {
+      if (IsLineman(code)) {
+        w = 0;
+      } else if (anyLinebacker) {
+        if (Roll(100) < 100) w = 0;
+      }
+    }
+    if (g_.PassDeflected == "Y" && g_.PassDepth > 10) {
+      if (Roll(100) <= 99 && IsDefensiveBack(code)) w = 0;
+    }
+    if (Blitzes(p) && Roll(30000) < 30000) w = 0;
+    if (p == g_.QbSpy && Roll(30000) < 30000) w = 0;
+
+    if (w >= Roll(100)) g_.Interceptor = p;
+
+    // A defensive back may come up with the ball whatever his weight.
+    int32_t k = Roll(4) + 7;
+    if (DefensePosition(DefensePlayer(k)).empty()) return;
+    if (Roll(30000) == 1) g_.Interceptor = DefensePlayer(k);
+    // With a heavy blitz the backs left behind see more of the ball.
+    if (g_.BlitzerCount >= Roll(3) + 4) {
+      k = Roll(4) + 7;
+      if (Roll(1000) == 1) g_.Interceptor = DefensePlayer(k);
+    }
+  }
+
+  int64_t SackWeight(int32_t s, int32_t p) {
+    const StatLine& real = DefenseLine(kRealStats, p);
+    const StatLine& league = DefenseLine(kSeasonStats, p);
+    const int64_t realGames = std::max<int64_t>(real.Games, 1);
+    const int64_t leagueGames = std::max<int64_t>(league.Games, 1);
+    // Sacks are counted from 1982 on; before that the pass-rush rating stands in for them.
+    const bool counted = real.BaseYear > 131;
+    const bool blitz = Blitzes(p);
+    int64_t v = 0;
+    Rate rate1{0, 1};
+    Rate rate2{0, 1};
+    if (counted) {
+      v = real.Sacks;
+      rate1 = {real.Sacks, realGames};
+      rate2 = {league.Sacks, leagueGames};
+    } else {
+      const std::string_view own = DefensePosition(p);
+      v = 2 * static_cast<int64_t>(DefenseRatings(p).PassRush);
+      if (OneOf(own, {"DE", "DT", "DL", "OLB", "DE-LB"})) {
+        v += 2;
+      } else if (OneOf(own, {"LB", "ILB"})) {
+        v += 1;
+      }
+      rate1 = {v, realGames};
+      rate2 = {v, leagueGames};
+    }
+    int64_t w = v;
+
+    // Ahead of his real pace this season: less; behind it: more.
+    if (league.Games != 0 && league.Sacks >= Roll(5) && rate1.count > 0) {
+      if (RatioAbove(rate2, rate1, 11, 10)) {
+        w = RoundFraction(3 * w, 10);
+      } else if (RatioAbove(rate2, rate1, 105, 100)) {
+        w = RoundFraction(4 * w, 10);
+      } else if (RatioAbove(rate2, rate1, 1, 1)) {
+        w = RoundFraction(w, 2);
+      } else if (RatioBelow(rate2, rate1, 9, 10)) {
+        w = 2 * w + 1;
+      } else if (RatioBelow(rate2, rate1, 99, 100)) {
+        w = RoundFraction(3 * w, 2);
+      }
+    }
+
+    // Used up: the share of v already reached in the league, by how far the season is.
+    const int64_t h = league.Games;
+    const int64_t tenSacks = 10 * static_cast<int64_t>(league.Sacks);
+    auto halveAbove = [&](int64_t tenthsOfV) {
+      if (tenSacks >= tenthsOfV * v) w = RoundFraction(w, 2);
+    };
+    if (h >= 12) {
+      halveAbove(9);
+      halveAbove(12);
+    } else if (h >= 9) {
+      halveAbove(7);
+      halveAbove(10);
+    } else if (h >= 3) {
+      halveAbove(5);
+      halveAbove(8);
+    }
+
+    if (g_.GameType == "E" && counted) w = real.Sacks;
+    if (real.Games > 2) w = RoundFraction(20 * w, real.Games);
+    if (blitz) w += counted ? 2 : 5;
+
+    const std::string_view code = DefenseSlotCode(s);
+    if (OneOf(code, {"DE", "DL", "DT"})) {
+      w = RoundFraction(w + 2, 2);  // 0.5 w + 1
+    } else if (IsLinebackerSlot(code)) {
+      w = blitz ? 35 * w : RoundFraction(w, 10000);
+    } else if (OneOf(code, {"DB", "S", "CB"})) {
+      w = blitz ? 40 * w : 0;
+    }
+
+    // Already sacking the passer this game.
+    const int32_t u = DefenseLine(kGameStats, p).Sacks;
+    if (u >= Roll(g_.Quarter + 1)) w = RoundFraction(w, 2);
+    if (u >= Roll(2) + 1) w = RoundFraction(w, 2);
+    if (u >= Roll(2) + 2) w = RoundFraction(w, 2);
+
+    // The blocker he faces.
+    constexpr std::array<int32_t, 5> kOpposite = {0, 7, 11, 10, 8};
+    if (s >= 1 && s <= 4) {
+      const int32_t b = OffenseRatings(OffensePlayer(kOpposite[static_cast<size_t>(s)])).PassBlock;
+      if (b >= Roll(4) + 6) w = RoundFraction(w, 2);
+      if (Roll(3) + 3 >= b) w = RoundFraction(3 * w, 2);
+    }
+    return w;
+  }
+
+  // One cycle of the rusher pick; `excluded` cannot be taken by weight.
+  int32_t RusherCycle(int32_t excluded) {
+    const int32_t s = Roll(11);
+    const int32_t p = DefensePlayer(s);
+    const int32_t r = Roll(50);
+    double w = 0;
+    if (p != 0) {
+      const bool blitz = Blitzes(p);
+      w = 10.0 * DefenseRatings(p).PassRush;
+      if (blitz) w *= 40;
+      if (w < 1 && Roll(100) == 1) w = 1;
+      const std::string_view own = DefensePosition(p);
+      if (OneOf(own, {"DE", "DL", "DT"})) {
+        // a lineman rushes on every pass
+      } else if (OneOf(own, {"DE-LB", "LB", "ILB", "OLB"})) {
+        if (g_.QuickPlayMode != "Y") {
+          if (p > 4 && !blitz) w = 0;
+        } else if (Roll(3) < 3) {
+          w = 0;
+        }
+      } else if (!blitz) {
+        w = 0;
+      }
+      if (p == excluded) w = 0;
+    }
+    int32_t taken = w >= r ? p : 0;
+    const int32_t k = Roll(4);
+    if (Roll(1000) == 1) taken = DefensePlayer(k);
+    return taken;
+  }
+
+  void PassDefenderCycle() {
+    const int32_t s = Roll(11);
+    const int32_t p = DefensePlayer(s);
+    const int32_t r = Roll(100);
+    double w = 0;
+    if (p != 0) {
+      const std::string_view own = DefensePosition(p);
+      w = 10.0 * DefenseRatings(p).PassDefense + 1;
+      if (!OneOf(own, {"DL", "DE", "DT"})) w += 2;
+      if (g_.DoubledReceivers[1] == g_.BallCarrier && Roll(3) == 1 && r == 11) w *= 3;
+      if (OneOf(own, {"LB", "ILB", "OLB", "DE-LB"})) w *= 5;
+      if ((g_.PlayCall == "LONG" || g_.PlayCall == "BOMB") && !own.empty()) {
+        if (IsDefensiveBack(own)) {
+          w *= 10;
+        } else {
+          w = 1;
+        }
+      }
+      const bool covers = CoversTarget(p);
+      const bool routeAway = OneOf(g_.PassRoute, {"FLY", "HITCH", "OUT"});
+      if (g_.CoverageType == "MAN") {
+        w *= covers ? 10 : 0.1;
+        if (covers && routeAway) w *= 10;
+      } else if (g_.CoverageType == "ZONE") {
+        w *= covers ? 5 : 0.5;
+        if (covers && routeAway) w *= 3;
+      }
+      w = std::max(w, 1.0);
+      if (p == g_.Interceptor && Roll(10) < 10) w = 0;
+    }
+    if (w >= r) g_.PassDefender = p;
+    const int32_t k = Roll(4) + 7;
+    if (Roll(1000) == 1) g_.PassDefender = DefensePlayer(k);
+  }
+
+  double BlockerWeight(BlockerPick pick, int32_t s) {
+    const int32_t p = OffensePlayer(s);
+    if (p == 0) return 0;
+    const std::string_view code = OffenseSlotCode(s);
+    const PlayerRatings& r = OffenseRatings(p);
+    const double run = r.RunBlock;
+    const double pass = r.PassBlock;
+    const bool back = code == "RB" || code == "TE";
+    const bool line = !back && code != "QB" && code != "WR";
+    double factor = 1;
+    if (line && s >= 7 && s <= 11) {
+      const size_t i = static_cast<size_t>(s - 7);
+      if (pick == BlockerPick::kSackAllowed) {
+        factor = kSackFactors[static_cast<size_t>(SackerSlot())][i];
+      } else {
+        factor = RunFactors(g_.PlayCall, g_.RunDirection)[i];
+      }
+    }
+
+    double w = 0;
+    switch (pick) {
+      case BlockerPick::kHoleOpening:
+        if (code == "RB") {
+          w = 10 * run;
+        } else if (code == "TE") {
+          w = 5 * run;
+        } else if (line) {
+          w = 15 * (run >= 3 ? run - 2 : run) * factor;
+        }
+        break;
+      case BlockerPick::kBadRun:
+        if (back) {
+          w = 12 - run;
+        } else if (line) {
+          w = (120 - 10 * run) * factor;
+        }
+        break;
+      case BlockerPick::kSackAllowed:
+        if (back) {
+          w = (13 - pass) * 0.25;
+        } else if (line) {
+          w = (130 - 10 * pass) * factor;
+        }
+        break;
+    }
+    if (back && p == g_.BallCarrier) w = 0;
+    // Receivers by trade are never credited or blamed for a block.
+    if (OneOf(OffensePosition(p), {"WR", "RB-WR", "TE-WR"})) w = 0;
+    if (pick == BlockerPick::kBadRun && run >= Roll(5) + 6) w *= 0.5;
+    if (pick == BlockerPick::kSackAllowed && pass >= Roll(5) + 6) w *= 0.5;
+    return w;
+  }
+
+  // The sacker's defensive slot 1..4, or 0 when he holds none of them.
+  int32_t SackerSlot() const {
+    int32_t last = 0;
+    for (int32_t j = 1; j <= kFormationSlots && g_.Tackler != 0; ++j) {
+      if (DefensePlayer(j) == g_.Tackler) last = j;
+    }
+    return last <= 4 ? last : 0;
+  }
+
+  Game& g_;
+  const TeamSlots& slots_;
+  const Tables& tables_;
+  Dice& dice_;
+};
+
+}  // namespace
+
+void PickInterceptor(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  Picks(game, slots, tables, dice).Interceptor();
+}
+
+void PickSacker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  Picks(game, slots, tables, dice).Sacker();
+}
+
+void PickPassRusher(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  Picks(game, slots, tables, dice).PassRusher();
+}
+
+void PickPassDefender(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  Picks(game, slots, tables, dice).PassDefender();
+}
+
+void PickHoleOpeningBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  game.HoleOpeningBlocker = 0;
+  game.HoleOpeningBlocker = Picks(game, slots, tables, dice).Blocker(BlockerPick::kHoleOpening);
+}
+
+void PickBadRunBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  game.BadRunBlocker = 0;
+  game.BadRunBlocker = Picks(game, slots, tables, dice).Blocker(BlockerPick::kBadRun);
+}
+
+void PickSackAllowedBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  game.SackAllowedBlocker = 0;
+  game.SackAllowedBlocker = Picks(game, slots, tables, dice).Blocker(BlockerPick::kSackAllowed);
+}
+
+void PickInterceptor(Session& s) {
+  PickInterceptor(s.game, s.slots, s.tables, *s.dice);
+}
+void PickSacker(Session& s) {
+  PickSacker(s.game, s.slots, s.tables, *s.dice);
+}
+void PickPassRusher(Session& s) {
+  PickPassRusher(s.game, s.slots, s.tables, *s.dice);
+}
+void PickPassDefender(Session& s) {
+  PickPassDefender(s.game, s.slots, s.tables, *s.dice);
+}
+void PickHoleOpeningBlocker(Session& s) {
+  PickHoleOpeningBlocker(s.game, s.slots, s.tables, *s.dice);
+}
+void PickBadRunBlocker(Session& s) {
+  PickBadRunBlocker(s.game, s.slots, s.tables, *s.dice);
+}
+void PickSackAllowedBlocker(Session& s) {
+  PickSackAllowedBlocker(s.game, s.slots, s.tables, *s.dice);
+}
+
+}  // namespace huddle

@@ -1,0 +1,531 @@
+#include "engine/presnap.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "coach/lineups.h"
+#include "common/dice.h"
+#include "common/fixed_text.h"
+#include "common/session.h"
+#include "engine/coin_toss.h"
+#include "engine/game.h"
+#include "engine/game_hooks.h"
+#include "league/tables.h"
+#include "league/team_slots.h"
+
+namespace huddle {
+namespace {
+
+// A rating times its factors, kept as an exact fraction. The factors are decimal (0.5, 0.7,
+// 0.33), so a term whose value is exactly a half (5 x 0.7 = 3.5) stays a half and the running
+// total rounds it to the even neighbour as the sums require.
+struct Term {
+  int64_t numerator;
+  int64_t denominator = 1;
+
+  // Times hundredths / 100.
+  Term& Times(int64_t hundredths) {
+    numerator *= hundredths;
+    denominator *= 100;
+    return *this;
+  }
+  Term& Zero() {
+    numerator = 0;
+    return *this;
+  }
+};
+
+constexpr int64_t kOutOfPosition = 50;  // 0.5
+constexpr int64_t kHurt = 70;           // 0.7
+constexpr int64_t kSplitWideEnd = 33;   // 0.33
+
+// The running total plus the term, rounded to the nearest whole number, halves to even.
+void AddRounded(int32_t& total, const Term& term) {
+  const int64_t d = term.denominator;
+  const int64_t sum = static_cast<int64_t>(total) * d + term.numerator;
+  int64_t whole = sum / d;
+  int64_t rest = sum % d;
+  if (rest < 0) {
+    rest += d;
+    --whole;
+  }
+  if (2 * rest > d || (2 * rest == d && whole % 2 != 0)) ++whole;
+  total = static_cast<int32_t>(whole);
+}
+
+bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes) {
+    if (code == c) return true;
+  }
+  return false;
+}
+
+// A formation number as the lineups can be read with it: outside its range it is formation 1.
+int32_t OffenseFormationOf(int32_t formation) {
+  return formation < 1 || formation > kOffenseFormations ? 1 : formation;
+}
+int32_t DefenseFormationOf(int32_t formation) {
+  return formation < 0 || formation > kDefenseFormations ? 1 : formation;
+}
+
+// The pre-snap pass over one play: the game, the two teams and the shape tables.
+class Presnap {
+ public:
+  Presnap(Game& game, const TeamSlots& slots, const Tables& tables)
+      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups) {}
+
+  int32_t OffensePlayer(int32_t formation, int32_t slot) const {
+    return lineups_.OffenseLineup[static_cast<size_t>(g_.OffenseSide)][static_cast<size_t>(formation)]
+                                 [static_cast<size_t>(slot)];
+  }
+  int32_t DefensePlayer(int32_t slot) const {
+    return lineups_.DefenseLineup[static_cast<size_t>(g_.DefenseSide)]
+                                 [static_cast<size_t>(g_.DefenseFormation)][static_cast<size_t>(slot)];
+  }
+  const PlayerRecord& Player(int32_t side, int32_t p) const {
+    return slots_.SlotPlayers[static_cast<size_t>(side)][static_cast<size_t>(p)];
+  }
+  const PlayerRatings& Ratings(int32_t side, int32_t p) const {
+    return slots_.SlotRatings[static_cast<size_t>(side)][static_cast<size_t>(p)];
+  }
+  // A real-life injury mark or a seat on the sideline.
+  bool Hurt(int32_t side, int32_t p) const {
+    return slots_.SlotStats[kRealStats][static_cast<size_t>(side)][static_cast<size_t>(p)].GameInjury != 0 ||
+           lineups_.Sidelined[static_cast<size_t>(side)][static_cast<size_t>(p)] == 1;
+  }
+  std::string_view OffenseSlotCode(int32_t slot) const {
+    return tables_.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(g_.OffenseFormation)];
+  }
+  std::string_view DefenseSlotCode(int32_t slot) const {
+    return tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(g_.DefenseFormation)];
+  }
+  // Whether the player fits the slot of the offensive formation on the field.
+  bool OffenseInPosition(int32_t slot, int32_t p) const {
+    return CheckOffensePosition(tables_, g_.OffenseFormation, slot,
+                                Trim(Player(g_.OffenseSide, p).OffensePosition));
+  }
+
+  // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
+  // tight end's slot, once for each option naming him.
+  void SplitWide(Term& term, int32_t slot, int32_t p) const {
+    const std::string_view code = OffenseSlotCode(slot);
+    for (size_t option = 1; option <= 2; ++option) {
+      if (code == "RB" && g_.SplitWideBackPlayer[option] == p && g_.SplitWideBackFlag[option] == 1)
+        term.Zero();
+      if (code == "TE" && g_.SplitWideTightEndPlayer[option] == p && g_.SplitWideTightEndFlag[option] == 1) {
+        term.Times(kSplitWideEnd);
+      }
+    }
+  }
+
+  void Backfield() {
+    const int32_t side = g_.OffenseSide;
+    for (int32_t s = 1; s <= 5; ++s) {
+      // The same slot of formation 1, judged against the slot of the formation on the field.
+      const int32_t base = OffensePlayer(1, s);
+      const bool baseFits = OffenseInPosition(s, base);
+      const bool baseHurt = Hurt(side, base);
+      Term run{Ratings(side, base).RunBlock};
+      Term pass{Ratings(side, base).PassBlock};
+      for (Term* t : {&run, &pass}) {
+        if (!baseFits) t->Times(kOutOfPosition);
+        if (baseHurt) t->Times(kHurt);
+      }
+      AddRounded(g_.BaseBackfieldRunBlocking, run);
+      AddRounded(g_.BaseBackfieldPassBlocking, pass);
+
+      const int32_t p = OffensePlayer(g_.OffenseFormation, s);
+      const bool fits = OffenseInPosition(s, p);
+      const bool hurt = Hurt(side, p);
+      run = Term{Ratings(side, p).RunBlock};
+      pass = Term{Ratings(side, p).PassBlock};
+      for (Term* t : {&run, &pass}) {
+        if (!fits) t->Times(kOutOfPosition);
+        if (hurt) t->Times(kHurt);
+        SplitWide(*t, s, p);
+      }
+      AddRounded(g_.BackfieldRunBlocking, run);
+      AddRounded(g_.BackfieldPassBlocking, pass);
+    }
+  }
+
+  void OnFieldOffense() {
+    const int32_t side = g_.OffenseSide;
+    for (int32_t s = 1; s <= kFormationSlots; ++s) {
+      const int32_t p = OffensePlayer(g_.OffenseFormation, s);
+      const bool fits = OffenseInPosition(s, p);
+      const bool hurt = Hurt(side, p);
+      const bool carrier = p == g_.BallCarrier;
+
+      Term run{Ratings(side, p).RunBlock};
+      if (carrier) run.Zero();
+      // The quarterback's slot never takes the out-of-position factor.
+      if (!fits && s != kQuarterbackSlot) run.Times(kOutOfPosition);
+      if (hurt) run.Times(kHurt);
+      SplitWide(run, s, p);
+      AddRounded(g_.OnFieldRunBlocking, run);
+
+      Term pass{Ratings(side, p).PassBlock};
+      if (carrier) pass.Zero();
+      if (s != kQuarterbackSlot && !fits) pass.Times(kOutOfPosition);
+      // A back or end held in to block is counted by the pass formula on its own.
+      if (s <= 5 && g_.PassBlockFlags[static_cast<size_t>(s)] == 1) pass.Zero();
+      if (hurt) pass.Times(kHurt);
+      SplitWide(pass, s, p);
+      AddRounded(g_.OnFieldPassBlocking, pass);
+    }
+  }
+
+  void OnFieldDefense() {
+    const int32_t side = g_.DefenseSide;
+    g_.SafetyBlitzing = "N";
+    g_.CornerBlitzing = "N";
+    g_.BlitzerCount = 0;
+    for (int32_t s = 1; s <= kFormationSlots; ++s) {
+      const int32_t d = DefensePlayer(s);
+      const std::string_view position = Trim(Player(side, d).DefensePosition);
+      const bool fits = CheckDefensePosition(tables_, g_.DefenseFormation, s, position);
+      const bool hurt = Hurt(side, d);
+      const bool blitz = g_.BlitzFlag[static_cast<size_t>(d)] == 1;
+      const std::string_view code = DefenseSlotCode(s);
+      const PlayerRatings& r = Ratings(side, d);
+
+      Term run{r.RunDefense};
+      if (!fits) run.Times(kOutOfPosition);
+      if (position.empty() && code != "CB") run = Term{-1};
+      if (hurt) run.Times(kHurt);
+      AddRounded(g_.OnFieldRunDefense, run);
+
+      Term cover{r.PassDefense};
+      if (!fits) cover.Times(kOutOfPosition);
+      if (position.empty() && !OneOf(code, {"DL", "DT", "DE"})) cover = Term{-1};
+      if (hurt) cover.Times(kHurt);
+      if (!blitz) AddRounded(g_.OnFieldPassCoverage, cover);
+
+      // Linemen rush whatever the call; others only when sent, and then three times as hard.
+      Term rush{0};
+      if (OneOf(code, {"DL", "DE", "DT"})) {
+        rush = Term{r.PassRush};
+      } else if (blitz) {
+        ++g_.BlitzerCount;
+        int64_t value = 3 * static_cast<int64_t>(r.PassRush) + 2;
+        if (code == "CB") {
+          ++value;
+          g_.CornerBlitzing = "Y";
+        } else if (code == "S") {
+          ++value;
+          g_.SafetyBlitzing = "Y";
+        } else if (code == "DB") {
+          ++value;
+        }
+        rush = Term{value};
+      }
+      if (hurt) rush.Times(kHurt);
+      AddRounded(g_.OnFieldPassRush, rush);
+
+      Term total{r.TotalDefense};
+      if (!fits) total.Times(kOutOfPosition);
+      AddRounded(g_.OnFieldDefenseTotal, total);
+    }
+  }
+
+  // The league averages of the seasons the defending team's players come from.
+  void EraAverages() {
+    const int32_t side = g_.OffenseSide == 1 ? 2 : 1;
+    const Tables& t = tables_;
+    std::array<double, 9> totals{};
+    int32_t count = 0;
+    for (int32_t p = 1; p <= kRosterPlayers; ++p) {
+      const PlayerRecord& player = Player(side, p);
+      if (player.Team != g_.GameTeams[static_cast<size_t>(side)]) continue;
+      const int32_t year =
+          slots_.SlotStats[kRealStats][static_cast<size_t>(side)][static_cast<size_t>(p)].BaseYear + 1850;
+      const int32_t league = player.League < 1 ? 1 : player.League;
+      // A season outside the table reads the table's latest complete season.
+      constexpr int32_t kDefaultYear = 2007;
+      const std::array<double, 9> values = {t.EraRushAverage.Lookup(league, year, kDefaultYear),
+                                            t.EraCompletionPct.Lookup(league, year, kDefaultYear),
+                                            t.EraYardsPerCompletion.Lookup(league, year, kDefaultYear),
+                                            t.EraInterceptionPct.Lookup(league, year, kDefaultYear),
+                                            t.EraSackRate.Lookup(league, year, kDefaultYear),
+                                            t.EraPuntAverage.Lookup(league, year, kDefaultYear),
+                                            t.EraPuntReturnAverage.Lookup(league, year, kDefaultYear),
+                                            t.EraKickReturnAverage.Lookup(league, year, kDefaultYear),
+                                            t.EraFieldGoalRate.Lookup(league, year, kDefaultYear)};
+      for (size_t k = 0; k < totals.size(); ++k) totals[k] += values[k];
+      ++count;
+    }
+    const double n = count == 0 ? 1 : count;
+    g_.DefenseEraRushAverage = totals[0] / n;
+    g_.DefenseEraCompletionPct = totals[1] / n;
+    g_.DefenseEraYardsPerCompletion = totals[2] / n;
+    g_.DefenseEraInterceptionPct = totals[3] / n;
+    g_.DefenseEraSackRate = totals[4] / n;
+    g_.DefenseEraPuntAverage = totals[5] / n;
+    g_.DefenseEraPuntReturnAverage = totals[6] / n;
+    g_.DefenseEraKickReturnAverage = totals[7] / n;
+    g_.DefenseEraFieldGoalRate = totals[8] / n;
+  }
+
+  void DrawPassDepth(Dice& dice) {
+    const std::string& call = g_.PlayCall;
+    int32_t depth = 0;
+    if (call == "SCREEN") {
+      depth = 2 - RollDice(dice, 3);
+    } else if (call == "SHORT") {
+      if (g_.PassRoute == "FLAT") {
+        depth = -RollDice(dice, 3) - 3;
+        // Behind the line is not possible with the ball on the offence's own goal line.
+        if (g_.YardsToGoal > 95) depth = 1;
+      } else if (g_.PassRoute == "OUT") {
+        depth = RollDice(dice, 3) + 1;
+      } else {
+        depth = RollDice(dice, 3) + 5;
+      }
+      if (g_.PassRoute == "SHOVEL") depth = -RollDice(dice, 3) - 2;
+    } else if (call == "LONG" || call == "FLEAFLKR") {
+      depth = RollDice(dice, 4) + 19;
+    } else if (call == "BOMB") {
+      depth = RollDice(dice, 7) + 35;
+    } else if (call == "HAILMARY") {
+      depth = RollDice(dice, 7) + 43;
+    } else if (call == "SECONDARY") {
+      depth = RollDice(dice, 3) + 5;
+      if (Trim(Player(g_.OffenseSide, g_.BallCarrier).OffensePosition) == "WR") depth += 3;
+      if (g_.YardsToGo > 10) depth += 2;
+    } else {
+      depth = RollDice(dice, 3) + 9;
+    }
+    // No deeper than the back of the end zone allows.
+    if (depth > g_.YardsToGoal + 5) depth = g_.YardsToGoal + RollDice(dice, 3) + 3;
+    g_.PassDepth = depth;
+  }
+
+  void Run(Dice& dice) {
+    if (g_.OffenseSide != 1 && g_.OffenseSide != 2) return;
+    g_.OffenseFormation = OffenseFormationOf(g_.OffenseFormation);
+
+    for (int32_t s = 1; s <= kQuarterbackSlot; ++s) {
+      if (OffensePlayer(g_.OffenseFormation, s) == g_.BallCarrier) g_.BallCarrierSlot = s;
+    }
+
+    g_.OnFieldRunDefense = 0;
+    g_.OnFieldPassRush = 0;
+    g_.OnFieldPassCoverage = 0;
+    g_.CoverPassDefense = 0;
+    g_.OnFieldDefenseTotal = 0;
+    g_.OnFieldRunBlocking = 0;
+    g_.OnFieldPassBlocking = 0;
+    g_.BackfieldRunBlocking = 0;
+    g_.BackfieldPassBlocking = 0;
+    g_.BaseBackfieldRunBlocking = 0;
+    g_.BaseBackfieldPassBlocking = 0;
+
+    Backfield();
+    OnFieldOffense();
+
+    if (g_.DefenseSide != 1 && g_.DefenseSide != 2) return;
+    g_.DefenseFormation = DefenseFormationOf(g_.DefenseFormation);
+    OnFieldDefense();
+
+    // The coverer of the last assignment; AssignCoverage runs after this routine.
+    const int32_t coverer = g_.CoverageDefender[static_cast<size_t>(g_.BallCarrier)];
+    g_.CoverPassDefense = Ratings(g_.DefenseSide, coverer).PassDefense;
+
+    EraAverages();
+
+    if (g_.DefenseCall == "GOALLINE") {
+      g_.CoverageDepth = g_.CoverageType == "ZONE" ? "SHORT" : "TIGHT";
+    } else if (g_.DefenseCall == "PREVENT") {
+      g_.CoverageDepth = "DEEP";
+      g_.CoverageType = "ZONE";
+    }
+
+    const std::string& call = g_.PlayCall;
+    g_.PassLengthClass = call == "SCREEN"  ? 2
+                         : call == "SHORT" ? 3
+                         : call == "LONG"  ? 7
+                         : call == "BOMB"  ? 8
+                                           : 5;
+
+    g_.FeatureBack = 0;
+    g_.LeadBlocker = 0;
+    const int32_t backs = tables_.FormationBacks[static_cast<size_t>(g_.OffenseFormation)];
+    if (backs > 0) {
+      g_.FeatureBack = OffensePlayer(g_.OffenseFormation, 1);
+      g_.LeadBlocker = OffensePlayer(g_.OffenseFormation, backs);
+    }
+
+    DrawPassDepth(dice);
+  }
+
+  // ---- Coverage ----
+
+  struct Entry {
+    int32_t player = 0;
+    int32_t priority = 0;
+  };
+
+  // The exchange sort of the match-ups: the highest priority ends first; how ties end up is
+  // decided by this exact sequence of exchanges.
+  static void ExchangeSort(Entry* entries, int32_t n) {
+    for (int32_t a = 1; a <= n; ++a) {
+      for (int32_t b = 1; b <= n; ++b) {
+        if (entries[b].priority < entries[a].priority) std::swap(entries[a], entries[b]);
+      }
+    }
+  }
+
+  void Coverage(GameHooks& hooks) {
+    g_.DefenseFormation = DefenseFormationOf(g_.DefenseFormation);
+    g_.OffenseFormation = OffenseFormationOf(g_.OffenseFormation);
+    const size_t of = static_cast<size_t>(g_.OffenseFormation);
+    const size_t df = static_cast<size_t>(g_.DefenseFormation);
+    const int32_t oside = g_.OffenseSide;
+    const int32_t dside = g_.DefenseSide;
+
+    int32_t receivers = 0;
+    for (int32_t k = 1; k <= 5; ++k) {
+      const std::string_view code = OffenseSlotCode(k);
+      const int32_t p = OffensePlayer(g_.OffenseFormation, k);
+      if (code == "WR" || code == "TE" || (code == "RB" && Ratings(oside, p).Receiving > 4)) ++receivers;
+    }
+
+    g_.CoverageDefender.fill(0);
+    std::array<Entry, 6> offense{};
+    std::array<Entry, 12> defense{};
+
+    for (int32_t k = 1; k <= 5; ++k) {
+      const int32_t p = OffensePlayer(g_.OffenseFormation, k);
+      if (p == 0) return;  // an empty skill slot: nobody is assigned
+      const std::string_view code = OffenseSlotCode(k);
+      const int32_t receiving = Ratings(oside, p).Receiving;
+      offense[static_cast<size_t>(k)] = {p, receiving + (code == "WR" ? 2000 : code == "TE" ? 1000 : 0)};
+    }
+    ExchangeSort(offense.data(), 5);
+
+    const int32_t front = tables_.FormationLinemen[df] + tables_.FormationLinebackers[df];
+    const int32_t defensiveBacks = tables_.FormationDefensiveBacks[df];
+    for (int32_t j = 1; j <= kFormationSlots; ++j) {
+      const int32_t d = DefensePlayer(j);
+      const std::string_view code = DefenseSlotCode(j);
+      int32_t priority = 0;
+      if (code == "CB") {
+        priority = 400;
+      } else if (code == "DB") {
+        priority = 300;
+      } else if (code == "S") {
+        priority = 200;
+      } else if (OneOf(code, {"OLB", "ILB", "LB"})) {
+        priority = 100;
+      }
+      if (priority > 0) priority += Ratings(dside, d).PassDefense;
+      // The first two defensive backs' slots come first.
+      if (j == front + 1 || j == front + 2) priority += 1000;
+      defense[static_cast<size_t>(j)] = {d, priority};
+    }
+    if (defensiveBacks > 4 && front + 5 <= kFormationSlots)
+      defense[static_cast<size_t>(front + 5)].priority = 400;
+
+    int32_t n = receivers + 11 - defensiveBacks;
+    const int32_t offenseBacks = tables_.FormationBacks[of];
+    if (n < 10 && offenseBacks > 1) n = 10;
+    if (n < 10 && offenseBacks > 0 && defensiveBacks > 5) n = 10;
+    if (n > 11) n = 11;
+    ExchangeSort(defense.data(), n);
+
+    for (size_t k = 1; k <= 5; ++k) {
+      if (defense[k].player != 0)
+        g_.CoverageDefender[static_cast<size_t>(offense[k].player)] = defense[k].player;
+    }
+
+    // Backs who are poor receivers are taken by a linebacker.
+    auto isLinebacker = [](std::string_view code) { return OneOf(code, {"LB", "OLB", "ILB"}); };
+    int32_t searchStart = 6;
+    std::array<bool, 12> used{};
+    for (int32_t b = 1; b <= offenseBacks; ++b) {
+      const int32_t p = OffensePlayer(g_.OffenseFormation, b);
+      if (Ratings(oside, p).Receiving > 4) continue;
+      const int32_t coverer = g_.CoverageDefender[static_cast<size_t>(p)];
+      std::string_view covererCode;
+      for (int32_t j = 1; j <= kFormationSlots && coverer != 0; ++j) {
+        if (DefensePlayer(j) == coverer) covererCode = DefenseSlotCode(j);
+      }
+      if (isLinebacker(covererCode)) continue;
+      for (int32_t k = searchStart; k <= kFormationSlots; ++k) {
+        const Entry& e = defense[static_cast<size_t>(k)];
+        if (used[static_cast<size_t>(k)] || !isLinebacker(Trim(Player(dside, e.player).DefensePosition)))
+          continue;
+        g_.CoverageDefender[static_cast<size_t>(p)] = e.player;
+        used[static_cast<size_t>(k)] = true;
+        ++searchStart;
+        break;
+      }
+    }
+
+    // The corners trade receivers, except in the stack that has none to trade.
+    constexpr int32_t kSixThreeStack = 13;
+    if (g_.CornerbackSwap[static_cast<size_t>(dside)] == 1 && g_.DefenseFormation != kSixThreeStack) {
+      std::swap(g_.CoverageDefender[static_cast<size_t>(offense[1].player)],
+                g_.CoverageDefender[static_cast<size_t>(offense[2].player)]);
+    }
+
+    g_.FreeDefenders.clear();
+    if (g_.QuickPlayMode != "Y") {
+      std::string caption = "Free: ";
+      for (int32_t j = kFormationSlots; j >= 1; --j) {
+        const int32_t d = DefensePlayer(j);
+        std::string_view code = Trim(Player(dside, d).DefensePosition);
+        if (code == "LB-S") code = j > 6 ? "S" : "LB";
+        if (!OneOf(code, {"DB", "CB", "S"})) continue;
+        bool covers = false;
+        for (int32_t k = 1; k <= 5; ++k) {
+          if (g_.CoverageDefender[static_cast<size_t>(OffensePlayer(g_.OffenseFormation, k))] == d)
+            covers = true;
+        }
+        if (covers) continue;
+        caption += std::string(Trim(Player(dside, d).ShortName)) + " ";
+        g_.FreeDefenders.push_back(j);
+      }
+      if (g_.CoverageType == "ZONE") caption.clear();
+      g_.FreeSafetyCaption = caption;
+      if (g_.SideController[1] == "H" || g_.SideController[2] == "H") hooks.ShowFreeSafetyLabel(caption);
+    }
+
+    const int32_t quarterback = OffensePlayer(g_.OffenseFormation, kQuarterbackSlot);
+    g_.CoverageDefender[static_cast<size_t>(quarterback)] = DefensePlayer(tables_.FormationLinemen[df] + 1);
+  }
+
+ private:
+  Game& g_;
+  const TeamSlots& slots_;
+  const Tables& tables_;
+  const Lineups& lineups_;
+};
+
+}  // namespace
+
+void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  Presnap(game, slots, tables).Run(dice);
+}
+
+void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks) {
+  // Side 0 reads the empty lineups of the unused entry; anything else is no side at all.
+  if (game.OffenseSide < 0 || game.OffenseSide > kTeamSlots) return;
+  if (game.DefenseSide < 0 || game.DefenseSide > kTeamSlots) return;
+  Presnap(game, slots, tables).Coverage(hooks);
+}
+
+void PrePlaySetup(Session& session) {
+  PrePlaySetup(session.game, session.slots, session.tables, *session.dice);
+}
+
+void AssignCoverage(Session& session) {
+  AssignCoverage(session.game, session.slots, session.tables, *session.hooks);
+}
+
+}  // namespace huddle

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace huddle {
+
+struct Game;
+struct TeamSlots;
+struct Tables;
+struct Session;
+class Dice;
+class GameHooks;
+
+// Before every scrimmage play (and whenever an estimate is wanted) the two lineups on the field
+// become the numbers the run and pass formulas read: the blocking, run-defence, pass-rush and
+// coverage sums of the 22 players (out-of-position players count half, hurt players 0.7), the
+// ball carrier's slot, the feature back and lead blocker, the league averages of the defending
+// roster's seasons, the coverage adjustments of goal-line and prevent calls, and the depth the
+// pass is aimed at (drawn). Nothing happens when the offence's side is not 1 or 2; with no
+// defending side the defensive half and everything after it is left out.
+void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice);
+
+// Matches the five skill players of the offence with the defenders who cover them (by receiving
+// and coverage priority), gives backs who are poor receivers a linebacker, swaps the corners on
+// request, lists the defensive backs left free (not in quick play) and shows them to a human
+// side, and names the defender who watches the quarterback. An empty skill slot leaves every
+// assignment clear.
+void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks);
+
+// The same on a session: its game, team slots, tables, dice and hooks.
+void PrePlaySetup(Session& session);
+void AssignCoverage(Session& session);
+
+}  // namespace huddle

@@ -1,0 +1,458 @@
+#include "engine/presnap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/game_hooks.h"
+#include "engine/presnap_fixture.h"
+
+namespace huddle {
+namespace {
+
+class CaptionHooks : public QuietHooks {
+ public:
+  void ShowFreeSafetyLabel(const std::string& caption) override { shown.push_back(caption); }
+  std::vector<std::string> shown;
+};
+
+class PresnapTest : public ::testing::Test, public test::PresnapFixture {
+ protected:
+  // Runs the set-up with the pass-depth draw of a run ("any other call") scripted.
+  void Setup(int depthRoll = 1) {
+    dice.PushRoll(depthRoll, 3);
+    PrePlaySetup(*game, *slots, *tables, dice);
+    EXPECT_EQ(dice.Remaining(), 0u);
+  }
+  void Assign() { AssignCoverage(*game, *slots, *tables, hooks); }
+  int CoveredBy(int offensivePlayer) const {
+    return game->CoverageDefender[static_cast<size_t>(offensivePlayer)];
+  }
+
+  // Blocking figures of the standard offence: every lineman 10/10.
+  void BlockingOffense() {
+    StandardOffense();
+    for (int s = 1; s <= 11; ++s) OffenseRatings(s).RunBlock = OffenseRatings(s).PassBlock = 10;
+    OffenseRatings(1).RunBlock = 4;
+    OffenseRatings(1).PassBlock = 6;
+    OffensePlayer(2).OffensePosition = "WR   ";  // out of position in a back's slot
+    OffenseRatings(2).RunBlock = 8;
+    OffenseRatings(2).PassBlock = 6;
+    for (int p : {3, 4}) OffenseRatings(p).RunBlock = OffenseRatings(p).PassBlock = 2;
+    OffenseRatings(5).RunBlock = 6;
+    OffenseRatings(5).PassBlock = 5;
+    slots->SlotStats[kRealStats][kOffense][5].GameInjury = 3;  // hurt tight end
+    OffensePlayer(6).OffensePosition = "RB   ";                // the quarterback's slot takes no factor
+    OffensePlayer(9).OffensePosition = "QB   ";                // out of position at center
+    game->BallCarrier = 1;
+  }
+
+  CaptionHooks hooks;
+};
+
+TEST_F(PresnapTest, OffensiveSumsDiscountOutOfPositionHurtAndCarrierAndRoundAfterEveryTerm) {
+  BlockingOffense();
+  Field();
+  Setup();
+  // Run: carrier 0, 8 x 0.5, 2, 2, 6 x 0.7 = 4.2 (12.2 -> 12), 10, 10, 10, 5, 10, 10.
+  EXPECT_EQ(game->OnFieldRunBlocking, 67);
+  // Pass: 0, 3, 2, 2, 3.5 (10.5 -> 10, the even neighbour), then 10, 10, 10, 5, 10, 10; summed
+  // first and rounded once it would be 66.
+  EXPECT_EQ(game->OnFieldPassBlocking, 65);
+  // The backfield sums keep the ball carrier: 4, 4, 2, 2, 4.2 and 6, 3, 2, 2, 3.5 (16.5 -> 16).
+  EXPECT_EQ(game->BackfieldRunBlocking, 16);
+  EXPECT_EQ(game->BackfieldPassBlocking, 16);
+  EXPECT_EQ(game->BaseBackfieldRunBlocking, 16);
+  EXPECT_EQ(game->BaseBackfieldPassBlocking, 16);
+}
+
+TEST_F(PresnapTest, SplitWidePlayersAndBlockersHeldInChangeTheSums) {
+  BlockingOffense();
+  Field();
+  game->SplitWideBackFlag[1] = 1;
+  game->SplitWideBackPlayer[1] = 2;  // adds nothing from his back's slot
+  game->SplitWideTightEndFlag[2] = 1;
+  game->SplitWideTightEndPlayer[2] = 5;  // a third: 6 x 0.7 x 0.33 = 1.386, 5 x 0.7 x 0.33 = 1.155
+  game->PassBlockFlags[3] = 1;           // held in: nothing in the pass sum
+  Setup();
+  EXPECT_EQ(game->OnFieldRunBlocking, 60);   // 0, 0, 2, 2, 1.386 -> 5, then 10 10 10 5 10 10
+  EXPECT_EQ(game->OnFieldPassBlocking, 58);  // 0, 0, 0, 2, 1.155 -> 3, then 10 10 10 5 10 10
+  EXPECT_EQ(game->BackfieldRunBlocking, 9);
+  EXPECT_EQ(game->BackfieldPassBlocking, 11);
+  // Formation 1 as it stands, without the options of the play.
+  EXPECT_EQ(game->BaseBackfieldRunBlocking, 16);
+  EXPECT_EQ(game->BaseBackfieldPassBlocking, 16);
+}
+
+TEST_F(PresnapTest, BaseBackfieldIsFormationOnePlayersJudgedInTheFormationOnTheField) {
+  // Formation 6 ("4 Wide") has one back; formation 1's second back is a back there, a receiver
+  // slot here.
+  StandardOffense(1);
+  for (int s = 1; s <= 11; ++s) Offense(6, s, 20 + s, s == 1 ? "RB" : s <= 5 ? "WR" : "OL");
+  OffenseRatings(2).RunBlock = 8;
+  OffenseRatings(1).RunBlock = 4;
+  Field();
+  game->OffenseFormation = 6;
+  Setup();
+  // Player 1 (RB) fits slot 1 (RB): 4; player 2 (RB) in slot 2, a WR slot of formation 6: 4.
+  EXPECT_EQ(game->BaseBackfieldRunBlocking, 8);
+  EXPECT_EQ(game->BackfieldRunBlocking, 0);
+}
+
+TEST_F(PresnapTest, DefensiveSumsBlitzersBlankPositionsAndHurtDefenders) {
+  StandardDefense();
+  for (int p = 1; p <= 11; ++p) {
+    PlayerRatings& r = DefenseRatings(p);
+    r.RunDefense = r.PassDefense = r.TotalDefense = 10;
+    r.PassRush = 4;
+  }
+  DefensePlayer(6).DefensePosition = "DT   ";  // out of position at inside linebacker
+  DefenseLine(kRealStats, 5).GameInjury = 1;
+  Field();
+  DefensePlayer(8).DefensePosition = "     ";  // blank, in a corner's slot
+  DefensePlayer(10).DefensePosition = "     ";
+  game->BlitzFlag[1] = 1;  // a lineman sent adds only his pass rush and is no blitzer
+  game->BlitzFlag[9] = 1;  // a corner
+  game->BlitzFlag[11] = 1;
+  DefenseLine(kRealStats, 11).GameInjury = 2;  // a hurt safety
+  Setup();
+  // Run: 10 10 10 10 7 5 10, corner blank 5 (no -1 in a corner's slot), 10, blank safety -1, 7.
+  EXPECT_EQ(game->OnFieldRunDefense, 83);
+  // Coverage without the three flagged: 10 10 10 7 5 10, blank -1 twice.
+  EXPECT_EQ(game->OnFieldPassCoverage, 50);
+  // Rush: four linemen 16, corner 4 x 3 + 3 = 15, hurt safety 15 x 0.7 = 10.5 (41.5 -> 42).
+  EXPECT_EQ(game->OnFieldPassRush, 42);
+  EXPECT_EQ(game->BlitzerCount, 2);
+  EXPECT_EQ(game->CornerBlitzing, "Y");
+  EXPECT_EQ(game->SafetyBlitzing, "Y");
+  // Total: out of position halves (the inside linebacker and both blanks); no hurt factor.
+  EXPECT_EQ(game->OnFieldDefenseTotal, 95);
+}
+
+TEST_F(PresnapTest, EraAveragesOverTheDefendingTeamsPlayers) {
+  tables->EraRushAverage(1, 2000) = 4.0;
+  tables->EraRushAverage(1, 2006) = 4.4;
+  tables->EraRushAverage(2, 2006) = 5.0;
+  tables->EraSackRate(1, 2006) = 7.0;
+  tables->EraFieldGoalRate(2, 2006) = 0.8;
+  StandardDefense();
+  const int seasons[] = {0, 150, 156, 156, 156, 156};
+  for (int p = 1; p <= 5; ++p) DefenseLine(kRealStats, p).BaseYear = static_cast<uint8_t>(seasons[p]);
+  DefensePlayer(3).League = 0;  // reads league 1
+  DefensePlayer(4).League = 2;
+  DefensePlayer(5).Team = 11;  // not on the team in the game
+  for (int p = 6; p <= 11; ++p) DefensePlayer(p).Team = 0;
+  Setup();
+  EXPECT_DOUBLE_EQ(game->DefenseEraRushAverage, (4.0 + 4.4 + 4.4 + 5.0) / 4);
+  EXPECT_DOUBLE_EQ(game->DefenseEraSackRate, 7.0 * 2 / 4);
+  EXPECT_DOUBLE_EQ(game->DefenseEraFieldGoalRate, 0.8 / 4);
+
+  // Nobody of the team on the roster: the totals stay 0 (divided by 1).
+  game->GameTeams[kDefense] = 77;
+  Setup();
+  EXPECT_DOUBLE_EQ(game->DefenseEraRushAverage, 0);
+}
+
+TEST_F(PresnapTest, GoalLineAndPreventCallsAdjustTheCoverage) {
+  struct Case {
+    const char* call;
+    const char* type;
+    const char* depth;
+    const char* typeAfter;
+    const char* depthAfter;
+  };
+  const Case cases[] = {
+      {"GOALLINE", "ZONE", "NORMAL", "ZONE", "SHORT"}, {"GOALLINE", "MAN", "LOOSE", "MAN", "TIGHT"},
+      {"PREVENT", "MAN", "SHORT", "ZONE", "DEEP"},     {"BASIC", "MAN", "LOOSE", "MAN", "LOOSE"},
+      {"PASS", "ZONE", "SHORT", "ZONE", "SHORT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    game->DefenseCall = c.call;
+    game->CoverageType = c.type;
+    game->CoverageDepth = c.depth;
+    Setup();
+    EXPECT_EQ(game->CoverageType, c.typeAfter);
+    EXPECT_EQ(game->CoverageDepth, c.depthAfter);
+  }
+}
+
+TEST_F(PresnapTest, PassDepthAndLengthByCallRouteAndField) {
+  StandardOffense();
+  Field();
+  struct Case {
+    const char* call;
+    const char* route;
+    int toGoal;
+    int toGo;
+    int carrier;  // 3 is a wide receiver, 1 a back
+    std::vector<std::pair<int, int>> rolls;
+    int depth;
+    int lengthClass;
+  };
+  const Case cases[] = {
+      {"SCREEN", "", 50, 10, 1, {{3, 3}}, -1, 2},
+      {"SHORT", "FLAT", 50, 10, 1, {{1, 3}}, -4, 3},
+      {"SHORT", "FLAT", 97, 10, 1, {{2, 3}}, 1, 3},  // no room behind the line: the draw is replaced
+      {"SHORT", "OUT", 50, 10, 3, {{3, 3}}, 4, 3},
+      {"SHORT", "HITCH", 50, 10, 3, {{1, 3}}, 6, 3},
+      {"SHORT", "SHOVEL", 50, 10, 1, {{2, 3}, {3, 3}}, -5, 3},
+      {"LONG", "FLY", 50, 10, 3, {{4, 4}}, 23, 7},
+      {"FLEAFLKR", "", 50, 10, 3, {{1, 4}}, 20, 5},
+      {"BOMB", "FLY", 50, 10, 3, {{1, 7}}, 36, 8},
+      {"BOMB", "FLY", 20, 10, 3, {{7, 7}, {1, 3}}, 24, 8},  // the end zone caps it
+      {"HAILMARY", "", 60, 10, 3, {{7, 7}}, 50, 5},
+      {"SECONDARY", "", 50, 11, 3, {{1, 3}}, 11, 5},
+      {"SECONDARY", "", 50, 10, 1, {{3, 3}}, 8, 5},
+      {"DIVE", "", 50, 10, 1, {{2, 3}}, 11, 5},
+      {"DIVE", "", 3, 3, 1, {{3, 3}, {1, 3}}, 7, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + " " + c.route + " " + std::to_string(c.toGoal));
+    game->PlayCall = c.call;
+    game->PassRoute = c.route;
+    game->YardsToGoal = c.toGoal;
+    game->YardsToGo = c.toGo;
+    game->BallCarrier = c.carrier;
+    for (auto [value, n] : c.rolls) dice.PushRoll(value, n);
+    PrePlaySetup(*game, *slots, *tables, dice);
+    EXPECT_EQ(dice.Remaining(), 0u);
+    EXPECT_EQ(game->PassDepth, c.depth);
+    EXPECT_EQ(game->PassLengthClass, c.lengthClass);
+  }
+}
+
+TEST_F(PresnapTest, BallCarrierSlotFeatureBackAndLeadBlocker) {
+  StandardOffense(1);
+  const char* fullhouse[] = {"", "RB", "RB", "RB", "WR", "TE", "QB", "T", "G", "C", "G", "T"};
+  for (int s = 1; s <= 11; ++s) Offense(11, s, 20 + s, fullhouse[s]);
+  for (int s = 1; s <= 11; ++s) Offense(7, s, 40 + s, s <= 5 ? "WR" : "OL");
+  Field();
+  struct Case {
+    int formation;
+    int carrier;
+    int carrierSlot;
+    int featureBack;
+    int leadBlocker;
+  };
+  const Case cases[] = {
+      {1, 6, 6, 1, 2},  // the quarterback
+      {1, 9, 6, 1, 2},  // a lineman: the slot stays as it was
+      {11, 23, 3, 21, 23},
+      {7, 45, 5, 0, 0},  // five receivers, no backs
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formation);
+    game->OffenseFormation = c.formation;
+    game->BallCarrier = c.carrier;
+    Setup();
+    EXPECT_EQ(game->BallCarrierSlot, c.carrierSlot);
+    EXPECT_EQ(game->FeatureBack, c.featureBack);
+    EXPECT_EQ(game->LeadBlocker, c.leadBlocker);
+  }
+}
+
+TEST_F(PresnapTest, NoSidesMeansLittleOrNothing) {
+  StandardOffense();
+  StandardDefense();
+  Field();
+  game->PassDepth = 77;
+  game->OnFieldRunBlocking = 5;
+  game->OffenseSide = 0;
+  PrePlaySetup(*game, *slots, *tables, dice);  // no draws, nothing changed
+  EXPECT_EQ(game->OnFieldRunBlocking, 5);
+
+  game->OffenseSide = kOffense;
+  game->DefenseSide = 0;
+  game->OffenseFormation = 40;
+  game->OnFieldRunDefense = 9;
+  OffenseRatings(8).RunBlock = 12;
+  PrePlaySetup(*game, *slots, *tables, dice);  // the offence only: no depth drawn
+  EXPECT_EQ(game->OffenseFormation, 1);
+  EXPECT_EQ(game->OnFieldRunBlocking, 12);
+  EXPECT_EQ(game->OnFieldRunDefense, 0);
+  EXPECT_EQ(game->PassDepth, 77);
+}
+
+TEST_F(PresnapTest, CoverPassDefenseReadsTheLastAssignment) {
+  StandardOffense();
+  StandardDefense();
+  Field();
+  DefenseRatings(9).PassDefense = 77;
+  game->BallCarrier = 3;
+  game->CoverageDefender[3] = 9;
+  Setup();
+  EXPECT_EQ(game->CoverPassDefense, 77);
+}
+
+// ---- Coverage ----
+
+class CoverageTest : public PresnapTest {
+ protected:
+  // Pro Basic 1 against 4-3 Basic; the better wide receiver is 4, the better corner 9.
+  void ProAgainstFourThree(int firstBackReceiving, int secondBackReceiving) {
+    StandardOffense();
+    StandardDefense();
+    const int receiving[] = {0, firstBackReceiving, secondBackReceiving, 8, 9, 6};
+    for (int p = 1; p <= 5; ++p) OffenseRatings(p).Receiving = static_cast<uint8_t>(receiving[p]);
+    const int coverage[] = {0, 0, 0, 0, 0, 3, 6, 5, 5, 7, 4, 6};
+    for (int p = 1; p <= 11; ++p) DefenseRatings(p).PassDefense = static_cast<uint8_t>(coverage[p]);
+    Field();
+    game->CoverageType = "MAN";
+  }
+};
+
+TEST_F(CoverageTest, PoorReceivingBacksLeaveTheLastSafetyFree) {
+  ProAgainstFourThree(3, 2);
+  game->SideController = {"", "H", "C"};
+  Assign();
+  EXPECT_EQ(CoveredBy(4), 9);  // better receiver, better corner
+  EXPECT_EQ(CoveredBy(3), 8);
+  EXPECT_EQ(CoveredBy(5), 10);  // tight end: the safety of slot 10
+  EXPECT_EQ(CoveredBy(1), 6);   // the backs: the two best-covering linebackers
+  EXPECT_EQ(CoveredBy(2), 7);
+  EXPECT_EQ(CoveredBy(6), 5);  // the quarterback: the first player behind the line
+  EXPECT_EQ(game->FreeDefenders, (std::vector<int32_t>{11}));
+  EXPECT_EQ(game->FreeSafetyCaption, "Free: D11 ");
+  EXPECT_EQ(hooks.shown, (std::vector<std::string>{"Free: D11 "}));
+}
+
+TEST_F(CoverageTest, ReceivingBacksAreCoveredBySafetiesAndNoBackIsFree) {
+  ProAgainstFourThree(7, 5);
+  Assign();
+  EXPECT_EQ(CoveredBy(4), 9);
+  EXPECT_EQ(CoveredBy(3), 8);
+  EXPECT_EQ(CoveredBy(5), 11);  // the better-covering safety
+  EXPECT_EQ(CoveredBy(1), 10);
+  EXPECT_EQ(CoveredBy(2), 6);  // the best-covering linebacker
+  EXPECT_TRUE(game->FreeDefenders.empty());
+  EXPECT_EQ(game->FreeSafetyCaption, "Free: ");
+  EXPECT_TRUE(hooks.shown.empty());  // nobody human to show it to
+}
+
+TEST_F(CoverageTest, CaptionEmptyInZoneAndNothingListedInQuickPlay) {
+  ProAgainstFourThree(3, 2);
+  DefensePlayer(11).DefensePosition = "LB-S ";  // counts as a safety in the secondary's slots
+  game->CoverageType = "ZONE";
+  game->SideController = {"", "C", "H"};
+  Assign();
+  EXPECT_EQ(game->FreeDefenders, (std::vector<int32_t>{11}));
+  EXPECT_EQ(game->FreeSafetyCaption, "");
+  EXPECT_EQ(hooks.shown, (std::vector<std::string>{""}));
+
+  game->QuickPlayMode = "Y";
+  Assign();
+  EXPECT_TRUE(game->FreeDefenders.empty());
+  EXPECT_EQ(hooks.shown.size(), 1u);
+  EXPECT_EQ(CoveredBy(4), 9);  // the match-ups are made all the same
+}
+
+TEST_F(CoverageTest, EqualReceiversEndInTheExchangeSortsOrder) {
+  // "4 Wide": a back and four receivers, the last one better than three equal ones.
+  for (int s = 1; s <= 11; ++s) Offense(6, s, s, s == 1 ? "RB" : s <= 5 ? "WR" : s == 6 ? "QB" : "OL");
+  const int receiving[] = {0, 1, 1, 1, 1, 5};
+  for (int p = 1; p <= 5; ++p) OffenseRatings(p).Receiving = static_cast<uint8_t>(receiving[p]);
+  StandardDefense();
+  const int coverage[] = {0, 0, 0, 0, 0, 3, 6, 5, 5, 7, 4, 6};
+  for (int p = 1; p <= 11; ++p) DefenseRatings(p).PassDefense = static_cast<uint8_t>(coverage[p]);
+  Field();
+  game->OffenseFormation = 6;
+  Assign();
+  // Receivers in priority order 5, 3, 4, 2 (not slot order 2, 3, 4), then the back.
+  EXPECT_EQ(CoveredBy(5), 9);
+  EXPECT_EQ(CoveredBy(3), 8);
+  EXPECT_EQ(CoveredBy(4), 11);
+  EXPECT_EQ(CoveredBy(2), 10);
+  EXPECT_EQ(CoveredBy(1), 6);
+}
+
+TEST_F(CoverageTest, FifthDefensiveBackHasPriorityExactlyFourHundred) {
+  // "3-3 Nickel": DE DE DT OLB ILB OLB CB CB S S DB against "4 Wide" with a receiving back.
+  const char* nickel[] = {"", "DE", "DE", "DT", "OLB", "ILB", "OLB", "CB", "CB", "S", "S", "DB"};
+  for (int s = 1; s <= 11; ++s) Defense(4, s, s, nickel[s]);
+  DefenseRatings(7).PassDefense = 9;
+  DefenseRatings(8).PassDefense = 8;
+  DefenseRatings(9).PassDefense = 250;   // 450
+  DefenseRatings(10).PassDefense = 10;   // 210
+  DefenseRatings(11).PassDefense = 200;  // 400, not 500
+  for (int s = 1; s <= 11; ++s) Offense(6, s, s, s == 1 ? "RB" : s <= 5 ? "WR" : s == 6 ? "QB" : "OL");
+  const int receiving[] = {0, 5, 9, 8, 7, 6};
+  for (int p = 1; p <= 5; ++p) OffenseRatings(p).Receiving = static_cast<uint8_t>(receiving[p]);
+  Field();
+  game->OffenseFormation = 6;
+  game->DefenseFormation = 4;
+  Assign();
+  EXPECT_EQ(CoveredBy(2), 7);
+  EXPECT_EQ(CoveredBy(3), 8);
+  EXPECT_EQ(CoveredBy(4), 9);
+  EXPECT_EQ(CoveredBy(5), 11);
+  EXPECT_EQ(CoveredBy(1), 10);
+}
+
+TEST_F(CoverageTest, EmptySkillSlotLeavesEveryAssignmentClear) {
+  ProAgainstFourThree(3, 2);
+  slots->lineups.OffenseLineup[kOffense][1][5] = 0;
+  game->CoverageDefender[4] = 3;
+  game->FreeDefenders = {10};
+  Assign();
+  for (int p = 0; p <= 76; ++p) EXPECT_EQ(CoveredBy(p), 0) << p;
+  EXPECT_EQ(game->FreeDefenders, (std::vector<int32_t>{10}));
+}
+
+TEST_F(CoverageTest, CornerbackSwapExceptInTheSixThreeStack) {
+  StandardOffense();
+  OffenseRatings(3).Receiving = 8;
+  OffenseRatings(4).Receiving = 9;
+  StandardDefense(1);
+  DefenseRatings(9).PassDefense = 7;
+  DefenseRatings(8).PassDefense = 5;
+  const char* stack[] = {"", "DE", "DE", "DT", "DT", "DL", "DL", "OLB", "ILB", "OLB", "CB", "S"};
+  for (int s = 1; s <= 11; ++s) Defense(13, s, 20 + s, stack[s]);
+  Field();
+  struct Case {
+    int formation;
+    int swap;
+    int coverOfBest;
+    int coverOfSecond;
+  };
+  const Case cases[] = {
+      {1, 0, 9, 8}, {1, 1, 8, 9}, {13, 0, 30, 31}, {13, 1, 30, 31},  // no swap in the 6-3 stack
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.formation) + " swap " + std::to_string(c.swap));
+    game->DefenseFormation = c.formation;
+    game->CornerbackSwap[kDefense] = c.swap;
+    Assign();
+    EXPECT_EQ(CoveredBy(4), c.coverOfBest);
+    EXPECT_EQ(CoveredBy(3), c.coverOfSecond);
+  }
+}
+
+TEST_F(CoverageTest, PoorReceivingBacksTakeLinebackersFromAMovingSearchStart) {
+  // "Fullhouse" (RB RB RB WR TE) against "3-2 Dime" (DE DE DT LB LB CB CB S S DB DB).
+  const char* fullhouse[] = {"", "RB", "RB", "RB", "WR", "TE", "QB", "T", "G", "C", "G", "T"};
+  for (int s = 1; s <= 11; ++s) Offense(11, s, s, fullhouse[s]);
+  const int receiving[] = {0, 1, 2, 3, 9, 5};
+  for (int p = 1; p <= 5; ++p) OffenseRatings(p).Receiving = static_cast<uint8_t>(receiving[p]);
+  const char* dime[] = {"", "DE", "DE", "DT", "LB", "LB", "CB", "CB", "S", "S", "DB", "DB"};
+  for (int s = 1; s <= 11; ++s) Defense(7, s, s, dime[s]);
+  const int coverage[] = {0, 0, 0, 0, 4, 8, 9, 5, 3, 2, 6, 7};
+  for (int p = 1; p <= 11; ++p) DefenseRatings(p).PassDefense = static_cast<uint8_t>(coverage[p]);
+  Field();
+  game->OffenseFormation = 11;
+  game->DefenseFormation = 7;
+  game->CoverageType = "MAN";
+  Assign();
+  EXPECT_EQ(CoveredBy(4), 6);
+  EXPECT_EQ(CoveredBy(5), 7);
+  EXPECT_EQ(CoveredBy(1), 5);   // was the safety 9: the first linebacker from position 6
+  EXPECT_EQ(CoveredBy(2), 4);   // was the safety 8: the next one
+  EXPECT_EQ(CoveredBy(3), 10);  // the search has passed the linebackers: keeps his back
+  EXPECT_EQ(CoveredBy(6), 4);   // quarterback: slot 4, after three linemen
+  EXPECT_EQ(game->FreeDefenders, (std::vector<int32_t>{11, 9, 8}));
+  EXPECT_EQ(game->FreeSafetyCaption, "Free: D11 D9 D8 ");
+}
+
+}  // namespace
+}  // namespace huddle
