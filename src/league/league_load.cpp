@@ -119,8 +119,11 @@ void RepairAgents(const Setup& setup, const Tables& tables, League& league, Team
 
 }  // namespace
 
-void LoadLeague(const Setup& setup, const Tables& tables, League& league, TeamSlots& slots,
-                const LeagueLoadOptions& options) {
+void LoadLeague(Session& session, const LeagueLoadOptions& options) {
+  const Setup& setup = session.setup;
+  const Tables& tables = session.tables;
+  League& league = session.league;
+  TeamSlots& slots = session.slots;
   LoadCityNames(setup.LeagueFolder, league);
   if (options.CityNamesOnly) return;
 
@@ -140,15 +143,17 @@ void LoadLeague(const Setup& setup, const Tables& tables, League& league, TeamSl
     TeamTransfer transfer;
     transfer.CurrentTeam = n;
     transfer.TeamSlot = 1;
-    LoadTeam(setup, tables, league, league.CityNames, slots, transfer);
+    LoadTeam(session, transfer);
     SaveTeam(setup, league, slots, transfer);
   }
 
   RepairAgents(setup, tables, league, slots);
 }
 
-void LoadRules(const Setup& setup, const Tables& tables, League& league, TeamSlots& slots,
-               const TeamGameState& game) {
+void LoadRules(Session& session, const TeamGameState& game) {
+  const Setup& setup = session.setup;
+  League& league = session.league;
+  TeamSlots& slots = session.slots;
   if (game.GameInProgress) return;
   // Loading and saving the first team upgrades an older league's first roster and tells whether
   // its free agents are still in the older layout.
@@ -157,7 +162,7 @@ void LoadRules(const Setup& setup, const Tables& tables, League& league, TeamSlo
     transfer.CurrentTeam = 1;
     transfer.TeamSlot = 1;
     transfer.Game = game;
-    LoadTeam(setup, tables, league, league.CityNames, slots, transfer);
+    LoadTeam(session, transfer);
     SaveTeam(setup, league, slots, transfer);
   } catch (const std::exception&) {
   }
