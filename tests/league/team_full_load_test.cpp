@@ -15,6 +15,7 @@
 #include "common/record_file.h"
 #include "common/session.h"
 #include "league/era_table.h"
+#include "league/history_rates.h"
 #include "league/league_load.h"
 #include "league/roster_file.h"
 #include "league/team_completion.h"
@@ -315,6 +316,168 @@ TEST(FullTeamLoad, LoadingALeagueTwiceWritesNothingTheSecondTime) {
   LoadLeague(*f.s);
   EXPECT_EQ(stamps(), first);
   EXPECT_EQ(FolderBytes(f.s->setup.LeagueFolder), bytes);
+}
+
+// The steps of the completion one at a time, on the fixture team with small changes.
+TEST(FullTeamLoad, CompletionSteps) {
+  struct Case {
+    const char* name;
+    std::function<void(FullLoad&)> change;
+    std::function<void(FullLoad&)> check;
+    TeamGameState game{};
+  };
+  constexpr int qb = 1, back = 4, receiver = 9, kicker = 48;
+  constexpr int corner = 3 + 5 + 6 + 3 + 2 + 4 + 4 + 4 + 3 + 3 + 3 + 1;
+  auto keepPlan = [](FullLoad& f) { f.s->slots.SlotGamePlans[1].PlanKindStamp = kPlanStampProCollege; };
+  // Players without a defensive position stored in the first defensive formation.
+  auto misplace = [&](int count) {
+    return [=](FullLoad& f) {
+      keepPlan(f);
+      for (int p = 1; p <= count; ++p) f.s->slots.lineups.DefensePlatoonSlot[1][1][p] = static_cast<uint8_t>(p);
+    };
+  };
+  auto uniforms = [](int count) {
+    return [=](FullLoad& f) {
+      f.Player(32).UniformNumber = 33;
+      for (int p = 1; p <= count; ++p) f.Player(p).UniformNumber = 32;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"two misplaced defenders: the lineups are made again", misplace(2),
+       [](FullLoad& f) {
+         const Lineups& l = f.s->slots.lineups;
+         for (int s = 1; s <= kFormationSlots; ++s) {
+           const int p = l.DefenseLineup[1][1][s];
+           ASSERT_NE(p, 0) << s;
+           EXPECT_FALSE(Trim(f.Player(p).DefensePosition).empty()) << s;
+         }
+         EXPECT_EQ(f.s->game.GameTeams[1], kTeam);
+       }},
+      {"one misplaced defender: the lineups stay", misplace(1),
+       [](FullLoad& f) {
+         const Lineups& l = f.s->slots.lineups;
+         EXPECT_EQ(l.DefenseLineup[1][1][1], 1);
+         EXPECT_EQ(l.DefenseLineup[1][1][2], 0);
+       }},
+      {"eleven placeholder uniforms are all cleared", uniforms(11),
+       [](FullLoad& f) {
+         for (int p : {1, 11, 12, 49}) EXPECT_EQ(f.Player(p).UniformNumber, 0) << p;
+       }},
+      {"ten placeholder uniforms stay", uniforms(10),
+       [](FullLoad& f) {
+         EXPECT_EQ(f.Player(1).UniformNumber, 32);
+         EXPECT_EQ(f.Player(12).UniformNumber, 12);
+       }},
+      {"a college team of 1950 plays a real season of 10 games: durability by games",
+       [](FullLoad& f) {
+         f.s->slots.SlotTeams[1].TeamKind = "C";
+         f.s->slots.SlotTeams[1].SeasonYear = 1950;
+         for (int p = 1; p <= 49; ++p) f.s->slots.SlotStats[kRealStats][1][p].BaseYear = 100;
+         f.Real(back).Games = 4;
+         f.Real(back + 1).Games = 4;
+         f.s->slots.SlotDepthCharts[1][back + 1].DurabilityMarker = kDurabilityMarker;
+       },
+       [](FullLoad& f) {
+         EXPECT_EQ(f.Player(back).Durability, 2);  // Int(4 / 10 x 5 + 0.4)
+         EXPECT_EQ(f.s->slots.SlotDepthCharts[1][back].DurabilityMarker, kDurabilityMarker);
+         EXPECT_EQ(f.Player(back + 1).Durability, 3) << "rescaled once only";
+         EXPECT_EQ(f.s->slots.RealSeasonGames[1], 12);
+         EXPECT_EQ(f.s->slots.SlotRealGames[1][back], 6) << "four games, at least 6";
+       }},
+      {"a back used 9 per cent above his real pace in a league game: rushing level 1",
+       [&](FullLoad& f) {
+         f.s->slots.SlotTeams[1].Won = f.s->slots.SlotTeams[1].Lost = 4;  // usage scale 1
+         // A plan made anew would clear the levels again: the lineup autofill does outside a game.
+         keepPlan(f);
+         f.s->league.LeagueRules.SeasonUsagePenalties = 1;
+         f.s->league.LeagueRules.SeasonUsageLevels = {0, 0, 2, 4};
+         f.Real(back).RushAttempts = 99;
+         f.s->slots.SlotStats[kSeasonStats][1][back].RushAttempts = 109;
+       },
+       [](FullLoad& f) {
+         EXPECT_EQ(f.s->slots.RushingOveruse[1][back], 1);
+         EXPECT_EQ(f.s->slots.Overused[1][back], 1);
+         EXPECT_EQ(f.s->slots.PassingOveruse[1][back], 0);
+       },
+       TeamGameState{.GameInProgress = true, .GameType = "L"}},
+      {"the same back in an exhibition: no over-use",
+       [&](FullLoad& f) {
+         f.s->slots.SlotTeams[1].Won = f.s->slots.SlotTeams[1].Lost = 4;
+         keepPlan(f);
+         f.s->league.LeagueRules.SeasonUsagePenalties = 1;
+         f.s->league.LeagueRules.SeasonUsageLevels = {0, 0, 2, 4};
+         f.Real(back).RushAttempts = 99;
+         f.s->slots.SlotStats[kSeasonStats][1][back].RushAttempts = 109;
+       },
+       [](FullLoad& f) {
+         EXPECT_EQ(f.s->slots.RushingOveruse[1][back], 0);
+         EXPECT_EQ(f.s->slots.Overused[1][back], 0);
+       },
+       TeamGameState{.GameInProgress = true, .GameType = "E"}},
+      {"a converted back whose pass defence does not exceed his run defence is converted again",
+       [](FullLoad& f) {
+         f.Ratings(corner).RunDefense = 4;
+         f.Ratings(corner).PassDefense = 4;
+         f.Ratings(corner).ConvertedMarker = 32033;
+       },
+       [](FullLoad& f) {
+         EXPECT_GT(f.Ratings(corner).PassDefense, f.Ratings(corner).RunDefense);
+         EXPECT_EQ(f.Ratings(corner).ConvertedMarker, 32033);
+       }},
+      {"a pro team's receiver rated far below his catches is rated again",
+       [](FullLoad& f) {
+         f.Ratings(receiver).Receiving = 2;
+         f.Ratings(receiver).ConvertedMarker = 32033;
+       },
+       [](FullLoad& f) { EXPECT_GT(f.Ratings(receiver).Receiving, 2); }},
+      {"a draft team has no receiving check and a plan of its own kind",
+       [](FullLoad& f) {
+         f.s->slots.SlotTeams[1].TeamKind = "D";
+         f.Ratings(receiver).Receiving = 2;
+         f.Ratings(receiver).ConvertedMarker = 32033;
+       },
+       [](FullLoad& f) {
+         EXPECT_EQ(f.Ratings(receiver).Receiving, 2);
+         EXPECT_EQ(f.s->slots.SlotGamePlans[1].PlanKindStamp, kPlanStampDraft);
+       }},
+      {"total defence of a player without a defensive position is 0",
+       [](FullLoad& f) { f.Player(kicker).BaseRunDefense = 5; },
+       [](FullLoad& f) {
+         EXPECT_EQ(f.Ratings(kicker).TotalDefense, 0);
+         EXPECT_EQ(f.Player(kicker).BaseRunDefense, 0);
+         EXPECT_GT(f.Ratings(corner).TotalDefense, 0);
+       }},
+      {"a pro team of a season in the history table gets its rates",
+       [](FullLoad& f) { f.s->slots.SlotTeams[1].SeasonYear = 2004; },
+       [](FullLoad& f) {
+         EXPECT_EQ(f.s->slots.SlotHistoryRates[1], TeamHistoryRates("P", 2004, "Houston"));
+         EXPECT_GT(f.s->slots.SlotHistoryRates[1].rRush, 0);
+       }},
+      {"an old colour scheme is upgraded and the salaries made again",
+       [](FullLoad& f) {
+         f.s->slots.SlotTeamMisc[1].ColorMarker = 0;
+         f.s->slots.SlotTeamMisc[1].LogoPicture = FixedText("KVNHELM3.WMF", 50);
+         f.Player(qb).Salary = 31000;
+         f.s->slots.SlotDepthCharts[1][qb].SalaryMarker = 52;
+       },
+       [](FullLoad& f) {
+         EXPECT_EQ(f.s->slots.SlotTeamMisc[1].ColorMarker, 1);
+         EXPECT_EQ(RTrim(f.s->slots.SlotTeamMisc[1].LogoPicture), "KVNHELM5.WMF");
+         EXPECT_EQ(f.Player(qb).Salary, 0) << "cleared; his salary marker says it was computed";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FullLoad f;
+    f.WriteTeam(c.change);
+    auto rules = f.s->league.LeagueRules;
+    f.s = f.MakeSession();
+    f.s->league.LeagueRules = rules;
+    TeamTransfer t = f.Transfer();
+    t.Game = c.game;
+    LoadTeam(*f.s, t);
+    c.check(f);
+  }
 }
 
 }  // namespace
