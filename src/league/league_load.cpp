@@ -8,7 +8,6 @@
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "league/agents_convert.h"
-#include "offseason/agents.h"
 #include "league/era_values.h"
 #include "league/league.h"
 #include "league/league_list.h"
@@ -18,6 +17,7 @@
 #include "league/setup.h"
 #include "league/team_load.h"
 #include "league/team_slots.h"
+#include "offseason/agents.h"
 
 namespace huddle {
 
@@ -29,7 +29,8 @@ constexpr uint64_t kShortRosterBytes = 500;
 constexpr uint8_t kLastUnconvertedBaseYear = 155;
 
 bool IsOffensiveLineman(std::string_view position) {
-  static constexpr std::array<std::string_view, 8> kLine = {"C", "G", "T", "C-G", "C-T", "C-G-T", "G-T", "OL"};
+  static constexpr std::array<std::string_view, 8> kLine = {"C",   "G",     "T",   "C-G",
+                                                            "C-T", "C-G-T", "G-T", "OL"};
   auto code = Trim(position);
   return std::find(kLine.begin(), kLine.end(), code) != kLine.end();
 }
@@ -138,7 +139,8 @@ void LoadLeague(Session& session, const LeagueLoadOptions& options) {
     RecordFile roster(setup.LeagueFolder, RosterFileName(n), kRosterRecordLength);
     if (roster.Length() <= kShortRosterBytes) continue;
     // The first player's ratings tell whether the roster was ever converted.
-    roster.Read(RosterRecordNumber(RosterLayout::kCurrent, 1, PlayerRecordKind::kRatings), slots.SlotRatings[1][1]);
+    roster.Read(RosterRecordNumber(RosterLayout::kCurrent, 1, PlayerRecordKind::kRatings),
+                slots.SlotRatings[1][1]);
     if (options.RawTeamLoad || slots.SlotRatings[1][1].ConvertedMarker == kRatingsConvertedMarker) continue;
     TeamTransfer transfer;
     transfer.CurrentTeam = n;

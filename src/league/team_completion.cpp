@@ -67,12 +67,23 @@ uint8_t ShortSeasonDurability(int realGames, int realSeasonGames) {
 int ExpectedGames(int durability, int realSeasonGames, int realGames) {
   int games = 12;
   switch (durability) {
-    case 5: games = realSeasonGames; break;
-    case 4: games = realSeasonGames - 1; break;
-    case 3: games = RoundHalfEven(realSeasonGames - 3.5); break;
-    case 2: games = RoundHalfEven(realSeasonGames - 5.5); break;
-    case 1: games = RoundHalfEven(realSeasonGames - 7.5); break;
-    default: break;
+    case 5:
+      games = realSeasonGames;
+      break;
+    case 4:
+      games = realSeasonGames - 1;
+      break;
+    case 3:
+      games = RoundHalfEven(realSeasonGames - 3.5);
+      break;
+    case 2:
+      games = RoundHalfEven(realSeasonGames - 5.5);
+      break;
+    case 1:
+      games = RoundHalfEven(realSeasonGames - 7.5);
+      break;
+    default:
+      break;
   }
   if (realGames != 0) games = realGames;
   return std::max(games, 6);
@@ -142,7 +153,6 @@ void SetUsageTargets(const StatLine& real, PlayerRatings& ratings) {
   ratings.UsageMarker = kUsageMarker;
 }
 
-
 // ---- The completion of a full team load ---------------------------------------------------
 
 namespace {
@@ -209,7 +219,8 @@ class TeamCompletion {
       ChooseStadiumPictures(StadiumFolder(s_.setup), s_.league.CityNames, teamRecord_, misc_);
       misc_.PicturesMarker = kPicturesMarker;
     }
-    slots_.SlotHistoryRates[slot_] = TeamHistoryRates(teamRecord_.TeamKind, teamRecord_.SeasonYear, teamRecord_.City);
+    slots_.SlotHistoryRates[slot_] =
+        TeamHistoryRates(teamRecord_.TeamKind, teamRecord_.SeasonYear, teamRecord_.City);
     if (Trim(misc_.LogoPicture) == "KVNHELM3.WMF") misc_.LogoPicture = FixedText("KVNHELM5.WMF", 50);
     BuildForwardTables();
   }
@@ -323,8 +334,8 @@ class TeamCompletion {
     // Season over-use counts only in a league game.
     if (!InGame() || t_.Game.GameType == "E") {
       for (int side = 1; side <= kTeamSlots; ++side) {
-        for (auto* marks : {&slots_.RushingOveruse, &slots_.ReceivingOveruse, &slots_.PassingOveruse,
-                            &slots_.Overused}) {
+        for (auto* marks :
+             {&slots_.RushingOveruse, &slots_.ReceivingOveruse, &slots_.PassingOveruse, &slots_.Overused}) {
           auto& m = (*marks)[static_cast<size_t>(side)];
           std::fill(m.begin(), m.end(), uint8_t{0});
         }
@@ -412,7 +423,8 @@ class TeamCompletion {
     const bool college = teamRecord_.TeamKind == "C";
     const int season = real.BaseYear + 1850;
     const EraValues e = era_(1, season);
-    if (conv.RosterPassAttempts < 0.25 * e.PassAttempts) conv.RosterPassAttempts = static_cast<int32_t>(e.PassAttempts);
+    if (conv.RosterPassAttempts < 0.25 * e.PassAttempts)
+      conv.RosterPassAttempts = static_cast<int32_t>(e.PassAttempts);
     conv.RosterPassAttempts += 1;
     double f = std::clamp((e.PassAttempts / conv.RosterPassAttempts * 2 + 1) / 3, 0.9, 1.1);
     if (college) f = 1;
@@ -471,8 +483,10 @@ class TeamCompletion {
       } else {
         if (RatingsLookUnconverted(p)) g.ConvertedMarker = 0;
         if (teamRecord_.TeamKind != "D") {
-          if (real.Receptions == 0) g.Receiving = 0;
-          else CheckReceiving(p, conv);
+          if (real.Receptions == 0)
+            g.Receiving = 0;
+          else
+            CheckReceiving(p, conv);
         }
         if (real.BaseYear == kBaseYear2006) g.ConvertedMarker = kRatingsConvertedMarker;
         if (real.Receptions > 0 && (g.Receiving == 0 || g.Receiving > 14)) g.ConvertedMarker = 0;
@@ -494,8 +508,10 @@ class TeamCompletion {
     GamePlan& plan = slots_.SlotGamePlans[slot_];
     const std::string_view kind = teamRecord_.TeamKind;
     int16_t wanted = 0;
-    if (kind == "D") wanted = kPlanStampDraft;
-    else if (kind == "P" || kind == "C") wanted = kPlanStampProCollege;
+    if (kind == "D")
+      wanted = kPlanStampDraft;
+    else if (kind == "P" || kind == "C")
+      wanted = kPlanStampProCollege;
     if (wanted == 0 || plan.PlanKindStamp == wanted) return;
     plan.PlanKindStamp = wanted;
     s_.game.GameTeams[static_cast<size_t>(slot_)] = team_;
@@ -503,9 +519,9 @@ class TeamCompletion {
     for (auto& side : slots_.lineups.PlayAnyway) side.fill(0);
     EraseLineups(slots_, slot_);
     Autofill(false);
-    const std::string_view city =
-        team_ >= 1 && team_ <= kTeamLocations ? std::string_view(s_.league.CityNames[static_cast<size_t>(team_)])
-                                              : std::string_view{};
+    const std::string_view city = team_ >= 1 && team_ <= kTeamLocations
+                                      ? std::string_view(s_.league.CityNames[static_cast<size_t>(team_)])
+                                      : std::string_view{};
     ProgramDefaultOffense(slots_, slot_, team_, city);
     ProgramDefaultDefense(s_.tables, slots_, slot_, team_);
   }
@@ -584,7 +600,8 @@ class TeamCompletion {
     for (const int32_t* role : roles) before.push_back(*role);
     BuildFormationLineups(slots_, slot_, state);
     for (size_t k = 0; k < roles.size(); ++k) {
-      if (*roles[k] == 0 && before[k] != 0 && IsFieldable(slots_, slot_, before[k], state)) *roles[k] = before[k];
+      if (*roles[k] == 0 && before[k] != 0 && IsFieldable(slots_, slot_, before[k], state))
+        *roles[k] = before[k];
     }
   }
 

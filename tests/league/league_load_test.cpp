@@ -8,10 +8,10 @@
 
 #include "common/fixed_text.h"
 #include "common/record_file.h"
+#include "common/session.h"
 #include "league/agents_convert.h"
 #include "league/league.h"
 #include "league/roster_file.h"
-#include "common/session.h"
 #include "league/setup.h"
 #include "league/tables.h"
 #include "league/team_load.h"

@@ -248,9 +248,9 @@ TEST(FullTeamLoad, CompletesATeamWithoutRatingsLineupsOrPlans) {
       EXPECT_TRUE(seen.insert(p).second) << "defence " << formation << " player " << p << " twice";
     }
   }
-  for (int32_t role : {l.KickoffKicker[1], l.FieldGoalKicker[1], l.Punter[1], l.PuntReturner[1],
-                       l.KickReturners[1][1], l.KickReturners[1][2], l.KickReturners[1][3], l.Holder[1],
-                       l.LongSnapper[1]}) {
+  for (int32_t role :
+       {l.KickoffKicker[1], l.FieldGoalKicker[1], l.Punter[1], l.PuntReturner[1], l.KickReturners[1][1],
+        l.KickReturners[1][2], l.KickReturners[1][3], l.Holder[1], l.LongSnapper[1]}) {
     EXPECT_NE(role, 0);
   }
   EXPECT_EQ(Trim(f.Player(l.FieldGoalKicker[1]).SpecialPosition), "K");
@@ -299,7 +299,8 @@ TEST(FullTeamLoad, LoadingALeagueTwiceWritesNothingTheSecondTime) {
   FullLoad f;
   f.WriteTeam();
   std::ofstream(f.s->setup.LeagueFolder / "CITY", std::ios::binary)
-      << std::string(15 * (kTeam - 1), ' ') << FixedText("Houston", 15) << std::string(15 * (192 - kTeam), ' ');
+      << std::string(15 * (kTeam - 1), ' ') << FixedText("Houston", 15)
+      << std::string(15 * (192 - kTeam), ' ');
   auto stamps = [&] {
     std::map<std::string, fs::file_time_type> t;
     for (const auto& e : fs::directory_iterator(f.s->setup.LeagueFolder))
@@ -333,7 +334,8 @@ TEST(FullTeamLoad, CompletionSteps) {
   auto misplace = [&](int count) {
     return [=](FullLoad& f) {
       keepPlan(f);
-      for (int p = 1; p <= count; ++p) f.s->slots.lineups.DefensePlatoonSlot[1][1][p] = static_cast<uint8_t>(p);
+      for (int p = 1; p <= count; ++p)
+        f.s->slots.lineups.DefensePlatoonSlot[1][1][p] = static_cast<uint8_t>(p);
     };
   };
   auto uniforms = [](int count) {
