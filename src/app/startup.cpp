@@ -55,9 +55,9 @@ void StartProgram(Session& session, const std::filesystem::path& programFolder) 
   // Each loader repairs what it can; one that fails leaves its defaults and the start goes on,
   // so that a damaged league folder never keeps the program from opening.
   const std::filesystem::path& league = session.setup.LeagueFolder;
-  RunIgnoringErrors([&] { LoadLeague(session.setup, session.tables, session.league, session.slots, {.CityNamesOnly = true}); });
+  RunIgnoringErrors([&] { LoadLeague(session, {.CityNamesOnly = true}); });
   RunIgnoringErrors([&] { LoadDivisionNames(league, session.league); });
-  RunIgnoringErrors([&] { LoadRules(session.setup, session.tables, session.league, session.slots, TeamGameState{}); });
+  RunIgnoringErrors([&] { LoadRules(session, TeamGameState{}); });
   RunIgnoringErrors([&] { LoadParks(session.setup, session.league); });
   RunIgnoringErrors([&] { LoadPlayPhrases(session.setup, session.league); });
 }

@@ -43,13 +43,14 @@ void StartersOnlyRule(const AutofillContext& c, int margin, int twoPointMargin, 
   if (g.QuarterClock == 900 && s.GameDecided != "Y") s.StartersOnly = "Y";
 }
 
-void ClearOveruse(AutofillState& s, bool levelsToo) {
+void ClearOveruse(TeamSlots& slots, bool levelsToo) {
+  auto clear = [](SlotPlayerArray<uint8_t>& marks) { std::fill(marks.begin(), marks.end(), uint8_t{0}); };
   for (int side = 1; side <= 2; ++side) {
-    s.Overused[side].fill(0);
+    clear(slots.Overused[side]);
     if (!levelsToo) continue;
-    s.PassingOveruse[side].fill(0);
-    s.RushingOveruse[side].fill(0);
-    s.ReceivingOveruse[side].fill(0);
+    clear(slots.PassingOveruse[side]);
+    clear(slots.RushingOveruse[side]);
+    clear(slots.ReceivingOveruse[side]);
   }
 }
 
@@ -102,7 +103,7 @@ class OffenseScorer {
 
   int operator()(int f, int s, int p) {
     const Game& g = c_.game;
-    AutofillState& st = c_.state;
+    TeamSlots& st = c_.slots;
     const PlayerRecord& player = c_.slots.SlotPlayers[side_][p];
     const StatLine& real = c_.slots.SlotStats[kRealStats][side_][p];
     const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][p];
@@ -115,7 +116,7 @@ class OffenseScorer {
     const bool decided = c_.situation.GameDecided == "Y";
     const bool startersOnly = c_.situation.StartersOnly == "Y";
     const bool fullQuarter = g.QuarterClock == c_.rules.QuarterMinutes * 60;
-    uint8_t& overused = st.Overused[side_][p];
+    uint8_t& overused = st.Overused[side_][static_cast<size_t>(p)];
     auto roll = [&](int n) { return c_.dice.RollDice(n); };
 
     // A. In-game over-use marks.
@@ -155,7 +156,7 @@ class OffenseScorer {
     // league game and raised for those used below it.
     int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
     int receiver = ratings.Receiving * 10;
-    if (c_.game.GameType == "L" && st.GameUnderway == "Y" && c_.situation.StartersOnly == "N" &&
+    if (c_.game.GameType == "L" && c_.state.GameUnderway == "Y" && c_.situation.StartersOnly == "N" &&
         g.QuarterClock < c_.rules.QuarterMinutes * 60) {
       auto paced = [&](int value, double leagueAndGame, double realStat) {
         double ratio = (leagueAndGame / (league.Games + 1)) / (0.1 + realStat / (real.Games + 1));
@@ -189,7 +190,7 @@ class OffenseScorer {
     auto usageCheck = [&](uint8_t level) {
       if (level > 0 && !startersOnly) overused = 1;
     };
-    const uint8_t passing = st.PassingOveruse[side_][p];
+    const uint8_t passing = st.PassingOveruse[side_][static_cast<size_t>(p)];
     const int seasonYear = c_.slots.SlotTeams[side_].SeasonYear;
     const int backs = c_.tables.FormationBacks[f];
     const bool blockingBackSlot = backs >= 2 && s == backs && seasonYear > 1977;
@@ -197,7 +198,7 @@ class OffenseScorer {
       int used = league.PassAttempts + game.PassAttempts;
       score =
           used < real.PassAttempts ? real.PassAttempts - used + 5 : RoundHalfEven(real.PassAttempts / 10.0);
-      if (!InGame(c_) || c_.game.GameType == "E" || (st.GameUnderway != "Y" && passing == 0) ||
+      if (!InGame(c_) || c_.game.GameType == "E" || (c_.state.GameUnderway != "Y" && passing == 0) ||
           (g.Quarter == 1 && fullQuarter)) {
         score = real.PassAttempts;
       }
@@ -212,12 +213,12 @@ class OffenseScorer {
       score = runner;
       if (seasonYear > 1979) score += ratings.RunBlock * player.Durability * 15;
       score += 5;
-      usageCheck(st.RushingOveruse[side_][p]);
+      usageCheck(st.RushingOveruse[side_][static_cast<size_t>(p)]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.BlockingBackDepth * 1000;
     } else if (W == "RB" && !blockingBackSlot && IsOneOf(off, {"RB", "RB-WR", "QB-RB"})) {
       score = runner + 5;
-      usageCheck(st.RushingOveruse[side_][p]);
+      usageCheck(st.RushingOveruse[side_][static_cast<size_t>(p)]);
       if (overused == 0 && real.RushAttempts > 0) {
         score += 1000;
         if (!decided) score += depth.RunningBackDepth * 1000;
@@ -231,12 +232,12 @@ class OffenseScorer {
       }
     } else if (W == "WR" && IsOneOf(off, {"RB-WR", "TE-WR", "WR"})) {
       score = receiver + 5;
-      usageCheck(st.ReceivingOveruse[side_][p]);
+      usageCheck(st.ReceivingOveruse[side_][static_cast<size_t>(p)]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.WideReceiverDepth * 1000;
     } else if (W == "TE" && IsOneOf(off, {"TE", "TE-WR", "HB"})) {
       score = receiver + ratings.RunBlock * 15 + 10;
-      usageCheck(st.ReceivingOveruse[side_][p]);
+      usageCheck(st.ReceivingOveruse[side_][static_cast<size_t>(p)]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.TightEndDepth * 1000;
     } else if (IsOneOf(W, {"G", "C", "T"})) {
@@ -346,7 +347,7 @@ void AutofillLineups(const AutofillContext& c, int side) {
   c.state.ScoreMargin = c.game.Score[side] - c.game.Score[OtherSide(side)];
   if (!InGame(c)) {
     for (int s = 1; s <= 2; ++s) c.slots.lineups.Sidelined[s].fill(0);
-    ClearOveruse(c.state, true);
+    ClearOveruse(c.slots, true);
   }
   if (c.state.RatingsOnly != "Y") {
     c.game.FieldRedrawNeeded = "Y";

@@ -26,25 +26,14 @@
 
 namespace huddle {
 
-// What the autofill reads of the game flow and keeps of the coach's view of the players.
+// What the autofill reads of the game flow. The players' over-use levels and marks and the team's
+// games played and usage scale are the team slots' (set by the team load); marks persist between
+// calls until cleared, and outside a game every call clears them.
 struct AutofillState {
   std::string GameInProgress = "N";  // "Y" while a game is loaded or running
   std::string GameUnderway = "N";    // "Y" once its first play has been run
   std::string RatingsOnly = "N";     // "Y": recompute the unit ratings only
   int32_t ScoreMargin = 0;           // the filled side's points less the other side's
-
-  // By side and roster index. Over-use levels 0..3 of each kind of play, set at team load;
-  // Overused 1 takes the usage and depth bonuses away. Marks persist between calls until
-  // cleared; outside a game every call clears them.
-  PerSide<PlayerValues<uint8_t>> Overused{};
-  PerSide<PlayerValues<uint8_t>> PassingOveruse{};
-  PerSide<PlayerValues<uint8_t>> RushingOveruse{};
-  PerSide<PlayerValues<uint8_t>> ReceivingOveruse{};
-
-  // Team-load figures of each side: league games played, and how much longer the league season
-  // is than the real one (at least 1).
-  PerSide<int32_t> GamesPlayed{};
-  PerSide<double> UsageScale{1, 1, 1};
 };
 
 // The parts of a session the fillers work on.

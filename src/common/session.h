@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "coach/coach_situation.h"
 #include "common/dice.h"
 #include "engine/game.h"
 #include "engine/game_hooks.h"
@@ -25,6 +26,8 @@ struct Session {
   League league;
   TeamSlots slots;
   Game game;
+  // The computer coach's view of the game; the lineup autofill reads and sets it.
+  CoachSituation coachSituation;
   std::unique_ptr<Dice> dice;
 
   // Where the engine shows and asks things; the game window points this at itself.

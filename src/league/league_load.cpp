@@ -8,7 +8,6 @@
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "league/agents_convert.h"
-#include "offseason/agents.h"
 #include "league/era_values.h"
 #include "league/league.h"
 #include "league/league_list.h"
@@ -18,6 +17,7 @@
 #include "league/setup.h"
 #include "league/team_load.h"
 #include "league/team_slots.h"
+#include "offseason/agents.h"
 
 namespace huddle {
 
@@ -29,7 +29,8 @@ constexpr uint64_t kShortRosterBytes = 500;
 constexpr uint8_t kLastUnconvertedBaseYear = 155;
 
 bool IsOffensiveLineman(std::string_view position) {
-  static constexpr std::array<std::string_view, 8> kLine = {"C", "G", "T", "C-G", "C-T", "C-G-T", "G-T", "OL"};
+  static constexpr std::array<std::string_view, 8> kLine = {"C",   "G",     "T",   "C-G",
+                                                            "C-T", "C-G-T", "G-T", "OL"};
   auto code = Trim(position);
   return std::find(kLine.begin(), kLine.end(), code) != kLine.end();
 }
@@ -119,8 +120,11 @@ void RepairAgents(const Setup& setup, const Tables& tables, League& league, Team
 
 }  // namespace
 
-void LoadLeague(const Setup& setup, const Tables& tables, League& league, TeamSlots& slots,
-                const LeagueLoadOptions& options) {
+void LoadLeague(Session& session, const LeagueLoadOptions& options) {
+  const Setup& setup = session.setup;
+  const Tables& tables = session.tables;
+  League& league = session.league;
+  TeamSlots& slots = session.slots;
   LoadCityNames(setup.LeagueFolder, league);
   if (options.CityNamesOnly) return;
 
@@ -135,20 +139,23 @@ void LoadLeague(const Setup& setup, const Tables& tables, League& league, TeamSl
     RecordFile roster(setup.LeagueFolder, RosterFileName(n), kRosterRecordLength);
     if (roster.Length() <= kShortRosterBytes) continue;
     // The first player's ratings tell whether the roster was ever converted.
-    roster.Read(RosterRecordNumber(RosterLayout::kCurrent, 1, PlayerRecordKind::kRatings), slots.SlotRatings[1][1]);
+    roster.Read(RosterRecordNumber(RosterLayout::kCurrent, 1, PlayerRecordKind::kRatings),
+                slots.SlotRatings[1][1]);
     if (options.RawTeamLoad || slots.SlotRatings[1][1].ConvertedMarker == kRatingsConvertedMarker) continue;
     TeamTransfer transfer;
     transfer.CurrentTeam = n;
     transfer.TeamSlot = 1;
-    LoadTeam(setup, tables, league, league.CityNames, slots, transfer);
+    LoadTeam(session, transfer);
     SaveTeam(setup, league, slots, transfer);
   }
 
   RepairAgents(setup, tables, league, slots);
 }
 
-void LoadRules(const Setup& setup, const Tables& tables, League& league, TeamSlots& slots,
-               const TeamGameState& game) {
+void LoadRules(Session& session, const TeamGameState& game) {
+  const Setup& setup = session.setup;
+  League& league = session.league;
+  TeamSlots& slots = session.slots;
   if (game.GameInProgress) return;
   // Loading and saving the first team upgrades an older league's first roster and tells whether
   // its free agents are still in the older layout.
@@ -157,7 +164,7 @@ void LoadRules(const Setup& setup, const Tables& tables, League& league, TeamSlo
     transfer.CurrentTeam = 1;
     transfer.TeamSlot = 1;
     transfer.Game = game;
-    LoadTeam(setup, tables, league, league.CityNames, slots, transfer);
+    LoadTeam(session, transfer);
     SaveTeam(setup, league, slots, transfer);
   } catch (const std::exception&) {
   }

@@ -4,10 +4,7 @@
 
 namespace huddle {
 
-struct Setup;
-struct Tables;
-struct League;
-struct TeamSlots;
+struct Session;
 struct TeamGameState;
 
 // The ratings marker of a player whose game ratings were converted from his real-life line.
@@ -25,14 +22,12 @@ struct LeagueLoadOptions {
 // them), and the free agents of "AGENTS" whose ratings are missing or out of range are converted
 // and repaired. Slot 1 holds the last team (or free agent) processed. A league that needs nothing
 // is only read: loading it writes no file. Errors reach the caller.
-void LoadLeague(const Setup& setup, const Tables& tables, League& league, TeamSlots& slots,
-                const LeagueLoadOptions& options = {});
+void LoadLeague(Session& session, const LeagueLoadOptions& options = {});
 
 // Loads the league rules (see LoadRulesFiles) after loading and saving team location 1 into slot
 // 1, which upgrades an older league's first team and reveals an older free-agent file, converted
 // here once. Nothing at all happens while a game is in progress. Each step runs even when an
 // earlier one failed.
-void LoadRules(const Setup& setup, const Tables& tables, League& league, TeamSlots& slots,
-               const TeamGameState& game);
+void LoadRules(Session& session, const TeamGameState& game);
 
 }  // namespace huddle

@@ -14,6 +14,19 @@
 
 namespace huddle {
 
+struct Session;
+struct TeamTransfer;
+
+// The second half of a full team load, run by LoadTeam once the files of team `CurrentTeam` are
+// in slot `TeamSlot` and the planned lineups are read: lineup check, names, uniform numbers,
+// photos, durability, the older layout's side files, ages and ratings, expected games and season
+// over-use, the rating conversion, the computer coach's set-up when the game plan was made for
+// another kind of team, total defence, adjustments, salaries, receiving checks, usage targets,
+// stadium pictures and history rates; last the forward lineup tables are rebuilt from the
+// completed players. Reads the league's rules and city list, sets the game's team of the slot,
+// and draws from the session's dice only when lineups are filled.
+void CompleteTeamLoad(Session& session, const TeamTransfer& transfer);
+
 // Markers of the one-time player steps.
 inline constexpr uint8_t kPhotoMarker = 9;
 inline constexpr uint8_t kDurabilityMarker = 66;

@@ -13,6 +13,7 @@
 #include "league/player_repair.h"
 #include "league/roster_file.h"
 #include "league/scout_log.h"
+#include "league/team_completion.h"
 #include "league/team_misc.h"
 #include "league/team_record.h"
 
@@ -228,14 +229,14 @@ void StoreLineupPlaces(const Lineups& l, int slot, size_t p, PlayerRecord& playe
   player.PlaceKickerFlag = l.FieldGoalKicker[slot] == index ? 1 : 0;
 }
 
-// The rest of a full load: lineup checks, names, ratings, usage, salaries and the computer
-// coach's set-up. Not built yet, so a full load ends after the files as a files-only load does.
-void CompleteTeamLoad() {}
-
 }  // namespace
 
-void LoadTeam(const Setup& setup, const Tables& tables, League& league, const CityNameList& cityNames,
-              TeamSlots& slots, const TeamTransfer& transfer) {
+void LoadTeam(Session& session, const TeamTransfer& transfer) {
+  const Setup& setup = session.setup;
+  const Tables& tables = session.tables;
+  League& league = session.league;
+  const CityNameList& cityNames = league.CityNames;
+  TeamSlots& slots = session.slots;
   const int slot = transfer.TeamSlot;
   const int team = transfer.CurrentTeam;
   const auto& folder = setup.LeagueFolder;
@@ -270,7 +271,7 @@ void LoadTeam(const Setup& setup, const Tables& tables, League& league, const Ci
   LoadLineupsFromRatings(slots, slot, lineupState);
 
   if (transfer.RawTeamLoad) return;
-  CompleteTeamLoad();
+  CompleteTeamLoad(session, transfer);
 }
 
 void SaveTeam(const Setup& setup, const League& league, TeamSlots& slots, const TeamTransfer& transfer) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "common/session.h"
 #include "league/league.h"
 #include "league/setup.h"
 #include "league/tables.h"
@@ -35,11 +36,12 @@ struct TeamTransfer {
   TeamGameState Game;
 };
 
-// Reads team `CurrentTeam` from the league folder into slot `TeamSlot`. Missing files and records
-// read as zeros and the repairs leave a usable team; nothing is reported. `league` is read for the
-// rules' season length, which a value below 4 sets to 4.
-void LoadTeam(const Setup& setup, const Tables& tables, League& league, const CityNameList& cityNames,
-              TeamSlots& slots, const TeamTransfer& transfer);
+// Reads team `CurrentTeam` from the league folder into slot `TeamSlot` of the session's team
+// slots. Missing files and records read as zeros and the repairs leave a usable team; nothing is
+// reported. The rules' season length below 4 becomes 4. A full load then completes the team
+// (CompleteTeamLoad): it reads the league's city list, sets the game's team of the slot and may
+// rebuild the computer coach's lineups, drawing from the session's dice.
+void LoadTeam(Session& session, const TeamTransfer& transfer);
 
 // Writes slot `TeamSlot` back under team `CurrentTeam` (nothing when it is 0), stamping the
 // current layout. The roster file is replaced whole, so a failure leaves the old one intact.

@@ -8,6 +8,7 @@
 #include "coach/lineups.h"
 #include "league/coach_records.h"
 #include "league/game_plan.h"
+#include "league/history_rates.h"
 #include "league/player_records.h"
 #include "league/roster_file.h"
 #include "league/scout_log.h"
@@ -79,7 +80,19 @@ struct TeamSlots {
   // is than the real one (at least 1).
   PerSlot<int32_t> RealSeasonGames{};
   PerSlot<int32_t> GamesPlayed{};
-  PerSlot<double> UsageScale{};
+  PerSlot<double> UsageScale{1, 1, 1};
+
+  // What a full load works out for each player and the team: the games a player is expected to
+  // play in a season (at least 6), his season over-use levels 0..3 by kind of play and
+  // `Overused` (1 when the level of his primary role is above 0; the lineup autofill also marks
+  // players in a game), and the real team-season's defensive rates the play formulas pull
+  // towards (all 0: no correction).
+  PerSlot<SlotPlayerArray<uint8_t>> SlotRealGames = Players<uint8_t>();
+  PerSlot<SlotPlayerArray<uint8_t>> RushingOveruse = Players<uint8_t>();
+  PerSlot<SlotPlayerArray<uint8_t>> ReceivingOveruse = Players<uint8_t>();
+  PerSlot<SlotPlayerArray<uint8_t>> PassingOveruse = Players<uint8_t>();
+  PerSlot<SlotPlayerArray<uint8_t>> Overused = Players<uint8_t>();
+  PerSlot<HistoryRates> SlotHistoryRates{};
 
   // Real-life pass attempts of the loaded team's players, the receiving ratings' team volume.
   int32_t RosterPassAttempts = 0;

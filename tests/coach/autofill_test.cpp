@@ -156,7 +156,7 @@ TEST(AutofillOffense, DecidedGameRestsTheStartingQuarterback) {
   t.game->Score = {0, 45, 3};
   AutofillOffense(t.Context(), kSide);
   EXPECT_EQ(t.Offense(1, 6), qb2);
-  EXPECT_EQ(t.state.Overused[kSide][qb1], 1);
+  EXPECT_EQ(t.slots.Overused[kSide][qb1], 1);
 }
 
 TEST(AutofillOffense, InjuredPlayersOnlyOutsideAGame) {
@@ -401,12 +401,12 @@ TEST(AutofillLineups, RatingsOnlyLeavesTheLineupsAlone) {
   for (int i = 0; i < 15; ++i) AddPadded(t, "WR", "CB");
   t.state.RatingsOnly = "Y";
   t.L().Sidelined[2][5] = 1;
-  t.state.Overused[2][5] = 1;
+  t.slots.Overused[2][5] = 1;
   AutofillLineups(t.Context(), kSide);
   EXPECT_EQ(t.Offense(1, 1), 0);
   EXPECT_EQ(t.L().Punter[kSide], 0);
   EXPECT_EQ(t.L().Sidelined[2][5], 0);  // outside a game the marks of both sides are cleared
-  EXPECT_EQ(t.state.Overused[2][5], 0);
+  EXPECT_EQ(t.slots.Overused[2][5], 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "common/record_file.h"
+#include "common/session.h"
 #include "league/agents_convert.h"
 #include "league/league.h"
 #include "league/roster_file.h"
@@ -24,10 +25,11 @@ namespace fs = std::filesystem;
 
 struct LeagueFixture {
   test::TempDir dir;
-  Setup setup;
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  std::unique_ptr<League> league = std::make_unique<League>();
-  std::unique_ptr<TeamSlots> slots = std::make_unique<TeamSlots>();
+  std::unique_ptr<Session> session = std::make_unique<Session>();
+  Setup& setup = session->setup;
+  Tables* tables = &session->tables;
+  League* league = &session->league;
+  TeamSlots* slots = &session->slots;
 
   LeagueFixture() {
     setup.ProgramFolder = dir / "program";
@@ -36,7 +38,7 @@ struct LeagueFixture {
     fs::create_directories(setup.LeagueFolder);
   }
   fs::path File(const char* name) const { return setup.LeagueFolder / name; }
-  void Load(LeagueLoadOptions options = {}) { LoadLeague(setup, *tables, *league, *slots, options); }
+  void Load(LeagueLoadOptions options = {}) { LoadLeague(*session, options); }
 
   // Every file of the league folder with its last write time.
   std::map<std::string, fs::file_time_type> Stamps() const {
@@ -161,7 +163,7 @@ TEST(LoadRules, NothingHappensDuringAGame) {
   f.league->LeagueRules.RulesYear = 1950;
   TeamGameState game;
   game.GameInProgress = true;
-  LoadRules(f.setup, *f.tables, *f.league, *f.slots, game);
+  LoadRules(*f.session, game);
   EXPECT_TRUE(fs::is_empty(f.setup.LeagueFolder));
   EXPECT_EQ(f.slots->SlotTeams[1].City, "Kept");
   EXPECT_EQ(f.league->LeagueRules.RulesYear, 1950);
@@ -174,13 +176,13 @@ TEST(LoadRules, FirstTeamDecidesChallengesAndOldAgentsAreConverted) {
   team.SeasonYear = 1980;  // older roster layout (no 2004 marker): its agents are three records each
   RecordFile(f.setup.LeagueFolder, kTeamsFileName, kTeamRecordLength).Write(1, team);
   std::ofstream(f.File("AGENTS"), std::ios::binary) << std::string(600, '\0');
-  LoadRules(f.setup, *f.tables, *f.league, *f.slots, TeamGameState{});
+  LoadRules(*f.session, TeamGameState{});
   EXPECT_EQ(f.league->LeagueRules.ChallengesPerTeam, 0);
   EXPECT_EQ(fs::file_size(f.File("AGENTS")), 1400u);
   EXPECT_EQ(fs::file_size(f.File("FbRules")), 1041u);
   EXPECT_EQ(f.slots->OldAgentsFile, "N");
   // The first team was saved in the current layout, so its agents are not converted again.
-  LoadRules(f.setup, *f.tables, *f.league, *f.slots, TeamGameState{});
+  LoadRules(*f.session, TeamGameState{});
   EXPECT_EQ(fs::file_size(f.File("AGENTS")), 1400u);
 }
 

@@ -156,11 +156,12 @@ TeamMiscRecord SampleMisc() {
 
 struct League5 {
   test::TempDir dir;
-  Setup setup;
-  std::unique_ptr<Tables> tables = std::make_unique<Tables>();
-  std::unique_ptr<League> league = std::make_unique<League>();
-  std::unique_ptr<TeamSlots> slots = std::make_unique<TeamSlots>();
-  CityNameList cities{};
+  std::unique_ptr<Session> session = std::make_unique<Session>();
+  Setup& setup = session->setup;
+  Tables* tables = &session->tables;
+  League* league = &session->league;
+  TeamSlots* slots = &session->slots;
+  CityNameList& cities = session->league.CityNames;
 
   League5() {
     setup.LeagueFolder = dir.Path();
@@ -198,14 +199,16 @@ struct League5 {
     WriteRosterFile(setup.LeagueFolder, team, *roster);
   }
 
-  void Load(const TeamTransfer& t) { LoadTeam(setup, *tables, *league, cities, *slots, t); }
+  void Load(const TeamTransfer& t) { LoadTeam(*session, t); }
   void Save(const TeamTransfer& t) { SaveTeam(setup, *league, *slots, t); }
 };
 
+// The files part of the load; the completion of a full load has its own tests.
 TeamTransfer Transfer(int team = kTeam, int slot = 1) {
   TeamTransfer t;
   t.CurrentTeam = team;
   t.TeamSlot = slot;
+  t.RawTeamLoad = true;
   return t;
 }
 

@@ -233,7 +233,7 @@ void MakeDemoLeague(const std::filesystem::path& leagueFolder, const std::filesy
     TeamTransfer transfer;
     transfer.CurrentTeam = DemoLocation(t);
     transfer.TeamSlot = 1;
-    LoadTeam(session.setup, session.tables, league, league.CityNames, session.slots, transfer);
+    LoadTeam(session, transfer);
     SaveTeam(session.setup, league, session.slots, transfer);
   }
 }
