@@ -40,10 +40,19 @@ class GameHooks {
   virtual void RedrawOffense() = 0;
   virtual void RedrawDefense() = 0;
   virtual void RepaintGameWindow() = 0;
+
+  // Penalty announcement. Before the penalty window the game window hides whichever of its report
+  // viewer, quick-substitution, preferences, pace and roster windows is open, and its play list;
+  // afterwards it shows the play list again.
+  virtual void HideWindowsForPenalty() = 0;
+  virtual void RestorePlayList() = 0;
+  // The penalty window "REFEREE", shown modally: it answers by setting DecisionCode (see
+  // RefereeAnswer). Leaving DecisionCode alone keeps the decision the foul procedure made.
+  virtual void ShowPenaltyWindow(Game& game) = 0;
 };
 
-// Shows nothing, sends nothing, keeps the coin-toss and second-half defaults and answers the
-// overtime question as quick play does.
+// Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
+// question as quick play does and leaves every penalty with the computer's decision.
 class QuietHooks : public GameHooks {
  public:
   void ShowGameMessage(const std::string&) override {}
@@ -58,6 +67,9 @@ class QuietHooks : public GameHooks {
   void RedrawOffense() override {}
   void RedrawDefense() override {}
   void RepaintGameWindow() override {}
+  void HideWindowsForPenalty() override {}
+  void RestorePlayList() override {}
+  void ShowPenaltyWindow(Game&) override {}
 };
 
 }  // namespace huddle
