@@ -304,6 +304,32 @@ struct Game {
   std::string LineDeflectorName;
   std::string ChasingRusherName;
   std::string PassDefenderName;
+
+  // ---- Penalty announcement and foul candidates ------------------------------------------
+  std::string PenaltyName;        // the foul's name with its side word; the window's picture key
+  std::string PenaltyPlayerName;  // "Team", "Intentional" or the charged player's last name
+  int32_t PenalizedPlayer = 0;    // roster index of the charged player, 0 for a team foul
+  int32_t PenalizedSide = 0;
+  int32_t PenaltyChoiceSide = 0;  // the side entitled to accept or decline
+  std::string OffsettingPenalties = "N";
+  BySide<int32_t> PenaltyCount{};       // fouls charged to each side in this game
+  BySide<int32_t> PenaltyYardsTotal{};  // their absolute yards
+  int32_t RefereeWindowOpen = 0;        // 1 while the penalty window is shown
+  // The players who may be charged with a foul on this play, drawn by CheckPenalty.
+  int32_t FoulLineman = 0;
+  std::string FoulLinemanName;
+  int32_t FoulBack = 0;
+  std::string FoulBackName;  // kept with its trailing blanks
+  int32_t FoulDefLineman = 0;
+  std::string FoulDefLinemanName;
+  int32_t FoulLinebacker = 0;
+  std::string FoulLinebackerName;
+  int32_t FoulDefBack = 0;
+  std::string FoulDefBackName;
+  int32_t FoulCoverMan = 0;
+  std::string CoverDefenderName;
+  std::string FoulTacklerName;
+  std::string QuarterbackName;
 };
 
 }  // namespace huddle

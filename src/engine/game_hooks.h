@@ -48,10 +48,18 @@ class GameHooks {
   virtual void SendLineup(int side) = 0;
   // Coverage before the snap: the caption naming the defensive backs who cover nobody.
   virtual void ShowFreeSafetyLabel(const std::string& caption) = 0;
+  // Penalty announcement. Before the penalty window the game window hides whichever of its report
+  // viewer, quick-substitution, preferences, pace and roster windows is open, and its play list;
+  // afterwards it shows the play list again.
+  virtual void HideWindowsForPenalty() = 0;
+  virtual void RestorePlayList() = 0;
+  // The penalty window "REFEREE", shown modally: it answers by setting DecisionCode (see
+  // RefereeAnswer). Leaving DecisionCode alone keeps the decision the foul procedure made.
+  virtual void ShowPenaltyWindow(Game& game) = 0;
 };
 
-// Shows nothing, sends nothing, keeps the coin-toss and second-half defaults and answers the
-// overtime question as quick play does.
+// Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
+// question as quick play does and leaves every penalty with the computer's decision.
 class QuietHooks : public GameHooks {
  public:
   void ShowGameMessage(const std::string&) override {}
@@ -70,6 +78,9 @@ class QuietHooks : public GameHooks {
   void ExtendInjuryLabel(const std::string&) override {}
   void SendLineup(int) override {}
   void ShowFreeSafetyLabel(const std::string&) override {}
+  void HideWindowsForPenalty() override {}
+  void RestorePlayList() override {}
+  void ShowPenaltyWindow(Game&) override {}
 };
 
 }  // namespace huddle

@@ -100,6 +100,9 @@ struct TeamSlots {
   // is in that layout too and is converted once.
   std::string OldAgentsFile = "N";
 
+  // ---- This game's breakdown lines (statistics set 3; SlotPassAnalysis holds set 2) ------
+  PerSlot<SlotPlayerArray<PassAnalysisLine>> SlotGamePassAnalysis = Players<PassAnalysisLine>();
+
  private:
   template <class T>
   static PerSlot<SlotPlayerArray<T>> Players() {

@@ -1,0 +1,102 @@
+#include "engine/penalty_state.h"
+
+#include "common/dice.h"
+#include "common/fixed_text.h"
+#include "engine/game_hooks.h"
+#include "league/team_slots.h"
+
+namespace huddle {
+
+void ClearPenaltyFlags(Game& g) {
+  for (std::string* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
+                            &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
+    *flag = "N";
+  }
+  g.PlayStands = "Y";
+}
+
+bool IsAcceptCode(std::string_view code) {
+  return code == "A" || code == "a" || code == "1";
+}
+
+bool IsDeclineCode(std::string_view code) {
+  return code == "D" || code == "d" || code == "2";
+}
+
+std::string RefereeAnswer(const Game& g, RefereeButton button) {
+  if (button == RefereeButton::kAccept) return g.PenaltyAutoDecline == "Y" ? "D" : "A";
+  return g.PenaltyAutoAccept == "Y" ? "A" : "D";
+}
+
+bool RefereeAnswersItself(const Game& g) {
+  return g.SideController[1] == "C" && g.SideController[2] == "C";
+}
+
+void NameFoul(Game& g, const std::string& name) {
+  g.PenaltyName = name;
+  if (g.OffsettingPenalties != "Y") g.PenaltyText = name + " - " + g.PenaltyPlayerName;
+}
+
+void AnnouncePenalty(Game& g, GameHooks& hooks, std::string_view gameInProgress) {
+  if (g.QuickPlayMode == "Y") return;
+  hooks.HideWindowsForPenalty();
+  if (gameInProgress == "Y" && g.RefereeWindowOpen == 0) {
+    g.RefereeWindowOpen = 1;
+    hooks.ShowPenaltyWindow(g);
+  }
+  hooks.RestorePlayList();
+  g.RefereeWindowOpen = 0;
+}
+
+void AnnouncePenalty(PenaltyContext& c) {
+  AnnouncePenalty(c.game, c.hooks, c.play.GameInProgress);
+}
+
+bool Chance(Dice& dice, int32_t num, int32_t den) {
+  return dice.RollDice(den) <= num;
+}
+
+int32_t PlayerEntry(int32_t player) {
+  return player >= 0 && player < kSlotPlayerEntries ? player : 0;
+}
+
+namespace {
+
+size_t Side(int32_t side) {
+  return side == 2 ? 2 : 1;
+}
+
+size_t Index(int32_t value, int32_t last) {
+  return value >= 0 && value <= last ? static_cast<size_t>(value) : 0;
+}
+
+}  // namespace
+
+int32_t OffenseSlotPlayer(const PenaltyContext& c, int32_t slot) {
+  const auto& formations = c.slots.lineups.OffenseLineup[Side(c.game.OffenseSide)];
+  return formations[Index(c.game.OffenseFormation, kOffenseFormations)][Index(slot, kFormationSlots)];
+}
+
+int32_t DefenseSlotPlayer(const PenaltyContext& c, int32_t side, int32_t formation, int32_t slot) {
+  const auto& formations = c.slots.lineups.DefenseLineup[Side(side)];
+  return formations[Index(formation, kDefenseFormations)][Index(slot, kFormationSlots)];
+}
+
+int32_t DefenseSlotPlayer(const PenaltyContext& c, int32_t slot) {
+  return DefenseSlotPlayer(c, c.game.DefenseSide, c.game.DefenseFormation, slot);
+}
+
+std::string StoredLastName(const TeamSlots& slots, int32_t side, int32_t player) {
+  return slots.SlotLastNames[Side(side)][static_cast<size_t>(PlayerEntry(player))];
+}
+
+std::string LastName(const TeamSlots& slots, int32_t side, int32_t player) {
+  return std::string(RTrim(StoredLastName(slots, side, player)));
+}
+
+void ChargeFoul(Game& g, int32_t player, const std::string& name) {
+  g.PenalizedPlayer = player;
+  g.PenaltyPlayerName = name;
+}
+
+}  // namespace huddle
