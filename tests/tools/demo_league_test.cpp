@@ -49,6 +49,52 @@ class DemoLeague : public testing::Test {
 
 test::TempDir* DemoLeague::dir_ = nullptr;
 
+TEST_F(DemoLeague, EveryTeamLoadsReadyToPlay) {
+  Session session;
+  session.setup.ProgramFolder = Program();
+  session.setup.LeagueFolder = LeagueDir();
+  LoadEraTable(session.tables, Program());
+  BuildVocabulary(session.tables);
+  LoadCityNames(LeagueDir(), session.league);
+  LoadRulesFiles(LeagueDir(), demo::kDemoSeason, session.league);
+  EXPECT_EQ(RTrim(session.league.LeagueRules.LeagueName), "Demo League");
+
+  for (int t = 1; t <= demo::kDemoTeams; ++t) {
+    const int location = demo::DemoLocation(t);
+    SCOPED_TRACE(location);
+    ASSERT_FALSE(session.league.CityNames[location].empty());
+    TeamTransfer transfer;
+    transfer.CurrentTeam = location;
+    LoadTeam(session, transfer);
+
+    const TeamSlots& slots = session.slots;
+    EXPECT_EQ(RTrim(slots.SlotTeams[1].TeamKind), "D");
+    int players = 0;
+    for (int p = 1; p <= kRosterPlayers; ++p) {
+      if (slots.SlotPlayers[1][p].Team != location) continue;
+      ++players;
+      EXPECT_EQ(slots.SlotRatings[1][p].ConvertedMarker, 32033) << p;
+    }
+    EXPECT_GE(players, 45);
+    EXPECT_LE(players, 55);
+
+    const Lineups& lineups = slots.lineups;
+    for (int f = 1; f <= 12; ++f) {
+      for (int s = 1; s <= 11; ++s) EXPECT_GT(lineups.OffenseLineup[1][f][s], 0) << "offence " << f << "/" << s;
+    }
+    for (int f = 1; f <= 15; ++f) {
+      for (int s = 1; s <= 11; ++s) EXPECT_GT(lineups.DefenseLineup[1][f][s], 0) << "defence " << f << "/" << s;
+    }
+    EXPECT_GT(lineups.Punter[1], 0);
+    EXPECT_GT(lineups.FieldGoalKicker[1], 0);
+    EXPECT_GT(lineups.KickoffKicker[1], 0);
+    EXPECT_GT(lineups.PuntReturner[1], 0);
+    EXPECT_GT(lineups.Holder[1], 0);
+    EXPECT_GT(lineups.LongSnapper[1], 0);
+    for (int k = 1; k <= 3; ++k) EXPECT_GT(lineups.KickReturners[1][k], 0) << k;
+  }
+}
+
 TEST_F(DemoLeague, SixteenWeeksOfUnplayedGames) {
   League league;
   LoadCityNames(LeagueDir(), league);
