@@ -9,14 +9,12 @@
 
 #include "common/session.h"
 #include "league/league.h"
+#include "league/league_list.h"
 #include "league/setup.h"
 #include "league/tables.h"
 #include "league/team_slots.h"
 
 namespace huddle {
-
-// The league's city list, index = team location 1..192 (an empty name marks a free location).
-using CityNameList = std::array<std::string, 193>;
 
 // What a load or a save needs to know about the game in progress, if any.
 struct TeamGameState {
