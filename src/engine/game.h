@@ -330,6 +330,39 @@ struct Game {
   std::string CoverDefenderName;
   std::string FoulTacklerName;
   std::string QuarterbackName;
+
+  // ---- Kicking, turnover and sack formulas -------------------------------------------------
+  // Set by the game set-up and the resolvers before a formula runs.
+  std::string GameInProgress = "N";  // "Y" while a game is loaded or running
+  int32_t WindSpeed = 0;             // miles per hour
+  int32_t FieldCondition = 0;        // the state of the field; the fumble figure scales with 7 minus it
+  int32_t KickoffYardLine = 0;       // the kickoff spot: the rules' line plus a kickoff penalty
+  std::string FieldGoalDefense;      // "BLOCK" or "WATCHFAKES"
+  // The defence's era values of the kicking game are kept by the pre-snap set-up (above).
+  // Left behind by the formulas.
+  int32_t EraYear = 0;    // the era selectors of the last player re-centred
+  int32_t EraLeague = 1;
+  std::string WindSign = "-";  // "+" wind with the kicking side, "-" against
+  std::string PuntBouncedBack = "N";
+  int32_t TempInteger = 0;  // the drawn punt length
+  int32_t FieldGoalDistance = 0;
+  double FieldGoalChance = 0;
+  int32_t BadSnapOdds = 0;
+  std::string CurrentOffensePosition;  // scratch of the bad-snap test
+  std::string CurrentDefensePosition;
+  std::string CurrentSpecialPosition;
+  int32_t PlayerIndex = 0;
+  double FumbleChancePct = 0;
+  // The odds history the game window shows, by play 1..PlayHistoryCount; the formulas write entry
+  // PlayHistoryCount + 1, the play about to be shown (NextPlayHistory sizes the tables).
+  int32_t PlayHistoryCount = 0;
+  std::vector<int32_t> PlayHistoryKind{0};
+  std::vector<double> PlayHistoryKickAverage{0};
+  std::vector<double> PlayHistoryKickReturn{0};
+  std::vector<double> PlayHistoryPuntAverage{0};
+  std::vector<double> PlayHistoryPuntReturn{0};
+  std::vector<double> PlayHistoryFieldGoalPct{0};
+  std::vector<double> PlayHistoryFumblePct{0};
 };
 
 }  // namespace huddle

@@ -1,0 +1,108 @@
+#pragma once
+
+// What the play formulas share: the context they work in, the re-centring of a player's real-life
+// figure on the league averages of his own season and of the defence's, the era base that the
+// league's `GameEra` setting picks, and the over-use levels of special-team players.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "coach/lineups.h"
+
+namespace huddle {
+
+struct Game;
+struct TeamSlots;
+struct Tables;
+struct RulesRecord;
+struct StatLine;
+class Dice;
+
+// Everything the kicking, turnover and sack formulas read and write.
+struct FormulaContext {
+  Game& game;
+  TeamSlots& slots;
+  const Tables& tables;
+  RulesRecord& rules;  // the field-goal formula raises SeasonGames in memory
+  Dice& dice;
+  // The season of the league's legacy rules text (the college fumble-return rule reads it).
+  int32_t RulesTextYear = 2006;
+  // The season over-use levels 0..3 by side and roster index, as the team load sets them; none
+  // kept means level 0 for everybody.
+  const PerSide<PlayerValues<uint8_t>>* RushingOveruse = nullptr;
+  const PerSide<PlayerValues<uint8_t>>* ReceivingOveruse = nullptr;
+};
+
+// A player's three statistics lines: the real-life season, the league season, this game. A side
+// outside 1..2 or a player outside 0..76 throws std::out_of_range.
+const StatLine& RealLine(const TeamSlots& slots, int side, int player);
+const StatLine& LeagueLine(const TeamSlots& slots, int side, int player);
+const StatLine& GameLine(const TeamSlots& slots, int side, int player);
+
+// The league averages that a figure can be re-centred on.
+enum class EraStatistic {
+  kRushAverage,
+  kCompletionPct,
+  kInterceptionPct,
+  kSackRate,
+  kPuntAverage,
+  kPuntReturnAverage,
+  kKickReturnAverage,
+  kFieldGoalRate,
+};
+
+// The era table's value of the statistic for a league and season (outside the table: league 1,
+// season 2007).
+double EraValue(const Tables& tables, EraStatistic statistic, int league, int year);
+
+// The player's own era: sets `EraYear` (his real line's base year + 1850) and `EraLeague` (his
+// league byte, 1 when 0) and returns the statistic there.
+double OwnEra(Game& game, const TeamSlots& slots, const Tables& tables, EraStatistic statistic, int side,
+              int player);
+
+// The fixed all-time base of a statistic for the "historical average" setting.
+double HistoricalBase(EraStatistic statistic);
+
+// The era base B of the league's `GameEra` n: 0 (and anything above 11) the mean of the own and the
+// defence's value; 1 the historical base; 2..11 league 1's value of season 1915 + 10 n.
+double EraBase(const Tables& tables, int gameEra, EraStatistic statistic, double own, double defense);
+
+// The figure re-centred from the player's era onto the defence's: a − own + defense.
+inline double Recentre(double figure, double own, double defense) { return figure - own + defense; }
+
+// The expected figure: B + (a − own + defense) − own.
+double ExpectedFigure(const Tables& tables, int gameEra, EraStatistic statistic, double figure, double own,
+                      double defense);
+
+// Over-use of a special-team player in the league season and this game.
+enum class UsageLevel { kNone, kNear, kMild, kModerate, kMajor };
+
+// Threshold k (1..3) of the rules' season usage levels: (step × level + 100) / 100. Returns and
+// punts use a step of 15, field goals 20.
+double UsageThreshold(const RulesRecord& rules, int k, double step);
+
+// The level of a use rate u: major above threshold 3, moderate above 2, mild above 1, near above
+// 0.9 × threshold 1. Every test is strictly greater.
+UsageLevel UsageLevelOf(const RulesRecord& rules, double rate, double step);
+
+// u = (game + league count) / ((real count + 1) × usage scale).
+double SpecialTeamsUsageRate(double gameCount, double leagueCount, double realCount, double usageScale);
+
+// The note the narration adds for an over-used player: " return usage!>" (major), "!!" moderate,
+// "!!!" mild, " near return usage>" near, then his short name without surrounding spaces and "<".
+// `kind` is "return", "punt" or "FG". Empty for no over-use.
+std::string UsageNoteText(std::string_view kind, UsageLevel level, std::string_view shortName);
+
+// Sets `UsageNote` of the game to the player's note when the level is not kNone.
+void NoteUsage(Game& game, const TeamSlots& slots, std::string_view kind, UsageLevel level, int side,
+               int player);
+
+// Sizes the odds-history tables for the play about to be shown and returns its index,
+// PlayHistoryCount + 1.
+int32_t NextPlayHistory(Game& game);
+
+// The points between the two sides' scores.
+int32_t ScoreDifference(const Game& game);
+
+}  // namespace huddle
