@@ -1,0 +1,111 @@
+#include "engine/era_centring.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formula_fixture.h"
+
+namespace huddle {
+namespace {
+
+using test::MakeFixture;
+
+TEST(OwnEra, SelectsThePlayersSeasonAndLeague) {
+  auto f = MakeFixture();
+  f->tables.EraKickReturnAverage(2, 1990) = 19.5;
+  f->tables.EraKickReturnAverage(1, 1990) = 20.5;
+  f->Real(1, 7).BaseYear = 140;
+  f->Player(1, 7).League = 2;
+  EXPECT_DOUBLE_EQ(OwnEra(f->game, f->slots, f->tables, EraStatistic::kKickReturnAverage, 1, 7), 19.5);
+  EXPECT_EQ(f->game.EraYear, 1990);
+  EXPECT_EQ(f->game.EraLeague, 2);
+
+  // League byte 0 reads league 1.
+  f->Player(1, 7).League = 0;
+  EXPECT_DOUBLE_EQ(OwnEra(f->game, f->slots, f->tables, EraStatistic::kKickReturnAverage, 1, 7), 20.5);
+  EXPECT_EQ(f->game.EraLeague, 1);
+
+  // A line without a season (1850) reads the table's default season.
+  f->Real(1, 7).BaseYear = 0;
+  EXPECT_DOUBLE_EQ(OwnEra(f->game, f->slots, f->tables, EraStatistic::kKickReturnAverage, 1, 7),
+                   test::kKickReturnEra);
+  EXPECT_EQ(f->game.EraYear, 1850);
+}
+
+TEST(EraBase, ChosenByTheGameEraSetting) {
+  auto f = MakeFixture();
+  f->tables.EraFieldGoalRate(1, 1935) = 0.45;
+  f->tables.EraFieldGoalRate(1, 2025) = 0.88;
+  f->tables.EraFieldGoalRate(2, 1935) = 0.11;  // never read: the era settings use league 1
+  struct Case {
+    int era;
+    double expected;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0.7}, {1, 0.70}, {2, 0.45}, {11, 0.88}, {12, 0.7}, {255, 0.7}}) {
+    EXPECT_DOUBLE_EQ(EraBase(f->tables, c.era, EraStatistic::kFieldGoalRate, 0.6, 0.8), c.expected)
+        << "era " << c.era;
+  }
+  // The run and pass formulas' historical values.
+  EXPECT_DOUBLE_EQ(HistoricalBase(EraStatistic::kRushAverage), 4.0);
+  EXPECT_DOUBLE_EQ(HistoricalBase(EraStatistic::kCompletionPct), 57.0);
+  EXPECT_DOUBLE_EQ(HistoricalBase(EraStatistic::kInterceptionPct), 3.2);
+  EXPECT_DOUBLE_EQ(HistoricalBase(EraStatistic::kSackRate), 7.5);
+}
+
+TEST(EraBase, ExpectedFigureRecentresOnTheDefence) {
+  auto f = MakeFixture();
+  // a' = 25 - 20 + 24 = 29; the blend base is 22; expected 22 + 29 - 20.
+  EXPECT_DOUBLE_EQ(Recentre(25, 20, 24), 29);
+  EXPECT_DOUBLE_EQ(ExpectedFigure(f->tables, 0, EraStatistic::kKickReturnAverage, 25, 20, 24), 31);
+  EXPECT_DOUBLE_EQ(ExpectedFigure(f->tables, 1, EraStatistic::kKickReturnAverage, 25, 20, 24), 30.5);
+}
+
+TEST(UsageLevel, ThresholdsAreStrictlyExceeded) {
+  RulesRecord rules;
+  rules.SeasonUsageLevels = {0, 2, 5, 8};  // 1.30, 1.75, 2.20 for returns and punts
+  struct Case {
+    double rate;
+    UsageLevel level;
+  };
+  for (const Case& c : std::vector<Case>{{1.0, UsageLevel::kNone},
+                                         {1.16, UsageLevel::kNone},
+                                         {1.18, UsageLevel::kNear},
+                                         {1.30, UsageLevel::kNear},
+                                         {1.31, UsageLevel::kMild},
+                                         {1.75, UsageLevel::kMild},
+                                         {1.76, UsageLevel::kModerate},
+                                         {2.20, UsageLevel::kModerate},
+                                         {2.21, UsageLevel::kMajor}}) {
+    EXPECT_EQ(UsageLevelOf(rules, c.rate, 15), c.level) << c.rate;
+  }
+  // Field goals step by 20: 1.40, 2.00, 2.60.
+  EXPECT_EQ(UsageLevelOf(rules, 2.0, 20), UsageLevel::kMild);
+  EXPECT_EQ(UsageLevelOf(rules, 2.01, 20), UsageLevel::kModerate);
+  EXPECT_DOUBLE_EQ(SpecialTeamsUsageRate(2, 30, 10, 1.5), 32 / 16.5);
+}
+
+TEST(UsageLevel, NotesNameThePlayer) {
+  EXPECT_EQ(UsageNoteText("return", UsageLevel::kMajor, " Smith  "), " return usage!>Smith<");
+  EXPECT_EQ(UsageNoteText("punt", UsageLevel::kModerate, "Jones"), " punt usage!!>Jones<");
+  EXPECT_EQ(UsageNoteText("FG", UsageLevel::kMild, "Lee"), " FG usage!!!>Lee<");
+  EXPECT_EQ(UsageNoteText("FG", UsageLevel::kNear, "Lee"), " near FG usage>Lee<");
+  EXPECT_EQ(UsageNoteText("FG", UsageLevel::kNone, "Lee"), "");
+
+  auto f = MakeFixture();
+  f->game.UsageNote = "kept";
+  NoteUsage(f->game, f->slots, "punt", UsageLevel::kNone, 1, 3);
+  EXPECT_EQ(f->game.UsageNote, "kept");
+}
+
+TEST(PlayHistory, FormulasWriteThePlayAboutToBeShown) {
+  Game g;
+  g.PlayHistoryCount = 4;
+  EXPECT_EQ(NextPlayHistory(g), 5);
+  EXPECT_EQ(g.PlayHistoryKind.size(), 6u);
+  EXPECT_EQ(g.PlayHistoryFumblePct.size(), 6u);
+}
+
+}  // namespace
+}  // namespace huddle
