@@ -69,7 +69,9 @@ double HistoricalBase(EraStatistic statistic);
 double EraBase(const Tables& tables, int gameEra, EraStatistic statistic, double own, double defense);
 
 // The figure re-centred from the player's era onto the defence's: a − own + defense.
-inline double Recentre(double figure, double own, double defense) { return figure - own + defense; }
+inline double Recentre(double figure, double own, double defense) {
+  return figure - own + defense;
+}
 
 // The expected figure: B + (a − own + defense) − own.
 double ExpectedFigure(const Tables& tables, int gameEra, EraStatistic statistic, double figure, double own,

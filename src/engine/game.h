@@ -340,7 +340,7 @@ struct Game {
   std::string FieldGoalDefense;      // "BLOCK" or "WATCHFAKES"
   // The defence's era values of the kicking game are kept by the pre-snap set-up (above).
   // Left behind by the formulas.
-  int32_t EraYear = 0;    // the era selectors of the last player re-centred
+  int32_t EraYear = 0;  // the era selectors of the last player re-centred
   int32_t EraLeague = 1;
   std::string WindSign = "-";  // "+" wind with the kicking side, "-" against
   std::string PuntBouncedBack = "N";

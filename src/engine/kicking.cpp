@@ -28,13 +28,19 @@ bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> valu
   return std::find(values.begin(), values.end(), text) != values.end();
 }
 
-const TeamRecord& Team(const FormulaContext& c, int side) { return c.slots.SlotTeams.at(side); }
+const TeamRecord& Team(const FormulaContext& c, int side) {
+  return c.slots.SlotTeams.at(side);
+}
 
-bool UsagePenaltiesOn(const FormulaContext& c) { return c.rules.SpecialTeamsUsagePenalties != 0; }
+bool UsagePenaltiesOn(const FormulaContext& c) {
+  return c.rules.SpecialTeamsUsagePenalties != 0;
+}
 
 // The touchdown share of a real return line; a damaged line with touchdowns but no returns counts
 // one return.
-double TouchdownShare(double touchdowns, double returns) { return touchdowns / std::max(1.0, returns); }
+double TouchdownShare(double touchdowns, double returns) {
+  return touchdowns / std::max(1.0, returns);
+}
 
 // A long return guessed from the average when the line has none.
 double LongFromAverage(double average) {
@@ -147,7 +153,8 @@ double KickoffDistance(FormulaContext& c, double d) {
   return result;
 }
 
-double KickReturnYardage(FormulaContext& c, double a, int32_t returns, int32_t touchdowns, double longReturn) {
+double KickReturnYardage(FormulaContext& c, double a, int32_t returns, int32_t touchdowns,
+                         double longReturn) {
   Game& g = c.game;
   Draws draw{c.dice};
   const int side = g.OffenseSide;
@@ -211,7 +218,8 @@ double KickReturnYardage(FormulaContext& c, double a, int32_t returns, int32_t t
     avg += 1;
   }
   // 11: he has already matched his real season's touchdowns.
-  if (draw.Roll(7) < 7 && league.KickReturnTouchdowns + game.KickReturnTouchdowns >= real.KickReturnTouchdowns) {
+  if (draw.Roll(7) < 7 &&
+      league.KickReturnTouchdowns + game.KickReturnTouchdowns >= real.KickReturnTouchdowns) {
     T = 0;
   }
   // 12: over-use.
@@ -344,7 +352,8 @@ int32_t PuntDistance(FormulaContext& c, double& p) {
     const StatLine& league = LeagueLine(c.slots, side, punter);
     const StatLine& game = GameLine(c.slots, side, punter);
     const UsageLevel level = UsageLevelOf(
-        c.rules, SpecialTeamsUsageRate(game.Punts, league.Punts, real.Punts, c.slots.UsageScale.at(side)), 15);
+        c.rules, SpecialTeamsUsageRate(game.Punts, league.Punts, real.Punts, c.slots.UsageScale.at(side)),
+        15);
     switch (level) {
       case UsageLevel::kMajor:
         p *= 0.8;
@@ -395,7 +404,8 @@ int32_t PuntDistance(FormulaContext& c, double& p) {
   } else if (g.PlayCall == "PUNTDEEP") {
     if (o >= 0 && o <= draw.Roll(10) + 10 && draw.Roll(3) == 1) d = g.YardsToGoal - draw.Roll(15);
   }
-  if (g.PlayCall == "PUNTDEEP" && g.YardsToGoal - d < draw.Roll(5) + 10 && draw.Roll(3) < 3) d = g.YardsToGoal;
+  if (g.PlayCall == "PUNTDEEP" && g.YardsToGoal - d < draw.Roll(5) + 10 && draw.Roll(3) < 3)
+    d = g.YardsToGoal;
   d = std::clamp(d, 0, std::max(g.YardsToGoal, 0));
   g.TempInteger = d;
   return d;
@@ -562,7 +572,8 @@ std::string FieldGoalResult(FormulaContext& c, double& p, double& q) {
 
   // 1-4: the rate in the defence's era.
   const double own = OwnEra(g, c.slots, c.tables, EraStatistic::kFieldGoalRate, side, kicker);
-  p = ExpectedFigure(c.tables, c.rules.GameEra, EraStatistic::kFieldGoalRate, p, own, g.DefenseEraFieldGoalRate);
+  p = ExpectedFigure(c.tables, c.rules.GameEra, EraStatistic::kFieldGoalRate, p, own,
+                     g.DefenseEraFieldGoalRate);
   p = std::min(p, 1.0);
   q = std::max(q, 35.0);
   if (g.FieldGoalDefense != "BLOCK") p *= 1.2;

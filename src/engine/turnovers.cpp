@@ -38,7 +38,9 @@ uint8_t OveruseLevel(const PerSide<PlayerValues<uint8_t>>* levels, int side, int
 }
 
 // The last 30 seconds of the second quarter, the fourth quarter and overtime.
-bool EndOfHalf(const Game& g) { return (g.Quarter == 2 || g.Quarter > 3) && g.QuarterClock < 30; }
+bool EndOfHalf(const Game& g) {
+  return (g.Quarter == 2 || g.Quarter > 3) && g.QuarterClock < 30;
+}
 
 }  // namespace
 
@@ -93,8 +95,8 @@ std::string FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempt
     if (g.PlayKind == 2) v = OveruseLevel(c.ReceivingOveruse, side, carrier);
     if (v != 0) F = (v + F) * (1 + 0.1 * v);
     if (g.PlayKind == 5 && c.rules.SpecialTeamsUsagePenalties != 0) {
-      const double u =
-          SpecialTeamsUsageRate(game.KickReturns, league.KickReturns, real.KickReturns, c.slots.UsageScale.at(side));
+      const double u = SpecialTeamsUsageRate(game.KickReturns, league.KickReturns, real.KickReturns,
+                                             c.slots.UsageScale.at(side));
       if (u > UsageThreshold(c.rules, 3, 15)) {
         F = (F + 2) * 1.2;
       } else if (u > UsageThreshold(c.rules, 2, 15)) {
@@ -126,7 +128,8 @@ std::string FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempt
     // 12: the rest only while the ball is live.
     bool live = g.Touchdown != "Y";
     if (g.PlayKind == 1) live = live && g.YardsGained < g.YardsToGoal;
-    if (g.PlayKind == 2) live = live && g.YardsGained < g.YardsToGoal && g.PassResult != "X" && g.PassResult != "I";
+    if (g.PlayKind == 2)
+      live = live && g.YardsGained < g.YardsToGoal && g.PassResult != "X" && g.PassResult != "I";
     if (live) {
       if (BallHawkDefense(c.slots.SlotTeams.at(g.DefenseSide))) F *= 1.5;
       // 14: runs.
@@ -203,7 +206,8 @@ std::string FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempt
           g.PassResult == "I") {
         result = "N";
       }
-      if (result == "Y" && g.PlayCall == "PITCH" && g.YardsGained < 0 && draw.Roll(3) == 1) g.PitchFumbled = "Y";
+      if (result == "Y" && g.PlayCall == "PITCH" && g.YardsGained < 0 && draw.Roll(3) == 1)
+        g.PitchFumbled = "Y";
       if (g.ReturnLateral == 1 && draw.Roll(10) == 1) result = "Y";
     }
     fumbles = F;
@@ -342,7 +346,8 @@ double InterceptionReturnYardage(FormulaContext& c, double& a) {
   }
   // 10: held near his real longest return.
   const double longest = real.InterceptionLong;
-  if (longest < 30 && F > longest + draw.Roll(20) + 10) F = draw.Roll(2) == 1 ? longest : longest + draw.Roll(10);
+  if (longest < 30 && F > longest + draw.Roll(20) + 10)
+    F = draw.Roll(2) == 1 ? longest : longest + draw.Roll(10);
   // 11-15: the goal line, blowouts, the end zone, the clock.
   const double X = g.InterceptionDepth - g.YardsToGoal + 100;
   if (matchedTouchdowns && X - F < 1 && draw.Roll(10) <= 7) F = X - draw.Roll(10);

@@ -91,6 +91,8 @@ struct FormulaFixture {
   }
 };
 
-inline std::unique_ptr<FormulaFixture> MakeFixture() { return std::make_unique<FormulaFixture>(); }
+inline std::unique_ptr<FormulaFixture> MakeFixture() {
+  return std::make_unique<FormulaFixture>();
+}
 
 }  // namespace huddle::test
