@@ -9,25 +9,27 @@
 #include <string_view>
 
 #include "coach/lineups.h"
+#include "league/league.h"
 
 namespace huddle {
 
 struct Game;
 struct TeamSlots;
 struct Tables;
-struct RulesRecord;
 struct StatLine;
 class Dice;
 
 // Everything the kicking, turnover and sack formulas read and write.
 struct FormulaContext {
+  FormulaContext(Game& g, TeamSlots& s, const Tables& t, League& l, Dice& d)
+      : game(g), slots(s), tables(t), league(l), rules(l.LeagueRules), dice(d) {}
+
   Game& game;
   TeamSlots& slots;
   const Tables& tables;
-  RulesRecord& rules;  // the field-goal formula raises SeasonGames in memory
+  League& league;      // the legacy rules text's season (college fumble returns)
+  RulesRecord& rules;  // the league's rules; the field-goal formula raises SeasonGames in memory
   Dice& dice;
-  // The season of the league's legacy rules text (the college fumble-return rule reads it).
-  int32_t RulesTextYear = 2006;
   // The season over-use levels 0..3 by side and roster index, as the team load sets them; none
   // kept means level 0 for everybody.
   const PerSide<PlayerValues<uint8_t>>* RushingOveruse = nullptr;

@@ -262,7 +262,7 @@ int32_t FumbleReturnYardage(FormulaContext& c) {
     r *= draw.Rnd();
     r *= draw.Rnd();
   }
-  const bool collegeBefore1970 = RTrim(c.rules.LeagueKind) == "C" && c.RulesTextYear < 1970;
+  const bool collegeBefore1970 = RTrim(c.rules.LeagueKind) == "C" && c.league.RulesText.RulesTextYear < 1970;
   if ((g.FumbleOutcome == "O" && real.RushAttempts == 0) || g.PlayKind > 2 || g.PassResult == "I" ||
       collegeBefore1970 || g.QuarterClock < 19 || EndOfHalf(g)) {
     r = 0;

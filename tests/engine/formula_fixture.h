@@ -12,6 +12,7 @@
 #include "common/dice.h"
 #include "engine/era_centring.h"
 #include "engine/game.h"
+#include "league/league.h"
 #include "league/rules_record.h"
 #include "league/tables.h"
 #include "league/team_slots.h"
@@ -33,7 +34,8 @@ struct FormulaFixture {
   Game game;
   TeamSlots slots;
   Tables tables;
-  RulesRecord rules;
+  League league;
+  RulesRecord& rules = league.LeagueRules;
   ScriptedDice dice;
 
   FormulaFixture() {
@@ -59,6 +61,7 @@ struct FormulaFixture {
     rules.SeasonGames = 16;
     rules.GoalpostLocation = "ENDLINE";
     rules.LeagueKind = "P";
+    league.RulesText.RulesTextYear = 2006;
     for (int side : {1, 2}) {
       slots.SlotTeams[side].SeasonYear = 2006;
       slots.SlotTeams[side].TeamKind = "P";
@@ -72,7 +75,7 @@ struct FormulaFixture {
     }
   }
 
-  FormulaContext Context() { return FormulaContext{game, slots, tables, rules, dice}; }
+  FormulaContext Context() { return FormulaContext(game, slots, tables, league, dice); }
 
   PlayerRecord& Player(int side, int p) { return slots.SlotPlayers[side][p]; }
   StatLine& Real(int side, int p) { return slots.SlotStats[kRealStats][side][p]; }

@@ -331,7 +331,10 @@ TEST(FumbleReturnYardage, ReturnsByCaseAndDraw) {
       f.game.QuarterClock = seconds;
     };
   };
-  const auto college = [](FormulaFixture& f) { f.rules.LeagueKind = "C"; };
+  const auto college = [](FormulaFixture& f) {
+    f.rules.LeagueKind = "C";
+    f.league.RulesText.RulesTextYear = 1965;
+  };
   // The long return: 81..100, a non-lineman goes all the way 4 times in 10.
   const std::vector<Draw> allTheWay = {{90, 100}, {0.25}, {4, 10}, {2, 2}};
   for (const RecoveryCase& c : std::vector<RecoveryCase>{
@@ -383,7 +386,6 @@ TEST(FumbleReturnYardage, ReturnsByCaseAndDraw) {
     c.setUp(*f);
     f->Script(c.draws);
     FormulaContext ctx = f->Context();
-    if (f->rules.LeagueKind == "C") ctx.RulesTextYear = 1965;
     EXPECT_EQ(FumbleReturnYardage(ctx), c.expected) << c.name;
     EXPECT_EQ(f->dice.Remaining(), 0u) << c.name;
   }
@@ -394,8 +396,8 @@ TEST(FumbleReturnYardage, CollegeRulesFrom1970Advance) {
   SetUpRecovery(*f);
   f->rules.LeagueKind = "C";
   f->Script({{90, 100}, {0.25}, {4, 10}, {2, 2}});
+  f->league.RulesText.RulesTextYear = 1970;
   FormulaContext ctx = f->Context();
-  ctx.RulesTextYear = 1970;
   EXPECT_EQ(FumbleReturnYardage(ctx), 100);
 }
 
