@@ -30,10 +30,8 @@ struct FormulaContext {
   League& league;      // the legacy rules text's season (college fumble returns)
   RulesRecord& rules;  // the league's rules; the field-goal formula raises SeasonGames in memory
   Dice& dice;
-  // The season over-use levels 0..3 by side and roster index, as the team load sets them; none
-  // kept means level 0 for everybody.
-  const PerSide<PlayerValues<uint8_t>>* RushingOveruse = nullptr;
-  const PerSide<PlayerValues<uint8_t>>* ReceivingOveruse = nullptr;
+  // The season over-use levels of the runners and receivers are the team slots' own
+  // (`RushingOveruse`, `ReceivingOveruse`), as the team load sets them.
 };
 
 // A player's three statistics lines: the real-life season, the league season, this game. A side

@@ -33,8 +33,8 @@ bool BallHawkDefense(const TeamRecord& team) {
          (team.SeasonYear == 1962 && city == "Green Bay");
 }
 
-uint8_t OveruseLevel(const PerSide<PlayerValues<uint8_t>>* levels, int side, int player) {
-  return levels == nullptr ? 0 : levels->at(side).at(player);
+uint8_t OveruseLevel(const PerSlot<SlotPlayerArray<uint8_t>>& levels, int side, int player) {
+  return levels.at(static_cast<size_t>(side)).at(static_cast<size_t>(player));
 }
 
 // The last 30 seconds of the second quarter, the fourth quarter and overtime.
@@ -91,8 +91,8 @@ std::string FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempt
     g.PlayHistoryFumblePct[h] = 100 * std::min(F / l, 1.0);
     // 9: over-use.
     uint8_t v = 0;
-    if (g.PlayKind == 1) v = OveruseLevel(c.RushingOveruse, side, carrier);
-    if (g.PlayKind == 2) v = OveruseLevel(c.ReceivingOveruse, side, carrier);
+    if (g.PlayKind == 1) v = OveruseLevel(c.slots.RushingOveruse, side, carrier);
+    if (g.PlayKind == 2) v = OveruseLevel(c.slots.ReceivingOveruse, side, carrier);
     if (v != 0) F = (v + F) * (1 + 0.1 * v);
     if (g.PlayKind == 5 && c.rules.SpecialTeamsUsagePenalties != 0) {
       const double u = SpecialTeamsUsageRate(game.KickReturns, league.KickReturns, real.KickReturns,

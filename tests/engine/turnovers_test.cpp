@@ -50,7 +50,6 @@ struct FactorCase {
 };
 
 TEST(FumbleChance, FactorsOfTheFumbleFigure) {
-  PerSide<PlayerValues<uint8_t>> rushing{};
   const auto defenders = [](int forced, int recovered, int count) {
     return [=](FormulaFixture& f) {
       for (int slot = 1; slot <= count; ++slot) {
@@ -165,7 +164,7 @@ TEST(FumbleChance, FactorsOfTheFumbleFigure) {
               f.Season(1, kCarrier).Fumbles = 5;
             },
             kLoose * 0.97 / 2},
-           {"overused runner", [&](FormulaFixture&) { rushing[1][kCarrier] = 2; },
+           {"overused runner", [&](FormulaFixture& f) { f.slots.RushingOveruse[1][kCarrier] = 2; },
             (2 + 15) * 1.2 * 1.15 * 0.97},
            // The heavy-use levels of a kick returner: major (F + 2) x 1.2, mild (F + 4) x 1.6.
            {"overused kick returner, major", kickoffReturn(30), (15 + 2) * 1.2 * 1.15},
@@ -173,12 +172,10 @@ TEST(FumbleChance, FactorsOfTheFumbleFigure) {
        }) {
     auto f = MakeFixture();
     SetUpRun(*f);
-    rushing = {};
     c.setUp(*f);
     f->Script({{3000, 3000}});
     Touches t;
     FormulaContext ctx = f->Context();
-    ctx.RushingOveruse = &rushing;
     EXPECT_EQ(FumbleChance(ctx, t.fumbles, t.rush, t.receptions, t.puntReturns, t.kickReturns, t.sacked), "N")
         << c.name;
     EXPECT_NEAR(t.fumbles, c.figure, 1e-9) << c.name;
