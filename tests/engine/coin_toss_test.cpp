@@ -61,8 +61,8 @@ TEST(TossCoin, WinnerReceivesAndLoserChoosesTheSecondHalf) {
 TEST(TossCoin, EachSideWinsAboutHalfTheTime) {
   RandomDice dice(77);
   int visitorWins = 0;
+  Game g;  // every toss sets all the toss variables afresh
   for (int i = 0; i < 10000; ++i) {
-    Game g;
     TossCoin(g, dice);
     if (g.TossWinner == 1) ++visitorWins;
   }
