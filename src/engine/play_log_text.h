@@ -1,0 +1,64 @@
+#pragma once
+
+// The texts a counted scrimmage play leaves behind: the game-clock stamp, the play's short text in
+// the play log (the drive chart), its penalty note, and the scoring-summary lines of safeties and
+// touchdowns. Names are the slots' stored texts: a team's 3-character abbreviation and 15-character
+// city as stored (trailing spaces kept), players' last names right-trimmed unless said otherwise.
+
+#include <cstdint>
+#include <string>
+
+namespace huddle {
+
+struct Game;
+struct TeamSlots;
+
+// Width of the play-text field of a play-log line.
+inline constexpr size_t kPlayTextWidth = 25;
+// A finished scoring-summary line has its score text after this many characters and a space.
+inline constexpr size_t kScoringLineWidth = 82;
+
+// A number as the texts write it: plain ("5", "-7") or signed (" 5", " 0", "-7").
+std::string PlainNumber(int32_t n);
+std::string SignedNumber(int32_t n);
+
+// Sets GameClockStamp (ClockStamp: "1 12:05  ", "2  9:05  ") from the quarter and its clock;
+// done first for every play.
+void SetGameClockStamp(Game& game);
+
+// The visitor's points right-aligned in 2, "-", the home team's points: " 9-14", "21-7".
+std::string SummaryScoreText(int32_t visitor, int32_t home);
+
+// Players of the play that the texts name besides those the game holds: the thrower and, on the
+// ladder play, the receiver who takes the lateral.
+struct PlayTextPlayers {
+  int32_t Passer = 0;
+  int32_t LadderReceiver = 0;
+};
+
+// Writes the play's text into the latest play-log line: the run or pass text (other play kinds
+// keep the text they have), then "/TD" on a touchdown and "/F" on a fumble, each after the text's
+// trailing spaces, always cut or padded to the 25-character field.
+void WritePlayText(Game& game, const TeamSlots& slots, const PlayTextPlayers& players);
+
+// On a penalty added to the play (PenaltyOnPlay and PenaltyAddedToPlay "Y", PenaltyYards not 0):
+// the trimmed play text, "/Pen", the yards without sign and the penalised player's name in
+// brackets, cut at 25.
+void AddPenaltyNote(Game& game);
+
+// Scoring-summary lines. Each adds one line to ScoringSummary. The safety line is finished here:
+// clock stamp, the defence's city, " Safety ", the tackler; then the play log gets the score
+// (SetPlayLogScore with the league's quarter length) and the line is padded to 82 characters, a
+// space and the score text follow. The touchdown lines are finished by the try.
+void AddSafetyLine(Game& game, const TeamSlots& slots, int32_t quarterMinutes);
+// The rusher is BallCarrier, or the offence's punter on "FAKERUN".
+void AddRushingTouchdownLine(Game& game, const TeamSlots& slots);
+// The receiver is BallCarrier, or the ladder receiver on the ladder play.
+void AddPassingTouchdownLine(Game& game, const TeamSlots& slots, const PlayTextPlayers& players);
+// The returner is SecondaryTackler when not 0, else Interceptor.
+void AddInterceptionTouchdownLine(Game& game, const TeamSlots& slots);
+// The scoring side is the defence when FumbleOutcome is "D", else the offence; the scorer the
+// lateral taker when not 0, else FumbleRecoverer.
+void AddFumbleTouchdownLine(Game& game, const TeamSlots& slots);
+
+}  // namespace huddle
