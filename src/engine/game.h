@@ -363,6 +363,15 @@ struct Game {
   std::vector<double> PlayHistoryPuntReturn{0};
   std::vector<double> PlayHistoryFieldGoalPct{0};
   std::vector<double> PlayHistoryFumblePct{0};
+
+  // ---- Fumble recoveries -----------------------------------------------------------------
+  BySide<int32_t> Turnovers{};  // the side's turnovers in this game counted by a chain of fumbles
+
+  // ---- Defenders at the end of the play --------------------------------------------------
+  int32_t Pursuer = 0;          // the chasing defender the narration names (a roster index)
+  std::string PursuerName;      // his last name
+  int32_t PursuitDefender = 0;  // for the field display; 999 on kick plays, 0 in quick play
+  int32_t AssistTackler = 0;    // likewise
 };
 
 }  // namespace huddle
