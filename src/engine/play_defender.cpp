@@ -1,0 +1,444 @@
+#include "engine/play_defender.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "coach/lineups.h"
+#include "common/dice.h"
+#include "common/fixed_text.h"
+#include "common/rounding.h"
+#include "engine/coin_toss.h"
+#include "engine/game.h"
+#include "league/tables.h"
+#include "league/team_slots.h"
+
+namespace huddle {
+namespace {
+
+bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// Which of the three draws runs: the rules of the pursuit defender and the assist tackler differ
+// from those of the defender of the play in a few places.
+enum class Role { kPlayDefender, kPursuit, kAssist };
+
+class Picker {
+ public:
+  Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice)
+      : g_(game), slots_(slots), tables_(tables), dice_(dice) {}
+
+  int32_t Run() {
+    g_.PursuitDefender = 0;
+    g_.AssistTackler = 0;
+    g_.PlayDefender = 0;
+    g_.PlayDefender = Draw(Role::kPlayDefender);
+    ForcedFumble();
+    const size_t cover = Side(Covering());
+    g_.TacklerName = LastName(Covering(), g_.PlayDefender);
+    slots_.SlotStats[kGameStats][cover][Player(g_.PlayDefender)].Games = 1;
+    PickPursuer();
+    if (g_.QuickPlayMode != "Y") {
+      if (Kick()) {
+        g_.PursuitDefender = 999;
+        g_.AssistTackler = 999;
+      } else {
+        g_.PursuitDefender = Draw(Role::kPursuit);
+        g_.AssistTackler = Draw(Role::kAssist);
+      }
+    }
+    return g_.PlayDefender;
+  }
+
+ private:
+  int32_t Roll(int32_t n) { return RollDice(dice_, n); }
+
+  bool Kick() const { return g_.PlayKind >= 3; }
+  bool IsRun() const { return g_.PlayKind == 1; }
+  bool Pass() const { return g_.PlayKind == 2; }
+  bool Completed() const { return g_.PassResult == "C"; }
+  int32_t Covering() const { return g_.PlayKind == 3 ? g_.OffenseSide : g_.DefenseSide; }
+
+  static size_t Side(int32_t side) { return side == 1 || side == 2 ? static_cast<size_t>(side) : 0; }
+  static size_t Player(int32_t p) { return p >= 0 && p < kSlotPlayerEntries ? static_cast<size_t>(p) : 0; }
+  int32_t Formation() const {
+    const int32_t f = g_.DefenseFormation;
+    return f < 1 || f > kDefenseFormations ? 1 : f;
+  }
+  int32_t DefensePlayer(int32_t slot) const {
+    if (slot < 1 || slot > kFormationSlots) return 0;
+    return slots_.lineups
+        .DefenseLineup[Side(g_.DefenseSide)][static_cast<size_t>(Formation())][static_cast<size_t>(slot)];
+  }
+  std::string_view SlotCode(int32_t slot) const {
+    return Trim(tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(Formation())]);
+  }
+  const PlayerRecord& Record(int32_t side, int32_t p) const {
+    return slots_.SlotPlayers[Side(side)][Player(p)];
+  }
+  const StatLine& Real(int32_t side, int32_t p) const {
+    return slots_.SlotStats[kRealStats][Side(side)][Player(p)];
+  }
+  const StatLine& ThisGame(int32_t side, int32_t p) const {
+    return slots_.SlotStats[kGameStats][Side(side)][Player(p)];
+  }
+  std::string_view Position(int32_t side, int32_t p) const { return Trim(Record(side, p).DefensePosition); }
+  bool Starter(int32_t side, int32_t p) const {
+    return slots_.SlotRatings[Side(side)][Player(p)].DefenseSlots[1] != 0;
+  }
+  bool Blitzes(int32_t p) const { return g_.BlitzFlag[Player(p) < g_.BlitzFlag.size() ? Player(p) : 0] == 1; }
+  int32_t Season(int32_t side) const { return slots_.SlotTeams[Side(side)].SeasonYear; }
+  std::string LastName(int32_t side, int32_t p) const {
+    return std::string(RTrim(slots_.SlotLastNames[Side(side)][Player(p)]));
+  }
+  int32_t CoverMan() const {
+    const size_t carrier = Player(g_.BallCarrier) < g_.CoverageDefender.size() ? Player(g_.BallCarrier) : 0;
+    return g_.CoverageDefender[carrier];
+  }
+  static double TacklesPerGame(const StatLine& real) {
+    return static_cast<double>(real.Tackles) / (real.Games + 1);
+  }
+
+  // ---- The draw loop of steps 1..12 ----
+
+  int32_t Draw(Role role) {
+    for (int32_t n = 0; n < kMaxDefenderDraws; ++n) {
+      const int32_t taken = Propose(role);
+      if (taken != 0) return taken;
+    }
+    return 0;
+  }
+
+  // One proposal; the accepted player, or 0 to draw again.
+  int32_t Propose(Role role) {
+    const bool main = role == Role::kPlayDefender;
+    const int32_t def = g_.DefenseSide;
+    int32_t candidate = 0;
+    int32_t s = 0;
+    if (!Kick()) {
+      s = Roll(11);
+      if (Pass() && OneOf(SlotCode(s), {"DE", "DL", "DT", "DE-LB"}) && Roll(10) <= 9) {
+        // Mostly a player behind the line makes the play on a pass.
+        const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
+        s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
+      }
+      candidate = DefensePlayer(s);
+      if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
+      if (Completed()) CoverMan(role, candidate);
+      if (candidate != 0) {
+        const PlayerRecord& r = Record(def, candidate);
+        if (r.Inactive != 0 || r.Team == 0 || r.Team == 255) candidate = 0;
+      }
+      if (main && Roll(2) == 1) {
+        static constexpr int32_t kBusy[] = {0, 3, 6, 9, 12};
+        const int32_t busy = kBusy[std::clamp(g_.Quarter, 1, 4)];
+        if (candidate != 0 && ThisGame(def, candidate).Tackles >= busy) candidate = 0;
+      }
+    } else {
+      candidate = KickCandidate();
+      if (candidate < 0) return -candidate;  // taken at once
+    }
+
+    // Weight p on the scale of RollDice(100).
+    double p = 0;
+    if (!Kick()) p = Weight(role, candidate);
+    const int32_t first = Roll(main ? 4 : 3);
+    const int32_t second = Roll(1000);
+    const int32_t third = Roll(RoundHalfEven(p));
+    if (Kick()) {
+      if (candidate != 0) return candidate;
+    } else if (first == 1 && third < second) {
+      candidate = 0;
+    }
+    if (IsRun()) p *= RunFactor(role, s);
+    if (!Kick()) candidate = PositionRules(role, candidate);
+
+    // Acceptance.
+    if (main) {
+      if (Record(def, candidate).Inactive != 0 && candidate != 0) candidate = 0;
+      const bool over = Roll(100) > p;
+      const bool chase = Roll(3) < g_.YardsGained;
+      const bool survives = Roll(30000) < 30000;
+      if (over || (chase && Blitzes(candidate) && survives)) candidate = 0;
+    } else if (Roll(25) > p) {
+      candidate = 0;
+    }
+
+    // A defensive back now and then makes the play whatever the rules said.
+    const int32_t back = DefensePlayer(Roll(4) + 7);
+    if (Roll(10000) == 1) candidate = back;
+    if (main && Roll(1000) == 1 && Season(def) < 1951) candidate = back;
+    if (!main && candidate == g_.PlayDefender) candidate = 0;
+    return candidate;
+  }
+
+  void TacklerTries(int32_t& candidate, int32_t& s) {
+    const int32_t def = g_.DefenseSide;
+    for (int32_t attempt = 1; attempt <= 3; ++attempt) {
+      const int32_t t = Roll(11);
+      s = t;
+      const int32_t player = DefensePlayer(t);
+      const std::string_view code = SlotCode(t);
+      double w = 15;
+      if (OneOf(code, {"DE", "DT", "DL", "DE-LB"})) {
+        w = 6;
+      } else if (OneOf(code, {"LB", "OLB", "ILB"})) {
+        w = 13;
+      }
+      if (!Starter(def, player)) w /= 2;
+      if (TacklesPerGame(Real(def, player)) > Roll(RoundHalfEven(w))) {
+        candidate = player;
+        return;
+      }
+    }
+  }
+
+  void CoverMan(Role role, int32_t& candidate) {
+    const int32_t cover = CoverMan();
+    const bool doubled = g_.DoubledReceivers[1] == g_.BallCarrier;
+    const bool man = g_.CoverageType == "MAN";
+    if (role == Role::kPlayDefender) {
+      if (Roll(10) <= 3) candidate = cover;
+      if (man) {
+        if (Roll(10) <= 6) candidate = cover;
+        if (Roll(10) < 10 && g_.PassRoute == "OUT") candidate = cover;
+        const bool first = Roll(10) < 10;
+        if (first && g_.YardsGained < Roll(10) + 5) candidate = cover;
+      }
+      if (Roll(6) == 1 && doubled && g_.YardsGained > 20) candidate = DefensePlayer(11);
+      if (Roll(10) < 4 && g_.PassDepth > 20) candidate = cover;
+      if (Roll(10) == 1) candidate = cover;
+      if (Roll(5) < 3 && man && g_.YardsGained < g_.PassDepth + 10) candidate = cover;
+    } else if (role == Role::kPursuit) {
+      if (Roll(5) <= 3) candidate = cover;
+      if (Roll(4) == 1 && doubled) candidate = DefensePlayer(11);
+      if (Roll(2) == 1 && g_.PassDepth > 20) candidate = cover;
+      if (Roll(5) < 5) candidate = cover;
+    } else {
+      if (Roll(5) < 5) candidate = cover;
+      if (Roll(3) == 1 && doubled) candidate = DefensePlayer(11);
+      if (g_.PassDepth > 20) candidate = cover;
+      if (Roll(5) < 5) candidate = cover;
+    }
+  }
+
+  // A kick play's candidate from the covering roster: the player, 0 when rejected, or minus the
+  // player when he is taken at once.
+  int32_t KickCandidate() {
+    const int32_t cover = Covering();
+    const int32_t def = g_.DefenseSide;
+    int32_t candidate = Roll(75);
+    if (g_.PlayKind == 3 && Roll(2000) == 1) candidate = slots_.lineups.LongSnapper[Side(g_.OffenseSide)];
+    const PlayerRecord& r = Record(cover, candidate);
+    const std::string_view special = Trim(r.SpecialPosition);
+    if (r.Injury != 0 || slots_.lineups.Sidelined[Side(cover)][Player(candidate)] != 0 || r.Inactive != 0 ||
+        r.Team == 0 || Record(def, candidate).Team == 255 || Trim(r.OffensePosition) == "QB" ||
+        OneOf(special, {"K", "P", "K-P"})) {
+      candidate = 0;
+    }
+    if (OneOf(Position(cover, candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) && Roll(1000) == 1 &&
+        Record(def, candidate).Inactive != 0 && candidate != 0) {
+      return -candidate;
+    }
+    if (candidate != slots_.lineups.LongSnapper[Side(cover)] && Season(cover) > 1960) {
+      // Starters and players with an offensive position hardly ever cover kicks.
+      const bool offensive = !Trim(Record(cover, candidate).OffensePosition).empty();
+      for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+        const bool onDefense = slots_.lineups.DefenseLineup[Side(cover)][1][slot] == candidate;
+        const bool onOffense = slots_.lineups.OffenseLineup[Side(cover)][1][slot] == candidate;
+        if (Roll(5) < 4 && onDefense) candidate = 0;
+        if (Roll(7) < 7 && onOffense) candidate = 0;
+        if (Roll(5) < 5 && offensive) candidate = 0;
+      }
+    }
+    if (Season(def) >= 1941) {
+      const StatLine& real = Real(cover, candidate);
+      if (real.Tackles > 75 || real.Interceptions > 4 || real.Sacks > 5 || real.RushAttempts > 75 ||
+          real.Receptions > 75 || real.PassAttempts > 25) {
+        candidate = 0;
+      }
+    }
+    return candidate;
+  }
+
+  double Weight(Role role, int32_t candidate) {
+    const int32_t def = g_.DefenseSide;
+    const double rating = slots_.SlotRatings[Side(def)][Player(candidate)].TotalDefense;
+    double p = 0;
+    if (role == Role::kPlayDefender) {
+      p = 10 * rating;
+      const bool low = p <= Roll(10);
+      if (Roll(5) < 3 && low) p = 1;
+    } else {
+      p = rating;
+      if (Roll(5) < 5 && rating <= 3) p = 1;
+    }
+    const StatLine& real = Real(def, candidate);
+    if (Season(def) > 1994 && real.Tackles > 0) {
+      p = 2 * TacklesPerGame(real);
+      if (role == Role::kPlayDefender) {
+        if (!Starter(def, candidate)) p *= 3;
+        p *= 1.1;
+      }
+      p = std::max(p, 1.0);
+    }
+    return p;
+  }
+
+  // Where the run went against where he stands: x a on a gain, x b otherwise.
+  double RunFactor(Role role, int32_t s) const {
+    const bool gain = g_.YardsGained > 0;
+    const auto ab = [gain](double a, double b) { return gain ? a : b; };
+    const bool left = g_.RunDirection == "L";
+    const bool right = g_.RunDirection == "R";
+    if (!left && !right) return 1;
+    bool inside = false;
+    if (role == Role::kAssist) {
+      inside = OneOf(Position(g_.DefenseSide, DefensePlayer(4)), {"DT", "DL"});
+    } else {
+      inside = OneOf(SlotCode(4), {"DT", "DL"});
+    }
+    if (role == Role::kPlayDefender) {
+      switch (s) {
+        case 1:
+        case 6:
+          return left ? ab(0.1, 0.01) : 4.5;
+        case 2:
+        case 7:
+          return left ? 6.5 : ab(0.1, 0.01);
+        case 3:
+          return inside ? (left ? ab(0.2, 0.002) : 4.5) : 1;
+        case 4:
+          if (left) return inside ? 4.5 : ab(2.5, 0.25);
+          return inside ? ab(0.2, 0.02) : 1.5;
+        case 8:
+          return left ? ab(0.1, 0.01) : 1;
+        case 9:
+          return left ? 4.5 : ab(0.1, 0.01);
+        default:
+          return 1;
+      }
+    }
+    switch (s) {
+      case 1:
+      case 6:
+        return left ? ab(0.1, 0.01) : 2.5;
+      case 2:
+      case 7:
+        return left ? 2.5 : ab(0.1, 0.01);
+      case 3:
+        return inside ? (left ? ab(0.5, 0.05) : 1.5) : 1;
+      case 4:
+        if (left) return inside ? 1.5 : ab(0.75, 0.075);
+        return inside ? ab(0.5, 0.05) : 1.25;
+      case 8:
+        return left ? ab(0.25, 0.025) : 1.75;
+      case 9:
+        return left ? 1.75 : ab(0.25, 0.025);
+      default:
+        return 1;
+    }
+  }
+
+  int32_t PositionRules(Role role, int32_t candidate) {
+    const int32_t def = g_.DefenseSide;
+    const int32_t yards = g_.YardsGained;
+    const std::string_view position = Position(def, candidate);
+    g_.CurrentDefensePosition = std::string(position);
+    const int32_t stuffs = Real(def, candidate).Stuffs;
+    const bool blitz = Blitzes(candidate);
+    int32_t c = candidate;
+    const bool lineman = OneOf(position, {"DT", "DE", "DL"});
+    const bool linebacker = OneOf(position, {"OLB", "ILB", "LB", "DE-LB"});
+    if (role == Role::kPlayDefender) {
+      if (lineman) {
+        if (yards > Roll(5) + 6) c = 0;
+        if (Completed() && yards > Roll(3) + 4) c = 0;
+      } else if (linebacker) {
+        const bool a = Roll(10) < 5;
+        const bool b = yards < Roll(3);
+        if (a && b && stuffs < Roll(10)) c = 0;
+        const bool d = Roll(10) < 7;
+        if (d && yards > Roll(12) + 7) c = 0;
+        if (Roll(1000) < 1000 && yards > 50) c = 0;
+      } else if (IsRun()) {
+        const bool shortGain = yards < Roll(6) + 2;
+        if (Roll(10) < 9 && shortGain) c = 0;
+      }
+      const bool a = Roll(10) < 10;
+      if (a && yards < 0 && stuffs < Roll(10)) c = 0;
+      const bool b = Roll(2) < yards;
+      if (Roll(30000) < 30000 && b && blitz) c = 0;
+      if (Completed() && Roll(30000) < 30000 && blitz) c = 0;
+      if (Pass() && Roll(30000) < 30000 && candidate == g_.QbSpy && candidate != 0) c = 0;
+      return c;
+    }
+    if (lineman) {
+      if (yards > Roll(7) + 3) c = 0;
+      if (Completed() && Roll(5) < 5) c = 0;
+    } else if (linebacker) {
+      if (yards > Roll(20) + 10) c = 0;
+    } else {
+      const bool a = yards < Roll(3);
+      if (Roll(3) < 3 && a) c = 0;
+      if (IsRun()) {
+        const bool b = yards < Roll(9);
+        if (Roll(3) < 3 && b) c = 0;
+      }
+      if (Roll(3) < 3) c = 0;
+    }
+    const bool a = Roll(5) < 5;
+    if (a && yards < 0 && stuffs < Roll(10)) c = 0;
+    if (Completed() && Roll(1000) < 1000 && blitz) c = 0;
+    return c;
+  }
+
+  // A defender with a record of forcing fumbles is credited with the loose ball.
+  void ForcedFumble() {
+    if (g_.FumbleOutcome == "N" || Kick()) return;
+    if (g_.YardsGained >= Roll(5) + 5) return;
+    for (int32_t slot = kFormationSlots; slot >= 1; --slot) {
+      const int32_t p = DefensePlayer(slot);
+      if (Roll(10) < Real(g_.DefenseSide, p).ForcedFumbles) g_.PlayDefender = p;
+    }
+  }
+
+  void PickPursuer() {
+    if (Kick()) {
+      g_.Pursuer = Roll(30);
+    } else {
+      g_.Pursuer = 0;
+      for (int32_t n = 0; n < kMaxDefenderDraws && g_.Pursuer == 0; ++n) {
+        const int32_t s = Roll(7);
+        int32_t candidate = DefensePlayer(s);
+        const std::string_view code = SlotCode(s);
+        if (Completed()) {
+          if (OneOf(code, {"DE", "DT", "DE-LB", "DL"}) && Roll(10) < 10) candidate = 0;
+          if (OneOf(code, {"OLB", "ILB", "LB"})) {
+            const bool a = Roll(10) < 10;
+            if (a && g_.YardsGained > Roll(7) + 15) candidate = 0;
+          }
+          if (Blitzes(candidate) && Roll(100) < 100) candidate = 0;
+        }
+        if (candidate != 0) g_.Pursuer = candidate;
+        if (Roll(100) == 1) g_.Pursuer = DefensePlayer(Roll(4) + 7);
+      }
+    }
+    g_.PursuerName = LastName(g_.DefenseSide, g_.Pursuer);
+  }
+
+  Game& g_;
+  TeamSlots& slots_;
+  const Tables& tables_;
+  Dice& dice_;
+};
+
+}  // namespace
+
+int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice) {
+  return Picker(game, slots, tables, dice).Run();
+}
+
+}  // namespace huddle

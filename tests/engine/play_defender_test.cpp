@@ -1,0 +1,189 @@
+#include "engine/play_defender.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "common/dice.h"
+#include "presnap_fixture.h"
+
+namespace huddle {
+namespace {
+
+using test::PresnapFixture;
+constexpr int kOffense = PresnapFixture::kOffense;
+constexpr int kDefense = PresnapFixture::kDefense;
+
+// A 4-3 defence (players 1..11 of side 2: DE DE DT DT OLB ILB OLB CB CB S S) against a standard
+// offence; every defender an average starter without a tackling record.
+struct DefenderFixture : PresnapFixture {
+  RandomDice random{20240611};
+
+  DefenderFixture() {
+    StandardOffense();
+    StandardDefense();
+    Field();
+    for (int p = 1; p <= 11; ++p) DefenseRatings(p).TotalDefense = 5;
+    for (int side : {1, 2}) slots->SlotTeams[side].SeasonYear = 2006;
+    game->PlayKind = 1;
+    game->PlayCall = "OFFTACKLE";
+    game->RunDirection = "L";
+    game->BallCarrier = 1;
+    game->YardsGained = 3;
+    game->QuickPlayMode = "Y";
+  }
+
+  int32_t Pick() { return PickPlayDefender(*game, *slots, *tables, random); }
+
+  // Players 20..30 of a side who play only defence and special teams: the kick coverage.
+  void CoverageUnit(int side) {
+    for (int p = 20; p <= 30; ++p) {
+      PlayerRecord& r = slots->SlotPlayers[side][p];
+      r.Team = static_cast<uint8_t>(side == kOffense ? 9 : 10);
+      r.DefensePosition = FixedText("LB", 5);
+      r.OffensePosition = FixedText("", 5);
+      r.SpecialPosition = FixedText("", 5);
+      slots->SlotLastNames[side][p] = "Cov" + std::to_string(side) + "-" + std::to_string(p);
+    }
+  }
+};
+
+constexpr int kPicks = 1500;
+
+// Share of the picks that fell to the defensive line (players 1..4).
+double LinemenShare(DefenderFixture& f) {
+  int linemen = 0;
+  for (int n = 0; n < kPicks; ++n) linemen += f.Pick() <= 4 ? 1 : 0;
+  return static_cast<double>(linemen) / kPicks;
+}
+
+TEST(PickPlayDefender, TheYardsDecideWhereTheTackleIsMade) {
+  struct Case {
+    const char* name;
+    int yards;
+    double atLeast, atMost;
+  };
+  const Case cases[] = {
+      {"a run for a loss is stopped by the line", -2, 0.5, 1.0},
+      {"a short gain", 3, 0.05, 0.9},
+      {"a long run is never finished by a lineman", 15, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    DefenderFixture f;
+    f.game->YardsGained = c.yards;
+    const double share = LinemenShare(f);
+    EXPECT_GE(share, c.atLeast) << c.name;
+    EXPECT_LE(share, c.atMost) << c.name;
+  }
+}
+
+TEST(PickPlayDefender, ABlitzerAlmostNeverMakesTheTackle) {
+  struct Case {
+    const char* name;
+    int kind;
+    std::string result;
+    int yards;
+  };
+  for (const Case& c : {Case{"a run of 2 or more yards", 1, "", 4}, Case{"a completed pass", 2, "C", 1}}) {
+    DefenderFixture f;
+    f.game->PlayKind = c.kind;
+    f.game->PassResult = c.result;
+    f.game->YardsGained = c.yards;
+    f.game->BlitzFlag[6] = 1;
+    f.game->BlitzFlag[7] = 1;
+    int blitzers = 0;
+    for (int n = 0; n < kPicks; ++n) {
+      const int32_t p = f.Pick();
+      blitzers += p == 6 || p == 7 ? 1 : 0;
+    }
+    EXPECT_EQ(blitzers, 0) << c.name;
+  }
+}
+
+TEST(PickPlayDefender, TheForcedFumbleGoesToTheLowestSlotWithARecord) {
+  DefenderFixture f;
+  f.game->FumbleOutcome = "Y";
+  f.game->YardsGained = 0;
+  f.DefenseLine(kRealStats, 9).ForcedFumbles = 11;
+  f.DefenseLine(kRealStats, 3).ForcedFumbles = 11;
+  EXPECT_EQ(f.Pick(), 3);
+  EXPECT_EQ(f.game->PlayDefender, 3);
+  EXPECT_EQ(f.game->TacklerName, "Def3");
+  EXPECT_EQ(f.DefenseLine(kGameStats, 3).Games, 1);
+}
+
+TEST(PickPlayDefender, PursuitAndAssistAreDrawnOutsideQuickPlayOnly) {
+  struct Case {
+    const char* name;
+    int kind;
+    std::string quick;
+  };
+  const Case cases[] = {{"quick play", 1, "Y"}, {"a run", 1, "N"}, {"a kickoff", 5, "N"}};
+  for (const Case& c : cases) {
+    DefenderFixture f;
+    f.CoverageUnit(kDefense);
+    f.game->PlayKind = c.kind;
+    f.game->QuickPlayMode = c.quick;
+    for (int n = 0; n < 50; ++n) {
+      const int32_t defender = f.Pick();
+      ASSERT_NE(defender, 0) << c.name;
+      if (c.quick == "Y") {
+        EXPECT_EQ(f.game->PursuitDefender, 0) << c.name;
+        EXPECT_EQ(f.game->AssistTackler, 0) << c.name;
+      } else if (c.kind >= 3) {
+        EXPECT_EQ(f.game->PursuitDefender, 999) << c.name;
+        EXPECT_EQ(f.game->AssistTackler, 999) << c.name;
+      } else {
+        EXPECT_NE(f.game->PursuitDefender, 0) << c.name;
+        EXPECT_NE(f.game->PursuitDefender, defender) << c.name;
+        EXPECT_NE(f.game->AssistTackler, 0) << c.name;
+        EXPECT_NE(f.game->AssistTackler, defender) << c.name;
+      }
+      EXPECT_NE(f.game->Pursuer, 0) << c.name;
+    }
+  }
+}
+
+TEST(PickPlayDefender, KickCoverageComesFromTheCoveringTeam) {
+  struct Case {
+    const char* name;
+    int kind;
+    int covering;
+  };
+  for (const Case& c :
+       {Case{"a punt: the kicking team", 3, kOffense}, Case{"a kickoff: the defence", 5, kDefense}}) {
+    DefenderFixture f;
+    f.CoverageUnit(kOffense);
+    f.CoverageUnit(kDefense);
+    // A kicker and a quarterback never cover.
+    f.slots->SlotPlayers[c.covering][20].SpecialPosition = FixedText("K", 5);
+    f.slots->SlotPlayers[c.covering][21].OffensePosition = FixedText("QB", 5);
+    f.game->PlayKind = c.kind;
+    f.game->QuickPlayMode = "N";
+    std::map<int, int> picks;
+    for (int n = 0; n < 200; ++n) {
+      const int32_t p = f.Pick();
+      ASSERT_NE(p, 0) << c.name;
+      ASSERT_NE(p, 20) << c.name;
+      ASSERT_NE(p, 21) << c.name;
+      EXPECT_EQ(f.game->TacklerName, f.slots->SlotLastNames[c.covering][p]) << c.name;
+      EXPECT_EQ(f.slots->SlotStats[kGameStats][c.covering][p].Games, 1) << c.name;
+      ++picks[p];
+    }
+    // The coverage unit makes most of the stops.
+    int unit = 0;
+    for (const auto& [p, count] : picks) unit += p >= 22 && p <= 30 ? count : 0;
+    EXPECT_GE(unit, 100) << c.name;
+  }
+}
+
+TEST(PickPlayDefender, AnEmptyDefenceEndsWithNobody) {
+  DefenderFixture f;
+  f.slots->lineups.DefenseLineup[kDefense][1] = {};
+  EXPECT_EQ(f.Pick(), 0);
+  EXPECT_EQ(f.game->TacklerName, "");
+}
+
+}  // namespace
+}  // namespace huddle
