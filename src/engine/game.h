@@ -372,6 +372,68 @@ struct Game {
   std::string PursuerName;      // his last name
   int32_t PursuitDefender = 0;  // for the field display; 999 on kick plays, 0 in quick play
   int32_t AssistTackler = 0;    // likewise
+
+  // ---- Pass result formula ---------------------------------------------------------------
+  // Set by the callers: 1 while a window asks for expected results without playing them.
+  int32_t EstimateMode = 0;
+  int32_t Passer = 0;       // roster index of the thrower of the current call
+  std::string PlayedRoute;  // the route actually run ("LADDER" after the ladder switch)
+  std::string StopClock = "N";
+  int32_t GamePark = 0;             // the game's park in the league's park list; 0 none
+  std::string BoardWindSign = "-";  // the analysis board's wind and home side (no game)
+  int32_t BoardOffenseAtHome = 0;
+  // Game-start corrections of the pass odds.
+  double CompletionCorrection = 1;
+  double InterceptionCorrection = 1;
+  double SackCorrection = 1;
+  BySide<int32_t> TrickPlaysUsed{};  // trick plays of each offence this game
+  // Position-fit selectors left by the last check.
+  std::string InPosition = "Y";
+  int32_t CurrentFormationSlot = 0;
+  int32_t SelectedPlatoon = 0;
+  // What the formula leaves.
+  double CompletionChance = 0;
+  double InterceptionPercent = 0;
+  double PassCompletionRate = 0;
+  double RunSharePct = 0;
+  double RateResult = 0;
+  // Left by the pass yardage formula for the odds display.
+  double EstimatedYardsPerCatch = 0;
+  double PassLongestGain = 0;
+  double PassTouchdownChance = 0;
+  std::string ResultColumnText;
+  std::string PassEstimateText;
+  int32_t PlayListCount = 0;                    // lines of the game window's play list
+  std::vector<std::string> PlayListDetail{""};  // detail text by play-list line
+  std::vector<double> PlayHistoryCompletePct{0};
+  std::vector<double> PlayHistoryInterceptPct{0};
+  std::vector<double> PlayHistorySackPct{0};
+  std::vector<double> PlayHistoryQbRunPct{0};
+  std::vector<double> PlayHistoryDumpoffPct2{0};
+  std::vector<double> PlayHistoryPassSpare{0};
+  std::vector<double> PlayHistoryPassAverage{0};
+  std::vector<double> PlayHistoryQbRunPct2{0};
+  std::vector<double> PlayHistoryDumpoffPct{0};
+  std::vector<double> PlayHistoryAttemptPct{0};
+  std::vector<double> PlayHistoryTouchdownPct{0};
+  // Counters of the league stat-check report, counted in real plays.
+  int32_t PassVsBasicTally = 0;
+  int32_t PassVsRunTally = 0;
+  int32_t PassVsPassTally = 0;
+  int32_t PassVsPreventTally = 0;
+  int32_t PassVsGoallineTally = 0;
+  int32_t PassKeyedTally = 0;
+  int32_t ShortDepthTally = 0;
+  int32_t DeepDepthTally = 0;
+  int32_t DumpOffTally = 0;
+  std::array<int32_t, 6>
+      PassDownAttemptsTally{};  // 1 first, 2 second, 3 third and short, 4 third and long, 5 fourth
+  std::array<int32_t, 6> PassDownCompletionsTally{};
+  std::array<int32_t, 3> PassGoalZoneAttemptsTally{};  // 1 inside the 10, 2 inside the 20
+  std::array<int32_t, 3> PassGoalZoneCompletionsTally{};
+  double PassPointsTally = 0;
+  double SackPointsTally = 0;
+  double PassBlockPointsTally = 0;
 };
 
 }  // namespace huddle

@@ -1,0 +1,1375 @@
+#include "engine/pass_result.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <string_view>
+
+#include "coach/lineups.h"
+#include "common/dice.h"
+#include "common/fixed_text.h"
+#include "common/rounding.h"
+#include "engine/coin_toss.h"
+#include "engine/game.h"
+#include "engine/kicking.h"
+#include "engine/presnap.h"
+#include "league/rules_record.h"
+#include "league/tables.h"
+#include "league/team_slots.h"
+
+namespace huddle {
+
+namespace {
+
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> values) {
+  return std::find(values.begin(), values.end(), text) != values.end();
+}
+
+// A season outside 1920..2100 reads 2006 in the passer's era look-ups.
+int PasserSeason(int year) {
+  return year < 1920 || year > 2100 ? 2006 : year;
+}
+
+// Everything one evaluation reads, gathered once.
+class PassResult {
+ public:
+  PassResult(FormulaContext& c, PassRates& rates, std::string& call, const PassYardageFn& yardage)
+      : c_(c), g_(c.game), rates_(rates), call_(call), yardage_(yardage) {}
+
+  std::string Run();
+
+ private:
+  int32_t Roll(int32_t n) { return RollDice(c_.dice, n); }
+  const StatLine& Real(int side, int p) const { return RealLine(c_.slots, side, p); }
+  const StatLine& League(int side, int p) const { return LeagueLine(c_.slots, side, p); }
+  const StatLine& ThisGame(int side, int p) const { return GameLine(c_.slots, side, p); }
+  const PlayerRecord& Player(int side, int p) const { return c_.slots.SlotPlayers.at(side).at(p); }
+  const PlayerRatings& Ratings(int side, int p) const { return c_.slots.SlotRatings.at(side).at(p); }
+  const TeamRecord& Team(int side) const { return c_.slots.SlotTeams.at(side); }
+  int OffenseSlot(int slot) const { return c_.slots.lineups.OffenseLineup.at(off_).at(Formation()).at(slot); }
+  int DefenseSlot(int slot) const {
+    return c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation()).at(slot);
+  }
+  int Formation() const { return std::clamp(g_.OffenseFormation, 1, kOffenseFormations); }
+  int DefFormation() const { return std::clamp(g_.DefenseFormation, 1, kDefenseFormations); }
+  bool Hurt(int side, int p) const {
+    return Real(side, p).GameInjury != 0 || c_.slots.lineups.Sidelined.at(side).at(p) != 0;
+  }
+  bool Blitzes(int p) const { return p > 0 && p < 76 && g_.BlitzFlag.at(p) == 1; }
+  bool Tight() const { return g_.CoverageDepth == "SHORT" || g_.CoverageDepth == "TIGHT"; }
+  bool Loose() const { return g_.CoverageDepth == "DEEP" || g_.CoverageDepth == "LOOSE"; }
+  bool Doubled(int p) const {
+    for (int k = 1; k <= 5; ++k) {
+      if (g_.DoubledReceivers[k] != 0 && g_.DoubledReceivers[k] == p) return true;
+    }
+    return false;
+  }
+  bool QuarterbackPasses() const { return OffenseSlot(kQuarterbackSlot) == passer_; }
+  std::string OwnOffensePosition(int p) const { return std::string(Trim(Player(off_, p).OffensePosition)); }
+  std::string SlotPosition(int slot) const {
+    if (slot < 1 || slot > 11) return {};
+    return std::string(Trim(c_.tables.OffenseSlotPositions.at(slot).at(Formation())));
+  }
+  // The receiver's slot role: "BACK"/"SLOT" for a back, "NORMAL"/"WIDE" for a tight end.
+  bool SplitWideBack() const {
+    for (int k = 1; k <= 2; ++k) {
+      if (g_.SplitWideBackFlag[k] == 1 && g_.SplitWideBackPlayer[k] == receiver_) return true;
+    }
+    return false;
+  }
+  bool SplitWideTightEnd() const {
+    for (int k = 1; k <= 2; ++k) {
+      if (g_.SplitWideTightEndFlag[k] == 1 && g_.SplitWideTightEndPlayer[k] == receiver_) return true;
+    }
+    return false;
+  }
+  double EraOf(EraStatistic s, int league, int year) const { return EraValue(c_.tables, s, league, year); }
+
+  void LoadPasser();            // 1-10
+  void CallAndField();          // 11-13
+  void DoublesAndCoverage();    // 14-17
+  void Era();                   // 18-21
+  void FormationAndReceiver();  // 22-29
+  void InterceptionScale();     // 30-31
+  void SackShare();             // 32-44
+  void Situation();             // 45-79
+  void Blitz();                 // 74
+  void FloorsAndRecord();       // 80-83
+  void OddsDisplay();           // 84-93
+  std::string Draw();           // 94
+
+  FormulaContext& c_;
+  Game& g_;
+  PassRates& rates_;
+  std::string& call_;
+  const PassYardageFn& yardage_;
+  int off_ = 1;
+  int def_ = 2;
+  int passer_ = 0;
+  int receiver_ = 0;
+  int cover_ = 0;
+  bool estimate_ = false;
+  bool inGame_ = false;
+  double n_ = 0, c_rate_ = 0, i_ = 0, s_ = 0, r_ = 0, d_ = 0, c0_ = 0, i0_ = 0;
+  double ratingBonus_ = 0;
+  double T_ = 0;  // touchdown odds of the display
+  std::string receiverSlotPosition_;
+};
+
+void PassResult::LoadPasser() {
+  if (g_.SpecialFormation == 4) g_.Passer = OffenseSlot(1);
+  passer_ = g_.Passer;
+  const StatLine& real = Real(off_, passer_);
+  n_ = real.PassAttempts;
+  c_rate_ = real.Completions;
+  i_ = real.PassInterceptions;
+  r_ = real.RushAttempts * 0.7;
+  s_ = real.TimesSacked * 1.2;
+  if (n_ >= 500) {
+    c_rate_ *= 0.98;
+  } else if (n_ >= 400) {
+    c_rate_ *= 0.985;
+  } else if (n_ >= 300) {
+    c_rate_ *= 0.99;
+  }
+  if (!inGame_ || estimate_) {
+    PrePlaySetup(g_, c_.slots, c_.tables, c_.dice);
+    passer_ = g_.Passer;
+  }
+  if (n_ >= 1) {
+    c_rate_ /= n_;
+    i_ /= n_;
+  } else {
+    n_ = 1;
+    c_rate_ = 0;
+    i_ = 0;
+  }
+  c0_ = c_rate_;
+  i0_ = i_;
+  if (g_.AudibleState > 0) {
+    c_rate_ -= 0.03;
+    i_ -= 0.005;
+  }
+  const double floor = n_ <= 10 ? 0.05 : n_ <= 50 ? 0.03 : n_ <= 100 ? 0.01 : 0.005;
+  i_ = std::max(i_, floor);
+  if (n_ < 100) c_rate_ = std::min(c_rate_, 0.75);
+  const int season = PasserSeason(real.BaseYear + 1850);
+  if (n_ < 20 && League(off_, passer_).PassAttempts >= n_) {
+    i_ = std::max(i_, 0.15);
+    if (QuarterbackPasses()) {
+      c_rate_ = std::max(c_rate_, EraOf(EraStatistic::kCompletionPct, 1, season) / 100 - 0.15);
+    } else {
+      c_rate_ = std::min(c_rate_, 0.2);
+    }
+  }
+  r_ = std::min(r_, 0.2 * n_);
+  if (real.RushAttempts == 0) r_ = 0;
+  r_ /= n_;
+  s_ = std::clamp(s_, 0.025 * n_, 0.35 * n_) / n_;
+}
+
+void PassResult::CallAndField() {
+  const std::string& call = call_;
+  if (g_.YardsToGoal < 1 || g_.YardsToGoal > 20) {
+    c_rate_ += call == "SECONDARY" ? 0.055 : 0.04;
+  } else {
+    c_rate_ -= 0.01 * (20 - g_.YardsToGoal);
+    if ((call == "SHORT" || call == "SCREEN") && g_.YardsToGoal <= 10)
+      c_rate_ -= 0.01 * (10 - g_.YardsToGoal);
+  }
+  auto scale = [this](double c, double i, double s, double r, double d) {
+    c_rate_ *= c;
+    i_ *= i;
+    s_ *= s;
+    r_ *= r;
+    d_ = d;
+  };
+  if (call == "AVERAGE") {
+    d_ = 0.22;
+    g_.PassRoute.clear();
+  } else if (call == "SECONDARY") {
+    s_ = 0;
+    r_ = 0;
+    d_ = 0;
+  } else if (call == "SCREEN") {
+    scale(1.2, 0.2, 0.4, 0.1, 0.01);
+  } else if (call == "SHORT") {
+    scale(1.1, 0.8, 0.95, 0.9, 0.2);
+  } else if (call == "LONG" || call == "FLEAFLKR") {
+    scale(0.7, 1.5, 1.7, 1.5, 0.3);
+  } else if (call == "BOMB") {
+    scale(0.5, 1.7, 2.1, 1.7, 0.35);
+  } else if (call == "HAILMARY") {
+    scale(0.05, 3.5, 2.2, 0, 0);
+  } else if (call == "REVERSEFLEAFLKR") {
+    scale(0.15, 1.5, 2.4, 0, 0);
+  } else {
+    c_rate_ = c_rate_ * 0.95 - 0.03;
+    scale(1, 1.2, 1.2, 1.2, 0.25);
+    if (call == "HOOK&LAD") c_rate_ *= 0.9;
+  }
+  if (call == "SECONDARY") return;
+  if (call == "MEDIUM") {
+    if (g_.YardsToGo > 14) {
+      c_rate_ -= 0.04;
+    } else if (g_.YardsToGo >= 13) {
+      c_rate_ -= 0.03;
+    } else if (g_.YardsToGo >= 11) {
+      c_rate_ -= 0.02;
+    }
+  }
+}
+
+void PassResult::DoublesAndCoverage() {
+  for (int k = 1; k <= 5; ++k) {
+    const int p = g_.DoubledReceivers[k];
+    if (p == 0) continue;
+    if (p == receiver_) {
+      const int32_t adjust = c_.slots.SlotCatchAdjust.at(off_).at(receiver_);
+      c_rate_ += adjust / 100.0;
+      i_ += std::abs(adjust) / 10000.0;
+    } else {
+      c_rate_ += 0.05;
+      i_ -= 0.005;
+      if (Blitzes(DefenseSlot(11))) c_rate_ += 0.25;
+    }
+  }
+  const std::string& call = call_;
+  if (g_.KeyedPlayer > 0) {
+    if (IsOneOf(call, {"SHORT", "MEDIUM", "PASS", "AVERAGE"})) c_rate_ += 0.02;
+    if (g_.KeyedPlayer == receiver_ && (call == "SCREEN" || g_.PassRoute == "FLAT")) {
+      c_rate_ -= 0.15;
+      i_ += 0.01;
+    }
+  }
+  const std::string& route = g_.PassRoute;
+  if (g_.CoverageType == "MAN") {
+    if (g_.MotionOption == "Y") c_rate_ += 0.01;
+    if (route == "CROSS") c_rate_ += 0.02;
+    if (route == "SLANT") c_rate_ += 0.01;
+    if (route == "HITCH") c_rate_ -= 0.01;
+    if (route == "SEAM") c_rate_ -= 0.09;
+    if (route == "ISOLATE") c_rate_ += 0.03;
+  } else if (g_.CoverageType == "ZONE") {
+    if (g_.MotionOption == "Y") c_rate_ -= 0.02;
+    if (route == "CROSS") c_rate_ -= 0.02;
+    if (route == "SLANT") c_rate_ -= 0.01;
+    if (route == "HITCH") c_rate_ += 0.01;
+    if (route == "SEAM") c_rate_ += 0.03;
+    if (route == "ISOLATE") c_rate_ -= 0.09;
+  }
+}
+
+void PassResult::Era() {
+  const int passerSeason = PasserSeason(Real(off_, passer_).BaseYear + 1850);
+  const double rush = c_.tables.EraRushAttempts.Lookup(1, passerSeason, 2006);
+  const double pass = c_.tables.EraPassAttempts.Lookup(1, passerSeason, 2006);
+  const double sackRate = EraOf(EraStatistic::kSackRate, 1, passerSeason);
+  const double total = rush + pass + pass / 100 * sackRate;
+  const double x = std::clamp(total > 0 ? rush / total * 100 : 0.0, 25.0, 80.0);
+  g_.RunSharePct = x;
+  if (x <= 42) {
+    c_rate_ *= std::min(1.1, 1.01 + (44 - x) * 0.003);
+  } else if (x > 61) {
+    c_rate_ *= 0.98;
+  } else if (x > 46) {
+    c_rate_ *= 0.99;
+  }
+  if (passerSeason <= 1980) c_rate_ *= 1.005;
+  if (passerSeason <= 1960) c_rate_ *= 1.005;
+  if (passerSeason <= 1950) c_rate_ *= 1.005;
+  if (x <= 44) {
+    i_ *= 0.99 - (44 - x) * 0.003;
+  } else if (x > 46) {
+    i_ *= 1.01 + (x - 46) * 0.003;
+  }
+  if (x <= 42) {
+    s_ *= 0.99 - (42 - x) * 0.004;
+  } else if (x <= 46) {
+    if (Team(off_).SeasonYear == 2007) s_ *= 0.82;
+  } else {
+    s_ *= 1.01 + (x - 46) * 0.004;
+  }
+
+  // Re-centring on the era: the offence's era is the receiver's league and season.
+  n_ = std::max(n_, 1.0);
+  const int gameEra = c_.rules.GameEra;
+  const double ownC = OwnEra(g_, c_.slots, c_.tables, EraStatistic::kCompletionPct, off_, receiver_);
+  const double ownI = EraOf(EraStatistic::kInterceptionPct, g_.EraLeague, g_.EraYear);
+  const double ownS = EraOf(EraStatistic::kSackRate, g_.EraLeague, g_.EraYear);
+  const double tc =
+      EraBase(c_.tables, gameEra, EraStatistic::kCompletionPct, ownC, g_.DefenseEraCompletionPct);
+  const double ti =
+      EraBase(c_.tables, gameEra, EraStatistic::kInterceptionPct, ownI, g_.DefenseEraInterceptionPct);
+  const double ts = EraBase(c_.tables, gameEra, EraStatistic::kSackRate, ownS, g_.DefenseEraSackRate);
+  c_rate_ = tc / 100 + (c_rate_ - ownC / 100);
+  i_ = ti / 100 + (i_ - ownI / 100);
+  s_ = ts / 100 + (s_ - ownS / 100);
+  if (Team(off_).TeamKind == "D") s_ = std::max((s_ + 2 * ts / 100) / 3, 0.02);
+  if (passerSeason <= 1955) {
+    c_rate_ *= 0.88;
+  } else if (passerSeason <= 1965) {
+    c_rate_ *= 0.89;
+  } else if (passerSeason <= 1975) {
+    c_rate_ *= 0.9;
+  }
+}
+
+void PassResult::FormationAndReceiver() {
+  const std::string& call = call_;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (receiver_ != 0 && OffenseSlot(slot) == receiver_) {
+      receiverSlotPosition_ = SlotPosition(slot);
+      g_.CurrentOffensePosition = receiverSlotPosition_;
+      break;
+    }
+  }
+  const int year = Team(off_).SeasonYear;
+  const double normal = year <= 1939 ? 1 : year <= 1949 ? 1.25 : year <= 1959 ? 1.5 : 2;
+  if (IsOneOf(call, {"SHORT", "MEDIUM", "LONG", "BOMB"})) {
+    const double w = c_.tables.FormationReceivers.at(Formation());
+    if (w > normal) {
+      c_rate_ += 0.01 * (w - normal);
+    } else if (w < normal) {
+      c_rate_ += (call == "SHORT" || call == "MEDIUM" ? 0.05 : 0.1) * (w - normal);
+    }
+  }
+
+  bool trick = IsOneOf(call, {"FLEAFLKR", "HOOK&LAD", "REVERSEFLEAFLKR", "PASSTOQB", "DOUBLEPASS"}) ||
+               g_.PassRoute == "LADDER";
+  if (IsOneOf(call, {"RBPASS", "TEPASS", "WRPASS"})) {
+    const StatLine& real = Real(off_, passer_);
+    const bool realPasser =
+        real.Games != 0 && real.PassAttempts / static_cast<double>(real.Games) >= 1 &&
+        real.PassAttempts / static_cast<double>(real.Games) > ThisGame(off_, receiver_).PassAttempts;
+    trick = !realPasser;
+  }
+  if (trick) {
+    if (!estimate_) ++g_.TrickPlaysUsed.at(off_);
+    const int t = g_.TrickPlaysUsed.at(off_);
+    if (t == 2) {
+      c_rate_ = std::min(c_rate_ * 0.7, 0.5);
+      i_ *= 1.5;
+    } else if (t == 3) {
+      c_rate_ = std::min(c_rate_ * 0.6, 0.4);
+      i_ *= 2;
+    } else if (t == 4) {
+      c_rate_ = std::min(c_rate_ * 0.5, 0.3);
+      i_ *= 2.5;
+    } else if (t > 4) {
+      c_rate_ = std::min(c_rate_ * 0.4, 0.2);
+      i_ *= 3;
+    }
+  }
+  g_.PassLengthClass = call == "SCREEN"  ? 2
+                       : call == "SHORT" ? 3
+                       : call == "LONG"  ? 7
+                       : call == "BOMB"  ? 8
+                                         : 5;
+
+  double q = Ratings(off_, receiver_).Receiving;
+  if (q > 10) q = 10 + (q - 10) * 0.5;
+  q -= 5;
+  const std::string& kind = Team(off_).TeamKind;
+  if (kind == "D" || kind == "C" || kind == "P") {
+    c_rate_ += 0.015 * q;
+    if (kind == "P") ratingBonus_ = 0.015 * q;
+  }
+
+  g_.CoverPassDefense = Blitzes(cover_) ? 0 : Ratings(def_, cover_).PassDefense;
+  c_rate_ += 0.01 * (35 - g_.OnFieldPassCoverage);
+  if (g_.CoverageType == "MAN") {
+    c_rate_ += 0.015 * (5 - g_.CoverPassDefense);
+  } else if (g_.CoverageType == "ZONE") {
+    c_rate_ += 0.005 * (5 - g_.CoverPassDefense);
+  }
+
+  // The receiver's slot role against the depth of the call.
+  const std::string& pos = receiverSlotPosition_;
+  const int column = call == "SCREEN"                                         ? 0
+                     : call == "SHORT"                                        ? 1
+                     : call == "MEDIUM"                                       ? 2
+                     : call == "LONG"                                         ? 3
+                     : IsOneOf(call, {"BOMB", "FLEAFLKR", "REVERSEFLEAFLKR"}) ? 4
+                     : call == "HAILMARY"                                     ? 5
+                                                                              : 6;
+  static constexpr double kBack[7] = {1, 0.95, 0.95, 0.9, 0.8, 0.8, 0.95};
+  static constexpr double kSlotBack[7] = {0.8, 0.95, 1, 1, 1, 1, 1};
+  static constexpr double kWide[7] = {0.8, 1, 1, 1, 1, 1, 1};
+  static constexpr double kTightEnd[7] = {0.82, 1.01, 0.95, 0.9, 0.85, 0.85, 1};
+  static constexpr double kWideTightEnd[7] = {0.8, 1, 0.99, 0.95, 0.95, 0.95, 1};
+  if (pos == "RB") {
+    c_rate_ *= SplitWideBack() ? kSlotBack[column] : kBack[column];
+  } else if (pos == "WR") {
+    c_rate_ *= kWide[column];
+  } else if (pos == "TE") {
+    if (SplitWideTightEnd()) {
+      c_rate_ *= kWideTightEnd[column];
+    } else {
+      c_rate_ *= kTightEnd[column];
+      if (column == 1 && g_.PassRoute == "OUT") c_rate_ *= 0.9;
+    }
+  }
+
+  const std::string& route = g_.PassRoute;
+  if (route == "OUT") {
+    c_rate_ *= 0.98;
+    i_ *= 0.9;
+  } else if (route == "HITCH") {
+    i_ *= 0.7;
+  } else if (route == "CROSS" || route == "POST") {
+    c_rate_ *= 1.02;
+    i_ *= 1.2;
+  } else if (route == "SLANT") {
+    i_ *= 1.4;
+  }
+}
+
+void PassResult::InterceptionScale() {
+  const TeamRecord& defense = Team(def_);
+  const int year = defense.SeasonYear;
+  double N = 14;
+  if (year == 1982 || year == 1987) {
+    N = 12.25;
+  } else if (year <= 1944) {
+    N = 16;
+  } else if (year <= 1959) {
+    N = 21;
+  } else if (year <= 1966) {
+    N = 20;
+  } else if (year <= 1984) {
+    N = 18;
+  } else if (year <= 1991) {
+    N = 16;
+  } else if (year == 2006 || year == 2007) {
+    N = 13.5;
+  }
+  if (defense.TeamKind == "D") N += 1;
+  if (defense.TeamKind == "C") N *= 0.6;
+  double M = 0;
+  for (int slot = 4; slot <= 11; ++slot) M += Real(def_, DefenseSlot(slot)).Interceptions;
+  if (g_.CoverageType == "MAN") M = RoundHalfEven(0.5 * M + 2 * Real(def_, cover_).Interceptions);
+  if (defense.TeamKind == "C") M = RoundHalfEven(M * 0.6);
+  if (Real(off_, receiver_).BaseYear + 1850 != year) {
+    M = std::clamp<double>(M, RoundHalfEven(0.25 * N), RoundHalfEven(2.5 * N));
+  }
+  i_ *= M / N;
+  i_ *= std::min(1.5, std::max(0.5, 7.0 / (Ratings(off_, receiver_).Receiving + 2)));
+}
+
+void PassResult::SackShare() {
+  const std::string& call = call_;
+  double p = g_.OnFieldPassRush;
+  if (p < 4) {
+    p = 3.5 + (p - 3.5) * 0.5;
+  } else if (p >= 20) {
+    p = 19 + (p - 20.5) * 0.25;
+  } else if (p > 18) {
+    p = 17.5 + (p - 17.5) * 0.5;
+  }
+  s_ += 0.005 * (p - 14.5);
+  const std::string& kind = Team(off_).TeamKind;
+  if (kind == "P" || kind == "C") {
+    s_ -= 0.003 * (g_.BackfieldPassBlocking - g_.BaseBackfieldPassBlocking);
+  } else if (kind == "D") {
+    double b = g_.OnFieldPassBlocking;
+    if (b < 34) {
+      b = 34.5 + (b - 34.5) * 0.5;
+    } else if (b > 40) {
+      b = 40.5 + (b - 40.5) * 0.5;
+    }
+    s_ -= 0.003 * (b - 37.5);
+  }
+  s_ = std::max(s_, 0.02);
+  if (g_.ShotgunOption == "Y") {
+    s_ *= 0.8;
+    c_rate_ *= 0.95;
+  }
+  if (g_.RolloutOption == "Y") {
+    s_ *= 0.9;
+    c_rate_ *= 0.95;
+  }
+  if (g_.PassRoute == "FADE") d_ = 0;
+
+  const double v = std::max(5 + (Ratings(off_, receiver_).Receiving - 0.2 - 5) / 2, 2.0);
+  if (g_.CoverageType == "MAN" || g_.CoverageType == "ZONE") d_ = d_ * Ratings(def_, cover_).PassDefense / v;
+  for (int k = 1; k <= 5; ++k) {
+    if (g_.DoubledReceivers[k] != 0) d_ *= g_.DoubledReceivers[k] == receiver_ ? 1.3 : 0.9;
+  }
+  for (int k = 1; k <= 5; ++k) {
+    if (g_.PassBlockFlags[k] == 1) {
+      s_ *= 0.8;
+      c_rate_ -= 0.02;
+      i_ += 0.005;
+    }
+  }
+  if (g_.QbMustPass == "Y") {
+    r_ = 0;
+    d_ = 0;
+    s_ += 0.05;
+    i_ += 0.03;
+    c_rate_ -= 0.06;
+  }
+  if (g_.DefenseCall == "GOALLINE") s_ *= 1.2;
+  if (IsOneOf(call, {"WRPASS", "RBPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB", "HAILMARY"})) {
+    s_ = 0;
+    r_ = 0;
+    d_ = 0;
+  }
+  if (g_.SplitWideBackFlag[1] == 1) s_ *= 1.2;
+  if (g_.SplitWideBackFlag[2] == 1) s_ *= 1.2;
+  if (g_.PlayActionOption == "Y" && g_.DefenseCall != "RUN" && g_.DefenseCall != "GOALLINE") {
+    s_ *= g_.DefenseCall == "PASS" || g_.DefenseCall == "PREVENT" ? 1.2 : 1.1;
+  }
+  const double floor = call == "SCREEN"                                  ? 0.01
+                       : call == "SHORT"                                 ? 0.02
+                       : call == "LONG"                                  ? 0.04
+                       : IsOneOf(call, {"BOMB", "FLEAFLKR", "HAILMARY"}) ? 0.05
+                                                                         : 0.03;
+  s_ = std::min(std::max(s_, floor), 0.35);
+  if (IsOneOf(call, {"ODDPASS", "RBPASS", "WRPASS", "TEPASS"})) {
+    s_ = 0;
+    r_ = 0;
+    d_ = 0;
+  } else if (IsOneOf(call, {"TRICKPASS", "HAILMARY", "DOUBLEPASS", "PASSTOQB"})) {
+    r_ = 0;
+    d_ = 0;
+  }
+}
+
+void PassResult::Situation() {
+  const std::string& call = call_;
+  const std::string& route = g_.PassRoute;
+  if (Hurt(off_, receiver_)) c_rate_ *= 0.9;
+  if (Hurt(off_, passer_)) c_rate_ *= 0.9;
+
+  // Position fit of the receiver in his slot and of the quarterback slot.
+  g_.InPosition = "Y";
+  g_.CurrentOffensePosition = OwnOffensePosition(receiver_);
+  g_.SelectedPlatoon = g_.OffenseFormation;
+  g_.CurrentFormationSlot = g_.BallCarrierSlot;
+  g_.InPosition =
+      CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, g_.CurrentOffensePosition)
+          ? "Y"
+          : "N";
+  if (g_.InPosition == "N") {
+    c_rate_ *= 0.8;
+    i_ *= 2;
+  }
+  g_.InPosition = "Y";
+  g_.CurrentFormationSlot = kQuarterbackSlot;
+  const int quarterback = OffenseSlot(kQuarterbackSlot);
+  g_.CurrentOffensePosition = OwnOffensePosition(quarterback);
+  g_.InPosition =
+      CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, g_.CurrentOffensePosition)
+          ? "Y"
+          : "N";
+  if (g_.InPosition == "N") {
+    c_rate_ = std::min(c_rate_ * 0.8, 0.45);
+    i_ = std::max(i_ * 2, 0.15);
+  }
+  const std::string quarterbackPosition = g_.CurrentOffensePosition;
+  if (g_.YardsToGoal < 5 && !Doubled(receiver_) &&
+      !IsOneOf(quarterbackPosition, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"})) {
+    c_rate_ += 0.21;
+  }
+  if (g_.PlayActionOption == "Y") {
+    if (g_.DefenseCall == "RUN") {
+      c_rate_ += 0.04;
+    } else if (g_.DefenseCall == "PASS" || g_.DefenseCall == "PREVENT") {
+      c_rate_ -= 0.08;
+    } else {
+      c_rate_ -= 0.04;
+    }
+    if (g_.KeyedPlayer > 0) c_rate_ += 0.03;
+  }
+  if (call == "FLEAFLKR" || call == "REVERSEFLEAFLKR") {
+    c_rate_ *= g_.DefenseCall == "RUN"                                   ? 1.2
+               : g_.DefenseCall == "PASS" || g_.DefenseCall == "PREVENT" ? 0.8
+                                                                         : 0.9;
+  }
+  if (g_.PlayedRoute == "LADDER") {
+    i_ *= 1.15;
+    c_rate_ *= 0.9;
+  }
+  if (g_.AudibleCalled == "Y" && g_.QuickPlayMode != "Y") c_rate_ *= 0.85;
+  if (call == "FAKEPASS-HOLDER" && Player(off_, passer_).HolderFlag != 1) {
+    c_rate_ *= 0.7;
+    i_ += 0.1;
+  }
+  if (IsOneOf(call, {"WRPASS", "DOUBLEPASS", "RBPASS", "TEPASS", "PASSTOQB"})) {
+    c_rate_ *= 0.9;
+    i_ = std::max(i_, 0.15);
+  }
+  const std::string receiverPosition = OwnOffensePosition(receiver_);
+  if (!IsOneOf(receiverPosition, {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB", "HB"})) {
+    c_rate_ *= 0.7;
+    i_ *= 1.1;
+  }
+  if (Real(off_, receiver_).Receptions == 0) {
+    c_rate_ *= 0.5;
+    i_ *= 1.5;
+  }
+  if (g_.SpecialFormation == 2 || g_.SpecialFormation == 3) {
+    c_rate_ *= 1.03;
+    i_ *= 1.25;
+    if (g_.CoverageType == "MAN") {
+      c_rate_ -= 0.05;
+      i_ *= 1.3;
+    } else if (g_.CoverageType == "ZONE") {
+      c_rate_ += 0.03;
+      i_ *= 1.15;
+    }
+  } else if (g_.SpecialFormation == 1) {
+    if (receiverPosition == "RB") c_rate_ -= 0.05;
+  } else if (g_.SpecialFormation == 4) {
+    if ((receiver_ == OffenseSlot(1) && !IsOneOf(quarterbackPosition, {"RB", "RB-WR", "QB-RB"})) ||
+        (receiver_ == quarterback && !IsOneOf(quarterbackPosition, {"QB", "QB-WR", "QB-RB"}))) {
+      c_rate_ *= 0.9;
+    }
+  }
+  if (g_.QbSpy > 0) {
+    c_rate_ *= 1.05;
+    if (g_.QbSpy == cover_) {
+      c_rate_ *= 1.25;
+      if (g_.CoverageType == "MAN") c_rate_ *= 1.25;
+    }
+  }
+  if (!QuarterbackPasses()) {
+    if (IsOneOf(g_.CoverageDepth, {"NORMAL", "DEEP", "LOOSE"})) {
+      c_rate_ *= 0.8;
+    } else if (Tight()) {
+      c_rate_ *= 1.2;
+    }
+    if (g_.DefenseStyle == "AGGRESSIVE") {
+      c_rate_ *= 1.2;
+    } else if (g_.DefenseStyle == "CONSERVATIVE") {
+      c_rate_ *= 0.5;
+    } else if (g_.DefenseStyle == "NORMAL") {
+      c_rate_ *= 0.8;
+    }
+    if (g_.BlitzerCount > 1) c_rate_ *= 1.1;
+  }
+  if (route == "SHOVEL") i_ = 0;
+  if (call == "FAKEPASS") {
+    c_rate_ = std::min(c_rate_, 0.5);
+    i_ = std::max(i_, 0.2);
+    if (g_.PuntWatchFakes == "Y") c_rate_ = std::min(c_rate_, 0.05);
+  } else if (call == "FAKEPASS-HOLDER") {
+    c_rate_ = std::min(c_rate_, 0.5);
+    i_ = std::max(i_, 0.2);
+    if (g_.FieldGoalDefense == "WATCHFAKES") c_rate_ = std::min(c_rate_ * 0.5, 0.05);
+  }
+  if (ThisGame(off_, passer_).PassAttempts >= 10) {
+    const int pressure = Player(off_, passer_).PressureRating;
+    if (g_.Down > 2 && g_.Quarter > 3) {
+      c_rate_ += 0.02 * (pressure - 3);
+    } else if (g_.Down < 3 && g_.Quarter < 4) {
+      c_rate_ += 0.005 * (3 - pressure);
+    }
+  }
+  if (g_.CoverageType == "ZONE") {
+    const UnitRatings& units = c_.slots.lineups.Units;
+    const int f = DefFormation();
+    if (call == "SCREEN" || call == "SHORT") {
+      c_rate_ -= 0.002 * units.ShortZoneCoverage.at(def_).at(f);
+    } else if (call == "MEDIUM" || call == "AVERAGE") {
+      c_rate_ -= 0.002 * units.MediumZoneCoverage.at(def_).at(f);
+    } else if (call == "LONG" || call == "BOMB") {
+      c_rate_ -= 0.002 * units.DeepZoneCoverage.at(def_).at(f);
+    }
+  }
+  const bool inside = route == "SLANT" || route == "CROSS";
+  const bool outside = route == "OUT" || route == "FLY" || route == "FLAT";
+  if ((g_.PassSpread == "OUT" && inside) || (g_.PassSpread == "IN" && outside)) {
+    c_rate_ *= 1.19;
+    i_ *= 0.7;
+  } else if ((g_.PassSpread == "OUT" && outside) || (g_.PassSpread == "IN" && inside)) {
+    c_rate_ *= 0.92;
+    i_ *= 1.1;
+  }
+  if (g_.DefenseStyle == "AGGRESSIVE") {
+    c_rate_ *= 0.95;
+    i_ *= 1.2;
+  } else if (g_.DefenseStyle == "CONSERVATIVE") {
+    c_rate_ *= 1.1;
+    i_ *= 0.7;
+  }
+  if (inGame_) {
+    SetWindSign(g_);
+  } else {
+    g_.WindSign = g_.BoardWindSign;
+  }
+  c_rate_ += (g_.WindSign == "+" ? 1 : -1) * g_.WindSpeed / 300.0;
+  if (c_.rules.LeagueKind == "C") c_rate_ += 0.03 * (Team(off_).ScheduleSetting - Team(def_).ScheduleSetting);
+  const int pace = g_.OffensePace.at(off_);
+  if (pace == 1) {
+    i_ = i_ * 1.1 + 0.01;
+    c_rate_ -= 0.04;
+  } else if (pace == 2) {
+    i_ = i_ * 1.2 + 0.01;
+    c_rate_ -= 0.03;
+  }
+  const int L = c_.slots.PassingOveruse.at(off_).at(passer_);
+  if (L == 1) c_rate_ *= 0.99;
+  if (L == 2) c_rate_ *= 0.94;
+  if (L == 3) c_rate_ *= 0.89;
+  i_ *= 1 + 0.02 * L;
+  if (L > 0) {
+    const int attempts = Real(off_, passer_).PassAttempts;
+    for (int limit : {50, 30, 10}) {
+      if (attempts < limit) c_rate_ -= 0.02 * L;
+    }
+  }
+  const int M = c_.slots.ReceivingOveruse.at(off_).at(receiver_);
+  c_rate_ *= 1 - 0.02 * M;
+  for (int limit : {10, 30, 50}) {
+    if (Real(off_, receiver_).Receptions < limit) c_rate_ -= 0.02 * M;
+  }
+  i_ *= 1 + 0.01 * M;
+  c_rate_ += g_.FieldCondition / 15.0;
+
+  // Home field.
+  const ParkRecord* park = g_.GamePark >= 1 && g_.GamePark < static_cast<int>(c_.league.Parks.size())
+                               ? &c_.league.Parks[static_cast<size_t>(g_.GamePark)]
+                               : nullptr;
+  double h = park != nullptr ? park->ParkAdvantage : 0;
+  if (c_.rules.HomefieldLevel != 0) h = c_.rules.HomefieldLevel;
+  if (!inGame_) {
+    c_rate_ += (g_.BoardOffenseAtHome == 1 ? 1 : -1) * 0.01 * h / 3;
+  } else if (c_.rules.HomefieldAdvantage == 1) {
+    const bool visitor = off_ == 1;
+    c_rate_ += (visitor ? -1 : 1) * 0.01 * h / 3;
+    if (g_.PlayoffGame == "Y" ||
+        (g_.GameType == "L" && c_.slots.RealSeasonGames.at(off_) < c_.slots.GamesPlayed.at(off_) + 1)) {
+      c_rate_ += visitor ? -0.01 : 0.01;
+      i_ *= visitor ? 1.1 : 0.9;
+    }
+  }
+
+  g_.CurrentOffensePosition = SlotPosition(g_.BallCarrierSlot);
+  if (route == "FADE") {
+    c_rate_ *= 0.8;
+    if (g_.CurrentOffensePosition == "RB") c_rate_ *= 0.8;
+    if (g_.PassSpread == "OUT") c_rate_ *= 0.7;
+    if (g_.PassSpread == "IN") c_rate_ *= 1.2;
+    if (g_.CoverageType == "MAN") c_rate_ *= 1.1;
+    if (g_.CoverageType == "ZONE") c_rate_ *= 0.8;
+  }
+  if (g_.BlitzerCount > 0) Blitz();
+
+  struct DepthRow {
+    std::string_view call;
+    double tightC, tightI, looseC, looseI;
+  };
+  static constexpr DepthRow kDepth[] = {{"SCREEN", -0.04, 1.1, 0.09, 0.5},
+                                        {"SHORT", -0.07, 1.1, 0.14, 0.5},
+                                        {"LONG", 0.12, 0.9, -0.12, 1.3},
+                                        {"BOMB", 0.11, 0.7, -0.15, 1.4}};
+  for (const DepthRow& row : kDepth) {
+    if (row.call != call) continue;
+    if (Tight()) {
+      c_rate_ += row.tightC;
+      i_ *= row.tightI;
+    } else if (Loose()) {
+      c_rate_ += row.looseC;
+      i_ *= row.looseI;
+    }
+  }
+  if (route == "SLUGO") {
+    c_rate_ -= 0.08;
+    i_ += 0.01;
+    if (Tight()) {
+      c_rate_ += 0.1;
+      i_ -= 0.01;
+    } else if (Loose()) {
+      c_rate_ -= 0.1;
+      i_ += 0.02;
+    }
+  } else if (route == "QUICK") {
+    if (Tight()) {
+      c_rate_ -= 0.15;
+      i_ += 0.01;
+    } else if (Loose()) {
+      c_rate_ += 0.05;
+      i_ -= 0.01;
+    } else {
+      c_rate_ -= 0.05;
+    }
+  }
+  const int df = g_.DefenseFormation;
+  if (df == 1 || df == 2 || df == 14 || df == 15) c_rate_ += 0.005;
+  if (df == 3) c_rate_ += 0.07;
+  if (df == 7 || df == 8) c_rate_ -= 0.01;
+  if (df == 9) c_rate_ -= 0.02;
+  if (df == 10 || df == 11) c_rate_ += 0.08;
+  if (df == 12 || df == 13) c_rate_ += 0.09;
+  const int linemen = c_.tables.FormationLinemen.at(DefFormation());
+  if (linemen >= 5 && linemen <= 7) {
+    if (call == "SCREEN") c_rate_ += 0.04 + 0.01 * (linemen - 5);
+    if (call == "SHORT") c_rate_ += 0.03 + 0.01 * (linemen - 5);
+  }
+  const std::string& dc = g_.DefenseCall;
+  if (dc == "PASS" || dc == "PREVENT") {
+    c_rate_ -= 0.05;
+    i_ = i_ * 1.3 + 0.01;
+  } else if (dc == "RUN") {
+    c_rate_ += 0.09;
+    i_ = i_ * 0.5 - 0.005;
+  } else if (dc == "GOALLINE") {
+    if (call == "SHORT" || call == "SCREEN") {
+      c_rate_ -= 0.04;
+    } else if (IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR"})) {
+      c_rate_ += 0.09;
+    } else {
+      c_rate_ += 0.08;
+    }
+  }
+}
+
+void PassResult::Blitz() {
+  const std::string& call = call_;
+  if (Blitzes(cover_)) {
+    if (g_.CoverageType == "MAN") {
+      c_rate_ += 0.25;
+      i_ *= 0.1;
+    } else if (g_.CoverageType == "ZONE") {
+      c_rate_ += 0.05;
+      i_ *= 0.5;
+    }
+  }
+  // The defenders behind the line: the slots after the formation's linemen, eight at most.
+  const int f = DefFormation();
+  const int firstSlot = c_.tables.FormationLinemen.at(f) + 1;
+  int lb = 0, inside = 0, outside = 0;
+  for (int e = 1; e <= 8; ++e) {
+    const int slot = firstSlot + e - 1;
+    if (slot < 1 || slot > 11) continue;
+    const int p = DefenseSlot(slot);
+    if (p == 0) continue;
+    const std::string_view slotPosition = Trim(c_.tables.DefenseSlotPositions.at(slot).at(f));
+    if (!IsOneOf(slotPosition, {"DE-LB", "LB", "ILB", "OLB"})) continue;
+    ++lb;
+    const std::string_view own = Trim(Player(def_, p).DefensePosition);
+    if (own == "OLB" || own == "DE-LB") {
+      ++outside;
+    } else if (own == "ILB") {
+      ++inside;
+    } else if (own == "LB") {
+      if (Roll(2) == 1) {
+        ++inside;
+      } else {
+        ++outside;
+      }
+    }
+  }
+  i_ += 0.01 * g_.BlitzerCount;
+  const bool safety = g_.SafetyBlitzing == "Y";
+  const bool corner = g_.CornerBlitzing == "Y";
+  if (call == "SCREEN") {
+    c_rate_ += 0.05 * lb;
+    if (safety) c_rate_ -= 0.02;
+    if (corner) c_rate_ -= 0.02;
+  } else if (call == "SHORT") {
+    c_rate_ += 0.03 * lb;
+    if (safety) c_rate_ -= 0.01;
+    if (corner) c_rate_ -= 0.01;
+  } else if (call == "MEDIUM" || call == "AVERAGE") {
+    c_rate_ -= 0.01 * lb;
+  } else if (call == "LONG") {
+    c_rate_ -= 0.02 * lb;
+    if (safety) {
+      c_rate_ += 0.16;
+      i_ *= 0.5;
+    }
+    if (corner) {
+      c_rate_ += 0.12;
+      i_ *= 0.7;
+    }
+  } else if (call == "BOMB") {
+    c_rate_ -= 0.03 * lb;
+    if (safety) {
+      c_rate_ += 0.21;
+      i_ *= 0.3;
+    }
+    if (corner) {
+      c_rate_ += 0.17;
+      i_ *= 0.5;
+    }
+  }
+  if (IsOneOf(call, {"SHORT", "MEDIUM", "AVERAGE"})) {
+    const std::string& route = g_.PassRoute;
+    const std::string& pos = g_.CurrentOffensePosition;
+    if (IsOneOf(route, {"OUT", "FLY", "FLAT"})) {
+      c_rate_ += 0.03 * outside;
+    } else if (IsOneOf(route, {"IN", "CROSS", "SLANT"})) {
+      c_rate_ += 0.03 * inside;
+    } else if (route == "HITCH") {
+      if (pos == "WR") c_rate_ += 0.02 * outside;
+      if (pos == "TE") c_rate_ += 0.02 * (SplitWideTightEnd() ? outside : inside);
+      if (pos == "RB") c_rate_ += 0.04 * (SplitWideBack() ? outside : inside);
+    }
+  }
+}
+
+void PassResult::FloorsAndRecord() {
+  const std::string& call = call_;
+  r_ = std::max(r_, 0.0);
+  c_rate_ = std::max(c_rate_, 0.0);
+  const bool screen = call == "SCREEN", shortPass = call == "SHORT", longPass = call == "LONG",
+             bomb = call == "BOMB";
+  i_ = std::max(i_, screen ? 0.001 : shortPass ? 0.005 : longPass ? 0.015 : bomb ? 0.025 : 0.01);
+  i_ = std::max(i_, i0_ * (screen ? 0.1 : shortPass ? 0.2 : longPass ? 0.4 : bomb ? 0.5 : 0.3));
+  const double cap = screen              ? 0.95
+                     : shortPass         ? 0.9
+                     : call == "MEDIUM"  ? 0.83
+                     : call == "AVERAGE" ? 0.85
+                     : longPass          ? 0.65
+                     : bomb              ? 0.55
+                                         : 0.92;
+  c_rate_ = std::max(std::min(c_rate_, cap), 0.0);
+  i_ = std::max(i_, 0.0);
+  s_ = std::clamp(s_, 0.0, 0.2);
+  r_ = std::clamp(r_, 0.0, 0.2);
+  d_ = std::min(d_, 0.5);
+
+  const StatLine& real = Real(off_, receiver_);
+  const double L = real.ReceivingLong;
+  const double y = real.ReceivingYards / (real.Receptions + 1.0);
+  if (shortPass && L < 5) c_rate_ = 0;
+  if (call == "MEDIUM" && L < 10) c_rate_ = 0;
+  if (longPass) {
+    if (L <= 19) {
+      c_rate_ = 0;
+    } else if (L <= 25) {
+      c_rate_ *= 0.6;
+    } else if (L <= 30) {
+      c_rate_ *= 0.8;
+    }
+    if (y < 6) {
+      c_rate_ = 0;
+    } else if (y < 8) {
+      c_rate_ *= 0.2;
+    } else if (y < 10) {
+      c_rate_ *= 0.4;
+    } else if (y < 12) {
+      c_rate_ *= 0.8;
+    }
+  }
+  if (IsOneOf(call, {"BOMB", "FLEAFLKR", "HAILMARY"})) {
+    if (L <= 29) {
+      c_rate_ = 0;
+    } else if (L <= 35) {
+      c_rate_ *= 0.6;
+    } else if (L <= 40) {
+      c_rate_ *= 0.8;
+    }
+    if (y < 8) {
+      c_rate_ = 0;
+    } else if (y < 10) {
+      c_rate_ *= 0.3;
+    } else if (y < 12) {
+      c_rate_ *= 0.6;
+    } else if (y < 14) {
+      c_rate_ *= 0.8;
+    }
+  }
+  const int league = Player(off_, receiver_).League;
+  g_.EraLeague = league == 0 ? 1 : league;
+}
+
+void PassResult::OddsDisplay() {
+  const std::string& call = call_;
+  const int k = NextPlayHistory(g_);
+  const size_t ks = static_cast<size_t>(k) + 1;
+  for (auto* table : {&g_.PlayHistoryCompletePct, &g_.PlayHistoryInterceptPct, &g_.PlayHistorySackPct,
+                      &g_.PlayHistoryQbRunPct, &g_.PlayHistoryDumpoffPct2, &g_.PlayHistoryPassSpare,
+                      &g_.PlayHistoryPassAverage, &g_.PlayHistoryQbRunPct2, &g_.PlayHistoryDumpoffPct,
+                      &g_.PlayHistoryAttemptPct, &g_.PlayHistoryTouchdownPct}) {
+    if (table->size() < ks) table->resize(ks);
+  }
+  if (g_.QuickPlayMode != "Y" && call != "SECONDARY") {
+    g_.PlayHistoryCompletePct[k] = std::max(100 * c_rate_, 0.0);
+    g_.PlayHistoryInterceptPct[k] = std::max(100 * i_, 0.0);
+    g_.PlayHistorySackPct[k] = std::max(100 * s_, 0.2);
+    g_.PlayHistoryQbRunPct[k] = std::max(100 * r_, 0.0);
+    g_.PlayHistoryDumpoffPct2[k] = std::max(100 * d_, 0.0);
+    g_.PlayHistoryPassSpare[k] = std::max(g_.PlayHistoryPassSpare[k], 0.0);
+    if (yardage_) {
+      // The expected yardage of a catch, for the display only: the play itself is left as it was.
+      g_.PassCompletionRate = c_rate_;
+      g_.PassResult = "C";
+      const StatLine& real = Real(off_, passer_);
+      g_.RateResult = real.Completions != 0 ? static_cast<double>(real.PassYards) / real.Completions : 7;
+      const std::string savedCall = call_;
+      const std::string savedRoute = g_.PassRoute;
+      yardage_(c_, g_.RateResult, Real(off_, receiver_).ReceivingLong);
+      call_ = savedCall;
+      g_.PassRoute = savedRoute;
+      g_.FumbleOutcome = "N";
+      g_.Touchdown = "N";
+      g_.YardsGained = 0;
+      g_.PassResult.clear();
+    }
+  }
+  if (call == "HAILMARY") {
+    const std::string& pos = g_.CurrentOffensePosition;
+    if (pos == "RB") c_rate_ = std::max(c_rate_, 0.003);
+    if (pos == "TE") c_rate_ = std::max(c_rate_, 0.004);
+    if (pos == "WR") c_rate_ = std::max(c_rate_, 0.006);
+  }
+  g_.PassCompletionRate = c_rate_;
+  g_.CompletionChance = 100 * c_rate_;
+  g_.InterceptionPercent = 100 * i_;
+  g_.ResultColumnText =
+      OddsR4(100 * c_rate_) + "  " + OddsR4(g_.EstimatedYardsPerCatch) + " " + OddsR4(g_.InterceptionPercent);
+  const double attempt = 100 * (1 - s_ - d_ - r_);
+  g_.PassEstimateText = "Att " + OddsF0(attempt) + "%" + "  Sack " + OddsF0(100 * s_) + "%" + "  Run " +
+                        OddsF0(100 * r_) + "%" + "  Dump " + OddsF0(100 * d_) + "%";
+  const size_t nextLine = static_cast<size_t>(std::max(g_.PlayListCount, 0)) + 1;
+  if (estimate_) {
+    if (g_.PlayListDetail.size() <= nextLine) g_.PlayListDetail.resize(nextLine + 1);
+    g_.PlayListDetail[nextLine] = g_.PassEstimateText;
+  }
+  T_ = c_rate_ == 0 ? 0 : std::min(g_.PassTouchdownChance * c_rate_, 100 * c_rate_);
+  const int32_t longest = VbInt(g_.PassLongestGain + 0.5);
+  if (c_rate_ > 0) {
+    if (g_.PassTouchdownChance > 0) {
+      g_.ResultColumnText += "  " + OddsR4(T_);
+    } else {
+      g_.ResultColumnText += " Lg " + std::to_string(longest);
+    }
+  }
+  if (g_.PlayPhase == "DEFENSE" || g_.PlayPhase == "EXTRAPOINTDEFENSE") {
+    g_.ResultColumnText = OddsR4(100 * c_rate_) + " " + OddsR4(g_.EstimatedYardsPerCatch);
+  }
+  if (!inGame_) {
+    g_.PassEstimateText = OddsF0(attempt) + "%" + "  " + OddsR2(100 * s_) + "%" + "  " + OddsR2(100 * r_) +
+                          "%" + "  " + OddsR2(100 * d_) + "%";
+    g_.ResultColumnText += "     " + g_.PassEstimateText;
+  }
+  if (!estimate_ && call != "SECONDARY") {
+    g_.PlayHistoryPassAverage[k] = g_.EstimatedYardsPerCatch;
+    g_.PlayHistoryCompletePct[k] = 100 * c_rate_;
+    g_.PlayHistorySackPct[k] = 100 * s_;
+    g_.PlayHistoryQbRunPct2[k] = 100 * r_;
+    g_.PlayHistoryDumpoffPct[k] = 100 * d_;
+    g_.PlayHistoryAttemptPct[k] = attempt;
+    g_.PlayHistoryTouchdownPct[k] = T_;
+  }
+
+  // Lines that cannot be run as called.
+  if (c_.rules.PrePlayAnalysis == 0 && inGame_) g_.ResultColumnText.clear();
+  const std::string p = SlotPosition(g_.BallCarrierSlot);
+  const std::string& route = g_.PassRoute;
+  const bool wideBack = SplitWideBack();
+  bool impossible =
+      (p == "RB" && !wideBack &&
+       IsOneOf(route, {"QUICK", "FLY", "FADE", "CROSS", "SLANT", "SLUGO", "POST"})) ||
+      (p == "RB" && wideBack && route == "SHOVEL") || p == "QB" ||
+      ((p == "WR" || p == "TE") && route == "SHOVEL") ||
+      (g_.BallCarrierSlot >= 1 && g_.BallCarrierSlot <= 5 && g_.PassBlockFlags[g_.BallCarrierSlot] == 1);
+  if (call == "FAKEPASS" || call == "FAKEPASS-HOLDER") impossible = false;
+  if (impossible) {
+    g_.ResultColumnText = std::string(28, '-');
+    if (g_.PlayListDetail.size() <= nextLine) g_.PlayListDetail.resize(nextLine + 1);
+    g_.PlayListDetail[nextLine].clear();
+  }
+}
+
+std::string PassResult::Draw() {
+  const std::string& call = call_;
+  const TeamRecord& offense = Team(off_);
+  const StatLine& passerReal = Real(off_, passer_);
+  const StatLine& passerLeague = League(off_, passer_);
+  const StatLine& passerGame = ThisGame(off_, passer_);
+  const int offRecord = offense.Won + offense.Lost;
+
+  // Parity: a team that has outscored its opponents is expected to pass a little worse.
+  const int first = Roll(5);
+  const int second = Roll(20);
+  if (first <= offRecord && second + 20 < passerLeague.PassAttempts) {
+    const double margin = static_cast<double>(offense.OwnPoints - offense.OppPoints) / offRecord;
+    if (margin >= Roll(21)) {
+      c_rate_ -= 0.02;
+      i_ *= 1.1;
+    } else if (margin <= -Roll(21)) {
+      c_rate_ += 0.02;
+      i_ *= 0.9;
+    }
+  }
+  if (g_.Quarter < 1) g_.Quarter = 1;
+  const int lead = g_.Score.at(off_) - g_.Score.at(def_);
+  const double passerAverage =
+      passerReal.Completions != 0 ? static_cast<double>(passerReal.PassYards) / passerReal.Completions : 7;
+  if (((lead > 20 && g_.Quarter > 3) || (lead > 25 && g_.Quarter > 1)) && passerAverage > 5) c_rate_ -= 0.05;
+
+  const int third = Roll(10);
+  if (g_.Down > 2 && g_.YardsToGo >= 5 && g_.YardsToGo <= 20 && g_.YardsToGoal >= third + 10 &&
+      c_rate_ > 0.2 && c_rate_ < 0.9 &&
+      (call == "SHORT" || call == "SECONDARY" || (call == "MEDIUM" && g_.YardsToGo > 10))) {
+    const std::string& o = g_.SideController.at(off_);
+    const std::string& d = g_.SideController.at(def_);
+    if (o == "C" && d == "H") c_rate_ += 0.03;
+    if (o == "H" && d == "C") c_rate_ -= 0.03;
+  }
+
+  if (g_.SideController.at(off_) == "C" && c_.slots.GamesPlayed.at(off_) >= Roll(5)) {
+    auto helped = [this] {
+      return (c_rate_ > 0.25 && c_.rules.SeasonUsagePenalties == 1) || c_.rules.GameUsagePenalties == 1;
+    };
+    if (helped()) {
+      const int a = passerReal.PassAttempts;
+      c_rate_ += a <= 9 ? 0.04 : a <= 29 ? 0.03 : a <= 49 ? 0.02 : a <= 99 ? 0.01 : 0.005;
+    }
+    if (helped()) c_rate_ += passerReal.Receptions > 9 ? 0.005 : 0.01;
+  }
+
+  const int sacked = passerGame.TimesSacked;
+  int limit = 8;
+  if (g_.Quarter == 1 || g_.Quarter == 2) {
+    limit = 5;
+    if (sacked >= Roll(3) + 3) s_ *= 0.5;
+  } else {
+    if (sacked >= Roll(3) + 5) s_ *= 0.5;
+  }
+  if (sacked >= Roll(3) + limit) s_ *= 0.5;
+
+  const TeamRecord& defense = Team(def_);
+  for (int slot = 1; slot <= 11; ++slot) {
+    const int p = DefenseSlot(slot);
+    if (p == 0) continue;
+    const double gs = ThisGame(def_, p).Sacks;
+    const double ls = League(def_, p).Sacks;
+    const double rs = Real(def_, p).Sacks;
+    if (gs >= Roll(3) + 1) s_ *= 0.7;
+    if (gs >= Roll(3) + 2) s_ *= 0.7;
+    for (double above : {14.0, 19.0, 24.0}) {
+      if (ls > above && ls >= rs) s_ *= 0.7;
+    }
+    if (defense.Won + defense.Lost < 9) {
+      for (double above : {9.0, 14.0}) {
+        if (ls > above && ls >= 0.7 * rs) s_ *= 0.5;
+      }
+    }
+  }
+  if (ThisGame(off_, receiver_).Receptions >= Roll(5) + 8) c_rate_ *= 0.8;
+
+  if (c_rate_ > 0.2 && c_rate_ < 0.8) {
+    if (offense.TeamKind == "P") c_rate_ -= ratingBonus_ / 2;
+    const int pace = Roll(3);
+    if (passerReal.PassAttempts > 25 && passerLeague.PassAttempts > 25 &&
+        offense.SeasonYear == defense.SeasonYear && offense.TeamKind != "D" && defense.TeamKind != "D" &&
+        c_.slots.GamesPlayed.at(off_) >= pace) {
+      const double realA = passerReal.PassAttempts, leagueA = passerLeague.PassAttempts;
+      double e = passerReal.Completions / realA - passerLeague.Completions / leagueA;
+      if (e > 0.025) {
+        c_rate_ += 0.05;
+      } else if (e > 0.015) {
+        c_rate_ += 0.03;
+      } else if (e > 0.001) {
+        c_rate_ += 0.01;
+      } else if (e < -0.025) {
+        c_rate_ -= 0.05;
+      } else if (e < -0.015) {
+        c_rate_ -= 0.03;
+      } else if (e < -0.001) {
+        c_rate_ -= 0.01;
+      }
+      if (i_ > 0.005) {
+        e = passerReal.PassInterceptions / realA - passerLeague.PassInterceptions / leagueA;
+        if (e > 0.025) {
+          i_ += 0.03;
+        } else if (e > 0.015) {
+          i_ += 0.02;
+        } else if (e > 0.005) {
+          i_ += 0.01;
+        } else if (e < -0.025) {
+          i_ -= 0.03;
+        } else if (e < -0.015) {
+          i_ -= 0.02;
+        } else if (e < -0.005) {
+          i_ -= 0.01;
+        }
+      }
+    }
+    c_rate_ *= g_.CompletionCorrection;
+    i_ *= g_.InterceptionCorrection;
+    s_ *= g_.SackCorrection;
+    const HistoryRates& history = c_.slots.SlotHistoryRates.at(def_);
+    const double faced = defense.OppPassAttempts + 1.0;
+    const int defGames = c_.slots.GamesPlayed.at(def_);
+    if (history.rComp != 0 && defGames >= Roll(3) + 1) {
+      c_rate_ += std::clamp((history.rComp / 100 - defense.OppCompletions / faced) * 1.2, -0.1, 0.1);
+    }
+    if (history.rInt != 0 && defGames >= Roll(3) + 1) {
+      i_ += std::clamp((history.rInt / 100 - defense.OppInterceptionsThrown / faced) * 1.2, -0.03, 0.03);
+    }
+    if (history.rSack != 0 && defGames >= Roll(3) + 1) {
+      s_ += std::clamp((history.rSack - defense.OppTimesSacked / faced) * 1.2, -0.03, 0.03);
+    }
+  }
+
+  const int thrown = passerGame.PassInterceptions;
+  const int hot = Roll(2);
+  if (thrown >= g_.Quarter && hot == 1) i_ = 0;
+  if (thrown >= Roll(4) + 1) i_ *= 0.5;
+
+  const bool secondary = call == "SECONDARY";
+  if (secondary) {
+    c_rate_ = c0_;
+    i_ = i0_;
+    s_ = 0;
+    d_ = 0;
+    r_ = 0;
+  }
+  double N = 1000;
+  const double o = s_ + d_ + r_;
+  if (o > 0 && o < 1) N = 1000 / (1 - o);
+  if (secondary) N = 1000;
+  s_ *= N;
+  r_ *= N;
+  d_ *= N;
+  g_.YardsGained = 0;
+  const int x = Roll(RoundHalfEven(N));
+  std::string result;
+  if (x <= VbInt(1000 * c_rate_ + 0.5)) {
+    result = "C";
+  } else if (x <= VbInt(1000 * (c_rate_ + i_) + 0.5)) {
+    result = "I";
+  } else if (x > 1000 && x > RoundHalfEven(1000 + s_)) {
+    result = x > RoundHalfEven(1000 + s_ + r_) ? "S" : "R";
+  } else if (x > 1000) {
+    result = "K";
+  } else {
+    result = "X";
+  }
+  if (result == "X" || result == "I") {
+    g_.StopClock = "Y";
+    g_.Safety = "N";
+  }
+  if (call == "DEFLECTL" || call == "DEFLECTQB") result = Roll(2) == 1 ? "C" : "X";
+
+  const PlayerRecord& coverMan = Player(def_, cover_);
+  const int coverRating = Ratings(def_, cover_).PassDefense;
+  if (Roll(10) < 6 && g_.PassDepth + 5 >= g_.YardsToGoal &&
+      IsOneOf(Trim(coverMan.DefensePosition), {"DB", "S", "CB"})) {
+    if (coverRating <= Roll(4) + 1) {
+      if (result == "X") result = "C";
+    } else if (coverRating >= Roll(5) + 6) {
+      if (result == "C") result = "X";
+    }
+  }
+
+  if (Roll(5) + 3 < c_.slots.GamesPlayed.at(off_)) {
+    const StatLine& real = Real(def_, cover_);
+    const StatLine& league = League(def_, cover_);
+    const double a = real.Games != 0 ? static_cast<double>(real.Interceptions) / real.Games : 0;
+    const double b = league.Games != 0 ? static_cast<double>(league.Interceptions) / league.Games : 0;
+    const double ratio = a > 0 ? b / a : 1;
+    int below = 0;
+    if (ratio > 1.25) {
+      below = 9;
+    } else if (ratio > 1.15) {
+      below = 6;
+    } else if (ratio > 1.05) {
+      below = 3;
+    }
+    if (below > 0 && Roll(10) < below && result == "I") result = "X";
+  }
+
+  g_.PassPointsTally += g_.OnFieldPassCoverage;
+  g_.SackPointsTally += g_.OnFieldPassRush;
+  g_.PassBlockPointsTally += g_.OnFieldPassBlocking;
+  if (result == "C" || result == "I" || result == "X") {
+    const int k = g_.Down == 1   ? 1
+                  : g_.Down == 2 ? 2
+                  : g_.Down == 3 ? (g_.YardsToGo >= 0 && g_.YardsToGo <= 5 ? 3 : 4)
+                  : g_.Down == 4 ? 5
+                                 : 0;
+    if (k > 0) {
+      ++g_.PassDownAttemptsTally[k];
+      if (result == "C") ++g_.PassDownCompletionsTally[k];
+    }
+    for (int zone = 1; zone <= 2; ++zone) {
+      if (g_.YardsToGoal < 10 * zone) {
+        ++g_.PassGoalZoneAttemptsTally[zone];
+        if (result == "C") ++g_.PassGoalZoneCompletionsTally[zone];
+      }
+    }
+  }
+  if (secondary) ++g_.DumpOffTally;
+  const std::string& dc = g_.DefenseCall;
+  if (dc == "BASIC") ++g_.PassVsBasicTally;
+  if (dc == "RUN" || dc == "RUN-STUFF") ++g_.PassVsRunTally;
+  if (dc == "PASS") ++g_.PassVsPassTally;
+  if (dc == "PREVENT") ++g_.PassVsPreventTally;
+  if (dc == "GOALLINE") ++g_.PassVsGoallineTally;
+  if (g_.KeyedPlayer > 0) ++g_.PassKeyedTally;
+  if (Tight()) ++g_.ShortDepthTally;
+  if (Loose()) ++g_.DeepDepthTally;
+  return result;
+}
+
+std::string PassResult::Run() {
+  off_ = g_.OffenseSide;
+  def_ = g_.DefenseSide;
+  estimate_ = g_.EstimateMode == 1;
+  inGame_ = g_.GameInProgress == "Y";
+  LoadPasser();
+  receiver_ = g_.BallCarrier;
+  cover_ = g_.CoverageDefender.at(static_cast<size_t>(std::clamp(receiver_, 0, 76)));
+  CallAndField();
+  if (call_ != "SECONDARY") {
+    DoublesAndCoverage();
+    Era();
+    FormationAndReceiver();
+    InterceptionScale();
+    SackShare();
+  }
+  Situation();
+  FloorsAndRecord();
+  OddsDisplay();
+  std::string result;
+  if (!estimate_) result = Draw();
+  rates_.Attempts = n_;
+  rates_.CompletionRate = c_rate_;
+  rates_.InterceptionRate = i_;
+  rates_.RunShare = r_;
+  rates_.SackShare = s_;
+  return result;
+}
+
+}  // namespace
+
+std::string PassResultFormula(FormulaContext& c, PassRates& rates, std::string& playCall,
+                              const PassYardageFn& yardage) {
+  return PassResult(c, rates, playCall, yardage).Run();
+}
+
+int32_t CatchBenchmark(const Tables& tables, int league, int year) {
+  const int32_t value = tables.EraCatchBenchmark.Lookup(league, year, 2007);
+  return value < 1 ? 40 : value;
+}
+
+std::string OddsF0(double x) {
+  return std::to_string(RoundHalfEven(x));
+}
+
+std::string OddsR4(double x) {
+  const double tenths = RoundHalfEven(x * 10) / 10.0;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", tenths == 0 ? 0.0 : tenths);
+  std::string text = buffer;
+  if (text.size() >= 4) return text.substr(text.size() - 4);
+  return std::string(4 - text.size(), ' ') + text;
+}
+
+std::string OddsR2(double x) {
+  const std::string text = OddsF0(x);
+  if (text.size() >= 2) return text.substr(text.size() - 2);
+  return " " + text;
+}
+
+}  // namespace huddle

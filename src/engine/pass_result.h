@@ -1,0 +1,49 @@
+#pragma once
+
+// The pass result formula: what becomes of a pass. The passer's real-life season gives five
+// working values (completion and interception rates, sack, passer-run and dump-off shares); the
+// call, the defence, the players on the field, the field, the situation and the era adjust them
+// in a fixed order; the odds display of the call boxes and the analysis board is built from them;
+// and in a real play one result code is drawn.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/era_centring.h"
+
+namespace huddle {
+
+// The yardage of a completed pass from the passer's real-life yards per completion and the
+// receiver's real-life longest reception (the pass yardage formula). In estimate mode it only
+// leaves EstimatedYardsPerCatch, PassLongestGain and PassTouchdownChance.
+using PassYardageFn = std::function<int32_t(FormulaContext&, double passAverage, double receiverLongest)>;
+
+// The five working values the formula leaves in its caller's variables: the passer's real-life
+// attempts n (at least 1), c, i, and the passer-run and sack shares (0..0.2 in estimate mode,
+// scaled to the draw range after a real play).
+struct PassRates {
+  double Attempts = 0;
+  double CompletionRate = 0;
+  double InterceptionRate = 0;
+  double RunShare = 0;
+  double SackShare = 0;
+};
+
+// Returns "C" complete, "I" intercepted, "X" incomplete, "K" sack, "R" the passer runs, "S" the
+// pass goes to a secondary receiver; empty in estimate mode (`EstimateMode` 1). `playCall` is
+// the game's PlayCall; it is restored after the yardage pre-computation. Without `yardage` the
+// pre-computation is left out and the yardage figures keep their values, as in quick play.
+std::string PassResultFormula(FormulaContext& c, PassRates& rates, std::string& playCall,
+                              const PassYardageFn& yardage = {});
+
+// The reference catch count of a receiver's league and season; an entry below 1 reads as 40.
+int32_t CatchBenchmark(const Tables& tables, int league, int year);
+
+// Text pictures of the odds display: R4 one decimal right-aligned in 4 characters (the last
+// four), F0 a whole number, R2 a whole number in the last two characters.
+std::string OddsR4(double x);
+std::string OddsF0(double x);
+std::string OddsR2(double x);
+
+}  // namespace huddle
