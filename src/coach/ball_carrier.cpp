@@ -232,7 +232,8 @@ void CoachChoosePassPlay(const CoachContext& c) {
     if (overuse == 3) ws = 0;
     // The cover man's pass defence; nobody covering him counts as a rating of 0.
     const int cover = p < g.CoverageDefender.size() ? g.CoverageDefender[p] : 0;
-    const double coverRating = cover >= 1 && cover <= 75 ? c.slots.SlotRatings[def][static_cast<size_t>(cover)].PassDefense : 0;
+    const double coverRating =
+        cover >= 1 && cover <= 75 ? c.slots.SlotRatings[def][static_cast<size_t>(cover)].PassDefense : 0;
     const double expected = wants == "RB" ? 2.5 : wants == "WR" ? 5.5 : wants == "TE" ? 4.5 : coverRating;
     ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
     if (c.situation.GameDecided == "Y") {

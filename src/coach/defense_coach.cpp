@@ -12,7 +12,11 @@ namespace {
 class DefenseCall {
  public:
   explicit DefenseCall(const CoachContext& c)
-      : c_(c), g_(c.game), s_(c.situation), off_(c.game.OffenseSide), def_(c.game.DefenseSide),
+      : c_(c),
+        g_(c.game),
+        s_(c.situation),
+        off_(c.game.OffenseSide),
+        def_(c.game.DefenseSide),
         plan_(c.slots.SlotGamePlans[c.game.DefenseSide]) {}
 
   void Run() {
@@ -108,7 +112,8 @@ class DefenseCall {
 
   // 7.-11.
   void Weights() {
-    for (int k = kCallBasic; k <= kCallGoalLine; ++k) w_[k] = plan_.DefCallWeight(s_.PlanDown, s_.PlanToGo, k);
+    for (int k = kCallBasic; k <= kCallGoalLine; ++k)
+      w_[k] = plan_.DefCallWeight(s_.PlanDown, s_.PlanToGo, k);
     if (Y >= plan_.GoalLineInside()) w_[kCallGoalLine] = 0;
     int32_t total = 0;
     for (int k = kCallBasic; k <= kCallGoalLine; ++k) total += w_[k];
@@ -211,13 +216,14 @@ class DefenseCall {
       int bound, range;
       double carries;
     };
-    for (const Rule& rule : {Rule{9, 10, second}, Rule{13, 5, second}, Rule{12, 10, first}, Rule{17, 5, first}}) {
+    for (const Rule& rule :
+         {Rule{9, 10, second}, Rule{13, 5, second}, Rule{12, 10, first}, Rule{17, 5, first}}) {
       const int32_t a = d(5), b = d(rule.range);
       if (call != "DOUBLE" && keyLevel >= a && rule.carries >= rule.bound + b) call = "KEY";
     }
     if (call == "DOUBLE" && Md < 0 && G < 240) call = "BASIC";
-    if (call == "KEY" && ((Down == 1 && T > 13) || (Down == 2 && T > 10) || (Down >= 3 && T > 6) ||
-                          (Q == 4 && Md < -8))) {
+    if (call == "KEY" &&
+        ((Down == 1 && T > 13) || (Down == 2 && T > 10) || (Down >= 3 && T > 6) || (Q == 4 && Md < -8))) {
       call = "BASIC";
     }
   }
@@ -286,7 +292,8 @@ class DefenseCall {
         call = "RUN";
         if (DB() > 4) g_.DefenseFormation = B;
       }
-      if (int32_t a = d(5); a == 1 && Down * T > 30 && g_.PlayKind == 2 && call != "PASS" && call != "PREVENT") {
+      if (int32_t a = d(5);
+          a == 1 && Down * T > 30 && g_.PlayKind == 2 && call != "PASS" && call != "PREVENT") {
         call = "PASS";
         if (DB() <= 4) g_.DefenseFormation = B;
       }

@@ -22,8 +22,14 @@ bool IsLineman(std::string_view wants) {
 class DefenseDetails {
  public:
   DefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation)
-      : c_(c), g_(c.game), s_(c.situation), off_(c.game.OffenseSide), def_(c.game.DefenseSide),
-        plan_(c.slots.SlotGamePlans[c.game.DefenseSide]), guess_(guess), entry_(entryFormation) {
+      : c_(c),
+        g_(c.game),
+        s_(c.situation),
+        off_(c.game.OffenseSide),
+        def_(c.game.DefenseSide),
+        plan_(c.slots.SlotGamePlans[c.game.DefenseSide]),
+        guess_(guess),
+        entry_(entryFormation) {
     Md = g_.ScoreMargin;
     G = s_.GameClock;
     H = s_.FirstHalfSecondsLeft;
@@ -116,7 +122,8 @@ class DefenseDetails {
       if (d(5) >= level) keyed = 0;
     }
     for (int option = 1; option <= 2; ++option) {
-      if (g_.SplitWideBackFlag[option] == 1 && keyed != 0 && g_.SplitWideBackPlayer[option] == keyed) keyed = 0;
+      if (g_.SplitWideBackFlag[option] == 1 && keyed != 0 && g_.SplitWideBackPlayer[option] == keyed)
+        keyed = 0;
     }
     if (keyed != 0 && keyed == OffensePlayer(kQuarterbackSlot)) {
       const StatLine& real = Line(kRealStats, off_, keyed);
@@ -293,7 +300,8 @@ class DefenseDetails {
     }
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
     if (g_.HurryUp == "Y") f = entry_;
-    if ((DB() <= 3 && (call == "PASS" || call == "PREVENT")) || (DB() >= 5 && (call == "RUN" || call == "GOALLINE"))) {
+    if ((DB() <= 3 && (call == "PASS" || call == "PREVENT")) ||
+        (DB() >= 5 && (call == "RUN" || call == "GOALLINE"))) {
       call = "BASIC";
     }
     if (call == "PREVENT" && Y < 30) call = "PASS";

@@ -10,10 +10,10 @@ namespace huddle {
 namespace {
 
 bool IsRunCall(const std::string& call) {
-  static constexpr const char* kRuns[] = {"DELAYDRAW", "DRAW",   "DIVE",     "TRAP",       "OFFTACKLE", "ENDAROUND",
-                                          "REVERSE",   "SWEEP",  "PITCH",    "RBRUN",      "QBRUN",     "QBPITCH",
-                                          "OVERTOP",   "BOOTLEG", "QBFLOP",  "DOUBLEREV",  "STRETCH",   "DIRECTSNAP",
-                                          "QBSNEAK",   "FAKEREVERSE", "QBKNEEL"};
+  static constexpr const char* kRuns[] = {
+      "DELAYDRAW", "DRAW",      "DIVE",    "TRAP",       "OFFTACKLE", "ENDAROUND",   "REVERSE",
+      "SWEEP",     "PITCH",     "RBRUN",   "QBRUN",      "QBPITCH",   "OVERTOP",     "BOOTLEG",
+      "QBFLOP",    "DOUBLEREV", "STRETCH", "DIRECTSNAP", "QBSNEAK",   "FAKEREVERSE", "QBKNEEL"};
   return std::any_of(std::begin(kRuns), std::end(kRuns), [&](const char* run) { return call == run; });
 }
 
@@ -55,8 +55,8 @@ class OffenseCall {
   // 1. The coach situation, then the lineup flags as the offence sees them.
   void Entry() {
     g_.PlayKind = 0;
-    SetCoachSituation(g_, g_.ScoreMargin, c_.autofill.GameInProgress, c_.league.LeagueRules, c_.slots, c_.dice,
-                      s_);
+    SetCoachSituation(g_, g_.ScoreMargin, c_.autofill.GameInProgress, c_.league.LeagueRules, c_.slots,
+                      c_.dice, s_);
     G = s_.GameClock;
     H = s_.FirstHalfSecondsLeft;
     Y = g_.YardsToGoal;
@@ -112,7 +112,8 @@ class OffenseCall {
   // 6. The kicker's success ratio D, the kick distance F and his range R.
   void KickerRange() {
     const int kicker = off_ == 1 || off_ == 2 ? c_.slots.lineups.FieldGoalKicker[off_] : 0;
-    const StatLine& line = c_.slots.SlotStats[kRealStats][off_][static_cast<size_t>(std::clamp(kicker, 0, 76))];
+    const StatLine& line =
+        c_.slots.SlotStats[kRealStats][off_][static_cast<size_t>(std::clamp(kicker, 0, 76))];
     longest_ = line.FieldGoalLong;
     D = static_cast<double>(line.FieldGoalsMade) / (line.FieldGoalAttempts + 1);
     F = Trim(c_.league.LeagueRules.GoalpostLocation) == "GOALLINE" ? Y + 7 : Y + 17;

@@ -80,7 +80,8 @@ class FormationStep {
   // 7.-13.
   void Personnel() {
     TeamSlots& slots = c_.slots;
-    for (int side = 1; side <= 2; ++side) std::fill(slots.Overused[side].begin(), slots.Overused[side].end(), 0);
+    for (int side = 1; side <= 2; ++side)
+      std::fill(slots.Overused[side].begin(), slots.Overused[side].end(), 0);
 
     double n = Q <= 1 ? 15 : Q <= 3 ? 10 : 5;
     if (Q > 3 && C < 300 && s_.StartersOnly == "Y") n = 3;
@@ -97,7 +98,8 @@ class FormationStep {
       if (Q >= 4 || a == 1) {
         for (int s = 1; s <= kQuarterbackSlot; ++s) {
           const int p = SlotPlayer(s);
-          if (slots.SlotRatings[off_][static_cast<size_t>(p)].OffenseSlots[static_cast<size_t>(Formation())] != s) {
+          if (slots.SlotRatings[off_][static_cast<size_t>(p)]
+                  .OffenseSlots[static_cast<size_t>(Formation())] != s) {
             n = 1;
           }
         }

@@ -63,7 +63,9 @@ class PlayMix {
     return c_.slots.SlotStats[set][side][static_cast<size_t>(p)];
   }
   bool OffenseTimeout() const { return coach::HasTimeout(g_, off_); }
-  int Receivers() const { return c_.tables.FormationReceivers[static_cast<size_t>(std::max(Formation(), 0))]; }
+  int Receivers() const {
+    return c_.tables.FormationReceivers[static_cast<size_t>(std::max(Formation(), 0))];
+  }
   GamePlanView Plan() const { return GamePlanView(c_.slots.SlotGamePlans[off_]); }
 
   static int FieldPositionEntry(int32_t y) {
@@ -251,7 +253,8 @@ class PlayMix {
     if (d(2) == 1) call = g_.CoachOutsideRun;
     const GamePlanView plan = Plan();
     std::array<double, 7> w{};
-    for (int k = kPlanScreen; k <= kPlanTrickPass; ++k) w[k] = plan.OffPassTypeWeight(s_.PlanDown, s_.PlanToGo, k);
+    for (int k = kPlanScreen; k <= kPlanTrickPass; ++k)
+      w[k] = plan.OffPassTypeWeight(s_.PlanDown, s_.PlanToGo, k);
     w[kPlanScreen] = BlitzTilt(w[kPlanScreen], 0.5, {3, 2.5, 2, 1.5, 0}, 0.2);
     switch (DrawItem(c_, w)) {
       case 1:
@@ -298,7 +301,11 @@ class PlayMix {
     std::string& route = Route();
     if (call == "SHORT") {
       const int32_t a = d(10);
-      route = a <= 2 ? "OUT" : a <= 4 ? "SLANT" : a == 5 ? (Y < 10 ? "OUT" : "FLAT") : a <= 7 ? "HITCH" : "CROSS";
+      route = a <= 2   ? "OUT"
+              : a <= 4 ? "SLANT"
+              : a == 5 ? (Y < 10 ? "OUT" : "FLAT")
+              : a <= 7 ? "HITCH"
+                       : "CROSS";
     } else if (call == "MEDIUM") {
       const int32_t a = d(10);
       route = a == 1 ? "OUT" : a == 2 ? "FLY" : a <= 4 ? "SLANT" : (a == 6 || a == 7) ? "HITCH" : "CROSS";
@@ -306,7 +313,12 @@ class PlayMix {
       if (Y < b && e == 1) route = "FADE";
     } else if (call == "LONG") {
       const int32_t a = d(10);
-      route = a == 1 ? "OUT" : a == 2 ? "CROSS" : a <= 4 ? "SLANT" : a <= 6 ? "HITCH" : a <= 8 ? "FLY" : "CROSS";
+      route = a == 1   ? "OUT"
+              : a == 2 ? "CROSS"
+              : a <= 4 ? "SLANT"
+              : a <= 6 ? "HITCH"
+              : a <= 8 ? "FLY"
+                       : "CROSS";
     } else if (call == "BOMB") {
       route = "POST";
       if (d(2) == 1) route = "FLY";
@@ -446,7 +458,8 @@ class PlayMix {
     if (int32_t a = d(3); Down > 2 && T >= 3 + a) call = "DRAW";
     const GamePlanView plan = Plan();
     std::array<double, 5> w{};
-    for (int k = kPlanDraw; k <= kPlanTrickRun; ++k) w[k] = plan.OffRunTypeWeight(s_.PlanDown, s_.PlanToGo, k);
+    for (int k = kPlanDraw; k <= kPlanTrickRun; ++k)
+      w[k] = plan.OffRunTypeWeight(s_.PlanDown, s_.PlanToGo, k);
     w[kPlanDraw] = BlitzTilt(w[kPlanDraw], 0.1, {3.5, 3, 2.5, 1.5, 0}, 0.1);
     switch (DrawItem(c_, w)) {
       case 1:

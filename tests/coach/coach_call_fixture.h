@@ -66,7 +66,8 @@ struct CallGame {
   GamePlan& Plan(int side) { return slots.SlotGamePlans[side]; }
 
   CoachContext Context(Dice& dice) {
-    return {g, slots, session->tables, session->league, session->coachSituation, flow, dice, session->quietHooks};
+    return {g,    slots, session->tables,    session->league, session->coachSituation,
+            flow, dice,  session->quietHooks};
   }
 };
 

@@ -140,7 +140,8 @@ TEST(DefenseCoach, ManCoverageDoublesAsManyReceiversAsTheBacksAllow) {
     RandomDice dice(static_cast<uint64_t>(seed));
     Call(t, dice);
     if (t.g.CoverageType != "MAN") continue;
-    ASSERT_EQ(t.g.DoublesAvailable, t.session->tables.FormationDefensiveBacks[t.g.DefenseFormation] >= 5 ? 2 : 1);
+    ASSERT_EQ(t.g.DoublesAvailable,
+              t.session->tables.FormationDefensiveBacks[t.g.DefenseFormation] >= 5 ? 2 : 1);
     EXPECT_GE(t.g.DoubledReceiverCount, t.g.DoublesAvailable);
   }
 }

@@ -195,10 +195,10 @@ TEST(OffenseCoachClock, PaceByQuarterClockAndMargin) {
     int quarter, clock, lead, pace;
   };
   const Case cases[] = {
-      {1, 600, 30, 0},  // first quarter: no pace rule
-      {3, 300, 17, 2},  // third quarter, late, ahead by 17
-      {3, 300, -22, 0}, // hurrying would be 1, but a lost cause takes it back
-      {4, 200, 1, 2},   {4, 200, -1, 1},  {4, 450, 8, 2}, {4, 450, -8, 1},
+      {1, 600, 30, 0},   // first quarter: no pace rule
+      {3, 300, 17, 2},   // third quarter, late, ahead by 17
+      {3, 300, -22, 0},  // hurrying would be 1, but a lost cause takes it back
+      {4, 200, 1, 2},   {4, 200, -1, 1}, {4, 450, 8, 2}, {4, 450, -8, 1},
       {4, 450, 5, 0},   {4, 700, 14, 2},  // every late quarter: a two-touchdown lead slows down
   };
   for (const Case& c : cases) {
@@ -208,7 +208,8 @@ TEST(OffenseCoachClock, PaceByQuarterClockAndMargin) {
     t.Score(30 + c.lead, 30);
     RandomDice dice(7);
     Call(t, dice);
-    EXPECT_EQ(t.g.OffensePace[1], c.pace) << "quarter " << c.quarter << " clock " << c.clock << " lead " << c.lead;
+    EXPECT_EQ(t.g.OffensePace[1], c.pace)
+        << "quarter " << c.quarter << " clock " << c.clock << " lead " << c.lead;
   }
 }
 
