@@ -434,6 +434,18 @@ struct Game {
   double PassPointsTally = 0;
   double SackPointsTally = 0;
   double PassBlockPointsTally = 0;
+  // ---- Computer offensive coach ----------------------------------------------------------
+  // The side's points minus the other side's: the offence's after the offensive coach and the
+  // clock, the defence's after the defensive coach.
+  int32_t ScoreMargin = 0;
+
+  // ---- Computer offensive play mix -------------------------------------------------------
+  std::string CoachInsideRun;   // the inside run kind drawn for this call: "TRAP", "OFFTACKLE", "DIVE"
+  std::string CoachOutsideRun;  // the outside one: "PITCH", "SWEEP", "FAKEREVERSE", "STRETCH"
+
+  // ---- Computer defence's double coverage ------------------------------------------------
+  int32_t DoublesAvailable = 0;      // receivers the coverage may double: 0..2
+  int32_t DoubledReceiverCount = 0;  // marks made while choosing them
 };
 
 }  // namespace huddle

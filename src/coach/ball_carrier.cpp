@@ -1,0 +1,319 @@
+// Who gets the ball: the carrier of a run and the target of a pass, drawn by weights built from
+// each player's target usage, seasons, this game's workload and the situation.
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "coach/offense_coach.h"
+
+namespace huddle {
+namespace {
+
+constexpr int32_t kWeightCap = 32000;
+
+// The factor by which a player used more (V > 1) or less (V < 1) in the league season than in
+// his real one is held back or brought forward.
+double UsageBalance(double v) {
+  if (v > 1.2) return 0.3;
+  if (v > 1.1) return 0.5;
+  if (v > 1) return 0.7;
+  if (v < 0.5) return 2.5;
+  if (v < 0.8) return 1.7;
+  if (v < 0.9) return 1.5;
+  if (v < 1) return 1.3;
+  return 1;
+}
+
+// The first slot whose running sum (capped) reaches a draw of the total; 0 when none does.
+template <size_t N>
+int DrawSlot(const CoachContext& c, const std::array<int32_t, N>& w) {
+  std::array<int32_t, N> sums{};
+  int64_t total = 0;
+  for (size_t k = 1; k < N; ++k) {
+    total = std::min<int64_t>(total + w[k], kWeightCap);
+    sums[k] = static_cast<int32_t>(total);
+  }
+  const int32_t pick = c.d(static_cast<int32_t>(total));
+  for (size_t k = 1; k < N; ++k) {
+    if (sums[k] >= pick) return static_cast<int>(k);
+  }
+  return 0;
+}
+
+struct Offense {
+  const CoachContext& c;
+  int side;
+  int formation;
+
+  int Player(int slot) const { return c.slots.lineups.OffenseLineup[side][formation][slot]; }
+  size_t Index(int slot) const { return static_cast<size_t>(Player(slot)); }
+  const StatLine& Line(int set, int slot) const { return c.slots.SlotStats[set][side][Index(slot)]; }
+  const PlayerRatings& Ratings(int slot) const { return c.slots.SlotRatings[side][Index(slot)]; }
+  const PlayerRecord& Record(int slot) const { return c.slots.SlotPlayers[side][Index(slot)]; }
+  std::string_view Wants(int slot) const { return coach::OffenseSlotWants(c.tables, formation, slot); }
+};
+
+Offense OffenseOf(const CoachContext& c) {
+  return {c, c.game.OffenseSide, std::clamp(c.game.OffenseFormation, 0, kOffenseFormations)};
+}
+
+bool IsReceiverSlot(std::string_view wants) {
+  return wants == "WR" || wants == "TE";
+}
+
+}  // namespace
+
+void CoachChooseRunPlay(const CoachContext& c) {
+  Game& g = c.game;
+  const Offense o = OffenseOf(c);
+  if (o.side != 1 && o.side != 2) return;
+  const int32_t Q = g.Quarter, T = g.YardsToGo, M = g.ScoreMargin;
+  const bool college = Trim(c.league.LeagueRules.LeagueKind) == "C";
+  const std::string& call = g.PlayCall;
+  const bool insideRun = call == g.CoachInsideRun;
+  const bool outsideRun = call == g.CoachOutsideRun;
+  std::array<int32_t, 7> w{};
+  for (int s = 1; s <= kQuarterbackSlot; ++s) {
+    const StatLine& real = o.Line(kRealStats, s);
+    const StatLine& league = o.Line(kSeasonStats, s);
+    const StatLine& game = o.Line(kGameStats, s);
+    const PlayerRatings& ratings = o.Ratings(s);
+    const std::string_view wants = o.Wants(s);
+    int32_t& ws = w[static_cast<size_t>(s)];
+    double r1 = ratings.RushTargetGame * (s == kQuarterbackSlot ? 0.2 : 1.0);
+    if (ratings.RushTargetGame == 0 && ratings.RushTargetSeason > 0) {
+      if (ratings.RushTargetSeason >= c.d(20)) r1 = 1;
+    }
+    const double r2 = coach::PerGame(league.RushAttempts, league.Games);
+    ws = RoundHalfEven(r1 * 100);
+    if (s == kQuarterbackSlot) {
+      if (int32_t a = c.d(5); game.RushAttempts >= 5 + a) coach::Scale(ws, 0.5);
+      if (int32_t a = c.d(3); Q < 3 && game.RushAttempts >= 3 + a) coach::Scale(ws, 0.5);
+      if (!college) {
+        coach::Scale(ws, 0.02);
+        const double average = static_cast<double>(real.RushYards) / (real.RushAttempts + 1);
+        if (2 + 2 * c.r() > average) coach::Scale(ws, 0.5);
+        if (2 + c.r() > average) coach::Scale(ws, 0.03);
+      } else if (real.RushAttempts < 100) {
+        coach::Scale(ws, 0.03);
+      }
+    }
+    if (int32_t a = c.d(10 * Q); a < game.RushAttempts) coach::Scale(ws, 0.75);
+    if (int32_t a = c.d(15); 25 + a < game.RushAttempts) coach::Scale(ws, 0.75);
+    if (int32_t a = c.d(50); 150 + a < game.RushYards) coach::Scale(ws, 0.75);
+    switch (c.slots.RushingOveruse[o.side][o.Index(s)]) {
+      case 1:
+        coach::Scale(ws, 0.2);
+        break;
+      case 2:
+        coach::Scale(ws, 0.1);
+        break;
+      case 3:
+        coach::Scale(ws, 0.01);
+        break;
+      default:
+        break;
+    }
+    if (r1 <= 1 && game.RushAttempts > 0) ws = 0;
+    if (ratings.OffenseSlots[1] == 0) coach::Scale(ws, 2);
+    if (c.situation.GameDecided == "Y") {
+      if (int32_t a = c.d(4); r1 >= 2 + a) coach::Scale(ws, 0.25);
+      if (int32_t a = c.d(3); r1 <= a) coach::Scale(ws, 1.5);
+    }
+    {
+      const int32_t a = c.d(10), b = c.d(4);
+      if (std::abs(M) >= 10 + a && r1 >= 2 + b) coach::Scale(ws, 0.5);
+    }
+    if (g.GameType != "E" && r1 > 0 && r2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(r2 / r1));
+    if (wants == "RB" && 0.1 * r1 > ws) ws = RoundHalfEven(r1);
+    coach::Scale(ws, o.Record(s).RunnerUsage / 3.0);
+    coach::Scale(ws, 10);
+    if (wants == "QB") {
+      if (int32_t a = c.d(2); T <= a) coach::Scale(ws, 1.5);
+    }
+    const std::string style(RTrim(o.Record(s).RushingStyle));
+    if (call == "DRAW") {
+      if (wants == "QB") {
+        if (int32_t a = c.d(5); g.Down == 3 && T >= 5 + a) coach::Scale(ws, 1.5);
+      }
+      if (wants != "RB" && wants != "QB") ws = 0;
+    } else if (insideRun) {
+      if (wants == "QB" && T <= 3) coach::Scale(ws, 1.5);
+      if (IsReceiverSlot(wants)) ws = 0;
+      if (style == "O") coach::Scale(ws, 0.01);
+    } else if (outsideRun) {
+      if (style == "I") coach::Scale(ws, 0.01);
+    } else if (call == "TRICK-RUN") {
+      if (wants == "RB" || wants == "QB") coach::Scale(ws, 0.01);
+      if (IsReceiverSlot(wants)) coach::Scale(ws, 100);
+    }
+  }
+  for (int s = 1; s <= kQuarterbackSlot; ++s) {
+    const int32_t carries = o.Line(kRealStats, s).RushAttempts;
+    const std::string_view wants = o.Wants(s);
+    int32_t& ws = w[static_cast<size_t>(s)];
+    if (wants == "RB") {
+      if (int32_t a = c.d(20); a < carries) ws += 1;
+      if (carries > 50) ws += 1;
+      if (carries > 100) ws += 1;
+      if (carries > 20 && ws < 0.01 * carries) ws = carries;
+    } else if (wants == "QB") {
+      if (int32_t a = c.d(100); a < carries) ws += 1;
+    }
+    if (carries == 0) ws = 0;
+  }
+  int slot = 1;
+  if (int32_t a = c.d(10); o.Line(kRealStats, 1).RushAttempts < a) slot = kQuarterbackSlot;
+  {
+    const int32_t a = c.d(30), b = c.d(10);
+    if (o.Wants(slot) != "RB" && o.Line(kRealStats, kQuarterbackSlot).RushAttempts > 30 + a && b == 1) {
+      slot = kQuarterbackSlot;
+    }
+  }
+  g.BallCarrier = o.Player(slot);
+  if (const int drawn = DrawSlot(c, w); drawn != 0) {
+    g.BallCarrier = o.Player(drawn);
+    g.BallCarrierSlot = drawn;
+  }
+  for (int s = 1; s <= kQuarterbackSlot; ++s) {
+    if (o.Player(s) == g.BallCarrier) {
+      g.BallCarrierSlot = s;
+      break;
+    }
+  }
+  const std::string_view carrierWants = o.Wants(g.BallCarrierSlot);
+  std::string& playCall = g.PlayCall;
+  if (carrierWants == "QB") {
+    if (playCall == "PITCH" || playCall == "SWEEP" || playCall == "STRETCH" || playCall == "ENDAROUND" ||
+        playCall == "REVERSE" || playCall == "OFFTACKLE") {
+      playCall = "BOOTLEG";
+    }
+  } else if (carrierWants == "RB") {
+    if (playCall == "ENDAROUND" || playCall == "REVERSE" || playCall == "BOOTLEG" || playCall == "QBSNEAK") {
+      playCall = "SWEEP";
+    }
+  } else if (IsReceiverSlot(carrierWants)) {
+    if (playCall == g.CoachInsideRun || playCall == g.CoachOutsideRun || playCall == "DRAW") {
+      playCall = "ENDAROUND";
+      if (c.d(3) == 1) playCall = "REVERSE";
+    }
+  }
+}
+
+void CoachChoosePassPlay(const CoachContext& c) {
+  Game& g = c.game;
+  const Offense o = OffenseOf(c);
+  if (o.side != 1 && o.side != 2) return;
+  const int def = coach::OtherSide(o.side);
+  const int32_t Q = g.Quarter, Y = g.YardsToGoal, M = g.ScoreMargin;
+  const int32_t Yr = c.slots.SlotTeams[o.side].SeasonYear;
+  const std::string& call = g.PlayCall;
+  g.BallCarrier = 0;
+  std::array<int32_t, 6> w{};
+  for (int s = 1; s <= 5; ++s) {
+    const StatLine& real = o.Line(kRealStats, s);
+    const StatLine& league = o.Line(kSeasonStats, s);
+    const StatLine& game = o.Line(kGameStats, s);
+    const PlayerRatings& ratings = o.Ratings(s);
+    const std::string_view wants = o.Wants(s);
+    const size_t p = o.Index(s);
+    int32_t& ws = w[static_cast<size_t>(s)];
+    double a1 = ratings.ReceiveTargetGame;
+    if (ratings.ReceiveTargetGame == 0 && ratings.ReceiveTargetSeason > 0) {
+      if (ratings.ReceiveTargetSeason >= c.d(20)) a1 = 1;
+    }
+    ws = RoundHalfEven(a1 * 100);
+    if (a1 > c.r()) ws += 50;
+    if (ratings.OffenseSlots[1] == 0 && ratings.OffenseSlots[4] == 0) coach::Scale(ws, 2);
+    const uint8_t overuse = c.slots.ReceivingOveruse[o.side][p];
+    if (overuse > 0) coach::Scale(ws, 0.1);
+    if (overuse == 3) ws = 0;
+    // The cover man's pass defence; nobody covering him counts as a rating of 0.
+    const int cover = p < g.CoverageDefender.size() ? g.CoverageDefender[p] : 0;
+    const double coverRating =
+        cover >= 1 && cover <= 75 ? c.slots.SlotRatings[def][static_cast<size_t>(cover)].PassDefense : 0;
+    const double expected = wants == "RB" ? 2.5 : wants == "WR" ? 5.5 : wants == "TE" ? 4.5 : coverRating;
+    ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
+    if (c.situation.GameDecided == "Y") {
+      if (int32_t a = c.d(3); a1 >= 2 + a) coach::Scale(ws, 0.25);
+      if (int32_t a = c.d(4); a1 <= a) coach::Scale(ws, 2);
+    }
+    {
+      const int32_t a = c.d(10), b = c.d(4);
+      if (std::abs(M) >= 10 + a && a1 >= 2 + b) coach::Scale(ws, 0.25);
+    }
+    if (int32_t a = c.d(50); 100 + a < real.Receptions) coach::Scale(ws, 1.5);
+    if (int32_t a = c.d(7); std::abs(M) < 7 + a && Q > 2 && g.Down > 2) {
+      if (int32_t b = c.d(3); a1 >= 2 + b) coach::Scale(ws, 2);
+      if (int32_t b = c.d(4); a1 <= b) coach::Scale(ws, 0.5);
+    }
+    a1 = coach::PerGame(real.Receptions, real.Games);
+    const double a2 = coach::PerGame(league.Receptions, league.Games);
+    if (g.GameType != "E" && a1 > 0 && a2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(a2 / a1));
+    {
+      const int32_t a = c.d(3), b = c.d(8);
+      const int32_t catches = game.Receptions;
+      if (catches >= 1 + a || a1 > b) {
+        if (catches >= a1) coach::Scale(ws, 0.5);
+        if (catches >= 0.5 * a1 && Q < 3) coach::Scale(ws, 0.5);
+        if (catches >= 0.75 * a1 && Q == 3) coach::Scale(ws, 0.5);
+      }
+    }
+    if (o.Player(s) == g.Passer || ws < 0) ws = 0;
+    coach::Scale(ws, o.Record(s).ReceiverUsage / 3.0);
+    const double ypc = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
+    if (real.Receptions > 0) ws += 1;
+    ws += RoundHalfEven(real.Receptions / 10.0);
+    if (wants == "RB" && Yr > 1956) coach::Scale(ws, 0.05);
+    if (wants == "RB") {
+      coach::Scale(ws, 0.75);
+    } else if (wants == "WR") {
+      coach::Scale(ws, 0.75);
+      if (int32_t a = c.d(5); Y <= a) coach::Scale(ws, 0.5);
+      if (int32_t a = c.d(15); Y <= a) coach::Scale(ws, 0.5);
+    } else if (wants == "TE") {
+      coach::Scale(ws, 1.6);
+      if (int32_t a = c.d(5); Y <= a) coach::Scale(ws, 5);
+      if (int32_t a = c.d(15); Y <= a) coach::Scale(ws, 3);
+      if (Y > 19) coach::Scale(ws, 0.9);
+    }
+    const int32_t longest = real.ReceivingLong;
+    if (call == "SCREEN") {
+      coach::Scale(ws, wants == "RB" ? 5 : 0.02);
+    } else if (call == "SHORT") {
+      if (ypc < 6 + 3 * c.r()) ws = 0;
+      if (wants == "WR") coach::Scale(ws, 0.8);
+      if (wants == "TE") coach::Scale(ws, 1.3);
+      if (wants == "RB") coach::Scale(ws, 0.2);
+    } else if (call == "LONG") {
+      if (ypc < 9) ws = 0;
+      if (ypc >= 9 + 6 * c.r()) coach::Scale(ws, 3);
+      if (int32_t a = c.d(15); longest < 15 + a) coach::Scale(ws, 0.5);
+      if (longest < 20) ws = 0;
+      if (wants == "RB") coach::Scale(ws, 0.05);
+      if (wants == "WR") coach::Scale(ws, 2);
+    } else if (call == "BOMB") {
+      if (ypc < 12) ws = 0;
+      if (ypc >= 10 + 8 * c.r()) coach::Scale(ws, 3);
+      if (int32_t a = c.d(15); longest < 15 + a) coach::Scale(ws, 0.5);
+      if (longest < 20) ws = 0;
+      if (int32_t a = c.d(10); longest < 30 + a) coach::Scale(ws, 0.5);
+      if (longest < 35) ws = 0;
+      if (wants == "RB") coach::Scale(ws, 0.01);
+      if (wants == "WR") coach::Scale(ws, 10);
+      if (wants == "TE") coach::Scale(ws, 0.5);
+    } else {
+      if (ypc < 6 + 3 * c.r()) ws = 0;
+      if (int32_t a = c.d(7); longest < 7 + a) coach::Scale(ws, 0.5);
+      if (wants == "RB") coach::Scale(ws, 0.1);
+      if (wants == "TE") coach::Scale(ws, 1.3);
+    }
+  }
+  if (const int drawn = DrawSlot(c, w); drawn != 0) g.BallCarrier = o.Player(drawn);
+  const int fallback = c.d(5);
+  if (g.BallCarrier == 0) g.BallCarrier = o.Player(fallback);
+}
+
+}  // namespace huddle

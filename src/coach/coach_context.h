@@ -1,0 +1,72 @@
+#pragma once
+
+// What the computer coach's calls work on: the game, both team slots, the vocabulary, the league
+// (rules and city list), the coach situation, the lineup autofill's game state, the dice and the
+// hooks that redraw the field. Every routine of the offensive and defensive coach takes one.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "coach/autofill.h"
+#include "coach/coach_situation.h"
+#include "common/dice.h"
+#include "common/fixed_text.h"
+#include "common/rounding.h"
+#include "engine/game.h"
+#include "engine/game_hooks.h"
+#include "league/league.h"
+#include "league/tables.h"
+#include "league/team_slots.h"
+
+namespace huddle {
+
+struct CoachContext {
+  Game& game;
+  TeamSlots& slots;
+  const Tables& tables;
+  const League& league;
+  CoachSituation& situation;
+  // GameInProgress of the game flow; the personnel step refills lineups with it.
+  AutofillState& autofill;
+  Dice& dice;
+  GameHooks& hooks;
+
+  int32_t d(int32_t n) const { return dice.RollDice(n); }
+  double r() const { return dice.Uniform(); }
+  AutofillContext Autofill() const {
+    return {slots, tables, league.LeagueRules, game, autofill, situation, dice};
+  }
+};
+
+namespace coach {
+
+inline int32_t SideScore(const Game& g, int side) {
+  return side == 1 || side == 2 ? g.Score[side] : 0;
+}
+inline bool HasTimeout(const Game& g, int side) {
+  return (side == 1 || side == 2) && g.TimeoutsLeft[side] > 0;
+}
+inline int OtherSide(int side) {
+  return side == 1 ? 2 : 1;
+}
+// The position a slot of an offensive formation wants ("QB" for slot 6), blanks removed.
+inline std::string_view OffenseSlotWants(const Tables& t, int formation, int slot) {
+  if (formation < 1 || formation > 15 || slot < 1 || slot > 11) return {};
+  return Trim(t.OffenseSlotPositions[slot][formation]);
+}
+inline std::string_view DefenseSlotWants(const Tables& t, int formation, int slot) {
+  if (formation < 1 || formation > 15 || slot < 1 || slot > 11) return {};
+  return Trim(t.DefenseSlotPositions[slot][formation]);
+}
+// Per-game rate of a count: count / (games + 1).
+inline double PerGame(double count, double games) {
+  return count / (games + 1);
+}
+// w := w x f, rounded half to even.
+inline void Scale(int32_t& w, double f) {
+  w = RoundHalfEven(w * f);
+}
+
+}  // namespace coach
+}  // namespace huddle

@@ -1,0 +1,372 @@
+#include "coach/defense_coach.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "coach/game_plan_view.h"
+
+namespace huddle {
+namespace {
+
+class DefenseCall {
+ public:
+  explicit DefenseCall(const CoachContext& c)
+      : c_(c),
+        g_(c.game),
+        s_(c.situation),
+        off_(c.game.OffenseSide),
+        def_(c.game.DefenseSide),
+        plan_(c.slots.SlotGamePlans[c.game.DefenseSide]) {}
+
+  void Run() {
+    if (g_.SideController[off_] != "C") {
+      SetCoachSituation(g_, g_.ScoreMargin, c_.autofill.GameInProgress, c_.league.LeagueRules, c_.slots,
+                        c_.dice, s_);
+    }
+    g_.ScoreMargin = coach::SideScore(g_, def_) - coach::SideScore(g_, off_);
+    Md = g_.ScoreMargin;
+    G = s_.GameClock;
+    Y = g_.YardsToGoal;
+    T = g_.YardsToGo;
+    Q = g_.Quarter;
+    C = g_.QuarterClock;
+    Down = g_.Down;
+    Yr = c_.slots.SlotTeams[def_].SeasonYear;
+    B = plan_.BasicDefenseFormation();
+    const TeamMiscRecord& misc = c_.slots.SlotTeamMisc[off_];
+    const double pp = 2.0 + misc.PassPlaysCalled[kGameElement];
+    const double rp = 2.0 + misc.RunPlaysCalled[kGameElement];
+    S2 = pp + rp;
+    ps = pp / S2;
+    const int plannedScore = s_.PlanScore;
+    Sd = plannedScore == 0 ? 0 : plannedScore <= 5 ? plannedScore + 5 : plannedScore - 5;
+    entry_ = g_.DefenseFormation;
+
+    Formation();
+    Weights();
+    Draw();
+    Tendency();
+    Corrections();
+    CoachDefenseDetails(c_, guess_, entry_);
+  }
+
+ private:
+  int32_t d(int32_t n) { return c_.d(n); }
+  double r() { return c_.r(); }
+  int DB() const {
+    const int f = g_.DefenseFormation;
+    return f >= 1 && f <= kDefenseFormations ? c_.tables.FormationDefensiveBacks[f] : 0;
+  }
+  std::string& Call() { return g_.DefenseCall; }
+  int OffensePlayer(int slot) const {
+    const int f = std::clamp(g_.OffenseFormation, 0, kOffenseFormations);
+    return c_.slots.lineups.OffenseLineup[off_][f][slot];
+  }
+  double CarriesPerGame(int slot) const {
+    const StatLine& line = c_.slots.SlotStats[kRealStats][off_][static_cast<size_t>(OffensePlayer(slot))];
+    return coach::PerGame(line.RushAttempts, line.Games);
+  }
+
+  // 2.-6.
+  void Formation() {
+    int& f = g_.DefenseFormation;
+    {
+      const int32_t choice = d(3);
+      f = plan_.DefFormationPref(s_.PlanDown, s_.PlanToGo, choice);
+    }
+    if (const int special = plan_.DefSpecialFormation(s_.PlanTime, Sd); special != 0) f = special;
+    const int of = g_.OffenseFormation;
+    const int receivers = of >= 1 && of <= 15 ? c_.tables.FormationReceivers[of] : 0;
+    if (receivers >= 3 && receivers <= 5) {
+      if (const int against = plan_.DefFormationVsWr(receivers); against != 0) f = against;
+    }
+    if (Yr > 1977) {
+      const auto basic = [&] { return (f >= 1 && f <= 3) || (f >= 10 && f <= 13); };
+      {
+        const double rr = r();
+        const int32_t a = d(10), b = d(3);
+        if (ps > 0.7 + 0.2 * rr && S2 > 10 + a && b < T && basic()) f = 4;
+      }
+      {
+        const double rr = r();
+        const int32_t a = d(10), b = d(3);
+        if (ps > 0.85 + 0.15 * rr && S2 > 20 + a && b < T && basic()) f = 4;
+      }
+      {
+        const double rr = r();
+        const int32_t a = d(10);
+        if (ps < 0.1 + 0.25 * rr && S2 > 10 + a && Down * T < 21 && f >= 4 && f <= 9) f = B;
+      }
+      {
+        const double rr = r();
+        const int32_t a = d(10);
+        if (ps < 0.1 + 0.15 * rr && S2 > 20 + a && Down * T < 21 && f <= 9) f = B;
+      }
+    }
+    if (g_.HurryUp == "Y") f = entry_;
+    if (f != entry_) g_.FieldRedrawNeeded = "Y";
+    g_.CoverageType = "ZONE";
+    if (int32_t a = d(100); plan_.ManCoverageLevel() * 25 >= a) g_.CoverageType = "MAN";
+  }
+
+  // 7.-11.
+  void Weights() {
+    for (int k = kCallBasic; k <= kCallGoalLine; ++k)
+      w_[k] = plan_.DefCallWeight(s_.PlanDown, s_.PlanToGo, k);
+    if (Y >= plan_.GoalLineInside()) w_[kCallGoalLine] = 0;
+    int32_t total = 0;
+    for (int k = kCallBasic; k <= kCallGoalLine; ++k) total += w_[k];
+    if (total == 0) total = 1;
+    for (int k = kCallBasic; k <= kCallGoalLine; ++k) w_[k] = VbInt(0.5 + 100.0 * w_[k] / total);
+    int32_t &wB = w_[kCallBasic], &wR = w_[kCallRun], &wP = w_[kCallPass], &wV = w_[kCallPrevent],
+            &wG = w_[kCallGoalLine];
+    switch (const int code = plan_.DefSpecialAdjust(s_.PlanTime, Sd); code) {
+      case 1:
+      case 2:
+      case 3:
+        wR += 10 * code;
+        wP -= 10 * code;
+        break;
+      case 4:
+        wR -= 10;
+        wP += 10;
+        break;
+      case 5:
+      case 6:
+        wR -= code == 5 ? 20 : 30;
+        wP += code == 5 ? 20 : 30;
+        wG = 0;
+        break;
+      case 7:
+        wR = 100;
+        wV = wP = wB = 0;
+        break;
+      case 8:
+        wP = 100;
+        wR = wG = wB = 0;
+        break;
+      default:
+        break;
+    }
+    if (wR < 0) {
+      wB += wR;
+      wR = 0;
+    }
+    if (wP < 0) {
+      wB += wP;
+      wP = 0;
+    }
+    if (wB < 0) wB = 0;
+    const int f = g_.DefenseFormation;
+    if (f >= 4 && f <= 9) wR = wG = 0;
+    if (f >= 10 && f <= 13) wP = wV = 0;
+    wR = std::min(wR, 100);
+    wP = std::min(wP, 100);
+    if (s_.SituationOverride == "MUST-PASS") {
+      wR = 0;
+      wP = 100;
+      if (DB() <= 3) g_.DefenseFormation = B;
+      if (DB() < 4 && Yr > 1977) g_.DefenseFormation = 3 + d(5);
+    } else if (s_.SituationOverride == "MUST-RUN") {
+      wR = 100;
+      wP = wV = 0;
+      if (DB() > 4) g_.DefenseFormation = B;
+    }
+    guess_.Basic = wB;
+    guess_.Run = wR;
+  }
+
+  // 12.-13.
+  void Draw() {
+    std::string& call = Call();
+    const int32_t wB = w_[kCallBasic], wR = w_[kCallRun], wP = w_[kCallPass], wV = w_[kCallPrevent],
+                  wG = w_[kCallGoalLine];
+    call = "BASIC";
+    const int32_t W = d(wB + wR + wP + wV + wG);
+    if (W <= wB) {
+      Basic();
+    } else if (W <= wB + wR) {
+      call = "RUN";
+    } else if (W <= wB + wR + wP) {
+      call = Md < 0 && G < 120 ? "BASIC" : "PASS";
+    } else if (W <= wB + wR + wP + wV) {
+      call = "PREVENT";
+      g_.CoverageType = "ZONE";
+      if (T < 11) call = "PASS";
+      if (Md < 0 && G < 120) call = "BASIC";
+    } else if (W <= wB + wR + wP + wV + wG) {
+      call = "GOALLINE";
+    }
+  }
+
+  // 13. A basic call may key a runner or double a receiver.
+  void Basic() {
+    std::string& call = Call();
+    const int keyLevel = plan_.KeyRunnersLevel(), doubleLevel = plan_.DoubleReceiversLevel();
+    {
+      const bool key = d(100) <= 45;
+      const int32_t a = d(5);
+      if ((key ? keyLevel : doubleLevel) >= a) call = key ? "KEY" : "DOUBLE";
+    }
+    if (int32_t a = d(5); call != "KEY" && doubleLevel >= a) call = "DOUBLE";
+    if (int32_t a = d(5); call != "DOUBLE" && keyLevel >= a) call = "KEY";
+    const double second = CarriesPerGame(2), first = CarriesPerGame(1);
+    struct Rule {
+      int bound, range;
+      double carries;
+    };
+    for (const Rule& rule :
+         {Rule{9, 10, second}, Rule{13, 5, second}, Rule{12, 10, first}, Rule{17, 5, first}}) {
+      const int32_t a = d(5), b = d(rule.range);
+      if (call != "DOUBLE" && keyLevel >= a && rule.carries >= rule.bound + b) call = "KEY";
+    }
+    if (call == "DOUBLE" && Md < 0 && G < 240) call = "BASIC";
+    if (call == "KEY" &&
+        ((Down == 1 && T > 13) || (Down == 2 && T > 10) || (Down >= 3 && T > 6) || (Q == 4 && Md < -8))) {
+      call = "BASIC";
+    }
+  }
+
+  // 14.-18.
+  void Tendency() {
+    std::string& call = Call();
+    if (Down == 1) {
+      if (T > 19) call = "PASS";
+      {
+        const int32_t a = d(2), b = d(4);
+        if (T <= a && b == 1) call = "RUN";
+      }
+      if (S2 > 10) {
+        if (ps > 0.9) {
+          call = "PASS";
+        } else if (ps > 0.8) {
+          if (int32_t a = d(10); T > 4 && a < 10) call = "PASS";
+        } else if (ps > 0.7) {
+          if (int32_t a = d(10); T > 4 && a < 8) call = "PASS";
+        } else if (ps < 0.51) {
+          const int32_t a = d(3), b = d(10);
+          const int32_t limit = ps < 0.25 ? 7 : ps < 0.35 ? 6 : 4;
+          if (T <= 3 + a && b < limit) call = "RUN";
+        }
+      }
+    } else if (Down == 2) {
+      if (int32_t a = d(5); T >= 10 + a) call = "PASS";
+      {
+        const int32_t a = d(2), b = d(4);
+        if (T <= a && b == 1) call = "RUN";
+      }
+      if (S2 > 10) {
+        if (ps > 0.9) {
+          call = "PASS";
+        } else if (ps > 0.8) {
+          if (int32_t a = d(2); T > 3 + a) call = "PASS";
+        } else if (ps > 0.7) {
+          if (int32_t a = d(2); T > 4 + a) call = "PASS";
+        } else if (ps < 0.45) {
+          const int32_t base = ps < 0.25 ? 4 : ps < 0.35 ? 3 : 2;
+          if (int32_t a = d(2); T < base + a) call = "RUN";
+        }
+      }
+    } else {
+      {
+        const int32_t a = d(2), b = d(10);
+        if (T <= a && b == 1) call = "RUN";
+      }
+      if (int32_t a = d(4); T >= 5 + a) call = "PASS";
+      if (S2 > 15) {
+        if (ps > 0.9) {
+          call = "PASS";
+        } else if (ps > 0.8) {
+          if (int32_t a = d(2); T > 2 + a) call = "PASS";
+        } else if (ps > 0.7) {
+          if (int32_t a = d(2); T > 3 + a) call = "PASS";
+        } else if (ps < 0.25) {
+          const int32_t base = ps < 0.05 ? 3 : ps < 0.15 ? 2 : 1;
+          if (int32_t a = d(2); T < base + a) call = "RUN";
+        }
+      }
+    }
+    if (G > 500) {
+      if (int32_t a = d(5); a == 1 && Down * T < 7 && g_.PlayKind == 1) {
+        call = "RUN";
+        if (DB() > 4) g_.DefenseFormation = B;
+      }
+      if (int32_t a = d(5);
+          a == 1 && Down * T > 30 && g_.PlayKind == 2 && call != "PASS" && call != "PREVENT") {
+        call = "PASS";
+        if (DB() <= 4) g_.DefenseFormation = B;
+      }
+    }
+    {
+      const int32_t a = d(420), b = d(10);
+      if (G < 120 + a && Y > 5 + b) {
+        if (Md > 14 && call != "PREVENT") call = "PASS";
+        if (int32_t e = d(5); Md > 8 && T > e && call != "PREVENT") call = "PASS";
+        if (Md < -14 && Down * T < 27) {
+          call = "RUN";
+          g_.DefenseFormation = B;
+        }
+        if (Md < -8 && Down * T < 17) {
+          call = "RUN";
+          g_.DefenseFormation = B;
+        }
+        if (Y > 60 && C < 60 && Md > 0) call = "PREVENT";
+        if ((call == "PASS" || call == "PREVENT") && Md < 0 && G < 120) call = "BASIC";
+      }
+    }
+  }
+
+  // 19.-21.
+  void Corrections() {
+    std::string& call = Call();
+    {
+      const int32_t a = d(2), b = d(4), e = d(4);
+      if (Y <= a && b == 1 && e >= Down) call = "GOALLINE";
+    }
+    {
+      const int32_t a = d(5), b = d(3), e = d(5);
+      if (Y < a && b >= Down && e == 1) call = "GOALLINE";
+    }
+    {
+      const int32_t a = d(10), b = d(5);
+      if (T < 2 && Y < a && b == 1 && G > 360) call = "GOALLINE";
+    }
+    if (call == "PREVENT" && ((Md < -14 && T < 20) || (Q == 4 && Md < -8))) call = "PASS";
+    if (call == "RUN" && ((Md > 14 && Q > 3) || (Md > 8 && G < 240) || (Md < 0 && G < 60 && Y > 50))) {
+      call = "BASIC";
+    }
+    if (call == "PASS" && Md < -14 && Q > 2) call = "BASIC";
+    if (DB() >= 5 && (call == "RUN" || call == "GOALLINE")) {
+      call = "BASIC";
+      if (d(10) == 1) call = "PASS";
+    }
+    if (DB() <= 3 && (call == "PASS" || call == "PREVENT")) {
+      call = "BASIC";
+      if (d(10) == 1) call = "RUN";
+    }
+  }
+
+  const CoachContext& c_;
+  Game& g_;
+  CoachSituation& s_;
+  const int off_;
+  const int def_;
+  const GamePlanView plan_;
+  std::array<int32_t, kCallGoalLine + 1> w_{};
+  DefenseGuess guess_;
+  int entry_ = 1;
+  int B = 1, Sd = 0;
+  double S2 = 4, ps = 0.5;
+  int32_t G = 901, Md = 0, Y = 0, T = 0, Q = 1, C = 0, Down = 1, Yr = 0;
+};
+
+}  // namespace
+
+void CoachDefenseCall(const CoachContext& c) {
+  const int off = c.game.OffenseSide, def = c.game.DefenseSide;
+  if ((off != 1 && off != 2) || (def != 1 && def != 2)) return;
+  DefenseCall(c).Run();
+}
+
+}  // namespace huddle

@@ -1,0 +1,28 @@
+#pragma once
+
+// The computer coach's defensive call: the formation, a guess of run or pass made into a call
+// ("BASIC", "KEY", "DOUBLE", "RUN", "PASS", "PREVENT", "GOALLINE"), then the keyed runner, man or
+// zone coverage with doubled receivers, coverage depth, pass spread, line slant, a timeout, the
+// blitzers and the defensive style. Draws follow the rules in order, as on offence.
+
+#include "coach/coach_context.h"
+
+namespace huddle {
+
+// The call's weights before the draw, which the blitz chance reads again.
+struct DefenseGuess {
+  int32_t Basic = 0;
+  int32_t Run = 0;
+};
+
+// The whole defensive call of the computer-coached side without the ball. Writes
+// DefenseFormation, DefenseCall, ScoreMargin (the defence's lead), FieldRedrawNeeded and what
+// CoachDefenseDetails writes.
+void CoachDefenseCall(const CoachContext& c);
+
+// The second half of the call, once the formation and call are chosen: key, coverage and
+// doubles, depth, spread, slant, timeout, last formation changes, blitzers and style.
+// `entryFormation` is the formation the call started with.
+void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation);
+
+}  // namespace huddle

@@ -1,0 +1,473 @@
+// The second half of the defensive call: key, coverage and doubles, depth, spread, slant,
+// timeout, the last formation changes, blitzers and style.
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "coach/defense_coach.h"
+#include "coach/game_plan_view.h"
+
+namespace huddle {
+namespace {
+
+// The key search, the doubles and the blitzer choice each end by chance at the latest; this bound
+// only guards against lineups that leave nobody to pick (every slot empty).
+constexpr int kMaxTries = 100000;
+
+bool IsLineman(std::string_view wants) {
+  return wants == "DE" || wants == "DT" || wants == "DL";
+}
+
+class DefenseDetails {
+ public:
+  DefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation)
+      : c_(c),
+        g_(c.game),
+        s_(c.situation),
+        off_(c.game.OffenseSide),
+        def_(c.game.DefenseSide),
+        plan_(c.slots.SlotGamePlans[c.game.DefenseSide]),
+        guess_(guess),
+        entry_(entryFormation) {
+    Md = g_.ScoreMargin;
+    G = s_.GameClock;
+    H = s_.FirstHalfSecondsLeft;
+    Y = g_.YardsToGoal;
+    T = g_.YardsToGo;
+    Q = g_.Quarter;
+    C = g_.QuarterClock;
+    Down = g_.Down;
+    Yr = c.slots.SlotTeams[def_].SeasonYear;
+    B = plan_.BasicDefenseFormation();
+  }
+
+  void Run() {
+    const std::string& call = g_.DefenseCall;
+    if (call == "RUN" || call == "KEY") Key();
+    if (call == "PASS" || call == "DOUBLE") Coverage();
+    Depth();
+    SlantAndTimeout();
+    FormationChanges();
+    Blitz();
+    Style();
+  }
+
+ private:
+  int32_t d(int32_t n) { return c_.d(n); }
+  double r() { return c_.r(); }
+  int DB() const {
+    const int f = g_.DefenseFormation;
+    return f >= 1 && f <= kDefenseFormations ? c_.tables.FormationDefensiveBacks[f] : 0;
+  }
+  int OffenseFormation() const { return std::clamp(g_.OffenseFormation, 0, kOffenseFormations); }
+  int OffensePlayer(int slot) const { return c_.slots.lineups.OffenseLineup[off_][OffenseFormation()][slot]; }
+  const StatLine& Line(int set, int side, int p) const {
+    return c_.slots.SlotStats[set][side][static_cast<size_t>(p)];
+  }
+  int DefensePlayer(int slot) const {
+    return c_.slots.lineups.DefenseLineup[def_][std::clamp(g_.DefenseFormation, 0, kDefenseFormations)][slot];
+  }
+  std::string_view DefenseWants(int slot) const {
+    return coach::DefenseSlotWants(c_.tables, g_.DefenseFormation, slot);
+  }
+  int PassRush(int p) const { return c_.slots.SlotRatings[def_][static_cast<size_t>(p)].PassRush; }
+
+  // 1.-2.
+  void Key() {
+    int& keyed = g_.KeyedPlayer;
+    keyed = 0;
+    const int backs = c_.tables.FormationBacks[static_cast<size_t>(OffenseFormation())];
+    for (int tries = 0; keyed == 0 && tries < kMaxTries; ++tries) {
+      int slot = d(6);
+      if (int32_t a = d(2); backs > 0 && a == 1) slot = d(backs);
+      const int p = OffensePlayer(slot);
+      const StatLine& real = Line(kRealStats, off_, p);
+      const StatLine& league = Line(kSeasonStats, off_, p);
+      const int32_t carries = Line(kGameStats, off_, p).RushAttempts;
+      const double a1 = coach::PerGame(real.RushAttempts, real.Games);
+      const double a2 = coach::PerGame(league.RushAttempts, league.Games);
+      const double average = static_cast<double>(real.RushYards) / (real.RushAttempts + 1);
+      bool key = false;
+      if (int32_t a = d(3); carries >= Q * (2 + a) + 1) key = true;
+      if (int32_t a = d(10); a1 >= 10 + a) key = true;
+      if (int32_t a = d(10); a2 >= 10 + a) key = true;
+      {
+        const double r1 = r(), r2 = r();
+        if (a1 >= 3 + 5 * r1 && average > 4 + 1.5 * r2) key = true;
+      }
+      if (d(3) == 1) {
+        if (int32_t a = d(2); carries >= Q * (2 + a) + 1) key = true;
+        if (int32_t a = d(7); a1 >= 7 + a) key = true;
+        if (int32_t a = d(7); a2 >= 7 + a) key = true;
+      }
+      if (d(10) == 1) {
+        if (int32_t a = d(2); carries >= Q * (1 + a) + 1) key = true;
+        if (int32_t a = d(4); a1 >= 4 + a) key = true;
+        if (int32_t a = d(4); a2 >= 4 + a) key = true;
+      }
+      {
+        const int32_t a = d(2), b = d(5), e = d(3);
+        if (a == 1 && p == g_.BallCarrier && a1 >= 5 + b && carries >= 3 + e) key = true;
+      }
+      if (key) keyed = p;
+      if (d(1000) == 1) {
+        keyed = 0;
+        break;
+      }
+    }
+    const int level = plan_.KeyRunnersLevel();
+    if (level == 0) keyed = 0;
+    if (g_.DefenseCall == "RUN") {
+      if (d(5) >= level) keyed = 0;
+    }
+    for (int option = 1; option <= 2; ++option) {
+      if (g_.SplitWideBackFlag[option] == 1 && keyed != 0 && g_.SplitWideBackPlayer[option] == keyed)
+        keyed = 0;
+    }
+    if (keyed != 0 && keyed == OffensePlayer(kQuarterbackSlot)) {
+      const StatLine& real = Line(kRealStats, off_, keyed);
+      if (coach::PerGame(real.RushAttempts, real.Games) < 5) keyed = 0;
+    }
+  }
+
+  // 3.-6.
+  void Coverage() {
+    int32_t total = 1;
+    for (int s = 1; s <= 5; ++s) total += Line(kGameStats, off_, OffensePlayer(s)).Receptions;
+    const double TC = total;
+    for (int s = 1; s <= 5; ++s) {
+      if (d(2) != 1) continue;
+      const StatLine& game = Line(kGameStats, off_, OffensePlayer(s));
+      const int32_t a = d(3), b = d(50), e = d(5);
+      if (!((game.Receptions >= 2 + a || game.ReceivingYards >= 100 + b || game.ReceivingTouchdowns > 1) &&
+            TC >= 5 + e)) {
+        continue;
+      }
+      const double share = game.Receptions / TC;
+      if (share > 0.6) g_.CoverageType = "MAN";
+      if (int32_t f = d(3); share > 0.4 && game.Receptions >= 3 + f) g_.CoverageType = "MAN";
+      if (int32_t f = d(4); share > 0.3 && game.Receptions >= 5 + f) g_.CoverageType = "MAN";
+      if (int32_t f = d(50); game.ReceivingYards >= 100 + f) g_.CoverageType = "MAN";
+      if (int32_t f = d(50); Q < 3 && game.ReceivingYards >= 80 + f) g_.CoverageType = "MAN";
+    }
+    g_.DoubledReceivers.fill(0);
+    g_.DoubledReceiverCount = 0;
+    // Zone coverage doubles nobody.
+    g_.DoublesAvailable = 0;
+    if (g_.CoverageType == "MAN") g_.DoublesAvailable = DB() <= 3 ? 0 : DB() == 4 ? 1 : 2;
+    for (int tries = 0; g_.DoubledReceiverCount < g_.DoublesAvailable && tries < kMaxTries; ++tries) {
+      int slot = d(5);
+      if (coach::OffenseSlotWants(c_.tables, OffenseFormation(), slot) != "WR") slot = d(5);
+      const int p = OffensePlayer(slot);
+      const StatLine& real = Line(kRealStats, off_, p);
+      const StatLine& league = Line(kSeasonStats, off_, p);
+      const int32_t catches = Line(kGameStats, off_, p).Receptions;
+      const double a1 = coach::PerGame(real.Receptions, real.Games);
+      const double a2 = coach::PerGame(league.Receptions, league.Games);
+      const double ypc = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1);
+      const auto mark = [&] {
+        g_.DoubledReceivers[static_cast<size_t>(slot)] = p;
+        ++g_.DoubledReceiverCount;
+      };
+      if (int32_t a = d(3); catches >= Q * a + 1) mark();
+      if (int32_t a = d(5); a1 >= 2 + a) mark();
+      if (int32_t a = d(5); a2 >= 2 + a) mark();
+      {
+        const double rr = r();
+        const int32_t a = d(6);
+        if (a1 >= 3 * rr && ypc > 10 + a) mark();
+      }
+      if (d(5) == 1) {
+        if (int32_t a = d(2); catches >= Q * a + 1) mark();
+        if (int32_t a = d(3); a1 >= 2 + a) mark();
+        if (int32_t a = d(3); a2 >= 2 + a) mark();
+      }
+      if (d(10) == 1) {
+        if (int32_t a = d(2); catches >= Q * a + 1) mark();
+        if (int32_t a = d(3); a1 >= 1 + a) mark();
+        if (int32_t a = d(3); a2 >= 1 + a) mark();
+      }
+      {
+        const int32_t a = d(3), b = d(3), e = d(4);
+        if (a == 1 && p == g_.BallCarrier && a1 > 1 + b && catches >= e) mark();
+      }
+      if (d(1000) == 1) {
+        g_.DoubledReceivers.fill(0);
+        g_.DoubledReceiverCount = 0;
+        g_.DoublesAvailable = 0;
+      }
+    }
+    if (d(5) >= plan_.DoubleReceiversLevel()) g_.DoubledReceivers.fill(0);
+  }
+
+  // 7.-9.
+  void Depth() {
+    std::string& depth = g_.CoverageDepth;
+    depth = "NORMAL";
+    if (int32_t a = d(100); plan_.VaryDepthLevel() * 10 >= a) {
+      depth = d(3) == 1 ? "DEEP" : "SHORT";
+      {
+        const int32_t a20 = d(20);
+        if (a20 == 1) depth = "SHORT";
+        if (a20 == 2) depth = "DEEP";
+      }
+      const TeamMiscRecord& misc = c_.slots.SlotTeamMisc[off_];
+      const double passes = misc.PassPlaysCalled[kGameElement];
+      if (passes > 3) {
+        const double screens = misc.PassDepths[kGameElement][1], shorts = misc.PassDepths[kGameElement][2];
+        const double bombs = misc.PassDepths[kGameElement][5];
+        const double f = (screens + shorts) / passes;
+        if (f > 0.63) depth = "SHORT";
+        if (int32_t b = d(2); f > 0.57 && b == 1) depth = "SHORT";
+        if (int32_t b = d(4); f > 0.51 && b == 1) depth = "SHORT";
+        if (int32_t b = d(2); f > 0.39 && f <= 0.45 && b == 1) depth = "DEEP";
+        if (f <= 0.39) depth = "DEEP";
+        if (bombs / passes > 0.7) depth = "DEEP";
+        if (screens / passes > 0.7) depth = "SHORT";
+      }
+      if (int32_t b = d(4); depth == "SHORT" && T >= 10 + b) depth = "DEEP";
+      if (int32_t b = d(3); depth == "DEEP" && T <= 7 + b) depth = "SHORT";
+      if (int32_t b = d(3); T <= 3 + b) depth = "SHORT";
+      {
+        const int32_t b = d(3), e = d(3);
+        if (T < 1 + b && e == 1) depth = "SHORT";
+      }
+      if (int32_t b = d(5); T >= 10 + b) depth = "DEEP";
+      {
+        const int32_t b = d(5), e = d(3);
+        if (T > 12 + b && e == 1) depth = "DEEP";
+      }
+      if (int32_t b = d(3); depth == "DEEP" && T <= 8 + b) depth = "NORMAL";
+      if (Md < 0 && G < 120) depth = T > 10 ? "NORMAL" : "SHORT";
+      if (int32_t b = d(10); depth == "DEEP" && Y < 10 + b) depth = "SHORT";
+    }
+    {
+      const int32_t a = d(120), b = d(3);
+      if (H < 60 + a && H > 15 && b == 1) {
+        if (Md > 0) g_.PassSpread = "OUT";
+        if (Md < 0) g_.PassSpread = "IN";
+      }
+    }
+    if (T * Down > 35) {
+      if (depth == "SHORT") depth = "DEEP";
+      if (int32_t a = d(4); a < 4) depth = "DEEP";
+    }
+    if (int32_t a = d(7); Y < 7 + a) depth = "SHORT";
+    if (g_.DefenseCall == "GOALLINE") depth = "SHORT";
+    if (g_.DefenseCall == "PREVENT") {
+      depth = "DEEP";
+      g_.CoverageType = "ZONE";
+    }
+  }
+
+  // 10.-11.
+  void SlantAndTimeout() {
+    std::string& slant = g_.DefenseLineSlant;
+    slant = "NORMAL";
+    if (int32_t a = d(20); plan_.LineSlantLevel() >= a) {
+      switch (d(3)) {
+        case 1:
+          slant = "LEFT";
+          if (d(2) == 1) slant = "RIGHT";
+          break;
+        case 2:
+          slant = "OUTSIDE";
+          break;
+        default:
+          slant = "INSIDE";
+          break;
+      }
+      if (d(3) == 1) {
+        if (g_.RunDirection == "L") slant = "RIGHT";
+        if (g_.RunDirection == "R") slant = "LEFT";
+      }
+    }
+    if (Md < 0 && Q > 3 && G < 130 && coach::HasTimeout(g_, def_)) g_.TimeoutCalled[def_] = "Y";
+  }
+
+  // 12.-14.
+  void FormationChanges() {
+    int& f = g_.DefenseFormation;
+    std::string& call = g_.DefenseCall;
+    if (f < 1 || f > kDefenseFormations) f = B;
+    if (f != entry_) g_.FieldRedrawNeeded = "Y";
+    if (g_.SideController[def_] != "C") g_.TimeoutCalled[def_] = "N";
+    if (int32_t a = d(3); (f == 7 || f == 8) && a == 1 && T > 19 && Down > 2) f = 9;
+    {
+      const int32_t a = d(3), b = d(30), e = d(2);
+      if (f == 10 && a == 1 && T <= b && T < e) f = 12;
+    }
+    if (f != entry_) g_.FieldRedrawNeeded = "Y";
+    if (g_.HurryUp == "Y") f = entry_;
+    if ((DB() <= 3 && (call == "PASS" || call == "PREVENT")) ||
+        (DB() >= 5 && (call == "RUN" || call == "GOALLINE"))) {
+      call = "BASIC";
+    }
+    if (call == "PREVENT" && Y < 30) call = "PASS";
+  }
+
+  // 15.-19.
+  void Blitz() {
+    double K = 25;
+    if (Down == 1) {
+      if (T > 10) K *= 1.5;
+      if (int32_t a = d(5); T <= a + 3) K *= 0.5;
+    } else if (Down == 2) {
+      if (int32_t a = d(4); T >= 7 + a) K *= 1.25;
+      if (int32_t a = d(5); T <= a + 1) K *= 0.5;
+    } else {
+      if (int32_t a = d(4); T >= 3 + a) K *= 1.75;
+      if (int32_t a = d(2); T <= a + 1) K *= 0.5;
+    }
+    if (int32_t a = d(3); DB() >= 4 + a) K *= 0.5;
+    if (int32_t a = d(30); guess_.Basic + guess_.Run > 60 + a) K *= 0.25;
+    K *= plan_.Blitz1Level() / 2.0;
+    int32_t& count = g_.BlitzerCount;
+    if (d(100) <= K) {
+      count = 1;
+      if (plan_.Blitz2Level() >= d(10)) count = 2;
+      if (plan_.Blitz2Level() >= d(20)) count = 3;
+    }
+    if (Yr < 1982 && count == 0) {
+      if (int32_t a = d(3); T * Down > 20 && a == 1) {
+        for (int s = 3; s <= kFormationSlots; ++s) {
+          if (IsLineman(DefenseWants(s))) continue;
+          const int p = DefensePlayer(s);
+          const int32_t a1 = d(5), a2 = d(5), a3 = d(5);
+          if (PassRush(p) >= a1 + a2 || Line(kRealStats, def_, p).Sacks >= 5 + a3) ++count;
+        }
+      }
+    }
+    if (g_.DefenseCall == "PREVENT" || g_.DefenseCall == "GOALLINE") count = 0;
+    ChooseBlitzers(count);
+  }
+
+  void ChooseBlitzers(int32_t count) {
+    int32_t n = 0;
+    for (int tries = 0; n < count && tries < kMaxTries; ++tries) {
+      int slot = 3 + d(8);
+      if (Yr <= 1981) {
+        for (int k = 0; k < 5; ++k) {
+          const int other = 3 + d(8);
+          const int32_t a = d(10);
+          if (!IsLineman(DefenseWants(other)) && PassRush(DefensePlayer(other)) >= a) slot = other;
+        }
+      }
+      const int p = DefensePlayer(slot);
+      int32_t& flag = g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))];
+      if (flag == 1) continue;
+      const std::string_view wants = DefenseWants(slot);
+      if (IsLineman(wants)) continue;
+      const int rating = PassRush(p);
+      const int sacks = Line(kRealStats, def_, p).Sacks;
+      const auto mark = [&] {
+        flag = 1;
+        ++n;
+      };
+      const bool linebacker = wants == "LB" || wants == "OLB" || wants == "ILB";
+      if (wants == "DB" || wants == "S" || wants == "CB" || wants == "LB-S") {
+        const int32_t a = d(10), b = d(4), e = d(3), f = d(20);
+        if (rating >= a || (b == 1 && rating >= e) || (f == 1 && rating == 0 && sacks > 0)) mark();
+        if (wants == "S") {
+          if (int32_t h = d(100); Yr < 1982 && h == 1) mark();
+        }
+      } else if (wants == "DE-LB" || linebacker) {
+        const int32_t a = d(10), b = d(5), e = d(3);
+        if (rating >= a || (b == 1 && rating >= e)) mark();
+        if (wants == "OLB") {
+          const int32_t h = d(10), i = d(10);
+          if (Yr < 1982 && (rating >= h || i == 1)) mark();
+        }
+        if (wants == "ILB" || wants == "LB") {
+          if (int32_t h = d(5); Yr < 1982 && h == 1) mark();
+        }
+      }
+      if (linebacker) {
+        const int32_t a = d(1000), b = d(3);
+        if (a == 1 || (Yr < 1940 && b == 1)) mark();
+        if (int32_t e = d(10); rating > 0 && e == 1) mark();
+      } else {
+        const int32_t a = d(10000), b = d(3);
+        if (a == 1 || (Yr <= 1939 && b == 1)) mark();
+      }
+    }
+  }
+
+  // 20.-25.
+  void Style() {
+    std::string& style = g_.DefenseStyle;
+    std::string& call = g_.DefenseCall;
+    std::string& depth = g_.CoverageDepth;
+    if (Q == 4) {
+      if (int32_t a = d(600); G < 120 + a) {
+        if (int32_t b = d(5); Md < -14 && b == 1) style = "AGGRESSIVE";
+        if (int32_t b = d(5); Md < -7 && b == 1) style = "AGGRESSIVE";
+        if (int32_t b = d(10); Md > 14 && b == 1) style = "CONSERVATIVE";
+        if (int32_t b = d(10); Md > 7 && b == 1) style = "CONSERVATIVE";
+      }
+    } else {
+      if (d(250) == 1) style = "CONSERVATIVE";
+      if (d(250) == 1) style = "AGGRESSIVE";
+      if (int32_t a = d(200); G < 100 + a || (Q == 2 && C < 120)) {
+        if (int32_t b = d(50); Md < 7 && b == 1) style = "AGGRESSIVE";
+        if (int32_t b = d(50); Md > 6 && b == 1) style = "CONSERVATIVE";
+      }
+    }
+    if (int32_t a = d(10); depth == "DEEP" && Y < 11 + a) depth = "NORMAL";
+    if (call == "PREVENT" || call == "GOALLINE") {
+      g_.BlitzFlag.fill(0);
+      g_.BlitzerCount = 0;
+    }
+    if (call == "PREVENT" && Y < 30) call = "PASS";
+    int backs = c_.tables.FormationBacks[static_cast<size_t>(OffenseFormation())];
+    for (int option = 1; option <= 2; ++option) backs -= g_.SplitWideBackFlag[option] == 1 ? 1 : 0;
+    if (backs < 1) {
+      if (call == "RUN") {
+        call = "BASIC";
+        if (d(2) == 1) {
+          call = "PASS";
+          if (g_.DefenseFormation > 5) g_.DefenseFormation = 3;
+        }
+      }
+      if (call == "BASIC" || call == "KEY" || call == "DOUBLE") {
+        if (d(2) == 1) {
+          call = "PASS";
+          if (g_.DefenseFormation > 5) g_.DefenseFormation = 3;
+        }
+      }
+    }
+    if (Q == 4 && Md > 0 && Y > 40 && C < 10) {
+      call = "PREVENT";
+      depth = "DEEP";
+    }
+    if (g_.CoverageType == "MAN") {
+      if (depth == "SHORT") depth = "TIGHT";
+      if (depth == "DEEP") depth = "LOOSE";
+    }
+    {
+      const int32_t a = d(2), b = d(20);
+      if (a == 1 && Y < b) depth = g_.CoverageType == "MAN" ? "TIGHT" : "SHORT";
+    }
+    if (DB() > 4) g_.KeyedPlayer = 0;
+  }
+
+  const CoachContext& c_;
+  Game& g_;
+  CoachSituation& s_;
+  const int off_;
+  const int def_;
+  const GamePlanView plan_;
+  const DefenseGuess guess_;
+  const int entry_;
+  int B = 1;
+  int32_t G = 901, H = 901, Md = 0, Y = 0, T = 0, Q = 1, C = 0, Down = 1, Yr = 0;
+};
+
+}  // namespace
+
+void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation) {
+  DefenseDetails(c, guess, entryFormation).Run();
+}
+
+}  // namespace huddle

@@ -1,0 +1,150 @@
+#include "coach/defense_coach.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "coach/game_plan_view.h"
+#include "coach_call_fixture.h"
+
+namespace huddle {
+namespace {
+
+using test::CallGame;
+
+// Every cell of the defence's plan weighs the five calls alike: only `call` is weighed.
+void OnlyCall(CallGame& t, int call) {
+  GamePlan& plan = t.Plan(2);
+  plan.DefenseCallWeights.fill(0);
+  for (int band = 1; band <= 5; ++band) {
+    for (int down = 1; down <= 4; ++down) plan.DefenseCallWeights[ItemBandDownCell(call, band, down)] = 50;
+  }
+}
+
+void Call(CallGame& t, Dice& dice) {
+  t.g.DefenseStyle = t.g.CoverageDepth = t.g.PassSpread = "NORMAL";
+  t.g.BlitzerCount = 0;
+  t.g.BlitzFlag.fill(0);
+  CoachDefenseCall(t.Context(dice));
+}
+
+// A defence on first and 15 in the first quarter, its plan's base formation 4-3.
+CallGame FirstAndFifteen() {
+  CallGame t;
+  t.g.YardsToGo = 15;
+  t.g.PlayKind = 0;
+  t.g.SideController[1] = "H";  // the defence runs the coach situation itself
+  t.Plan(2).BaseDefenseFormation = 1;
+  return t;
+}
+
+TEST(DefenseCoach, PreventLeavesZoneCoverageAndNoBlitzer) {
+  for (int seed = 1; seed <= 80; ++seed) {
+    CallGame t = FirstAndFifteen();
+    OnlyCall(t, kCallPrevent);
+    t.Plan(2).DefenseOptionLevels.fill(4);  // man coverage and blitzes whenever they can
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    ASSERT_EQ(t.g.DefenseCall, "PREVENT") << "seed " << seed;
+    EXPECT_EQ(t.g.CoverageType, "ZONE");
+    EXPECT_EQ(t.g.CoverageDepth, "DEEP");
+    EXPECT_EQ(t.g.BlitzerCount, 0);
+    for (int p = 1; p <= 75; ++p) EXPECT_EQ(t.g.BlitzFlag[p], 0);
+  }
+}
+
+TEST(DefenseCoach, HurryUpKeepsTheFormationOfThePreviousCall) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    CallGame t = FirstAndFifteen();
+    t.g.HurryUp = "Y";
+    t.g.DefenseFormation = 14;
+    t.Plan(2).BaseDefenseFormation = 5;
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    ASSERT_EQ(t.g.DefenseFormation, 14);
+  }
+}
+
+TEST(DefenseCoach, WithEveryWeightZeroAndNothingElseTheCallIsBasic) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    CallGame t = FirstAndFifteen();
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    ASSERT_EQ(t.g.DefenseCall, "BASIC") << "seed " << seed;
+  }
+}
+
+TEST(DefenseCoach, ScoreMarginIsTheDefencesLead) {
+  CallGame t = FirstAndFifteen();
+  t.Score(3, 17);
+  RandomDice dice(2);
+  Call(t, dice);
+  EXPECT_EQ(t.g.ScoreMargin, 14);
+}
+
+TEST(DefenseCoach, AgainstNoBacksARunGuessBecomesBasicOrPass) {
+  std::set<std::string> calls;
+  for (int seed = 1; seed <= 80; ++seed) {
+    CallGame t = FirstAndFifteen();
+    t.g.YardsToGo = 5;
+    t.g.OffenseFormation = 7;  // five wide receivers, no back
+    OnlyCall(t, kCallRun);
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    calls.insert(t.g.DefenseCall);
+  }
+  EXPECT_EQ(calls.count("RUN"), 0u);
+  EXPECT_EQ(calls.count("PASS"), 1u);
+}
+
+TEST(DefenseCoach, NoBlitzWithoutABlitzLevelInAModernDefence) {
+  for (int seed = 1; seed <= 60; ++seed) {
+    CallGame t = FirstAndFifteen();
+    t.g.Down = 3;
+    t.g.YardsToGo = 1;
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    ASSERT_EQ(t.g.BlitzerCount, 0);
+  }
+}
+
+TEST(DefenseCoach, BlitzersAreNeverLinemen) {
+  int blitzes = 0;
+  for (int seed = 1; seed <= 80; ++seed) {
+    CallGame t = FirstAndFifteen();
+    t.Plan(2).DefenseOptionLevels.fill(4);
+    for (int p = 1; p <= 11; ++p) t.slots.SlotRatings[2][p].PassRush = 5;
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    const int f = t.g.DefenseFormation;
+    for (int s = 1; s <= 11; ++s) {
+      const int p = t.slots.lineups.DefenseLineup[2][f][s];
+      const std::string_view wants = coach::DefenseSlotWants(t.session->tables, f, s);
+      if (t.g.BlitzFlag[p] == 1) {
+        ++blitzes;
+        EXPECT_TRUE(wants != "DE" && wants != "DT" && wants != "DL") << wants;
+      }
+    }
+  }
+  EXPECT_GT(blitzes, 0);
+}
+
+TEST(DefenseCoach, ManCoverageDoublesAsManyReceiversAsTheBacksAllow) {
+  for (int seed = 1; seed <= 60; ++seed) {
+    CallGame t = FirstAndFifteen();
+    t.Plan(2).BaseDefenseFormation = 5;  // 4-2 Nickel, five defensive backs
+    OnlyCall(t, kCallPass);
+    t.Plan(2).DefenseOptionLevels.fill(4);
+    for (int p = 1; p <= 5; ++p) t.Real(1, p).Receptions = 80;
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    if (t.g.CoverageType != "MAN") continue;
+    ASSERT_EQ(t.g.DoublesAvailable,
+              t.session->tables.FormationDefensiveBacks[t.g.DefenseFormation] >= 5 ? 2 : 1);
+    EXPECT_GE(t.g.DoubledReceiverCount, t.g.DoublesAvailable);
+  }
+}
+
+}  // namespace
+}  // namespace huddle

@@ -1,0 +1,297 @@
+#include "coach/offense_coach.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "coach_call_fixture.h"
+
+namespace huddle {
+namespace {
+
+using test::CallGame;
+
+// Runs the offensive call as the between-play driver does: the call and options emptied first.
+void Call(CallGame& t, Dice& dice) {
+  t.g.PlayCall.clear();
+  t.g.PlayPhase = "OFFENSE";
+  t.g.ShotgunOption = t.g.PlayActionOption = t.g.CounterOption = t.g.StayInBoundsOption = "N";
+  t.g.BallCarrier = 0;
+  CoachOffenseCall(t.Context(dice));
+}
+
+// Runs the call under many seeds and collects the calls made.
+template <class Setup>
+std::set<std::string> CallsOver(Setup setup, int seeds = 150) {
+  std::set<std::string> calls;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    CallGame t;
+    setup(t);
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    calls.insert(t.g.PlayCall);
+  }
+  return calls;
+}
+
+bool IsKick(const std::string& call) {
+  return call == "PT" || call == "PUNTQUICK" || call == "FIELDGOAL";
+}
+
+TEST(OffenseCoachKicks, FourthAndTenDeepInOwnHalfAlwaysPunts) {
+  for (int seed = 1; seed <= 150; ++seed) {
+    CallGame t;
+    t.g.Down = 4;
+    t.g.YardsToGoal = 80;
+    t.g.QuickPlayMode = "N";
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    ASSERT_EQ(t.g.PlayCall, "PT") << "seed " << seed;
+    EXPECT_EQ(t.g.PlayPhase, "PUNTRETURN");
+    EXPECT_EQ(t.g.PlayKind, 3);
+  }
+}
+
+TEST(OffenseCoachKicks, FourthDownOutOfRangeNearTheGoalNeverPunts) {
+  const auto calls = CallsOver([](CallGame& t) {
+    t.g.Down = 4;
+    t.g.YardsToGoal = 25;
+    t.g.YardsToGo = 8;
+  });
+  EXPECT_EQ(calls.count("PT"), 0u);
+}
+
+TEST(OffenseCoachKicks, OldTimeTeamQuickKicksOnThirdDown) {
+  for (int seed = 1; seed <= 100; ++seed) {
+    CallGame t(1925);
+    t.g.Down = 3;
+    t.g.YardsToGo = 8;
+    t.g.YardsToGoal = 70;
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    ASSERT_EQ(t.g.PlayCall, "PUNTQUICK") << "seed " << seed;
+    EXPECT_EQ(t.g.PlayPhase, "DEFENSE");
+    EXPECT_EQ(t.g.PlayKind, 3);
+  }
+}
+
+TEST(OffenseCoachKicks, TwoPointTryIsAlwaysAScrimmagePlay) {
+  const auto calls = CallsOver([](CallGame& t) {
+    t.g.TryCall = "TRYTWO";
+    t.g.Down = 4;
+    t.g.YardsToGo = 2;
+    t.g.YardsToGoal = 2;
+    t.Kicker(30, 32, 55);
+  });
+  for (const std::string& call : calls) EXPECT_FALSE(IsKick(call)) << call;
+}
+
+TEST(OffenseCoachKicks, CollegeOvertimeKicksOnlyOnFourthDownWhenCloseEnough) {
+  for (int down = 1; down <= 4; ++down) {
+    for (int lead : {-7, -3, 0, 3}) {
+      const auto calls = CallsOver(
+          [&](CallGame& t) {
+            t.session->league.LeagueRules.LeagueKind = "C";
+            t.g.Quarter = 5;
+            t.g.Down = down;
+            t.g.YardsToGo = 6;
+            t.g.YardsToGoal = 15;
+            t.Score(14 + lead, 14);
+            t.Kicker(30, 32, 55);
+          },
+          60);
+      EXPECT_EQ(calls.count("PT"), 0u);
+      if (down < 4 || lead < -3) {
+        EXPECT_EQ(calls.count("FIELDGOAL"), 0u) << "down " << down << " lead " << lead;
+      }
+    }
+  }
+}
+
+TEST(OffenseCoachKicks, ProOvertimeKicksOnFirstDownInRange) {
+  // F = 15 + 17 = 32, R about 55: F <= R - 7 - d(7) always.
+  const auto calls = CallsOver([](CallGame& t) {
+    t.g.Quarter = 5;
+    t.g.Down = 1;
+    t.g.YardsToGoal = 15;
+    t.Kicker(30, 32, 55);
+  });
+  EXPECT_EQ(calls, std::set<std::string>{"FIELDGOAL"});
+}
+
+TEST(OffenseCoachKicks, EndOfTheHalfKicksOnAnyDown) {
+  for (int down = 1; down <= 4; ++down) {
+    const auto calls = CallsOver(
+        [&](CallGame& t) {
+          t.g.Quarter = 2;
+          t.g.QuarterClock = 5;
+          t.g.Down = down;
+          t.g.YardsToGoal = 20;
+          t.Kicker(20, 25, 50);
+        },
+        40);
+    EXPECT_EQ(calls, std::set<std::string>{"FIELDGOAL"}) << "down " << down;
+  }
+}
+
+TEST(OffenseCoachClock, LeadingInTheLastMinuteKneelsWhenTheDefenceHasNoTimeouts) {
+  for (int down = 1; down <= 3; ++down) {
+    for (int seed = 1; seed <= 40; ++seed) {
+      CallGame t;
+      t.g.Quarter = 4;
+      t.g.QuarterClock = 50;
+      t.g.Down = down;
+      t.g.YardsToGo = 5;
+      t.g.YardsToGoal = 60;
+      t.g.TimeoutsLeft[2] = 0;
+      t.Score(10, 7);
+      t.Kicker(30, 32, 55);
+      RandomDice dice(static_cast<uint64_t>(seed));
+      Call(t, dice);
+      ASSERT_EQ(t.g.PlayCall, "QBKNEEL") << "down " << down << " seed " << seed;
+      EXPECT_EQ(t.g.PlayKind, 1);
+      EXPECT_EQ(t.g.BallCarrier, 6);  // the quarterback's slot
+    }
+  }
+}
+
+TEST(OffenseCoachClock, KneelsAtTheEndOfTheFirstHalfDeepInOwnHalf) {
+  for (int seed = 1; seed <= 60; ++seed) {
+    CallGame t;
+    t.g.Quarter = 2;
+    t.g.QuarterClock = 15;
+    t.g.Down = 2;
+    t.g.YardsToGoal = 75;
+    t.g.TimeoutsLeft[2] = 0;
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    ASSERT_EQ(t.g.PlayCall, "QBKNEEL") << "seed " << seed;
+    EXPECT_EQ(t.g.PlayKind, 1);
+    EXPECT_EQ(t.g.BallCarrier, 6);
+    EXPECT_EQ(t.g.HeadOutOfBounds, "N");
+    EXPECT_EQ(t.g.StayInBoundsOption, "N");
+    EXPECT_EQ(t.g.ShotgunOption, "N");
+    EXPECT_EQ(t.g.MotionOption, "N");
+  }
+}
+
+TEST(OffenseCoachClock, LastPlayTrailingIsAHailMary) {
+  for (int seed = 1; seed <= 60; ++seed) {
+    CallGame t;
+    t.g.Quarter = 4;
+    t.g.QuarterClock = 8;
+    t.g.YardsToGoal = 55;
+    t.Score(7, 14);
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    ASSERT_EQ(t.g.PlayCall, "HAILMARY") << "seed " << seed;
+    EXPECT_EQ(t.g.PlayKind, 2);
+  }
+}
+
+TEST(OffenseCoachClock, PaceByQuarterClockAndMargin) {
+  struct Case {
+    int quarter, clock, lead, pace;
+  };
+  const Case cases[] = {
+      {1, 600, 30, 0},   // first quarter: no pace rule
+      {3, 300, 17, 2},   // third quarter, late, ahead by 17
+      {3, 300, -22, 0},  // hurrying would be 1, but a lost cause takes it back
+      {4, 200, 1, 2},   {4, 200, -1, 1}, {4, 450, 8, 2}, {4, 450, -8, 1},
+      {4, 450, 5, 0},   {4, 700, 14, 2},  // every late quarter: a two-touchdown lead slows down
+  };
+  for (const Case& c : cases) {
+    CallGame t;
+    t.g.Quarter = c.quarter;
+    t.g.QuarterClock = c.clock;
+    t.Score(30 + c.lead, 30);
+    RandomDice dice(7);
+    Call(t, dice);
+    EXPECT_EQ(t.g.OffensePace[1], c.pace)
+        << "quarter " << c.quarter << " clock " << c.clock << " lead " << c.lead;
+  }
+}
+
+TEST(OffenseCoachMix, MustRunAlwaysRunsAndFourthAndLongTrailingAlwaysPasses) {
+  for (int seed = 1; seed <= 80; ++seed) {
+    CallGame t;
+    t.g.Quarter = 4;
+    t.g.QuarterClock = 200;
+    t.g.YardsToGo = 5;
+    t.Score(40, 10);  // far ahead late: the clock override makes it a run
+    for (int p = 1; p <= 6; ++p) t.Real(1, p).RushAttempts = 100;
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    ASSERT_EQ(t.g.PlayKind, 1) << t.g.PlayCall << " seed " << seed;
+  }
+  for (int seed = 1; seed <= 80; ++seed) {
+    CallGame t;
+    t.g.Down = 4;
+    t.g.YardsToGo = 12;
+    t.g.YardsToGoal = 30;
+    t.Score(7, 10);
+    t.Plan(1).PassTypeWeights.fill(10);  // a blank cell would leave the outside run standing
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    if (t.g.PlayCall == "FIELDGOAL") continue;
+    ASSERT_EQ(t.g.PlayKind, 2) << t.g.PlayCall << " seed " << seed;
+  }
+}
+
+TEST(OffenseCoachPersonnel, HurryUpKeepsTheFormationAndSplitBacksAreCleared) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    CallGame t;
+    t.g.HurryUp = "Y";
+    t.g.OffenseFormation = 7;
+    t.g.SplitWideBackFlag = {0, 1, 1};
+    t.Plan(1).BaseOffenseFormation = 2;
+    t.slots.Overused[1][3] = 1;
+    t.session->coachSituation.PlanDown = 1;
+    t.session->coachSituation.PlanToGo = 4;
+    t.session->coachSituation.PlanFieldZone = 1;
+    RandomDice dice(static_cast<uint64_t>(seed));
+    CoachOffenseFormation(t.Context(dice), 7);
+    ASSERT_EQ(t.g.OffenseFormation, 7);
+    EXPECT_EQ(t.slots.Overused[1][3], 1);  // no personnel step: the marks stay
+    EXPECT_EQ(t.g.SplitWideBackFlag[1], 0);
+    EXPECT_EQ(t.g.SplitWideBackFlag[2], 0);
+  }
+}
+
+TEST(OffenseCoachPersonnel, DecidedLeagueGameLateUsesTheBlowoutFormation) {
+  for (const char* playoff : {"N", "Y"}) {
+    CallGame t;
+    t.Plan(1).BaseOffenseFormation = 2;
+    t.session->coachSituation.GameDecided = "Y";
+    t.session->coachSituation.GameClock = 300;
+    t.session->coachSituation.PlanDown = 1;
+    t.session->coachSituation.PlanToGo = 4;
+    t.session->coachSituation.PlanFieldZone = 1;
+    t.flow.RatingsOnly = "Y";  // a refill only recomputes the ratings
+    t.g.PlayoffGame = playoff;
+    RandomDice dice(3);
+    CoachOffenseFormation(t.Context(dice), 2);
+    EXPECT_EQ(t.g.OffenseFormation, std::string(playoff) == "Y" ? 2 : 12) << playoff;
+  }
+}
+
+TEST(OffenseCoachPersonnel, StartersOnlyCheckTakesEverySkillPlayerOut) {
+  CallGame t;
+  t.session->coachSituation.StartersOnly = "Y";
+  t.session->coachSituation.PlanDown = 1;
+  t.session->coachSituation.PlanToGo = 4;
+  t.session->coachSituation.PlanFieldZone = 1;
+  t.g.QuarterClock = 900;  // the start of a quarter: the check always happens
+  for (int p = 1; p <= 6; ++p) t.slots.lineups.OffensePlatoonSlot[1][3][p] = static_cast<uint8_t>(p);
+  t.flow.RatingsOnly = "Y";  // the refill only recomputes ratings here: the holes stay visible
+  RandomDice dice(5);
+  CoachOffenseFormation(t.Context(dice), 1);
+  EXPECT_EQ(t.g.CoachRefillLineups, "Y");
+  for (int s = 1; s <= 6; ++s) EXPECT_EQ(t.slots.lineups.OffenseLineup[1][3][s], 0) << s;
+  EXPECT_EQ(t.slots.lineups.OffenseLineup[1][3][7], 7);
+  EXPECT_EQ(t.g.FieldRedrawNeeded, "Y");
+}
+
+}  // namespace
+}  // namespace huddle
