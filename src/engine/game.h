@@ -434,6 +434,7 @@ struct Game {
   double PassPointsTally = 0;
   double SackPointsTally = 0;
   double PassBlockPointsTally = 0;
+
   // ---- Computer offensive coach ----------------------------------------------------------
   // The side's points minus the other side's: the offence's after the offensive coach and the
   // clock, the defence's after the defensive coach.
