@@ -12,10 +12,6 @@
 namespace huddle {
 namespace {
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 bool InGame(const AutofillContext& c) {
   return c.state.GameInProgress == "Y";
 }

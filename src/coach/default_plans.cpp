@@ -22,10 +22,6 @@ uint8_t Store(double x) {
   return static_cast<uint8_t>(RoundHalfEven(Limit(x, 0, 100)));
 }
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // Run-or-pass adjust codes by [time band 0..7][score band 0..10] (score 0 tied, 1..5 trailing by
 // 1-3, 4-7, 8-14, 15-21, 22+, 6..10 leading by the same).
 using SpecialTable = std::array<std::array<uint8_t, 11>, 8>;

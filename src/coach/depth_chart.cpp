@@ -16,13 +16,6 @@ struct Entry {
   double score;
 };
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  for (auto c : codes) {
-    if (code == c) return true;
-  }
-  return false;
-}
-
 // Highest score first. An exchange sort whose demoted entry is rounded to a whole number: the
 // ranks depend on this exact order of comparisons, ties included (equal scores never swap).
 void SortChart(std::vector<Entry>& chart) {

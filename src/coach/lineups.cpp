@@ -30,10 +30,6 @@ void ClearRoles(Lineups& l, int side) {
   l.LongSnapper[side] = 0;
 }
 
-bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // Places the fieldable players into the forward table by their planned slots. A stored slot above
 // 11 is dropped from the plan. Later (higher) roster indexes overwrite earlier ones in a clash.
 // `stopAtQuarterback` says, for a player, that from his first quarterback formation on he is not
@@ -124,7 +120,7 @@ void LoadLineupsFromRatings(TeamSlots& slots, int slot, const LineupGameState& s
       clearOffense({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     } else if (position == "RB" && player.RunnerUsage == 0) {
       clearOffense({1, 2});
-    } else if (OneOf(position, {"WR", "TE", "TE-WR"}) && player.ReceiverUsage == 0) {
+    } else if (IsOneOf(position, {"WR", "TE", "TE-WR"}) && player.ReceiverUsage == 0) {
       clearOffense({3, 4});
     }
   }
@@ -193,26 +189,26 @@ void EraseLineups(TeamSlots& slots, int side) {
 }
 
 bool OffensePositionFits(std::string_view wanted, std::string_view code) {
-  if (wanted == "QB") return OneOf(code, {"QB", "QB-RB", "QB-WR"});
-  if (wanted == "RB") return OneOf(code, {"RB", "QB-RB", "RB-WR", "HB"});
-  if (wanted == "WR") return OneOf(code, {"WR", "QB-WR", "RB-WR", "TE-WR"});
-  if (wanted == "TE") return OneOf(code, {"TE", "TE-WR", "HB"});
-  if (wanted == "T") return OneOf(code, {"T", "G-T", "C-T", "OL"});
-  if (wanted == "G") return OneOf(code, {"G", "G-T", "C-G", "OL"});
-  if (wanted == "C") return OneOf(code, {"C", "C-G", "C-T", "OL"});
+  if (wanted == "QB") return IsOneOf(code, {"QB", "QB-RB", "QB-WR"});
+  if (wanted == "RB") return IsOneOf(code, {"RB", "QB-RB", "RB-WR", "HB"});
+  if (wanted == "WR") return IsOneOf(code, {"WR", "QB-WR", "RB-WR", "TE-WR"});
+  if (wanted == "TE") return IsOneOf(code, {"TE", "TE-WR", "HB"});
+  if (wanted == "T") return IsOneOf(code, {"T", "G-T", "C-T", "OL"});
+  if (wanted == "G") return IsOneOf(code, {"G", "G-T", "C-G", "OL"});
+  if (wanted == "C") return IsOneOf(code, {"C", "C-G", "C-T", "OL"});
   return true;
 }
 
 bool DefensePositionFits(std::string_view wanted, std::string_view code) {
-  if (wanted == "DE") return OneOf(code, {"DE", "DE-LB", "DL"});
-  if (wanted == "DT") return OneOf(code, {"DT", "DL"});
-  if (wanted == "DL") return OneOf(code, {"DL", "DE", "DT"});
-  if (wanted == "ILB") return OneOf(code, {"ILB", "LB", "LB-S"});
-  if (wanted == "OLB") return OneOf(code, {"OLB", "LB", "DE-LB", "LB-S"});
-  if (wanted == "LB") return OneOf(code, {"LB", "OLB", "ILB", "DE-LB", "LB-S"});
-  if (wanted == "CB") return OneOf(code, {"CB", "DB"});
-  if (wanted == "S") return OneOf(code, {"S", "DB", "LB-S"});
-  if (wanted == "DB") return OneOf(code, {"DB", "CB", "S", "LB-S"});
+  if (wanted == "DE") return IsOneOf(code, {"DE", "DE-LB", "DL"});
+  if (wanted == "DT") return IsOneOf(code, {"DT", "DL"});
+  if (wanted == "DL") return IsOneOf(code, {"DL", "DE", "DT"});
+  if (wanted == "ILB") return IsOneOf(code, {"ILB", "LB", "LB-S"});
+  if (wanted == "OLB") return IsOneOf(code, {"OLB", "LB", "DE-LB", "LB-S"});
+  if (wanted == "LB") return IsOneOf(code, {"LB", "OLB", "ILB", "DE-LB", "LB-S"});
+  if (wanted == "CB") return IsOneOf(code, {"CB", "DB"});
+  if (wanted == "S") return IsOneOf(code, {"S", "DB", "LB-S"});
+  if (wanted == "DB") return IsOneOf(code, {"DB", "CB", "S", "LB-S"});
   return false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,11 @@ std::string_view RTrim(std::string_view text);
 
 // The text without leading and trailing spaces.
 std::string_view Trim(std::string_view text);
+
+// True when `text` equals one of `values` exactly (position codes, calls, keywords).
+inline bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> values) {
+  return std::find(values.begin(), values.end(), text) != values.end();
+}
 
 // Conversion at the Qt, report and HTML boundary. Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no
 // character in Windows-1252 and pass through as the control characters of the same number; a

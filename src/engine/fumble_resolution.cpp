@@ -19,10 +19,6 @@
 namespace huddle {
 namespace {
 
-bool OneOf(std::string_view text, std::initializer_list<std::string_view> values) {
-  return std::find(values.begin(), values.end(), text) != values.end();
-}
-
 size_t Index(int32_t v, size_t size) {
   return v >= 0 && static_cast<size_t>(v) < size ? static_cast<size_t>(v) : 0;
 }
@@ -186,7 +182,7 @@ class Resolution {
       const int32_t lineman = Roll(5);
       if (g_.PlayKind == 2 && g_.YardsGained < 1) recoverer = OffensePlayer(lineman + 6);
       if (Sack() && Roll(2) == 1) recoverer = OffensePlayer(kQuarterbackSlot);
-      if (OneOf(g_.PlayCall,
+      if (IsOneOf(g_.PlayCall,
                 {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER", "FAKEPASS", "FAKERUN"})) {
         recoverer = OffensePlayer(Roll(5) + 6);
       }

@@ -24,10 +24,6 @@ struct Draws {
   double Rnd() { return dice.Uniform(); }
 };
 
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> values) {
-  return std::find(values.begin(), values.end(), text) != values.end();
-}
-
 const TeamRecord& Team(const FormulaContext& c, int side) {
   return c.slots.SlotTeams.at(side);
 }

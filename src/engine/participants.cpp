@@ -19,18 +19,14 @@
 namespace huddle {
 namespace {
 
-bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 bool IsLineman(std::string_view code) {
-  return OneOf(code, {"DE", "DT", "DL"});
+  return IsOneOf(code, {"DE", "DT", "DL"});
 }
 bool IsLinebackerSlot(std::string_view code) {
-  return OneOf(code, {"LB", "OLB", "ILB"});
+  return IsOneOf(code, {"LB", "OLB", "ILB"});
 }
 bool IsDefensiveBack(std::string_view code) {
-  return OneOf(code, {"CB", "S", "DB"});
+  return IsOneOf(code, {"CB", "S", "DB"});
 }
 
 // numerator / denominator (denominator > 0) to the nearest whole number, halves to even, exactly.
@@ -282,7 +278,7 @@ class Picks {
     if (2 * slots_.GamesPlayed[dside] > slots_.RealSeasonGames[dside] && 2 * used >= realCount) w *= 0.25;
     w = DefensePosition(p).empty() ? 1 : 10 * w + 1;
 
-    const bool anyLinebacker = OneOf(code, {"LB", "DE-LB", "OLB", "ILB", "LB-S"});
+    const bool anyLinebacker = IsOneOf(code, {"LB", "DE-LB", "OLB", "ILB", "LB-S"});
     if (g_.PlayCall == "MEDIUM") {
       if (IsLineman(code)) {
         w = 0;
@@ -336,9 +332,9 @@ class Picks {
     } else {
       const std::string_view own = DefensePosition(p);
       v = 2 * static_cast<int64_t>(DefenseRatings(p).PassRush);
-      if (OneOf(own, {"DE", "DT", "DL", "OLB", "DE-LB"})) {
+      if (IsOneOf(own, {"DE", "DT", "DL", "OLB", "DE-LB"})) {
         v += 2;
-      } else if (OneOf(own, {"LB", "ILB"})) {
+      } else if (IsOneOf(own, {"LB", "ILB"})) {
         v += 1;
       }
       rate1 = {v, realGames};
@@ -383,11 +379,11 @@ class Picks {
     if (blitz) w += counted ? 2 : 5;
 
     const std::string_view code = DefenseSlotCode(s);
-    if (OneOf(code, {"DE", "DL", "DT"})) {
+    if (IsOneOf(code, {"DE", "DL", "DT"})) {
       w = RoundFraction(w + 2, 2);  // 0.5 w + 1
     } else if (IsLinebackerSlot(code)) {
       w = blitz ? 35 * w : RoundFraction(w, 10000);
-    } else if (OneOf(code, {"DB", "S", "CB"})) {
+    } else if (IsOneOf(code, {"DB", "S", "CB"})) {
       w = blitz ? 40 * w : 0;
     }
 
@@ -419,9 +415,9 @@ class Picks {
       if (blitz) w *= 40;
       if (w < 1 && Roll(100) == 1) w = 1;
       const std::string_view own = DefensePosition(p);
-      if (OneOf(own, {"DE", "DL", "DT"})) {
+      if (IsOneOf(own, {"DE", "DL", "DT"})) {
         // a lineman rushes on every pass
-      } else if (OneOf(own, {"DE-LB", "LB", "ILB", "OLB"})) {
+      } else if (IsOneOf(own, {"DE-LB", "LB", "ILB", "OLB"})) {
         if (g_.QuickPlayMode != "Y") {
           if (p > 4 && !blitz) w = 0;
         } else if (Roll(3) < 3) {
@@ -446,9 +442,9 @@ class Picks {
     if (p != 0) {
       const std::string_view own = DefensePosition(p);
       w = 10.0 * DefenseRatings(p).PassDefense + 1;
-      if (!OneOf(own, {"DL", "DE", "DT"})) w += 2;
+      if (!IsOneOf(own, {"DL", "DE", "DT"})) w += 2;
       if (g_.DoubledReceivers[1] == g_.BallCarrier && Roll(3) == 1 && r == 11) w *= 3;
-      if (OneOf(own, {"LB", "ILB", "OLB", "DE-LB"})) w *= 5;
+      if (IsOneOf(own, {"LB", "ILB", "OLB", "DE-LB"})) w *= 5;
       if ((g_.PlayCall == "LONG" || g_.PlayCall == "BOMB") && !own.empty()) {
         if (IsDefensiveBack(own)) {
           w *= 10;
@@ -457,7 +453,7 @@ class Picks {
         }
       }
       const bool covers = CoversTarget(p);
-      const bool routeAway = OneOf(g_.PassRoute, {"FLY", "HITCH", "OUT"});
+      const bool routeAway = IsOneOf(g_.PassRoute, {"FLY", "HITCH", "OUT"});
       if (g_.CoverageType == "MAN") {
         w *= covers ? 10 : 0.1;
         if (covers && routeAway) w *= 10;
@@ -520,7 +516,7 @@ class Picks {
     }
     if (back && p == g_.BallCarrier) w = 0;
     // Receivers by trade are never credited or blamed for a block.
-    if (OneOf(OffensePosition(p), {"WR", "RB-WR", "TE-WR"})) w = 0;
+    if (IsOneOf(OffensePosition(p), {"WR", "RB-WR", "TE-WR"})) w = 0;
     if (pick == BlockerPick::kBadRun && run >= Roll(5) + 6) w *= 0.5;
     if (pick == BlockerPick::kSackAllowed && pass >= Roll(5) + 6) w *= 0.5;
     return w;

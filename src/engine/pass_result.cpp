@@ -22,10 +22,6 @@ namespace huddle {
 
 namespace {
 
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> values) {
-  return std::find(values.begin(), values.end(), text) != values.end();
-}
-
 // A season outside 1920..2100 reads 2006 in the passer's era look-ups.
 int PasserSeason(int year) {
   return year < 1920 || year > 2100 ? 2006 : year;

@@ -41,10 +41,6 @@ bool Blitzes(const Game& g, int32_t player) {
          g.BlitzFlag[static_cast<size_t>(player)] == 1;
 }
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // A candidate's name, or "Team" when no player could be drawn.
 std::string CandidateName(const PenaltyContext& c, int32_t side, int32_t player) {
   return player == 0 ? kTeam : LastName(c.slots, side, player);

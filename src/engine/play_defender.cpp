@@ -17,10 +17,6 @@
 namespace huddle {
 namespace {
 
-bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // Which of the three draws runs: the rules of the pursuit defender and the assist tackler differ
 // from those of the defender of the play in a few places.
 enum class Role { kPlayDefender, kPursuit, kAssist };
@@ -119,7 +115,7 @@ class Picker {
     int32_t s = 0;
     if (!Kick()) {
       s = Roll(11);
-      if (Pass() && OneOf(SlotCode(s), {"DE", "DL", "DT", "DE-LB"}) && Roll(10) <= 9) {
+      if (Pass() && IsOneOf(SlotCode(s), {"DE", "DL", "DT", "DE-LB"}) && Roll(10) <= 9) {
         // Mostly a player behind the line makes the play on a pass.
         const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
         s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
@@ -182,9 +178,9 @@ class Picker {
       const int32_t player = DefensePlayer(t);
       const std::string_view code = SlotCode(t);
       double w = 15;
-      if (OneOf(code, {"DE", "DT", "DL", "DE-LB"})) {
+      if (IsOneOf(code, {"DE", "DT", "DL", "DE-LB"})) {
         w = 6;
-      } else if (OneOf(code, {"LB", "OLB", "ILB"})) {
+      } else if (IsOneOf(code, {"LB", "OLB", "ILB"})) {
         w = 13;
       }
       if (!Starter(def, player)) w /= 2;
@@ -235,10 +231,10 @@ class Picker {
     const std::string_view special = Trim(r.SpecialPosition);
     if (r.Injury != 0 || slots_.lineups.Sidelined[Side(cover)][Player(candidate)] != 0 || r.Inactive != 0 ||
         r.Team == 0 || Record(def, candidate).Team == 255 || Trim(r.OffensePosition) == "QB" ||
-        OneOf(special, {"K", "P", "K-P"})) {
+        IsOneOf(special, {"K", "P", "K-P"})) {
       candidate = 0;
     }
-    if (OneOf(Position(cover, candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) && Roll(1000) == 1 &&
+    if (IsOneOf(Position(cover, candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) && Roll(1000) == 1 &&
         Record(def, candidate).Inactive != 0 && candidate != 0) {
       return -candidate;
     }
@@ -296,9 +292,9 @@ class Picker {
     if (!left && !right) return 1;
     bool inside = false;
     if (role == Role::kAssist) {
-      inside = OneOf(Position(g_.DefenseSide, DefensePlayer(4)), {"DT", "DL"});
+      inside = IsOneOf(Position(g_.DefenseSide, DefensePlayer(4)), {"DT", "DL"});
     } else {
-      inside = OneOf(SlotCode(4), {"DT", "DL"});
+      inside = IsOneOf(SlotCode(4), {"DT", "DL"});
     }
     if (role == Role::kPlayDefender) {
       switch (s) {
@@ -350,8 +346,8 @@ class Picker {
     const int32_t stuffs = Real(def, candidate).Stuffs;
     const bool blitz = Blitzes(candidate);
     int32_t c = candidate;
-    const bool lineman = OneOf(position, {"DT", "DE", "DL"});
-    const bool linebacker = OneOf(position, {"OLB", "ILB", "LB", "DE-LB"});
+    const bool lineman = IsOneOf(position, {"DT", "DE", "DL"});
+    const bool linebacker = IsOneOf(position, {"OLB", "ILB", "LB", "DE-LB"});
     if (role == Role::kPlayDefender) {
       if (lineman) {
         if (yards > Roll(5) + 6) c = 0;
@@ -415,8 +411,8 @@ class Picker {
         int32_t candidate = DefensePlayer(s);
         const std::string_view code = SlotCode(s);
         if (Completed()) {
-          if (OneOf(code, {"DE", "DT", "DE-LB", "DL"}) && Roll(10) < 10) candidate = 0;
-          if (OneOf(code, {"OLB", "ILB", "LB"})) {
+          if (IsOneOf(code, {"DE", "DT", "DE-LB", "DL"}) && Roll(10) < 10) candidate = 0;
+          if (IsOneOf(code, {"OLB", "ILB", "LB"})) {
             const bool a = Roll(10) < 10;
             if (a && g_.YardsGained > Roll(7) + 15) candidate = 0;
           }

@@ -57,13 +57,6 @@ void AddRounded(int32_t& total, const Term& term) {
   total = static_cast<int32_t>(whole);
 }
 
-bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes) {
-    if (code == c) return true;
-  }
-  return false;
-}
-
 // A formation number as the lineups can be read with it: outside its range it is formation 1.
 int32_t OffenseFormationOf(int32_t formation) {
   return formation < 1 || formation > kOffenseFormations ? 1 : formation;
@@ -202,13 +195,13 @@ class Presnap {
 
       Term cover{r.PassDefense};
       if (!fits) cover.Times(kOutOfPosition);
-      if (position.empty() && !OneOf(code, {"DL", "DT", "DE"})) cover = Term{-1};
+      if (position.empty() && !IsOneOf(code, {"DL", "DT", "DE"})) cover = Term{-1};
       if (hurt) cover.Times(kHurt);
       if (!blitz) AddRounded(g_.OnFieldPassCoverage, cover);
 
       // Linemen rush whatever the call; others only when sent, and then three times as hard.
       Term rush{0};
-      if (OneOf(code, {"DL", "DE", "DT"})) {
+      if (IsOneOf(code, {"DL", "DE", "DT"})) {
         rush = Term{r.PassRush};
       } else if (blitz) {
         ++g_.BlitzerCount;
@@ -420,7 +413,7 @@ class Presnap {
         priority = 300;
       } else if (code == "S") {
         priority = 200;
-      } else if (OneOf(code, {"OLB", "ILB", "LB"})) {
+      } else if (IsOneOf(code, {"OLB", "ILB", "LB"})) {
         priority = 100;
       }
       if (priority > 0) priority += Ratings(dside, d).PassDefense;
@@ -444,7 +437,7 @@ class Presnap {
     }
 
     // Backs who are poor receivers are taken by a linebacker.
-    auto isLinebacker = [](std::string_view code) { return OneOf(code, {"LB", "OLB", "ILB"}); };
+    auto isLinebacker = [](std::string_view code) { return IsOneOf(code, {"LB", "OLB", "ILB"}); };
     int32_t searchStart = 6;
     std::array<bool, 12> used{};
     for (int32_t b = 1; b <= offenseBacks; ++b) {
@@ -481,7 +474,7 @@ class Presnap {
         const int32_t d = DefensePlayer(j);
         std::string_view code = Trim(Player(dside, d).DefensePosition);
         if (code == "LB-S") code = j > 6 ? "S" : "LB";
-        if (!OneOf(code, {"DB", "CB", "S"})) continue;
+        if (!IsOneOf(code, {"DB", "CB", "S"})) continue;
         bool covers = false;
         for (int32_t k = 1; k <= 5; ++k) {
           if (g_.CoverageDefender[static_cast<size_t>(OffensePlayer(g_.OffenseFormation, k))] == d)

@@ -22,10 +22,6 @@ struct Draws {
   double Rnd() { return dice.Uniform(); }
 };
 
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> values) {
-  return std::find(values.begin(), values.end(), text) != values.end();
-}
-
 // Defences known for taking the ball away.
 bool BallHawkDefense(const TeamRecord& team) {
   const std::string_view city = Trim(team.City);

@@ -22,10 +22,6 @@ double EraFactor(double numerator, double average) {
   return average > 0 ? numerator / average : 1.0;
 }
 
-bool IsAnyOf(std::string_view value, std::initializer_list<std::string_view> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 }  // namespace
 
 double ComputePasserRating(const StatLine& line) {
@@ -80,7 +76,7 @@ void ComputePlayerSalary(TeamSlots& slots, int slot, int player, const EraLookup
       v = P * rating * w;
       if (line.PassTouchdowns > 25) v += 50.0 * (line.PassTouchdowns - 25);
       v += att / 3.0;
-    } else if (IsAnyOf(offense, {"RB-WR", "RB", "WR", "TE", "TE-WR", "HB"})) {
+    } else if (IsOneOf(offense, {"RB-WR", "RB", "WR", "TE", "TE-WR", "HB"})) {
       v = 2.0 * (line.RushYards * R + line.ReceivingYards * P);
       const double q = static_cast<double>(line.RushYards) / (line.RushAttempts + 1) * R;
       if (line.RushAttempts > 250) {

@@ -40,10 +40,6 @@ void Set(uint8_t& field, double value) {
   if (value >= 0 && value <= 255) field = static_cast<uint8_t>(value);
 }
 
-bool IsAnyOf(std::string_view value, std::initializer_list<std::string_view> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 bool IsCollege(const TeamSlots& slots, int slot) {
   return slots.SlotTeams[slot].TeamKind == "C";
 }
@@ -97,9 +93,9 @@ void ApplyAwardBonuses(TeamSlots& slots, int slot, int player) {
   }
 
   const std::string_view defense = Trim(record.DefensePosition);
-  if (IsAnyOf(defense, {"DE", "DT", "DL"})) {
+  if (IsOneOf(defense, {"DE", "DT", "DL"})) {
     record.BasePassDefense = 0;
-  } else if (IsAnyOf(defense, {"LB", "DE-LB", "ILB", "OLB"})) {
+  } else if (IsOneOf(defense, {"LB", "DE-LB", "ILB", "OLB"})) {
     record.BasePassDefense = std::min<uint8_t>(record.BasePassDefense, 3);
   } else if (defense == "CB") {
     record.BaseRunDefense = 0;
@@ -204,7 +200,7 @@ void ConvertRatings(TeamSlots& slots, int slot, int player, RatingsConverter& co
 
   // Blocking.
   const int b = record.BaseRunBlock;
-  if (IsAnyOf(offense, {"WR", "QB", "RB-WR"})) {
+  if (IsOneOf(offense, {"WR", "QB", "RB-WR"})) {
     rt.RunBlock = 0;
     rt.PassBlock = 0;
   } else if (offense == "TE") {
@@ -251,7 +247,7 @@ void ConvertRatings(TeamSlots& slots, int slot, int player, RatingsConverter& co
       if (T >= 10) v += 1;
       if (T <= 5 && v >= 3) v = 3;
       Set(rt.PassRush, v);
-    } else if (IsAnyOf(defense, {"S", "DB", "CB"})) {
+    } else if (IsOneOf(defense, {"S", "DB", "CB"})) {
       Set(rt.PassRush, r);
     } else if (defense == "OLB") {
       int v = RoundHalfEven(1.25 * r);
@@ -296,13 +292,13 @@ void ConvertRatings(TeamSlots& slots, int slot, int player, RatingsConverter& co
   // Run and pass defence.
   Set(rt.RunDefense, RoundHalfEven(1.1 * d + 0.45));
   if (T < 3 && !defense.empty()) T = 3;
-  if (IsAnyOf(defense, {"DE", "DT", "DL"})) {
+  if (IsOneOf(defense, {"DE", "DT", "DL"})) {
     if (rt.PassRush == 0) rt.PassRush = 1;
     if (T >= 8 && rt.PassRush < 2) rt.PassRush = 2;
     int run = VbInt((T - 0.45 * rt.PassRush) / 0.85 + 0.5);
     run = std::max(std::min(run, T), 2);
     Set(rt.RunDefense, run);
-  } else if (IsAnyOf(defense, {"LB", "ILB", "DE-LB", "OLB"})) {
+  } else if (IsOneOf(defense, {"LB", "ILB", "DE-LB", "OLB"})) {
     int run = std::max<int>(rt.RunDefense, 2);
     if (run < 0.5 * T) run = VbInt(0.5 * T + 0.5);
     int pass = VbInt(T - 0.85 * run + 0.5);
@@ -330,7 +326,7 @@ void ConvertRatings(TeamSlots& slots, int slot, int player, RatingsConverter& co
     if (VbInt(0.85 * run + c + 0.5) > T) run -= 1;
     Set(rt.RunDefense, run);
     Set(rt.PassDefense, pass);
-  } else if (IsAnyOf(defense, {"DB", "S", "LB-S"})) {
+  } else if (IsOneOf(defense, {"DB", "S", "LB-S"})) {
     const int floor = T >= 9 ? 3 : (T >= 7 ? 2 : 1);
     const int ceiling = T <= 4 ? 1 : 5;
     int run = std::max<int>(rt.RunDefense, floor);

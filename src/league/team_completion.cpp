@@ -28,10 +28,6 @@ namespace {
 
 constexpr size_t kPhotoFileLength = 40;
 
-bool IsAnyOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 }  // namespace
 
 bool ClearPlaceholderUniforms(std::span<PlayerRecord> players, int team) {
@@ -109,8 +105,8 @@ SeasonOveruse SeasonOveruseOf(const StatLine& real, const StatLine& season, std:
   o.Receiving = static_cast<uint8_t>(OveruseLevel(receiving, t1, t2, t3));
   o.Passing = static_cast<uint8_t>(OveruseLevel(passing, t1, t2, t3));
   auto position = Trim(offensePosition);
-  uint8_t primary = IsAnyOf(position, {"QB", "QB-RB"})   ? o.Passing
-                    : IsAnyOf(position, {"RB", "RB-WR"}) ? o.Rushing
+  uint8_t primary = IsOneOf(position, {"QB", "QB-RB"})   ? o.Passing
+                    : IsOneOf(position, {"RB", "RB-WR"}) ? o.Rushing
                                                          : o.Receiving;
   o.Overused = primary > 0 ? 1 : 0;
   return o;
@@ -170,7 +166,7 @@ bool IsBlank(std::string_view text) {
 }
 
 bool IsOffensiveLineman(std::string_view position) {
-  return IsAnyOf(position, {"C", "G", "T", "C-G", "C-T", "C-G-T", "G-T", "OL"});
+  return IsOneOf(position, {"C", "G", "T", "C-G", "C-T", "C-G-T", "G-T", "OL"});
 }
 
 // Everything the steps work on, named once.
@@ -404,9 +400,9 @@ class TeamCompletion {
       if (Real(p).BaseYear < kBaseYear2006 && sum < r.BaseRunDefense + r.BasePassDefense + r.BasePassRush)
         redo = true;
     }
-    if (IsAnyOf(def, {"DT", "DE", "DL"}) && g.PassDefense != 0) redo = true;
-    if (IsAnyOf(def, {"CB", "S", "DB"}) && g.PassDefense <= g.RunDefense) redo = true;
-    if (IsAnyOf(def, {"LB", "OLB", "ILB", "DE-LB"}) &&
+    if (IsOneOf(def, {"DT", "DE", "DL"}) && g.PassDefense != 0) redo = true;
+    if (IsOneOf(def, {"CB", "S", "DB"}) && g.PassDefense <= g.RunDefense) redo = true;
+    if (IsOneOf(def, {"LB", "OLB", "ILB", "DE-LB"}) &&
         (g.RunDefense == 0 || g.PassDefense == 0 || g.RunDefense < g.PassDefense)) {
       redo = true;
     }

@@ -45,10 +45,6 @@ std::string Extension(std::string_view name, size_t n) {
   return Upper(t.size() > n ? t.substr(t.size() - n) : t);
 }
 
-bool IsAnyOf(std::string_view value, std::initializer_list<std::string_view> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 void RepairTeamMisc(TeamMiscRecord& misc) {
   ResetTeamGameCounters(misc);
   if (misc.FightSongMarker != kFightSongMarker) {
@@ -66,11 +62,11 @@ void RepairTeamMisc(TeamMiscRecord& misc) {
   if (misc.ConferenceWins > 20) misc.ConferenceWins = 0;
   if (misc.ConferenceLosses > 20) misc.ConferenceLosses = 0;
   if (misc.ConferenceTies > 20) misc.ConferenceTies = 0;
-  if (!IsAnyOf(Extension(misc.LogoPicture, 4), {".JPG", ".BMP", ".WMF", ".GIF", "JPEG"})) {
+  if (!IsOneOf(Extension(misc.LogoPicture, 4), {".JPG", ".BMP", ".WMF", ".GIF", "JPEG"})) {
     misc.LogoPicture = FixedText("Korvane.jpg", 50);
   }
   // A second, stricter test: a four-letter "JPEG" passes the first but not this one.
-  if (!IsAnyOf(Extension(misc.LogoPicture, 3), {"BMP", "JPG", "WMF", "GIF"})) {
+  if (!IsOneOf(Extension(misc.LogoPicture, 3), {"BMP", "JPG", "WMF", "GIF"})) {
     misc.LogoPicture = FixedText("KVNHELM5.WMF", 50);
   }
 }
@@ -207,7 +203,7 @@ void LoadPlayers(const Setup& setup, const CityNameList& cityNames, TeamSlots& s
     PlayerRecord& stored = slots.SlotPlayers[slot][p];
     if (exhibition) stored.Injury = 0;
     if (stored.Salary < 0 || stored.Salary > 32000) stored.Salary = 0;
-    if (!IsAnyOf(stored.RushingStyle, {"O", "I", "B"})) stored.RushingStyle = "O";
+    if (!IsOneOf(stored.RushingStyle, {"O", "I", "B"})) stored.RushingStyle = "O";
     if (stored.ShortYardage == 0 || stored.ShortYardage > 5) stored.ShortYardage = 1;
     if (stored.Breakaway == 0 || stored.Breakaway > 5) stored.Breakaway = 1;
   }

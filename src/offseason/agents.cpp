@@ -18,10 +18,6 @@ constexpr std::array<std::string_view, 8> kLinemanCodes = {"G", "T", "C", "C-G",
 // Blocking ratings below this are raised for linemen: a blocker rated lower would never play.
 constexpr uint8_t kMinLinemanBlock = 3;
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // The real-life games a per-game figure is divided by: at least 8, so a short season is not
 // inflated.
 double GamesForValue(const StatLine& line) {
