@@ -447,6 +447,37 @@ struct Game {
   // ---- Computer defence's double coverage ------------------------------------------------
   int32_t DoublesAvailable = 0;      // receivers the coverage may double: 0..2
   int32_t DoubledReceiverCount = 0;  // marks made while choosing them
+
+  // ---- Game clock ------------------------------------------------------------------------
+  // The clock after each play; several of these are read here and set by the game flow, the
+  // scrimmage play or the statistics (marked "set elsewhere").
+  int32_t FirstHalfSecondsLeft = 999;      // the clock at the snap late in a half, else 999
+  std::string ClockStoppedLastPlay = "N";  // ClockStops as the clock left it
+  std::string KickoffDue = "N";
+  std::string CallAtSnap;              // set elsewhere: the call as it stood at the snap
+  BySide<int32_t> TeamPassAttempts{};  // this game's pass attempts per side
+  int32_t NetHostSide = 0;             // set elsewhere: the side the hosting computer coaches
+  double LeaguePlaysPerGame = 0;       // set elsewhere: plays per team-game of the league season
+  // A zoom plays both sides by the computer without display down to ZoomThreshold seconds of
+  // GameClock ("N" when no zoom runs); set elsewhere, ended here.
+  std::string ZoomThreshold = "N";
+  BySide<std::string> SavedSideControl{};
+  int32_t PbpSpeed = 0;
+  int32_t CurrentPbpSpeed = 0;
+  std::string GameUnderway = "N";
+  int32_t SetupWindowOpen = 0;
+  // Calibration tallies for a developer's report, by the depth of the call at the snap and of
+  // the final call (1 screen, 2 short, 3 medium, 4 long, 5 bomb).
+  std::array<int32_t, 6> DepthPlaysTally{};
+  std::array<int32_t, 6> DepthYardsTally{};
+  std::array<int32_t, 6> DepthAttemptsTally{};
+  std::array<int32_t, 6> DepthCompletionsTally{};
+  std::array<int32_t, 6> DepthInterceptionsTally{};
+  std::array<int32_t, 6> FinalDepthPlaysTally{};
+  std::array<int32_t, 6> FinalDepthYardsTally{};
+  std::array<int32_t, 6> FinalDepthAttemptsTally{};
+  std::array<int32_t, 6> FinalDepthCompletionsTally{};
+  std::array<int32_t, 6> FinalDepthInterceptionsTally{};
 };
 
 }  // namespace huddle

@@ -56,6 +56,20 @@ class GameHooks {
   // The penalty window "REFEREE", shown modally: it answers by setting DecisionCode (see
   // RefereeAnswer). Leaving DecisionCode alone keeps the decision the foul procedure made.
   virtual void ShowPenaltyWindow(Game& game) = 0;
+
+  // Game clock. On a hosting computer: the clock state goes to the peer before the
+  // clock-management window, the scoreboard after every play.
+  virtual void SendClockState(const Game& game) = 0;
+  virtual void SendScoreboard(const Game& game) = 0;
+  // The clock-management window "CLOCKMANAGEMENT", shown modally late in a half: it answers by
+  // setting ClockChoice. Its indicator is green when the hosting computer coaches the defence.
+  virtual void ShowClockManagement(Game& game, bool hostDefends) = 0;
+  // The end of a zoom: the message box "Zoom complete!", the game window's cover picture hidden,
+  // the game preferences window "GAMESETUP" shown modally, then the game window shown.
+  virtual void ShowZoomComplete() = 0;
+  virtual void HideCoverPicture() = 0;
+  virtual void ShowGameSetup() = 0;
+  virtual void ShowGameWindow() = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
@@ -81,6 +95,13 @@ class QuietHooks : public GameHooks {
   void HideWindowsForPenalty() override {}
   void RestorePlayList() override {}
   void ShowPenaltyWindow(Game&) override {}
+  void SendClockState(const Game&) override {}
+  void SendScoreboard(const Game&) override {}
+  void ShowClockManagement(Game&, bool) override {}
+  void ShowZoomComplete() override {}
+  void HideCoverPicture() override {}
+  void ShowGameSetup() override {}
+  void ShowGameWindow() override {}
 };
 
 }  // namespace huddle

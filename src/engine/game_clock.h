@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace huddle {
+
+struct Session;
+
+// Runs the game clock once after every resolved play, after the statistics and the new down and
+// distance and before the end-of-period check: decides whether the clock stops, lets computer
+// coaches call timeouts or spike the ball, offers a human coach the clock-management window late
+// in a half, runs the play's own time and the time between plays off QuarterClock, spends
+// timeouts and keeps the derived clocks, the drive and possession times, the play log's and the
+// film's clock and the clock display. It never ends a period: it leaves the clock at 0, or at 1
+// where a touchdown or a foul in the offence's favour keeps the period alive. In a college or
+// high-school overtime it only freezes the clock at 5:00.
+void RunOffClock(Session& session);
+
+// How much the offence's era stretches or shrinks the time between plays (0.8..1.2; 1 for a
+// season outside 1920..2050), so that games of a season have the number of plays of their era.
+// Draws as the clock does at its start.
+double ClockPaceFactor(Session& session);
+
+// Seconds left in regulation: the quarters still to come and the current one; from the fourth
+// quarter on just the quarter's clock.
+int32_t RegulationSecondsLeft(int32_t quarter, int32_t quarterClock, int32_t quarterMinutes);
+
+// The play log's clock column after the clock ran: the clock text right-aligned in 5 (" 2:05").
+std::string LoggedClockText(int32_t seconds);
+
+}  // namespace huddle
