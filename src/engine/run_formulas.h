@@ -16,7 +16,7 @@
 namespace huddle {
 
 // The league run share of a season in per cent, 25..90: rushes against rushes, passes and sacks
-// of league 1 (a season outside 1920..2100 reads 2006). The pass formulas share it.
+// of league 1 (a season outside 1920..2100 reads 2006).
 int32_t RunSharePercent(const Tables& tables, int seasonYear);
 
 // Runs the formula for `BallCarrier` of `OffenseSide` on `PlayCall`, after the pre-snap set-up of

@@ -109,7 +109,7 @@ TEST(RunYardageFormula, EstimateDrawsOnlyTheEraRollAndLeavesTheGame) {
   auto f = RunFixture();
   f->game.PlayCall = "DOUBLEREV";
   f->game.BallCarrierSlot = 3;
-  f->game.PlayList = 4;
+  f->game.PlayListCount = 4;
   f->game.TrickPlaysUsed[1] = 1;
   for (int i = 0; i < 10; ++i) EstimatedAverage(*f);
   EXPECT_EQ(f->dice.Remaining(), 0u);
