@@ -30,10 +30,6 @@ struct Draws {
   double Rnd() { return dice.Uniform(); }
 };
 
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> values) {
-  return std::find(values.begin(), values.end(), text) != values.end();
-}
-
 // "#0.0" right-aligned in four characters.
 std::string Average4(double a) {
   return fmt::format("{:>4}", fmt::format("{:.1f}", a));
