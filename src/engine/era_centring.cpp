@@ -152,6 +152,10 @@ int32_t NextPlayHistory(Game& game) {
   grow(game.PlayHistoryPuntReturn);
   grow(game.PlayHistoryFieldGoalPct);
   grow(game.PlayHistoryFumblePct);
+  grow(game.PlayHistoryRunAverage);
+  grow(game.PlayHistoryGainPct);
+  grow(game.PlayHistoryLongGain);
+  grow(game.PlayHistoryFirstDownPct);
   return next;
 }
 

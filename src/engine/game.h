@@ -478,6 +478,50 @@ struct Game {
   std::array<int32_t, 6> FinalDepthAttemptsTally{};
   std::array<int32_t, 6> FinalDepthCompletionsTally{};
   std::array<int32_t, 6> FinalDepthInterceptionsTally{};
+
+  // ---- Run yardage formula -----------------------------------------------------------------
+  // Set elsewhere and read by the run formula.
+  double RunAverageCorrection = 0;  // league-season correction of yards per carry (game start)
+  // Left behind by the run formula.
+  double RunFormulaYards = 0;  // the expected average of the last run evaluated
+  int32_t GainChance = 0;      // per cent 0..99
+  int32_t BreakawayChance = 0;
+  int32_t FirstDownChance = 0;
+  std::array<double, 3> RateCompare{};  // 1 the carrier's real average, 2 his league-season one
+  double DefenseSeasonRate = 0;         // the defence's rushing yards allowed per carry
+  double HistoryAdjust = 0;             // the pull towards the defence's real-season rate
+  int32_t BustedPlayOdds = 300;
+  int32_t SlotIndex = 0;  // the slot of a lineman who ends up carrying
+  std::vector<double> PlayHistoryRunAverage{0};
+  std::vector<int32_t> PlayHistoryGainPct{0};
+  std::vector<int32_t> PlayHistoryLongGain{0};
+  std::vector<int32_t> PlayHistoryFirstDownPct{0};
+  // Tallies of the league statistics check, counted over every real run.
+  struct RunCheckTallies {
+    int32_t RunLossTally = 0;
+    int32_t Run10PlusTally = 0;
+    int32_t Run30PlusTally = 0;
+    int32_t Run50PlusTally = 0;
+    double RunPointsTally = 0;
+    double RunBlockPointsTally = 0;
+    std::array<int32_t, 7>
+        RushDownAttemptsTally{};  // 1 first down, 2 second, 3..5 third by distance, 6 fourth
+    std::array<int32_t, 7> RushDownYardsTally{};
+    std::array<int32_t, 3> RushGoalZoneAttemptsTally{};  // 1 inside the 10, 2 inside the 20
+    std::array<int32_t, 3> RushGoalZoneYardsTally{};
+    int32_t RunVsBasicTally = 0;
+    int32_t RunVsRunTally = 0;
+    int32_t RunVsPassTally = 0;
+    int32_t RunVsPreventTally = 0;
+    int32_t RunVsGoallineTally = 0;
+    int32_t RunKeyedTally = 0;
+    int32_t RunKeyedCorrectTally = 0;
+    double KeyDeductionTally = 0;
+    int32_t ShortDepthTally = 0;
+    int32_t DeepDepthTally = 0;
+    std::array<int32_t, 4> RushTouchdownTally{};  // 1 under 10 yards, 2 under 20, 3 20 or more
+  };
+  RunCheckTallies RunTallies;
 };
 
 }  // namespace huddle

@@ -1,0 +1,391 @@
+#include "engine/run_formulas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formula_fixture.h"
+#include "league/vocabulary.h"
+
+namespace huddle {
+namespace {
+
+using test::Draw;
+using test::FormulaFixture;
+using test::MakeFixture;
+
+constexpr int kBack = 1;         // the carrier: a back in slot 1 of formation 1
+constexpr int kQuarterback = 6;  // the player in slot 6
+
+// A 2006 game at midfield: players 1..11 of the offence stand in slots 1..11 of formation 1
+// (RB RB WR WR TE QB T G C G T), the pre-snap sums are neutral, and both eras average 4 yards.
+std::unique_ptr<FormulaFixture> RunFixture() {
+  auto f = MakeFixture();
+  BuildVocabulary(f->tables);
+  for (int year : {2006, 2007}) {
+    f->tables.EraRushAverage(1, year) = 4.0;
+    f->tables.EraRushAttempts(1, year) = 480;
+    f->tables.EraPassAttempts(1, year) = 520;
+    f->tables.EraSackRate(1, year) = 6;
+  }
+  Game& g = f->game;
+  g.DefenseEraRushAverage = 4.0;
+  g.OnFieldRunDefense = 41;
+  g.OnFieldRunBlocking = 41;
+  g.OnFieldDefenseTotal = 66;
+  g.OffenseFormation = 1;
+  g.DefenseFormation = 1;
+  g.YardsToGoal = 50;
+  g.YardsToGo = 10;
+  g.Down = 1;
+  g.PlayCall = "DIVE";
+  g.BallCarrier = kBack;
+  g.BallCarrierSlot = 1;
+  g.PlayPhase = "OFFENSE";
+  const char* positions[] = {"", "RB", "RB", "WR", "WR", "TE", "QB", "T", "G", "C", "G", "T"};
+  for (int s = 1; s <= 11; ++s) {
+    f->slots.lineups.OffenseLineup[1][1][static_cast<size_t>(s)] = static_cast<uint8_t>(s);
+    f->Player(1, s).OffensePosition = positions[s];
+    f->Player(1, s).RushingStyle = "B";
+    f->Player(1, s).Breakaway = 3;
+    f->Player(1, s).ShortYardage = 3;
+  }
+  StatLine& real = f->Real(1, kBack);
+  real.Games = 16;
+  real.RushAttempts = 200;
+  real.RushYards = 900;
+  real.RushLong = 40;
+  return f;
+}
+
+void Constant(FormulaFixture& f, double value, int count = 600) {
+  for (int i = 0; i < count; ++i) f.dice.Push(value);
+}
+
+std::optional<int32_t> RunPlay(FormulaFixture& f, double average = 4.5, double longFigure = 40) {
+  FormulaContext c = f.Context();
+  return RunYardageFormula(c, average, longFigure);
+}
+
+// The expected average of an estimate (one draw: the breakaway chance's era roll).
+double EstimatedAverage(FormulaFixture& f, double average = 4.5) {
+  f.game.EstimateMode = 1;
+  f.Script({{3, 5}});
+  EXPECT_FALSE(RunPlay(f, average).has_value());
+  return f.game.RunFormulaYards;
+}
+
+// ---- Run share ---------------------------------------------------------------------------------
+
+TEST(RunSharePercent, ShareOfRushesClampedAndRounded) {
+  struct Case {
+    int year;
+    int32_t rushes, passes;
+    double sackRate;
+    int32_t expected;
+  };
+  const std::vector<Case> cases = {
+      {2006, 480, 520, 0, 48},   // 48.0
+      {2006, 485, 515, 0, 49},   // 48.5 rounds up
+      {2006, 500, 500, 10, 48},  // 500 / 1050
+      {2006, 100, 900, 0, 25},   // below the floor
+      {2006, 950, 50, 0, 90},    // above the ceiling
+      {1919, 480, 520, 0, 48},   // outside 1920..2100 reads 2006
+      {2006, 0, 0, 0, 25},       // an empty row counts as the lowest share
+  };
+  for (const Case& c : cases) {
+    auto f = MakeFixture();
+    f->tables.EraRushAttempts(1, 2006) = c.rushes;
+    f->tables.EraPassAttempts(1, 2006) = c.passes;
+    f->tables.EraSackRate(1, 2006) = c.sackRate;
+    EXPECT_EQ(RunSharePercent(f->tables, c.year), c.expected) << c.year << " " << c.rushes;
+  }
+}
+
+// ---- Estimates ---------------------------------------------------------------------------------
+
+TEST(RunYardageFormula, EstimateDrawsOnlyTheEraRollAndLeavesTheGame) {
+  auto f = RunFixture();
+  f->game.PlayCall = "DOUBLEREV";
+  f->game.BallCarrierSlot = 3;
+  f->game.PlayListCount = 4;
+  f->game.TrickPlaysUsed[1] = 1;
+  for (int i = 0; i < 10; ++i) EstimatedAverage(*f);
+  EXPECT_EQ(f->dice.Remaining(), 0u);
+  EXPECT_EQ(f->game.TrickPlaysUsed[1], 1);
+  EXPECT_EQ(f->game.PlayHistoryCount, 0);
+  EXPECT_EQ(f->game.PlayCall, "DOUBLEREV");
+  EXPECT_EQ(f->game.Touchdown, "N");
+  ASSERT_GE(f->game.PlayListDetail.size(), 6u);
+  EXPECT_EQ(f->game.PlayListDetail[5], "");
+  EXPECT_EQ(f->game.EraYear, 2006);
+  EXPECT_EQ(f->game.RunSharePct, 47);  // 480 / (480 + 520 + 5.2 x 6)
+}
+
+TEST(RunYardageFormula, AKeyedOverusedCarrierDrawsForHisLongFigureInBothModes) {
+  auto f = RunFixture();
+  f->game.EstimateMode = 1;
+  f->game.KeyedPlayer = kBack;
+  f->slots.RushingOveruse[1][kBack] = 1;
+  f->Script({{9, 10}, {3, 5}});
+  EXPECT_FALSE(RunPlay(*f).has_value());
+  EXPECT_EQ(f->dice.Remaining(), 0u);
+}
+
+TEST(RunYardageFormula, SecondTrickOfTheGameIsCutWhenItIsRun) {
+  // A real trick counts itself first, so it matches an estimate made with the count it leaves.
+  auto real = RunFixture();
+  real->game.PlayCall = "DOUBLEREV";
+  real->game.BallCarrierSlot = 3;
+  real->game.BallCarrier = 3;
+  real->game.RunDirection = "R";
+  real->game.TrickPlaysUsed[1] = 1;
+  Constant(*real, 0.5);
+  RunPlay(*real, 8);
+  EXPECT_EQ(real->game.TrickPlaysUsed[1], 2);
+
+  auto estimate = RunFixture();
+  estimate->game.PlayCall = "DOUBLEREV";
+  estimate->game.BallCarrierSlot = 3;
+  estimate->game.BallCarrier = 3;
+  estimate->game.RunDirection = "R";
+  estimate->game.TrickPlaysUsed[1] = 2;
+  EXPECT_DOUBLE_EQ(EstimatedAverage(*estimate, 8), real->game.RunFormulaYards);
+
+  estimate->game.TrickPlaysUsed[1] = 0;
+  const double first = EstimatedAverage(*estimate, 8);
+  // Cut to 3 before the reverse's own boost: 3 x 1.5 + 1 + 2.5 at most, and less than a first trick.
+  EXPECT_LT(real->game.RunFormulaYards, first);
+}
+
+TEST(RunYardageFormula, BlockingPairsByCallAndDirection) {
+  // The offence's left blocking share counts for a sweep without a direction, not for a stretch.
+  struct Case {
+    const char* call;
+    const char* direction;
+    double perPoint;
+  };
+  const std::vector<Case> cases = {
+      {"SWEEP", "", 0.03},   {"STRETCH", "", 0},       {"STRETCH", "L", 0.025}, {"STRETCH", "R", 0},
+      {"PITCH", "L", 0.035}, {"OFFTACKLE", "", 0.025}, {"DIVE", "", 0},         {"SWEEP", "X", 0},
+  };
+  for (const Case& c : cases) {
+    auto f = RunFixture();
+    f->game.PlayCall = c.call;
+    f->game.RunDirection = c.direction;
+    const double base = EstimatedAverage(*f);
+    f->slots.lineups.Units.RunBlockingLeft[1][1] = 10;
+    EXPECT_NEAR(EstimatedAverage(*f) - base, 10 * c.perPoint, 1e-9) << c.call << " " << c.direction;
+  }
+}
+
+TEST(RunYardageFormula, LineSlantAgainstTheCall) {
+  struct Case {
+    const char* call;
+    const char* direction;
+    const char* slant;
+    const char* counter;
+    double change;
+  };
+  const std::vector<Case> cases = {
+      {"PITCH", "", "LEFT", "N", 0},       {"PITCH", "L", "LEFT", "N", 2.75},
+      {"PITCH", "R", "LEFT", "N", -2.5},   {"PITCH", "", "OUTSIDE", "N", -2},
+      {"DIVE", "", "RIGHT", "N", 1},       {"DIVE", "L", "RIGHT", "N", 1},
+      {"TRAP", "", "LEFT", "Y", 0.5},      {"TRAP", "R", "RIGHT", "N", 1.5},
+      {"OFFTACKLE", "", "INSIDE", "N", 0}, {"SWEEP", "", "INSIDE", "N", 1.75},
+  };
+  for (const Case& c : cases) {
+    auto f = RunFixture();
+    f->game.PlayCall = c.call;
+    f->game.RunDirection = c.direction;
+    f->game.CounterOption = c.counter;
+    const double normal = EstimatedAverage(*f, 6);
+    f->game.DefenseLineSlant = c.slant;
+    // The floor of a back moves with a slant; the average stays well above it here.
+    EXPECT_NEAR(EstimatedAverage(*f, 6) - normal, c.change, 1e-9) << c.call << c.direction << c.slant;
+  }
+}
+
+TEST(RunYardageFormula, GameEraRecentresOnItsDecade) {
+  auto f = RunFixture();
+  f->rules.GameEra = 2;
+  f->tables.EraRushAverage(1, 1935) = 3.5;
+  const double low = EstimatedAverage(*f);
+  f->tables.EraRushAverage(1, 1935) = 4.5;
+  EXPECT_NEAR(EstimatedAverage(*f) - low, 1.0, 1e-9);
+}
+
+TEST(RunYardageFormula, UsageCapsOfACarrierWithoutGames) {
+  // No real games: 0 carries a game, so the low-usage caps hold the average to 0.85 and 0.7 of
+  // the target before the later steps.
+  auto f = RunFixture();
+  f->Real(1, kBack).Games = 0;
+  const double rested = EstimatedAverage(*f, 9);
+  f->slots.RushingOveruse[1][kBack] = 2;
+  const double level2 = EstimatedAverage(*f, 9);
+  f->slots.RushingOveruse[1][kBack] = 3;
+  const double level3 = EstimatedAverage(*f, 9);
+  EXPECT_GT(rested, level2);
+  EXPECT_NEAR(level2 - level3, (0.85 - 0.7) * 4.0, 1e-9);
+}
+
+// ---- The estimate column -----------------------------------------------------------------------
+
+TEST(RunYardageFormula, KneelShowsNoGainAndAnAverageOfMinusOne) {
+  auto f = RunFixture();
+  f->game.PlayCall = "QBKNEEL";
+  f->game.BallCarrier = kQuarterback;
+  f->game.BallCarrierSlot = 6;
+  EstimatedAverage(*f);
+  EXPECT_EQ(f->game.GainChance, 0);
+  EXPECT_DOUBLE_EQ(f->game.RunFormulaYards, -1);
+  EXPECT_EQ(f->game.ResultColumnText, "  0%   0%  -1.0    -1");
+  f->game.PlayPhase = "DEFENSE";
+  EstimatedAverage(*f);
+  EXPECT_EQ(f->game.ResultColumnText, " 0% -1.0");
+}
+
+TEST(RunYardageFormula, ColumnOnlyForRunsTheSlotCanMake) {
+  const std::string dashes(28, '-');
+  struct Case {
+    const char* call;
+    int slot;
+    int splitWide;  // 1: the carrier is split wide by option 1
+    const char* phase;
+    int preplay;
+    const char* inGame;
+    bool shown;
+    bool empty;
+  };
+  const std::vector<Case> cases = {
+      {"DIVE", 1, 0, "OFFENSE", 1, "N", true, false},
+      {"DIVE", 1, 1, "OFFENSE", 1, "N", false, false},  // a back split wide
+      {"REVERSE", 1, 0, "OFFENSE", 1, "N", false, false},
+      {"REVERSE", 3, 0, "OFFENSE", 1, "N", true, false},
+      {"DELAYDRAW", 5, 0, "OFFENSE", 1, "N", true, false},
+      {"SWEEP", 5, 0, "OFFENSE", 1, "N", false, false},
+      {"QBSNEAK", 6, 0, "OFFENSE", 1, "N", true, false},
+      {"FAKERUN", 9, 0, "OFFENSE", 1, "N", true, false},
+      {"REVERSE", 1, 0, "DEFENSE", 1, "N", true, false},  // every run while the defence calls
+      {"DIVE", 1, 0, "OFFENSE", 0, "Y", true, true},      // no pre-play analysis in a game
+      {"REVERSE", 1, 0, "OFFENSE", 0, "Y", false, false},
+      {"DIVE", 1, 0, "OFFENSE", 0, "N", true, false},  // the analysis board always shows it
+  };
+  for (const Case& c : cases) {
+    auto f = RunFixture();
+    f->game.PlayCall = c.call;
+    f->game.BallCarrier = c.slot;
+    f->game.BallCarrierSlot = c.slot;
+    f->game.PlayPhase = c.phase;
+    f->rules.PrePlayAnalysis = static_cast<uint8_t>(c.preplay);
+    f->game.GameInProgress = c.inGame;
+    if (c.splitWide == 1) {
+      f->game.SplitWideBackFlag[1] = 1;
+      f->game.SplitWideBackPlayer[1] = c.slot;
+    }
+    EstimatedAverage(*f);
+    const std::string& text = f->game.ResultColumnText;
+    if (!c.shown) {
+      EXPECT_EQ(text, dashes) << c.call << " slot " << c.slot;
+    } else if (c.empty) {
+      EXPECT_EQ(text, "") << c.call;
+    } else {
+      EXPECT_NE(text, dashes) << c.call << " slot " << c.slot;
+      EXPECT_FALSE(text.empty()) << c.call;
+    }
+  }
+}
+
+TEST(RunYardageFormula, LongFigureNearTheGoalLineShowsATouchdown) {
+  // At the 5 a long run of 80 is cut to 6: the column ends in "TD".
+  auto f = RunFixture();
+  f->game.YardsToGoal = 5;
+  f->game.YardsToGo = 5;
+  f->game.EstimateMode = 1;
+  f->Script({{3, 5}});
+  RunPlay(*f, 4.5, 80);
+  EXPECT_EQ(f->game.ResultColumnText.substr(f->game.ResultColumnText.size() - 2), "TD");
+}
+
+// ---- The drawn yards ---------------------------------------------------------------------------
+
+TEST(RunYardageFormula, TakingASafetyAlwaysEndsInTheEndZone) {
+  for (double u : {0.02, 0.5, 0.97}) {
+    auto f = RunFixture();
+    f->game.PlayCall = "TAKESAFETY";
+    f->game.BallCarrier = kQuarterback;
+    f->game.BallCarrierSlot = 6;
+    f->game.YardsToGoal = 95;
+    Constant(*f, u);
+    const auto yards = RunPlay(*f);
+    ASSERT_TRUE(yards.has_value());
+    if (f->game.PlayCall == "TAKESAFETY") {
+      EXPECT_EQ(*yards, -5) << u;
+      EXPECT_EQ(f->game.Safety, "Y");
+      EXPECT_EQ(f->game.Touchdown, "N");
+      EXPECT_EQ(f->game.TempInteger, -5);
+    }
+  }
+}
+
+TEST(RunYardageFormula, KneelNeverGains) {
+  for (double u : {0.02, 0.3, 0.6, 0.97}) {
+    auto f = RunFixture();
+    f->game.PlayCall = "QBKNEEL";
+    f->game.BallCarrier = kQuarterback;
+    f->game.BallCarrierSlot = 6;
+    Constant(*f, u);
+    const auto yards = RunPlay(*f);
+    ASSERT_TRUE(yards.has_value());
+    EXPECT_TRUE(*yards == 0 || *yards == -1) << u << " gave " << *yards;
+  }
+}
+
+TEST(RunYardageFormula, LossNearTheOwnGoalLineStopsAtTheOneNineTimesInTen) {
+  // A bad snap loses 5 x U yards from the 2: the 9 in 10 case puts the ball at the 1, the tenth
+  // leaves it in the end zone for a safety.
+  struct Case {
+    double u;
+    int32_t yards;
+    const char* safety;
+  };
+  for (const Case& c : std::vector<Case>{{0.6, -1, "N"}, {0.95, -2, "Y"}}) {
+    auto f = RunFixture();
+    f->game.PlayCall = "BADSNAP";
+    f->game.YardsToGoal = 98;
+    Constant(*f, c.u);
+    const auto yards = RunPlay(*f, 4.5, 20);
+    ASSERT_TRUE(yards.has_value());
+    EXPECT_EQ(*yards, c.yards) << c.u;
+    EXPECT_EQ(f->game.Safety, c.safety);
+  }
+}
+
+TEST(RunYardageFormula, RealRunRecordsTheHistoryAndTheTallies) {
+  auto f = RunFixture();
+  Constant(*f, 0.5);
+  const auto yards = RunPlay(*f);
+  ASSERT_TRUE(yards.has_value());
+  ASSERT_GE(f->game.PlayHistoryGainPct.size(), 2u);
+  EXPECT_EQ(f->game.PlayHistoryGainPct[1], f->game.GainChance);
+  EXPECT_DOUBLE_EQ(f->game.PlayHistoryRunAverage[1], f->game.RunFormulaYards);
+  EXPECT_EQ(f->game.RunTallies.RushDownAttemptsTally[1], 1);
+  EXPECT_EQ(f->game.RunTallies.RushDownYardsTally[1], *yards);
+  EXPECT_EQ(f->game.RunTallies.RunVsBasicTally, 1);
+  EXPECT_EQ(f->game.TempInteger, *yards);
+}
+
+TEST(RunYardageFormula, EveryDrawOneTurnsTheRunIntoALinemansRun) {
+  // With every roll 1 the busted-play and lineman's-run draws both hit; the lineman's run is last.
+  auto f = RunFixture();
+  Constant(*f, 0.0001);
+  RunPlay(*f);
+  EXPECT_EQ(f->game.PlayCall, "BUSTEDL");
+  EXPECT_EQ(f->game.CallAtSnap, "BUSTEDL");
+  EXPECT_EQ(f->game.SlotIndex, 7);
+  EXPECT_EQ(f->game.BallCarrier, 7);
+}
+
+}  // namespace
+}  // namespace huddle
