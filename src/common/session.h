@@ -5,6 +5,7 @@
 
 #include "coach/coach_situation.h"
 #include "common/dice.h"
+#include "common/messages.h"
 #include "engine/game.h"
 #include "engine/game_hooks.h"
 #include "league/league.h"
@@ -33,6 +34,9 @@ struct Session {
   // Where the engine shows and asks things; the game window points this at itself.
   QuietHooks quietHooks;
   GameHooks* hooks = &quietHooks;
+  // Message boxes, Yes/No questions and beeps; the program points this at its Qt message boxes.
+  QuietMessages quietMessages;
+  Messages* messages = &quietMessages;
 };
 
 }  // namespace huddle
