@@ -12,6 +12,7 @@
 #include "league/setup.h"
 #include "league/tables.h"
 #include "league/team_slots.h"
+#include "season/report_state.h"
 
 namespace huddle {
 
@@ -30,6 +31,8 @@ struct Session {
   // The computer coach's view of the game; the lineup autofill reads and sets it.
   CoachSituation coachSituation;
   std::unique_ptr<Dice> dice;
+  // The report on its way to the viewer, the printer, a file or the mail.
+  ReportState reports;
 
   // Where the engine shows and asks things; the game window points this at itself.
   QuietHooks quietHooks;
