@@ -1,6 +1,9 @@
 #include "season/report_mail.h"
 
+#include <fstream>
+
 #include "common/fixed_text.h"
+#include "season/report_output.h"
 
 namespace huddle {
 
@@ -28,6 +31,26 @@ std::optional<MailMessage> BuildReportMail(const std::vector<std::string>& lines
     if (wantsReports(m)) mail.recipients.push_back(Cp1252ToUtf8(RTrim(book.MemberEmails[static_cast<size_t>(m)])));
   }
   return mail;
+}
+
+void MailReport(Setup& setup, League& league, Messages& messages,
+                const std::function<bool(const MailMessage&)>& send) {
+  std::ifstream in(ReportFilePath(setup), std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  if (!in.eof() || LoadAddressBook(setup, league)) {
+    messages.Show(kReportMailFailedMessage, kReportMailFailedMessage);
+    return;
+  }
+  const auto mail = BuildReportMail(lines, league.AddressBook[1]);
+  if (!mail) {
+    messages.Show(kNoReportMembersMessage);
+    return;
+  }
+  if (!send(*mail)) messages.Show(kReportMailFailedMessage, kReportMailFailedMessage);
 }
 
 }  // namespace huddle

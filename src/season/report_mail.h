@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/mail.h"
+#include "common/messages.h"
+#include "league/league.h"
+#include "league/setup.h"
 #include "league/small_files.h"
 
 namespace huddle {
@@ -23,5 +27,11 @@ std::string ReportMailBody(const std::vector<std::string>& lines);
 // reports and has an address of more than 6 characters receives it, in member order. `lines` are
 // the UTF-8 lines of the report file.
 std::optional<MailMessage> BuildReportMail(const std::vector<std::string>& lines, const AddressBookRecord& book);
+
+// Mails the report scratch file to the league members who asked for reports: reads the file, loads
+// the address book and hands the message to `send`. Says so when nobody wants reports, and shows
+// "Unable to send report!" when the file, the address book or `send` fails.
+void MailReport(Setup& setup, League& league, Messages& messages,
+                const std::function<bool(const MailMessage&)>& send);
 
 }  // namespace huddle

@@ -4,6 +4,9 @@
 
 #include "common/fixed_text.h"
 #include "common/record_io.h"
+#include "common/session.h"
+#include "season/report_output.h"
+#include "support/temp_dir.h"
 
 namespace huddle {
 namespace {
@@ -64,6 +67,76 @@ TEST(ReportMail, BodyIsCrLfBeforeEveryLineThenTwelveBlanks) {
   const auto mail = BuildReportMail({"Standings"}, Book({{1, "Ann", "a@b.com"}}));
   ASSERT_TRUE(mail);
   EXPECT_EQ(mail->body, "\r\nStandings" + std::string(12, ' '));
+}
+
+struct MailFixture : ::testing::Test {
+  test::TempDir dir;
+  Session session;
+  std::vector<MailMessage> sent;
+  bool sendWorks = true;
+
+  void SetUp() override {
+    session.setup.ProgramFolder = dir.Path();
+    session.setup.LeagueFolder = dir / "League";
+    std::filesystem::create_directories(session.setup.LeagueFolder);
+  }
+  void SaveBook(std::initializer_list<Member> members) {
+    session.league.AddressBook[1] = Book(members);
+    SaveAddressBook(session.setup, session.league);
+    session.league.AddressBook[1] = Book({});
+  }
+  void Mail() {
+    MailReport(session.setup, session.league, *session.messages, [this](const MailMessage& mail) {
+      sent.push_back(mail);
+      return sendWorks;
+    });
+  }
+  std::vector<std::string> Shown() const { return session.quietMessages.Texts(); }
+};
+
+TEST_F(MailFixture, SendsTheScratchFileToTheBooksMembers) {
+  WriteReportFile(session.setup, session.reports, {"Caf\xE9", "x"});
+  SaveBook({{3, "Ann", "ann@x.org"}});
+  Mail();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].recipients, (std::vector<std::string>{"ann@x.org"}));
+  EXPECT_EQ(sent[0].body, "\r\nCaf\xC3\xA9\r\nx" + std::string(12, ' '));
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(MailFixture, FailuresAndAnEmptyBookAreReported) {
+  struct Case {
+    const char* why;
+    bool writeFile;
+    bool bookHasMember;
+    bool sendWorks;
+    size_t sends;
+    std::string message;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"no scratch file", false, true, true, 0, "Unable to send report!", "Unable to send report!"},
+      {"nobody wants reports", true, false, true, 0,
+       "Address book doesn't contain memebers who would like reports!", "Huddle"},
+      {"the mail program fails", true, true, false, 1, "Unable to send report!", "Unable to send report!"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir / "TEMPKVN.TXT");
+    if (c.writeFile) WriteReportFile(session.setup, session.reports, {"line"});
+    if (c.bookHasMember) {
+      SaveBook({{1, "Ann", "ann@x.org"}});
+    } else {
+      SaveBook({{1, "Al", "al@x.org"}});
+    }
+    sent.clear();
+    session.quietMessages.shown.clear();
+    sendWorks = c.sendWorks;
+    Mail();
+    EXPECT_EQ(sent.size(), c.sends) << c.why;
+    ASSERT_EQ(session.quietMessages.shown.size(), 1u) << c.why;
+    EXPECT_EQ(session.quietMessages.shown[0].text, c.message) << c.why;
+    EXPECT_EQ(session.quietMessages.shown[0].title, c.title) << c.why;
+  }
 }
 
 }  // namespace
