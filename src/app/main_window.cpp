@@ -22,6 +22,11 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   exit->setObjectName("ExitAction");
   exit->setShortcut(QKeySequence::Quit);
   connect(exit, &QAction::triggered, this, &QWidget::close);
+
+  // Every report output ends by repainting the news panels.
+  session_.reports.PaintNews = [this] { update(); };
 }
+
+MainWindow::~MainWindow() { session_.reports.PaintNews = nullptr; }
 
 }  // namespace huddle
