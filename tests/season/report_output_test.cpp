@@ -55,7 +55,11 @@ TEST(ReportFile, MissingFileIsCreatedEmptyAndBareLineFeedsSplitLines) {
 }
 
 TEST(ReportView, PageOpeningAndCaptions) {
-  EXPECT_EQ(PageLinesFor(9000), 36);  // the page paints 37 rows
+  EXPECT_EQ(PageLinesFor(9000), 36);
+  ReportState reports;
+  reports.ReportLines = {"only line"};
+  TeamSlots slots;
+  EXPECT_EQ(PaintReportPage(reports, 1, PageLinesFor(9000), slots).size(), 37u);
   EXPECT_EQ(PageLinesFor(7199), 29);
   EXPECT_EQ(OpeningTopLine("FINEPRINT", 15), 1);
   EXPECT_EQ(OpeningTopLine("FINEPRINT", 300), 280);
@@ -148,8 +152,15 @@ TEST_F(BoxFixture, LinesBelongToTheTeamNamedInTheirColumns) {
 }
 
 TEST_F(BoxFixture, BoxScoreLinesPaintInTheirTeamsColours) {
-  const std::vector<std::string> lines = {"Title", "x", "x", "x", AtColumn(18, "DAL  12"), AtColumn(10, "Denver"),
-                                          "plain", "Rushing", AtColumn(10, "Denver")};
+  const std::vector<std::string> lines = {"Title",
+                                          "x",
+                                          "x",
+                                          "x",
+                                          AtColumn(18, "DAL  12"),
+                                          AtColumn(10, "Denver"),
+                                          "plain",
+                                          "Rushing",
+                                          AtColumn(10, "Denver")};
   struct Case {
     const char* kind;
     int i;
@@ -163,7 +174,7 @@ TEST_F(BoxFixture, BoxScoreLinesPaintInTheirTeamsColours) {
       {"BOXSCORE", 3, {kWhite, kHeadingGrey, true}},
       {"FINEPRINT", 5, {0x13, 0x14, false}},
       {".BOXSCORE", 5, {kBlack, kWhite, false}},  // only the two plain kinds colour by team
-      {"TEAMREPORT", 1, {0x11, 0x12, true}},  // team-report headings in the team's colours 1 and 2
+      {"TEAMREPORT", 1, {0x11, 0x12, true}},      // team-report headings in the team's colours 1 and 2
       {"ENC", 3, {0x11, 0x12, true}},
       {"STANDINGS", 1, {kWhite, kHeadingGrey, true}},
   };

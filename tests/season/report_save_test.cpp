@@ -43,10 +43,13 @@ struct SaveFixture : ::testing::Test {
   FileChoice answer = FileChoice::Cancel;
 
   std::filesystem::path Save(const std::string& name, SaveFormat format = SaveFormat::Text) {
-    return SaveReport(reports, (dir / name).string(), format, [this] {
-      ++asked;
-      return answer;
-    }, messages);
+    return SaveReport(
+        reports, (dir / name).string(), format,
+        [this] {
+          ++asked;
+          return answer;
+        },
+        messages);
   }
 };
 
@@ -96,7 +99,9 @@ TEST_F(SaveFixture, AppendingPutsTwoEmptyLinesThenHeaderLinesFooter) {
 }
 
 TEST_F(SaveFixture, EmptyNameSaysSoAndWritesNothing) {
-  EXPECT_TRUE(SaveReport(reports, "  ", SaveFormat::Html, [] { return FileChoice::Output; }, messages).empty());
+  EXPECT_TRUE(SaveReport(
+                  reports, "  ", SaveFormat::Html, [] { return FileChoice::Output; }, messages)
+                  .empty());
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "You must specify a valid file path and name.");
   EXPECT_EQ(messages.shown[0].title, "Invalid File");
@@ -107,8 +112,8 @@ TEST(HtmlStatReport, ThreeLinesGiveTheTwelveLineFrame) {
   reports.ReportLines = {"A", "B", "C"};
   reports.ReportLineCount = 3;
   EXPECT_EQ(HtmlStatReport(reports),
-            (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>", "<B>A",
-                                      "</B>B", "</B>C", "</PRE>", "</BODY>", "</HEAD>", "</HTML>"}));
+            (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>",
+                                      "<B>A", "</B>B", "</B>C", "</PRE>", "</BODY>", "</HEAD>", "</HTML>"}));
 }
 
 TEST(HtmlStatReport, HeaderFooterAndTextsAreEscapedControlLinesLeftOut) {
@@ -118,18 +123,19 @@ TEST(HtmlStatReport, HeaderFooterAndTextsAreEscapedControlLinesLeftOut) {
   reports.ReportHeaderText = "<script>";
   reports.ReportFooterText = "R&D";
   EXPECT_EQ(HtmlStatReport(reports),
-            (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "&lt;script&gt;", "<BODY>",
-                                      "<PRE>", "<B>A&lt;B&gt;&amp;", "</B>Caf\xC3\xA9", "</PRE>", "R&amp;D", "</BODY>",
-                                      "</HEAD>", "</HTML>"}));
+            (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "&lt;script&gt;",
+                                      "<BODY>", "<PRE>", "<B>A&lt;B&gt;&amp;", "</B>Caf\xC3\xA9", "</PRE>",
+                                      "R&amp;D", "</BODY>", "</HEAD>", "</HTML>"}));
 }
 
 TEST_F(SaveFixture, HtmlSaveWritesThePageOfEveryLoadedLine) {
   reports.ReportLines = {"A", "B"};
   reports.ReportLineCount = 1;  // left from an earlier output: the save counts the loaded lines
   EXPECT_EQ(Save("week", SaveFormat::Html), dir / "WEEK.htm");
-  EXPECT_EQ(ReadFile(dir / "WEEK.htm"),
-            "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<B>A\r\n</B>B\r\n</PRE>\r\n"
-            "</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
+  EXPECT_EQ(
+      ReadFile(dir / "WEEK.htm"),
+      "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<B>A\r\n</B>B\r\n</PRE>\r\n"
+      "</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ class StandInMailProgram {
  public:
   explicit StandInMailProgram(int exitCode) : oldPath_(qgetenv("PATH")) {
     std::ofstream script(dir_ / "xdg-email");
-    script << "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" << (dir_ / "arguments").string() << "'\nexit " << exitCode
-           << "\n";
+    script << "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" << (dir_ / "arguments").string() << "'\nexit "
+           << exitCode << "\n";
     script.close();
     std::filesystem::permissions(dir_ / "xdg-email", std::filesystem::perms::owner_all);
     qputenv("PATH", QByteArray::fromStdString(dir_.Path().string()) + ":" + oldPath_);

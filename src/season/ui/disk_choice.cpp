@@ -10,7 +10,8 @@ namespace huddle {
 DISKCHOICE::DISKCHOICE(QWidget* parent) : QDialog(parent) {
   setObjectName("DISKCHOICE");
   setWindowTitle("File already exits");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
 
   auto* warning = new QLabel("Warning , this file already exists!");
   warning->setObjectName("WarningLabel");

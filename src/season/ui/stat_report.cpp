@@ -29,9 +29,13 @@ namespace {
 // Rows are 270 twips high.
 constexpr int kRowTwips = 270;
 
-QColor FromBgr(int32_t color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+QColor FromBgr(int32_t color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
 
-int TwipsPerPixel(const QWidget& widget) { return std::max(1, 1440 / std::max(1, widget.logicalDpiY())); }
+int TwipsPerPixel(const QWidget& widget) {
+  return std::max(1, 1440 / std::max(1, widget.logicalDpiY()));
+}
 
 }  // namespace
 
@@ -200,20 +204,26 @@ void STATREPORT::PrintReportTo(QPrinter& printer) {
 void STATREPORT::Save(SaveFormat format) {
   const bool html = format == SaveFormat::Html;
   const QString chosen = QFileDialog::getSaveFileName(
-      this, html ? "Save Report as HTML" : "Save Report", QString::fromStdString(session_.setup.LeagueFolder.string()),
+      this, html ? "Save Report as HTML" : "Save Report",
+      QString::fromStdString(session_.setup.LeagueFolder.string()),
       html ? "HTML files (*.htm)" : "Text files (*.txt)", nullptr, QFileDialog::DontConfirmOverwrite);
   try {
-    SaveReport(session_.reports, chosen.toStdString(), format, [this] { return DISKCHOICE::Ask(this); },
-               *session_.messages);
+    SaveReport(
+        session_.reports, chosen.toStdString(), format, [this] { return DISKCHOICE::Ask(this); },
+        *session_.messages);
   } catch (const std::exception&) {
     session_.messages->Show("Unable to save the report.", "Huddle", MessageIcon::Warning);
   }
-  if (!html) ShowReport();
+  ShowReport();
 }
 
-void STATREPORT::SaveReportText() { Save(SaveFormat::Text); }
+void STATREPORT::SaveReportText() {
+  Save(SaveFormat::Text);
+}
 
-void STATREPORT::HtmlStatReportChoice() { Save(SaveFormat::Html); }
+void STATREPORT::HtmlStatReportChoice() {
+  Save(SaveFormat::Html);
+}
 
 void STATREPORT::MailReport() {
   const Mailer mailer;

@@ -9,7 +9,9 @@ namespace {
 
 TEST(Mailer, StartsTheMailProgramWithAnArgumentList) {
   test::StandInMailProgram program(0);
-  MailMessage mail{"Huddle Report", "\r\nline; rm -rf ~ $(x)" + std::string(12, ' '), {"a@b.com", "c d@e.org"},
+  MailMessage mail{"Huddle Report",
+                   "\r\nline; rm -rf ~ $(x)" + std::string(12, ' '),
+                   {"a@b.com", "c d@e.org"},
                    {"/tmp/box 1.BOX"}};
   EXPECT_TRUE(Mailer().Send(mail));
   EXPECT_EQ(program.Arguments(),

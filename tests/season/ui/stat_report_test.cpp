@@ -100,8 +100,8 @@ struct ReportFixture : ::testing::Test {
                   {"BOXSCORE",
                    {"        Dallas 17 at Denver 24", "", "Qtr        1   2   3   4  Final",
                     AtColumn(10, "Dallas", "") + "     7   3   0   7     17",
-                    AtColumn(10, "Denver", "") + "     0  14   3   7     24", "", "Rushing      Att  Yds  Avg",
-                    AtColumn(18, "DAL", "S. Runner") + "   18   92  5.1",
+                    AtColumn(10, "Denver", "") + "     0  14   3   7     24", "",
+                    "Rushing      Att  Yds  Avg", AtColumn(18, "DAL", "S. Runner") + "   18   92  5.1",
                     AtColumn(18, "DEN", "T. Back") + "   22  104  4.7", "",
                     "Caf\xE9 Stadium, attendance 61,000", std::string(150, '-')}});
   }
@@ -165,7 +165,8 @@ TEST_F(ReportFixture, DocumentAndHtmlSettingsHandTheFileToTheOpener) {
   session.setup.ProgramSetup.ReportStyle = 2;
   StatReportXXX(session, nullptr);
   EXPECT_EQ(ReadFile(dir / "TEMPKVN.htm"),
-            "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<B>A&lt;B&gt;\r\n</B>B\r\n</PRE>\r\n"
+            "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER "
+            "NEW>\r\n<BODY>\r\n<PRE>\r\n<B>A&lt;B&gt;\r\n</B>B\r\n</PRE>\r\n"
             "</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
 }
 
@@ -311,7 +312,9 @@ TEST_F(ReportFixture, PrintingToPdfMakesOneFilePerDocument) {
   ASSERT_FALSE(second.empty());
   EXPECT_FALSE(std::filesystem::exists(dir / "report-3.pdf"));
   // pdftotext ends each page with a form feed.
-  auto lastWords = [](const std::string& text) { return text.substr(0, text.find_last_not_of(" \r\n\t\f") + 1); };
+  auto lastWords = [](const std::string& text) {
+    return text.substr(0, text.find_last_not_of(" \r\n\t\f") + 1);
+  };
   EXPECT_NE(first.find("Report Head"), std::string::npos);
   EXPECT_NE(first.find("line 9"), std::string::npos);
   EXPECT_EQ(first.find("line 11"), std::string::npos);
