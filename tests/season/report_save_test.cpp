@@ -3,19 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "season/report_test_text.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(ReportSaveName, OnlyTheFileNameIsCapitalisedAndGetsItsExtension) {
   struct Case {
@@ -59,7 +52,7 @@ TEST_F(SaveFixture, TextHasHeaderLinesAndFooterWithoutControlLines) {
   reports.ReportFooterText = "Foot";
   EXPECT_EQ(Save("week"), dir / "WEEK.TXT");
   EXPECT_EQ(reports.OutputPath, dir / "WEEK.TXT");
-  EXPECT_EQ(ReadFile(dir / "WEEK.TXT"), "Head\r\nCaf\xC3\xA9\r\nB\r\nFoot\r\n");
+  EXPECT_EQ(test::ReadFileBytes(dir / "WEEK.TXT"), "Head\r\nCaf\xC3\xA9\r\nB\r\nFoot\r\n");
 }
 
 TEST_F(SaveFixture, SmallFilesAreOverwrittenWithoutAskingLargerOnesAsk) {
@@ -84,7 +77,7 @@ TEST_F(SaveFixture, SmallFilesAreOverwrittenWithoutAskingLargerOnesAsk) {
     answer = c.answer;
     Save("r");
     EXPECT_EQ(asked, c.asks ? 1 : 0) << c.existing;
-    EXPECT_EQ(ReadFile(dir / "R.TXT"), c.result) << c.existing;
+    EXPECT_EQ(test::ReadFileBytes(dir / "R.TXT"), c.result) << c.existing;
   }
 }
 
@@ -95,7 +88,8 @@ TEST_F(SaveFixture, AppendingPutsTwoEmptyLinesThenHeaderLinesFooter) {
   reports.ReportFooterText = "Foot";
   answer = FileChoice::Append;
   Save("r");
-  EXPECT_EQ(ReadFile(dir / "R.TXT"), "an older report of the season\r\n\r\n\r\nHead\r\nA\r\nB\r\nFoot\r\n");
+  EXPECT_EQ(test::ReadFileBytes(dir / "R.TXT"),
+            "an older report of the season\r\n\r\n\r\nHead\r\nA\r\nB\r\nFoot\r\n");
 }
 
 TEST_F(SaveFixture, EmptyNameSaysSoAndWritesNothing) {
@@ -133,7 +127,7 @@ TEST_F(SaveFixture, HtmlSaveWritesThePageOfEveryLoadedLine) {
   reports.ReportLineCount = 1;  // left from an earlier output: the save counts the loaded lines
   EXPECT_EQ(Save("week", SaveFormat::Html), dir / "WEEK.htm");
   EXPECT_EQ(
-      ReadFile(dir / "WEEK.htm"),
+      test::ReadFileBytes(dir / "WEEK.htm"),
       "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<B>A\r\n</B>B\r\n</PRE>\r\n"
       "</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
 }

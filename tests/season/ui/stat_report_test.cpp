@@ -15,11 +15,11 @@
 #include <QScrollBar>
 #include <QUrl>
 #include <fstream>
-#include <sstream>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "season/report_mail.h"
+#include "season/report_test_text.h"
 #include "season/ui/disk_choice.h"
 #include "season/ui/report_output_switch.h"
 #include "support/mail_stand_in.h"
@@ -40,20 +40,6 @@ class UrlRecorder : public QObject {
 };
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// `text` with its first character in column `column`.
-std::string AtColumn(int column, std::string_view text, std::string_view before = "") {
-  std::string line(before);
-  line.resize(static_cast<size_t>(column - 1), ' ');
-  return line + std::string(text);
-}
 
 void PressKey(QWidget& widget, int key, const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -88,22 +74,20 @@ struct ReportFixture : ::testing::Test {
   // A box score between the visitors from Dallas (DAL) and the home team from Denver (DEN).
   void PublishBoxScore() {
     auto& slots = session.slots;
-    slots.SlotTeams[1].City = FixedText("Dallas", 15);
-    slots.SlotTeams[1].Abbreviation = "DAL";
-    slots.SlotTeams[2].City = FixedText("Denver", 15);
-    slots.SlotTeams[2].Abbreviation = "DEN";
+    test::SetBoxScoreTeams(slots);
     slots.SlotTeamMisc[1].RoadForeColor = 0xFFFFFF;
     slots.SlotTeamMisc[1].RoadBackColor = 0x6B2A00;  // dark blue
     slots.SlotTeamMisc[2].HomeForeColor = 0x1A4BFB;  // orange
     slots.SlotTeamMisc[2].HomeBackColor = 0x2C1E0C;
-    PublishReport(session.setup, session.reports,
-                  {"BOXSCORE",
-                   {"        Dallas 17 at Denver 24", "", "Qtr        1   2   3   4  Final",
-                    AtColumn(10, "Dallas", "") + "     7   3   0   7     17",
-                    AtColumn(10, "Denver", "") + "     0  14   3   7     24", "",
-                    "Rushing      Att  Yds  Avg", AtColumn(18, "DAL", "S. Runner") + "   18   92  5.1",
-                    AtColumn(18, "DEN", "T. Back") + "   22  104  4.7", "",
-                    "Caf\xE9 Stadium, attendance 61,000", std::string(150, '-')}});
+    PublishReport(
+        session.setup, session.reports,
+        {"BOXSCORE",
+         {"        Dallas 17 at Denver 24", "", "Qtr        1   2   3   4  Final",
+          test::AtColumn(10, "Dallas", "") + "     7   3   0   7     17",
+          test::AtColumn(10, "Denver", "") + "     0  14   3   7     24", "", "Rushing      Att  Yds  Avg",
+          test::AtColumn(18, "DAL", "S. Runner") + "   18   92  5.1",
+          test::AtColumn(18, "DEN", "T. Back") + "   22  104  4.7", "", test::AtColumn(10, "Dallas"),
+          "First downs      18", "Caf\xE9 Stadium, attendance 61,000", std::string(150, '-')}});
   }
 };
 
@@ -117,14 +101,17 @@ TEST_F(ReportFixture, TraditionalSettingShowsTheViewerAndEscKeepsTheScratchFile)
     shown = true;
     EXPECT_EQ(viewer->windowTitle(), "Huddle Stat Report");
     EXPECT_EQ(session.reports.ReportWindowOpen, 1);
-    EXPECT_EQ(viewer->LineCount(), 12);
+    EXPECT_EQ(viewer->LineCount(), 14);
     const auto& rows = viewer->Rows();
-    ASSERT_GE(rows.size(), 12u);
+    ASSERT_GE(rows.size(), 14u);
     EXPECT_EQ(rows[0].caption, RowCaption("        Dallas 17 at Denver 24"));
     EXPECT_TRUE(rows[0].look.bold);
     EXPECT_EQ(rows[7].look.back, 0x6B2A00);
     EXPECT_EQ(rows[8].look.fore, 0x1A4BFB);
-    EXPECT_EQ(rows[11].caption, " " + std::string(110, '-'));
+    // The team-name line above the totals: a heading in the visitor's colours.
+    EXPECT_EQ(rows[10].look.back, 0x6B2A00);
+    EXPECT_TRUE(rows[10].look.bold);
+    EXPECT_EQ(rows[13].caption, " " + std::string(110, '-'));
     EXPECT_FALSE(test::SaveScreenshot(*viewer, "stat_report").empty());
     PressKey(*viewer, Qt::Key_Escape);
   });
@@ -164,7 +151,7 @@ TEST_F(ReportFixture, DocumentAndHtmlSettingsHandTheFileToTheOpener) {
   QDesktopServices::unsetUrlHandler("file");
   session.setup.ProgramSetup.ReportStyle = 2;
   StatReportXXX(session, nullptr);
-  EXPECT_EQ(ReadFile(dir / "TEMPKVN.htm"),
+  EXPECT_EQ(test::ReadFileBytes(dir / "TEMPKVN.htm"),
             "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER "
             "NEW>\r\n<BODY>\r\n<PRE>\r\n<B>A&lt;B&gt;\r\n</B>B\r\n</PRE>\r\n"
             "</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
@@ -245,12 +232,12 @@ TEST_F(ReportFixture, KeyDSavesThroughTheDialogAndAsksBeforeAddingToAFile) {
   saveAs("week", std::nullopt);
   const auto saved = session.setup.LeagueFolder / "WEEK.TXT";
   ASSERT_TRUE(std::filesystem::exists(saved));
-  const std::string once = ReadFile(saved);
+  const std::string once = test::ReadFileBytes(saved);
   EXPECT_EQ(once.substr(0, 32), "        Dallas 17 at Denver 24\r\n");
   saveAs("week.txt", FileChoice::Append);
-  EXPECT_EQ(ReadFile(saved), once + "\r\n\r\n" + once);
+  EXPECT_EQ(test::ReadFileBytes(saved), once + "\r\n\r\n" + once);
   saveAs("WEEK.TXT", FileChoice::Cancel);
-  EXPECT_EQ(ReadFile(saved), once + "\r\n\r\n" + once);
+  EXPECT_EQ(test::ReadFileBytes(saved), once + "\r\n\r\n" + once);
   EXPECT_TRUE(session.quietMessages.shown.empty());
 }
 
