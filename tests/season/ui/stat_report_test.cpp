@@ -18,6 +18,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "engine/recording_hooks.h"
 #include "season/report_mail.h"
 #include "season/report_test_text.h"
 #include "season/ui/disk_choice.h"
@@ -175,6 +176,8 @@ TEST_F(ReportFixture, ExitDeletesTheScratchFileAndClearsHeaderAndFooter) {
 TEST_F(ReportFixture, AClickOnARowOrARightClickHides) {
   PublishBoxScore();
   session.reports.ReportFooterText = "Foot";
+  test::RecordingHooks hooks;
+  session.hooks = &hooks;
   for (auto button : {Qt::LeftButton, Qt::RightButton}) {
     STATREPORT viewer(session);
     viewer.show();
@@ -183,12 +186,14 @@ TEST_F(ReportFixture, AClickOnARowOrARightClickHides) {
     EXPECT_TRUE(std::filesystem::exists(ScratchFile()));
     EXPECT_EQ(session.reports.ReportFooterText, "Foot");
   }
+  EXPECT_EQ(hooks.scoreboardRedraws, 0);
   // In a game the game screen is redrawn behind it.
   session.game.GameInProgress = "Y";
   STATREPORT viewer(session);
   viewer.show();
   Click(viewer, Qt::RightButton);
   EXPECT_FALSE(viewer.isVisible());
+  EXPECT_EQ(hooks.scoreboardRedraws, 1);
 }
 
 TEST_F(ReportFixture, FinePrintOpensAtItsEndAndTheScrollBarMovesThePage) {
