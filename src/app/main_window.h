@@ -14,6 +14,9 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(Session& session, QWidget* parent = nullptr);
 
  private:
+  // The draft's order and general managers.
+  void AddDraftMenu();
+
   Session& session_;
 };
 
