@@ -278,28 +278,6 @@ int32_t Floor(int32_t value, std::string_view code, Dice& dice) {
   return RoundHalfEven(u1 + u2 + 1);
 }
 
-void PutRecords(TeamSlots& slots, int slot, size_t p, const PlayerRecords& r) {
-  slots.SlotPlayers[slot][p] = r.Player;
-  slots.SlotStats[kRealStats][slot][p] = r.RealStats;
-  slots.SlotStats[kSeasonStats][slot][p] = r.SeasonStats;
-  slots.SlotPassAnalysis[slot][p] = r.PassAnalysis;
-  slots.SlotRunRecAnalysis[slot][p] = r.RunRecAnalysis;
-  slots.SlotRatings[slot][p] = r.Ratings;
-  slots.SlotDepthCharts[slot][p] = r.DepthChart;
-}
-
-PlayerRecords TakeRecords(const TeamSlots& slots, int slot, size_t p) {
-  PlayerRecords r;
-  r.Player = slots.SlotPlayers[slot][p];
-  r.RealStats = slots.SlotStats[kRealStats][slot][p];
-  r.SeasonStats = slots.SlotStats[kSeasonStats][slot][p];
-  r.PassAnalysis = slots.SlotPassAnalysis[slot][p];
-  r.RunRecAnalysis = slots.SlotRunRecAnalysis[slot][p];
-  r.Ratings = slots.SlotRatings[slot][p];
-  r.DepthChart = slots.SlotDepthCharts[slot][p];
-  return r;
-}
-
 constexpr size_t kAgentBytes = 7 * kAgentRecordLength;
 
 // One agent's seven records as the pool stores them: each at the start of its 100-byte record.
@@ -533,7 +511,7 @@ PlacementResult PutPlayerOnTeam(Session& session, DraftSelection& selection) {
   std::vector<uint8_t> stored = agents.ReadSlot(agent);
   PlayerRecords player = UnpackAgent(stored);
   PrepareNewPlayer(player, team);
-  PutRecords(slots, kSlot, slot, player);
+  PutInSlot(slots, kSlot, slot, player);
   for (int f = 1; f <= kOffenseFormations; ++f) slots.lineups.OffensePlatoonSlot[kSlot][f][slot] = 0;
   for (int f = 1; f <= kDefenseFormations; ++f) slots.lineups.DefensePlatoonSlot[kSlot][f][slot] = 0;
   if (!wasCurrent) slots.SlotCoaches[kSlot].CoachFlag = 0;
@@ -544,7 +522,7 @@ PlacementResult PutPlayerOnTeam(Session& session, DraftSelection& selection) {
   League& league = session.league;
   if (static_cast<size_t>(agent) < league.AgentPlayers.size())
     league.AgentPlayers[static_cast<size_t>(agent)].Team = 0;
-  PlayerRecords taken = TakeRecords(slots, kSlot, slot);
+  PlayerRecords taken = TakeFromSlot(slots, kSlot, slot);
   taken.Player.Team = 0;
   PackAgent(taken, stored);
   const size_t dataBytes = kAgentBytes - kAgentRecordLength + RecordSize<DepthChartRecord>();

@@ -568,14 +568,7 @@ class DraftLeague : public ::testing::Test {
     slots.SlotCoaches[1] = CoachRecord{};
     slots.SlotCoaches[1].CoachFlag = 1;
     for (size_t p = 1; p <= kRosterPlayers; ++p) {
-      PlayerRecords r = p <= players.size() && players[p - 1] ? *players[p - 1] : BlankPlayer();
-      slots.SlotPlayers[1][p] = r.Player;
-      slots.SlotStats[kRealStats][1][p] = r.RealStats;
-      slots.SlotStats[kSeasonStats][1][p] = r.SeasonStats;
-      slots.SlotPassAnalysis[1][p] = r.PassAnalysis;
-      slots.SlotRunRecAnalysis[1][p] = r.RunRecAnalysis;
-      slots.SlotRatings[1][p] = r.Ratings;
-      slots.SlotDepthCharts[1][p] = r.DepthChart;
+      PutInSlot(slots, 1, p, p <= players.size() && players[p - 1] ? *players[p - 1] : BlankPlayer());
     }
     TeamTransfer transfer;
     transfer.CurrentTeam = kTeam;

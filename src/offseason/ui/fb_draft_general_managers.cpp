@@ -1,13 +1,12 @@
 #include "offseason/ui/fb_draft_general_managers.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,18 +27,12 @@ constexpr int kListColumnWidth = 140;
 }  // namespace
 
 FBDRAFTGENERALMANAGERS::FBDRAFTGENERALMANAGERS(Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
+    : DraftLogDialog(session, parent) {
   setObjectName("FBDRAFTGENERALMANAGERS");
   setWindowTitle("General Managers");
-  if (parent) setWindowIcon(parent->windowIcon());
 
-  auto* menuBar = new QMenuBar(this);
-  QMenu* tools = menuBar->addMenu("Tools");
-  tools->setObjectName("ToolsMenu");
-  QAction* allHuman = tools->addAction("All Human General Managers");
-  allHuman->setObjectName("AllHumanGeneralManagers");
-  QAction* allComputer = tools->addAction("All Computer General Managers");
-  allComputer->setObjectName("AllComputerGeneralManagers");
+  QAction* allHuman = AddTool("All Human General Managers", "AllHumanGeneralManagers");
+  QAction* allComputer = AddTool("All Computer General Managers", "AllComputerGeneralManagers");
 
   frame_ = new QGroupBox("General Managers");
   frame_->setObjectName("GeneralManagersFrame");
@@ -84,14 +77,12 @@ FBDRAFTGENERALMANAGERS::FBDRAFTGENERALMANAGERS(Session& session, QWidget* parent
   frameLayout->addWidget(teamLabel_);
   frameLayout->addWidget(managerFrame);
 
-  auto* ok = new QPushButton("&Ok");
-  ok->setObjectName("OkCommand");
-  ok->setDefault(true);
+  QPushButton* ok = MakeOkButton();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
   auto* layout = new QVBoxLayout(this);
-  layout->setMenuBar(menuBar);
+  layout->setMenuBar(ToolsBar());
   layout->addWidget(frame_, 1);
   layout->addLayout(buttons);
 
@@ -99,26 +90,10 @@ FBDRAFTGENERALMANAGERS::FBDRAFTGENERALMANAGERS(Session& session, QWidget* parent
   connect(options, &QButtonGroup::idClicked, this, &FBDRAFTGENERALMANAGERS::KindChosen);
   connect(allHuman, &QAction::triggered, this, [this] { SetAll(kHumanManager); });
   connect(allComputer, &QAction::triggered, this, [this] { SetAll(kComputerManager); });
-  connect(ok, &QPushButton::clicked, this, &FBDRAFTGENERALMANAGERS::Ok);
-}
-
-void FBDRAFTGENERALMANAGERS::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) Activate();
-}
-
-void FBDRAFTGENERALMANAGERS::keyPressEvent(QKeyEvent* event) {
-  // "&Ok" is also the cancel button: Escape does what it does.
-  if (event->key() == Qt::Key_Escape) {
-    Ok();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void FBDRAFTGENERALMANAGERS::Activate() {
   League& league = session_.league;
-  league.CurrentDraft = ReadDraftLogRecord(session_.setup);
   draftTeamList_ = SortedDraftTeams(league.CityNames);
   {
     const QSignalBlocker blocker(teamList_);
@@ -162,11 +137,6 @@ void FBDRAFTGENERALMANAGERS::KindChosen(int option) {
 void FBDRAFTGENERALMANAGERS::SetAll(uint8_t kind) {
   SetAllGeneralManagers(session_.league.CurrentDraft, draftTeamList_, kind);
   DisplayTeam();
-}
-
-void FBDRAFTGENERALMANAGERS::Ok() {
-  WriteDraftLogRecord(session_.setup, session_.league.CurrentDraft);
-  accept();
 }
 
 }  // namespace huddle

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <vector>
+
+#include "offseason/ui/draft_log_dialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -10,12 +11,10 @@ class QRadioButton;
 
 namespace huddle {
 
-struct Session;
-
 // The general managers window ("General Managers"): for each team whether a human or the computer
 // makes its draft picks, team by team or for all teams at once. It edits the session's draft log;
 // "&Ok" (also Escape) writes its first record.
-class FBDRAFTGENERALMANAGERS : public QDialog {
+class FBDRAFTGENERALMANAGERS : public DraftLogDialog {
   Q_OBJECT
 
  public:
@@ -26,18 +25,12 @@ class FBDRAFTGENERALMANAGERS : public QDialog {
 
   int ChosenTeam() const { return chosenTeam_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
-  void Activate();
+  void Activate() override;
   void TeamChosen(int row);
   void KindChosen(int option);
   void SetAll(uint8_t kind);
-  void Ok();
 
-  Session& session_;
   std::vector<int> draftTeamList_;
   int chosenTeam_ = 0;
 

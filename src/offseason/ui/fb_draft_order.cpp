@@ -1,13 +1,12 @@
 #include "offseason/ui/fb_draft_order.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,18 +36,12 @@ std::string PickText(const std::string& stored) {
 
 }  // namespace
 
-FBDRAFTORDER::FBDRAFTORDER(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+FBDRAFTORDER::FBDRAFTORDER(Session& session, QWidget* parent) : DraftLogDialog(session, parent) {
   setObjectName("FBDRAFTORDER");
   setWindowTitle("Draft Order");
-  if (parent) setWindowIcon(parent->windowIcon());
 
-  auto* menuBar = new QMenuBar(this);
-  QMenu* tools = menuBar->addMenu("Tools");
-  tools->setObjectName("ToolsMenu");
-  QAction* clear = tools->addAction("Clear Draft Order");
-  clear->setObjectName("ClearDraftOrder");
-  QAction* random = tools->addAction("Set Random Draft Order");
-  random->setObjectName("SetRandomDraftOrder");
+  QAction* clear = AddTool("Clear Draft Order", "ClearDraftOrder");
+  QAction* random = AddTool("Set Random Draft Order", "SetRandomDraftOrder");
 
   teamList_ = new QComboBox;
   teamList_->setObjectName("TeamList");
@@ -77,9 +70,7 @@ FBDRAFTORDER::FBDRAFTORDER(Session& session, QWidget* parent) : QDialog(parent),
 
   auto* made = new QLabel("* Pick already made.");
   made->setObjectName("MadeLabel");
-  auto* ok = new QPushButton("&Ok");
-  ok->setObjectName("OkCommand");
-  ok->setDefault(true);
+  QPushButton* ok = MakeOkButton();
 
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel("Teams"));
@@ -95,7 +86,7 @@ FBDRAFTORDER::FBDRAFTORDER(Session& session, QWidget* parent) : QDialog(parent),
   bottom->addStretch();
   bottom->addWidget(ok);
   auto* layout = new QVBoxLayout(this);
-  layout->setMenuBar(menuBar);
+  layout->setMenuBar(ToolsBar());
   layout->addLayout(top);
   layout->addWidget(grid_, 1);
   layout->addLayout(bottom);
@@ -108,26 +99,10 @@ FBDRAFTORDER::FBDRAFTORDER(Session& session, QWidget* parent) : QDialog(parent),
   connect(grid_, &QTableWidget::cellClicked, this, &FBDRAFTORDER::GridClicked);
   connect(clear, &QAction::triggered, this, &FBDRAFTORDER::ClearOrder);
   connect(random, &QAction::triggered, this, &FBDRAFTORDER::RandomOrder);
-  connect(ok, &QPushButton::clicked, this, &FBDRAFTORDER::Ok);
-}
-
-void FBDRAFTORDER::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) Activate();
-}
-
-void FBDRAFTORDER::keyPressEvent(QKeyEvent* event) {
-  // "&Ok" is also the cancel button: Escape does what it does.
-  if (event->key() == Qt::Key_Escape) {
-    Ok();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void FBDRAFTORDER::Activate() {
   League& league = session_.league;
-  league.CurrentDraft = ReadDraftLogRecord(session_.setup);
   draftTeamList_ = SortedDraftTeams(league.CityNames);
   {
     const QSignalBlocker blocker(teamList_);
@@ -243,11 +218,6 @@ void FBDRAFTORDER::RandomOrder() {
   chosenTeam_ = 0;
   const QSignalBlocker blocker(teamList_);
   teamList_->setCurrentIndex(-1);
-}
-
-void FBDRAFTORDER::Ok() {
-  WriteDraftLogRecord(session_.setup, session_.league.CurrentDraft);
-  accept();
 }
 
 }  // namespace huddle

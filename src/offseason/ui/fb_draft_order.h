@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <vector>
+
+#include "offseason/ui/draft_log_dialog.h"
 
 class QAction;
 class QButtonGroup;
@@ -11,13 +12,11 @@ class QTableWidget;
 
 namespace huddle {
 
-struct Session;
-
 // The draft order window ("Draft Order"): the picks of each round as a grid of picks by rounds,
 // the number of rounds and the style, a random order, a team entered at a pick (optionally at the
 // same place of every round), a made pick cancelled, the order cleared. It edits the session's
 // draft log; "&Ok" (also Escape) writes its first record.
-class FBDRAFTORDER : public QDialog {
+class FBDRAFTORDER : public DraftLogDialog {
   Q_OBJECT
 
  public:
@@ -29,21 +28,15 @@ class FBDRAFTORDER : public QDialog {
   int ChosenTeam() const { return chosenTeam_; }
   const std::vector<int>& DraftTeamList() const { return draftTeamList_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
-  void Activate();
+  void Activate() override;
   void RoundsChosen(int index);
   void TeamChosen(int index);
   void GridClicked(int row, int column);
   void ClearOrder();
   void RandomOrder();
-  void Ok();
   int TeamCount() const { return static_cast<int>(draftTeamList_.size()); }
 
-  Session& session_;
   std::vector<int> draftTeamList_;
   int chosenTeam_ = 0;
 
