@@ -6,6 +6,9 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "league/small_files.h"
+#include "offseason/ui/fb_draft_general_managers.h"
+#include "offseason/ui/fb_draft_order.h"
 
 namespace huddle {
 
@@ -13,7 +16,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   setObjectName("MAINMENU");
   // The title names the active league, as its rules call it.
   const std::string league = Cp1252ToUtf8(Trim(session_.league.LeagueRules.LeagueName));
-  setWindowTitle(league.empty() ? QString("Huddle") : QString("Huddle - %1").arg(QString::fromStdString(league)));
+  setWindowTitle(league.empty() ? QString("Huddle")
+                                : QString("Huddle - %1").arg(QString::fromStdString(league)));
   resize(800, 600);
 
   QMenu* file = menuBar()->addMenu("&File");
@@ -25,6 +29,26 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 
   // Every report output ends by repainting the news panels.
   session_.reports.PaintNews = [this] { update(); };
+  AddDraftMenu();
+}
+
+void MainWindow::AddDraftMenu() {
+  QMenu* draft = menuBar()->addMenu("&Draft");
+  draft->setObjectName("DraftMenu");
+  QAction* order = draft->addAction("Modify Draft Order");
+  order->setObjectName("ModifyDraftOrder");
+  connect(order, &QAction::triggered, this, [this] {
+    LoadDraftLog(session_.setup, session_.league);
+    FBDRAFTORDER window(session_, this);
+    window.exec();
+  });
+  QAction* managers = draft->addAction("Modify General Managers");
+  managers->setObjectName("ModifyGeneralManagersMenu");
+  connect(managers, &QAction::triggered, this, [this] {
+    LoadDraftLog(session_.setup, session_.league);
+    FBDRAFTGENERALMANAGERS window(session_, this);
+    window.exec();
+  });
 }
 
 MainWindow::~MainWindow() { session_.reports.PaintNews = nullptr; }

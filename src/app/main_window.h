@@ -15,6 +15,9 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
  private:
+  // The draft's order and general managers.
+  void AddDraftMenu();
+
   Session& session_;
 };
 

@@ -137,6 +137,8 @@ void ClearForeignSlot(PlayerRecords& r) {
   r.DepthChart.TightEndDepth = 0;
 }
 
+}  // namespace
+
 void PutInSlot(TeamSlots& slots, int slot, size_t p, const PlayerRecords& r) {
   slots.SlotPlayers[slot][p] = r.Player;
   slots.SlotStats[kRealStats][slot][p] = r.RealStats;
@@ -158,6 +160,8 @@ PlayerRecords TakeFromSlot(const TeamSlots& slots, int slot, size_t p) {
   r.DepthChart = slots.SlotDepthCharts[slot][p];
   return r;
 }
+
+namespace {
 
 uint8_t SeasonBaseYear(const TeamRecord& team) {
   return static_cast<uint8_t>(team.SeasonYear - 1850);

@@ -45,6 +45,10 @@ void LoadTeam(Session& session, const TeamTransfer& transfer);
 // current layout. The roster file is replaced whole, so a failure leaves the old one intact.
 void SaveTeam(const Setup& setup, const League& league, TeamSlots& slots, const TeamTransfer& transfer);
 
+// Player p's seven records into, or out of, slot `slot` (statistics sets 1 and 2).
+void PutInSlot(TeamSlots& slots, int slot, size_t p, const PlayerRecords& r);
+PlayerRecords TakeFromSlot(const TeamSlots& slots, int slot, size_t p);
+
 // The older layout's side files, read by a full load of a team still in that layout: the photo
 // names ("PHOTO") into SlotPhotos and each player's PhotoFile, and the season breakdowns
 // ("STAT2000") into SlotAnalysisRecords and the players' analysis lines.
