@@ -96,13 +96,13 @@ std::string Upper(std::string_view text) {
 enum class PictureState { kPresent, kMissing, kError };
 
 // Looks at a picture (a plain file name) the way the display will open it, creating nothing. A file
-// under 50 bytes is deleted and counts as missing. A missing stadium folder, a link or anything
-// else than a regular file in the picture's place, or a failing file operation give kError.
+// under 50 bytes is deleted and counts as missing. A missing stadium folder or a failing file
+// operation give kError.
 PictureState CheckPicture(const fs::path& folder, std::string_view name) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return PictureState::kError;
   fs::path path = ResolveFile(folder, name);
-  auto status = fs::symlink_status(path, ec);
+  auto status = fs::status(path, ec);
   if (ec && status.type() != fs::file_type::not_found) return PictureState::kError;
   if (status.type() == fs::file_type::not_found) return PictureState::kMissing;
   if (!fs::is_regular_file(status)) return PictureState::kError;

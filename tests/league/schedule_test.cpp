@@ -229,6 +229,35 @@ TEST(Schedule, MoreThan4000GamesLoadTheFirst4000AndSaySo) {
   EXPECT_EQ(std::filesystem::file_size(dir / "SKED"), bytes.size());  // loading changed nothing
 }
 
+TEST(Schedule, AnOldScheduleLongerThanASeasonConvertsOnlyWhatASeasonHolds) {
+  test::TempDir dir;
+  std::vector<uint8_t> old;
+  for (int g = 1; g <= 4010; ++g) {
+    OldScheduledGame o;
+    o.SkedStatus = "U";
+    o.SkedWeek = 1;
+    o.SkedHome = static_cast<uint8_t>(1 + g % 192);
+    o.SkedVisitor = 1;
+    auto bytes = PackRecord(o);
+    old.insert(old.end(), bytes.begin(), bytes.end());
+  }
+  ReplaceFile(dir / "SKED", old);
+
+  League league;
+  auto result = LoadSchedule(dir.Path(), AllCities(), league);
+  EXPECT_TRUE(result.Truncated);
+  EXPECT_EQ(result.GamesInFile, 4010);
+  EXPECT_NE(result.Message.find("4010"), std::string::npos);
+  EXPECT_EQ(league.ScheduleCount, 4000);
+  EXPECT_EQ(league.Schedule[4000].SkedHome, 1 + 4000 % 192);
+  // Converted once, to the games a season holds: the next load finds a current file of 4000.
+  EXPECT_EQ(std::filesystem::file_size(dir / "SKED"), 350u * 3999 + 345);
+  League again;
+  auto second = LoadSchedule(dir.Path(), AllCities(), again);
+  EXPECT_FALSE(second.Truncated);
+  EXPECT_EQ(again.ScheduleCount, 4000);
+}
+
 TEST(Schedule, NoGamesSaveAnEmptyFile) {
   test::TempDir dir;
   ReplaceFile(dir / "SKED", std::string(700, 'x'));
