@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "support/folder_contents.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -18,16 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> Entries(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
+using test::EntryNames;
+using test::FileText;
 
 TEST(ReplaceFile, ALinkIsReplacedItselfAndItsTargetKept) {
   test::TempDir dir;
@@ -139,7 +132,7 @@ TEST(ReplaceFile, AKilledSaveLeavesEveryFileOldOrNewAndTheNextSaveNoTemporary) {
       EXPECT_TRUE(IsWhole(FileText(files[f]), f)) << files[f];
     }
     for (size_t f = 0; f < files.size(); ++f) ReplaceFile(files[f], std::string_view(Contents(round, f)));
-    EXPECT_EQ(Entries(dir.Path()), names);
+    EXPECT_EQ(EntryNames(dir.Path()), names);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/file_replace.h"
 #include "common/record_file.h"
+#include "support/folder_contents.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -18,16 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> Entries(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
+using test::EntryNames;
+using test::FileText;
 
 // A league folder and, beside it, a folder outside the league that a hostile entry points into.
 struct Layout {
@@ -97,7 +90,7 @@ TEST(RegularFile, OnlyARegularFileIsReadOrWritten) {
       }
       // Nothing was written through the entry, and nothing appeared where it points.
       EXPECT_EQ(FileText(l.target), "precious bytes");
-      EXPECT_EQ(Entries(l.outside), std::set<std::string>{"precious"});
+      EXPECT_EQ(EntryNames(l.outside), std::set<std::string>{"precious"});
       if (fs::exists(l.league / "CITY")) {
         EXPECT_EQ(FileText(l.league / "CITY"), "x");
       }

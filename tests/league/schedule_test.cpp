@@ -206,6 +206,14 @@ TEST(Schedule, OldCountRoundsUpAShortLastRecord) {
   }
 }
 
+// A load of a file of more games than a season holds: the first 4000, and a message that says so.
+void ExpectFirst4000Of(int64_t gamesInFile, const ScheduleLoadResult& result, const League& league) {
+  EXPECT_TRUE(result.Truncated);
+  EXPECT_EQ(result.GamesInFile, gamesInFile);
+  EXPECT_NE(result.Message.find(std::to_string(gamesInFile)), std::string::npos);
+  EXPECT_EQ(league.ScheduleCount, 4000);
+}
+
 TEST(Schedule, MoreThan4000GamesLoadTheFirst4000AndSaySo) {
   test::TempDir dir;
   ScheduledGame g = Game(1, 1, 2);
@@ -220,11 +228,7 @@ TEST(Schedule, MoreThan4000GamesLoadTheFirst4000AndSaySo) {
   ReplaceFile(dir / "SKED", bytes);
 
   League league;
-  auto result = LoadSchedule(dir.Path(), AllCities(), league);
-  EXPECT_TRUE(result.Truncated);
-  EXPECT_EQ(result.GamesInFile, 4003);
-  EXPECT_NE(result.Message.find("4003"), std::string::npos);
-  EXPECT_EQ(league.ScheduleCount, 4000);
+  ExpectFirst4000Of(4003, LoadSchedule(dir.Path(), AllCities(), league), league);
   EXPECT_EQ(league.Schedule[4000].SkedGameNumber, 3999 % 256);
   EXPECT_EQ(std::filesystem::file_size(dir / "SKED"), bytes.size());  // loading changed nothing
 }
@@ -244,11 +248,7 @@ TEST(Schedule, AnOldScheduleLongerThanASeasonConvertsOnlyWhatASeasonHolds) {
   ReplaceFile(dir / "SKED", old);
 
   League league;
-  auto result = LoadSchedule(dir.Path(), AllCities(), league);
-  EXPECT_TRUE(result.Truncated);
-  EXPECT_EQ(result.GamesInFile, 4010);
-  EXPECT_NE(result.Message.find("4010"), std::string::npos);
-  EXPECT_EQ(league.ScheduleCount, 4000);
+  ExpectFirst4000Of(4010, LoadSchedule(dir.Path(), AllCities(), league), league);
   EXPECT_EQ(league.Schedule[4000].SkedHome, 1 + 4000 % 192);
   // Converted once, to the games a season holds: the next load finds a current file of 4000.
   EXPECT_EQ(std::filesystem::file_size(dir / "SKED"), 350u * 3999 + 345);

@@ -26,6 +26,7 @@
 #include "league/team_load.h"
 #include "league/team_misc.h"
 #include "offseason/agents.h"
+#include "support/folder_contents.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -33,16 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> Entries(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
+using test::EntryNames;
+using test::FileText;
 
 constexpr const char* kFilm = "1 Boston @ Denver.flm";
 
@@ -95,8 +88,8 @@ struct SharedLeague {
   // Nothing outside the league changed: the precious file is as it was, and nothing was created.
   void ExpectOutsideUntouched() const {
     EXPECT_EQ(FileText(precious), "precious bytes");
-    EXPECT_EQ(Entries(outside), std::set<std::string>{"precious"});
-    EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"league", "outside", "program"}));
+    EXPECT_EQ(EntryNames(outside), std::set<std::string>{"precious"});
+    EXPECT_EQ(EntryNames(dir.Path()), (std::set<std::string>{"league", "outside", "program"}));
   }
 };
 
@@ -225,7 +218,7 @@ TEST(SharedLeague, AFolderInPlaceOfAFileCannotBeRead) {
       ExpectRefused(c.load, *l.session, c.file, "cannot read");
     }
     EXPECT_TRUE(fs::is_directory(entry));
-    EXPECT_EQ(Entries(entry), std::set<std::string>{"inside"});
+    EXPECT_EQ(EntryNames(entry), std::set<std::string>{"inside"});
   }
 }
 
