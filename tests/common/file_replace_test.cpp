@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "support/folder_contents.h"
+#include "support/folder_entries.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

@@ -11,7 +11,7 @@
 
 #include "common/file_replace.h"
 #include "common/record_file.h"
-#include "support/folder_contents.h"
+#include "support/folder_entries.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

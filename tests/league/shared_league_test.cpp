@@ -26,7 +26,7 @@
 #include "league/team_load.h"
 #include "league/team_misc.h"
 #include "offseason/agents.h"
-#include "support/folder_contents.h"
+#include "support/folder_entries.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
