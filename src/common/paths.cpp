@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/fixed_text.h"
+
 namespace huddle {
 
 namespace {
@@ -18,7 +20,9 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 fs::path ResolveFile(const fs::path& folder, std::string_view name) {
   fs::path exact = folder / fs::path(std::string(name));
   std::error_code ec;
-  if (fs::exists(exact, ec)) return exact;
+  // Looks at the entry itself, not where a link in its place points: a link is found as what it
+  // is, and the open that follows refuses it.
+  if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec) return exact;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (SameIgnoringCase(it->path().filename().string(), name)) return it->path();
   }
@@ -36,6 +40,12 @@ bool IsPlainFileName(std::string_view name) {
 std::optional<fs::path> FileInFolder(const fs::path& folder, std::string_view name) {
   if (!IsPlainFileName(name)) return std::nullopt;
   return folder / fs::path(std::string(name));
+}
+
+std::optional<fs::path> StoredFileInFolder(const fs::path& folder, std::string_view storedName) {
+  std::string_view name = Trim(storedName);
+  if (!FileInFolder(folder, name)) return std::nullopt;
+  return ResolveFile(folder, name);
 }
 
 }  // namespace huddle

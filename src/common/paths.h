@@ -22,4 +22,9 @@ bool IsPlainFileName(std::string_view name);
 // the name is plain, nothing otherwise.
 std::optional<fs::path> FileInFolder(const fs::path& folder, std::string_view name);
 
+// The file that a name kept in a record (a fixed text, padded with spaces) names in `folder`: the
+// name without its surrounding spaces through FileInFolder, an existing file of another case taken
+// as it. Nothing for a blank name or one that could leave the folder.
+std::optional<fs::path> StoredFileInFolder(const fs::path& folder, std::string_view storedName);
+
 }  // namespace huddle

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <system_error>
 
 #include "common/file_replace.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 
 namespace huddle {
 
@@ -17,13 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 void CheckSlot(int64_t n) {
   if (n < 1) throw std::out_of_range("record number " + std::to_string(n) + " below 1");
+}
+
+uint64_t SlotOffset(int64_t n, size_t slotLength) {
+  return static_cast<uint64_t>(n - 1) * slotLength;
 }
 
 }  // namespace
@@ -34,19 +31,15 @@ RecordFile::RecordFile(const fs::path& folder, std::string_view name, size_t slo
     : RecordFile(ResolveFile(folder, name), slotLength) {}
 
 bool RecordFile::Exists() const {
-  std::error_code ec;
-  return fs::exists(path_, ec);
+  return EntryKindOf(path_) != EntryKind::kMissing;
 }
 
 void RecordFile::Touch() const {
-  if (Exists()) return;
-  std::ofstream create(path_, std::ios::binary | std::ios::app);
+  CreateIfMissing(path_);
 }
 
 uint64_t RecordFile::Length() const {
-  std::error_code ec;
-  auto size = fs::file_size(path_, ec);
-  return ec ? 0 : size;
+  return RegularFileLength(path_);
 }
 
 int64_t RecordCount(uint64_t length, double entryBytes, double c) {
@@ -58,39 +51,28 @@ int64_t RecordFile::Count(double entryBytes, double c) const { return RecordCoun
 std::vector<uint8_t> RecordFile::ReadSlot(int64_t n) const {
   CheckSlot(n);
   std::vector<uint8_t> out(slotLength_, 0);
-  FilePtr f(std::fopen(path_.c_str(), "rb"));
-  if (!f) return out;
-  auto offset = static_cast<long>((n - 1) * static_cast<int64_t>(slotLength_));
-  if (std::fseek(f.get(), offset, SEEK_SET) != 0) return out;
+  auto file = OpenForReading(path_);
+  if (!file) return out;
   // A short read leaves the rest as zeros, as a slot past the end reads.
-  (void)std::fread(out.data(), 1, slotLength_, f.get());
+  auto bytes = ReadAt(*file, path_, SlotOffset(n, slotLength_), slotLength_);
+  std::copy(bytes.begin(), bytes.end(), out.begin());
   return out;
 }
 
 void RecordFile::WriteSlot(int64_t n, std::span<const uint8_t> bytes) const {
   CheckSlot(n);
   if (bytes.size() > slotLength_) throw std::length_error("record longer than its slot in " + path_.string());
-  Touch();
-  FilePtr f(std::fopen(path_.c_str(), "r+b"));
-  if (!f) throw std::runtime_error("cannot open " + path_.string());
-  auto offset = static_cast<long>((n - 1) * static_cast<int64_t>(slotLength_));
-  // Seeking past the end and writing extends the file; the gap reads as zeros.
-  if (std::fseek(f.get(), offset, SEEK_SET) != 0 ||
-      std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() || std::fflush(f.get()) != 0) {
-    throw std::runtime_error("cannot write " + path_.string());
-  }
+  // Writing past the end extends the file; the gap reads as zeros.
+  WriteAt(OpenForWriting(path_), path_, SlotOffset(n, slotLength_), bytes);
 }
 
-RecordImage RecordImage::Load(const fs::path& path, size_t slotLength) {
+RecordImage RecordImage::Load(const fs::path& path, size_t slotLength, int64_t maxSlots) {
   RecordImage image(slotLength);
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return image;
-  auto size = static_cast<std::streamsize>(in.tellg());
-  if (size <= 0) return image;
-  image.bytes_.resize(static_cast<size_t>(size));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(image.bytes_.data()), size);
-  image.bytes_.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  auto file = OpenForReading(path);
+  if (!file) return image;
+  uint64_t length = FileLength(*file, path);
+  if (maxSlots >= 0) length = std::min<uint64_t>(length, static_cast<uint64_t>(maxSlots) * slotLength);
+  image.bytes_ = ReadAt(*file, path, 0, static_cast<size_t>(length));
   return image;
 }
 

@@ -13,7 +13,8 @@ namespace huddle {
 // A file of numbered fixed-length slots, numbered from 1: slot n begins at (n - 1) x length.
 // Reading a slot at or past the end gives zero bytes without error; writing past the end extends
 // the file, and slots never written in between read as zeros. Each call opens and closes the
-// file, so no handle outlives a routine.
+// file, so no handle outlives a routine. Only a regular file is read or written: a link, folder or
+// other kind of file in its place throws (regular_file.h), and nothing is written through it.
 class RecordFile {
  public:
   RecordFile(std::filesystem::path path, size_t slotLength);
@@ -23,10 +24,11 @@ class RecordFile {
   const std::filesystem::path& Path() const { return path_; }
   size_t SlotLength() const { return slotLength_; }
 
+  // Whether anything (a file, or a link or folder that will be refused) stands at the path.
   bool Exists() const;
   // Creates the file, empty, when it does not exist (what a loader's open does).
   void Touch() const;
-  // File length in bytes; 0 when missing.
+  // File length in bytes; 0 when missing; throws when something else than a file stands there.
   uint64_t Length() const;
   // Int(length / entryBytes + c), the record count rule of every file.
   int64_t Count(double entryBytes, double c) const;
@@ -62,7 +64,10 @@ int64_t RecordCount(uint64_t length, double entryBytes, double c);
 class RecordImage {
  public:
   explicit RecordImage(size_t slotLength) : slotLength_(slotLength) {}
-  static RecordImage Load(const std::filesystem::path& path, size_t slotLength);
+  // The file's bytes, or its first maxSlots slots when maxSlots is not negative (a loader reads
+  // no more than its data can hold, whatever the file's size). A missing file gives an empty
+  // image; anything but a regular file in its place throws "cannot read <file> ...".
+  static RecordImage Load(const std::filesystem::path& path, size_t slotLength, int64_t maxSlots = -1);
 
   size_t SlotLength() const { return slotLength_; }
   int64_t SlotCount() const { return static_cast<int64_t>(bytes_.size() / slotLength_); }

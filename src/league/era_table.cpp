@@ -1,8 +1,6 @@
 #include "league/era_table.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +10,7 @@
 #include "common/file_replace.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "common/rounding.h"
 
 namespace huddle {
@@ -106,10 +105,9 @@ void ReadRow(Tables& t, std::string_view line) {
 }
 
 void ReadScratchFile(Tables& t, const fs::path& scratch) {
-  std::ifstream in(scratch, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + scratch.string());
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw std::runtime_error("cannot read " + scratch.string());
+  if (EntryKindOf(scratch) == EntryKind::kMissing)
+    throw std::runtime_error("cannot open " + scratch.string());
+  std::string text = ReadFileText(scratch);
   std::string_view rest = text;
   while (!rest.empty()) {
     size_t eol = rest.find('\n');

@@ -1,13 +1,12 @@
 #include "league/league_list.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
 
 #include "common/file_replace.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
+#include "common/regular_file.h"
 #include "league/league.h"
 #include "league/quoted_items.h"
 
@@ -19,12 +18,6 @@ constexpr uint64_t kShortCityFile = 100;
 constexpr int kOldCityRecords = 48;
 
 const std::array<const char*, 6> kDefaultDivisions = {"East", "Central", "West", "East", "Central", "West"};
-
-std::string ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The bytes of "CITY" with blank records from its first missing one up to record `last`.
 void AddBlankCities(RecordImage& image, uint64_t length, int last) {
@@ -40,9 +33,9 @@ void AddBlankCities(RecordImage& image, uint64_t length, int last) {
 void LoadCityNames(const fs::path& leagueFolder, League& league) {
   for (auto& name : league.CityNames) name.clear();
   fs::path path = ResolveFile(leagueFolder, kCityFileName);
-  std::error_code ec;
-  uint64_t length = fs::exists(path, ec) ? fs::file_size(path) : 0;
-  auto image = length > 0 ? RecordImage::Load(path, kCityRecordLength) : RecordImage(kCityRecordLength);
+  // The 192 locations are all a league holds: a longer file is read no further.
+  auto image = RecordImage::Load(path, kCityRecordLength, kTeamLocations);
+  const uint64_t length = image.Bytes().size();
   // Older leagues kept 48 locations; a file of fewer than 50 records is one of them (or new).
   const uint64_t fullLength = static_cast<uint64_t>(kCityRecordLength) * 50;
   if (length < kShortCityFile) AddBlankCities(image, length, kOldCityRecords);
@@ -61,10 +54,10 @@ void LoadCityNames(const fs::path& leagueFolder, League& league) {
 
 void SaveCityNames(const fs::path& leagueFolder, League& league) {
   fs::path path = ResolveFile(leagueFolder, kCityFileName);
-  std::error_code ec;
-  auto image = fs::exists(path, ec) ? RecordImage::Load(path, kCityRecordLength) : RecordImage(kCityRecordLength);
+  const bool existed = EntryKindOf(path) != EntryKind::kMissing;
+  // Records past the 192 locations stay as the file has them.
+  auto image = RecordImage::Load(path, kCityRecordLength);
   const auto before = image.Bytes();
-  const bool existed = fs::exists(path, ec);
   for (int n = 1; n <= kTeamLocations; ++n) {
     league.CityNames[n] = std::string(RTrim(league.CityNames[n]));
     std::string record = FixedText(league.CityNames[n], kCityRecordLength);
@@ -74,7 +67,7 @@ void SaveCityNames(const fs::path& leagueFolder, League& league) {
 }
 
 DivisionNameList DivisionNamesFromText(std::string_view text) {
-  auto items = ReadQuotedItems(text);
+  auto items = ReadQuotedItems(text, kDivisions);
   DivisionNameList names;
   for (int d = 1; d <= kDivisions; ++d) {
     auto i = static_cast<size_t>(d - 1);
@@ -98,9 +91,9 @@ std::string DivisionText(const DivisionNameList& names) {
 void LoadDivisionNames(const fs::path& leagueFolder, League& league) {
   try {
     fs::path path = ResolveFile(leagueFolder, kDivisionFileName);
-    std::error_code ec;
-    const bool exists = fs::exists(path, ec);
-    std::string stored = exists ? ReadWholeFile(path) : std::string();
+    const bool exists = EntryKindOf(path) != EntryKind::kMissing;
+    // Eighteen names never need more; a longer file is read no further.
+    std::string stored = ReadFileText(path, kQuotedTextReadLimit);
     auto names = DivisionNamesFromText(stored);
     std::string text = DivisionText(names);
     // A file that cannot be created leaves the names as they were; one that was read gives its
@@ -115,7 +108,8 @@ void LoadDivisionNames(const fs::path& leagueFolder, League& league) {
 
 void SaveDivisionNames(const fs::path& leagueFolder, const League& league) {
   try {
-    ReplaceFile(ResolveFile(leagueFolder, kDivisionFileName), std::string_view(DivisionText(league.DivisionNames)));
+    ReplaceFile(ResolveFile(leagueFolder, kDivisionFileName),
+                std::string_view(DivisionText(league.DivisionNames)));
   } catch (const std::exception&) {
   }
 }

@@ -1,6 +1,7 @@
 #include "league/player_records.h"
 
 #include "common/fixed_text.h"
+#include "common/paths.h"
 
 namespace huddle {
 
@@ -10,6 +11,11 @@ bool IsEmptyPlayerSlot(const PlayerRecord& player) {
   if (RTrim(player.ShortName).empty()) return true;
   return RTrim(player.OffensePosition).empty() && RTrim(player.DefensePosition).empty() &&
          RTrim(player.SpecialPosition).empty();
+}
+
+std::optional<std::filesystem::path> PhotoPictureFile(const PlayerRatings& ratings,
+                                                      const std::filesystem::path& photoFolder) {
+  return StoredFileInFolder(photoFolder, ratings.PhotoFile);
 }
 
 }  // namespace huddle

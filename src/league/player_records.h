@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/record_io.h"
@@ -511,5 +513,10 @@ struct PlayerAnalysisRecord {
 // or all three positions are blank. Blank means empty once trailing spaces are removed (a text of
 // code-0 characters is not blank).
 bool IsEmptyPlayerSlot(const PlayerRecord& player);
+
+// The player's photo, PhotoFile in the photo folder: the only way to turn the stored name into a
+// path. A blank name, or one that could reach outside the folder, gives no file.
+std::optional<std::filesystem::path> PhotoPictureFile(const PlayerRatings& ratings,
+                                                      const std::filesystem::path& photoFolder);
 
 }  // namespace huddle

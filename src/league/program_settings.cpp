@@ -1,6 +1,5 @@
 #include "league/program_settings.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,20 +30,13 @@ bool IsCheck(uint8_t value) {
 
 // A settings file of an older version, removed at every load.
 void RemoveOldSettingsFile(const fs::path& programFolder) {
-  const fs::path old = ResolveFile(programFolder, "SETWINFB.DAT");
-  {
-    std::ofstream create(old, std::ios::binary | std::ios::app);
-    if (!create) throw std::runtime_error("cannot open " + old.string());
-  }
-  fs::remove(old);
+  // Removing the entry itself: a link of that name goes, and nothing is created where it points.
+  fs::remove(ResolveFile(programFolder, "SETWINFB.DAT"));
 }
 
 void ReadSetupRecord(const fs::path& programFolder, SetupRecord& ps) {
   RecordFile file(programFolder, kSetupFileName, kSetupSlotLength);
   file.Touch();
-  std::ifstream probe(file.Path(), std::ios::binary);
-  if (!probe) throw std::runtime_error("cannot open " + file.Path().string());
-  probe.close();
   file.Read(1, ps);
 }
 

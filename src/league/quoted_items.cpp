@@ -28,10 +28,10 @@ void SkipSeparator(std::string_view text, size_t& pos) {
 
 }  // namespace
 
-std::vector<std::string> ReadQuotedItems(std::string_view text) {
+std::vector<std::string> ReadQuotedItems(std::string_view text, size_t maxItems) {
   std::vector<std::string> items;
   size_t pos = 0;
-  while (pos < text.size()) {
+  while (pos < text.size() && items.size() < maxItems) {
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
     if (pos >= text.size()) break;
     std::string item;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
+#include "common/regular_file.h"
 #include "league/league.h"
 #include "league/quoted_items.h"
 
@@ -60,18 +59,15 @@ void StoreIfFits(T& field, int32_t value) {
 
 uint8_t OnUnlessNo(const std::string& text) { return text == "NO" ? 0 : 1; }
 
-std::string ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// The seven groups of the legacy text hold 6 + 1 + 1 + 1 + 3 + 6 + 1 items.
+constexpr size_t kLegacyRulesItems = 19;
 
 }  // namespace
 
 void ReadLegacyRulesText(std::string_view stored, LegacyRulesText& t) {
   std::string text(stored);
   text += DefaultLines(t);
-  ItemCursor in(ReadQuotedItems(text));
+  ItemCursor in(ReadQuotedItems(text, kLegacyRulesItems));
   // Group 1: season, games, two-point tries, home-field advantage, two option texts.
   if (!in.AtEnd()) {
     in.Number(t.RulesTextYear);
@@ -213,10 +209,8 @@ void LoadRulesFiles(const fs::path& leagueFolder, int firstTeamSeasonYear, Leagu
   }
   try {
     fs::path legacy = ResolveFile(leagueFolder, kLegacyRulesFileName);
-    std::error_code ec;
-    uint64_t length = fs::exists(legacy, ec) ? fs::file_size(legacy) : 0;
-    if (length > kLegacyRulesMinLength) {
-      ReadLegacyRulesText(ReadWholeFile(legacy), league.RulesText);
+    if (RegularFileLength(legacy) > kLegacyRulesMinLength) {
+      ReadLegacyRulesText(ReadFileText(legacy, kQuotedTextReadLimit), league.RulesText);
       ApplyLegacyRulesText(league.RulesText, league.LeagueRules);
     }
   } catch (const std::exception&) {
@@ -230,8 +224,13 @@ void LoadRulesFiles(const fs::path& leagueFolder, int firstTeamSeasonYear, Leagu
 
 void SaveRules(const fs::path& leagueFolder, const RulesRecord& rules) {
   fs::path legacy = ResolveFile(leagueFolder, kLegacyRulesFileName);
-  std::error_code ec;
-  if (!fs::exists(legacy, ec) || fs::file_size(legacy) != 0) ReplaceFile(legacy, std::string_view());
+  // The legacy text is only ever read from a regular file: a link of its name is replaced by an
+  // empty file, and a folder or device of its name, which no load reads, is left alone.
+  const EntryKind kind = EntryKindOf(legacy);
+  if (kind == EntryKind::kMissing || kind == EntryKind::kLink ||
+      (kind == EntryKind::kRegular && RegularFileLength(legacy) != 0)) {
+    ReplaceFile(legacy, std::string_view());
+  }
 
   RecordFile file(leagueFolder, kRulesFileName, kRulesSlotLength);
   auto packed = PackRecord(rules);

@@ -6,6 +6,7 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
+#include "common/regular_file.h"
 #include "league/league.h"
 
 namespace huddle {
@@ -35,11 +36,14 @@ std::vector<uint8_t> ScheduleBytes(const std::vector<const ScheduledGame*>& game
   return bytes;
 }
 
-// Rewrites a file of 15-byte games in the current layout, every game of it.
-void ConvertOldSchedule(const fs::path& path) {
-  auto old = RecordImage::Load(path, kOldScheduleSlotLength);
-  int64_t count = RecordCount(old.Bytes().size(), kOldScheduleSlotLength, kCountRounding);
-  if (count <= 0) return;
+// Rewrites a file of 15-byte games in the current layout: the games a season can hold, which are
+// all a load would read, so that neither the conversion nor the new file grows with the old file's
+// size. Returns the number of games the old file held.
+int64_t ConvertOldSchedule(const fs::path& path) {
+  const int64_t inFile = RecordCount(RegularFileLength(path), kOldScheduleSlotLength, kCountRounding);
+  if (inFile <= 0) return 0;
+  const int64_t count = std::min<int64_t>(inFile, kMaxScheduledGames);
+  auto old = RecordImage::Load(path, kOldScheduleSlotLength, count);
   std::vector<ScheduledGame> games(static_cast<size_t>(count));
   std::vector<const ScheduledGame*> order;
   for (int64_t g = 1; g <= count; ++g) {
@@ -58,6 +62,7 @@ void ConvertOldSchedule(const fs::path& path) {
     order.push_back(&s);
   }
   ReplaceFile(path, ScheduleBytes(order));
+  return inFile;
 }
 
 }  // namespace
@@ -66,13 +71,19 @@ ScheduleLoadResult LoadSchedule(const fs::path& leagueFolder, std::span<const st
                                 League& league) {
   RecordFile sked(leagueFolder, kScheduleFileName, kScheduleSlotLength);
   sked.Touch();
-  if (sked.Read<ScheduledGame>(1).SkedVersion != kScheduleVersion) ConvertOldSchedule(sked.Path());
+  int64_t oldGames = 0;
+  if (sked.Read<ScheduledGame>(1).SkedVersion != kScheduleVersion) oldGames = ConvertOldSchedule(sked.Path());
 
-  auto image = RecordImage::Load(sked.Path(), kScheduleSlotLength);
   ScheduleLoadResult result;
-  result.GamesInFile = RecordCount(image.Bytes().size(), kScheduleSlotLength, kCountRounding);
+  result.GamesInFile = RecordCount(sked.Length(), kScheduleSlotLength, kCountRounding);
   auto count = static_cast<int32_t>(std::min<int64_t>(result.GamesInFile, kMaxScheduledGames));
-  if (result.GamesInFile > kMaxScheduledGames) {
+  auto image = RecordImage::Load(sked.Path(), kScheduleSlotLength, count);
+  if (oldGames > kMaxScheduledGames) {
+    result.Truncated = true;
+    result.GamesInFile = oldGames;
+    result.Message = "The schedule held " + std::to_string(oldGames) + " games; only the first " +
+                     std::to_string(kMaxScheduledGames) + " were kept when it was converted.";
+  } else if (result.GamesInFile > kMaxScheduledGames) {
     result.Truncated = true;
     result.Message = "The schedule holds " + std::to_string(result.GamesInFile) + " games; only the first " +
                      std::to_string(kMaxScheduledGames) +

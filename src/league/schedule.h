@@ -89,7 +89,9 @@ struct ScheduleLoadResult {
 };
 
 // Reads "SKED" into `league.Schedule` (1..ScheduleCount), converting a file of the older 15-byte
-// layout in place first. A game with a location that has no city (cityNames, 1..192) is erased.
+// layout in place first (its first 4000 games: the result tells of the rest, which the conversion
+// drops). Reads no more of the file than 4000 games, whatever its size. A game with a location that has no
+// city (cityNames, 1..192) is erased.
 ScheduleLoadResult LoadSchedule(const std::filesystem::path& leagueFolder,
                                 std::span<const std::string> cityNames, League& league);
 

@@ -1,6 +1,5 @@
 #include "league/small_files.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -15,9 +14,6 @@ namespace fs = std::filesystem;
 RecordImage OpenRecordImage(const fs::path& folder, std::string_view name, size_t slotLength) {
   RecordFile file(folder, name, slotLength);
   file.Touch();
-  std::ifstream probe(file.Path(), std::ios::binary);
-  if (!probe) throw std::runtime_error("cannot open " + file.Path().string());
-  probe.close();
   return RecordImage::Load(file.Path(), slotLength);
 }
 

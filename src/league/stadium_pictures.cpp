@@ -95,11 +95,10 @@ std::string Upper(std::string_view text) {
 
 enum class PictureState { kPresent, kMissing, kError };
 
-// Looks at a picture the way the display will open it, creating nothing. A file under 50 bytes is
-// deleted and counts as missing. Names that are not plain file names, a missing stadium folder or
-// a failing file operation give kError.
+// Looks at a picture (a plain file name) the way the display will open it, creating nothing. A file
+// under 50 bytes is deleted and counts as missing. A missing stadium folder or a failing file
+// operation give kError.
 PictureState CheckPicture(const fs::path& folder, std::string_view name) {
-  if (!FileInFolder(folder, name)) return PictureState::kError;
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return PictureState::kError;
   fs::path path = ResolveFile(folder, name);
@@ -181,7 +180,14 @@ void ChooseStadiumPictures(const fs::path& stadiumFolder, const CityNameList& ci
   std::string snowy(Trim(misc.FieldPictures[3]));
   if (snowy.size() < 6) return;
   for (int picture : {3, 2}) {
-    auto state = CheckPicture(stadiumFolder, Trim(misc.FieldPictures[picture]));
+    std::string_view stored = Trim(misc.FieldPictures[picture]);
+    // A name that could reach outside the stadium folder is never kept: like a missing picture it
+    // gives way to the dry-field one, and no file is looked at.
+    if (!IsPlainFileName(stored)) {
+      misc.FieldPictures[picture] = dry;
+      continue;
+    }
+    auto state = CheckPicture(stadiumFolder, stored);
     if (state == PictureState::kError) return;
     if (state == PictureState::kMissing) misc.FieldPictures[picture] = dry;
   }

@@ -33,7 +33,8 @@ std::string StadiumPictureCode(std::string_view city, int year, int leagueSize);
 // Chooses the dry-, wet- and snowy-field pictures of a team from its city, kind and season
 // (spare picture names blanked; a pro "New York" also gets its distinguished city). The wet and
 // snowy pictures fall back to the dry-field picture when their file in the stadium folder is
-// missing or shorter than 50 bytes; such a short file is deleted. Nothing is created, no file
+// missing or shorter than 50 bytes; such a short file is deleted. A wet or snowy name that could
+// reach outside the folder becomes the dry-field name too. Nothing is created, no name reaching
 // outside the stadium folder is looked at, and a file error ends the checks without an error.
 void ChooseStadiumPictures(const std::filesystem::path& stadiumFolder, const CityNameList& cityNames,
                            TeamRecord& team, TeamMiscRecord& misc);

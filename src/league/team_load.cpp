@@ -287,6 +287,9 @@ void SaveTeam(const Setup& setup, const League& league, TeamSlots& slots, const 
   teamRecord.RosterFormat = kCurrentRosterFormat;
   misc.MiscSeasonYear = teamRecord.SeasonYear;
 
+  // One file after another, the roster last: each file is whole after a crash (slot writes in place,
+  // the roster through a temporary file), but a crash between them leaves the files written so far
+  // from this save and the rest, the roster always among them, from the previous one.
   SaveScoutOffenseLog(folder, team, slots.SlotScoutOffense[slot]);
   SaveScoutDefenseLog(folder, team, slots.SlotScoutDefense[slot]);
   SaveCoachRecord(folder, team, slots.SlotCoaches[slot]);

@@ -1,5 +1,8 @@
 #include "league/team_misc.h"
 
+#include "common/fixed_text.h"
+#include "common/paths.h"
+
 namespace huddle {
 
 namespace {
@@ -19,6 +22,24 @@ void ClearGame(std::array<std::array<std::array<int16_t, 6>, 4>, 3>& table) {
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> LogoPictureFile(const TeamMiscRecord& misc,
+                                                     const std::filesystem::path& logoFolder) {
+  return StoredFileInFolder(logoFolder, misc.LogoPicture);
+}
+
+std::optional<std::filesystem::path> FieldPictureFile(const TeamMiscRecord& misc, int field,
+                                                      const std::filesystem::path& stadiumFolder) {
+  if (field < 1 || field > 3) return std::nullopt;
+  return StoredFileInFolder(stadiumFolder, misc.FieldPictures[static_cast<size_t>(field)]);
+}
+
+std::optional<std::filesystem::path> FightSongFile(const TeamMiscRecord& misc,
+                                                   const std::filesystem::path& soundFolder) {
+  std::string_view song = Trim(misc.FightSong);
+  if (song.empty()) return std::nullopt;
+  return StoredFileInFolder(soundFolder, std::string(song) + ".wav");
+}
 
 void ResetTeamGameCounters(TeamMiscRecord& m) {
   ClearGame(m.RunPlaysCalled);

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/record_io.h"
@@ -217,5 +219,18 @@ struct TeamMiscRecord {
 // reading the record. Season elements, SpareDefenseCalls, the record splits, names and markers
 // keep their values.
 void ResetTeamGameCounters(TeamMiscRecord& misc);
+
+// The files the record names, each in its folder: the only way to turn a stored name into a path.
+// The names come from shared leagues, so a blank name, or one that could reach outside the folder
+// (a "..", a '/', a '\\', a control character), gives no file.
+// LogoPicture in the logo folder.
+std::optional<std::filesystem::path> LogoPictureFile(const TeamMiscRecord& misc,
+                                                     const std::filesystem::path& logoFolder);
+// FieldPictures 1 (dry), 2 (wet) or 3 (snowy field) in the stadium folder; nothing for another number.
+std::optional<std::filesystem::path> FieldPictureFile(const TeamMiscRecord& misc, int field,
+                                                      const std::filesystem::path& stadiumFolder);
+// The fight song, FightSong followed by ".wav", in the sound folder.
+std::optional<std::filesystem::path> FightSongFile(const TeamMiscRecord& misc,
+                                                   const std::filesystem::path& soundFolder);
 
 }  // namespace huddle

@@ -32,6 +32,10 @@ TEST(QuotedItems, ReadsQuotedAndBareItems) {
   EXPECT_EQ(ReadQuotedItems("\"East\",\"Cent, ral\"\r\n 1977 ,\"\"\r\n\"West\""),
             (std::vector<std::string>{"East", "Cent, ral", "1977", "", "West"}));
   EXPECT_EQ(ReadQuotedItems(""), std::vector<std::string>{});
+  // A loader asks for the items its format holds; what follows them is not read.
+  EXPECT_EQ(ReadQuotedItems("\"East\",\"West\"," + std::string(100000, ','), 2),
+            (std::vector<std::string>{"East", "West"}));
+  EXPECT_EQ(ReadQuotedItems(",,,", 2), (std::vector<std::string>{"", ""}));
   EXPECT_EQ(QuotedItemNumber("2006"), 2006);
   EXPECT_EQ(QuotedItemNumber("16.5"), 16);
   EXPECT_EQ(QuotedItemNumber("YES"), 0);

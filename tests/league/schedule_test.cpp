@@ -206,6 +206,14 @@ TEST(Schedule, OldCountRoundsUpAShortLastRecord) {
   }
 }
 
+// A load of a file of more games than a season holds: the first 4000, and a message that says so.
+void ExpectFirst4000Of(int64_t gamesInFile, const ScheduleLoadResult& result, const League& league) {
+  EXPECT_TRUE(result.Truncated);
+  EXPECT_EQ(result.GamesInFile, gamesInFile);
+  EXPECT_NE(result.Message.find(std::to_string(gamesInFile)), std::string::npos);
+  EXPECT_EQ(league.ScheduleCount, 4000);
+}
+
 TEST(Schedule, MoreThan4000GamesLoadTheFirst4000AndSaySo) {
   test::TempDir dir;
   ScheduledGame g = Game(1, 1, 2);
@@ -220,13 +228,34 @@ TEST(Schedule, MoreThan4000GamesLoadTheFirst4000AndSaySo) {
   ReplaceFile(dir / "SKED", bytes);
 
   League league;
-  auto result = LoadSchedule(dir.Path(), AllCities(), league);
-  EXPECT_TRUE(result.Truncated);
-  EXPECT_EQ(result.GamesInFile, 4003);
-  EXPECT_NE(result.Message.find("4003"), std::string::npos);
-  EXPECT_EQ(league.ScheduleCount, 4000);
+  ExpectFirst4000Of(4003, LoadSchedule(dir.Path(), AllCities(), league), league);
   EXPECT_EQ(league.Schedule[4000].SkedGameNumber, 3999 % 256);
   EXPECT_EQ(std::filesystem::file_size(dir / "SKED"), bytes.size());  // loading changed nothing
+}
+
+TEST(Schedule, AnOldScheduleLongerThanASeasonConvertsOnlyWhatASeasonHolds) {
+  test::TempDir dir;
+  std::vector<uint8_t> old;
+  for (int g = 1; g <= 4010; ++g) {
+    OldScheduledGame o;
+    o.SkedStatus = "U";
+    o.SkedWeek = 1;
+    o.SkedHome = static_cast<uint8_t>(1 + g % 192);
+    o.SkedVisitor = 1;
+    auto bytes = PackRecord(o);
+    old.insert(old.end(), bytes.begin(), bytes.end());
+  }
+  ReplaceFile(dir / "SKED", old);
+
+  League league;
+  ExpectFirst4000Of(4010, LoadSchedule(dir.Path(), AllCities(), league), league);
+  EXPECT_EQ(league.Schedule[4000].SkedHome, 1 + 4000 % 192);
+  // Converted once, to the games a season holds: the next load finds a current file of 4000.
+  EXPECT_EQ(std::filesystem::file_size(dir / "SKED"), 350u * 3999 + 345);
+  League again;
+  auto second = LoadSchedule(dir.Path(), AllCities(), again);
+  EXPECT_FALSE(second.Truncated);
+  EXPECT_EQ(again.ScheduleCount, 4000);
 }
 
 TEST(Schedule, NoGamesSaveAnEmptyFile) {

@@ -139,6 +139,9 @@ TEST(StadiumPictures, CityNamesNeverReachOutsideTheStadiumFolder) {
     auto team = Team(city, "P", 2000);
     TeamMiscRecord misc;
     ChooseStadiumPictures(dir / "program" / "Stadiums", Cities(28), team, misc);
+    // A refused wet or snowy name gives way to the dry-field one, as a missing picture does.
+    EXPECT_EQ(Picture(misc, 2), Picture(misc, 1)) << city;
+    EXPECT_EQ(Picture(misc, 3), Picture(misc, 1)) << city;
   }
   EXPECT_TRUE(fs::is_empty(dir / "program" / "Stadiums"));
   EXPECT_TRUE(fs::exists(dir / "KvnH-Sno-.."));
