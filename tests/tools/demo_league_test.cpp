@@ -39,6 +39,15 @@ class DemoLeague : public testing::Test {
   }
   static std::filesystem::path LeagueDir() { return *dir_ / "league"; }
   static std::filesystem::path Program() { return *dir_ / "program"; }
+  // A session on the generated league, as the program opens it: era table, vocabulary, cities, rules.
+  static void OpenLeague(Session& session) {
+    session.setup.ProgramFolder = Program();
+    session.setup.LeagueFolder = LeagueDir();
+    LoadEraTable(session.tables, Program());
+    BuildVocabulary(session.tables);
+    LoadCityNames(LeagueDir(), session.league);
+    LoadRulesFiles(LeagueDir(), demo::kDemoSeason, session.league);
+  }
 
   static test::TempDir* dir_;
 };
@@ -47,12 +56,7 @@ test::TempDir* DemoLeague::dir_ = nullptr;
 
 TEST_F(DemoLeague, EveryTeamLoadsReadyToPlay) {
   Session session;
-  session.setup.ProgramFolder = Program();
-  session.setup.LeagueFolder = LeagueDir();
-  LoadEraTable(session.tables, Program());
-  BuildVocabulary(session.tables);
-  LoadCityNames(LeagueDir(), session.league);
-  LoadRulesFiles(LeagueDir(), demo::kDemoSeason, session.league);
+  OpenLeague(session);
   EXPECT_EQ(RTrim(session.league.LeagueRules.LeagueName), "Demo League");
 
   for (int t = 1; t <= demo::kDemoTeams; ++t) {
@@ -96,12 +100,7 @@ TEST_F(DemoLeague, EveryTeamLoadsReadyToPlay) {
 // values, backs and tight ends who block, receivers rated by their catches.
 TEST_F(DemoLeague, EveryPlayerPlaysWithRatingsConvertedFromHisBaseValues) {
   Session session;
-  session.setup.ProgramFolder = Program();
-  session.setup.LeagueFolder = LeagueDir();
-  LoadEraTable(session.tables, Program());
-  BuildVocabulary(session.tables);
-  LoadCityNames(LeagueDir(), session.league);
-  LoadRulesFiles(LeagueDir(), demo::kDemoSeason, session.league);
+  OpenLeague(session);
   auto scratch = std::make_unique<TeamSlots>();
 
   std::set<int> linemanRunBlocks, linemanPassBlocks;
