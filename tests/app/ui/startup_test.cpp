@@ -1,11 +1,10 @@
-#include "app/startup.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "app/demo_league.h"
+#include "app/startup.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/league_list.h"
