@@ -1,5 +1,5 @@
 # make run   install what is missing, build, and start Huddle on the demo league
-# make test  install what is missing, build Debug and ASan+UBSan, run every test on both
+# make test  install what is missing, build once with ASan+UBSan, run every test there
 
 SHELL := /bin/bash
 ROOT := $(abspath .)
@@ -35,8 +35,8 @@ run: deps $(DEBUG_DIR)/build.ninja
 	cmake --build $(DEBUG_DIR) -j $(JOBS) --target huddle
 	$(DEBUG_DIR)/huddle
 
-test: build-debug build-asan
-	cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS)
+# The tests build and run once, in the sanitizer tree: a plain Debug tree would only repeat them.
+test: build-asan
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 bench: deps

@@ -13,8 +13,11 @@ namespace huddle {
 
 // The coach password is never written in clear: the 12 bytes of the field hold either blanks (no
 // password), a sealed form "$" + 11 printable characters (a salted hash), or, in files written
-// before passwords were sealed, the clear password itself. A clear password is sealed whenever
-// the record is packed, so it reaches a file (or another computer) only as a hash.
+// before passwords were sealed, the clear password itself. A clear password is sealed as the
+// record is read, once, so the record in memory holds the same sealed text from then on and saving
+// it again writes the same bytes; a record packed with a clear password (one set in memory by
+// hand) is sealed as it is packed, so a password reaches a file (or another computer) only as a
+// hash.
 inline constexpr size_t kCoachPasswordLength = 12;
 inline constexpr char kSealedPasswordMarker = '$';
 
@@ -41,6 +44,7 @@ struct CoachRecord {
       io.Text(SealedPasswordField(CoachPassword), kCoachPasswordLength);
     } else {
       io.Text(CoachPassword, kCoachPasswordLength);
+      if constexpr (std::is_same_v<Io, FieldReader>) CoachPassword = SealedPasswordField(CoachPassword);
     }
     io(PasswordInUse);
     io(Reserved986);

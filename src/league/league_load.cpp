@@ -64,12 +64,41 @@ PlayerRecords TakeAgentFromSlot(const TeamSlots& slots) {
   return r;
 }
 
+}  // namespace
+
+bool ConvertFreeAgent(const Tables& tables, TeamSlots& slots, PlayerRecords& agent) {
+  const PlayerRecord& p = agent.Player;
+  if (agent.RealStats.BaseYear > kLastUnconvertedBaseYear) return false;
+  if (!Trim(p.DefensePosition).empty() && p.BaseRunDefense == 0 && p.BasePassRush == 0 &&
+      p.BasePassDefense == 0) {
+    return false;
+  }
+  if (IsOffensiveLineman(p.OffensePosition) && (p.BaseRunBlock < 3 || p.BasePassBlock < 3)) return false;
+
+  PutAgentInSlot(slots, agent);
+  RatingsConverter conv;
+  conv.CurrentTeam = kFreeAgentTeam;
+  conv.ConvertingAgents = true;
+  conv.Era = EraLookupOf(tables);
+  conv.RosterPassAttempts = 0;
+  ConvertRatings(slots, 1, 1, conv);
+  agent = TakeAgentFromSlot(slots);
+
+  PlayerRatings& r = agent.Ratings;
+  r.ConvertedMarker = kRatingsConvertedMarker;
+  if (r.RunDefense > 11 || r.PassDefense > 12 || r.PassRush > 11) {
+    r.RunDefense = r.PassRush = r.PassDefense = r.RunBlock = r.PassBlock = 0;
+  }
+  return true;
+}
+
+namespace {
+
 // Converts and repairs the free agents whose ratings look unconverted. The file is rewritten only
 // when that changes it: an agent whose repair zeroed his ratings keeps looking unconverted, and
-// repairing him again changes nothing.
+// repairing him again changes nothing. A missing file holds no agents and is not created.
 void RepairAgents(const Setup& setup, const Tables& tables, League& league, TeamSlots& slots) {
   fs::path path = ResolveFile(setup.LeagueFolder, kAgentsFileName);
-  RecordFile(path, kRosterRecordLength).Touch();
   const auto original = RecordImage::Load(path, kRosterRecordLength);
   const auto count = static_cast<int32_t>(AgentCountOf(original.Bytes().size()));
   // The pool's arrays hold AgentCount agents: another count means they no longer match the file.
@@ -88,29 +117,7 @@ void RepairAgents(const Setup& setup, const Tables& tables, League& league, Team
   RecordImage repaired = original;
   for (int n = 1; n <= league.AgentCount; ++n) {
     PlayerRecords agent = GetPlayerRecords(repaired, RosterLayout::kCurrent, n);
-    const PlayerRecord& p = agent.Player;
-    if (agent.RealStats.BaseYear > kLastUnconvertedBaseYear) continue;
-    if (!Trim(p.DefensePosition).empty() && p.BaseRunDefense == 0 && p.BasePassRush == 0 &&
-        p.BasePassDefense == 0) {
-      continue;
-    }
-    if (IsOffensiveLineman(p.OffensePosition) && (p.BaseRunBlock < 3 || p.BasePassBlock < 3)) continue;
-
-    PutAgentInSlot(slots, agent);
-    RatingsConverter conv;
-    conv.CurrentTeam = kFreeAgentTeam;
-    conv.ConvertingAgents = true;
-    conv.Era = EraLookupOf(tables);
-    conv.RosterPassAttempts = 0;
-    ConvertRatings(slots, 1, 1, conv);
-    agent = TakeAgentFromSlot(slots);
-
-    PlayerRatings& r = agent.Ratings;
-    r.ConvertedMarker = kRatingsConvertedMarker;
-    if (r.RunDefense > 11 || r.PassDefense > 12 || r.PassRush > 11) {
-      r.RunDefense = r.PassRush = r.PassDefense = r.RunBlock = r.PassBlock = 0;
-    }
-    PutPlayerRecords(repaired, n, agent);
+    if (ConvertFreeAgent(tables, slots, agent)) PutPlayerRecords(repaired, n, agent);
   }
   if (repaired.Bytes() != original.Bytes()) {
     repaired.Save(path);

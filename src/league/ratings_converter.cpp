@@ -174,16 +174,15 @@ void ConvertRatings(TeamSlots& slots, int slot, int player, RatingsConverter& co
   const int season = line.BaseYear + 1850;
   if (conv.RawTeamLoad || season >= 2006 || record.Team != conv.CurrentTeam) return;
 
-  // The blocking and penalty counters start again with the new ratings. (This game's analysis
-  // lines are not held with the slot; the league season's is.)
-  {
-    auto& a = slots.SlotPassAnalysis[slot][p];
-    a.BadRuns = 0;
-    a.BigHoles = 0;
-    a.SacksAllowed = 0;
-    a.PlayerPenalties = 0;
-    a.PlayerPenaltyYards = 0;
-    a.KicksBlocked = 0;
+  // The blocking and penalty counters start again with the new ratings, in the league season's
+  // lines and in this game's.
+  for (auto* a : {&slots.SlotPassAnalysis[slot][p], &slots.SlotGamePassAnalysis[slot][p]}) {
+    a->BadRuns = 0;
+    a->BigHoles = 0;
+    a->SacksAllowed = 0;
+    a->PlayerPenalties = 0;
+    a->PlayerPenaltyYards = 0;
+    a->KicksBlocked = 0;
   }
 
   const std::string offense(Trim(record.OffensePosition));

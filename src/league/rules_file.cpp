@@ -112,11 +112,13 @@ void ApplyLegacyRulesText(const LegacyRulesText& t, RulesRecord& rules) {
   rules.SalaryCap = t.SalaryCapThousands;
   rules.LeagueName = t.LeagueNameText;
   rules.GoalpostLocation = t.GoalpostText;
-  // The older texts' usage rules do not carry over to the current usage model.
+  // The older texts' usage rules do not carry over to the current usage model, nor does fatigue:
+  // the marker keeps the repair of an unmarked record from turning it back on.
   rules.SeasonUsagePenalties = 0;
   rules.GameUsagePenalties = 0;
   rules.QuarterbackUsagePenalties = 0;
   rules.GameFatigue = 0;
+  rules.GameFatigueMarker = 99;
 }
 
 void RepairRules(RulesRecord& r, LegacyRulesText& text, int firstTeamSeasonYear) {

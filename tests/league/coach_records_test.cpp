@@ -98,7 +98,7 @@ TEST(CoachPassword, NeverWrittenInClear) {
   EXPECT_EQ(back.ShotgunTendency, 6);
 }
 
-TEST(CoachPassword, OlderClearPasswordIsSealedOnSave) {
+TEST(CoachPassword, OlderClearPasswordIsSealedOnceAsItIsRead) {
   test::TempDir dir;
   RecordFile file(dir.Path(), kCoachFileName, kCoachSlotLength);
   // An older file: the password in clear, padded with spaces.
@@ -110,17 +110,25 @@ TEST(CoachPassword, OlderClearPasswordIsSealedOnSave) {
   file.WriteSlot(3, raw);
 
   auto loaded = LoadCoachRecord(dir.Path(), 3);
-  EXPECT_FALSE(IsSealedPassword(loaded.CoachPassword));
+  EXPECT_TRUE(IsSealedPassword(loaded.CoachPassword));
   EXPECT_TRUE(CoachPasswordMatches(loaded, "Oldpass"));
   EXPECT_FALSE(CoachPasswordMatches(loaded, "oldpass"));
 
+  // Saving the unchanged record twice writes the same bytes, and never the clear password.
   SaveCoachRecord(dir.Path(), 3, loaded);
-  EXPECT_EQ(FileText(file.Path()).find("Oldpass"), std::string::npos);
+  const std::string first = FileText(file.Path());
+  EXPECT_EQ(first.find("Oldpass"), std::string::npos);
+  SaveCoachRecord(dir.Path(), 3, loaded);
+  EXPECT_EQ(FileText(file.Path()), first);
+
   auto sealed = LoadCoachRecord(dir.Path(), 3);
-  EXPECT_TRUE(IsSealedPassword(sealed.CoachPassword));
+  EXPECT_EQ(sealed.CoachPassword, loaded.CoachPassword);
   EXPECT_TRUE(CoachPasswordMatches(sealed, "Oldpass"));
   EXPECT_EQ(sealed.PasswordInUse, 1);
   EXPECT_EQ(sealed.Reserved989[363], 0x77);
+  // Loaded and saved again, the record stays byte for byte what it was.
+  SaveCoachRecord(dir.Path(), 3, sealed);
+  EXPECT_EQ(FileText(file.Path()), first);
 }
 
 }  // namespace

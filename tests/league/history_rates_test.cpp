@@ -27,10 +27,17 @@ TEST(HistoryRates, TeamLookUp) {
       {"P", 2006, " Indianapolis", indianapolis2006},  // a leading space is trimmed too
       {"P", 2002, "Arizona", {4.4, 62.6, 3.2, 11.6, 0.04}},
       {"P", 2006, "Washington", {4.5, 59.5, 1.2, 12.1, 0.04}},
-      {"P", 2004, "New York(N)", giants2004},
-      {"P", 2004, "New York(A)", jets2004},
-      {"P", 2004, "New York", none},      // ambiguous without its letter
-      {"P", 2004, "New York (N)", none},  // a space before the parenthesis is another city
+      // Keyed as the first full load renames a pro team's "New York".
+      {"P", 2004, "New York (N)", giants2004},
+      {"P", 2004, "New York (A)", jets2004},
+      {"P", 2004, "New York", none},     // ambiguous without its letter
+      {"P", 2004, "New York(N)", none},  // without the space before the parenthesis another city
+      {"P", 1933, "New York", {3.6, 30.7, 19.8, 13, 0}},
+      {"P", 1949, "Philadelphia", {3.4, 39.9, 9.6, 10.3, 0.15}},
+      {"P", 1963, "Chicago", {3.5, 46.5, 10.2, 10.6, 0.1}},
+      {"P", 1985, "Chicago", {3.7, 47.7, 6.5, 13.3, 0.12}},
+      {"P", 1991, "Los Angeles(N)", {3.5, 59.7, 2.5, 13.7, 0.04}},
+      {"P", 1991, "Los Angeles (N)", none},
       {"D", 2006, "Indianapolis", none},
       {"C", 2006, "Indianapolis", none},
       {"p", 2006, "Indianapolis", none},  // the kind letter is compared with case

@@ -82,6 +82,14 @@ TEST(LoadLeague, AgentCountFromTheFileLength) {
   }
 }
 
+TEST(LoadLeague, MissingAgentsFileHoldsNoAgentsAndStaysMissing) {
+  LeagueFixture f;
+  f.league->AgentCount = 4;
+  f.Load();
+  EXPECT_EQ(f.league->AgentCount, 0);
+  EXPECT_FALSE(fs::exists(f.File("AGENTS")));
+}
+
 TEST(LoadLeague, CityNamesOnlyChangesNothingElse) {
   LeagueFixture f;
   std::ofstream(f.File("CITY"), std::ios::binary) << FixedText("Boston", 15) << std::string(2865, ' ');

@@ -81,6 +81,34 @@ TEST(ConvertRatings, WhoIsConverted) {
   }
 }
 
+TEST(ConvertRatings, NewRatingsRestartTheBlockingCountersOfSeasonAndGame) {
+  for (auto [marker, cleared] : {std::pair<int16_t, bool>{0, true}, {32033, false}}) {
+    SCOPED_TRACE(marker);
+    Converter f(1990, "T", "");
+    f.Base(6, 6, 0, 0, 0);
+    f.Ratings().ConvertedMarker = marker;
+    for (auto* lines : {&f.slots->SlotPassAnalysis, &f.slots->SlotGamePassAnalysis}) {
+      PassAnalysisLine& a = (*lines)[kSlot][kP];
+      a.BadRuns = 7;
+      a.BigHoles = 3;
+      a.SacksAllowed = 4;
+      a.PlayerPenalties = 2;
+      a.PlayerPenaltyYards = 15;
+      a.KicksBlocked = 1;
+    }
+    f.Convert();
+    for (auto* lines : {&f.slots->SlotPassAnalysis, &f.slots->SlotGamePassAnalysis}) {
+      const PassAnalysisLine& a = (*lines)[kSlot][kP];
+      EXPECT_EQ(a.BadRuns, cleared ? 0 : 7);
+      EXPECT_EQ(a.BigHoles, cleared ? 0 : 3);
+      EXPECT_EQ(a.SacksAllowed, cleared ? 0 : 4);
+      EXPECT_EQ(a.PlayerPenalties, cleared ? 0 : 2);
+      EXPECT_EQ(a.PlayerPenaltyYards, cleared ? 0 : 15);
+      EXPECT_EQ(a.KicksBlocked, cleared ? 0 : 1);
+    }
+  }
+}
+
 TEST(ConvertRatings, BlockingByPosition) {
   struct Case {
     const char* name;

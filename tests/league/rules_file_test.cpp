@@ -92,6 +92,9 @@ TEST(RulesFiles, LegacyTextConversion) {
   EXPECT_EQ(r.SeasonUsagePenalties, 0);
   EXPECT_EQ(r.GameUsagePenalties, 0);
   EXPECT_EQ(r.QuarterbackUsagePenalties, 0);
+  // Fatigue is off too, and the repair of a record without its marker leaves it off.
+  EXPECT_EQ(r.GameFatigue, 0);
+  EXPECT_EQ(r.GameFatigueMarker, 99);
   // A college league plays overtime from 2000 only.
   EXPECT_EQ(r.PlayOvertime, 0);
   EXPECT_EQ(league.RulesText.RulesTextOption, "OPT");
@@ -183,6 +186,12 @@ TEST(RulesRepair, RangeRepairsAndMarkers) {
        [](const RulesRecord& r) { return r.ChallengesPerTeam == 2 && r.ChallengesMarker == 7; }},
       {"no challenges by 1984", [](RulesRecord& r) { r.ChallengesMarker = 0; }, 1984,
        [](const RulesRecord& r) { return r.ChallengesPerTeam == 0; }},
+      {"fatigue on for a record without its marker",
+       [](RulesRecord& r) {
+         r.GameFatigueMarker = 0;
+         r.GameFatigue = 0;
+       },
+       2000, [](const RulesRecord& r) { return r.GameFatigue == 1 && r.GameFatigueMarker == 99; }},
       {"era 11 stays", [](RulesRecord& r) { r.GameEra = 11; }, 2000,
        [](const RulesRecord& r) { return r.GameEra == 11; }},
       {"era 12 cleared", [](RulesRecord& r) { r.GameEra = 12; }, 2000,

@@ -319,6 +319,43 @@ TEST(FullTeamLoad, LoadingALeagueTwiceWritesNothingTheSecondTime) {
   EXPECT_EQ(FolderBytes(f.s->setup.LeagueFolder), bytes);
 }
 
+// A pro team finds the rates of its real season through the full load. A plain "New York" is
+// renamed by the stadium pictures' first choice before the lookup; once the pictures are chosen,
+// the city stays as typed.
+TEST(FullTeamLoad, HistoryRatesOfTheTeamSeason) {
+  struct Case {
+    int year;
+    const char* city;
+    bool picturesChosen;
+    const char* cityAfter;
+    HistoryRates rates;
+  };
+  const Case cases[] = {
+      {1933, "New York", true, "New York", {3.6, 30.7, 19.8, 13, 0}},
+      {1949, "Philadelphia", false, "Philadelphia", {3.4, 39.9, 9.6, 10.3, 0.15}},
+      {1963, "Chicago", false, "Chicago", {3.5, 46.5, 10.2, 10.6, 0.1}},
+      {1985, "Chicago", false, "Chicago", {3.7, 47.7, 6.5, 13.3, 0.12}},
+      {1991, "Los Angeles(N)", false, "Los Angeles(N)", {3.5, 59.7, 2.5, 13.7, 0.04}},
+      {2004, "New York", false, "New York (N)", {4.3, 62.5, 3, 10.4, 0.09}},
+      {2006, "New York (A)", false, "New York (A)", {4.6, 59.4, 3, 10.2, 0.07}},
+      {2004, "New York", true, "New York", {}},
+      {1987, "Chicago", false, "Chicago", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + " " + c.city);
+    FullLoad f;
+    f.WriteTeam([&](FullLoad& g) {
+      g.s->slots.SlotTeams[1].SeasonYear = static_cast<int16_t>(c.year);
+      g.s->slots.SlotTeams[1].City = FixedText(c.city, 15);
+      if (c.picturesChosen) g.s->slots.SlotTeamMisc[1].PicturesMarker = 22;
+    });
+    f.s = f.MakeSession();
+    f.Load();
+    EXPECT_EQ(RTrim(f.s->slots.SlotTeams[1].City), c.cityAfter);
+    EXPECT_EQ(f.s->slots.SlotHistoryRates[1], c.rates);
+  }
+}
+
 // The steps of the completion one at a time, on the fixture team with small changes.
 TEST(FullTeamLoad, CompletionSteps) {
   struct Case {

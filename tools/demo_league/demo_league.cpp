@@ -12,6 +12,7 @@
 #include "common/session.h"
 #include "league/era_table.h"
 #include "league/league_list.h"
+#include "league/league_load.h"
 #include "league/roster_file.h"
 #include "league/rules_file.h"
 #include "league/rules_record.h"
@@ -115,7 +116,11 @@ bool Fills(std::string_view group, const PlayerRecord& p) {
   return off == group;
 }
 
-Roster MakeRoster(int location, const NameTables& names, Dice& dice) {
+// A club's rookies come as the draft brings them: made as free agents without a season, their game
+// ratings converted from their base values as the league load converts a free agent's, and only
+// then given the club and the league's season (a season the converter no longer touches).
+Roster MakeRoster(int location, const NameTables& names, const Tables& tables, TeamSlots& scratch,
+                  Dice& dice) {
   Roster roster;
   int next = 1;
   for (const PositionNeed& need : kNeeds) {
@@ -128,6 +133,7 @@ Roster MakeRoster(int location, const NameTables& names, Dice& dice) {
         found = Fills(need.Group, rookie.Player);
       }
       if (!found) throw std::runtime_error("the rookie generator never made a " + std::string(need.Group));
+      ConvertFreeAgent(tables, scratch, rookie);
       rookie.Player.Team = static_cast<uint8_t>(location);
       rookie.Player.League = 1;
       rookie.Player.UniformNumber = static_cast<uint8_t>(need.FirstUniform + k);
@@ -220,7 +226,8 @@ void MakeDemoLeague(const std::filesystem::path& leagueFolder, const std::filesy
     colours.ColorMarker = 1;
     misc.Write(location, colours);
 
-    WriteRosterFile(leagueFolder, location, MakeRoster(location, names, *session.dice));
+    WriteRosterFile(leagueFolder, location,
+                    MakeRoster(location, names, session.tables, session.slots, *session.dice));
   }
   SaveCityNames(leagueFolder, league);
 

@@ -17,7 +17,8 @@ int DemoLocation(int team);  // team 1..32
 
 // Makes the demo league from nothing in `leagueFolder` (created when missing) through the
 // system's own savers: rules of the 2007 season, cities and divisions, 32 draft-league teams with
-// rosters of random rookies by position need, a 16-game schedule of unplayed games; then every
+// rosters of random rookies by position need (their game ratings converted from their base values
+// as a free agent's are), a 16-game schedule of unplayed games; then every
 // team is loaded (which completes its lineups, depth charts and plans) and saved. Scratch files go
 // to `programFolder`. The same seed gives byte-identical files.
 void MakeDemoLeague(const std::filesystem::path& leagueFolder, const std::filesystem::path& programFolder,

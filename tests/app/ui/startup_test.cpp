@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/demo_league.h"
 #include "app/startup.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "league/league_list.h"
+#include "league/league_load.h"
 #include "league/program_settings.h"
+#include "league/team_load.h"
+#include "support/folder_contents.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -27,6 +32,42 @@ TEST(Startup, FirstStartPlaysTheDemoLeague) {
   // Every phrase of a missing library is the built-in one.
   EXPECT_EQ(session.league.PlayPhrases[1][1], session.league.DefaultPhrases[1]);
   EXPECT_GT(session.tables.EraPlaysPerGame(1, 2007), 0);
+}
+
+// The demo league as shipped needs no upgrade: starting on it and loading the whole league and
+// every team in full changes no file and adds none.
+TEST(Startup, LoadingTheShippedDemoLeagueWritesNothing) {
+  test::TempDir dir;
+  const auto demo = dir / kDemoLeagueFolderName;
+  ASSERT_TRUE(InstallDemoLeague(demo));
+  const auto shipped = test::FolderContents(demo);
+  ASSERT_FALSE(shipped.empty());
+
+  Session session;
+  StartProgram(session, dir.Path());
+  ASSERT_EQ(session.setup.LeagueFolder, demo);
+  LoadLeague(session);
+  int teams = 0;
+  for (int location = 1; location <= kTeamLocations; ++location) {
+    if (session.league.CityNames[static_cast<size_t>(location)].empty()) continue;
+    ++teams;
+    TeamTransfer transfer;
+    transfer.CurrentTeam = location;
+    transfer.TeamSlot = 1;
+    LoadTeam(session, transfer);
+  }
+  EXPECT_EQ(teams, 32);
+
+  const auto after = test::FolderContents(demo);
+  for (const auto& [name, bytes] : after) {
+    auto it = shipped.find(name);
+    if (it == shipped.end()) {
+      ADD_FAILURE() << name << " was added";
+    } else {
+      EXPECT_TRUE(it->second == bytes) << name << " changed";
+    }
+  }
+  EXPECT_EQ(after.size(), shipped.size());
 }
 
 TEST(Startup, LaterStartsKeepTheLeagueTheSettingsName) {
