@@ -1,0 +1,131 @@
+#include "netplay/receive_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace huddle {
+namespace {
+
+std::vector<std::string> Drain(ReceiveQueue& q) {
+  std::vector<std::string> types;
+  while (auto m = q.Next()) types.push_back(m->type);
+  return types;
+}
+
+std::string Sized(std::string_view type, size_t length) {
+  std::string m = BareMessage(type);
+  m.resize(length, '.');
+  return m;
+}
+
+TEST(ReceiveQueue, TwoMessagesInOneArrivalAreBothTaken) {
+  ReceiveQueue q(NetRole::kHost);
+  q.Append(ChatFor("hello") + BareMessage("TIMEOUT"));
+  auto first = q.Next();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->type, "CHAT");
+  EXPECT_EQ(first->bytes, ChatFor("hello"));
+  auto second = q.Next();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->type, "TIMEOUT");
+  EXPECT_FALSE(q.Next());
+  EXPECT_EQ(q.Pending(), 0u);
+}
+
+TEST(ReceiveQueue, AnIncompleteMessageWaitsForTheRest) {
+  ReceiveQueue q(NetRole::kClient);
+  const std::string update = Sized("UPDATE", 2485);
+  q.Append(update.substr(0, 1000));
+  EXPECT_FALSE(q.Next());
+  EXPECT_EQ(q.Pending(), 1000u);
+  q.Append(update.substr(1000));
+  auto m = q.Next();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->bytes, update);
+}
+
+TEST(ReceiveQueue, AnIncompleteTypeFieldWaits) {
+  for (NetRole role : {NetRole::kHost, NetRole::kClient}) {
+    ReceiveQueue q(role);
+    const std::string chat = ChatFor("x");
+    q.Append(chat.substr(0, 19));
+    EXPECT_FALSE(q.Next());
+    EXPECT_EQ(q.Pending(), 19u);
+    q.Append(chat.substr(19));
+    auto m = q.Next();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->type, "CHAT");
+  }
+}
+
+TEST(ReceiveQueue, TheClientStepsOverLeadingBlanksOneAtATime) {
+  ReceiveQueue q(NetRole::kClient);
+  const std::string scoreboard = Sized("SCOREBOARD", 87);
+  q.Append("    " + scoreboard);
+  // Each blank-led head is unknown and costs one character; then the scoreboard is whole.
+  auto m = q.Next();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->type, "SCOREBOARD");
+  EXPECT_EQ(m->bytes, scoreboard);
+  EXPECT_EQ(q.Pending(), 0u);
+}
+
+TEST(ReceiveQueue, UnknownTypesDropAllPending) {
+  struct Case {
+    NetRole role;
+    std::string arrival;
+    size_t left;
+  };
+  const Case cases[] = {
+      // The host drops everything behind an unknown type, a good message included.
+      {NetRole::kHost, BareMessage("NONSENSE") + ChatFor("lost"), 0},
+      // So does it when the head begins with a blank.
+      {NetRole::kHost, " " + ChatFor("lost"), 0},
+      // The client drops all behind an unknown type that does not begin with a blank.
+      {NetRole::kClient, BareMessage("NONSENSE") + ChatFor("lost"), 0},
+      // A type of the other role is unknown here.
+      {NetRole::kClient, Sized("OFFENSE", 451), 0},
+  };
+  for (const auto& c : cases) {
+    ReceiveQueue q(c.role);
+    q.Append(c.arrival);
+    EXPECT_TRUE(Drain(q).empty());
+    EXPECT_EQ(q.Pending(), c.left);
+  }
+}
+
+TEST(ReceiveQueue, JunkIsDroppedWithinTheBound) {
+  for (NetRole role : {NetRole::kHost, NetRole::kClient}) {
+    for (char junk : {'A', ' ', '\0'}) {
+      ReceiveQueue q(role);
+      const std::string chunk(ReceiveQueue::kReadChunk, junk);
+      for (int i = 0; i < 160; ++i) {  // 10 MiB
+        q.Append(chunk);
+        EXPECT_TRUE(Drain(q).empty());
+        ASSERT_LE(q.Pending(), q.Bound());
+      }
+      EXPECT_LT(q.Pending(), 20u);
+      // The stream is usable again behind the junk.
+      q.Clear();
+      q.Append(ChatFor("after"));
+      EXPECT_EQ(Drain(q), std::vector<std::string>{"CHAT"});
+    }
+  }
+}
+
+// A peer that announces the longest message and never finishes it holds at most that message.
+TEST(ReceiveQueue, AnUnfinishedLongMessageStaysWithinTheBound) {
+  ReceiveQueue q(NetRole::kClient);
+  const std::string game = Sized("GAME-COMING", 160860);
+  for (size_t at = 0; at + ReceiveQueue::kReadChunk < game.size(); at += ReceiveQueue::kReadChunk) {
+    q.Append(std::string_view(game).substr(at, ReceiveQueue::kReadChunk));
+    EXPECT_FALSE(q.Next());
+    EXPECT_LE(q.Pending(), q.Bound());
+  }
+  EXPECT_THROW(q.Append(std::string(ReceiveQueue::kReadChunk + 1, 'x')), std::length_error);
+}
+
+}  // namespace
+}  // namespace huddle
