@@ -58,6 +58,7 @@ void NetPlay::HostConnected(NetTransport& transport) {
   hostLink_.queue.Clear();
   hostLink_.state = NetState::kCallerKnown;
   callerName_.clear();
+  callerNamed_ = false;
   ui_.PlaySound(ProgramFile("kvn knock.wav"));
   transport.Send(BareMessage("ID-REQUEST"));
 }
@@ -74,6 +75,7 @@ void NetPlay::HostPeerClosed(NetTransport& transport) {
   hostLink_.queue.Clear();
   hostLink_.state = NetState::kWaiting;
   callerName_.clear();
+  callerNamed_ = false;
   if (InSession(was) || was == NetState::kEnded) {
     LeaveSession();
     session_.game.PlayInputEnabled = "Y";
@@ -86,9 +88,7 @@ void NetPlay::HostPeerClosed(NetTransport& transport) {
 }
 
 void NetPlay::AcceptCall() {
-  if (hostLink_.state != NetState::kCallerKnown || callerName_.empty() || hostLink_.transport == nullptr) {
-    return;
-  }
+  if (hostLink_.state != NetState::kCallerKnown || !callerNamed_ || hostLink_.transport == nullptr) return;
   Game& g = session_.game;
   g.NetHost = "Y";
   g.NetClient = "N";
@@ -224,6 +224,7 @@ void NetPlay::HostHandle(const ReceiveQueue::Message& m) {
     if (hostLink_.state != NetState::kCallerKnown) return Refuse(hostLink_, m.type, "out of turn");
     ui_.Beep();
     callerName_ = FieldText(DecodeMessage<HereIsMyNameMessage>(m.bytes).ScreenName);
+    callerNamed_ = true;
     ui_.SetHostButtonsEnabled(true);
     ui_.SetHostLabel(callerName_ + " would like to join a game session.");
     ui_.ShowHostWindow();
@@ -405,6 +406,7 @@ void NetPlay::MainMenuDisconnect() {
   if (hostLink_.transport != nullptr) CloseLink(hostLink_);
   hostLink_.state = hostLink_.state == NetState::kIdle ? NetState::kIdle : NetState::kWaiting;
   callerName_.clear();
+  callerNamed_ = false;
   if (clientLink_.state != NetState::kIdle) CloseLink(clientLink_);
   clientLink_.state = NetState::kIdle;
   ui_.SetConnectEnabled(true);

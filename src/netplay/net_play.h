@@ -202,6 +202,7 @@ class NetPlay {
   Link hostLink_{NetRole::kHost};
   Link clientLink_{NetRole::kClient};
   std::string callerName_;
+  bool callerNamed_ = false;  // HERE IS MY NAME has come (a name may be blank)
 };
 
 }  // namespace huddle
