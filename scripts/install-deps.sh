@@ -10,6 +10,7 @@ packages=(
   libzip-dev libfmt-dev libsodium-dev
   ccache fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev
+  xdg-utils poppler-utils
 )
 
 missing=()

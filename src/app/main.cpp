@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "app/main_window.h"
+#include "app/message_box.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
 #include "common/session.h"
@@ -12,7 +13,9 @@ int main(int argc, char* argv[]) {
 
   // The program seeds its generator once from the clock; tests seed it with fixed values.
   auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  huddle::QtMessages messages;
   huddle::Session session(seed);
+  session.messages = &messages;
   huddle::StartProgram(session, huddle::DefaultProgramFolder());
 
   huddle::MainWindow window(session);

@@ -5,12 +5,14 @@
 
 #include "coach/coach_situation.h"
 #include "common/dice.h"
+#include "common/messages.h"
 #include "engine/game.h"
 #include "engine/game_hooks.h"
 #include "league/league.h"
 #include "league/setup.h"
 #include "league/tables.h"
 #include "league/team_slots.h"
+#include "season/report_state.h"
 
 namespace huddle {
 
@@ -29,10 +31,15 @@ struct Session {
   // The computer coach's view of the game; the lineup autofill reads and sets it.
   CoachSituation coachSituation;
   std::unique_ptr<Dice> dice;
+  // The report on its way to the viewer, the printer, a file or the mail.
+  ReportState reports;
 
   // Where the engine shows and asks things; the game window points this at itself.
   QuietHooks quietHooks;
   GameHooks* hooks = &quietHooks;
+  // Message boxes, Yes/No questions and beeps; the program points this at its Qt message boxes.
+  QuietMessages quietMessages;
+  Messages* messages = &quietMessages;
 };
 
 }  // namespace huddle

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace huddle::test {
+
+// Saves what `widget` shows (its grab(), which also renders a window that is not shown) as
+// "<name>.png" in the build folder's "screenshots", and returns the file's path (empty when the
+// picture could not be saved). Every window test saves one; look at it before calling a window done.
+std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name);
+
+// Runs `act` on the next modal widget (dialog, message box) once it is shown, from the event loop.
+// Call it before the code that opens the modal widget; `act` closes or answers it. Gives up after
+// `timeoutMs` so a test fails instead of hanging.
+void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs = 5000);
+
+}  // namespace huddle::test
