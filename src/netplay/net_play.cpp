@@ -137,7 +137,7 @@ bool NetPlay::Connect(std::string_view typedAddress) {
   std::transform(address.begin(), address.end(), address.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   if (address.size() <= 2) {
-    ui_.ShowMessage("Please enter a valid IP address!", "Please enter a valid IP address!");
+    session_.messages->Show("Please enter a valid IP address!", "Please enter a valid IP address!");
     return false;
   }
   if (clientTransport_ == nullptr) return false;
@@ -222,7 +222,7 @@ void NetPlay::HostHandle(const ReceiveQueue::Message& m) {
   if (m.type == ChatMessage::kType) return ReceiveChat(hostLink_, m);
   if (m.type == HereIsMyNameMessage::kType) {
     if (hostLink_.state != NetState::kCallerKnown) return Refuse(hostLink_, m.type, "out of turn");
-    ui_.Beep();
+    session_.messages->Beep();
     callerName_ = FieldText(DecodeMessage<HereIsMyNameMessage>(m.bytes).ScreenName);
     callerNamed_ = true;
     ui_.SetHostButtonsEnabled(true);
@@ -267,7 +267,7 @@ void NetPlay::ClientHandle(const ReceiveQueue::Message& m) {
     // Whatever else was pending goes with the connection.
     CloseLink(clientLink_);
     clientLink_.state = NetState::kIdle;
-    ui_.ShowMessage("Call declined!", "Call declined!");
+    ui_.ShowMessageLater("Call declined!", "Call declined!");
     ui_.HideJoinWindow();
     return;
   }
@@ -304,7 +304,7 @@ void NetPlay::ReceiveChat(Link& link, const ReceiveQueue::Message& m) {
     }
   }
   ui_.AddChatLine(">" + text, true);
-  ui_.Beep();
+  session_.messages->Beep();
   ui_.ShowChat();
 }
 
@@ -319,7 +319,7 @@ NetPlay::Link* NetPlay::ActiveLink() {
 bool NetPlay::SendChatLine(std::string_view typed) {
   const Game& g = session_.game;
   if (g.NetHost != "Y" && g.NetClient != "Y") {
-    ui_.Beep();
+    session_.messages->Beep();
     return false;
   }
   const std::string text(Trim(typed));
@@ -367,10 +367,10 @@ void NetPlay::CloseLink(Link& link) {
 void NetPlay::GameWindowDisconnect() {
   Game& g = session_.game;
   if (g.NetHostSide == 0 || g.NetClientSide == 0) {
-    ui_.Beep();
+    session_.messages->Beep();
     return;
   }
-  if (!ui_.Ask("Disconnect?", "Disconnect?")) return;
+  if (!session_.messages->AskYesNo("Disconnect?", "Disconnect?")) return;
   if (g.NetHost == "Y" || g.NetClient == "Y") SendChatText(kOpponentDisconnected);
   LeaveSession();
   ui_.HideCallCover();
@@ -392,11 +392,11 @@ void NetPlay::GameWindowClosed() {
 void NetPlay::MainMenuDisconnect() {
   Game& g = session_.game;
   if (g.NetHost != "Y" && g.NetClient != "Y") {
-    ui_.ShowMessage("You are not connected to an internet opponent!",
-                    "You are not connected to an internet opponent!");
+    session_.messages->Show("You are not connected to an internet opponent!",
+                            "You are not connected to an internet opponent!");
     return;
   }
-  if (!ui_.Ask("Disconnect from the internet?", "Disconnect from the internet?", true)) return;
+  if (!session_.messages->AskYesNo("Disconnect from the internet?", "Disconnect from the internet?")) return;
   g.PlayInputEnabled = "Y";
   LeaveSession();
   ui_.SetClientLockedMenusEnabled(true, false);

@@ -41,7 +41,8 @@ class ClientTransport : public NetTransport {
 };
 
 // What the session shows: the host and join windows, the main window's Internet items, the chat
-// window, the game window's cover, sounds and messages.
+// window, the game window's cover, sounds and the boxes of what is received. Boxes and questions
+// of the user's own commands, and beeps, go through the Session's `messages`.
 class NetUi {
  public:
   virtual ~NetUi() = default;
@@ -74,10 +75,9 @@ class NetUi {
   virtual void LetHostPlayAlone() = 0;
   // Asynchronous sound by file path; silent when it cannot be played.
   virtual void PlaySound(const std::filesystem::path& file) = 0;
-  virtual void Beep() = 0;
-  virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
-  // A Yes/No question; `error` shows the error icon.
-  virtual bool Ask(const std::string& text, const std::string& title, bool error = false) = 0;
+  // A message box for something received: shown once the receiving has returned (a modal box must
+  // not open inside the receive handler, which would stop taking the messages that follow).
+  virtual void ShowMessageLater(const std::string& text, const std::string& title) = 0;
 };
 
 // Takes the game-time messages of a session (the game transfer, calls, results, dialogs).

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ class FakeTransport : public ClientTransport {
   bool closed = false;
 };
 
-// Records what the session shows; questions are answered from `answers` (Yes when it runs out).
+// Records what the session shows.
 class FakeNetUi : public NetUi {
  public:
   void SetHostLabel(const std::string& text) override { hostLabel = text; }
@@ -46,16 +45,8 @@ class FakeNetUi : public NetUi {
   void HideCallCover() override { coverHidden = true; }
   void LetHostPlayAlone() override { playingAlone = true; }
   void PlaySound(const std::filesystem::path& file) override { sounds.push_back(file.filename().string()); }
-  void Beep() override { ++beeps; }
-  void ShowMessage(const std::string& text, const std::string& title) override {
+  void ShowMessageLater(const std::string& text, const std::string& title) override {
     messages.push_back(text + "|" + title);
-  }
-  bool Ask(const std::string& text, const std::string&, bool) override {
-    questions.push_back(text);
-    if (answers.empty()) return true;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
   }
 
   struct ChatLine {
@@ -67,9 +58,7 @@ class FakeNetUi : public NetUi {
   bool joinHidden = false, chatItem = false, sessionItems = true, lockedMenus = true, gameEndMenus = true;
   bool chatShown = false, coverHidden = false, playingAlone = false;
   std::vector<ChatLine> chat;
-  std::vector<std::string> sounds, messages, questions;
-  std::deque<bool> answers;
-  int beeps = 0;
+  std::vector<std::string> sounds, messages;
 };
 
 }  // namespace huddle::test

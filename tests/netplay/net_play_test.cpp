@@ -64,6 +64,8 @@ class NetPlayTest : public ::testing::Test {
 
   std::unique_ptr<Session> hostSession = std::make_unique<Session>();
   std::unique_ptr<Session> joinSession = std::make_unique<Session>();
+  QuietMessages& hostBoxes = hostSession->quietMessages;
+  QuietMessages& clientBoxes = joinSession->quietMessages;
   FakeNetUi hostUi, clientUi;
   FakeTransport hostLink, clientLink;
   NetPlay::Clock::time_point now{};
@@ -93,7 +95,7 @@ TEST_F(NetPlayTest, HandshakeFromCallToSession) {
   EXPECT_EQ(hostUi.hostLabel, "Pat would like to join a game session.");
   EXPECT_TRUE(hostUi.hostButtons);
   EXPECT_TRUE(hostUi.hostShown);
-  EXPECT_EQ(hostUi.beeps, 1);
+  EXPECT_EQ(hostBoxes.beeps, 1);
   EXPECT_EQ(hostNet.HostState(), NetState::kCallerKnown);
 
   hostNet.AcceptCall();
@@ -125,8 +127,9 @@ TEST_F(NetPlayTest, ShortAddressesAreRefused) {
     EXPECT_FALSE(clientNet.Connect(typed)) << typed;
   }
   EXPECT_TRUE(clientLink.connectedTo.empty());
-  ASSERT_EQ(clientUi.messages.size(), 3u);
-  EXPECT_EQ(clientUi.messages[0], "Please enter a valid IP address!|Please enter a valid IP address!");
+  ASSERT_EQ(clientBoxes.shown.size(), 3u);
+  EXPECT_EQ(clientBoxes.shown[0].text, "Please enter a valid IP address!");
+  EXPECT_EQ(clientBoxes.shown[0].title, "Please enter a valid IP address!");
   // Three letters are tried, in upper case.
   EXPECT_TRUE(clientNet.Connect(" abc "));
   EXPECT_EQ(clientLink.connectedTo, std::vector<std::string>{"ABC"});
@@ -272,7 +275,7 @@ TEST_F(NetPlayTest, RefusalNoticesComeAtMostOnceASecond) {
 
 TEST_F(NetPlayTest, ChatBothWays) {
   EXPECT_FALSE(clientNet.SendChatLine("too early"));
-  EXPECT_EQ(clientUi.beeps, 1);
+  EXPECT_EQ(clientBoxes.beeps, 1);
   EXPECT_TRUE(clientUi.chat.empty());
 
   InSession();
@@ -298,17 +301,18 @@ TEST_F(NetPlayTest, GameWindowDisconnect) {
   // Sides still 0: only a beep.
   const size_t sent = hostLink.sent.size();
   hostNet.GameWindowDisconnect();
-  EXPECT_EQ(hostUi.beeps, 2);  // one for the caller's name
+  EXPECT_EQ(hostBoxes.beeps, 2);  // one for the caller's name
   EXPECT_EQ(hostLink.sent.size(), sent);
-  EXPECT_TRUE(hostUi.questions.empty());
+  EXPECT_TRUE(hostBoxes.shown.empty());
 
   SetSides();
-  hostUi.answers = {false};
+  hostBoxes.answers = {false};
   hostNet.GameWindowDisconnect();
   EXPECT_EQ(hostSession->game.NetHost, "Y");
 
+  hostBoxes.answers = {true};
   hostNet.GameWindowDisconnect();
-  EXPECT_EQ(hostUi.questions.back(), "Disconnect?");
+  EXPECT_EQ(hostBoxes.Texts().back(), "Disconnect?");
   EXPECT_EQ(hostLink.sent.back(), ChatFor(kOpponentDisconnected));
   EXPECT_EQ(hostSession->game.NetHost, "N");
   EXPECT_EQ(hostSession->game.NetHostSide, 0);
@@ -382,9 +386,8 @@ TEST_F(NetPlayTest, TheClientsPeerCloses) {
   EXPECT_FALSE(clientUi.gameEndMenus);
 
   clientNet.MainMenuDisconnect();
-  EXPECT_EQ(clientUi.messages.back(),
-            "You are not connected to an internet opponent!|You are not connected to an internet opponent!");
-  EXPECT_TRUE(clientUi.questions.empty());
+  EXPECT_EQ(clientBoxes.Texts(), std::vector<std::string>{"You are not connected to an internet opponent!"});
+  EXPECT_FALSE(clientBoxes.shown[0].question);
 }
 
 TEST_F(NetPlayTest, ACallerTurnedAwaySeesItsConnectionClose) {
@@ -417,12 +420,13 @@ TEST_F(NetPlayTest, CancelClosesTheCall) {
 
 TEST_F(NetPlayTest, MainMenuDisconnect) {
   InGame();
-  hostUi.answers = {false};
+  hostBoxes.answers = {false};
   hostNet.MainMenuDisconnect();
-  EXPECT_EQ(hostUi.questions, std::vector<std::string>{"Disconnect from the internet?"});
+  EXPECT_EQ(hostBoxes.Texts(), std::vector<std::string>{"Disconnect from the internet?"});
   EXPECT_EQ(hostSession->game.NetHost, "Y");
   EXPECT_FALSE(hostLink.closed);
 
+  clientBoxes.answers = {true};
   clientNet.MainMenuDisconnect();
   EXPECT_EQ(joinSession->game.NetClient, "N");
   EXPECT_EQ(joinSession->game.PlayInputEnabled, "Y");
