@@ -6,6 +6,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "netplay/ui/net_play_controller.h"
 
 namespace huddle {
 
@@ -13,7 +14,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   setObjectName("MAINMENU");
   // The title names the active league, as its rules call it.
   const std::string league = Cp1252ToUtf8(Trim(session_.league.LeagueRules.LeagueName));
-  setWindowTitle(league.empty() ? QString("Huddle") : QString("Huddle - %1").arg(QString::fromStdString(league)));
+  setWindowTitle(league.empty() ? QString("Huddle")
+                                : QString("Huddle - %1").arg(QString::fromStdString(league)));
   resize(800, 600);
 
   QMenu* file = menuBar()->addMenu("&File");
@@ -22,6 +24,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   exit->setObjectName("ExitAction");
   exit->setShortcut(QKeySequence::Quit);
   connect(exit, &QAction::triggered, this, &QWidget::close);
+
+  new NetPlayController(session_, this, this);
 }
 
 }  // namespace huddle

@@ -76,29 +76,35 @@ void AddressBookEditor::ClickRow(int row) {
 }
 
 void AddressBookEditor::MemberNameLeft(std::string_view text) {
+  boxes_.memberName = std::string(text);
   if (current_ > 0) Book().MemberNames[current_] = FixedText(Trim(text), kNameWidth);
   BuildMemberList();
 }
 
 void AddressBookEditor::EmailLeft(std::string_view text) {
+  boxes_.email = std::string(text);
   if (current_ > 0) Book().MemberEmails[current_] = FixedText(Trim(text), kNameWidth);
   BuildMemberList();
 }
 
 void AddressBookEditor::AddressLeft(std::string_view text) {
+  boxes_.address = std::string(text);
   if (current_ > 0) Book().MemberAddresses[current_] = FixedText(Trim(text), kAddressWidth);
   BuildMemberList();
 }
 
 void AddressBookEditor::ScreenNameLeft(std::string_view text) {
+  boxes_.screenName = std::string(text);
   SetScreenName(setup_, text);
 }
 
 void AddressBookEditor::OwnAddressChanged(std::string_view text) {
+  boxes_.ownAddress = std::string(text);
   SetOwnAddress(setup_, text);
 }
 
 void AddressBookEditor::StatisticianLeft(bool ticked) {
+  boxes_.statistician = ticked;
   if (current_ < 1) return;
   AddressBookRecord& book = Book();
   if (ticked) {
@@ -109,6 +115,7 @@ void AddressBookEditor::StatisticianLeft(bool ticked) {
 }
 
 void AddressBookEditor::AutoReportLeft(bool ticked) {
+  boxes_.autoReport = ticked;
   if (current_ > 0) Book().MemberAutoReport[current_] = ticked ? 1 : 0;
 }
 

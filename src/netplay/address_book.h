@@ -49,8 +49,8 @@ class AddressBookEditor {
   // A click on list row `row` (0-based).
   void ClickRow(int row);
 
-  // A member box losing the focus with `text`; stored only while a member is shown, the list
-  // rebuilt in every case.
+  // A box losing the focus with `text` (which it keeps showing). A member box is stored only while a
+  // member is shown, the list rebuilt in every case.
   void MemberNameLeft(std::string_view text);
   void EmailLeft(std::string_view text);
   void AddressLeft(std::string_view text);
