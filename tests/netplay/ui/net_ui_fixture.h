@@ -19,6 +19,11 @@
 
 #include "app/main_window.h"
 #include "common/session.h"
+#include "netplay/ui/fb_address_book.h"
+#include "netplay/ui/fb_internet_chat.h"
+#include "netplay/ui/fb_internet_client.h"
+#include "netplay/ui/fb_internet_host.h"
+#include "netplay/ui/fb_internet_settings.h"
 #include "netplay/ui/net_play_controller.h"
 #include "support/temp_dir.h"
 
