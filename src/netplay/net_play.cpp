@@ -189,11 +189,7 @@ void NetPlay::ClientLeftSession() {
 void NetPlay::CancelJoin() {
   if (clientLink_.state != NetState::kIdle) CloseLink(clientLink_);
   clientLink_.state = NetState::kIdle;
-  Game& g = session_.game;
-  g.NetHostSide = 0;
-  g.NetClientSide = 0;
-  g.NetHost = "N";
-  g.NetClient = "N";
+  LeaveSession();
   ui_.SetConnectEnabled(true);
   ui_.HideJoinWindow();
 }

@@ -34,29 +34,29 @@ TEST(ReceiveQueue, TwoMessagesInOneArrivalAreBothTaken) {
   EXPECT_EQ(q.Pending(), 0u);
 }
 
+// A message whose first part arrives alone waits for the rest: a long one, and one whose type field
+// is still incomplete.
 TEST(ReceiveQueue, AnIncompleteMessageWaitsForTheRest) {
-  ReceiveQueue q(NetRole::kClient);
-  const std::string update = Sized("UPDATE", 2485);
-  q.Append(update.substr(0, 1000));
-  EXPECT_FALSE(q.Next());
-  EXPECT_EQ(q.Pending(), 1000u);
-  q.Append(update.substr(1000));
-  auto m = q.Next();
-  ASSERT_TRUE(m);
-  EXPECT_EQ(m->bytes, update);
-}
-
-TEST(ReceiveQueue, AnIncompleteTypeFieldWaits) {
-  for (NetRole role : {NetRole::kHost, NetRole::kClient}) {
-    ReceiveQueue q(role);
-    const std::string chat = ChatFor("x");
-    q.Append(chat.substr(0, 19));
+  struct Case {
+    NetRole role;
+    std::string message;
+    size_t firstPart;
+  };
+  const Case cases[] = {
+      {NetRole::kClient, Sized("UPDATE", 2485), 1000},
+      {NetRole::kClient, ChatFor("x"), 19},
+      {NetRole::kHost, ChatFor("x"), 19},
+  };
+  for (const auto& c : cases) {
+    ReceiveQueue q(c.role);
+    q.Append(c.message.substr(0, c.firstPart));
     EXPECT_FALSE(q.Next());
-    EXPECT_EQ(q.Pending(), 19u);
-    q.Append(chat.substr(19));
+    EXPECT_EQ(q.Pending(), c.firstPart);
+    q.Append(c.message.substr(c.firstPart));
     auto m = q.Next();
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->type, "CHAT");
+    EXPECT_EQ(m->bytes, c.message);
+    EXPECT_EQ(q.Pending(), 0u);
   }
 }
 
