@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game.h"
+
 namespace huddle {
 namespace {
 
@@ -62,14 +64,31 @@ TEST(ReceiveQueue, AnIncompleteMessageWaitsForTheRest) {
 
 TEST(ReceiveQueue, TheClientStepsOverLeadingBlanksOneAtATime) {
   ReceiveQueue q(NetRole::kClient);
-  const std::string scoreboard = Sized("SCOREBOARD", 87);
+  Game g;
+  g.Quarter = 3;
+  g.Down = 2;
+  g.QuarterClock = 431;
+  g.Score = {0, 7, 10};
+  const std::string scoreboard = EncodeMessage(ScoreboardFor(g));
   q.Append("    " + scoreboard);
   // Each blank-led head is unknown and costs one character; then the scoreboard is whole.
+  for (size_t blanks = 4; blanks > 0; --blanks) {
+    ReceiveQueue probe(NetRole::kClient);
+    probe.Append(std::string(blanks, ' ') + scoreboard.substr(0, 30));
+    EXPECT_FALSE(probe.Next());
+    EXPECT_EQ(probe.Pending(), 30u) << blanks << " blanks";
+  }
   auto m = q.Next();
   ASSERT_TRUE(m);
   EXPECT_EQ(m->type, "SCOREBOARD");
   EXPECT_EQ(m->bytes, scoreboard);
   EXPECT_EQ(q.Pending(), 0u);
+  const ScoreboardMessage decoded = DecodeMessage<ScoreboardMessage>(m->bytes);
+  ASSERT_EQ(CheckScoreboard(decoded), "");
+  Game back;
+  ApplyScoreboard(decoded, back);
+  EXPECT_EQ(back.QuarterClock, 431);
+  EXPECT_EQ(back.Score[2], 10);
 }
 
 TEST(ReceiveQueue, UnknownTypesDropAllPending) {
