@@ -27,14 +27,7 @@ AddressBookRecord& AddressBookEditor::Book() {
 void AddressBookEditor::Activate() {
   current_ = 0;
   boxes_.folderLabel = "League Folder:" + setup_.LeagueFolder.string();
-  if (LoadAddressBook(setup_, league_)) {
-    setup_.ProgramSetup.LeagueFolderPath = FixedText(setup_.ProgramFolder.string(), 250);
-    try {
-      SaveSetup(setup_);
-    } catch (const std::exception&) {
-      // Nothing is reported: the window shows the book in memory.
-    }
-  }
+  ReloadAddressBook(setup_, league_);
   BuildMemberList();
   DisplayMember();
   boxes_.screenName = FieldText(setup_.ProgramSetup.NetworkName);
@@ -154,6 +147,17 @@ void AddressBookEditor::Save(std::string_view screenName, std::string_view ownAd
   Book().AddressBookLeagueName = FixedText(RTrim(leagueName), kLeagueNameWidth);
   SaveSetup(setup_);
   SaveAddressBook(setup_, league_);
+}
+
+void ReloadAddressBook(Setup& setup, League& league) {
+  if (!LoadAddressBook(setup, league)) return;
+  // The league folder is gone: the program folder is remembered as the league folder from now on.
+  setup.ProgramSetup.LeagueFolderPath = FixedText(setup.ProgramFolder.string(), 250);
+  try {
+    SaveSetup(setup);
+  } catch (const std::exception&) {
+    // Nothing is reported: the windows show the book in memory.
+  }
 }
 
 void SetScreenName(Setup& setup, std::string_view text) {

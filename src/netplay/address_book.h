@@ -87,6 +87,10 @@ class AddressBookEditor {
   int current_ = 0;
 };
 
+// Rereads the book from the league folder. When it cannot be read the league folder falls back to
+// the program folder, which the settings then remember (saved; a failed save is not reported).
+void ReloadAddressBook(Setup& setup, League& league);
+
 // The network settings: a typed screen name or address is stored trimmed in its 25 characters.
 void SetScreenName(Setup& setup, std::string_view text);
 void SetOwnAddress(Setup& setup, std::string_view text);

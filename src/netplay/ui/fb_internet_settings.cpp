@@ -36,7 +36,7 @@ FBInternetSettings::FBInternetSettings(Session& session, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   // The book in memory is fresh whenever the settings are opened.
-  LoadAddressBook(session_.setup, session_.league);
+  ReloadAddressBook(session_.setup, session_.league);
 
   top_ = new QWidget(this);
   screenName_ = new QLineEdit(top_);
