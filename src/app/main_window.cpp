@@ -14,8 +14,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   setObjectName("MAINMENU");
   // The title names the active league, as its rules call it.
   const std::string league = Cp1252ToUtf8(Trim(session_.league.LeagueRules.LeagueName));
-  setWindowTitle(league.empty() ? QString("Huddle")
-                                : QString("Huddle - %1").arg(QString::fromStdString(league)));
+  setWindowTitle(league.empty() ? QString("Huddle") : QString("Huddle - %1").arg(QString::fromStdString(league)));
   resize(800, 600);
 
   QMenu* file = menuBar()->addMenu("&File");
