@@ -24,7 +24,12 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   exit->setShortcut(QKeySequence::Quit);
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
+  // Every report output ends by repainting the news panels.
+  session_.reports.PaintNews = [this] { update(); };
+
   new NetPlayController(session_, this, this);
 }
+
+MainWindow::~MainWindow() { session_.reports.PaintNews = nullptr; }
 
 }  // namespace huddle

@@ -12,6 +12,7 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(Session& session, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
  private:
   Session& session_;

@@ -39,6 +39,8 @@ bool QtMessages::DoAskYesNo(const std::string& text, const std::string& title, b
   return box.exec() == QMessageBox::Yes;
 }
 
-void QtMessages::DoBeep() { QApplication::beep(); }
+void QtMessages::DoBeep() {
+  QApplication::beep();
+}
 
 }  // namespace huddle

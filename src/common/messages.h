@@ -16,7 +16,8 @@ class Messages {
   virtual ~Messages() = default;
 
   // A message box with an Ok button; returns when the user has closed it.
-  void Show(const std::string& text, const std::string& title = "Huddle", MessageIcon icon = MessageIcon::None) {
+  void Show(const std::string& text, const std::string& title = "Huddle",
+            MessageIcon icon = MessageIcon::None) {
     DoShow(text, title, icon);
   }
   // A Yes/No question; true for Yes. `quietAnswer` is what an unattended program decides.

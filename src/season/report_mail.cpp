@@ -13,9 +13,11 @@ std::string ReportMailBody(const std::vector<std::string>& lines) {
   return body + std::string(12, ' ');
 }
 
-std::optional<MailMessage> BuildReportMail(const std::vector<std::string>& lines, const AddressBookRecord& book) {
+std::optional<MailMessage> BuildReportMail(const std::vector<std::string>& lines,
+                                           const AddressBookRecord& book) {
   auto wantsReports = [&](int m) {
-    return book.MemberInUse[static_cast<size_t>(m)] == 1 && book.MemberAutoReport[static_cast<size_t>(m)] == 1 &&
+    return book.MemberInUse[static_cast<size_t>(m)] == 1 &&
+           book.MemberAutoReport[static_cast<size_t>(m)] == 1 &&
            Trim(book.MemberEmails[static_cast<size_t>(m)]).size() > 6;
   };
   bool anyone = false;
@@ -28,7 +30,8 @@ std::optional<MailMessage> BuildReportMail(const std::vector<std::string>& lines
   mail.subject = kReportMailSubject;
   mail.body = ReportMailBody(lines);
   for (int m = 1; m <= kAddressBookMembers; ++m) {
-    if (wantsReports(m)) mail.recipients.push_back(Cp1252ToUtf8(RTrim(book.MemberEmails[static_cast<size_t>(m)])));
+    if (wantsReports(m))
+      mail.recipients.push_back(Cp1252ToUtf8(RTrim(book.MemberEmails[static_cast<size_t>(m)])));
   }
   return mail;
 }

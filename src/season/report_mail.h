@@ -26,7 +26,8 @@ std::string ReportMailBody(const std::vector<std::string>& lines);
 // characters (blanks cut at both ends). Once one member passes, every member in use who wants
 // reports and has an address of more than 6 characters receives it, in member order. `lines` are
 // the UTF-8 lines of the report file.
-std::optional<MailMessage> BuildReportMail(const std::vector<std::string>& lines, const AddressBookRecord& book);
+std::optional<MailMessage> BuildReportMail(const std::vector<std::string>& lines,
+                                           const AddressBookRecord& book);
 
 // Mails the report scratch file to the league members who asked for reports: reads the file, loads
 // the address book and hands the message to `send`. Says so when nobody wants reports, and shows

@@ -14,7 +14,7 @@ constexpr int kViewerRows = 50;
 constexpr size_t kCaptionWidth = 110;
 
 constexpr std::string_view kTeamHeadingKinds[] = {
-    "TEAMREPORT", ".TEAMREPORT", "TEAMSTATS",    ".TEAMSTATS",  "TENDENCIES",  "ENC",
+    "TEAMREPORT", ".TEAMREPORT", "TEAMSTATS",   ".TEAMSTATS",   "TENDENCIES",  "ENC",
     "QBANALYSIS", ".QBANALYSIS", "RECANALYSIS", ".RECANALYSIS", "RUNANALYSIS", ".RUNANALYSIS"};
 
 // Characters first..last (counted from 1) of the line, as far as it reaches.
@@ -25,7 +25,9 @@ std::string_view Columns(std::string_view line, size_t first, size_t last) {
 
 }  // namespace
 
-std::filesystem::path ReportFilePath(const Setup& setup) { return setup.ProgramFolder / kReportFile; }
+std::filesystem::path ReportFilePath(const Setup& setup) {
+  return setup.ProgramFolder / kReportFile;
+}
 
 void WriteReportFile(const Setup& setup, ReportState& reports, const std::vector<std::string>& lines,
                      ReportWrite mode) {
@@ -59,17 +61,25 @@ std::vector<std::string> LoadReportLines(const std::filesystem::path& file) {
   return lines;
 }
 
-bool IsControlLine(std::string_view line) { return !line.empty() && line.front() == '.'; }
+bool IsControlLine(std::string_view line) {
+  return !line.empty() && line.front() == '.';
+}
 
-bool SetsReportKind(std::string_view line) { return IsControlLine(line) && RTrim(line).size() > 1; }
+bool SetsReportKind(std::string_view line) {
+  return IsControlLine(line) && RTrim(line).size() > 1;
+}
 
-int PageLinesFor(int heightTwips) { return static_cast<int>(VbInt((heightTwips + 1) / 7200.0 * 29)); }
+int PageLinesFor(int heightTwips) {
+  return static_cast<int>(VbInt((heightTwips + 1) / 7200.0 * 29));
+}
 
 int OpeningTopLine(std::string_view kind, int lineCount) {
   return kind == "FINEPRINT" ? std::max(1, lineCount - 20) : 1;
 }
 
-std::string RowCaption(std::string_view line) { return " " + FixedText(line, kCaptionWidth); }
+std::string RowCaption(std::string_view line) {
+  return " " + FixedText(line, kCaptionWidth);
+}
 
 int BoxScoreTeam(std::string_view line, const TeamSlots& slots) {
   int team = 0;
@@ -89,7 +99,8 @@ int BoxScoreTeam(std::string_view line, const TeamSlots& slots) {
   return team;
 }
 
-RowLook LineLook(std::string_view kind, const std::vector<std::string>& lines, int i, const TeamSlots& slots) {
+RowLook LineLook(std::string_view kind, const std::vector<std::string>& lines, int i,
+                 const TeamSlots& slots) {
   RowLook look;
   if (IsViewerHeading(kind, lines, i)) {
     look.bold = true;

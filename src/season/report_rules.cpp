@@ -10,29 +10,30 @@ namespace {
 
 constexpr std::string_view kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th", "Ove"};
 // Kinds that do not mark quarter and overtime lines.
-constexpr std::string_view kNoOrdinalKinds[] = {"TENDENCIES",   "ENC",          "QBANALYSIS",  ".QBANALYSIS",
-                                   "RECANALYSIS",  ".RECANALYSIS", "RUNANALYSIS", ".RUNANALYSIS"};
+constexpr std::string_view kNoOrdinalKinds[] = {"TENDENCIES",  "ENC",          "QBANALYSIS",  ".QBANALYSIS",
+                                                "RECANALYSIS", ".RECANALYSIS", "RUNANALYSIS", ".RUNANALYSIS"};
 constexpr std::string_view kWeekSections[] = {"Game ", "Rushi", "Recei", "Passi", "Defen", "Speci"};
 constexpr std::string_view kReceivingKinds[] = {"RECANALYSIS", ".RECANALYSIS", "RUNANALYSIS", ".RUNANALYSIS"};
 constexpr std::string_view kCompareRows[] = {"Run", "Net", "Poi", "Rus", "Pas", "Tim", "Fir", "Sac"};
 constexpr std::string_view kPositionWords[] = {"QUAR", "RUNN", "WIDE", "TIGH", "CENT", "TACK", "GUAR", "DEF ",
-                                  "OUTS", "INSI", "CORN", "SAFE", "KICK", "PUNT", "DEFE"};
-constexpr std::string_view kViewerLeaderHeads[] = {"ATT C", "PASS ", "KICK ", "PASS",  "RECEI", "NO  Y", "REC  ", "ATT Y",
-                                      "INTER", "YARDS", "TOUCH", "KICK",  "NO FC", "PUNT",  "STUFF", "FORCE",
-                                      "SACK",  "FUMBL", "FGA F", "FIELD", "EXTRA", "NO YA", "PUNTS", "NET A",
-                                      "PASSI", "RUSHI", "PUNT ", "ATT  ", "SACK ", "INT R", "TOT  "};
-constexpr std::string_view kPrintLeaderHeads[] = {"ATT C", "PASS ", "KICK ", "PASS",  "RECEI", "NO  Y", "REC  ", "ATT Y",
-                                     "INTER", "YARDS", "TOUCH", "KICK",  "NO FC", "PUNT",  "STUFF", "FORCE",
-                                     "SACK",  "FUMBL", "FGA F", "FIELD", "EXTRA", "NO YA", "PUNTS", "NET A",
-                                     "PASSI", "RUSHI", "PUNT ", "ATT",   "SACK ", "TOT  "};
+                                               "OUTS", "INSI", "CORN", "SAFE", "KICK", "PUNT", "DEFE"};
+constexpr std::string_view kViewerLeaderHeads[] = {
+    "ATT C", "PASS ", "KICK ", "PASS",  "RECEI", "NO  Y", "REC  ", "ATT Y", "INTER", "YARDS", "TOUCH",
+    "KICK",  "NO FC", "PUNT",  "STUFF", "FORCE", "SACK",  "FUMBL", "FGA F", "FIELD", "EXTRA", "NO YA",
+    "PUNTS", "NET A", "PASSI", "RUSHI", "PUNT ", "ATT  ", "SACK ", "INT R", "TOT  "};
+constexpr std::string_view kPrintLeaderHeads[] = {
+    "ATT C", "PASS ", "KICK ", "PASS",  "RECEI", "NO  Y", "REC  ", "ATT Y", "INTER", "YARDS",
+    "TOUCH", "KICK",  "NO FC", "PUNT",  "STUFF", "FORCE", "SACK",  "FUMBL", "FGA F", "FIELD",
+    "EXTRA", "NO YA", "PUNTS", "NET A", "PASSI", "RUSHI", "PUNT ", "ATT",   "SACK ", "TOT  "};
 constexpr std::string_view kRosterSections[] = {"Run", "Off", "Def", "Spe", "Lin", "Qua", "Ski"};
 constexpr std::string_view kBoxKinds[] = {"BOXSCORE", ".BOXSCORE", "TEAMREPORT", ".TEAMREPORT"};
-constexpr std::string_view kViewerBoxSections[] = {"Ints   ", "Int Yds", "Recover", "Fumbles", "Interce", "Sacks  ", "Tackles",
-                                      "Rushing", "Receivi", "Passing", "Att Cmp", "XPA XPM", "Punts Y", "Defense",
-                                      "Kick Re", "Kicking", "Punting", "Punt Re", "Play-By"};
-constexpr std::string_view kPrintBoxSections[] = {"Recover", "Receivi", "Fumbles", "Ints   ", "Interce", "Passing", "Tackles",
-                                     "Sacks",   "Rushing", "Att Cmp", "XPA XPM", "Punts Y", "Defense", "Kick Re",
-                                     "Kicking", "Punting", "Punt Re", "Play-By"};
+constexpr std::string_view kViewerBoxSections[] = {"Ints   ", "Int Yds", "Recover", "Fumbles", "Interce",
+                                                   "Sacks  ", "Tackles", "Rushing", "Receivi", "Passing",
+                                                   "Att Cmp", "XPA XPM", "Punts Y", "Defense", "Kick Re",
+                                                   "Kicking", "Punting", "Punt Re", "Play-By"};
+constexpr std::string_view kPrintBoxSections[] = {
+    "Recover", "Receivi", "Fumbles", "Ints   ", "Interce", "Passing", "Tackles", "Sacks",   "Rushing",
+    "Att Cmp", "XPA XPM", "Punts Y", "Defense", "Kick Re", "Kicking", "Punting", "Punt Re", "Play-By"};
 
 std::string Upper(std::string_view text) {
   std::string upper(text);
@@ -62,7 +63,9 @@ std::string_view ReportTail(std::string_view line, size_t n) {
   return trimmed.size() <= n ? trimmed : trimmed.substr(trimmed.size() - n);
 }
 
-std::string_view ReportStart(std::string_view line, size_t n) { return line.substr(0, n); }
+std::string_view ReportStart(std::string_view line, size_t n) {
+  return line.substr(0, n);
+}
 
 double LeadingValue(std::string_view text) {
   std::string figure;

@@ -117,7 +117,8 @@ std::filesystem::path SaveReport(ReportState& reports, const std::string& chosen
     reports.ReportLineCount = static_cast<int>(reports.ReportLines.size());
     lines = HtmlStatReport(reports);
   }
-  std::ofstream out(file, std::ios::binary | (choice == FileChoice::Append ? std::ios::app : std::ios::trunc));
+  std::ofstream out(file,
+                    std::ios::binary | (choice == FileChoice::Append ? std::ios::app : std::ios::trunc));
   if (choice == FileChoice::Append) out << "\r\n\r\n";
   WriteLines(out, lines);
   out.close();

@@ -38,7 +38,8 @@ TEST(ReportMail, RecipientsInMemberOrder) {
     std::vector<std::string> recipients;  // empty: nobody qualifies
   };
   const Case cases[] = {
-      {"three members", Book({{7, "Ann", "a@b.com"}, {2, "Bob", "bob@x.org"}, {50, "Cy", " cy@x.org  "}}),
+      {"three members",
+       Book({{7, "Ann", "a@b.com"}, {2, "Bob", "bob@x.org"}, {50, "Cy", " cy@x.org  "}}),
        {"bob@x.org", "a@b.com", " cy@x.org"}},
       {"address of 7, name of 3", Book({{1, "Ann", "a@b.com"}}), {"a@b.com"}},
       {"address of 6", Book({{1, "Ann", "a@b.co"}}), {}},

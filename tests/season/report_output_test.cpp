@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "common/fixed_text.h"
+#include "season/report_test_text.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(ReportFile, WriterConvertsToUtf8WithCrLfAndLoaderReadsItBack) {
   test::TempDir dir;
@@ -26,12 +19,12 @@ TEST(ReportFile, WriterConvertsToUtf8WithCrLfAndLoaderReadsItBack) {
   PublishReport(setup, reports, {"STANDINGS", {"Caf\xE9", "", "  end"}});
   EXPECT_EQ(reports.OutputPath, dir / "TEMPKVN.TXT");
   EXPECT_EQ(reports.ReportKind, "STANDINGS");
-  EXPECT_EQ(ReadFile(dir / "TEMPKVN.TXT"), "Caf\xC3\xA9\r\n\r\n  end\r\n");
+  EXPECT_EQ(test::ReadFileBytes(dir / "TEMPKVN.TXT"), "Caf\xC3\xA9\r\n\r\n  end\r\n");
   WriteReportFile(setup, reports, {"more"}, ReportWrite::Append);
   EXPECT_EQ(LoadReportLines(dir / "TEMPKVN.TXT"), (std::vector<std::string>{"Caf\xE9", "", "  end", "more"}));
   // The next report replaces the file.
   WriteReportFile(setup, reports, {"new"});
-  EXPECT_EQ(ReadFile(dir / "TEMPKVN.TXT"), "new\r\n");
+  EXPECT_EQ(test::ReadFileBytes(dir / "TEMPKVN.TXT"), "new\r\n");
 }
 
 TEST(ReportFile, LoaderKeepsTenThousandLinesTheLastHoldingTheFilesLastLine) {
@@ -55,7 +48,11 @@ TEST(ReportFile, MissingFileIsCreatedEmptyAndBareLineFeedsSplitLines) {
 }
 
 TEST(ReportView, PageOpeningAndCaptions) {
-  EXPECT_EQ(PageLinesFor(9000), 36);  // the page paints 37 rows
+  EXPECT_EQ(PageLinesFor(9000), 36);
+  ReportState reports;
+  reports.ReportLines = {"only line"};
+  TeamSlots slots;
+  EXPECT_EQ(PaintReportPage(reports, 1, PageLinesFor(9000), slots).size(), 37u);
   EXPECT_EQ(PageLinesFor(7199), 29);
   EXPECT_EQ(OpeningTopLine("FINEPRINT", 15), 1);
   EXPECT_EQ(OpeningTopLine("FINEPRINT", 300), 280);
@@ -105,15 +102,11 @@ TEST(ReportView, AtMostFiftyRowsTheLastShowingTheLastLinePainted) {
   EXPECT_EQ(rows[49].caption, RowCaption("line 60"));
 }
 
-// A box score between visitor "Dallas" (DAL) and home "Denver" (DEN).
+// A box score between visitor "Dallas" (DAL) and home "Denver" (DEN), each colour its own value.
 struct BoxFixture : ::testing::Test {
   TeamSlots slots;
   void SetUp() override {
-    slots.SlotTeams[1].City = FixedText("Dallas", 15);
-    slots.SlotTeams[1].Abbreviation = "DAL";
-    slots.SlotTeams[2].City = FixedText("Denver", 15);
-    slots.SlotTeams[2].Abbreviation = "DEN";
-    slots.SlotTeamMisc[1] = {};
+    test::SetBoxScoreTeams(slots);
     slots.SlotTeamMisc[1].HomeForeColor = 0x11;
     slots.SlotTeamMisc[1].HomeBackColor = 0x12;
     slots.SlotTeamMisc[1].RoadForeColor = 0x13;
@@ -125,31 +118,31 @@ struct BoxFixture : ::testing::Test {
   }
 };
 
-// `text` placed so that its first character stands in column `column`.
-std::string AtColumn(int column, std::string_view text, std::string_view before = "") {
-  std::string line(before);
-  line.resize(static_cast<size_t>(column - 1), ' ');
-  return line + std::string(text);
-}
-
 TEST_F(BoxFixture, LinesBelongToTheTeamNamedInTheirColumns) {
   const std::pair<std::string, int> cases[] = {
-      {AtColumn(18, "DAL  12 yds"), 1},
-      {AtColumn(18, "DEN"), 2},
-      {AtColumn(19, "DAL"), 0},
-      {AtColumn(18, "DAL", "Injuries"), 0},  // "Injuries" skips the abbreviation test
-      {AtColumn(18, "DAL", "  Injured"), 0},
-      {AtColumn(10, "Denver"), 2},
-      {AtColumn(12, "Dallas"), 1},
-      {AtColumn(10, "Denver", "Injuries "), 2},  // ...but a city still counts
+      {test::AtColumn(18, "DAL  12 yds"), 1},
+      {test::AtColumn(18, "DEN"), 2},
+      {test::AtColumn(19, "DAL"), 0},
+      {test::AtColumn(18, "DAL", "Injuries"), 0},  // "Injuries" skips the abbreviation test
+      {test::AtColumn(18, "DAL", "  Injured"), 0},
+      {test::AtColumn(10, "Denver"), 2},
+      {test::AtColumn(12, "Dallas"), 1},
+      {test::AtColumn(10, "Denver", "Injuries "), 2},  // ...but a city still counts
       {"", 0},
   };
   for (const auto& [line, team] : cases) EXPECT_EQ(BoxScoreTeam(line, slots), team) << '"' << line << '"';
 }
 
 TEST_F(BoxFixture, BoxScoreLinesPaintInTheirTeamsColours) {
-  const std::vector<std::string> lines = {"Title", "x", "x", "x", AtColumn(18, "DAL  12"), AtColumn(10, "Denver"),
-                                          "plain", "Rushing", AtColumn(10, "Denver")};
+  const std::vector<std::string> lines = {"Title",
+                                          "x",
+                                          "x",
+                                          "x",
+                                          test::AtColumn(18, "DAL  12"),
+                                          test::AtColumn(10, "Denver"),
+                                          "plain",
+                                          "Rushing",
+                                          test::AtColumn(10, "Denver")};
   struct Case {
     const char* kind;
     int i;
@@ -163,7 +156,7 @@ TEST_F(BoxFixture, BoxScoreLinesPaintInTheirTeamsColours) {
       {"BOXSCORE", 3, {kWhite, kHeadingGrey, true}},
       {"FINEPRINT", 5, {0x13, 0x14, false}},
       {".BOXSCORE", 5, {kBlack, kWhite, false}},  // only the two plain kinds colour by team
-      {"TEAMREPORT", 1, {0x11, 0x12, true}},  // team-report headings in the team's colours 1 and 2
+      {"TEAMREPORT", 1, {0x11, 0x12, true}},      // team-report headings in the team's colours 1 and 2
       {"ENC", 3, {0x11, 0x12, true}},
       {"STANDINGS", 1, {kWhite, kHeadingGrey, true}},
   };
@@ -179,7 +172,7 @@ TEST_F(BoxFixture, TheCityTestOverridesTheAbbreviation) {
   // A home city whose letters in columns 18..20 spell the visitor's abbreviation.
   slots.SlotTeams[2].City = FixedText("North Dallas", 15);
   slots.SlotTeams[1].Abbreviation = "lla";
-  EXPECT_EQ(BoxScoreTeam(AtColumn(10, "North Dallas"), slots), 2);
+  EXPECT_EQ(BoxScoreTeam(test::AtColumn(10, "North Dallas"), slots), 2);
 }
 
 TEST(BoxScoreTeams, AnEmptyCityOrAbbreviationNamesNoTeam) {

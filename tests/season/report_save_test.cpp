@@ -3,19 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "season/report_test_text.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(ReportSaveName, OnlyTheFileNameIsCapitalisedAndGetsItsExtension) {
   struct Case {
@@ -43,10 +36,13 @@ struct SaveFixture : ::testing::Test {
   FileChoice answer = FileChoice::Cancel;
 
   std::filesystem::path Save(const std::string& name, SaveFormat format = SaveFormat::Text) {
-    return SaveReport(reports, (dir / name).string(), format, [this] {
-      ++asked;
-      return answer;
-    }, messages);
+    return SaveReport(
+        reports, (dir / name).string(), format,
+        [this] {
+          ++asked;
+          return answer;
+        },
+        messages);
   }
 };
 
@@ -56,7 +52,7 @@ TEST_F(SaveFixture, TextHasHeaderLinesAndFooterWithoutControlLines) {
   reports.ReportFooterText = "Foot";
   EXPECT_EQ(Save("week"), dir / "WEEK.TXT");
   EXPECT_EQ(reports.OutputPath, dir / "WEEK.TXT");
-  EXPECT_EQ(ReadFile(dir / "WEEK.TXT"), "Head\r\nCaf\xC3\xA9\r\nB\r\nFoot\r\n");
+  EXPECT_EQ(test::ReadFileBytes(dir / "WEEK.TXT"), "Head\r\nCaf\xC3\xA9\r\nB\r\nFoot\r\n");
 }
 
 TEST_F(SaveFixture, SmallFilesAreOverwrittenWithoutAskingLargerOnesAsk) {
@@ -81,7 +77,7 @@ TEST_F(SaveFixture, SmallFilesAreOverwrittenWithoutAskingLargerOnesAsk) {
     answer = c.answer;
     Save("r");
     EXPECT_EQ(asked, c.asks ? 1 : 0) << c.existing;
-    EXPECT_EQ(ReadFile(dir / "R.TXT"), c.result) << c.existing;
+    EXPECT_EQ(test::ReadFileBytes(dir / "R.TXT"), c.result) << c.existing;
   }
 }
 
@@ -92,11 +88,14 @@ TEST_F(SaveFixture, AppendingPutsTwoEmptyLinesThenHeaderLinesFooter) {
   reports.ReportFooterText = "Foot";
   answer = FileChoice::Append;
   Save("r");
-  EXPECT_EQ(ReadFile(dir / "R.TXT"), "an older report of the season\r\n\r\n\r\nHead\r\nA\r\nB\r\nFoot\r\n");
+  EXPECT_EQ(test::ReadFileBytes(dir / "R.TXT"),
+            "an older report of the season\r\n\r\n\r\nHead\r\nA\r\nB\r\nFoot\r\n");
 }
 
 TEST_F(SaveFixture, EmptyNameSaysSoAndWritesNothing) {
-  EXPECT_TRUE(SaveReport(reports, "  ", SaveFormat::Html, [] { return FileChoice::Output; }, messages).empty());
+  EXPECT_TRUE(SaveReport(
+                  reports, "  ", SaveFormat::Html, [] { return FileChoice::Output; }, messages)
+                  .empty());
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "You must specify a valid file path and name.");
   EXPECT_EQ(messages.shown[0].title, "Invalid File");
@@ -107,8 +106,8 @@ TEST(HtmlStatReport, ThreeLinesGiveTheTwelveLineFrame) {
   reports.ReportLines = {"A", "B", "C"};
   reports.ReportLineCount = 3;
   EXPECT_EQ(HtmlStatReport(reports),
-            (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>", "<B>A",
-                                      "</B>B", "</B>C", "</PRE>", "</BODY>", "</HEAD>", "</HTML>"}));
+            (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "<BODY>", "<PRE>",
+                                      "<B>A", "</B>B", "</B>C", "</PRE>", "</BODY>", "</HEAD>", "</HTML>"}));
 }
 
 TEST(HtmlStatReport, HeaderFooterAndTextsAreEscapedControlLinesLeftOut) {
@@ -118,18 +117,19 @@ TEST(HtmlStatReport, HeaderFooterAndTextsAreEscapedControlLinesLeftOut) {
   reports.ReportHeaderText = "<script>";
   reports.ReportFooterText = "R&D";
   EXPECT_EQ(HtmlStatReport(reports),
-            (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "&lt;script&gt;", "<BODY>",
-                                      "<PRE>", "<B>A&lt;B&gt;&amp;", "</B>Caf\xC3\xA9", "</PRE>", "R&amp;D", "</BODY>",
-                                      "</HEAD>", "</HTML>"}));
+            (std::vector<std::string>{"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "&lt;script&gt;",
+                                      "<BODY>", "<PRE>", "<B>A&lt;B&gt;&amp;", "</B>Caf\xC3\xA9", "</PRE>",
+                                      "R&amp;D", "</BODY>", "</HEAD>", "</HTML>"}));
 }
 
 TEST_F(SaveFixture, HtmlSaveWritesThePageOfEveryLoadedLine) {
   reports.ReportLines = {"A", "B"};
   reports.ReportLineCount = 1;  // left from an earlier output: the save counts the loaded lines
   EXPECT_EQ(Save("week", SaveFormat::Html), dir / "WEEK.htm");
-  EXPECT_EQ(ReadFile(dir / "WEEK.htm"),
-            "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<B>A\r\n</B>B\r\n</PRE>\r\n"
-            "</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
+  EXPECT_EQ(
+      test::ReadFileBytes(dir / "WEEK.htm"),
+      "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<B>A\r\n</B>B\r\n</PRE>\r\n"
+      "</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
+#include "app/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include "app/message_box.h"
 #include "support/screenshot.h"
 
 namespace huddle {
