@@ -406,6 +406,7 @@ void NetPlay::MainMenuDisconnect() {
   if (clientLink_.state != NetState::kIdle) CloseLink(clientLink_);
   clientLink_.state = NetState::kIdle;
   ui_.SetConnectEnabled(true);
+  if (session_.reports.PaintNews) session_.reports.PaintNews();
 }
 
 }  // namespace huddle

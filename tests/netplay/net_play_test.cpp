@@ -427,7 +427,10 @@ TEST_F(NetPlayTest, MainMenuDisconnect) {
   EXPECT_FALSE(hostLink.closed);
 
   clientBoxes.answers = {true};
+  int repaints = 0;
+  joinSession->reports.PaintNews = [&] { ++repaints; };
   clientNet.MainMenuDisconnect();
+  EXPECT_EQ(repaints, 1);
   EXPECT_EQ(joinSession->game.NetClient, "N");
   EXPECT_EQ(joinSession->game.PlayInputEnabled, "Y");
   EXPECT_TRUE(clientLink.closed);

@@ -193,7 +193,10 @@ void NetPlayController::FindMyAddress() {
     BusyPointer busy;
     opened = openUrl(QUrl(kFindAddressPage));
   }
-  if (opened) return;
+  if (opened) {
+    if (session_.reports.PaintNews) session_.reports.PaintNews();
+    return;
+  }
   QString address;
   for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
     if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) {
@@ -205,8 +208,11 @@ void NetPlayController::FindMyAddress() {
 }
 
 void NetPlayController::ForwardPort() {
-  BusyPointer busy;
-  openUrl(QUrl(kForwardPortPage));
+  {
+    BusyPointer busy;
+    openUrl(QUrl(kForwardPortPage));
+  }
+  if (session_.reports.PaintNews) session_.reports.PaintNews();
 }
 
 // ---- Connections ----------------------------------------------------------------------------------
