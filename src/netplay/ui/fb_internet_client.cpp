@@ -1,6 +1,7 @@
 #include "netplay/ui/fb_internet_client.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,12 +69,21 @@ void FbInternetClient::ClearAddress() {
   address_->clear();
 }
 
-void FbInternetClient::showEvent(QShowEvent* event) {
+void FbInternetClient::Refresh() {
   screenName_->setText(ShownText(net_.ScreenNameLabel()));
   list_->clear();
   for (const auto& line : net_.AddressListLines()) list_->addItem(ShownText(line));
   list_->setCurrentIndex(-1);
+}
+
+void FbInternetClient::showEvent(QShowEvent* event) {
+  Refresh();
   QDialog::showEvent(event);
+}
+
+void FbInternetClient::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Refresh();
+  QDialog::changeEvent(event);
 }
 
 // Esc and the window's close are the cancel button.

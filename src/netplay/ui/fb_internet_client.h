@@ -25,9 +25,13 @@ class FbInternetClient : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void reject() override;
 
  private:
+  // The screen name and the address book's members as they are now.
+  void Refresh();
+
   NetPlay& net_;
   QLabel* screenName_;
   QLabel* message_;

@@ -1,5 +1,6 @@
 #include "netplay/ui/fb_internet_host.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,9 +56,18 @@ void FbInternetHost::SetButtonsEnabled(bool enabled) {
   decline_->setEnabled(enabled);
 }
 
-void FbInternetHost::showEvent(QShowEvent* event) {
+void FbInternetHost::Refresh() {
   screenName_->setText(ShownText(net_.ScreenNameLabel()));
+}
+
+void FbInternetHost::showEvent(QShowEvent* event) {
+  Refresh();
   QDialog::showEvent(event);
+}
+
+void FbInternetHost::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Refresh();
+  QDialog::changeEvent(event);
 }
 
 void FbInternetHost::keyPressEvent(QKeyEvent* event) {

@@ -21,9 +21,13 @@ class FbInternetHost : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The screen name as the settings hold it now.
+  void Refresh();
+
   NetPlay& net_;
   QLabel* screenName_;
   QLabel* message_;
