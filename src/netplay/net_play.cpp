@@ -42,7 +42,7 @@ bool NetPlay::HostConnectionRequest() {
   // Taking a new caller would cut off the one being talked to; a computer in a session as a
   // client takes no caller either.
   if (state == NetState::kCallerKnown || InSession(state) || session_.game.NetClient == "Y") {
-    const std::string base = state == NetState::kCallerKnown && !callerName_.empty()
+    const std::string base = state == NetState::kCallerKnown && callerNamed_
                                  ? callerName_ + " would like to join a game session. "
                                  : std::string();
     ui_.SetHostLabel(base + kCallTurnedAway);
