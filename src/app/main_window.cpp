@@ -7,6 +7,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/small_files.h"
+#include "netplay/ui/net_play_controller.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
 
@@ -30,6 +31,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   // Every report output ends by repainting the news panels.
   session_.reports.PaintNews = [this] { update(); };
   AddDraftMenu();
+  new NetPlayController(session_, this, this);
 }
 
 void MainWindow::AddDraftMenu() {

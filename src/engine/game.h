@@ -183,8 +183,12 @@ struct Game {
   std::string LeagueGame = "N";
   std::string PlayoffGame = "N";
   std::string ScenarioGame = "N";
-  std::string NetHost = "N";
-  std::string NetClient = "N";
+  std::string NetHost = "N";    // "Y" on the computer hosting a two-computer session
+  std::string NetClient = "N";  // "Y" on the computer that joined one
+  int32_t NetClientSide = 0;    // the side the joining computer coaches; 0 before the game is set up
+  // "N" while the peer is calling: the local call box is covered.
+  std::string PlayInputEnabled = "Y";
+  std::string CoinTossShown = "N";  // the coin toss of this game has been shown
   int32_t ScheduleGameIndex = 0;  // the game being played in the schedule; 0 when unscheduled
 
   // ---- Coin toss and halves --------------------------------------------------------------

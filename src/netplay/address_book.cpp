@@ -1,0 +1,179 @@
+#include "netplay/address_book.h"
+
+#include "common/fixed_text.h"
+#include "league/league.h"
+#include "league/program_settings.h"
+#include "league/setup.h"
+#include "netplay/net_messages.h"
+
+namespace huddle {
+namespace {
+
+constexpr size_t kNameWidth = 70;
+constexpr size_t kAddressWidth = 25;
+constexpr size_t kLeagueNameWidth = 40;
+
+// A text with its trailing blanks removed (a never-written field holds zeros: cut there first).
+std::string RightTrimmed(std::string_view field) {
+  return std::string(RTrim(field.substr(0, field.find('\0'))));
+}
+
+}  // namespace
+
+AddressBookRecord& AddressBookEditor::Book() {
+  return league_.AddressBook[1];
+}
+
+void AddressBookEditor::Activate() {
+  current_ = 0;
+  boxes_.folderLabel = "League Folder:" + setup_.LeagueFolder.string();
+  ReloadAddressBook(setup_, league_);
+  BuildMemberList();
+  DisplayMember();
+  boxes_.screenName = FieldText(setup_.ProgramSetup.NetworkName);
+  boxes_.ownAddress = FieldText(setup_.ProgramSetup.NetworkAddress);
+}
+
+void AddressBookEditor::BuildMemberList() {
+  const AddressBookRecord& book = Book();
+  boxes_.leagueName = RightTrimmed(book.AddressBookLeagueName);
+  boxes_.rows.clear();
+  for (int slot = 1; slot <= kAddressBookMembers; ++slot) {
+    if (book.MemberInUse[slot] == 1) boxes_.rows.push_back({slot, RightTrimmed(book.MemberNames[slot])});
+  }
+  boxes_.screenName = FieldText(setup_.ProgramSetup.NetworkName);
+}
+
+void AddressBookEditor::DisplayMember() {
+  // Emptying the boxes only refreshes them: the settings keep their values.
+  boxes_.memberName.clear();
+  boxes_.email.clear();
+  boxes_.address.clear();
+  boxes_.screenName.clear();
+  boxes_.ownAddress.clear();
+  if (current_ < 1) return;
+  const AddressBookRecord& book = Book();
+  boxes_.memberName = FieldText(book.MemberNames[current_]);
+  boxes_.email = FieldText(book.MemberEmails[current_]);
+  boxes_.address = FieldText(book.MemberAddresses[current_]);
+  boxes_.screenName = FieldText(setup_.ProgramSetup.NetworkName);
+  boxes_.ownAddress = FieldText(setup_.ProgramSetup.NetworkAddress);
+  boxes_.statistician = book.StatisticianMember == current_;
+  boxes_.autoReport = book.MemberAutoReport[current_] == 1;
+}
+
+void AddressBookEditor::ClickRow(int row) {
+  if (row < 0 || row >= static_cast<int>(boxes_.rows.size())) return;
+  current_ = boxes_.rows[static_cast<size_t>(row)].slot;
+  DisplayMember();
+}
+
+void AddressBookEditor::MemberNameLeft(std::string_view text) {
+  boxes_.memberName = std::string(text);
+  if (current_ > 0) Book().MemberNames[current_] = FixedText(Trim(text), kNameWidth);
+  BuildMemberList();
+}
+
+void AddressBookEditor::EmailLeft(std::string_view text) {
+  boxes_.email = std::string(text);
+  if (current_ > 0) Book().MemberEmails[current_] = FixedText(Trim(text), kNameWidth);
+  BuildMemberList();
+}
+
+void AddressBookEditor::AddressLeft(std::string_view text) {
+  boxes_.address = std::string(text);
+  if (current_ > 0) Book().MemberAddresses[current_] = FixedText(Trim(text), kAddressWidth);
+  BuildMemberList();
+}
+
+void AddressBookEditor::ScreenNameLeft(std::string_view text) {
+  boxes_.screenName = std::string(text);
+  SetScreenName(setup_, text);
+}
+
+void AddressBookEditor::OwnAddressChanged(std::string_view text) {
+  boxes_.ownAddress = std::string(text);
+  SetOwnAddress(setup_, text);
+}
+
+void AddressBookEditor::StatisticianLeft(bool ticked) {
+  boxes_.statistician = ticked;
+  if (current_ < 1) return;
+  AddressBookRecord& book = Book();
+  if (ticked) {
+    book.StatisticianMember = static_cast<uint8_t>(current_);
+  } else if (book.StatisticianMember == current_) {
+    book.StatisticianMember = 0;
+  }
+}
+
+void AddressBookEditor::AutoReportLeft(bool ticked) {
+  boxes_.autoReport = ticked;
+  if (current_ > 0) Book().MemberAutoReport[current_] = ticked ? 1 : 0;
+}
+
+AddressBookEditor::AddResult AddressBookEditor::Add() {
+  AddressBookRecord& book = Book();
+  int slot = 1;
+  while (slot <= kAddressBookMembers && book.MemberInUse[slot] != 0) ++slot;
+  if (slot > kAddressBookMembers) return AddResult::kFull;
+  current_ = slot;
+  book.MemberInUse[slot] = 1;
+  book.MemberNames[slot] = FixedText("Noname", kNameWidth);
+  book.MemberEmails[slot] = FixedText("", kNameWidth);
+  book.MemberAutoReport[slot] = 0;
+  DisplayMember();
+  BuildMemberList();
+  return AddResult::kAdded;
+}
+
+void AddressBookEditor::DeleteCurrent() {
+  AddressBookRecord& book = Book();
+  book.MemberInUse[current_] = 0;
+  book.MemberNames[current_] = FixedText("", kNameWidth);
+  book.MemberEmails[current_] = FixedText("", kNameWidth);
+  book.MemberAddresses[current_] = FixedText("", kAddressWidth);
+  book.MemberAutoReport[current_] = 0;
+  if (book.StatisticianMember == current_) book.StatisticianMember = 0;
+  BuildMemberList();
+  // The freed slot stays current: its boxes show empty until another row is clicked.
+  DisplayMember();
+}
+
+void AddressBookEditor::Save(std::string_view screenName, std::string_view ownAddress,
+                             std::string_view leagueName) {
+  SetOwnAddress(setup_, ownAddress);
+  SetScreenName(setup_, screenName);
+  Book().AddressBookLeagueName = FixedText(RTrim(leagueName), kLeagueNameWidth);
+  SaveSetup(setup_);
+  SaveAddressBook(setup_, league_);
+}
+
+void ReloadAddressBook(Setup& setup, League& league) {
+  if (!LoadAddressBook(setup, league)) return;
+  // The league folder is gone: the program folder is remembered as the league folder from now on.
+  setup.ProgramSetup.LeagueFolderPath = FixedText(setup.ProgramFolder.string(), 250);
+  try {
+    SaveSetup(setup);
+  } catch (const std::exception&) {
+    // Nothing is reported: the windows show the book in memory.
+  }
+}
+
+void SetScreenName(Setup& setup, std::string_view text) {
+  setup.ProgramSetup.NetworkName = FixedText(Trim(text), kAddressWidth);
+}
+
+void SetOwnAddress(Setup& setup, std::string_view text) {
+  setup.ProgramSetup.NetworkAddress = FixedText(Trim(text), kAddressWidth);
+}
+
+void SaveNetworkSettings(Setup& setup, uint8_t receiveLiveScores, uint8_t sendLiveScores,
+                         uint8_t showAtStart) {
+  setup.ProgramSetup.ReceiveLiveScores = receiveLiveScores;
+  setup.ProgramSetup.SendLiveScores = sendLiveScores;
+  setup.ProgramSetup.ShowLiveScoresAtStart = showAtStart;
+  SaveSetup(setup);
+}
+
+}  // namespace huddle

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "netplay/net_play.h"
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QSoundEffect;
+class QTcpServer;
+
+namespace huddle {
+
+struct Session;
+class FBADDRESSBOOK;
+class FBInternetSettings;
+class FbInternetChat;
+class FbInternetClient;
+class FbInternetHost;
+class TcpTransport;
+
+// Internet play on this computer: the session logic, its TCP connections, its windows and the main
+// window's "&Internet" menu. The host listens on all addresses on port 32019 from the first opening
+// of the host window; tests listen on the loopback address and a port the system chooses.
+class NetPlayController : public QObject, public NetUi {
+  Q_OBJECT
+
+ public:
+  // Pages opened by "Find My IP Address" and "Forward Port 32019 - Router".
+  static constexpr const char* kFindAddressPage = "https://www.whatismyip.com/";
+  static constexpr const char* kForwardPortPage = "https://portforward.com/router.htm";
+
+  // `mainWindow` (may be null) parents the windows and receives the menus.
+  NetPlayController(Session& session, QMainWindow* mainWindow, QObject* parent = nullptr);
+  ~NetPlayController() override;
+
+  NetPlay& Net() { return *net_; }
+
+  // Opens a web page; the desktop's handler unless replaced (tests).
+  std::function<bool(const QUrl&)> openUrl;
+
+  // Where the host listens and which port a client calls.
+  void SetListenAddress(const QHostAddress& address, quint16 port);
+  void SetCallPort(quint16 port);
+  // The port the host listens on once it does (0 before).
+  quint16 ListeningPort() const;
+
+  // Menu commands.
+  void ShowSettings();
+  void ShowHost();
+  void ShowJoin();
+  void ShowChatWindow();
+  void ShowAddressBook();
+  void Disconnect();
+  void FindMyAddress();
+  void ForwardPort();
+
+  FbInternetHost* HostWindow();
+  FbInternetClient* JoinWindow();
+  FbInternetChat* ChatWindow();
+  FBADDRESSBOOK* AddressBookWindow();
+  FBInternetSettings* SettingsWindow();
+
+  // NetUi.
+  void SetHostLabel(const std::string& text) override;
+  void SetHostButtonsEnabled(bool enabled) override;
+  void ShowHostWindow() override;
+  void HideHostWindow() override;
+  void SetJoinLabel(const std::string& text) override;
+  void SetConnectEnabled(bool enabled) override;
+  void ClearJoinAddress() override;
+  void HideJoinWindow() override;
+  void SetMainLabel(const std::string& text) override;
+  void SetChatItemEnabled(bool enabled) override;
+  void SetSessionItemsEnabled(bool enabled) override;
+  void SetClientLockedMenusEnabled(bool enabled, bool gameEndItems) override;
+  void AddChatLine(const std::string& line, bool received) override;
+  void ShowChat() override;
+  void HideChat() override;
+  void HideCallCover() override;
+  void LetHostPlayAlone() override;
+  void PlaySound(const std::filesystem::path& file) override;
+  void ShowMessageLater(const std::string& text, const std::string& title) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void InstallMenus(QMainWindow* mainWindow);
+  void Listen();
+  void TakeConnections();
+  QAction* Item(const char* name) const;
+
+  Session& session_;
+  QPointer<QWidget> mainWindow_;
+  std::unique_ptr<NetPlay> net_;
+  QTcpServer* server_;
+  TcpTransport* clientLink_;
+  QSoundEffect* sound_ = nullptr;
+  QLabel* mainLabel_ = nullptr;
+  QHostAddress listenAddress_ = QHostAddress::Any;
+  quint16 listenPort_ = kNetPort;
+  bool listenTried_ = false;
+  // Made at their first opening; children of the main window, so they may go before this object.
+  QPointer<FbInternetHost> host_;
+  QPointer<FbInternetClient> join_;
+  QPointer<FbInternetChat> chat_;
+  QPointer<FBADDRESSBOOK> book_;
+  QPointer<FBInternetSettings> settings_;
+};
+
+}  // namespace huddle

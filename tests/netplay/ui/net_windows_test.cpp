@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QFocusEvent>
+#include <fstream>
+#include <iterator>
+
+#include "netplay/ui/fb_address_book.h"
+#include "netplay/ui/fb_internet_settings.h"
+#include "netplay/ui/net_ui_fixture.h"
+#include "support/screenshot.h"
+
+namespace huddle {
+namespace {
+
+using test::Child;
+using test::Computer;
+using test::TypeInto;
+using test::WaitFor;
+
+void LoseFocus(QWidget* widget) {
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(widget, &out);
+}
+
+QStringList Rows(QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+TEST(AddressBookWindow, MembersAreAddedEditedAndSavedThroughTheWindow) {
+  Computer me("Me");
+  me.net->ShowAddressBook();
+  auto* window = me.net->AddressBookWindow();
+  auto* list = Child<QListWidget>(window, "MemberList");
+  auto* add = Child<QPushButton>(window, "AddCommand");
+  EXPECT_EQ(Child<QLabel>(window, "Label1")->text(),
+            QString::fromStdString("League Folder:" + (me.dir / "league").string()));
+
+  Child<QPushButton>(window, "DeleteCommand")->click();
+  EXPECT_EQ(me.boxes().Texts(), std::vector<std::string>{"You must highlight a member to delete!"});
+
+  add->click();
+  auto* name = Child<QLineEdit>(window, "MemberText");
+  EXPECT_EQ(name->text(), "Noname");
+  name->setText("Sam Smith");
+  LoseFocus(name);
+  auto* address = Child<QLineEdit>(window, "IPText");
+  address->setText("10.0.0.7");
+  LoseFocus(address);
+  auto* stat = Child<QCheckBox>(window, "LeagueStatisticianCheck");
+  stat->setChecked(true);
+  LoseFocus(stat);
+  add->click();
+  EXPECT_EQ(Rows(list), (QStringList{"Sam Smith", "Noname"}));
+  Child<QLineEdit>(window, "LeagueNameText")->setText("Tuesday League");
+  EXPECT_FALSE(test::SaveScreenshot(*window, "fb_address_book").empty());
+
+  Child<QPushButton>(window, "Command2")->click();
+  EXPECT_FALSE(window->isVisible());
+  const AddressBookRecord& book = me.session->league.AddressBook[1];
+  EXPECT_EQ(book.StatisticianMember, 1);
+  EXPECT_EQ(RTrim(book.AddressBookLeagueName), "Tuesday League");
+
+  // Edits after the save are lost by Cancel: the next opening shows the saved book.
+  me.net->ShowAddressBook();
+  add->click();
+  EXPECT_EQ(list->count(), 3);
+  Child<QPushButton>(window, "Command1")->click();
+  me.net->ShowAddressBook();
+  EXPECT_EQ(Rows(list), (QStringList{"Sam Smith", "Noname"}));
+  EXPECT_EQ(Child<QLineEdit>(window, "LeagueNameText")->text(), "Tuesday League");
+
+  // The join window lists the member with an address.
+  me.net->ShowJoin();
+  EXPECT_EQ(Child<QComboBox>(me.net->JoinWindow(), "IPlist")->count(), 1);
+}
+
+TEST(AddressBookWindow, AFullBookSaysSo) {
+  Computer me("Me");
+  me.net->ShowAddressBook();
+  auto* add = Child<QPushButton>(me.net->AddressBookWindow(), "AddCommand");
+  for (int i = 0; i < kAddressBookMembers; ++i) add->click();
+  EXPECT_TRUE(me.boxes().shown.empty());
+  add->click();
+  EXPECT_EQ(me.boxes().Texts(), std::vector<std::string>{"The league address book is full!"});
+}
+
+TEST(SettingsWindow, OpensShortStoresWhatIsTypedAndSavesOnOk) {
+  Computer me("Old Name");
+  me.session->setup.ProgramSetup.SendLiveScores = 1;
+  me.net->ShowSettings();
+  auto* window = me.net->SettingsWindow();
+  EXPECT_EQ(window->height(), 140);  // 2100 twips
+  auto* name = Child<QLineEdit>(window, "MyScreenNameText");
+  EXPECT_EQ(name->text(), "Old Name");
+  EXPECT_TRUE(Child<QCheckBox>(window, "SendLiveScoreUpdatesCheck")->isChecked());
+  // Only the name row and "Ok" are in view.
+  EXPECT_LT(Child<QPushButton>(window, "OkCommand")->mapTo(window, QPoint(0, 0)).y(), 140);
+  EXPECT_GE(Child<QLineEdit>(window, "MyIpAddressText")->mapTo(window, QPoint(0, 0)).y(), 140);
+  window->resize(window->width(), 420);
+  EXPECT_FALSE(test::SaveScreenshot(*window, "fb_internet_settings").empty());
+
+  name->clear();
+  TypeInto(name, QString(26, 'n'));
+  EXPECT_EQ(me.session->setup.ProgramSetup.NetworkName, std::string(25, 'n'));
+
+  const SetupRecord before = me.session->setup.ProgramSetup;
+  Child<QPushButton>(window, "IpSendCommand")->click();
+  EXPECT_EQ(me.session->setup.ProgramSetup, before);
+  EXPECT_TRUE(me.boxes().shown.empty());
+
+  Child<QCheckBox>(window, "ReceiveLiveScoreUpdatesCheck")->setChecked(true);
+  Child<QCheckBox>(window, "SendLiveScoreUpdatesCheck")->setChecked(false);
+  Child<QCheckBox>(window, "AlwaysDisplayLiveUpdatesCheck")->setChecked(true);
+  Child<QPushButton>(window, "OkCommand")->click();
+  EXPECT_FALSE(window->isVisible());
+  std::ifstream file(me.dir / "FbSetup", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_GE(bytes.size(), 152u);
+  EXPECT_EQ(bytes.substr(85, 25), std::string(25, 'n'));
+  EXPECT_EQ(bytes[135], 1);
+  EXPECT_EQ(bytes[136], 0);
+  EXPECT_EQ(bytes[151], 1);
+  // Each opening is short again.
+  me.net->ShowSettings();
+  EXPECT_EQ(window->height(), 140);
+}
+
+TEST(InternetMenu, ItemsAndTheAddressPages) {
+  Computer me("Me");
+  const char* items[] = {"InternetSetup", "HostGameSession",  "JoinGameSession",  "InternetDisconnect",
+                         "InternetChat",  "InternetHelpmenu", "ForwardPort32019", "LeagueAddressBookMenu"};
+  for (const char* item : items) EXPECT_NE(me.window->findChild<QAction*>(item), nullptr) << item;
+  EXPECT_FALSE(me.Item("InternetChat")->isEnabled());
+
+  std::vector<QString> opened;
+  bool opens = true;
+  me.net->openUrl = [&](const QUrl& url) {
+    opened.push_back(url.toString());
+    return opens;
+  };
+  me.Item("InternetHelpmenu")->trigger();
+  me.Item("ForwardPort32019")->trigger();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], NetPlayController::kFindAddressPage);
+  EXPECT_EQ(opened[1], NetPlayController::kForwardPortPage);
+  EXPECT_TRUE(me.boxes().shown.empty());
+  // Without a browser the computer's own address is shown.
+  opens = false;
+  me.Item("InternetHelpmenu")->trigger();
+  ASSERT_EQ(me.boxes().shown.size(), 1u);
+  EXPECT_EQ(me.boxes().shown[0].text.rfind("Your current IP address is ", 0), 0u);
+  EXPECT_EQ(me.boxes().shown[0].title, "Current IP Address");
+
+  me.Item("InternetDisconnect")->trigger();
+  EXPECT_EQ(me.boxes().Texts().back(), "You are not connected to an internet opponent!");
+  me.Item("InternetSetup")->trigger();
+  EXPECT_TRUE(me.net->SettingsWindow()->isVisible());
+  me.Item("LeagueAddressBookMenu")->trigger();
+  EXPECT_TRUE(me.net->AddressBookWindow()->isVisible());
+}
+
+}  // namespace
+}  // namespace huddle
