@@ -6,6 +6,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "teams/ui/team_menu_window.h"
 
 namespace huddle {
 
@@ -13,7 +14,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   setObjectName("MAINMENU");
   // The title names the active league, as its rules call it.
   const std::string league = Cp1252ToUtf8(Trim(session_.league.LeagueRules.LeagueName));
-  setWindowTitle(league.empty() ? QString("Huddle") : QString("Huddle - %1").arg(QString::fromStdString(league)));
+  setWindowTitle(league.empty() ? QString("Huddle")
+                                : QString("Huddle - %1").arg(QString::fromStdString(league)));
   resize(800, 600);
 
   QMenu* file = menuBar()->addMenu("&File");
@@ -23,10 +25,26 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   exit->setShortcut(QKeySequence::Quit);
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
+  QMenu* teams = menuBar()->addMenu("&Teams");
+  teams->setObjectName("TeamsMenu");
+  QAction* rosters = teams->addAction("&Teams And Rosters");
+  rosters->setObjectName("TEAMSANDROSTERS");
+  connect(rosters, &QAction::triggered, this, [this] {
+    session_.game.GameInProgress = "N";
+    session_.game.ScreenMode = "TEAMMENU";
+    // Kept between visits (hidden by its Exit, so its tab is remembered); closed by its title bar
+    // it is unloaded and the next visit starts afresh.
+    if (teamMenu_ == nullptr) teamMenu_ = new TeamMenuWindow(session_, {}, this);
+    teamMenu_->exec();
+    if (teamMenu_->closedByTitleBar()) delete teamMenu_;
+  });
+
   // Every report output ends by repainting the news panels.
   session_.reports.PaintNews = [this] { update(); };
 }
 
-MainWindow::~MainWindow() { session_.reports.PaintNews = nullptr; }
+MainWindow::~MainWindow() {
+  session_.reports.PaintNews = nullptr;
+}
 
 }  // namespace huddle

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 namespace huddle {
 
 struct Session;
+class TeamMenuWindow;
 
 // The program's first window. Holds the menus from which every feature is reached.
 class MainWindow : public QMainWindow {
@@ -16,6 +18,7 @@ class MainWindow : public QMainWindow {
 
  private:
   Session& session_;
+  QPointer<TeamMenuWindow> teamMenu_;
 };
 
 }  // namespace huddle

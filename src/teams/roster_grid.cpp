@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "common/number_text.h"
+#include "common/report_text.h"
 #include "common/rounding.h"
 #include "league/player_value.h"
 #include "teams/usage_outlook.h"

@@ -3,8 +3,34 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace huddle {
+
+// Lines of a fixed-pitch report built by placing texts at print columns counted from 1. Texts are
+// the records' bytes, one byte per column.
+class ReportText {
+ public:
+  // Moves to print column `column` of the current line with blanks; when the line already
+  // reaches past it, the line ends and the text goes on at that column of the next line.
+  ReportText& Tab(int column);
+  // Writes `text` at the current position.
+  ReportText& Put(std::string_view text);
+  // Ends the current line.
+  ReportText& EndLine();
+  // The finished lines; a line still being written is included.
+  std::vector<std::string> Lines() const;
+
+ private:
+  std::vector<std::string> lines_;
+  std::string current_;
+};
+
+// `text` right-aligned in `width` columns by leading blanks; a longer text is written whole.
+std::string RightAlign(std::string_view text, size_t width);
+
+// The last `width` characters of `text` (all of it when shorter).
+std::string LastChars(std::string_view text, size_t width);
 
 // The number a typed text begins with: leading blanks skipped, then an optional sign, digits, a
 // point and an exponent ("1E3" is 1000, " 12abc" is 12); a text that does not begin with a number

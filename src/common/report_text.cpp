@@ -1,4 +1,4 @@
-#include "common/number_text.h"
+#include "common/report_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -22,6 +22,40 @@ std::string Grouped(std::string digits) {
 }
 
 }  // namespace
+
+ReportText& ReportText::Tab(int column) {
+  const size_t target = column > 1 ? static_cast<size_t>(column - 1) : 0;
+  if (current_.size() > target) EndLine();
+  current_.append(target - current_.size(), ' ');
+  return *this;
+}
+
+ReportText& ReportText::Put(std::string_view text) {
+  current_.append(text);
+  return *this;
+}
+
+ReportText& ReportText::EndLine() {
+  lines_.push_back(std::move(current_));
+  current_.clear();
+  return *this;
+}
+
+std::vector<std::string> ReportText::Lines() const {
+  std::vector<std::string> lines = lines_;
+  if (!current_.empty()) lines.push_back(current_);
+  return lines;
+}
+
+std::string RightAlign(std::string_view text, size_t width) {
+  if (text.size() >= width) return std::string(text);
+  return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+std::string LastChars(std::string_view text, size_t width) {
+  if (text.size() <= width) return std::string(text);
+  return std::string(text.substr(text.size() - width));
+}
 
 double ReadTypedNumber(std::string_view text) {
   size_t i = 0;

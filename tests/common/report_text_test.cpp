@@ -1,9 +1,36 @@
-#include "common/number_text.h"
+#include "common/report_text.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace huddle {
 namespace {
+
+TEST(ReportText, TabPlacesTextsAtPrintColumnsAndWrapsWhenPast) {
+  ReportText text;
+  text.Put("Name").Tab(10).Put("12").Tab(5).Put("x").EndLine().Tab(3).Put("y").Tab(1).Put("z");
+  EXPECT_EQ(text.Lines(), (std::vector<std::string>{"Name     12", "    x", "  y", "z"}));
+  ReportText exact;
+  exact.Put("abcd").Tab(5).Put("e");  // column 5 is the next free one: no wrap
+  EXPECT_EQ(exact.Lines(), std::vector<std::string>{"abcde"});
+}
+
+TEST(ReportText, RightAlignAndLastCharacters) {
+  struct Case {
+    const char* text;
+    size_t width;
+    const char* right;
+    const char* last;
+  };
+  const Case cases[] = {
+      {"12", 5, "   12", "12"}, {"123456", 4, "123456", "3456"}, {"", 2, "  ", ""}, {"abc", 3, "abc", "abc"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RightAlign(c.text, c.width), c.right) << c.text;
+    EXPECT_EQ(LastChars(c.text, c.width), c.last) << c.text;
+  }
+}
 
 struct TypedCase {
   const char* text;
@@ -11,7 +38,7 @@ struct TypedCase {
   int whole;
 };
 
-TEST(NumberText, ReadsTheNumberATextBeginsWith) {
+TEST(ReportText, ReadsTheNumberATextBeginsWith) {
   const TypedCase cases[] = {
       {"1E3", 1000, 1000}, {" 12abc", 12, 12},
       {"abc", 0, 0},       {"", 0, 0},
@@ -27,7 +54,7 @@ TEST(NumberText, ReadsTheNumberATextBeginsWith) {
   }
 }
 
-TEST(NumberText, RoundsToATenthWithHalvesUp) {
+TEST(ReportText, RoundsToATenthWithHalvesUp) {
   const std::pair<double, double> cases[] = {{2.25, 2.3},    {-2.36, -2.4}, {-2.25, -2.2},  {0.05, 0.1},
                                              {1.0 / 3, 0.3}, {0, 0},        {10.0 / 8, 1.3}};
   for (const auto& [x, r] : cases) EXPECT_DOUBLE_EQ(RoundTenth(x), r) << x;
@@ -39,7 +66,7 @@ struct FormatCase {
   const char* text;
 };
 
-TEST(NumberText, WritesDigitPatterns) {
+TEST(ReportText, WritesDigitPatterns) {
   const FormatCase cases[] = {
       {0, "###,###,###", ""},
       {0, "##,###,###", ""},
