@@ -10,6 +10,7 @@
 #include "netplay/ui/net_play_controller.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
+#include "teams/ui/team_menu_window.h"
 
 namespace huddle {
 
@@ -27,6 +28,20 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   exit->setObjectName("ExitAction");
   exit->setShortcut(QKeySequence::Quit);
   connect(exit, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* teams = menuBar()->addMenu("&Teams");
+  teams->setObjectName("TeamsMenu");
+  QAction* rosters = teams->addAction("&Teams And Rosters");
+  rosters->setObjectName("TEAMSANDROSTERS");
+  connect(rosters, &QAction::triggered, this, [this] {
+    session_.game.GameInProgress = "N";
+    session_.game.ScreenMode = "TEAMMENU";
+    // Kept between visits (hidden by its Exit, so its tab is remembered); closed by its title bar
+    // it is unloaded and the next visit starts afresh.
+    if (teamMenu_ == nullptr) teamMenu_ = new TeamMenuWindow(session_, {}, this);
+    teamMenu_->exec();
+    if (teamMenu_->closedByTitleBar()) delete teamMenu_;
+  });
 
   // Every report output ends by repainting the news panels.
   session_.reports.PaintNews = [this] { update(); };
@@ -53,6 +68,8 @@ void MainWindow::AddDraftMenu() {
   });
 }
 
-MainWindow::~MainWindow() { session_.reports.PaintNews = nullptr; }
+MainWindow::~MainWindow() {
+  session_.reports.PaintNews = nullptr;
+}
 
 }  // namespace huddle

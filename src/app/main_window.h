@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 namespace huddle {
 
 struct Session;
+class TeamMenuWindow;
 
 // The program's first window. Holds the menus from which every feature is reached.
 class MainWindow : public QMainWindow {
@@ -19,6 +21,7 @@ class MainWindow : public QMainWindow {
   void AddDraftMenu();
 
   Session& session_;
+  QPointer<TeamMenuWindow> teamMenu_;
 };
 
 }  // namespace huddle

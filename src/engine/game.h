@@ -428,6 +428,9 @@ struct Game {
   // ---- Kicking, turnover and sack formulas -------------------------------------------------
   // Set by the game set-up and the resolvers before a formula runs.
   std::string GameInProgress = "N";  // "Y" while a game is loaded or running
+  // What the team windows are doing: "ROSTER" or "GAMELINEUP" while the roster window shows,
+  // "GAME" once a game's lineup visit is over, and the other windows' own values.
+  std::string ScreenMode;
   int32_t WindSpeed = 0;             // miles per hour
   int32_t FieldCondition = 0;        // the state of the field; the fumble figure scales with 7 minus it
   int32_t KickoffYardLine = 0;       // the kickoff spot: the rules' line plus a kickoff penalty
@@ -550,6 +553,7 @@ struct Game {
   std::string CallAtSnap;         // set elsewhere: the call as it stood at the snap
   int32_t NetHostSide = 0;        // set elsewhere: the side the hosting computer coaches
   double LeaguePlaysPerGame = 0;  // set elsewhere: plays per team-game of the league season
+  BySide<int32_t> TeamPassAttempts{};  // this game's pass attempts per side
   // A zoom plays both sides by the computer without display down to ZoomThreshold seconds of
   // GameClock ("N" when no zoom runs); set elsewhere, ended here.
   std::string ZoomThreshold = "N";

@@ -1,0 +1,393 @@
+#include "teams/ui/roster_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "coach/lineups.h"
+#include "common/fixed_text.h"
+#include "common/paths.h"
+#include "common/session.h"
+#include "teams/roster_grid.h"
+#include "teams/roster_rules.h"
+
+namespace huddle {
+
+namespace {
+
+QString Text(std::string_view bytes) {
+  return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+// Colours are stored as 0xBBGGRR.
+QString ColourName(int32_t stored) {
+  return QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF).name();
+}
+
+QFont FixedPitchFont() {
+  if (QFontDatabase::families().contains("Courier New")) return QFont("Courier New", 9);
+  return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
+QTabBar* Tabs(const char* name, std::initializer_list<const char*> captions) {
+  auto* tabs = new QTabBar;
+  tabs->setObjectName(name);
+  for (const char* caption : captions) tabs->addTab(caption);
+  tabs->setExpanding(false);
+  return tabs;
+}
+
+// Menu items of the roster window that only open a window of another subsystem or later work.
+constexpr const char* kOpenerItems[] = {
+    "VIEWPLAYERMENU",    "INFORMATIONMENU",   "LOGOSMENU",     "EDITGENERAL",   "EDITRATINGS",
+    "EDITOFFENSE",       "EDITPASING",        "EDITDEFENSE",   "EDITRETURNS",   "EDITKICKING",
+    "DEFAULTRATINGS",    "ComputerCoach2007", "DEPTHCHARTS",   "PLAYERUSAGE",   "COACHPASSWORD",
+    "TEAMREPORTSMENU",   "TENDENCIES",        "TEAMNOTEBOOK",  "PLAYERPHOTOS",  "PrintPlayerCardsMenu",
+    "CREATEPLAYER",      "MODIFYPLAYERMENU",  "RELEASEPLAYER", "ERASEPLAYER",   "TRADEPLAYER",
+    "DRAFTPLAYER",       "AUTOFILLLINEUPS",   "ERASELINEUPS",  "INJURYREPORT",  "SALARYREPORT",
+    "RELEASEALLPLAYERS", "RESETALLSTATS",     "WEEKOFF",       "RESETSALARIES",
+};
+
+}  // namespace
+
+RosterWindow::RosterWindow(Session& session, int slot, RosterOpeners openers, QWidget* parent)
+    : QDialog(parent), session_(session), slot_(slot), openers_(std::move(openers)) {
+  setObjectName("ROSTERFORM");
+  resize(1000, 680);
+  auto* layout = new QVBoxLayout(this);
+  auto* menuBar = new QMenuBar(this);
+  layout->setMenuBar(menuBar);
+
+  auto* top = new QHBoxLayout;
+  teamButton_ = new QPushButton;
+  teamButton_->setObjectName("TeamButton");
+  teamButton_->setToolTip("Click here to modify team");
+  teamButton_->setFlat(true);
+  teamButton_->setAutoFillBackground(true);
+  teamButton_->setMinimumHeight(48);
+  QFont big = teamButton_->font();
+  big.setPointSize(18);
+  big.setBold(true);
+  teamButton_->setFont(big);
+  connect(teamButton_, &QPushButton::clicked, this, [this] { Open("INFORMATIONMENU"); });
+  logo_ = new QLabel;
+  logo_->setObjectName("LOGOImage");
+  logo_->setFixedSize(64, 64);
+  logo_->setScaledContents(true);
+  top->addWidget(teamButton_, 1);
+  top->addWidget(logo_);
+  layout->addLayout(top);
+
+  rosterTab_ = new QTabBar;
+  rosterTab_->setObjectName("ROSTERTAB");
+  for (const char* caption : kRosterViewCaptions) rosterTab_->addTab(caption);
+  layout->addWidget(rosterTab_);
+
+  grid_ = new QTableView;
+  grid_->setObjectName("Grid");
+  model_ = new QStandardItemModel(this);
+  grid_->setModel(model_);
+  grid_->setFont(FixedPitchFont());
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(18);
+  grid_->setStyleSheet("QTableView { selection-background-color: black; selection-color: white; }");
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  layout->addWidget(grid_, 1);
+
+  auto* labels = new QHBoxLayout;
+  countLabel_ = new QLabel;
+  countLabel_->setObjectName("PLAYERCOUNTLABEL");
+  countLabel_->setMinimumWidth(120);
+  salaryLabel_ = new QLabel;
+  salaryLabel_->setObjectName("SALARYLABEL");
+  salaryLabel_->setMinimumWidth(160);
+  labels->addWidget(countLabel_);
+  labels->addWidget(salaryLabel_);
+  labels->addStretch(1);
+  layout->addLayout(labels);
+
+  auto* bottom = new QHBoxLayout;
+  masterTab_ = Tabs("MasterTab", {"Lineups", "Depth"});
+  lineupTab_ = Tabs("SSTab1", {"Off", "Def", "Spe"});
+  depthTab_ = Tabs("DepthTab", {"QB", "RB", "BK", "WR", "TE"});
+  depthTab_->setVisible(false);
+  connect(masterTab_, &QTabBar::currentChanged, this, [this](int tab) {
+    lineupTab_->setVisible(tab == 0);
+    depthTab_->setVisible(tab == 1);
+  });
+  auto* ok = new QPushButton("&Ok");
+  ok->setObjectName("PLAYGAME");
+  connect(ok, &QPushButton::clicked, this, &RosterWindow::Leave);
+  bottom->addWidget(masterTab_);
+  bottom->addWidget(lineupTab_);
+  bottom->addWidget(depthTab_);
+  bottom->addStretch(1);
+  bottom->addWidget(ok);
+  layout->addLayout(bottom);
+
+  BuildMenus();
+  connect(rosterTab_, &QTabBar::currentChanged, this, [this] { ShowGrid(); });
+  connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    selectedPlayer_ = model_->index(index.row(), 0).data().toInt();
+  });
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    selectedPlayer_ = model_->index(index.row(), 0).data().toInt();
+    if (selectedPlayer_ != 0) Open("VIEWPLAYERMENU");
+  });
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (auto* menu = findChild<QMenu*>("PLAYER")) menu->popup(grid_->viewport()->mapToGlobal(at));
+  });
+}
+
+QAction* RosterWindow::Item(QMenu* menu, const char* name, const char* caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  items_[name] = action;
+  return action;
+}
+
+void RosterWindow::BuildMenus() {
+  auto* bar = findChild<QMenuBar*>();
+  auto menu = [bar](const char* name, const char* caption) {
+    QMenu* m = bar->addMenu(caption);
+    m->setObjectName(name);
+    return m;
+  };
+  QMenu* player = menu("PLAYER", "&Player");
+  Item(player, "VIEWPLAYERMENU", "&View Player");
+  Item(player, "CREATEPLAYER", "&Create Player");
+  Item(player, "MODIFYPLAYERMENU", "&Modify Player");
+  Item(player, "RELEASEPLAYER", "&Release Player");
+  Item(player, "ERASEPLAYER", "&Erase Player");
+  Item(player, "TRADEPLAYER", "&Trade Player");
+  Item(player, "DRAFTPLAYER", "&Draft Player");
+  QMenu* lineups = menu("LINEUPS", "&Lineups");
+  Item(lineups, "AUTOFILLLINEUPS", "&Autofill Lineups");
+  Item(lineups, "ERASELINEUPS", "&Erase Lineups");
+  QMenu* alter = menu("ALTERTEAM", "&Modify Team");
+  Item(alter, "INFORMATIONMENU", "Information");
+  Item(alter, "LOGOSMENU", "Logos");
+  QMenu* edit = menu("EDITROSTER", "&Edit Roster");
+  Item(edit, "EDITGENERAL", "&General Information");
+  Item(edit, "EDITRATINGS", "&Ratings");
+  Item(edit, "EDITOFFENSE", "&Offense Statistics");
+  Item(edit, "EDITPASING", "&Passing Statistics");
+  Item(edit, "EDITDEFENSE", "&Defensive Statistics");
+  Item(edit, "EDITRETURNS", "Re&turns");
+  Item(edit, "EDITKICKING", "&Kicking/Punting");
+  Item(edit, "DEFAULTRATINGS", "Generate D&efault Ratings");
+  QMenu* coach = menu("COACHMENU", "&Computer Coach");
+  Item(coach, "ComputerCoach2007", "Gameplan");
+  Item(coach, "DEPTHCHARTS", "Depth Charts");
+  Item(coach, "PLAYERUSAGE", "&Player Usage");
+  Item(coach, "COACHPASSWORD", "&Password");
+  QMenu* reports = menu("REPORTSMENU", "&Reports");
+  Item(reports, "TEAMREPORTSMENU", "&Statistics");
+  Item(reports, "INJURYREPORT", "&Injuries");
+  Item(reports, "SALARYREPORT", "Sa&laries");
+  Item(reports, "TENDENCIES", "S&cout");
+  Item(reports, "TEAMNOTEBOOK", "&Notebook");
+  QMenu* roster = menu("ROSTER", "R&oster");
+  Item(roster, "RELEASEALLPLAYERS", "&Release All Players");
+  Item(roster, "RESETALLSTATS", "R&eset Stats");
+  Item(roster, "WEEKOFF", "&Week Off");
+  Item(roster, "RESETSALARIES", "Reset &Salaries");
+  Item(roster, "PLAYERPHOTOS", "&Player Photos");
+  Item(roster, "PrintPlayerCardsMenu", "Print Player Cards");
+  QAction* exit = bar->addAction("E&xit");
+  exit->setObjectName("EXITTEAMROSTER");
+  items_["EXITTEAMROSTER"] = exit;
+  connect(exit, &QAction::triggered, this, &RosterWindow::Leave);
+
+  for (const char* name : kOpenerItems) {
+    const std::string item = name;
+    connect(items_[item], &QAction::triggered, this, [this, item] {
+      if (item == "VIEWPLAYERMENU")
+        ViewPlayer();
+      else if (item == "PLAYERUSAGE")
+        PlayerUsage();
+      else
+        Open(item);
+    });
+  }
+}
+
+void RosterWindow::Open(const std::string& item) {
+  const auto opener = openers_.find(item);
+  if (opener == openers_.end() || !opener->second) return;
+  opener->second();
+  // Back from the opened window: the grid, labels and choice are refreshed.
+  if (isVisible()) Activate();
+}
+
+void RosterWindow::ViewPlayer() {
+  if (selectedPlayer_ == 0) {
+    session_.messages->Show("You must select a player to view", "Trade a view");
+    return;
+  }
+  Open("VIEWPLAYERMENU");
+}
+
+void RosterWindow::PlayerUsage() {
+  const int team = session_.game.GameTeams[static_cast<size_t>(slot_)];
+  if (FirstTeamPlayer(session_.slots, slot_, team) == 0) {
+    session_.messages->Show("There are no players on this team!", "No Players!");
+    return;
+  }
+  Open("PLAYERUSAGE");
+}
+
+void RosterWindow::Activate() {
+  Game& game = session_.game;
+  const RosterMenuState menus = RosterMenus(game);
+  // An item whose window is not there yet stays disabled.
+  for (const char* name : kOpenerItems) items_[name]->setEnabled(openers_.count(name) != 0);
+  auto enable = [this](std::initializer_list<const char*> names, bool on) {
+    for (const char* name : names) items_[name]->setEnabled(items_[name]->isEnabled() && on);
+  };
+  enable({"INFORMATIONMENU", "LOGOSMENU"}, menus.teamIdentity);
+  enable({"DEPTHCHARTS"}, menus.depthCharts);
+  depthTab_->setEnabled(menus.depthCharts);
+  selectedPlayer_ = 0;
+  if (game.GameInProgress == "Y" && slot_ == game.DefenseSide) lineupTab_->setCurrentIndex(1);
+  if (rosterTab_->currentIndex() < 0) rosterTab_->setCurrentIndex(0);
+  if (parentWidget() != nullptr) setWindowIcon(parentWidget()->windowIcon());
+  if (game.GameUnderway != "Y") session_.slots.lineups.Sidelined[static_cast<size_t>(slot_)].fill(0);
+  enable({"TEAMREPORTSMENU", "CREATEPLAYER", "RELEASEPLAYER", "TRADEPLAYER", "DRAFTPLAYER",
+          "MODIFYPLAYERMENU", "ERASEPLAYER", "EDITGENERAL", "EDITRATINGS", "EDITOFFENSE", "EDITPASING",
+          "EDITDEFENSE", "EDITRETURNS", "EDITKICKING", "DEFAULTRATINGS"},
+         menus.editing);
+  ShowIdentity();
+  if (game.GameInProgress != "Y") BuildFormationLineups(session_.slots, slot_);
+  ShowGrid();
+  ShowPayroll();
+  // The logo; a missing or unreadable picture leaves it empty.
+  logo_->clear();
+  const auto& misc = session_.slots.SlotTeamMisc[static_cast<size_t>(slot_)];
+  const std::string logoName(RTrim(misc.LogoPicture));
+  if (!logoName.empty()) {
+    if (const auto file = FileInFolder(session_.setup.ProgramFolder / "TeamLogos", logoName)) {
+      QImageReader reader(QString::fromStdString(file->string()));
+      const QImage image = reader.read();
+      if (!image.isNull()) logo_->setPixmap(QPixmap::fromImage(image));
+    }
+  }
+  layout()->activate();
+}
+
+void RosterWindow::ShowIdentity() {
+  const auto s = static_cast<size_t>(slot_);
+  const TeamRecord& team = session_.slots.SlotTeams[s];
+  const auto& misc = session_.slots.SlotTeamMisc[s];
+  teamButton_->setText(Text(RTrim(team.City)));
+  QString style = QString("QPushButton { color: %1; background-color: %2; border: 2px solid %1; }")
+                      .arg(ColourName(misc.HomeForeColor), ColourName(misc.HomeBackColor));
+  teamButton_->setStyleSheet(style);
+  const std::string font(Trim(session_.slots.SlotGamePlans[s].TeamFont));
+  if (!font.empty()) {
+    QFont f = teamButton_->font();
+    f.setFamily(QString::fromStdString(font));
+    teamButton_->setFont(f);
+  }
+  setWindowTitle(Text(RosterCaption(team)));
+}
+
+void RosterWindow::ShowGrid() {
+  const auto s = static_cast<size_t>(slot_);
+  const int team = session_.game.GameTeams[s];
+  const int view = std::max(0, rosterTab_->currentIndex());
+  // The column widths follow the window's width (15 twips to a pixel).
+  const int width = std::max(kGridDesignWidth / 2, this->width() * 15);
+  const RosterGrid value =
+      DisplayRosterGrid(session_.slots, slot_, team, view,
+                        {session_.league.LeagueRules, session_.slots.lineups.Sidelined[s], width});
+  model_->clear();
+  model_->setColumnCount(static_cast<int>(value.titles.size()));
+  model_->setRowCount(static_cast<int>(value.rows.size()));
+  for (size_t c = 0; c < value.titles.size(); ++c)
+    model_->setHorizontalHeaderItem(static_cast<int>(c), new QStandardItem(Text(value.titles[c])));
+  for (size_t r = 0; r < value.rows.size(); ++r) {
+    for (size_t c = 0; c < value.rows[r].cells.size(); ++c) {
+      auto* item = new QStandardItem(Text(value.rows[r].cells[c]));
+      // Figures stand right-aligned; the texts of the special, alphabetical and usage views left.
+      if (c >= 5 && view < 8) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      model_->setItem(static_cast<int>(r), static_cast<int>(c), item);
+    }
+  }
+  // Widths are twips (15 to a pixel); a column is widened where this font needs more room for
+  // its texts than the twips give.
+  const QFontMetrics metrics(grid_->font());
+  for (size_t c = 0; c < value.widths.size(); ++c) {
+    grid_->setColumnHidden(static_cast<int>(c), c < 2);
+    if (c < 2) continue;
+    int needed = 0;
+    for (const auto& row : value.rows)
+      needed = std::max(needed, metrics.horizontalAdvance(Text(row.cells[c])));
+    grid_->setColumnWidth(static_cast<int>(c), std::max({12, value.widths[c] / 15, needed + 8}));
+  }
+  const auto& misc = session_.slots.SlotTeamMisc[s];
+  grid_->horizontalHeader()->setStyleSheet(
+      QString("QHeaderView::section { color: %1; background-color: %2; }")
+          .arg(ColourName(misc.HomeForeColor), ColourName(misc.HomeBackColor)));
+  selectedPlayer_ = 0;
+}
+
+void RosterWindow::ShowPayroll() {
+  const auto s = static_cast<size_t>(slot_);
+  const Payroll payroll =
+      DisplayPayroll(session_.slots, slot_, session_.game.GameTeams[s], session_.league.LeagueRules);
+  countLabel_->setText(QString::fromStdString(payroll.countText));
+  salaryLabel_->setText(QString::fromStdString(payroll.salaryText));
+}
+
+void RosterWindow::Leave() {
+  if (leaving_) return;
+  leaving_ = true;
+  LeaveRoster(session_, slot_);
+  hide();
+  leaving_ = false;
+}
+
+void RosterWindow::HideForGame() {
+  hidingForGame_ = true;
+  hide();
+  hidingForGame_ = false;
+}
+
+void RosterWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+}
+
+void RosterWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Activate();
+}
+
+void RosterWindow::closeEvent(QCloseEvent* event) {
+  // Closing is never refused; the close box runs the leaving steps too.
+  if (!leaving_ && !hidingForGame_) {
+    leaving_ = true;
+    LeaveRoster(session_, slot_);
+    leaving_ = false;
+  }
+  event->accept();
+}
+
+}  // namespace huddle

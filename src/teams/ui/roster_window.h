@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <string>
+
+class QLabel;
+class QMenu;
+class QAction;
+class QPushButton;
+class QStandardItemModel;
+class QTabBar;
+class QTableView;
+
+namespace huddle {
+
+struct Session;
+
+// Windows of other subsystems and later work that the roster window opens, registered by the
+// program under the name of the menu item that opens them ("VIEWPLAYERMENU", "INFORMATIONMENU",
+// ...). An item without an opener stays disabled.
+using RosterOpeners = std::map<std::string, std::function<void()>>;
+
+// The roster window: a team slot's roster in eleven grid views with the payroll labels, its
+// menus and the team's identity. The mode ("ROSTER" or "GAMELINEUP") is the session's ScreenMode
+// when the window is shown; leaving it saves the team or completes the game's lineups.
+class RosterWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  RosterWindow(Session& session, int slot, RosterOpeners openers = {}, QWidget* parent = nullptr);
+
+  // The steps that run each time the window comes to the front.
+  void Activate();
+  // Hides the window for a game interruption: no leaving step runs.
+  void HideForGame();
+  // Leaves the window as its Ok button does.
+  void Leave();
+
+  QTableView* grid() const { return grid_; }
+  QTabBar* viewTabs() const { return rosterTab_; }
+  int selectedPlayer() const { return selectedPlayer_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Esc acts as the Ok button.
+  void reject() override { Leave(); }
+
+ private:
+  void BuildMenus();
+  QAction* Item(QMenu* menu, const char* name, const char* caption);
+  void ShowGrid();
+  void ShowPayroll();
+  void ShowIdentity();
+  void Open(const std::string& item);
+  void ViewPlayer();
+  void PlayerUsage();
+
+  Session& session_;
+  int slot_;
+  RosterOpeners openers_;
+  int selectedPlayer_ = 0;
+  bool leaving_ = false;
+  bool hidingForGame_ = false;
+
+  QTableView* grid_ = nullptr;
+  QStandardItemModel* model_ = nullptr;
+  QTabBar* rosterTab_ = nullptr;
+  QTabBar* masterTab_ = nullptr;
+  QTabBar* lineupTab_ = nullptr;
+  QTabBar* depthTab_ = nullptr;
+  QLabel* countLabel_ = nullptr;
+  QLabel* salaryLabel_ = nullptr;
+  QPushButton* teamButton_ = nullptr;
+  QLabel* logo_ = nullptr;
+  std::map<std::string, QAction*> items_;
+};
+
+}  // namespace huddle

@@ -1,0 +1,167 @@
+#include "teams/ui/team_menu_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "common/fixed_text.h"
+#include "common/session.h"
+#include "league/league_list.h"
+#include "league/rules_file.h"
+#include "support/screenshot.h"
+#include "support/temp_dir.h"
+
+namespace huddle {
+namespace {
+
+class TeamMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartProgram(session, dir.Path());
+    for (int location = 1; location <= kTeamLocations; ++location) {
+      if (!session.league.CityNames[static_cast<size_t>(location)].empty())
+        team = team == 0 ? location : team;
+      else if (free == 0)
+        free = location;
+    }
+    ASSERT_NE(team, 0);
+    ASSERT_NE(free, 0);
+  }
+
+  int Locations(TeamMenuWindow& w) {
+    int rows = 0;
+    for (int k = 1; k <= kTeamMenuGrids; ++k) rows += w.teamList(k)->rowCount();
+    return rows;
+  }
+  void Click(TeamMenuWindow& w, const char* button) { w.findChild<QPushButton*>(button)->click(); }
+
+  // What the files hold after the menu was left.
+  League Reread() {
+    League league;
+    LoadDivisionNames(session.setup.LeagueFolder, league);
+    LoadCityNames(session.setup.LeagueFolder, league);
+    LoadRulesFiles(session.setup.LeagueFolder, 2007, league);
+    return league;
+  }
+
+  test::TempDir dir;
+  Session session;
+  int team = 0;
+  int free = 0;
+};
+
+TEST_F(TeamMenuTest, TabsShowTheirDivisions) {
+  session.league.CityNames[157] = "First";
+  session.league.CityNames[168] = "Last";
+  TeamMenuWindow w(session);
+  w.show();
+  EXPECT_EQ(Locations(w), 84);
+  EXPECT_FALSE(test::SaveScreenshot(w, "team_menu_tab_0").empty());
+  w.tabs()->setCurrentIndex(1);
+  EXPECT_EQ(Locations(w), 108);
+  // Division 16's box stands above the grid of 157..168.
+  QTableWidget* grid = w.teamList(7);
+  EXPECT_EQ(grid->item(0, 0)->text(), "First");
+  EXPECT_EQ(grid->item(11, 0)->text(), "Last");
+  QLineEdit* box = w.divisionBox(16);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(w.divisionBox(7)->isVisible());
+  EXPECT_EQ(box->geometry().left(), grid->geometry().left());
+  EXPECT_LT(box->geometry().top(), grid->geometry().top());
+  EXPECT_EQ(box->maxLength(), 25);
+  EXPECT_FALSE(test::SaveScreenshot(w, "team_menu_tab_1").empty());
+}
+
+TEST_F(TeamMenuTest, RefusalsWithoutATeam) {
+  TeamMenuWindow w(session);
+  w.show();
+  w.setCurrentTeam(team);
+  w.tabs()->setCurrentIndex(1);
+  Click(w, "TEAMROSTER");
+  w.setCurrentTeam(free);
+  Click(w, "TEAMROSTER");
+  ASSERT_EQ(session.quietMessages.shown.size(), 2u);
+  EXPECT_EQ(session.quietMessages.shown[0].text, "You must select a team.");
+  EXPECT_EQ(session.quietMessages.shown[0].title, "Invalid choice!");
+  EXPECT_EQ(session.quietMessages.shown[1].text, "You Must Select A Team To Work With!");
+  EXPECT_EQ(session.quietMessages.shown[1].title, "Teams Menu");
+  EXPECT_EQ(w.rosterWindow(), nullptr);
+}
+
+TEST_F(TeamMenuTest, ViewRosterOpensTheTeamAndSavesItOnLeaving) {
+  TeamMenuWindow w(session);
+  w.show();
+  w.setCurrentTeam(team);
+  std::string caption;
+  test::OnNextModal([&](QWidget& roster) {
+    caption = roster.windowTitle().toStdString();
+    test::SaveScreenshot(roster, "team_menu_roster");
+    roster.findChild<QPushButton*>("PLAYGAME")->click();
+  });
+  Click(w, "TEAMROSTER");
+  EXPECT_NE(caption.find(std::string(RTrim(session.league.CityNames[static_cast<size_t>(team)]))),
+            std::string::npos)
+      << caption;
+  EXPECT_EQ(session.game.GameTeams[1], team);
+  EXPECT_EQ(session.game.ScreenMode, "");  // the menu is active again
+}
+
+TEST_F(TeamMenuTest, ExitAndTitleBarCloseSaveTheNames) {
+  for (const bool titleBar : {false, true}) {
+    SCOPED_TRACE(titleBar);
+    const std::string suffix = titleBar ? "B" : "A";
+    TeamMenuWindow w(session);
+    w.show();
+    w.divisionBox(3)->setText(QString::fromStdString("  North " + suffix + " "));
+    w.findChild<QLineEdit*>("LEAGUELABEL")->setText(QString::fromStdString("Test League " + suffix));
+    session.league.CityNames[static_cast<size_t>(free)] = "Newtown" + suffix;
+    if (titleBar)
+      w.close();
+    else
+      Click(w, "EXITTEAMMENU");
+    EXPECT_FALSE(w.isVisible());
+    const League saved = Reread();
+    EXPECT_EQ(RTrim(saved.DivisionNames[3]), "North " + suffix);
+    EXPECT_EQ(RTrim(saved.LeagueRules.LeagueName), "Test League " + suffix);
+    EXPECT_EQ(RTrim(saved.CityNames[static_cast<size_t>(free)]), "Newtown" + suffix);
+  }
+}
+
+TEST_F(TeamMenuTest, TheMainWindowOpensTheMenuAndKeepsItsTabUntilClosedByTheTitleBar) {
+  MainWindow main(session);
+  main.show();
+  auto* item = main.findChild<QAction*>("TEAMSANDROSTERS");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  struct Visit {
+    bool titleBar;
+    int tabOnOpening;
+  };
+  // Exit keeps the window and its tab; the title bar unloads it.
+  const Visit visits[] = {{false, 0}, {true, 1}, {false, 0}};
+  for (const auto& visit : visits) {
+    int tab = -1;
+    test::OnNextModal([&](QWidget& menu) {
+      EXPECT_EQ(menu.objectName(), "TEAMMENU");
+      auto* tabs = menu.findChild<QTabBar*>("TabStrip");
+      tab = tabs->currentIndex();
+      tabs->setCurrentIndex(1);
+      if (visit.titleBar)
+        menu.close();
+      else
+        menu.findChild<QPushButton*>("EXITTEAMMENU")->click();
+    });
+    item->trigger();
+    EXPECT_EQ(tab, visit.tabOnOpening);
+    EXPECT_EQ(session.game.GameInProgress, "N");
+  }
+}
+
+}  // namespace
+}  // namespace huddle
