@@ -7,6 +7,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/small_files.h"
+#include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
 
@@ -35,6 +36,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 void MainWindow::AddDraftMenu() {
   QMenu* draft = menuBar()->addMenu("&Draft");
   draft->setObjectName("DraftMenu");
+  QAction* players = draft->addAction("Draft Players");
+  players->setObjectName("DraftPlayers");
+  connect(players, &QAction::triggered, this, [this] { OpenDraftWindow(session_, this); });
   QAction* order = draft->addAction("Modify Draft Order");
   order->setObjectName("ModifyDraftOrder");
   connect(order, &QAction::triggered, this, [this] {
@@ -51,6 +55,8 @@ void MainWindow::AddDraftMenu() {
   });
 }
 
-MainWindow::~MainWindow() { session_.reports.PaintNews = nullptr; }
+MainWindow::~MainWindow() {
+  session_.reports.PaintNews = nullptr;
+}
 
 }  // namespace huddle

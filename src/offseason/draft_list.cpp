@@ -36,9 +36,13 @@ enum Filter {
   kAllPlayers
 };
 
-bool IsDefensiveFilter(int filter) { return filter >= kDefensiveTackles && filter <= kSafeties; }
+bool IsDefensiveFilter(int filter) {
+  return filter >= kDefensiveTackles && filter <= kSafeties;
+}
 
-double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
+double Ratio(double a, double b) {
+  return b == 0 ? 0.0 : a / b;
+}
 
 // x by a numeric picture such as "##0" or "#0.0": the decimals the picture writes, at least the
 // whole digits it writes as 0, then blanks on the left up to `width`.
@@ -54,10 +58,14 @@ std::string N(double x, std::string_view picture, size_t width) {
 }
 
 // The number with one leading blank (a minus sign takes the blank's place).
-std::string Str(int x) { return x < 0 ? std::to_string(x) : " " + std::to_string(x); }
+std::string Str(int x) {
+  return x < 0 ? std::to_string(x) : " " + std::to_string(x);
+}
 
 // A rating right-aligned in 4 characters, " 10+" above 10.
-std::string R4(int rating) { return rating > 10 ? " 10+" : N(rating, "0", 4); }
+std::string R4(int rating) {
+  return rating > 10 ? " 10+" : N(rating, "0", 4);
+}
 
 // The receiving rating in 3 characters.
 std::string Rec3(int rating) {
@@ -66,7 +74,9 @@ std::string Rec3(int rating) {
   return Str(rating) + " ";
 }
 
-std::string Code(std::string_view code) { return FixedText(code, 5); }
+std::string Code(std::string_view code) {
+  return FixedText(code, 5);
+}
 
 // The trimmed codes joined by single blanks, empty codes dropped.
 std::string JoinedCodes(const PlayerRecord& player) {
@@ -87,27 +97,48 @@ bool ListedUnder(int filter, const PlayerRecord& player) {
   const std::string_view def = RTrim(player.DefensePosition);
   const std::string_view spe = RTrim(player.SpecialPosition);
   switch (filter) {
-    case kQuarterbacks: return IsOneOf(off, {"QB", "QB-RB", "QB-WR"});
-    case kRunningBacks: return IsOneOf(off, {"RB", "QB-RB", "RB-WR", "HB"});
-    case kWideReceivers: return IsOneOf(off, {"WR", "TE-WR", "RB-WR"});
-    case kTightEnds: return IsOneOf(off, {"TE", "TE-WR", "HB"});
-    case kCenters: return IsOneOf(off, {"C", "C-G", "C-T", "OL"});
-    case kGuards: return IsOneOf(off, {"G", "C-G", "G-T", "OL"});
-    case kTackles: return IsOneOf(off, {"T", "G-T", "C-T", "OL"});
-    case kDefensiveTackles: return IsOneOf(def, {"DT", "DL"});
-    case kDefensiveEnds: return IsOneOf(def, {"DE", "DL", "DE-LB"});
-    case kInsideLinebackers: return IsOneOf(def, {"ILB", "LB", "LB-S"});
-    case kOutsideLinebackers: return IsOneOf(def, {"OLB", "LB", "DE-LB", "LB-S"});
-    case kCornerbacks: return IsOneOf(def, {"CB", "DB"});
-    case kSafeties: return IsOneOf(def, {"S", "DB", "LB-S"});
-    case kKickReturners: return IsOneOf(spe, {"KR", "RET", "ALL"});
-    case kPuntReturners: return IsOneOf(spe, {"PR", "RET", "ALL"});
-    case kKickers: return IsOneOf(spe, {"K", "K-P", "ALL"});
-    case kPunters: return IsOneOf(spe, {"P", "K-P", "ALL"});
-    case kLongSnappers: return player.LongSnapperFlag == 1;
-    case kHolders: return player.HolderFlag == 1;
-    case kAllPlayers: return true;
-    default: return false;
+    case kQuarterbacks:
+      return IsOneOf(off, {"QB", "QB-RB", "QB-WR"});
+    case kRunningBacks:
+      return IsOneOf(off, {"RB", "QB-RB", "RB-WR", "HB"});
+    case kWideReceivers:
+      return IsOneOf(off, {"WR", "TE-WR", "RB-WR"});
+    case kTightEnds:
+      return IsOneOf(off, {"TE", "TE-WR", "HB"});
+    case kCenters:
+      return IsOneOf(off, {"C", "C-G", "C-T", "OL"});
+    case kGuards:
+      return IsOneOf(off, {"G", "C-G", "G-T", "OL"});
+    case kTackles:
+      return IsOneOf(off, {"T", "G-T", "C-T", "OL"});
+    case kDefensiveTackles:
+      return IsOneOf(def, {"DT", "DL"});
+    case kDefensiveEnds:
+      return IsOneOf(def, {"DE", "DL", "DE-LB"});
+    case kInsideLinebackers:
+      return IsOneOf(def, {"ILB", "LB", "LB-S"});
+    case kOutsideLinebackers:
+      return IsOneOf(def, {"OLB", "LB", "DE-LB", "LB-S"});
+    case kCornerbacks:
+      return IsOneOf(def, {"CB", "DB"});
+    case kSafeties:
+      return IsOneOf(def, {"S", "DB", "LB-S"});
+    case kKickReturners:
+      return IsOneOf(spe, {"KR", "RET", "ALL"});
+    case kPuntReturners:
+      return IsOneOf(spe, {"PR", "RET", "ALL"});
+    case kKickers:
+      return IsOneOf(spe, {"K", "K-P", "ALL"});
+    case kPunters:
+      return IsOneOf(spe, {"P", "K-P", "ALL"});
+    case kLongSnappers:
+      return player.LongSnapperFlag == 1;
+    case kHolders:
+      return player.HolderFlag == 1;
+    case kAllPlayers:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -115,12 +146,15 @@ int32_t RatingKey(int filter, const StatLine& s, const PlayerRatings& ratings) {
   switch (filter) {
     case kQuarterbacks:
       return RoundHalfEven(AgentPasserRating(s)) + (s.PassAttempts > 200 ? 200 : 0);
-    case kRunningBacks: return s.RushYards;
+    case kRunningBacks:
+      return s.RushYards;
     case kWideReceivers:
-    case kTightEnds: return s.Receptions;
+    case kTightEnds:
+      return s.Receptions;
     case kCenters:
     case kGuards:
-    case kTackles: return ratings.RunBlock + ratings.PassBlock;
+    case kTackles:
+      return ratings.RunBlock + ratings.PassBlock;
     case kKickReturners:
       return RoundHalfEven(Ratio(s.KickReturnYards, s.KickReturns + 1)) + (s.KickReturns > 16 ? 110 : 0);
     case kPuntReturners:
@@ -129,10 +163,13 @@ int32_t RatingKey(int filter, const StatLine& s, const PlayerRatings& ratings) {
       return RoundHalfEven(Ratio(s.FieldGoalsMade, s.FieldGoalAttempts + 1) * 100) +
              (s.FieldGoalAttempts > 20 ? 200 : 0);
     case kPunters:
-    case kAllPlayers: return RoundHalfEven(Ratio(s.PuntYards, s.Punts + 1)) + (s.Punts > 30 ? 110 : 0);
+    case kAllPlayers:
+      return RoundHalfEven(Ratio(s.PuntYards, s.Punts + 1)) + (s.Punts > 30 ? 110 : 0);
     case kLongSnappers:
-    case kHolders: return s.Games;
-    default: return IsDefensiveFilter(filter) ? ratings.TotalDefense : 0;
+    case kHolders:
+      return s.Games;
+    default:
+      return IsDefensiveFilter(filter) ? ratings.TotalDefense : 0;
   }
 }
 
@@ -147,9 +184,12 @@ void SortListed(std::vector<ListedAgent>& e, int sortKey) {
   for (size_t i = 0; i < n; ++i) {
     for (size_t j = 0; j < n; ++j) {
       bool swap = false;
-      if (sortKey == kSortAge) swap = e[i].Age < e[j].Age;
-      else if (sortKey == kSortSalary) swap = e[j].Salary < e[i].Salary;
-      else swap = e[j].Key < e[i].Key;
+      if (sortKey == kSortAge)
+        swap = e[i].Age < e[j].Age;
+      else if (sortKey == kSortSalary)
+        swap = e[j].Salary < e[i].Salary;
+      else
+        swap = e[j].Key < e[i].Key;
       if (swap) std::swap(e[i], e[j]);
     }
   }
@@ -166,7 +206,8 @@ std::string AgentLine(int filter, const PlayerRecord& p, const StatLine& s, cons
       const double a = s.PassAttempts;
       line += N(a, "##0", 3) + N(Ratio(100.0 * s.Completions, a), "##0.0", 5) +
               N(Ratio(100.0 * s.PassInterceptions, a), "##0.0", 5) +
-              N(Ratio(100.0 * s.PassTouchdowns, a), "##0.0", 5) + N(Ratio(s.PassYards, s.Completions), "##0.0", 5) +
+              N(Ratio(100.0 * s.PassTouchdowns, a), "##0.0", 5) +
+              N(Ratio(s.PassYards, s.Completions), "##0.0", 5) +
               N(Ratio(100.0 * s.TimesSacked, a), "##0.0", 5) + N(AgentPasserRating(s), "##0.0", 6) + " " +
               N(s.Fumbles, "#0", 2) + "  " + Str(dur);
       break;
@@ -185,11 +226,14 @@ std::string AgentLine(int filter, const PlayerRecord& p, const StatLine& s, cons
               N(Ratio(s.ReceivingYards, s.Receptions), "#0.0", 5) + N(s.ReceivingLong, "#0", 3) +
               N(s.ReceivingTouchdowns, "#0", 3) + " " + N(s.RushAttempts, "##0", 4) +
               N(Ratio(s.RushYards, s.RushAttempts), "#0.0", 5) + "  " +
-              (filter == kTightEnds ? Str(r.RunBlock) : std::string()) + N(s.Fumbles, "#0", 2) + "  " + Str(dur);
+              (filter == kTightEnds ? Str(r.RunBlock) : std::string()) + N(s.Fumbles, "#0", 2) + "  " +
+              Str(dur);
       break;
     case kCenters:
     case kGuards:
-    case kTackles: line += " " + R4(r.RunBlock) + "  " + R4(r.PassBlock) + "  " + N(dur, "#0", 3); break;
+    case kTackles:
+      line += " " + R4(r.RunBlock) + "  " + R4(r.PassBlock) + "  " + N(dur, "#0", 3);
+      break;
     case kKickReturners:
       line += Code(p.SpecialPosition) + N(s.KickReturns, "##0", 4) + N(s.KickReturnYards, "###0", 5) +
               N(s.KickReturnLong, "##0", 4) + N(s.KickReturnTouchdowns, "0", 2) +
@@ -198,13 +242,13 @@ std::string AgentLine(int filter, const PlayerRecord& p, const StatLine& s, cons
     case kPuntReturners:
       line += Code(p.SpecialPosition) + N(s.PuntReturns, "##0", 4) + N(s.FairCatches, "#0", 4) +
               N(s.PuntReturnYards, "###0", 5) + N(s.PuntReturnLong, "##0", 4) +
-              N(s.PuntReturnTouchdowns, "0", 2) + N(Ratio(s.PuntReturnYards, s.PuntReturns), "##0.0", 6) + " " +
-              N(s.Fumbles, "#0", 2);
+              N(s.PuntReturnTouchdowns, "0", 2) + N(Ratio(s.PuntReturnYards, s.PuntReturns), "##0.0", 6) +
+              " " + N(s.Fumbles, "#0", 2);
       break;
     case kKickers:
       line += Code(p.SpecialPosition) + N(s.FieldGoalAttempts, "##0", 4) +
-              N(Ratio(100.0 * s.FieldGoalsMade, s.FieldGoalAttempts), "##0.0", 6) + N(s.FieldGoalLong, "##0", 4) +
-              N(s.ExtraPointAttempts, "##0", 4) +
+              N(Ratio(100.0 * s.FieldGoalsMade, s.FieldGoalAttempts), "##0.0", 6) +
+              N(s.FieldGoalLong, "##0", 4) + N(s.ExtraPointAttempts, "##0", 4) +
               N(Ratio(100.0 * s.ExtraPointsMade, s.ExtraPointAttempts), "##0.0", 6);
       break;
     case kPunters: {
@@ -218,9 +262,9 @@ std::string AgentLine(int filter, const PlayerRecord& p, const StatLine& s, cons
       break;
     default:
       if (IsDefensiveFilter(filter)) {
-        line += Code(p.DefensePosition) + R4(r.TotalDefense) + R4(r.RunDefense) + " " + R4(r.PassDefense) + " " +
-                R4(r.PassRush) + "   " + N(s.Interceptions, "#0", 3) + "   " + N(s.Sacks, "#0", 3) + "   " +
-                N(dur, "#0", 3) + " ";
+        line += Code(p.DefensePosition) + R4(r.TotalDefense) + R4(r.RunDefense) + " " + R4(r.PassDefense) +
+                " " + R4(r.PassRush) + "   " + N(s.Interceptions, "#0", 3) + "   " + N(s.Sacks, "#0", 3) +
+                "   " + N(dur, "#0", 3) + " ";
       }
       break;
   }
@@ -229,21 +273,42 @@ std::string AgentLine(int filter, const PlayerRecord& p, const StatLine& s, cons
 }
 
 std::string HeadingLine(int filter, bool salaryCap) {
-  const std::string_view name = filter >= 1 && filter <= kAllPlayersFilter ? kDraftFilters[static_cast<size_t>(filter - 1)] : "";
+  const std::string_view name =
+      filter >= 1 && filter <= kAllPlayersFilter ? kDraftFilters[static_cast<size_t>(filter - 1)] : "";
   std::string line = FixedText(name, 18) + " Age     " + "    ";
   switch (filter) {
-    case kQuarterbacks: line += "Att   C%  Int%  TD% Y/C  SK%  Rate  F Dur"; break;
-    case kRunningBacks: line += "Att  Yds  Ave Lg TD    Rec  No  Yds   Bk   F Dur"; break;
-    case kWideReceivers: line += " Rec  No  Yds  Ave Lg  TD    Run     F Dur"; break;
-    case kTightEnds: line += " Rec  No  Yds  Ave Lg TD     Run    Bk F Dur"; break;
+    case kQuarterbacks:
+      line += "Att   C%  Int%  TD% Y/C  SK%  Rate  F Dur";
+      break;
+    case kRunningBacks:
+      line += "Att  Yds  Ave Lg TD    Rec  No  Yds   Bk   F Dur";
+      break;
+    case kWideReceivers:
+      line += " Rec  No  Yds  Ave Lg  TD    Run     F Dur";
+      break;
+    case kTightEnds:
+      line += " Rec  No  Yds  Ave Lg TD     Run    Bk F Dur";
+      break;
     case kCenters:
     case kGuards:
-    case kTackles: line += "  Run  Pass  Dur"; break;
-    case kKickReturners: line += "       No Yards Lg TD  Ave  F"; break;
-    case kPuntReturners: line += "       No  Fc Yards Lg TD  Ave  F"; break;
-    case kKickers: line += "       FGA  FG%  Lg  XPA  XP%"; break;
-    case kPunters: line += "       No Bk Lg Gross   Net"; break;
-    case kLongSnappers: line += "Off   Def  Spe   "; break;
+    case kTackles:
+      line += "  Run  Pass  Dur";
+      break;
+    case kKickReturners:
+      line += "       No Yards Lg TD  Ave  F";
+      break;
+    case kPuntReturners:
+      line += "       No  Fc Yards Lg TD  Ave  F";
+      break;
+    case kKickers:
+      line += "       FGA  FG%  Lg  XPA  XP%";
+      break;
+    case kPunters:
+      line += "       No Bk Lg Gross   Net";
+      break;
+    case kLongSnappers:
+      line += "Off   Def  Spe   ";
+      break;
     default:
       if (IsDefensiveFilter(filter)) line += "      Tot  Run Pass Rush   Int Sacks   Dur";
       break;
@@ -253,7 +318,8 @@ std::string HeadingLine(int filter, bool salaryCap) {
 }
 
 std::string AvailableText(size_t count, int filter) {
-  const std::string_view name = filter >= 1 && filter <= kAllPlayersFilter ? kDraftFilters[static_cast<size_t>(filter - 1)] : "";
+  const std::string_view name =
+      filter >= 1 && filter <= kAllPlayersFilter ? kDraftFilters[static_cast<size_t>(filter - 1)] : "";
   return std::to_string(count) + " " + std::string(name) + " available";
 }
 
@@ -266,23 +332,25 @@ DraftGrid SortAgents(const League& league, int filter, int sortKey) {
     const PlayerRecord& p = league.AgentPlayers[a];
     if (p.Team != kFreeAgentTeam || !ListedUnder(filter, p)) continue;
     entries.push_back({static_cast<int>(a), std::string(RTrim(p.FullName)),
-                       RatingKey(filter, league.AgentStatLines[a][1], league.AgentRatings[a]), p.Salary, p.Age});
+                       RatingKey(filter, league.AgentStatLines[a][1], league.AgentRatings[a]), p.Salary,
+                       p.Age});
   }
   SortListed(entries, sortKey);
   DraftGrid grid;
   grid.Heading = HeadingLine(filter, cap);
   for (const ListedAgent& e : entries) {
     const auto a = static_cast<size_t>(e.Agent);
-    grid.Lines.push_back(AgentLine(filter, league.AgentPlayers[a], league.AgentStatLines[a][1],
-                                   league.AgentRatings[a], cap));
+    grid.Lines.push_back(
+        AgentLine(filter, league.AgentPlayers[a], league.AgentStatLines[a][1], league.AgentRatings[a], cap));
     grid.Agents.push_back(e.Agent);
   }
   return grid;
 }
 
 std::string PickText(std::string_view city, const PlayerRecord& player) {
-  return FixedText(std::string(RTrim(city)) + ": " + std::string(Trim(player.ShortName)) + " " + JoinedCodes(player),
-                   kPickTextLength);
+  return FixedText(
+      std::string(RTrim(city)) + ": " + std::string(Trim(player.ShortName)) + " " + JoinedCodes(player),
+      kPickTextLength);
 }
 
 std::vector<std::string> DraftChoicesLines(const League& league, int team) {

@@ -15,12 +15,26 @@
 namespace huddle {
 
 // The position filters in list order; filter n (1..20) is kDraftFilters[n - 1].
-inline constexpr std::array<std::string_view, 20> kDraftFilters = {
-    "Quarterbacks",       "Running Backs",       "Wide Receivers",    "Tight Ends",
-    "Centers",            "Guards",              "Tackles",           "Defensive Tackles",
-    "Defensive Ends",     "Inside Linebackers",  "Outside Linebackers", "Cornerbacks",
-    "Safeties",           "Kick Returners",      "Punt Returners",    "Kickers",
-    "Punters",            "Long Snappers",       "Holders",           "All Players"};
+inline constexpr std::array<std::string_view, 20> kDraftFilters = {"Quarterbacks",
+                                                                   "Running Backs",
+                                                                   "Wide Receivers",
+                                                                   "Tight Ends",
+                                                                   "Centers",
+                                                                   "Guards",
+                                                                   "Tackles",
+                                                                   "Defensive Tackles",
+                                                                   "Defensive Ends",
+                                                                   "Inside Linebackers",
+                                                                   "Outside Linebackers",
+                                                                   "Cornerbacks",
+                                                                   "Safeties",
+                                                                   "Kick Returners",
+                                                                   "Punt Returners",
+                                                                   "Kickers",
+                                                                   "Punters",
+                                                                   "Long Snappers",
+                                                                   "Holders",
+                                                                   "All Players"};
 inline constexpr int kAllPlayersFilter = 20;
 
 // The sort keys in list order; key n (1..4) is kAgentSorts[n - 1].

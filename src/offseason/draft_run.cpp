@@ -51,7 +51,9 @@ void MarkPick(League& league, const DraftSelection& selection, int agent) {
   if (selection.RoundByRound) StorePickText(league, selection, agent);
 }
 
-void ShowBoth(Messages& messages, const std::string& text) { messages.Show(text, text); }
+void ShowBoth(Messages& messages, const std::string& text) {
+  messages.Show(text, text);
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ void StorePickText(League& league, const DraftSelection& selection, int agent) {
   const std::string city = selection.DraftingTeam >= 1 && selection.DraftingTeam <= kTeamLocations
                                ? league.CityNames[static_cast<size_t>(selection.DraftingTeam)]
                                : std::string();
-  league.DraftRounds.at(static_cast<size_t>(selection.DraftRound)).PickNames.at(static_cast<size_t>(selection.DraftPick)) =
+  league.DraftRounds.at(static_cast<size_t>(selection.DraftRound))
+      .PickNames.at(static_cast<size_t>(selection.DraftPick)) =
       PickText(city, league.AgentPlayers[static_cast<size_t>(agent)]);
 }
 
@@ -90,8 +93,10 @@ bool DraftSuggestedPick(Session& session, DraftSelection& selection, const Draft
     return false;
   }
   const std::string city = City(league, team);
-  if (team >= 1 && team <= kTeamLocations && league.CurrentDraft.GeneralManagerKind(team) == kComputerManager) {
-    const std::string question = city + " has a computer general manager! Would you like to switch it to human?";
+  if (team >= 1 && team <= kTeamLocations &&
+      league.CurrentDraft.GeneralManagerKind(team) == kComputerManager) {
+    const std::string question =
+        city + " has a computer general manager! Would you like to switch it to human?";
     if (!messages.AskYesNo(question, question)) return false;
     league.CurrentDraft.GeneralManagerKind(team) = kHumanManager;
   }
@@ -104,9 +109,9 @@ bool DraftSuggestedPick(Session& session, DraftSelection& selection, const Draft
   ShowAgent(hooks, agent);
   selection.SelectedPlayer = 0;
   const PlayerRecord& p = league.AgentPlayers[static_cast<size_t>(agent)];
-  const std::string question = "Select " + Cp1252ToUtf8(RTrim(p.FullName)) + " " +
-                               std::string(RTrim(p.OffensePosition)) + " " + std::string(RTrim(p.DefensePosition)) +
-                               " " + std::string(RTrim(p.SpecialPosition));
+  const std::string question =
+      "Select " + Cp1252ToUtf8(RTrim(p.FullName)) + " " + std::string(RTrim(p.OffensePosition)) + " " +
+      std::string(RTrim(p.DefensePosition)) + " " + std::string(RTrim(p.SpecialPosition));
   if (!messages.AskYesNo(question, "Computer choice for " + city)) return false;
   selection.SelectedPlayer = agent;
   if (!Place(session, selection)) return false;

@@ -16,12 +16,12 @@ namespace huddle {
 
 // Why a run ended.
 enum class DraftStop {
-  AfterPick,    // paused after a computer pick
-  AfterRound,   // paused at the first pick of the next round
-  HumanTurn,    // a human general manager is on the clock; the pool was reloaded
-  OtherKind,    // a general manager of another kind is on the clock
-  NoAgent,      // the pool had no agent for a computer pick, or a roster refused him
-  Complete      // every owned pick is made
+  AfterPick,   // paused after a computer pick
+  AfterRound,  // paused at the first pick of the next round
+  HumanTurn,   // a human general manager is on the clock; the pool was reloaded
+  OtherKind,   // a general manager of another kind is on the clock
+  NoAgent,     // the pool had no agent for a computer pick, or a roster refused him
+  Complete     // every owned pick is made
 };
 
 // What the window shows while a run goes and when it stops.

@@ -101,8 +101,8 @@ TEST(DraftFilter, DualCodesAreListedUnderEachPosition) {
       {snapper, {"Long Snappers"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FiltersOf(c.player), c.filters) << c.player.OffensePosition << c.player.DefensePosition
-                                              << c.player.SpecialPosition;
+    EXPECT_EQ(FiltersOf(c.player), c.filters)
+        << c.player.OffensePosition << c.player.DefensePosition << c.player.SpecialPosition;
     EXPECT_TRUE(ListedUnder(kAllPlayersFilter, c.player));
   }
 }
@@ -132,10 +132,22 @@ TEST(DraftFilter, RatingKeys) {
     const char* filter;
     int32_t key;
   } cases[] = {
-      {"Quarterbacks", 158 + 200}, {"Running Backs", 812},  {"Wide Receivers", 44}, {"Tight Ends", 44},
-      {"Centers", 10},             {"Guards", 10},          {"Tackles", 10},        {"Defensive Tackles", 7},
-      {"Safeties", 7},             {"Kick Returners", 135}, {"Punt Returners", 10}, {"Kickers", 250},
-      {"Punters", 153},            {"Long Snappers", 14},   {"Holders", 14},        {"All Players", 153},
+      {"Quarterbacks", 158 + 200},
+      {"Running Backs", 812},
+      {"Wide Receivers", 44},
+      {"Tight Ends", 44},
+      {"Centers", 10},
+      {"Guards", 10},
+      {"Tackles", 10},
+      {"Defensive Tackles", 7},
+      {"Safeties", 7},
+      {"Kick Returners", 135},
+      {"Punt Returners", 10},
+      {"Kickers", 250},
+      {"Punters", 153},
+      {"Long Snappers", 14},
+      {"Holders", 14},
+      {"All Players", 153},
   };
   for (const auto& c : cases) EXPECT_EQ(RatingKey(FilterOf(c.filter), s, r), c.key) << c.filter;
 
@@ -353,7 +365,8 @@ TEST(DraftGridOfPool, PrintAllWritesEveryFilterBlock) {
   for (int f = 1; f <= kAllPlayersFilter; ++f) {
     ASSERT_LT(i, lines.size());
     EXPECT_EQ(lines[i], HeadingLine(f, false));
-    const size_t listed = (kDraftFilters[static_cast<size_t>(f - 1)] == "Kickers" || f == kAllPlayersFilter) ? 1 : 0;
+    const size_t listed =
+        (kDraftFilters[static_cast<size_t>(f - 1)] == "Kickers" || f == kAllPlayersFilter) ? 1 : 0;
     EXPECT_EQ(lines.at(i + 1 + listed), "") << f;
     i += 2 + listed;
   }
