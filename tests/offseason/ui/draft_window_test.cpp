@@ -284,17 +284,24 @@ TEST(DraftRun, RoundCompleteOnlyAfterAComputerMadeTheRoundsLastPick) {
 TEST(DraftRun, StopsWithoutAPick) {
   const struct {
     const char* name;
+    int rookieBatches;
     std::vector<int> owners;
     uint8_t kind;
     DraftStop stop;
     std::vector<std::string> messages;
   } cases[] = {
-      {"human on the clock", {0, 1}, kHumanManager, DraftStop::HumanTurn, {}},
-      {"another kind", {0, 1}, 2, DraftStop::OtherKind, {}},
-      {"no owned pick", {}, kComputerManager, DraftStop::Complete, {"Round-By-Round Draft Is Complete!"}},
+      {"human on the clock", 1, {0, 1}, kHumanManager, DraftStop::HumanTurn, {}},
+      {"another kind", 1, {0, 1}, 2, DraftStop::OtherKind, {}},
+      {"no owned pick", 1, {}, kComputerManager, DraftStop::Complete, {"Round-By-Round Draft Is Complete!"}},
+      {"empty pool",
+       0,
+       {0, 1},
+       kComputerManager,
+       DraftStop::NoAgent,
+       {"There are no free agents!", "There are no more available free agents!"}},
   };
   for (const auto& c : cases) {
-    DemoDraft d;
+    DemoDraft d(7, c.rookieBatches);
     d.Order(2, c.owners, 3, c.kind);
     d.s->league.AgentsLoaded = false;
     DraftSelection sel;
@@ -303,7 +310,9 @@ TEST(DraftRun, StopsWithoutAPick) {
     EXPECT_EQ(r.Stop, c.stop) << c.name;
     EXPECT_EQ(r.PicksMade, 0) << c.name;
     EXPECT_EQ(Messages(d), c.messages) << c.name;
-    EXPECT_EQ(d.s->league.AgentsLoaded, c.stop == DraftStop::HumanTurn) << c.name;
+    EXPECT_EQ(d.s->league.AgentsLoaded, c.stop == DraftStop::HumanTurn || c.stop == DraftStop::NoAgent)
+        << c.name;
+    EXPECT_FALSE(IsPickMade(d.Draft(), 1, 1)) << c.name;
   }
 }
 
