@@ -59,7 +59,7 @@ std::string N(double x, std::string_view picture, size_t width) {
 
 // The number with one leading blank (a minus sign takes the blank's place).
 std::string Str(int x) {
-  return x < 0 ? std::to_string(x) : " " + std::to_string(x);
+  return x < 0 ? std::to_string(x) : std::string(" ") + std::to_string(x);
 }
 
 // A rating right-aligned in 4 characters, " 10+" above 10.
@@ -222,7 +222,7 @@ std::string AgentLine(int filter, const PlayerRecord& p, const StatLine& s, cons
       break;
     case kWideReceivers:
     case kTightEnds:
-      line += " " + Rec3(r.Receiving) + " " + N(s.Receptions, "##0", 3) + N(s.ReceivingYards, "###0", 5) +
+      line += std::string(" ") + Rec3(r.Receiving) + " " + N(s.Receptions, "##0", 3) + N(s.ReceivingYards, "###0", 5) +
               N(Ratio(s.ReceivingYards, s.Receptions), "#0.0", 5) + N(s.ReceivingLong, "#0", 3) +
               N(s.ReceivingTouchdowns, "#0", 3) + " " + N(s.RushAttempts, "##0", 4) +
               N(Ratio(s.RushYards, s.RushAttempts), "#0.0", 5) + "  " +
@@ -232,7 +232,7 @@ std::string AgentLine(int filter, const PlayerRecord& p, const StatLine& s, cons
     case kCenters:
     case kGuards:
     case kTackles:
-      line += " " + R4(r.RunBlock) + "  " + R4(r.PassBlock) + "  " + N(dur, "#0", 3);
+      line += std::string(" ") + R4(r.RunBlock) + "  " + R4(r.PassBlock) + "  " + N(dur, "#0", 3);
       break;
     case kKickReturners:
       line += Code(p.SpecialPosition) + N(s.KickReturns, "##0", 4) + N(s.KickReturnYards, "###0", 5) +
