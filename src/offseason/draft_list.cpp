@@ -222,10 +222,10 @@ std::string AgentLine(int filter, const PlayerRecord& p, const StatLine& s, cons
       break;
     case kWideReceivers:
     case kTightEnds:
-      line += std::string(" ") + Rec3(r.Receiving) + " " + N(s.Receptions, "##0", 3) + N(s.ReceivingYards, "###0", 5) +
-              N(Ratio(s.ReceivingYards, s.Receptions), "#0.0", 5) + N(s.ReceivingLong, "#0", 3) +
-              N(s.ReceivingTouchdowns, "#0", 3) + " " + N(s.RushAttempts, "##0", 4) +
-              N(Ratio(s.RushYards, s.RushAttempts), "#0.0", 5) + "  " +
+      line += std::string(" ") + Rec3(r.Receiving) + " " + N(s.Receptions, "##0", 3) +
+              N(s.ReceivingYards, "###0", 5) + N(Ratio(s.ReceivingYards, s.Receptions), "#0.0", 5) +
+              N(s.ReceivingLong, "#0", 3) + N(s.ReceivingTouchdowns, "#0", 3) + " " +
+              N(s.RushAttempts, "##0", 4) + N(Ratio(s.RushYards, s.RushAttempts), "#0.0", 5) + "  " +
               (filter == kTightEnds ? Str(r.RunBlock) : std::string()) + N(s.Fumbles, "#0", 2) + "  " +
               Str(dur);
       break;
