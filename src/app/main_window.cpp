@@ -8,6 +8,7 @@
 #include "common/session.h"
 #include "league/small_files.h"
 #include "netplay/ui/net_play_controller.h"
+#include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
 #include "teams/ui/team_menu_window.h"
@@ -52,6 +53,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 void MainWindow::AddDraftMenu() {
   QMenu* draft = menuBar()->addMenu("&Draft");
   draft->setObjectName("DraftMenu");
+  QAction* players = draft->addAction("Draft Players");
+  players->setObjectName("DraftPlayers");
+  connect(players, &QAction::triggered, this, [this] { OpenDraftWindow(session_, this); });
   QAction* order = draft->addAction("Modify Draft Order");
   order->setObjectName("ModifyDraftOrder");
   connect(order, &QAction::triggered, this, [this] {

@@ -553,7 +553,6 @@ struct Game {
   std::string CallAtSnap;         // set elsewhere: the call as it stood at the snap
   int32_t NetHostSide = 0;        // set elsewhere: the side the hosting computer coaches
   double LeaguePlaysPerGame = 0;  // set elsewhere: plays per team-game of the league season
-  BySide<int32_t> TeamPassAttempts{};  // this game's pass attempts per side
   // A zoom plays both sides by the computer without display down to ZoomThreshold seconds of
   // GameClock ("N" when no zoom runs); set elsewhere, ended here.
   std::string ZoomThreshold = "N";

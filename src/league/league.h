@@ -55,6 +55,9 @@ struct League {
   int32_t AgentCount = 0;
   // True while the arrays hold the file's current content; false makes the next user reload it.
   bool AgentsLoaded = false;
+  // The draft window's sort of the pool (1 Alphabetical, 2 Rating, 3 Salary, 4 Age; below 1 means
+  // Rating), kept from one opening of the window to the next.
+  int AgentSortKey = 0;
 
   // --- Cities, divisions and the legacy rules text ---
   CityNameList CityNames;          // 1..192, trailing spaces removed; "" marks a free location
