@@ -33,12 +33,7 @@ bool CoachesNetworkSide(const Game& game, int slot) {
 
 void LeaveRoster(Session& session, int slot) {
   Game& game = session.game;
-  AutofillState state;
-  state.GameInProgress = game.GameInProgress;
-  state.GameUnderway = game.GameUnderway;
-  const AutofillContext context{session.slots, session.tables, session.league.LeagueRules,
-                                game,          state,          session.coachSituation,
-                                *session.dice};
+  const AutofillContext context = SessionAutofill(session);
   if (CoachesNetworkSide(game, slot)) {
     AutofillLineups(context, slot);
     session.hooks->SendLineup(slot);
