@@ -353,32 +353,15 @@ TEST(CheckWrongAudible, RunCarrierIsABackWithEnoughCarries) {
   EXPECT_EQ(g.BallCarrier, 2);
 }
 
-// Scripted draws first, then seeded ones: a search too long to script runs on.
-class ScriptThenRandomDice final : public Dice {
- public:
-  double Uniform() override {
-    if (script.Remaining() > 0) return script.Uniform();
-    return random.Uniform();
-  }
-  void Reseed(uint64_t) override {}
-
-  ScriptedDice script;
-  RandomDice random{11};
-};
-
 TEST(CheckWrongAudible, AnEmptyLineupEndsTheTargetSearch) {
   SnapFixture f;
-  auto dice = std::make_unique<ScriptThenRandomDice>();
-  ScriptedDice& script = dice->script;
-  f.session->dice = std::move(dice);
+  f.ScriptThenRandom();
   Game& g = f.game();
   for (size_t slot = 1; slot <= 5; ++slot) f.slots().lineups.OffenseLineup[1][1][slot] = 0;
   g.PlayCall = "DIVE";
   g.BallCarrier = 1;
-  for (auto [value, n] :
-       std::vector<std::pair<int32_t, int32_t>>{{1, 3000}, {2, 1500}, {1, 20}, {5, 5}, {5, 8}, {1, 10}}) {
-    script.PushRoll(value, n);
-  }
+  ScriptWrongAudible(f);
+  f.Rolls({{5, 5}, {5, 8}, {1, 10}});  // a short slant
   EXPECT_TRUE(CheckWrongAudible(*f.session));
   EXPECT_EQ(g.PlayCall, "SHORT");
   EXPECT_EQ(g.PassRoute, "SLANT");

@@ -36,6 +36,20 @@ class SnapHooks : public RecordingHooks {
   std::vector<int> pauses;
 };
 
+// Scripted draws first, then seeded ones: for a routine whose later draws (a search, the foul
+// procedures) are too many to script.
+class ScriptThenRandomDice final : public Dice {
+ public:
+  double Uniform() override {
+    if (script.Remaining() > 0) return script.Uniform();
+    return random.Uniform();
+  }
+  void Reseed(uint64_t) override {}
+
+  ScriptedDice script;
+  RandomDice random{11};
+};
+
 struct SnapFixture {
   SnapFixture() : session(std::make_unique<Session>()) {
     auto scripted = std::make_unique<ScriptedDice>();
@@ -88,6 +102,14 @@ struct SnapFixture {
     g.PlayCall = "DIVE";
     g.PlayKind = 1;
     g.TimeoutsLeft = {0, 3, 3};
+  }
+
+  // Replaces the scripted dice with one that goes on with seeded draws after its script.
+  ScriptedDice& ScriptThenRandom() {
+    auto mixed = std::make_unique<ScriptThenRandomDice>();
+    dice = &mixed->script;
+    session->dice = std::move(mixed);
+    return *dice;
   }
 
   Game& game() { return session->game; }
