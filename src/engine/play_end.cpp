@@ -1,0 +1,74 @@
+#include "engine/play_end.h"
+
+#include <cstdint>
+#include <string>
+
+#include "common/dice.h"
+#include "common/fixed_text.h"
+#include "common/session.h"
+#include "engine/game.h"
+
+namespace huddle {
+namespace {
+
+class OutOfBoundsRules {
+ public:
+  explicit OutOfBoundsRules(Session& s) : g_(s.game), dice_(*s.dice) {}
+
+  void Apply() {
+    g_.OutOfBounds = "N";
+    const int32_t r = Roll(100);
+    const bool headingOut = g_.HeadOutOfBounds == "Y";
+
+    // Routes to the sideline, then runs to the outside.
+    if (g_.PassResult == "C" && IsOneOf(g_.PassRoute, {"OUT", "FLY", "FLAT"})) {
+      const int32_t below = g_.PassRoute == "OUT" ? 85 : 25;
+      const bool seeks = Roll(2) == 1;
+      if (r < below || (headingOut && seeks)) g_.OutOfBounds = "Y";
+    }
+    if (IsOneOf(g_.PlayCall, {"PITCH", "REVERSE", "DOUBLEREV", "QBRUN", "SWEEP", "STRETCH", "QUICK"})) {
+      const bool seeks = Roll(2) == 1;
+      if (r < 18 || (headingOut && seeks)) g_.OutOfBounds = "Y";
+    }
+
+    // Long gains.
+    const int32_t breakaway = Roll(20) + 30;
+    const bool pushedOut = Roll(4) == 1;
+    if (g_.YardsGained > breakaway && pushedOut) g_.OutOfBounds = "Y";
+    const int32_t openField = Roll(10) + 10;
+    const bool stepsOut = Roll(3) < 3;
+    if (g_.YardsGained > openField && headingOut && stepsOut) g_.OutOfBounds = "Y";
+
+    // Plays that stay in bounds.
+    if (g_.PlayCall == "DIVE") g_.OutOfBounds = "N";
+    if (g_.PlayCall == "TRAP" && Roll(3) < 3) g_.OutOfBounds = "N";
+    const bool staysIn = Roll(3) < 3;
+    if (g_.StayInBoundsOption == "Y" && staysIn) g_.OutOfBounds = "N";
+
+    // Plays whose end is not out of bounds.
+    if (g_.Safety == "Y" || g_.PlayCall == "QBKNEEL") {
+      g_.OutOfBounds = "N";
+      g_.FumbleOutcome = "N";
+    }
+    if (g_.FumbleOutcome == "Y") g_.OutOfBounds = "N";
+    if (g_.Touchdown == "Y") {
+      g_.OutOfBounds = "N";
+      g_.FumbleOutcome = "N";
+    }
+    if (g_.YardsGained >= g_.YardsToGoal && g_.FumbleOutcome == "N") g_.OutOfBounds = "N";
+  }
+
+ private:
+  int32_t Roll(int32_t n) { return dice_.RollDice(n); }
+
+  Game& g_;
+  Dice& dice_;
+};
+
+}  // namespace
+
+void CheckOutOfBounds(Session& session) {
+  OutOfBoundsRules(session).Apply();
+}
+
+}  // namespace huddle
