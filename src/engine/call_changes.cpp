@@ -177,7 +177,7 @@ class CallChanges {
     return static_cast<size_t>(g_.OffenseSide >= 1 && g_.OffenseSide <= 2 ? g_.OffenseSide : 0);
   }
   int32_t Slot(int32_t slot) const { return OffensePlayerInSlot(g_, s_.slots, slot); }
-  const StatLine& Real(int32_t player) const { return RealSeasonLine(s_.slots, g_.OffenseSide, player); }
+  const StatLine& Real(int32_t player) const { return RealLine(s_.slots, g_.OffenseSide, player); }
 
   void TrickPassReceiver() {
     if (!IsOneOf(g_.PlayCall, {"RBPASS", "PASSTOQB", "WRPASS", "TEPASS"})) return;

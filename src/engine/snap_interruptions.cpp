@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "engine/era_centring.h"
 #include "engine/film.h"
 #include "engine/game.h"
 #include "engine/game_clock.h"
@@ -268,7 +269,7 @@ int32_t UnderCenterOdds(Session& s) {
     const std::string_view position =
         Trim(s.slots.SlotPlayers[SideIndex(g.OffenseSide)][static_cast<size_t>(back)].OffensePosition);
     if (IsOneOf(position, {"RB", "RB-WR", "QB-RB"}) &&
-        RealSeasonLine(s.slots, g.OffenseSide, back).PassAttempts <= 9) {
+        RealLine(s.slots, g.OffenseSide, back).PassAttempts <= 9) {
       x = RoundHalfEven(x * 0.5);
     }
   }

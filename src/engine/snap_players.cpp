@@ -38,10 +38,4 @@ std::string_view ExpectedOffensePosition(const Game& game, const Tables& tables,
       tables.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(game.OffenseFormation)]);
 }
 
-const StatLine& RealSeasonLine(const TeamSlots& slots, int32_t side, int32_t player) {
-  const size_t s = InRange(side, 1, 2) ? static_cast<size_t>(side) : 0;
-  const size_t p = InRange(player, 0, kSlotPlayerEntries - 1) ? static_cast<size_t>(player) : 0;
-  return slots.SlotStats[kRealStats][s][p];
-}
-
 }  // namespace huddle
