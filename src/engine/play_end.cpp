@@ -5,6 +5,7 @@
 
 #include "common/dice.h"
 #include "common/fixed_text.h"
+#include "common/rounding.h"
 #include "common/session.h"
 #include "engine/game.h"
 
@@ -66,6 +67,22 @@ class OutOfBoundsRules {
 };
 
 }  // namespace
+
+int32_t InjuryOdds(Session& session) {
+  const Game& g = session.game;
+  double odds = 4.0 * session.league.LeagueRules.InjuryFrequency + 4;
+  if (g.GameType == "L") {
+    const TeamRecord& home = session.slots.SlotTeams[2];
+    const int32_t played = home.Won + home.Lost;
+    if (session.dice->RollDice(5) >= played) {
+      odds *= 0.8;
+    } else if (played >= session.dice->RollDice(6) + 10) {
+      odds *= 1.2;
+    }
+  }
+  if (g.PlayoffGame == "Y") odds *= 3;
+  return RoundHalfEven(odds);
+}
 
 void CheckOutOfBounds(Session& session) {
   OutOfBoundsRules(session).Apply();

@@ -127,5 +127,53 @@ TEST(CheckOutOfBounds, ScriptedRules) {
   }
 }
 
+// ---- Injuries, fights and fatigue -----------------------------------------------------------
+
+TEST(InjuryOdds, ByFrequencySeasonAndPlayoffs) {
+  struct Case {
+    std::string name;
+    std::function<void(SnapFixture&)> set;
+    std::vector<std::pair<int32_t, int32_t>> rolls;
+    int32_t odds;
+  };
+  const std::vector<Case> cases = {
+      {"normal frequency in an exhibition", [](SnapFixture&) {}, {}, 16},
+      {"very high frequency", [](SnapFixture& f) { f.rules().InjuryFrequency = 1; }, {}, 8},
+      {"early in a league season",
+       [](SnapFixture& f) {
+         f.game().GameType = "L";
+         f.slots().SlotTeams[2].Won = 2;
+       },
+       {{2, 5}},
+       13},
+      {"late in a league season",
+       [](SnapFixture& f) {
+         f.game().GameType = "L";
+         f.slots().SlotTeams[2].Won = 8;
+         f.slots().SlotTeams[2].Lost = 4;
+       },
+       {{5, 5}, {2, 6}},
+       19},
+      {"mid-season",
+       [](SnapFixture& f) {
+         f.game().GameType = "L";
+         f.slots().SlotTeams[2].Won = 8;
+       },
+       {{5, 5}, {1, 6}},
+       16},
+      {"a playoff game", [](SnapFixture& f) { f.game().PlayoffGame = "Y"; }, {}, 48},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapFixture f;
+    f.rules().InjuryFrequency = 3;
+    f.game().GameType = "E";
+    c.set(f);
+    for (const auto& [value, n] : c.rolls) f.Roll(value, n);
+    EXPECT_EQ(InjuryOdds(*f.session), c.odds);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace huddle::test
