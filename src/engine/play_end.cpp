@@ -1,5 +1,6 @@
 #include "engine/play_end.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/game.h"
+#include "engine/injuries.h"
 
 namespace huddle {
 namespace {
@@ -66,6 +68,49 @@ class OutOfBoundsRules {
   Dice& dice_;
 };
 
+// A slice of RollDice(10) and the close-spot line it gives.
+struct SpotLine {
+  int32_t upTo;
+  const char* text;
+};
+constexpr auto kSpotLines = std::to_array<SpotLine>(
+    {{2, "near the first down "}, {4, "close to a first down"}, {10, "close to the first down marker"}});
+
+class CloseSpotRule {
+ public:
+  explicit CloseSpotRule(Session& s) : g_(s.game), dice_(*s.dice) {}
+
+  void Apply() {
+    const bool applies = g_.YardsGained == g_.YardsToGo && g_.PreSnapFoul != "Y" && g_.TryCall != "TRYTWO" &&
+                         !IsOneOf(g_.FumbleOutcome, {"O", "D"}) && g_.Touchdown != "Y" &&
+                         g_.YardsGained < g_.YardsToGoal && g_.PassResult != "X" && g_.PassResult != "I";
+    if (!applies) return;
+    const int32_t spot = Roll(10);
+    for (const SpotLine& line : kSpotLines) {
+      if (spot <= line.upTo) {
+        AddNarrationLine(g_, line.text);
+        break;
+      }
+    }
+    if (Roll(3) < 3) g_.SticksPhrase = "here come the sticks";
+    AddNarrationLine(g_, g_.SticksPhrase);
+    if (Roll(10) <= 2) {
+      AddNarrationLine(g_, std::string(RTrim(g_.DrawnPhrases[kShortPhrase])));
+      return;
+    }
+    if (Roll(3) <= 2) g_.FirstDownPhrase = Roll(2) == 1 ? "first down!" : "he got it";
+    AddNarrationLine(g_, g_.FirstDownPhrase);
+    g_.MeasurementResult = "GOOD";
+  }
+
+ private:
+  static constexpr size_t kShortPhrase = 159;  // "it's just short"
+  int32_t Roll(int32_t n) { return dice_.RollDice(n); }
+
+  Game& g_;
+  Dice& dice_;
+};
+
 }  // namespace
 
 int32_t InjuryOdds(Session& session) {
@@ -86,6 +131,10 @@ int32_t InjuryOdds(Session& session) {
 
 void CheckOutOfBounds(Session& session) {
   OutOfBoundsRules(session).Apply();
+}
+
+void CheckCloseSpot(Session& session) {
+  CloseSpotRule(session).Apply();
 }
 
 }  // namespace huddle

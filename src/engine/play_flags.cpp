@@ -95,19 +95,19 @@ class PlayFlag {
       Balance();
     }
     if (Stands()) {
-      SetPenaltyRevealLine(s_, g_.PbpLineCount);
+      SetPenaltyRevealLine(s_);
     } else {
       g_.FlagRevealLine = 0;
     }
   }
 
-  void Enforce(const PenaltyInputs& play) {
+  void Enforce() {
     if (g_.PenaltyAllowed == 0) g_.PenaltyOnPlay = "N";
     const bool host = g_.NetHost == "Y";
     if (Stands()) {
       g_.ClockStops = "Y";
       if (host) s_.hooks->PauseWithHourglass(kHostPauseMilliseconds);
-      CheckPenalty(s_, play);
+      CheckPenalty(s_);
     }
     if (host) s_.hooks->PauseWithHourglass(kHostPauseMilliseconds);
 
@@ -283,8 +283,8 @@ void SettleFlagOnPlay(Session& session, const FlagPoints& points) {
   PlayFlag(session).Settle(points);
 }
 
-void EnforceFlagOnPlay(Session& session, const PenaltyInputs& play) {
-  PlayFlag(session).Enforce(play);
+void EnforceFlagOnPlay(Session& session) {
+  PlayFlag(session).Enforce();
 }
 
 }  // namespace huddle

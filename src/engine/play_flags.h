@@ -12,7 +12,6 @@
 namespace huddle {
 
 struct Session;
-struct PenaltyInputs;
 
 // The flag points of the play: the offence's o, the defence's f and their total T. The offended
 // side is drawn against them after the injury step, so the driver keeps them between the steps.
@@ -35,6 +34,6 @@ void SettleFlagOnPlay(Session& session, const FlagPoints& points);
 // After the play was shown: drops a flag the play no longer allows, has a standing flag enforced
 // (CheckPenalty) and writes it into the play's result column; "/ob" marks a play that ended out
 // of bounds. On a hosting computer the enforcement pauses twice for a quarter of a second.
-void EnforceFlagOnPlay(Session& session, const PenaltyInputs& play);
+void EnforceFlagOnPlay(Session& session);
 
 }  // namespace huddle

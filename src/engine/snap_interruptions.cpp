@@ -45,17 +45,6 @@ void RedrawFormations(Session& s) {
   s.hooks->RedrawDefense();
 }
 
-// What the foul routines read of the play besides the game.
-PenaltyInputs SnapPenaltyInputs(const Session& s) {
-  PenaltyInputs inputs;
-  inputs.PbpLineCount = s.game.PbpLineCount;
-  inputs.Passer = s.game.Passer;
-  inputs.BallCarrierCoverage =
-      s.game.CoverageDefender[static_cast<size_t>(std::clamp(s.game.BallCarrier, 0, 76))];
-  inputs.GameInProgress = s.game.GameInProgress;
-  return inputs;
-}
-
 // ---- Forced timeouts ------------------------------------------------------------------------
 
 class ForcedTimeout {
@@ -217,7 +206,7 @@ class PreSnapFlag {
   void Delay() {
     const bool intentional = g_.PlayCall == "INTENTIONAL-DELAY";
     g_.PenaltyKind = "OFFPRE";
-    CheckPenalty(s_, SnapPenaltyInputs(s_));
+    CheckPenalty(s_);
     if (g_.QuickPlayMode != "Y") RedrawFormations(s_);
     SetResultColumn(
         g_, TeamOf(s_, g_.OffenseSide).Abbreviation + (intentional ? " Intentional Delay" : " Delay"));
@@ -225,7 +214,7 @@ class PreSnapFlag {
   }
 
   void Flag() {
-    CheckPenalty(s_, SnapPenaltyInputs(s_));
+    CheckPenalty(s_);
     const int32_t yards = std::abs(g_.PenaltyYards);
     SetResultColumn(g_, TeamOf(s_, g_.OffenseSide).Abbreviation + " Pen" + PlainNumber(yards) + "(" +
                             g_.PenaltyPlayerName + ")");

@@ -175,5 +175,88 @@ TEST(InjuryOdds, ByFrequencySeasonAndPlayoffs) {
   }
 }
 
+// ---- Close spot -----------------------------------------------------------------------------
+
+TEST(CheckCloseSpot, MeasurementLines) {
+  struct Case {
+    std::string name;
+    std::vector<std::pair<int32_t, int32_t>> rolls;
+    std::vector<std::string> lines;
+    std::string measurement;
+  };
+  const std::vector<Case> cases = {
+      {"short by the phrase of slot 159",
+       {{1, 10}, {3, 3}, {2, 10}},
+       {"near the first down ", "they'll need to measure it", "it's just short"},
+       ""},
+      {"the sticks come out, first down",
+       {{4, 10}, {2, 3}, {3, 10}, {1, 3}, {1, 2}},
+       {"close to a first down", "here come the sticks", "first down!"},
+       "GOOD"},
+      {"he got it",
+       {{10, 10}, {3, 3}, {10, 10}, {2, 3}, {2, 2}},
+       {"close to the first down marker", "they'll need to measure it", "he got it"},
+       "GOOD"},
+      {"the built-in first-down phrase",
+       {{5, 10}, {3, 3}, {7, 10}, {3, 3}},
+       {"close to the first down marker", "they'll need to measure it", "they made it!"},
+       "GOOD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapFixture f;
+    Game& g = f.game();
+    g.YardsGained = 10;
+    g.MeasurementResult = "";
+    for (const auto& [value, n] : c.rolls) f.Roll(value, n);
+    CheckCloseSpot(*f.session);
+    EXPECT_EQ(g.PbpLineCount, 3);
+    EXPECT_EQ(std::vector<std::string>(g.PbpLines.begin() + 1, g.PbpLines.begin() + 4), c.lines);
+    EXPECT_EQ(g.MeasurementResult, c.measurement);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+  }
+}
+
+TEST(CheckCloseSpot, OnlyOnAGainOfExactlyTheDistance) {
+  const std::vector<std::pair<std::string, std::function<void(Game&)>>> cases = {
+      {"a yard short", [](Game& g) { g.YardsGained = 9; }},
+      {"a pre-snap flag", [](Game& g) { g.PreSnapFoul = "Y"; }},
+      {"a two-point try", [](Game& g) { g.TryCall = "TRYTWO"; }},
+      {"a fumble kept by the offence", [](Game& g) { g.FumbleOutcome = "O"; }},
+      {"a touchdown", [](Game& g) { g.Touchdown = "Y"; }},
+      {"a gain to the goal line", [](Game& g) { g.YardsToGoal = 10; }},
+      {"an incomplete pass", [](Game& g) { g.PassResult = "X"; }},
+      {"an interception", [](Game& g) { g.PassResult = "I"; }},
+  };
+  for (const auto& [name, set] : cases) {
+    SCOPED_TRACE(name);
+    SnapFixture f;
+    Game& g = f.game();
+    g.YardsGained = 10;
+    g.MeasurementResult = "";
+    set(g);
+    CheckCloseSpot(*f.session);
+    EXPECT_EQ(g.PbpLineCount, 0);
+    EXPECT_EQ(g.MeasurementResult, "");
+  }
+}
+
+TEST(CheckCloseSpot, EightInTenMeasuredAFirstDown) {
+  SnapFixture f;
+  f.session->dice = std::make_unique<RandomDice>(5);
+  Game& g = f.game();
+  constexpr int kPlays = 20000;
+  int good = 0;
+  for (int i = 0; i < kPlays; ++i) {
+    g.YardsGained = 10;
+    g.MeasurementResult = "";
+    g.PbpLineCount = 0;
+    g.PbpLines.assign(1, "");
+    CheckCloseSpot(*f.session);
+    good += g.MeasurementResult == "GOOD" ? 1 : 0;
+  }
+  EXPECT_NEAR(good / double(kPlays), 0.8, 0.01);
+}
+
 }  // namespace
 }  // namespace huddle::test

@@ -312,7 +312,7 @@ TEST(EnforceFlagOnPlay, ResultColumnTexts) {
     g.PenaltyKind = seed % 2 == 0 ? "DEF" : "OFF";
     g.OffsettingPenalties = seed == 5 ? "Y" : "N";
     g.YardsGained = 0;
-    EnforceFlagOnPlay(*f.session, PenaltyInputs{});
+    EnforceFlagOnPlay(*f.session);
     EXPECT_EQ(g.ClockStops, "Y");
     const std::string yards = std::to_string(std::abs(g.PenaltyYards));
     std::string expected = "AAA Pen/Offset";
@@ -334,7 +334,7 @@ TEST(EnforceFlagOnPlay, DroppedFlagOutOfBoundsAndHostPauses) {
   g.PenaltyAllowed = 0;
   g.OutOfBounds = "Y";
   g.NetHost = "Y";
-  EnforceFlagOnPlay(*f.session, PenaltyInputs{});
+  EnforceFlagOnPlay(*f.session);
   EXPECT_EQ(g.PenaltyOnPlay, "N");
   EXPECT_EQ(g.PlayLog[static_cast<size_t>(g.PlayLogCount)].Description, FixedText("Off1 5 yd run/ob", 25));
   EXPECT_EQ(f.hooks.pauses, std::vector<int>{250});  // the pause of every play on a host
@@ -344,7 +344,7 @@ TEST(EnforceFlagOnPlay, DroppedFlagOutOfBoundsAndHostPauses) {
   h.game().PenaltyOnPlay = "Y";
   h.game().PenaltyKind = "DEF";
   h.game().NetHost = "Y";
-  EnforceFlagOnPlay(*h.session, PenaltyInputs{});
+  EnforceFlagOnPlay(*h.session);
   EXPECT_EQ(h.hooks.pauses, (std::vector<int>{250, 250}));
 }
 
