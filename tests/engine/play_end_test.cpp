@@ -258,5 +258,111 @@ TEST(CheckCloseSpot, EightInTenMeasuredAFirstDown) {
   EXPECT_NEAR(good / double(kPlays), 0.8, 0.01);
 }
 
+// A first-quarter run in an exhibition with injuries on and game fatigue off.
+void QuietRun(SnapFixture& f) {
+  f.rules().InjuryFrequency = 3;
+  f.rules().InjuriesOn = 1;
+  f.game().GameType = "E";
+  f.game().YardsGained = 4;
+}
+
+TEST(CheckInjuriesFightsFatigue, NoChecksOnThesePlays) {
+  struct Case {
+    std::string name;
+    std::function<void(Game&)> set;
+    std::vector<std::pair<int32_t, int32_t>> rolls;  // the skip list's RollDice(2) when it is reached
+  };
+  const std::vector<Case> cases = {
+      {"fourth down", [](Game& g) { g.Down = 4; }, {}},
+      {"a touchdown", [](Game& g) { g.Touchdown = "Y"; }, {}},
+      {"a safety", [](Game& g) { g.Safety = "Y"; }, {}},
+      {"a flag", [](Game& g) { g.PenaltyOnPlay = "Y"; }, {}},
+      {"an interception", [](Game& g) { g.PassResult = "I"; }, {}},
+      {"a fumble", [](Game& g) { g.FumbleOutcome = "D"; }, {}},
+      {"last three minutes of the half",
+       [](Game& g) {
+         g.Quarter = 2;
+         g.QuarterClock = 179;
+       },
+       {{2, 2}}},
+      {"last three minutes of the game",
+       [](Game& g) {
+         g.Quarter = 4;
+         g.QuarterClock = 100;
+       },
+       {{2, 2}}},
+      {"the drive just ended", [](Game& g) { g.DriveEnded = "Y"; }, {{2, 2}}},
+      {"a kneel", [](Game& g) { g.PlayCall = "QBKNEEL"; }, {{2, 2}}},
+      {"a try", [](Game& g) { g.PlayPhase = "EXTRAPOINT"; }, {{2, 2}}},
+      {"a playoff game half the time", [](Game& g) { g.PlayoffGame = "Y"; }, {{1, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapFixture f;
+    QuietRun(f);
+    Game& g = f.game();
+    g.GameClock = 500;
+    c.set(g);
+    for (const auto& [value, n] : c.rolls) f.Roll(value, n);
+    CheckInjuriesFightsFatigue(*f.session);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+    EXPECT_EQ(g.GameClock, 500);  // untouched when the checks do not run
+  }
+}
+
+TEST(CheckInjuriesFightsFatigue, NoFatigueCheckWithGameFatigueOff) {
+  for (int quarter : {1, 4}) {
+    SCOPED_TRACE(quarter);
+    SnapFixture f;
+    QuietRun(f);
+    Game& g = f.game();
+    g.Quarter = quarter;
+    g.QuarterClock = 400;
+    g.DrivePlays = 12;
+    f.Rolls({{2, 2}, {2, 16}, {2, 1200}});
+    CheckInjuriesFightsFatigue(*f.session);
+    EXPECT_EQ(g.FatigueCheck, 0);
+    EXPECT_EQ(g.PlayerSidelined, "N");
+    EXPECT_EQ(g.GameClock, quarter == 4 ? 400 : 900);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+  }
+}
+
+TEST(CheckInjuriesFightsFatigue, AFightLateInTheGame) {
+  SnapFixture f;
+  QuietRun(f);
+  Game& g = f.game();
+  g.Quarter = 3;
+  f.ScriptThenRandom();
+  f.Rolls({{2, 2}, {2, 16}, {1, 1200}});
+  CheckInjuriesFightsFatigue(*f.session);
+  ASSERT_GE(g.PbpLineCount, 3);
+  EXPECT_TRUE(IsOneOf(g.PbpLines[2],
+                      {"fists are flying", "some pushing and shoving", "there is a fight on the field"}));
+}
+
+TEST(CheckInjuriesFightsFatigue, ARunnerWithManyCarriesRests) {
+  SnapFixture f;
+  QuietRun(f);
+  f.rules().GameFatigue = 1;
+  Game& g = f.game();
+  g.BallCarrier = 1;
+  g.Quarter = 2;
+  g.QuarterClock = 600;
+  g.DrivePlays = 2;
+  g.YardsGained = 12;
+  f.slots().SlotStats[kGameStats][1][1].RushAttempts = 14;
+  f.ScriptThenRandom();
+  f.Rolls({{2, 2}, {2, 16}, {2, 1200}});
+  // Triggered by his carries (14 of at least 12); none of the six; then the workload rule:
+  // RollDice(3) = 1 and 14 at least RollDice(3) + 10.
+  f.Rolls({{5, 5}, {3, 3}, {150, 150}, {20, 20}});
+  f.Rolls({{20, 20}, {3, 3}, {2, 3}, {2, 3}, {20, 20}, {2, 3}, {3, 3}, {4, 4}, {4, 4}, {2, 15}, {2, 10}});
+  f.Rolls({{1, 3}, {3, 3}, {2, 2}});
+  CheckInjuriesFightsFatigue(*f.session);
+  EXPECT_EQ(g.FatigueCheck, 1);
+  EXPECT_EQ(g.GameClock, 900);
+}
+
 }  // namespace
 }  // namespace huddle::test
