@@ -156,6 +156,8 @@ int32_t NextPlayHistory(Game& game) {
   grow(game.PlayHistoryGainPct);
   grow(game.PlayHistoryLongGain);
   grow(game.PlayHistoryFirstDownPct);
+  grow(game.PlayHistoryOffenseLines);
+  grow(game.PlayHistoryDefenseLines);
   return next;
 }
 

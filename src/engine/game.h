@@ -432,7 +432,7 @@ struct Game {
   // "GAME" once a game's lineup visit is over, and the other windows' own values.
   std::string ScreenMode;
   int32_t WindSpeed = 0;             // miles per hour
-  int32_t FieldCondition = 0;        // the state of the field; the fumble figure scales with 7 minus it
+  double FieldCondition = 0;         // the playing surface, negative on wet or frozen ground
   int32_t KickoffYardLine = 0;       // the kickoff spot: the rules' line plus a kickoff penalty
   std::string FieldGoalDefense;      // "BLOCK" or "WATCHFAKES"
   // The defence's era values of the kicking game are kept by the pre-snap set-up (above).
@@ -617,6 +617,22 @@ struct Game {
     std::array<int32_t, 4> RushTouchdownTally{};  // 1 under 10 yards, 2 under 20, 3 20 or more
   };
   RunCheckTallies RunTallies;
+
+  // ---- Around the snap -----------------------------------------------------------------------
+  // The ladder: a medium hitch or out turned at the snap into a hitch with a lateral.
+  int32_t LadderConversion = 0;  // 1 when this play was converted
+  std::string LadderPriorCall;   // the call and route it replaced, for the play-log label
+  std::string LadderPriorRoute;
+  int32_t CalledBallCarrier = 0;   // BallCarrier as it stood at the snap
+  int32_t FourthDownRunTally = 0;  // runs and passes called on fourth down (league check report)
+  int32_t FourthDownPassTally = 0;
+  // The game window's analysis of each play, entry PlayHistoryCount + 1 written at the snap:
+  // offence lines 1..4 and defence lines 1..6 (NextPlayHistory sizes them).
+  std::vector<std::array<std::string, 5>> PlayHistoryOffenseLines{{}};
+  std::vector<std::array<std::string, 7>> PlayHistoryDefenseLines{{}};
+  // [side][quarter 1..10]: 1 once the side was forced to spend a timeout in that quarter.
+  BySide<std::array<int32_t, 11>> ForcedTimeoutTaken{};
+  int32_t OffsideHint = 0;  // 1 when the narration may say that someone jumped offside
 };
 
 }  // namespace huddle

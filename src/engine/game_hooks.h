@@ -70,6 +70,14 @@ class GameHooks {
   virtual void HideCoverPicture() = 0;
   virtual void ShowGameSetup() = 0;
   virtual void ShowGameWindow() = 0;
+
+  // Around the snap: hides the game window's message picture before a play; on a hosting
+  // computer, shows the hourglass and lets `milliseconds` pass with the window's events served (a
+  // timer or a short local event loop, never a busy wait) while the flag of a play is enforced.
+  virtual void HideMessagePicture() = 0;
+  virtual void PauseWithHourglass(int milliseconds) = 0;
+  // The game flow's checkpoint of the game in progress (not in quick play).
+  virtual void SaveGameCheckpoint() = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
@@ -102,6 +110,9 @@ class QuietHooks : public GameHooks {
   void HideCoverPicture() override {}
   void ShowGameSetup() override {}
   void ShowGameWindow() override {}
+  void HideMessagePicture() override {}
+  void PauseWithHourglass(int) override {}
+  void SaveGameCheckpoint() override {}
 };
 
 }  // namespace huddle
