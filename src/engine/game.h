@@ -175,6 +175,8 @@ struct Game {
   int32_t ErrantThrowSaid = 0;
   int32_t HighThrowSaid = 0;
   int32_t LeapIntoStands = 0;
+  int32_t LadderReceiver = 0;           // who takes the lateral on the ladder play
+  std::string SuppressTouchdown = "N";  // "Y": a gain to the goal line is not a touchdown
 
   // ---- The game and its sides ------------------------------------------------------------
   BySide<std::string> SideController{"", "C", "C"};  // "H" human, "C" computer coach
@@ -386,6 +388,7 @@ struct Game {
   double CompletionCorrection = 1;
   double InterceptionCorrection = 1;
   double SackCorrection = 1;
+  double PassYardageCorrection = 0;  // yards added to the expected gain of a catch
   BySide<int32_t> TrickPlaysUsed{};  // trick plays of each offence this game
   // Position-fit selectors left by the last check.
   std::string InPosition = "Y";
@@ -522,6 +525,11 @@ struct Game {
     std::array<int32_t, 4> RushTouchdownTally{};  // 1 under 10 yards, 2 under 20, 3 20 or more
   };
   RunCheckTallies RunTallies;
+
+};
+
+  // ---- Run and pass resolution -------------------------------------------------------------
+  std::string BallDefenderName;  // the interceptor's last name for the narration
 };
 
 }  // namespace huddle
