@@ -526,10 +526,12 @@ struct Game {
   };
   RunCheckTallies RunTallies;
 
-};
-
-  // ---- Run and pass resolution -------------------------------------------------------------
-  std::string BallDefenderName;  // the interceptor's last name for the narration
+  // ---- Pass yardage formula ----------------------------------------------------------------
+  // Tallies of the league statistics check, counted over every real completion.
+  int32_t Reception50PlusTally = 0;
+  // Touchdown catches by length: 1 under 10 yards, 2 under 20, 3 20 or more (a short one counts
+  // in 1 and 2).
+  std::array<int32_t, 4> PassTouchdownTally{};
 };
 
 }  // namespace huddle
