@@ -532,6 +532,9 @@ struct Game {
   // Touchdown catches by length: 1 under 10 yards, 2 under 20, 3 20 or more (a short one counts
   // in 1 and 2).
   std::array<int32_t, 4> PassTouchdownTally{};
+
+  // ---- Run and pass resolution -------------------------------------------------------------
+  std::string BallDefenderName;  // the interceptor's last name for the narration
 };
 
 }  // namespace huddle

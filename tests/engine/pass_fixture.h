@@ -64,4 +64,35 @@ inline std::unique_ptr<FormulaFixture> MakePassFixture() {
   return f;
 }
 
+// Fields a 4-3 defence (DE DE DT DT OLB ILB OLB CB CB S S) of players 1..11 in slots 1..11 of
+// defensive formation 1, who tackle, rush and cover; the first corner (8) covers the receiver.
+inline void FieldDefense(FormulaFixture& f) {
+  const char* positions[] = {"", "DE", "DE", "DT", "DT", "OLB", "ILB", "OLB", "CB", "CB", "S", "S"};
+  for (int s = 1; s <= 11; ++s) {
+    f.slots.lineups.DefenseLineup[2][1][s] = static_cast<uint8_t>(s);
+    PlayerRecord& player = f.Player(2, s);
+    player.DefensePosition = positions[s];
+    player.Team = 10;
+    f.slots.SlotLastNames[2][s] = std::string("Def") + std::to_string(s) + "   ";
+    PlayerRatings& ratings = f.slots.SlotRatings[2][s];
+    ratings.DefenseSlots[1] = static_cast<uint8_t>(s);
+    ratings.PassRush = 3;
+    ratings.PassDefense = 3;
+    ratings.RunDefense = 3;
+    StatLine& real = f.Real(2, s);
+    real.Games = 16;
+    real.Tackles = 60;
+    real.Sacks = s <= 4 ? 6 : 1;
+    real.Interceptions = s >= 8 ? 3 : 1;
+    real.InterceptionYards = static_cast<int16_t>(real.Interceptions * 12);
+    real.InterceptionLong = 30;
+  }
+  for (int s = 1; s <= 11; ++s) {
+    f.slots.SlotRatings[1][s].OffenseSlots[1] = static_cast<uint8_t>(s);
+    f.Player(1, s).Team = 9;
+  }
+  f.game.CoverageDefender[kReceiver] = 8;
+  f.game.CoverageType = "ZONE";
+}
+
 }  // namespace huddle::test
