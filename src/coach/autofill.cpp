@@ -8,12 +8,13 @@
 #include "coach/unit_ratings.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
+#include "common/session.h"
 
 namespace huddle {
 namespace {
 
 bool InGame(const AutofillContext& c) {
-  return c.state.GameInProgress == "Y";
+  return c.game.GameInProgress == "Y";
 }
 
 int OtherSide(int side) {
@@ -152,7 +153,7 @@ class OffenseScorer {
     // league game and raised for those used below it.
     int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
     int receiver = ratings.Receiving * 10;
-    if (c_.game.GameType == "L" && c_.state.GameUnderway == "Y" && c_.situation.StartersOnly == "N" &&
+    if (c_.game.GameType == "L" && c_.game.GameUnderway == "Y" && c_.situation.StartersOnly == "N" &&
         g.QuarterClock < c_.rules.QuarterMinutes * 60) {
       auto paced = [&](int value, double leagueAndGame, double realStat) {
         double ratio = (leagueAndGame / (league.Games + 1)) / (0.1 + realStat / (real.Games + 1));
@@ -194,7 +195,7 @@ class OffenseScorer {
       int used = league.PassAttempts + game.PassAttempts;
       score =
           used < real.PassAttempts ? real.PassAttempts - used + 5 : RoundHalfEven(real.PassAttempts / 10.0);
-      if (!InGame(c_) || c_.game.GameType == "E" || (c_.state.GameUnderway != "Y" && passing == 0) ||
+      if (!InGame(c_) || c_.game.GameType == "E" || (c_.game.GameUnderway != "Y" && passing == 0) ||
           (g.Quarter == 1 && fullQuarter)) {
         score = real.PassAttempts;
       }
@@ -340,7 +341,7 @@ void AutofillLineups(const AutofillContext& c, int side) {
   } else {
     c.situation.GameDecided = "N";
   }
-  c.state.ScoreMargin = c.game.Score[side] - c.game.Score[OtherSide(side)];
+  c.game.ScoreMargin = c.game.Score[side] - c.game.Score[OtherSide(side)];
   if (!InGame(c)) {
     for (int s = 1; s <= 2; ++s) c.slots.lineups.Sidelined[s].fill(0);
     ClearOveruse(c.slots, true);
@@ -352,6 +353,10 @@ void AutofillLineups(const AutofillContext& c, int side) {
     AutofillSpecialTeams(c, side);
   }
   ComputeUnitRatings(c.slots, c.tables, side);
+}
+
+AutofillContext SessionAutofill(Session& s, AutofillState state) {
+  return {s.slots, s.tables, s.league.LeagueRules, s.game, state, s.coachSituation, *s.dice};
 }
 
 void AutofillOffense(const AutofillContext& c, int side) {

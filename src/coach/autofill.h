@@ -26,14 +26,15 @@
 
 namespace huddle {
 
-// What the autofill reads of the game flow. The players' over-use levels and marks and the team's
-// games played and usage scale are the team slots' (set by the team load); marks persist between
-// calls until cleared, and outside a game every call clears them.
+struct Session;
+
+// The option of one autofill call. The game flow's facts (GameInProgress, GameUnderway) are the
+// Game's, and the call leaves the filled side's margin in Game::ScoreMargin. The players'
+// over-use levels and marks and the team's games played and usage scale are the team slots' (set
+// by the team load); marks persist between calls until cleared, and outside a game every call
+// clears them.
 struct AutofillState {
-  std::string GameInProgress = "N";  // "Y" while a game is loaded or running
-  std::string GameUnderway = "N";    // "Y" once its first play has been run
-  std::string RatingsOnly = "N";     // "Y": recompute the unit ratings only
-  int32_t ScoreMargin = 0;           // the filled side's points less the other side's
+  std::string RatingsOnly = "N";  // "Y": recompute the unit ratings only
 };
 
 // The parts of a session the fillers work on.
@@ -41,8 +42,8 @@ struct AutofillContext {
   TeamSlots& slots;
   const Tables& tables;
   const RulesRecord& rules;
-  Game& game;  // situation, GameTeams, GameType, FieldRedrawNeeded
-  AutofillState& state;
+  Game& game;  // situation, GameTeams, GameType, GameInProgress, GameUnderway, FieldRedrawNeeded
+  AutofillState state;
   // GameDecided (set from the game situation in a game, "N" outside one) and StartersOnly
   // (recomputed by each filler, so the defensive filler's value is left behind).
   CoachSituation& situation;
@@ -53,6 +54,9 @@ struct AutofillContext {
 // recomputes its unit ratings. Only players whose team byte is game.GameTeams[side] are
 // candidates. In a game the coach situation is recomputed first (it decides GameDecided).
 void AutofillLineups(const AutofillContext& c, int side);
+
+// The autofill on the session's slots, tables, rules, game, coach situation and dice.
+AutofillContext SessionAutofill(Session& session, AutofillState state = {});
 
 // The three fillers, in the order AutofillLineups runs them.
 void AutofillOffense(const AutofillContext& c, int side);

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the computer coach's calls work on: the game, both team slots, the vocabulary, the league
-// (rules and city list), the coach situation, the lineup autofill's game state, the dice and the
-// hooks that redraw the field. Every routine of the offensive and defensive coach takes one.
+// (rules and city list), the coach situation, the dice and the hooks that redraw the field. Every routine of
+// the offensive and defensive coach takes one.
 
 #include <cstdint>
 #include <string>
@@ -27,15 +27,15 @@ struct CoachContext {
   const Tables& tables;
   const League& league;
   CoachSituation& situation;
-  // GameInProgress of the game flow; the personnel step refills lineups with it.
-  AutofillState& autofill;
   Dice& dice;
   GameHooks& hooks;
+  // The option of the personnel step's lineup refills (the game facts are the Game's).
+  AutofillState refill{};
 
   int32_t d(int32_t n) const { return dice.RollDice(n); }
   double r() const { return dice.Uniform(); }
   AutofillContext Autofill() const {
-    return {slots, tables, league.LeagueRules, game, autofill, situation, dice};
+    return {slots, tables, league.LeagueRules, game, refill, situation, dice};
   }
 };
 

@@ -21,8 +21,7 @@ class DefenseCall {
 
   void Run() {
     if (g_.SideController[off_] != "C") {
-      SetCoachSituation(g_, g_.ScoreMargin, c_.autofill.GameInProgress, c_.league.LeagueRules, c_.slots,
-                        c_.dice, s_);
+      SetCoachSituation(g_, g_.ScoreMargin, g_.GameInProgress, c_.league.LeagueRules, c_.slots, c_.dice, s_);
     }
     g_.ScoreMargin = coach::SideScore(g_, def_) - coach::SideScore(g_, off_);
     Md = g_.ScoreMargin;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "common/session.h"
 #include "league/tables.h"
 #include "league/team_slots.h"
 
@@ -68,6 +69,16 @@ void RepairFromFirstFormation(std::array<FormationSlots, Formations>& lineup,
 }
 
 }  // namespace
+
+LineupGameState SessionLineupState(const Session& s, int side) {
+  CheckSide(side);
+  LineupGameState state;
+  state.GameInProgress = s.game.GameInProgress;
+  state.GameType = s.game.GameType;
+  state.SideController = s.game.SideController[static_cast<size_t>(side)];
+  state.PassingOveruse = s.slots.PassingOveruse[static_cast<size_t>(side)];
+  return state;
+}
 
 bool IsFieldable(const TeamSlots& slots, int side, int player, const LineupGameState& state) {
   CheckSide(side);

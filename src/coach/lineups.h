@@ -19,6 +19,7 @@ namespace huddle {
 
 struct TeamSlots;
 struct Tables;
+struct Session;
 
 inline constexpr int kOffenseFormations = 12;
 inline constexpr int kDefenseFormations = 15;
@@ -71,6 +72,10 @@ struct LineupGameState {
   // Season over-use level of passing by roster index 0..76 (0..3); empty when none is kept.
   std::span<const uint8_t> PassingOveruse;
 };
+
+// The game state of a rebuild of `side` as the session's game stands (its passers' over-use levels
+// from the team slots).
+LineupGameState SessionLineupState(const Session& session, int side);
 
 // A player of the side can be fielded: on the team, active, and in a game neither injured nor
 // sidelined unless the coach plays him anyway.

@@ -55,8 +55,7 @@ class OffenseCall {
   // 1. The coach situation, then the lineup flags as the offence sees them.
   void Entry() {
     g_.PlayKind = 0;
-    SetCoachSituation(g_, g_.ScoreMargin, c_.autofill.GameInProgress, c_.league.LeagueRules, c_.slots,
-                      c_.dice, s_);
+    SetCoachSituation(g_, g_.ScoreMargin, g_.GameInProgress, c_.league.LeagueRules, c_.slots, c_.dice, s_);
     G = s_.GameClock;
     H = s_.FirstHalfSecondsLeft;
     Y = g_.YardsToGoal;
@@ -68,7 +67,7 @@ class OffenseCall {
     s_.StartersOnly = "N";
     if (Q > 2 && std::abs(lead) < 9) s_.StartersOnly = "Y";
     if (Q == 4 && lead <= -14) s_.StartersOnly = "Y";
-    if (c_.autofill.GameInProgress != "Y") {
+    if (g_.GameInProgress != "Y") {
       s_.GameDecided = "N";
       s_.StartersOnly = "N";
     }

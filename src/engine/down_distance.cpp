@@ -8,9 +8,10 @@
 #include "engine/play_state.h"
 
 namespace huddle {
+namespace {
 
-FirstDownCredits UpdateDownAndDistance(Game& g, GameHooks& hooks, const RulesRecord& rules,
-                                       const BaseFormations& bases) {
+FirstDownCredits ApplyPlayResult(Game& g, GameHooks& hooks, const RulesRecord& rules,
+                                 const BaseFormations& bases) {
   FirstDownCredits credits;
   const bool collegeOvertime = g.Quarter > 4 && (rules.LeagueKind == "C" || rules.HighSchoolRules != 0);
   const bool quickPlay = g.QuickPlayMode == "Y";
@@ -218,6 +219,19 @@ FirstDownCredits UpdateDownAndDistance(Game& g, GameHooks& hooks, const RulesRec
   g.OffenseSide = 3 - g.DefenseSide;
   g.YardsToGoal = std::clamp(g.YardsToGoal, 0, 99);
   if (interceptedThenFumbled) newSeries();
+  return credits;
+}
+
+}  // namespace
+
+FirstDownCredits UpdateDownAndDistance(Game& g, GameHooks& hooks, const RulesRecord& rules,
+                                       const BaseFormations& bases) {
+  // DriveEnded tells this call's hand-over apart from an earlier one of the same play.
+  const bool changedBefore = g.PossessionChanged == "Y";
+  g.PossessionChanged = "N";
+  FirstDownCredits credits = ApplyPlayResult(g, hooks, rules, bases);
+  g.DriveEnded = g.PossessionChanged == "Y" ? "Y" : "N";
+  if (changedBefore) g.PossessionChanged = "Y";
   return credits;
 }
 

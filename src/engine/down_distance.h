@@ -28,7 +28,8 @@ struct FirstDownCredits {
 
 // Turns the result of a scrimmage play, punt or field goal into the next down, distance and ball
 // position: first downs, close spots, hand-overs, touchbacks, overtime starting spots, and the
-// game's first-down and conversion counters.
+// game's first-down and conversion counters. DriveEnded becomes "Y" when this update changed
+// possession, else "N".
 FirstDownCredits UpdateDownAndDistance(Game& game, GameHooks& hooks, const RulesRecord& rules,
                                        const BaseFormations& bases);
 

@@ -25,8 +25,7 @@ size_t Index(int32_t v, size_t size) {
 
 class Resolution {
  public:
-  Resolution(FormulaContext& c, const std::vector<std::string>& drawnPhrases)
-      : c_(c), g_(c.game), phrases_(drawnPhrases) {}
+  explicit Resolution(FormulaContext& c) : c_(c), g_(c.game), phrases_(c.game.DrawnPhrases) {}
 
   void Run() {
     if (g_.PassResult == "X") {
@@ -183,7 +182,7 @@ class Resolution {
       if (g_.PlayKind == 2 && g_.YardsGained < 1) recoverer = OffensePlayer(lineman + 6);
       if (Sack() && Roll(2) == 1) recoverer = OffensePlayer(kQuarterbackSlot);
       if (IsOneOf(g_.PlayCall,
-                {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER", "FAKEPASS", "FAKERUN"})) {
+                  {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER", "FAKEPASS", "FAKERUN"})) {
         recoverer = OffensePlayer(Roll(5) + 6);
       }
       if (g_.PlayKind == 3) {
@@ -539,13 +538,13 @@ class Resolution {
 
   FormulaContext& c_;
   Game& g_;
-  const std::vector<std::string>& phrases_;
+  const PhraseSlots& phrases_;
 };
 
 }  // namespace
 
-void ResolveFumble(FormulaContext& c, const std::vector<std::string>& drawnPhrases) {
-  Resolution(c, drawnPhrases).Run();
+void ResolveFumble(FormulaContext& c) {
+  Resolution(c).Run();
 }
 
 }  // namespace huddle

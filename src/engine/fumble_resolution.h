@@ -15,9 +15,9 @@ namespace huddle {
 // Leaves `FumbleOutcome` "O" or "D" with `FumbleRecoverySide`, `FumbleRecoverer`,
 // `FumbleReturnYards`, `FumbleLateralReceiver`, `FumbleChangedHands`, `Touchdown`, `Safety`,
 // `KickBlocked`, `PenaltyAllowed` and `PlayPhase`, and appends its lines to the play's narration;
-// on an incomplete pass only `FumbleOutcome` "N". `drawnPhrases` are the phrases the narration
-// drew for this play, by phrase number (element 0 unused); a phrase it did not draw reads empty.
-void ResolveFumble(FormulaContext& c, const std::vector<std::string>& drawnPhrases);
+// on an incomplete pass only `FumbleOutcome` "N". Its return lines say the phrases the narration
+// drew for this play (`DrawnPhrases` 11, 12 and 13).
+void ResolveFumble(FormulaContext& c);
 
 // A bound on the draws of the recovering player: the draw is accepted long before it in play; a
 // scripted or degenerate game that keeps rejecting ends with the last player drawn.

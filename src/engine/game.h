@@ -9,8 +9,16 @@
 #include "engine/film.h"
 #include "engine/ticker.h"
 #include "league/scout_log.h"
+#include "narration/default_phrases.h"
 
 namespace huddle {
+
+// The built-in phrase of every slot 1..200, unpadded.
+inline PhraseSlots BuiltInPhraseSlots() {
+  PhraseSlots phrases{};
+  for (int slot = 1; slot <= kPhraseSlots; ++slot) phrases[static_cast<size_t>(slot)] = BuiltInPhrase(slot);
+  return phrases;
+}
 
 // Sides are 1 (visitor) and 2 (home); arrays by side are sized 3 so the side is the index.
 template <class T>
@@ -30,13 +38,17 @@ struct Game {
   int32_t QuarterClock = 0;    // seconds left in the period
   int32_t GameClock = 0;       // seconds left in regulation
   BySide<int32_t> Score{};
-  int32_t OffenseSide = 1;  // the receiving side during a kickoff
+  BySide<std::array<int32_t, 7>> QuarterScores{};  // points by side and period 1..6
+  int32_t OffenseSide = 1;                         // the receiving side during a kickoff
   int32_t DefenseSide = 2;
   std::string PlayPhase;  // the call awaited; empty once the game is over
   BySide<int32_t> TimeoutsLeft{};
   int32_t DrivePlays = 0;
   int32_t DriveYards = 0;
   int32_t DriveSeconds = 0;
+  // "Y" when the last down-and-distance update changed possession (read by the next play's injury
+  // step before that play's own update).
+  std::string DriveEnded = "N";
   BySide<int32_t> OvertimePossessions{};
   std::string GameOver = "N";
   std::string TryCall;  // "TRYONE" or "TRYTWO"
@@ -95,6 +107,9 @@ struct Game {
   std::string ClockChoice = "N";
   std::string HurryUp = "N";
   std::string HurryUpLock = "N";
+  std::string WatchOnside = "N";  // "Y": the receiving side expects an onside kick
+  int32_t CallOption = 0;         // the option chosen in a special-teams call box
+  int32_t PlayerCursor = 0;       // the player ReplaceInjuredPlayer takes off (of side TeamSlot)
 
   // ---- Result of the current play --------------------------------------------------------
   int32_t YardsGained = 0;
@@ -141,8 +156,8 @@ struct Game {
   std::string MeasurementResult = "SHORT";  // close spot: "GOOD", "SHORT"
   std::string FirstDownMade = "N";
   std::string OutOfBounds = "N";
-  std::string ClockStops = "N";
-  std::string ClockWasStopped = "N";
+  std::string ClockStops = "N";       // "Y" when this play stops the game clock
+  std::string ClockWasStopped = "N";  // ClockStops of the previous play (the clock and the reset copy it)
   std::string PossessionChanged = "N";
   // Penalty state of the play.
   std::string PenaltyOnPlay = "N";
@@ -157,6 +172,7 @@ struct Game {
   std::string PenaltyAutoDecline = "N";
   std::string PlayStands = "Y";
   int32_t PenaltyAllowed = 1;
+  std::string PreSnapFoul = "N";  // "Y" when a flag fell before the snap
   std::string KickPenaltyDrawn = "N";
   std::string ReturnTeamFoul = "N";
   int32_t ReturnFoulSpotYards = 0;
@@ -177,6 +193,13 @@ struct Game {
   int32_t LeapIntoStands = 0;
   int32_t LadderReceiver = 0;           // who takes the lateral on the ladder play
   std::string SuppressTouchdown = "N";  // "Y": a gain to the goal line is not a touchdown
+  std::string QBScrambled = "N";        // "Y" when the narration had the quarterback leave the pocket
+  std::string KickerName;               // the place kicker's last name as the narration set it
+  // The phrase variants the narration drew for the play (slots 1..200); the built-in texts until
+  // it draws its own.
+  PhraseSlots DrawnPhrases = BuiltInPhraseSlots();
+  std::string SticksPhrase{BuiltInPhrase(157)};     // the close-spot phrase of the measurement
+  std::string FirstDownPhrase{BuiltInPhrase(160)};  // said when the measurement gives the first down
 
   // ---- The game and its sides ------------------------------------------------------------
   BySide<std::string> SideController{"", "C", "C"};  // "H" human, "C" computer coach
@@ -187,7 +210,15 @@ struct Game {
   std::string ScenarioGame = "N";
   std::string NetHost = "N";
   std::string NetClient = "N";
-  int32_t ScheduleGameIndex = 0;  // the game being played in the schedule; 0 when unscheduled
+  int32_t ScheduleGameIndex = 0;        // the game being played in the schedule; 0 when unscheduled
+  int32_t PlayoffGameNumber = 0;        // bracket game 1..15 of a playoff game (15 the championship)
+  std::string QuickGame = "N";          // "Y" for an instant game of the automatic schedule
+  std::string GameDoneProcessed = "N";  // "Y" once the finished game has been closed
+  std::string SavingCheckpoint = "N";   // "Y" while the in-game checkpoint is written
+  // The game's weather as the set-up drew it.
+  int32_t GameTemperature = 0;    // degrees
+  std::string GameWind;           // "0-5" .. "40+", "Calm", "Dome"
+  std::string GamePrecipitation;  // "None", "Light Rain" .. "Heavy Snow", "Dome"
 
   // ---- Coin toss and halves --------------------------------------------------------------
   int32_t TossWinner = 0;
@@ -221,6 +252,59 @@ struct Game {
   int32_t PlayLogCount = 1;
 
   // ---- This game's tallies ---------------------------------------------------------------
+  // Team game totals of the box score, by side.
+  BySide<int32_t> TeamRushAttempts{};
+  BySide<int32_t> TeamRushYards{};
+  BySide<int32_t> TeamPassAttempts{};
+  BySide<int32_t> TeamPassCompletions{};
+  BySide<int32_t> TeamPassYards{};
+  BySide<int32_t> TeamTimesSacked{};
+  BySide<int32_t> TeamPassTouchdowns{};
+  BySide<int32_t> TeamInterceptionsThrown{};
+  BySide<int32_t> TeamBadPasses{};
+  BySide<int32_t> TeamPasses25Plus{};
+  BySide<int32_t> TeamLongPass{};
+  BySide<int32_t> TeamRushTouchdowns{};
+  BySide<int32_t> TeamRuns10Plus{};
+  BySide<int32_t> TeamRushFirstDowns{};
+  BySide<int32_t> TeamLongRun{};
+  BySide<int32_t> TeamReceptions{};
+  BySide<int32_t> TeamDrops{};
+  BySide<int32_t> TeamLongReception{};
+  BySide<int32_t> TeamReceptions25Plus{};
+  BySide<int32_t> TeamReceivingYards{};
+  BySide<int32_t> TeamReceivingFirstDowns{};
+  BySide<int32_t> TeamReceivingTouchdowns{};
+  BySide<int32_t> TeamKickReturns{};
+  BySide<int32_t> TeamKickReturnYards{};
+  BySide<int32_t> TeamLongKickReturn{};
+  BySide<int32_t> TeamKickReturnTouchdowns{};
+  BySide<int32_t> TeamPunts{};
+  BySide<int32_t> TeamPuntYards{};
+  BySide<int32_t> TeamPuntReturns{};
+  BySide<int32_t> TeamPuntReturnYards{};
+  BySide<int32_t> TeamFairCatches{};
+  BySide<int32_t> TeamLongPuntReturn{};
+  BySide<int32_t> TeamPuntReturnTouchdowns{};
+  BySide<int32_t> TeamExtraPointAttempts{};
+  BySide<int32_t> TeamExtraPointsMade{};
+  BySide<int32_t> TeamFieldGoalAttempts{};
+  BySide<int32_t> TeamFieldGoalsMade{};
+  BySide<int32_t> TeamSafeties{};
+  BySide<int32_t> TeamFumbles{};
+  BySide<int32_t> TeamFumblesRecovered{};
+  BySide<int32_t> TeamFumbleTouchdowns{};
+  BySide<int32_t> TeamTackles{};
+  BySide<int32_t> TeamSacks{};
+  BySide<int32_t> TeamPassesDefended{};
+  BySide<int32_t> TeamHurries{};
+  BySide<int32_t> TeamStuffs{};
+  BySide<int32_t> TeamInterceptions{};
+  BySide<int32_t> TeamInterceptionReturnYards{};
+  BySide<int32_t> TeamLongInterceptionReturn{};
+  BySide<int32_t> TeamInterceptionReturnTouchdowns{};
+  BySide<int32_t> TeamNetOffense{};
+  BySide<int32_t> TeamSackYards{};
   BySide<int32_t> TeamFirstDowns{};
   BySide<int32_t> TeamThirdDownAttempts{};
   BySide<int32_t> TeamThirdDownConversions{};
@@ -248,7 +332,6 @@ struct Game {
   int32_t InjurySide = 0;     // side of the player hurt on this play or after the game; 0 none
   int32_t InjuredPlayer = 0;  // his roster index; 0 none
   int32_t InjuryGames = 0;    // 0 none, 1 the rest of this game, n > 1 also the next n - 1 games
-  int32_t PlayerCursor = 0;   // the player ReplaceInjuredPlayer takes off (of side TeamSlot)
   int32_t FatigueCheck = 0;   // 1 when the player was taken off to rest, not hurt
   std::string InjuryOnPlay = "N";
   // The slot each player held in each formation when he was taken off: [side][formation][player].
@@ -378,9 +461,8 @@ struct Game {
   // ---- Pass result formula ---------------------------------------------------------------
   // Set by the callers: 1 while a window asks for expected results without playing them.
   int32_t EstimateMode = 0;
-  int32_t Passer = 0;       // roster index of the thrower of the current call
-  std::string PlayedRoute;  // the route actually run ("LADDER" after the ladder switch)
-  std::string StopClock = "N";
+  int32_t Passer = 0;               // roster index of the thrower of the current call
+  std::string PlayedRoute;          // the route actually run ("LADDER" after the ladder switch)
   int32_t GamePark = 0;             // the game's park in the league's park list; 0 none
   std::string BoardWindSign = "-";  // the analysis board's wind and home side (no game)
   int32_t BoardOffenseAtHome = 0;
@@ -454,13 +536,11 @@ struct Game {
   // ---- Game clock ------------------------------------------------------------------------
   // The clock after each play; several of these are read here and set by the game flow, the
   // scrimmage play or the statistics (marked "set elsewhere").
-  int32_t FirstHalfSecondsLeft = 999;      // the clock at the snap late in a half, else 999
-  std::string ClockStoppedLastPlay = "N";  // ClockStops as the clock left it
+  int32_t FirstHalfSecondsLeft = 999;  // the clock at the snap late in a half, else 999
   std::string KickoffDue = "N";
-  std::string CallAtSnap;              // set elsewhere: the call as it stood at the snap
-  BySide<int32_t> TeamPassAttempts{};  // this game's pass attempts per side
-  int32_t NetHostSide = 0;             // set elsewhere: the side the hosting computer coaches
-  double LeaguePlaysPerGame = 0;       // set elsewhere: plays per team-game of the league season
+  std::string CallAtSnap;         // set elsewhere: the call as it stood at the snap
+  int32_t NetHostSide = 0;        // set elsewhere: the side the hosting computer coaches
+  double LeaguePlaysPerGame = 0;  // set elsewhere: plays per team-game of the league season
   // A zoom plays both sides by the computer without display down to ZoomThreshold seconds of
   // GameClock ("N" when no zoom runs); set elsewhere, ended here.
   std::string ZoomThreshold = "N";

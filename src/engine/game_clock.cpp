@@ -157,7 +157,7 @@ void ClockRun::Run() {
   g_.OffenseSide = 3 - g_.DefenseSide;
   if (!Quick()) hooks_.SetClockLabel(ClockText(g_.QuarterClock));
   if (g_.NetHost == "Y") hooks_.SendScoreboard(g_);
-  g_.ClockStoppedLastPlay = g_.ClockStops;
+  g_.ClockWasStopped = g_.ClockStops;
 }
 
 void ClockRun::StopRules() {

@@ -4,9 +4,11 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "coach/autofill.h"
 #include "coach/lineups.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
+#include "common/session.h"
 #include "engine/coin_toss.h"
 #include "engine/game.h"
 #include "engine/game_hooks.h"
@@ -378,6 +380,22 @@ void PostGameInjury(Game& g, TeamSlots& slots, const Tables& tables, const Rules
                         TeamTag(slots, side) + "-" + std::to_string(games - 1) + ")";
     g.PostGameInjuryFlag = 1;
   }
+}
+
+LineupRefill SessionLineupRefill(Session& s) {
+  return [&s](int side) { AutofillLineups(SessionAutofill(s), side); };
+}
+
+void ReplaceInjuredPlayer(Session& s) {
+  ReplaceInjuredPlayer(s.game, s.slots, *s.hooks, SessionLineupRefill(s));
+}
+
+void CheckFight(Session& s) {
+  CheckFight(s.game, s.slots, *s.dice, *s.hooks, SessionLineupRefill(s));
+}
+
+void ReturnShakenPlayers(Session& s) {
+  ReturnShakenPlayers(s.game, s.slots, *s.dice, *s.hooks, SessionLineupRefill(s));
 }
 
 }  // namespace huddle

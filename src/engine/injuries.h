@@ -28,6 +28,10 @@ class GameHooks;
 // Refills the empty slots and roles of a side's lineups (the lineup autofill of that side).
 using LineupRefill = std::function<void(int side)>;
 
+struct Session;
+// The session's refill: the lineup autofill of the side with the session's context.
+LineupRefill SessionLineupRefill(Session& session);
+
 // Appends one narration line to the current play (PbpLines, PbpLineCount).
 void AddNarrationLine(Game& game, std::string line);
 
@@ -44,6 +48,11 @@ void CheckFight(Game& game, TeamSlots& slots, Dice& dice, GameHooks& hooks, cons
 // the slots he held when he went off.
 void ReturnShakenPlayers(Game& game, TeamSlots& slots, Dice& dice, GameHooks& hooks,
                          const LineupRefill& refill);
+
+// The same three on a session, refilling with SessionLineupRefill.
+void ReplaceInjuredPlayer(Session& session);
+void CheckFight(Session& session);
+void ReturnShakenPlayers(Session& session);
 
 // Draws the kind of injury of game.InjuredPlayer (side game.InjurySide) for game.InjuryGames.
 void ChooseInjuryKind(Game& game, TeamSlots& slots, Dice& dice);

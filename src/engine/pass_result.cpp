@@ -1242,7 +1242,7 @@ std::string PassResult::Draw() {
     result = "X";
   }
   if (result == "X" || result == "I") {
-    g_.StopClock = "Y";
+    g_.ClockStops = "Y";
     g_.Safety = "N";
   }
   if (call == "DEFLECTL" || call == "DEFLECTQB") result = Roll(2) == 1 ? "C" : "X";

@@ -288,9 +288,9 @@ void CheckPenalty(PenaltyContext& c) {
   if (enforced) FilmPenaltyLine(c);
 }
 
-void CheckPenalty(Session& s, const PenaltyInputs& play) {
-  PenaltyContext context{s.game, s.slots, s.tables, s.league.LeagueRules, *s.dice, *s.hooks, play};
-  context.play.UsePlayClock = s.setup.ProgramSetup.UsePlayClock != 0;
+void CheckPenalty(Session& s) {
+  PenaltyContext context{
+      s.game, s.slots, s.tables, s.league.LeagueRules, *s.dice, *s.hooks, SessionPenaltyInputs(s)};
   CheckPenalty(context);
 }
 
@@ -310,8 +310,8 @@ void SetPenaltyRevealLine(Game& g, Dice& dice, int32_t pbpLineCount) {
   if (g.PenaltyOnPlay == "N" || !g.TryCall.empty()) g.FlagRevealLine = 0;
 }
 
-void SetPenaltyRevealLine(Session& s, int32_t pbpLineCount) {
-  SetPenaltyRevealLine(s.game, *s.dice, pbpLineCount);
+void SetPenaltyRevealLine(Session& s) {
+  SetPenaltyRevealLine(s.game, *s.dice, s.game.PbpLineCount);
 }
 
 }  // namespace huddle

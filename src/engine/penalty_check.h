@@ -17,11 +17,11 @@ struct Session;
 // Draws the foul candidates, dispatches on PenaltyKind and books the result. Leaves the clock
 // stopped and the hurry-up off.
 void CheckPenalty(PenaltyContext& context);
-void CheckPenalty(Session& session, const PenaltyInputs& play);
+void CheckPenalty(Session& session);
 
 // The narration line at which the flag is shown; 0 when no flag falls or during a try. Called
 // after the play's lines are built and before they are shown.
 void SetPenaltyRevealLine(Game& game, Dice& dice, int32_t pbpLineCount);
-void SetPenaltyRevealLine(Session& session, int32_t pbpLineCount);
+void SetPenaltyRevealLine(Session& session);
 
 }  // namespace huddle

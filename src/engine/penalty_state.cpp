@@ -2,10 +2,27 @@
 
 #include "common/dice.h"
 #include "common/fixed_text.h"
+#include "common/session.h"
 #include "engine/game_hooks.h"
 #include "league/team_slots.h"
 
 namespace huddle {
+
+PenaltyInputs SessionPenaltyInputs(const Session& s) {
+  const Game& g = s.game;
+  PenaltyInputs play;
+  play.PbpLineCount = g.PbpLineCount;
+  play.Passer = g.Passer;
+  play.QBScrambled = g.QBScrambled;
+  play.KickerName = g.KickerName;
+  play.BallCarrierCoverage =
+      g.BallCarrier >= 0 && static_cast<size_t>(g.BallCarrier) < g.CoverageDefender.size()
+          ? g.CoverageDefender[static_cast<size_t>(g.BallCarrier)]
+          : 0;
+  play.GameInProgress = g.GameInProgress;
+  play.UsePlayClock = s.setup.ProgramSetup.UsePlayClock != 0;
+  return play;
+}
 
 void ClearPenaltyFlags(Game& g) {
   for (std::string* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,

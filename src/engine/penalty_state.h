@@ -18,7 +18,8 @@ struct Tables;
 struct RulesRecord;
 
 // What the narration and the pre-snap set-up leave of the current play for the foul routines,
-// and the two settings they read from outside the league rules.
+// and the two settings they read from outside the league rules. In a game SessionPenaltyInputs
+// takes every one of them from the session; tests set them directly.
 struct PenaltyInputs {
   int32_t PbpLineCount = 0;         // narration lines of the play
   int32_t Passer = 0;               // roster index of the player who threw
@@ -28,6 +29,9 @@ struct PenaltyInputs {
   std::string GameInProgress = "Y";
   bool UsePlayClock = false;  // the program's play clock is on
 };
+
+struct Session;
+PenaltyInputs SessionPenaltyInputs(const Session& session);
 
 // Everything a foul routine reads and writes.
 struct PenaltyContext {

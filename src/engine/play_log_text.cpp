@@ -44,14 +44,14 @@ std::string Marked(std::string_view text, std::string_view mark) {
   return FixedText(std::string(RTrim(text)) + std::string(mark), kPlayTextWidth);
 }
 
-std::string PassText(const Game& g, const TeamSlots& slots, const PlayTextPlayers& players) {
+std::string PassText(const Game& g, const TeamSlots& slots) {
   int32_t off = g.OffenseSide;
   int32_t def = g.DefenseSide;
   std::string text = Abbreviation(slots, off) + " ";
   if (g.PassResult == "K") {
     return text + "Sk-" + LastName(slots, def, g.Tackler) + " " + SignedNumber(g.YardsGained);
   }
-  std::string passer = Left(LastName(slots, off, players.Passer), 7);
+  std::string passer = Left(LastName(slots, off, g.Passer), 7);
   if (g.PassResult == "I") {
     return text + passer + "-INT-" + LTrim(StoredLastName(slots, def, g.Interceptor));
   }
@@ -60,7 +60,7 @@ std::string PassText(const Game& g, const TeamSlots& slots, const PlayTextPlayer
   text += passer + "-" + receiver;
   if (g.PassResult != "C") return text;
   if (g.PassRoute == "LADDER") {
-    text += "+" + std::string(Trim(Left(StoredLastName(slots, off, players.LadderReceiver), 7)));
+    text += "+" + std::string(Trim(Left(StoredLastName(slots, off, g.LadderReceiver), 7)));
   }
   return text + " " + PlainNumber(g.YardsGained);
 }
@@ -94,7 +94,7 @@ std::string SummaryScoreText(int32_t visitor, int32_t home) {
   return fmt::format("{:>2}-{}", visitor, home);
 }
 
-void WritePlayText(Game& game, const TeamSlots& slots, const PlayTextPlayers& players) {
+void WritePlayText(Game& game, const TeamSlots& slots) {
   PlayLogLine& line = LogLine(game, game.PlayLogCount);
   if (game.PlayKind == 1) {
     line.Description = FixedText(Abbreviation(slots, game.OffenseSide) + " " +
@@ -102,7 +102,7 @@ void WritePlayText(Game& game, const TeamSlots& slots, const PlayTextPlayers& pl
                                      PlainNumber(game.YardsGained),
                                  kPlayTextWidth);
   } else if (game.PlayKind == 2) {
-    line.Description = FixedText(PassText(game, slots, players), kPlayTextWidth);
+    line.Description = FixedText(PassText(game, slots), kPlayTextWidth);
   }
   if (game.Touchdown == "Y") line.Description = Marked(line.Description, "/TD");
   if (game.FumbleOutcome != "N") line.Description = Marked(line.Description, "/F");
@@ -131,11 +131,11 @@ void AddRushingTouchdownLine(Game& game, const TeamSlots& slots) {
   AddSummaryLine(game, TouchdownHead(slots, off, rusher) + SignedNumber(game.YardsGained) + " run");
 }
 
-void AddPassingTouchdownLine(Game& game, const TeamSlots& slots, const PlayTextPlayers& players) {
+void AddPassingTouchdownLine(Game& game, const TeamSlots& slots) {
   int32_t off = game.OffenseSide;
-  int32_t receiver = game.PassRoute == "LADDER" ? players.LadderReceiver : game.BallCarrier;
-  AddSummaryLine(game, TouchdownHead(slots, off, players.Passer) + SignedNumber(game.YardsGained) +
-                           " pass to " + LastName(slots, off, receiver));
+  int32_t receiver = game.PassRoute == "LADDER" ? game.LadderReceiver : game.BallCarrier;
+  AddSummaryLine(game, TouchdownHead(slots, off, game.Passer) + SignedNumber(game.YardsGained) + " pass to " +
+                           LastName(slots, off, receiver));
 }
 
 void AddInterceptionTouchdownLine(Game& game, const TeamSlots& slots) {

@@ -29,17 +29,10 @@ void SetGameClockStamp(Game& game);
 // The visitor's points right-aligned in 2, "-", the home team's points: " 9-14", "21-7".
 std::string SummaryScoreText(int32_t visitor, int32_t home);
 
-// Players of the play that the texts name besides those the game holds: the thrower and, on the
-// ladder play, the receiver who takes the lateral.
-struct PlayTextPlayers {
-  int32_t Passer = 0;
-  int32_t LadderReceiver = 0;
-};
-
 // Writes the play's text into the latest play-log line: the run or pass text (other play kinds
 // keep the text they have), then "/TD" on a touchdown and "/F" on a fumble, each after the text's
 // trailing spaces, always cut or padded to the 25-character field.
-void WritePlayText(Game& game, const TeamSlots& slots, const PlayTextPlayers& players);
+void WritePlayText(Game& game, const TeamSlots& slots);
 
 // On a penalty added to the play (PenaltyOnPlay and PenaltyAddedToPlay "Y", PenaltyYards not 0):
 // the trimmed play text, "/Pen", the yards without sign and the penalised player's name in
@@ -53,8 +46,8 @@ void AddPenaltyNote(Game& game);
 void AddSafetyLine(Game& game, const TeamSlots& slots, int32_t quarterMinutes);
 // The rusher is BallCarrier, or the offence's punter on "FAKERUN".
 void AddRushingTouchdownLine(Game& game, const TeamSlots& slots);
-// The receiver is BallCarrier, or the ladder receiver on the ladder play.
-void AddPassingTouchdownLine(Game& game, const TeamSlots& slots, const PlayTextPlayers& players);
+// The thrower is Passer; the receiver BallCarrier, or LadderReceiver on the ladder play.
+void AddPassingTouchdownLine(Game& game, const TeamSlots& slots);
 // The returner is SecondaryTackler when not 0, else Interceptor.
 void AddInterceptionTouchdownLine(Game& game, const TeamSlots& slots);
 // The scoring side is the defence when FumbleOutcome is "D", else the offence; the scorer the

@@ -93,6 +93,7 @@ void ResetPlayState(Game& g) {
   }
   g.PlayStands = "Y";
   g.PenaltyAllowed = 1;
+  g.PreSnapFoul = "N";
   g.KickPenaltyDrawn = "N";
   g.ReturnTeamFoul = "N";
   g.ReturnFoulSpotYards = 0;
@@ -100,6 +101,7 @@ void ResetPlayState(Game& g) {
   g.ChallengeKind.clear();
   g.PlayerSidelined = "N";
   g.SpecialTeamsInjury = 0;
+  g.PlayerCursor = 0;
   g.PostGameInjuryFlag = 0;
   g.InjuryNote.clear();
   g.UsageNote.clear();

@@ -52,13 +52,13 @@ ScoreRecord ReadScoreRecord(const std::filesystem::path& leagueFolder, int64_t r
 }
 
 std::array<ScoreRecord, 3> GameEndScoreRecords(const Game& game, const TeamSlots& slots, const League& league,
-                                               const ScoreGameConditions& conditions, int32_t n) {
+                                               int32_t n) {
   const TeamRecord& home = slots.SlotTeams[2];
   int32_t week = home.Won + home.Lost + home.Tied;
   if (game.LeagueGame == "Y" && game.ScheduleGameIndex > 0) {
     week = league.Schedule.at(static_cast<size_t>(game.ScheduleGameIndex)).SkedWeek;
   }
-  bool netGame = conditions.NetHostSide > 0 || game.NetHost == "Y";
+  bool netGame = game.NetHostSide > 0 || game.NetHost == "Y";
 
   std::array<ScoreRecord, 3> pair{};
   for (int32_t s = 1; s <= 2; ++s) {
@@ -71,9 +71,9 @@ std::array<ScoreRecord, 3> GameEndScoreRecords(const Game& game, const TeamSlots
     r.ScorePoints = ByteField(game.Score[static_cast<size_t>(s)], "ScorePoints");
     r.ScoreOpponentPoints = ByteField(game.Score[static_cast<size_t>(o)], "ScoreOpponentPoints");
     r.ScoreSide = static_cast<uint8_t>(s);
-    r.ScoreTemperature = IntegerField(conditions.GameTemperature, "ScoreTemperature");
-    r.ScoreWind = conditions.GameWind;
-    r.ScorePrecipitation = conditions.GamePrecipitation;
+    r.ScoreTemperature = IntegerField(game.GameTemperature, "ScoreTemperature");
+    r.ScoreWind = game.GameWind;
+    r.ScorePrecipitation = game.GamePrecipitation;
     r.ScoreWins = team.Won;
     r.ScoreLosses = team.Lost;
     r.ScoreTies = team.Tied;

@@ -74,21 +74,13 @@ int64_t AppendScoreRecord(const std::filesystem::path& leagueFolder, const Score
 // Record r (from 1) of the file; zeros past its end.
 ScoreRecord ReadScoreRecord(const std::filesystem::path& leagueFolder, int64_t r);
 
-// What the game-end records read that the game's own state does not hold yet: the weather of the
-// game set-up and the side the hosting computer coaches (0 outside a network game).
-struct ScoreGameConditions {
-  int32_t GameTemperature = 0;
-  std::string GameWind;
-  std::string GamePrecipitation;
-  int32_t NetHostSide = 0;
-};
-
 // The pair of records of a game that ends here, [1] the visitor's and [2] the home team's, for game
 // number n. Won, lost and tied are the teams' records in the slots (side = slot), read after the
 // standings took this game in. The week is the schedule entry's in a scheduled league game, else
-// the home team's games played. A value that does not fit its field throws std::out_of_range.
+// the home team's games played. The weather is the game's (GameTemperature, GameWind,
+// GamePrecipitation). A value that does not fit its field throws std::out_of_range.
 std::array<ScoreRecord, 3> GameEndScoreRecords(const Game& game, const TeamSlots& slots, const League& league,
-                                               const ScoreGameConditions& conditions, int32_t n);
+                                               int32_t n);
 
 // Appends the game's pair, the visitor's record first.
 void AppendGameEndScoreRecords(const std::filesystem::path& leagueFolder,

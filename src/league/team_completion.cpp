@@ -238,11 +238,12 @@ class TeamCompletion {
     return state;
   }
 
+  // The autofill runs as in or outside a game as the load asks, the game's own mark held meanwhile.
   void Autofill(bool inGame) {
-    AutofillState state;
-    state.GameInProgress = inGame ? "Y" : "N";
-    AutofillLineups({slots_, s_.tables, s_.league.LeagueRules, s_.game, state, s_.coachSituation, *s_.dice},
-                    slot_);
+    const std::string held = s_.game.GameInProgress;
+    s_.game.GameInProgress = inGame ? "Y" : "N";
+    AutofillLineups(SessionAutofill(s_), slot_);
+    s_.game.GameInProgress = held;
   }
 
   // Stored lineups that put players without a position on the field are not trusted.

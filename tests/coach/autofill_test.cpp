@@ -147,8 +147,8 @@ TEST(AutofillOffense, DecidedGameRestsTheStartingQuarterback) {
   t.Real(qb2).PassAttempts = 150;
   for (int i = 0; i < 12; ++i) AddPadded(t, "WR");
   ComputerDepth(t.slots, kSide, CoachTeam::kTeam);
-  t.state.GameInProgress = "Y";
-  t.state.GameUnderway = "Y";
+  t.game->GameInProgress = "Y";
+  t.game->GameUnderway = "Y";
   t.situation.GameDecided = "Y";
   t.game->Quarter = 4;
   t.game->QuarterClock = 300;
@@ -168,7 +168,7 @@ TEST(AutofillOffense, InjuredPlayersOnlyOutsideAGame) {
     t.Player(injured).Injury = 3;
     t.Real(injured).PassAttempts = 400;
     t.Real(healthy).PassAttempts = 100;
-    t.state.GameInProgress = inGame ? "Y" : "N";
+    t.game->GameInProgress = inGame ? "Y" : "N";
     AutofillOffense(t.Context(), kSide);
     EXPECT_EQ(t.Offense(1, 6), inGame ? healthy : injured) << inGame;
   }
@@ -195,7 +195,7 @@ TEST(AutofillOffense, StartersOnlyMoments) {
   };
   for (const auto& c : cases) {
     AutofillTeam t;
-    t.state.GameInProgress = c.inGame ? "Y" : "N";
+    t.game->GameInProgress = c.inGame ? "Y" : "N";
     t.situation.GameDecided = c.decided;
     t.game->Quarter = c.quarter;
     t.game->QuarterClock = c.clock;
@@ -308,7 +308,7 @@ TEST(AutofillSpecialTeams, InAGameOnlySnapperAndHolderAreMarked) {
   int snapper = AddPadded(t, "C"), holder = AddPadded(t, "QB"), kicker = AddPadded(t, "", "", "K-P");
   int returner = AddPadded(t, "WR", "", "ALL");
   t.Player(holder).HolderSkill = 1;
-  t.state.GameInProgress = "Y";
+  t.game->GameInProgress = "Y";
   AutofillSpecialTeams(t.Context(), kSide);
   auto& l = t.L();
   EXPECT_EQ(l.LongSnapper[kSide], snapper);

@@ -15,7 +15,7 @@ namespace huddle::test {
 
 struct CallGame {
   std::unique_ptr<Session> session = std::make_unique<Session>();
-  AutofillState flow;
+  AutofillState flow;  // the option of the coach's lineup refills
   Game& g = session->game;
   TeamSlots& slots = session->slots;
 
@@ -66,8 +66,8 @@ struct CallGame {
   GamePlan& Plan(int side) { return slots.SlotGamePlans[side]; }
 
   CoachContext Context(Dice& dice) {
-    return {g,    slots, session->tables,    session->league, session->coachSituation,
-            flow, dice,  session->quietHooks};
+    return {g,   slots, session->tables, session->league, session->coachSituation, dice, session->quietHooks,
+            flow};
   }
 };
 

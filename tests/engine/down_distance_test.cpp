@@ -175,6 +175,30 @@ TEST(UpdateDownAndDistance, LostFumbleChangesSides) {
   EXPECT_EQ(g.OffenseFormation, 7);
 }
 
+// Every update says whether it ended the drive, whatever an earlier update or the reset left.
+TEST(UpdateDownAndDistance, DriveEndedSaysWhetherThisUpdateChangedPossession) {
+  struct Case {
+    const char* name;
+    int32_t down, gained;
+    const char* fumble;
+    const char* before;
+    const char* ended;
+  };
+  for (const Case& c : std::vector<Case>{{"gain on second down", 2, 3, "N", "Y", "N"},
+                                         {"failed fourth down", 4, 1, "N", "N", "Y"},
+                                         {"lost fumble", 2, 3, "D", "N", "Y"},
+                                         {"kept fumble", 2, 3, "O", "Y", "N"}}) {
+    Game g = Situation(c.down, 7, 45);
+    g.YardsGained = c.gained;
+    g.FumbleOutcome = c.fumble;
+    g.DriveEnded = c.before;
+    g.PossessionChanged = "N";
+    Update(g);
+    EXPECT_EQ(g.DriveEnded, c.ended) << c.name;
+    EXPECT_EQ(g.PossessionChanged, c.ended) << c.name;
+  }
+}
+
 TEST(UpdateDownAndDistance, EnforcedPenaltyReplaysOrCostsTheDown) {
   struct Case {
     const char* lossOfDown;

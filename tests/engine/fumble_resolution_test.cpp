@@ -32,10 +32,11 @@ Script U(double value) {
 struct FumbleFixture {
   std::unique_ptr<FormulaFixture> f = test::MakeFixture();
   Game& g = f->game;
-  std::vector<std::string> phrases{"", "", "", "", "",           "",          "",
-                                   "", "", "", "", "he's loose", "he's away", "he scores"};
 
   FumbleFixture() {
+    g.DrawnPhrases[11] = "he's loose";
+    g.DrawnPhrases[12] = "he's away";
+    g.DrawnPhrases[13] = "he scores";
     for (int s = 1; s <= 11; ++s) {
       f->slots.lineups.OffenseLineup[1][1][s] = static_cast<uint8_t>(s);
       f->slots.lineups.DefenseLineup[2][1][s] = static_cast<uint8_t>(50 + s);
@@ -59,7 +60,7 @@ struct FumbleFixture {
   void Run(const Script& script) {
     f->Script(script);
     FormulaContext c = f->Context();
-    ResolveFumble(c, phrases);
+    ResolveFumble(c);
   }
   std::vector<std::string> Lines() const {
     return std::vector<std::string>(g.PbpLines.begin() + 1, g.PbpLines.begin() + 1 + g.PbpLineCount);

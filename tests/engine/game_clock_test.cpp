@@ -105,7 +105,7 @@ TEST(GameClockTest, RunningClockTakesPlayTimeAndHuddle) {
   f.Run();
   EXPECT_EQ(f.g.QuarterClock, 600 - 5 - 26);
   EXPECT_EQ(f.dice->Remaining(), 0u);
-  EXPECT_EQ(f.g.ClockStoppedLastPlay, "N");
+  EXPECT_EQ(f.g.ClockWasStopped, "N");
   EXPECT_EQ(f.g.DriveSeconds, 31);
   EXPECT_DOUBLE_EQ(f.s->slots.SlotTeamMisc[1].PossessionSeconds[kGameElement], 31.0);
   EXPECT_EQ(f.g.GameClock, 2700 + 569);
@@ -128,12 +128,12 @@ TEST(GameClockTest, CollegeHuddleTakesLongerAndFirstDownsStopTheClock) {
   f.g.FirstDownMade = "Y";
   f.Filler();
   f.Run();
-  EXPECT_EQ(f.g.ClockStoppedLastPlay, "Y");
+  EXPECT_EQ(f.g.ClockWasStopped, "Y");
   ClockFixture pro;
   pro.g.FirstDownMade = "Y";
   pro.Filler();
   pro.Run();
-  EXPECT_EQ(pro.g.ClockStoppedLastPlay, "N");
+  EXPECT_EQ(pro.g.ClockWasStopped, "N");
 }
 
 TEST(GameClockTest, StopRules) {
@@ -168,7 +168,27 @@ TEST(GameClockTest, StopRules) {
     f.g.PlayKind = c.playKind;
     f.Filler();
     f.Run();
-    EXPECT_EQ(f.g.ClockStoppedLastPlay, c.stops ? "Y" : "N") << c.name;
+    EXPECT_EQ(f.g.ClockWasStopped, c.stops ? "Y" : "N") << c.name;
+  }
+}
+
+// A play that stopped the clock on its own (the pass formula marks an incomplete or intercepted
+// pass) is timed as a stopped-clock play: no huddle time runs off.
+TEST(GameClockTest, PlayMarkedStoppedTakesTheStoppedBranch) {
+  struct Case {
+    const char* passResult;
+    const char* clockStops;
+    bool stops;
+  };
+  for (const Case& c : std::vector<Case>{{"X", "Y", true}, {"I", "Y", true}, {"C", "N", false}}) {
+    ClockFixture f;
+    f.g.DrivePlays = 3;
+    f.g.PassResult = c.passResult;
+    f.g.ClockStops = c.clockStops;
+    f.Filler();
+    f.Run();
+    EXPECT_EQ(f.g.ClockWasStopped, c.stops ? "Y" : "N") << c.passResult;
+    EXPECT_EQ(f.g.QuarterClock > 600 - 25, c.stops) << c.passResult;
   }
 }
 
@@ -305,7 +325,7 @@ TEST(GameClockTest, ComputerSpike) {
     f.Run();
     EXPECT_EQ(f.g.PlayLogCount, c.spikes ? 3 : 2) << c.name;
     EXPECT_EQ(f.g.Down, c.spikes ? c.down + 1 : c.down) << c.name;
-    EXPECT_EQ(f.g.ClockStoppedLastPlay, c.spikes ? "Y" : "N") << c.name;
+    EXPECT_EQ(f.g.ClockWasStopped, c.spikes ? "Y" : "N") << c.name;
   }
 }
 
@@ -378,7 +398,7 @@ TEST(GameClockTest, RequestedTimeouts) {
     f.g.TimeoutCalled = {"", "N", "Y"};
     f.Filler();
     f.Run();
-    EXPECT_EQ(f.g.ClockStoppedLastPlay, c.stops ? "Y" : "N") << c.name;
+    EXPECT_EQ(f.g.ClockWasStopped, c.stops ? "Y" : "N") << c.name;
     EXPECT_EQ(f.g.TimeoutsLeft[2], c.left) << c.name;
     EXPECT_EQ(f.g.TimeoutJustCalled[2], c.stops ? 1 : 0) << c.name;
     EXPECT_EQ(f.hooks.LastMessage(), c.message) << c.name;

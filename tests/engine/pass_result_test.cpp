@@ -126,7 +126,8 @@ TEST(PassResultFormula, DrawRangeSplitsIntoCompleteInterceptedIncompleteSackAndR
     FormulaContext context = f->Context();
     EXPECT_EQ(PassResultFormula(context, again, same), k.code) << k.x;
     EXPECT_EQ(f->dice.Remaining(), 0u) << k.x;
-    EXPECT_EQ(f->game.StopClock, std::string(k.code) == "X" || std::string(k.code) == "I" ? "Y" : "N") << k.x;
+    EXPECT_EQ(f->game.ClockStops, std::string(k.code) == "X" || std::string(k.code) == "I" ? "Y" : "N")
+        << k.x;
   }
 }
 

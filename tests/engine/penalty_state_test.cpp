@@ -5,12 +5,38 @@
 #include <string>
 #include <vector>
 
+#include "common/session.h"
 #include "penalty_fixture.h"
 
 namespace huddle {
 namespace {
 
 using test::PenaltyFixture;
+
+// The fouls read the play as the session's game holds it; the covering defender is the ball
+// carrier's, and a carrier outside the roster has none.
+TEST(SessionPenaltyInputs, TakesThePlayFromTheGame) {
+  for (int32_t carrier : {7, 99}) {
+    Session s;
+    Game& g = s.game;
+    g.PbpLineCount = 6;
+    g.Passer = 10;
+    g.QBScrambled = "Y";
+    g.KickerName = "Toe";
+    g.BallCarrier = carrier;
+    g.CoverageDefender[7] = 31;
+    g.GameInProgress = "N";
+    s.setup.ProgramSetup.UsePlayClock = 1;
+    const PenaltyInputs play = SessionPenaltyInputs(s);
+    EXPECT_EQ(play.PbpLineCount, 6);
+    EXPECT_EQ(play.Passer, 10);
+    EXPECT_EQ(play.QBScrambled, "Y");
+    EXPECT_EQ(play.KickerName, "Toe");
+    EXPECT_EQ(play.BallCarrierCoverage, carrier == 7 ? 31 : 0);
+    EXPECT_EQ(play.GameInProgress, "N");
+    EXPECT_TRUE(play.UsePlayClock);
+  }
+}
 
 TEST(ClearPenaltyFlags, ClearsTheSixFlagsAndLetsThePlayStand) {
   Game g;

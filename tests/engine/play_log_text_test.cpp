@@ -51,9 +51,9 @@ TEST(SummaryScoreText, VisitorRightAlignedInTwo) {
 struct PlayFixture {
   Game game;
   TeamSlots slots;
-  PlayTextPlayers players{10, 0};
 
   PlayFixture() {
+    game.Passer = 10;
     slots.SlotTeams[1].City = "Chicago";
     slots.SlotTeams[1].Abbreviation = "CHI";
     slots.SlotTeams[2].City = "Kansas City";
@@ -111,8 +111,8 @@ TEST(PlayText, RunsAndPasses) {
     f.game.YardsGained = c.yards;
     f.game.Tackler = 50;
     f.game.Interceptor = 51;
-    f.players.LadderReceiver = 30;
-    WritePlayText(f.game, f.slots, f.players);
+    f.game.LadderReceiver = 30;
+    WritePlayText(f.game, f.slots);
     EXPECT_EQ(f.Text(), FixedText(c.text, 25)) << c.text;
   }
 }
@@ -141,7 +141,7 @@ TEST(PlayText, TouchdownAndFumbleMarks) {
     f.game.Touchdown = c.touchdown;
     f.game.FumbleOutcome = c.fumble;
     LogLine(f.game, 3).Description = c.before;
-    WritePlayText(f.game, f.slots, f.players);
+    WritePlayText(f.game, f.slots);
     std::string expected = c.kind == 3 && std::string(c.touchdown) == "N" ? c.text : FixedText(c.text, 25);
     EXPECT_EQ(f.Text(), expected) << c.text;
   }
@@ -167,7 +167,7 @@ TEST(PlayText, PenaltyNote) {
     f.game.PenaltyAddedToPlay = c.added;
     f.game.PenaltyYards = c.yards;
     f.game.PenaltyPlayerName = "Smith";
-    WritePlayText(f.game, f.slots, f.players);
+    WritePlayText(f.game, f.slots);
     AddPenaltyNote(f.game);
     EXPECT_EQ(f.Text(), FixedText(c.text, 25)) << c.yards;
   }
@@ -212,11 +212,11 @@ TEST(ScoringSummary, TouchdownLinesAwaitTheTry) {
 
   f.game.BallCarrier = 21;
   f.game.YardsGained = 30;
-  AddPassingTouchdownLine(f.game, f.slots, f.players);
+  AddPassingTouchdownLine(f.game, f.slots);
   EXPECT_EQ(f.game.ScoringSummary[3], "Chicago         TD Montgomery 30 pass to Williamson");
   f.game.PassRoute = "LADDER";
-  f.players.LadderReceiver = 30;
-  AddPassingTouchdownLine(f.game, f.slots, f.players);
+  f.game.LadderReceiver = 30;
+  AddPassingTouchdownLine(f.game, f.slots);
   EXPECT_EQ(f.game.ScoringSummary[4], "Chicago         TD Montgomery 30 pass to Anderson");
 
   f.game.Interceptor = 52;

@@ -54,6 +54,9 @@ Game PlayedGame() {
   g.PenaltyAllowed = 0;
   g.Tackler = 55;
   g.StrongSide = "L";
+  g.PlayerCursor = 9;
+  g.PreSnapFoul = "Y";
+  g.DriveEnded = "Y";
   return g;
 }
 
@@ -85,6 +88,9 @@ TEST(ResetPlayState, NeutralValuesAfterAnyPlay) {
   EXPECT_EQ(g.TimeoutCalled[1], "");
   EXPECT_EQ(g.ClockChoice, "N");
   EXPECT_EQ(g.Tackler, 0);
+  EXPECT_EQ(g.PlayerCursor, 0);
+  EXPECT_EQ(g.PreSnapFoul, "N");
+  EXPECT_EQ(g.DriveEnded, "Y");  // only the down update writes it
   EXPECT_EQ(g.StrongSide, "L");  // kept unless empty
 }
 

@@ -90,9 +90,11 @@ struct FinishedGame {
   Game game;
   TeamSlots slots;
   League league;
-  ScoreGameConditions conditions{-3, "10-20", "Light Snow", 0};
 
   FinishedGame() {
+    game.GameTemperature = -3;
+    game.GameWind = "10-20";
+    game.GamePrecipitation = "Light Snow";
     game.GameTeams = {0, 17, 42};
     game.Score = {0, 24, 17};
     slots.SlotTeams[1].Won = 5;
@@ -106,7 +108,7 @@ struct FinishedGame {
 
 TEST(GameEndScoreRecords, EachTeamSeesTheGameFromItsSide) {
   FinishedGame f;
-  auto pair = GameEndScoreRecords(f.game, f.slots, f.league, f.conditions, 11);
+  auto pair = GameEndScoreRecords(f.game, f.slots, f.league, 11);
   const ScoreRecord& v = pair[1];
   const ScoreRecord& h = pair[2];
   EXPECT_EQ(v.ScoreTeam, 17);
@@ -157,8 +159,8 @@ TEST(GameEndScoreRecords, WeekAndNetworkMark) {
     f.game.LeagueGame = c.leagueGame;
     f.game.ScheduleGameIndex = c.scheduleIndex;
     f.game.NetHost = c.netHost;
-    f.conditions.NetHostSide = c.netHostSide;
-    auto pair = GameEndScoreRecords(f.game, f.slots, f.league, f.conditions, 1);
+    f.game.NetHostSide = c.netHostSide;
+    auto pair = GameEndScoreRecords(f.game, f.slots, f.league, 1);
     EXPECT_EQ(pair[1].ScoreWeek, c.week) << c.leagueGame << c.scheduleIndex;
     EXPECT_EQ(pair[2].ScoreWeek, c.week);
     EXPECT_EQ(pair[1].ScoreNetGame, c.net) << c.netHost << c.netHostSide;
@@ -169,7 +171,7 @@ TEST(GameEndScoreRecords, WeekAndNetworkMark) {
 TEST(GameEndScoreRecords, ValueOutsideItsFieldEndsTheStep) {
   FinishedGame f;
   f.game.Score[2] = 256;
-  EXPECT_THROW(GameEndScoreRecords(f.game, f.slots, f.league, f.conditions, 1), std::out_of_range);
+  EXPECT_THROW(GameEndScoreRecords(f.game, f.slots, f.league, 1), std::out_of_range);
 }
 
 TEST(GameEndScoreRecords, TieAppendedVisitorFirst) {
@@ -177,7 +179,7 @@ TEST(GameEndScoreRecords, TieAppendedVisitorFirst) {
   FinishedGame f;
   f.game.Score = {0, 17, 17};
   int32_t n = NextScoresGameNumber(dir.Path());
-  AppendGameEndScoreRecords(dir.Path(), GameEndScoreRecords(f.game, f.slots, f.league, f.conditions, n));
+  AppendGameEndScoreRecords(dir.Path(), GameEndScoreRecords(f.game, f.slots, f.league, n));
   EXPECT_EQ(fs::file_size(dir / "SCORES"), 78u);
   ScoreRecord first = ReadScoreRecord(dir.Path(), 1);
   ScoreRecord second = ReadScoreRecord(dir.Path(), 2);
