@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/dice.h"
+#include "engine/play_state.h"
 #include "pass_fixture.h"
 
 namespace huddle {
@@ -261,18 +262,13 @@ TEST(ResolvePass, ScramblesAreRunsOfThePasserWithoutPassDraws) {
   passer.Games = 16;
   int scrambles = 0;
   for (int n = 0; n < 400 && scrambles < 25; ++n) {
+    ResetPlayState(g);
+    g.Safety = "N";
     g.PlayCall = "MEDIUM";
     g.PlayKind = 2;
     g.BallCarrier = kReceiver;
     g.BallCarrierSlot = 3;
     g.Passer = 0;
-    g.YardsGained = 0;
-    g.Touchdown = "N";
-    g.Safety = "N";
-    g.PassDeflected = "N";
-    g.PassDropped = "N";
-    g.PassDefended = 0;
-    g.FumbleOutcome = "N";
     FormulaContext c(g, f->slots, f->tables, f->league, dice);
     ResolvePass(c);
     EXPECT_EQ(g.Passer, kPasser);
@@ -299,22 +295,14 @@ TEST(ResolvePass, EveryResultLeavesAConsistentPlay) {
   f->Real(1, kPasser).TimesSacked = 30;
   const char* calls[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
   for (int n = 0; n < 300; ++n) {
+    ResetPlayState(g);
+    g.Safety = "N";
     g.PlayCall = calls[n % 5];
     g.PlayKind = 2;
     g.PassRoute = "";
     g.BallCarrier = kReceiver;
     g.BallCarrierSlot = 3;
     g.YardsToGoal = 1 + n % 30;
-    g.YardsGained = 0;
-    g.Touchdown = "N";
-    g.Safety = "N";
-    g.FumbleOutcome = "N";
-    g.PassDefended = 0;
-    g.PassDropped = "N";
-    g.PassDeflected = "N";
-    g.BadPassCalled = "N";
-    g.PassPressure = "N";
-    g.RusherChasing = "N";
     FormulaContext c(g, f->slots, f->tables, f->league, dice);
     ResolvePass(c);
     const std::string& r = g.PassResult;
