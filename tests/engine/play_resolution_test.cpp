@@ -226,6 +226,46 @@ TEST(PassFollowUp, DeflectionsAreUndoneByABreakUpDropOrBadPassAndForcedByTheTric
   }
 }
 
+TEST(PassFollowUp, ASackFumblesByThePassersRecordUnlessItEndedInASafety) {
+  struct Case {
+    int passerFumbles;
+    int receiverFumbles;
+    const char* safety;
+    bool often;  // more than one sack in ten fumbled
+  };
+  const std::vector<Case> cases = {
+      {40, 0, "N", true},
+      {0, 40, "N", false},
+      {40, 0, "Y", false},
+  };
+  RandomDice dice(41);
+  for (const Case& k : cases) {
+    auto f = MakePassFixture();
+    Game& g = f->game;
+    StatLine& passer = f->Real(1, kPasser);
+    passer.Fumbles = static_cast<uint8_t>(k.passerFumbles);
+    passer.TimesSacked = 20;
+    passer.RushAttempts = 10;
+    f->Real(1, kReceiver).Fumbles = static_cast<uint8_t>(k.receiverFumbles);
+    int fumbles = 0;
+    const int plays = 400;
+    for (int n = 0; n < plays; ++n) {
+      g.PassResult = "K";
+      g.YardsGained = -6;
+      g.Safety = k.safety;
+      g.FumbleOutcome = "N";
+      FormulaContext c(g, f->slots, f->tables, f->league, dice);
+      PassFollowUp(c, "K");
+      fumbles += g.FumbleOutcome == "Y" ? 1 : 0;
+    }
+    EXPECT_EQ(fumbles > plays / 10, k.often)
+        << k.passerFumbles << " " << k.receiverFumbles << " " << k.safety;
+    if (std::string(k.safety) == "Y") {
+      EXPECT_EQ(fumbles, 0);
+    }
+  }
+}
+
 // ---- Whole plays ---------------------------------------------------------------------------------
 
 TEST(ResolveRun, ABadSnapAlwaysFumbles) {
