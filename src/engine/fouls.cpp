@@ -130,7 +130,8 @@ void OffensivePenalty(PenaltyContext& c) {
 
   if (g.PlayKind == 2) {
     const int32_t quarterback = OffenseSlotPlayer(c, 6);
-    if (g.PassResult != "K" && c.play.QBScrambled == "Y" && Chance(dice, 1, 100)) {
+    const bool overTheLine = Chance(dice, 1, 100);
+    if (g.PassResult != "K" && c.play.QBScrambled == "Y" && overTheLine) {
       foul = "Passer Over The Line";
       g.PenaltyYards = -5;
       g.PenaltyLossOfDown = "Y";
@@ -311,7 +312,8 @@ void DefensivePenalty(PenaltyContext& c) {
     } else if (l <= 19) {
       foul = "Twisting Facemask";
       g.PenaltyYards = 15;
-      if (dice.RollDice(10) < 3 && year < 2008) {
+      const int32_t grab = dice.RollDice(10);
+      if (grab < 3 && year < 2008) {
         foul = "Grabbing Facemask";
         g.PenaltyYards = 5;
       }
@@ -390,7 +392,9 @@ void DefensivePenalty(PenaltyContext& c) {
     }
   }
   if (g.PlayKind == 3) {
-    if ((dice.RollDice(10) < 9 && g.PuntReturnCall == "BLOCK") || Chance(dice, 1, 50)) {
+    const int32_t rush = dice.RollDice(10);
+    const bool anyPunt = Chance(dice, 1, 50);
+    if ((rush < 9 && g.PuntReturnCall == "BLOCK") || anyPunt) {
       ClearPenaltyFlags(g);
       if (dice.RollDice(100) <= 50) {
         foul = "Roughing Kicker";
@@ -404,7 +408,8 @@ void DefensivePenalty(PenaltyContext& c) {
     }
   }
   if (g.PlayKind == 4) {
-    if ((Is(g.FieldGoalOutcome, "G") || Is(g.FieldGoalOutcome, "M")) && dice.RollDice(100) <= 3) {
+    const int32_t kicker = dice.RollDice(100);
+    if ((Is(g.FieldGoalOutcome, "G") || Is(g.FieldGoalOutcome, "M")) && kicker <= 3) {
       ClearPenaltyFlags(g);
       if (dice.RollDice(10) <= 2) {
         foul = "Roughing Kicker";

@@ -329,10 +329,15 @@ struct Game {
   int32_t ThrownAwaySaid = 0;        // 1 once the narration threw the pass away or called it bad
 
   // ---- Injuries, fights and substitutions ------------------------------------------------
-  int32_t InjurySide = 0;     // side of the player hurt on this play or after the game; 0 none
-  int32_t InjuredPlayer = 0;  // his roster index; 0 none
-  int32_t InjuryGames = 0;    // 0 none, 1 the rest of this game, n > 1 also the next n - 1 games
-  int32_t FatigueCheck = 0;   // 1 when the player was taken off to rest, not hurt
+  int32_t InjurySide = 0;            // side of the player hurt on this play or after the game; 0 none
+  int32_t InjuredPlayer = 0;         // his roster index; 0 none
+  int32_t InjuryGames = 0;           // 0 none, 1 the rest of this game, n > 1 also the next n - 1 games
+  int32_t FatigueCheck = 0;          // 1 when the player was taken off to rest, not hurt
+  int32_t InjuryVictimAtRandom = 0;  // 1: the injury check may take the victim straight from a slot
+  // This game's in-play injuries, the games out they cost, and those that end a player's game.
+  int32_t InjuryTally = 0;
+  int32_t InjuryGamesOutTally = 0;
+  int32_t GameEndingInjuryTally = 0;
   std::string InjuryOnPlay = "N";
   // The slot each player held in each formation when he was taken off: [side][formation][player].
   BySide<std::array<PlayerFormationSlots, kOffenseFormations + 1>> SavedOffenseSlot{};

@@ -55,12 +55,14 @@ void PreSnapOffensePenalty(PenaltyContext& c) {
   } else {
     delayOfGame();
     // A team protecting a late lead would rather run the clock than be flagged for it.
-    if (g.Score[defense] + dice.RollDice(7) < g.Score[offense] && g.Quarter > 3 &&
-        g.QuarterClock < dice.RollDice(360) + 360) {
+    const int32_t lead = dice.RollDice(7);
+    const int32_t late = dice.RollDice(360) + 360;
+    if (g.Score[defense] + lead < g.Score[offense] && g.Quarter > 3 && g.QuarterClock < late) {
       foul = falseStart;
     }
     if (playClock) foul = falseStart;
-    if (c.slots.SlotTeams[offense].SeasonYear > 2005 && Chance(dice, 1, 20)) {
+    const bool snap = Chance(dice, 1, 20);
+    if (c.slots.SlotTeams[offense].SeasonYear > 2005 && snap) {
       foul = "Offense Snap Infraction";
       const int32_t snapper = OffenseSlotPlayer(c, 9);
       ChargeFoul(g, snapper, StoredLastName(c.slots, g.OffenseSide, snapper));
@@ -73,7 +75,8 @@ void PreSnapOffensePenalty(PenaltyContext& c) {
     } else if (pace == 2) {
       delayOfGame();
       if (Chance(dice, 7, 10)) foul = falseStart;
-      if (g.Quarter > 3 && Chance(dice, 9, 10)) foul = falseStart;
+      const bool nervous = Chance(dice, 9, 10);
+      if (g.Quarter > 3 && nervous) foul = falseStart;
       if (playClock) foul = falseStart;
     }
   }
@@ -231,8 +234,9 @@ void PuntReturnBlockPenalty(PenaltyContext& c) {
       const int32_t r = g.YardsGained;
       g.YardsGained = VbInt(0.3 * r) + dice.RollDice(r);
       for (int i = 0; i < 2; ++i) {
-        if (dice.RollDice(50) + 20 < g.YardsGained && dice.RollDice(2) == 1)
-          g.YardsGained = dice.RollDice(g.YardsGained);
+        const int32_t beyond = dice.RollDice(50) + 20;
+        const int32_t half = dice.RollDice(2);
+        if (beyond < g.YardsGained && half == 1) g.YardsGained = dice.RollDice(g.YardsGained);
       }
       if (g.YardsGained + 8 > r) g.YardsGained = r - 8;
       g.ReturnFoulSpotYards = 0;

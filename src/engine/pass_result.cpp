@@ -1111,7 +1111,8 @@ std::string PassResult::Draw() {
     if (o == "H" && d == "C") c_rate_ -= 0.03;
   }
 
-  if (g_.SideController.at(off_) == "C" && c_.slots.GamesPlayed.at(off_) >= Roll(5)) {
+  const int computerGames = Roll(5);
+  if (g_.SideController.at(off_) == "C" && c_.slots.GamesPlayed.at(off_) >= computerGames) {
     auto helped = [this] {
       return (c_rate_ > 0.25 && c_.rules.SeasonUsagePenalties == 1) || c_.rules.GameUsagePenalties == 1;
     };
@@ -1196,13 +1197,16 @@ std::string PassResult::Draw() {
     const HistoryRates& history = c_.slots.SlotHistoryRates.at(def_);
     const double faced = defense.OppPassAttempts + 1.0;
     const int defGames = c_.slots.GamesPlayed.at(def_);
-    if (history.rComp != 0 && defGames >= Roll(3) + 1) {
+    const int compGames = Roll(3) + 1;
+    if (history.rComp != 0 && defGames >= compGames) {
       c_rate_ += std::clamp((history.rComp / 100 - defense.OppCompletions / faced) * 1.2, -0.1, 0.1);
     }
-    if (history.rInt != 0 && defGames >= Roll(3) + 1) {
+    const int intGames = Roll(3) + 1;
+    if (history.rInt != 0 && defGames >= intGames) {
       i_ += std::clamp((history.rInt / 100 - defense.OppInterceptionsThrown / faced) * 1.2, -0.03, 0.03);
     }
-    if (history.rSack != 0 && defGames >= Roll(3) + 1) {
+    const int sackGames = Roll(3) + 1;
+    if (history.rSack != 0 && defGames >= sackGames) {
       s_ += std::clamp((history.rSack - defense.OppTimesSacked / faced) * 1.2, -0.03, 0.03);
     }
   }
@@ -1272,7 +1276,8 @@ std::string PassResult::Draw() {
     } else if (ratio > 1.05) {
       below = 3;
     }
-    if (below > 0 && Roll(10) < below && result == "I") result = "X";
+    const int dropped = Roll(10);
+    if (below > 0 && dropped < below && result == "I") result = "X";
   }
 
   g_.PassPointsTally += g_.OnFieldPassCoverage;

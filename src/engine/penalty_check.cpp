@@ -54,8 +54,9 @@ void DrawOffensiveLineman(PenaltyContext& c) {
   g.FoulLineman = 0;
   for (int tries = 0; tries < kCandidateTries && g.FoulLineman == 0; ++tries) {
     const int32_t player = OffenseSlotPlayer(c, 6 + dice.RollDice(5));
-    if (dice.RollDice(10) > 8 || Ratings(c, off, player).RunBlock < dice.RollDice(7) + 3)
-      g.FoulLineman = player;
+    const int32_t anyone = dice.RollDice(10);
+    const int32_t weak = dice.RollDice(7) + 3;
+    if (anyone > 8 || Ratings(c, off, player).RunBlock < weak) g.FoulLineman = player;
     if (Chance(dice, 1, 2)) {
       // Match-ups at the line: a lineman beaten by his man is the one who grabs.
       for (int m = 0; m < 5; ++m) {
@@ -68,8 +69,8 @@ void DrawOffensiveLineman(PenaltyContext& c) {
         }
       }
     }
-    if (g.PenaltyKind == "OFFPRE" && Chance(dice, 1, 2))
-      g.FoulLineman = OffenseSlotPlayer(c, 6 + dice.RollDice(5));
+    const bool early = Chance(dice, 1, 2);
+    if (g.PenaltyKind == "OFFPRE" && early) g.FoulLineman = OffenseSlotPlayer(c, 6 + dice.RollDice(5));
   }
   g.FoulLinemanName = CandidateName(c, off, g.FoulLineman);
 }
@@ -91,13 +92,17 @@ void DrawKickoffBlocker(PenaltyContext& c) {
     }
     const PlayerRatings& ratings = c.slots.SlotRatings[side][index];
     bool candidate = false;
+    const int32_t blockLimit = dice.RollDice(2) + 3;
+    const bool third = Chance(dice, 1, 3);
+    const bool rare = Chance(dice, 1, 1000);
     if (IsOneOf(Trim(player.OffensePosition), {"G", "T", "C", "C-G", "C-G-T", "C-T", "G-T", "OL"}) &&
-        (ratings.RunBlock <= 4 || (ratings.RunBlock <= dice.RollDice(2) + 3 && Chance(dice, 1, 3)) ||
-         Chance(dice, 1, 1000))) {
+        (ratings.RunBlock <= 4 || (ratings.RunBlock <= blockLimit && third) || rare)) {
       candidate = true;
     }
-    if (Chance(dice, 1, 3) && IsOneOf(Trim(player.DefensePosition), {"DE", "DT", "DL", "LB", "OLB", "ILB"}) &&
-        ratings.TotalDefense <= dice.RollDice(2) + 2) {
+    const bool defender = Chance(dice, 1, 3);
+    const int32_t defenseLimit = dice.RollDice(2) + 2;
+    if (defender && IsOneOf(Trim(player.DefensePosition), {"DE", "DT", "DL", "LB", "OLB", "ILB"}) &&
+        ratings.TotalDefense <= defenseLimit) {
       candidate = true;
     }
     if (candidate) found = p;

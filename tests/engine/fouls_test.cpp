@@ -134,6 +134,7 @@ TEST(OffensivePenalty, InterferenceOnADeflectedPassIsHolding) {
     f.game.PassResult = "C";
     f.game.PassDeflected = "Y";
     f.RunHolding();
+    f.Roll(2, 100);   // the passer over the line: drawn though he did not scramble
     f.Roll(2, 50);    // no ineligible man
     f.Roll(10, 100);  // interference on the completion
     f.Offensive();
@@ -151,6 +152,7 @@ TEST(OffensivePenalty, IntentionalGroundingCostsTheDown) {
   f.play.Passer = 6;
   f.RunHolding();
   f.game.DecisionCode = "";
+  f.Roll(2, 100);
   f.Roll(2, 50);
   f.Roll(7, 100);  // grounding
   f.Offensive();
@@ -169,6 +171,7 @@ TEST(OffensivePenalty, GroundingOnlyByTheQuarterbackOnAnUntouchedPass) {
   f.play.Passer = 6;
   f.game.PassDropped = "Y";
   f.RunHolding();
+  f.Roll(2, 100);
   f.Roll(2, 50);
   f.Roll(7, 100);
   f.Offensive();
@@ -293,6 +296,7 @@ TEST(DefensivePenalty, HalfTheDistanceToTheDefencesGoal) {
     f.game.YardsToGoal = k.toGoal;
     f.Roll(1, 10);    // first draw: the front
     f.Roll(1, 10);    // the block attempt draws the flag
+    f.Roll(2, 50);    //   and the one in fifty is drawn too
     f.Roll(10, 100);  // roughing
     f.game.DecisionCode = "A";
     f.Defensive();
@@ -446,5 +450,45 @@ TEST(DefensivePenalty, ComputerOffenceWeighsAFieldGoalAgainstTheScore) {
   }
 }
 
+// A condition decided by its first part still makes the draws named after it: the passer over
+// the line is drawn on every pass, scramble or not; the punt-block flag draws its one in fifty
+// whether or not the block was called; a field goal's foul draw is made whatever the kick did.
+TEST(OffensivePenalty, EveryDrawOfAConditionIsMade) {
+  for (const char* scrambled : {"N", "Y"}) {
+    FoulFixture f;
+    f.game.PlayKind = 2;
+    f.game.PassResult = "K";  // a sack: never over the line
+    f.play.QBScrambled = scrambled;
+    f.RunHolding();
+    f.Roll(1, 100);  // over the line, had he thrown
+    f.Roll(2, 50);
+    f.Offensive();
+    EXPECT_EQ(f.game.PenaltyName, "Offense Holding") << scrambled;
+  }
+}
+
+TEST(DefensivePenalty, EveryDrawOfAConditionIsMade) {
+  struct Case {
+    const char* name;
+    const char* returnCall;
+    int32_t rush;
+  };
+  for (const Case& k : std::vector<Case>{{"block called, rush fails", "BLOCK", 9},
+                                         {"no block called", "RETURN", 1},
+                                         {"block called and on", "BLOCK", 1}}) {
+    FoulFixture f;
+    f.game.PlayKind = 3;
+    f.game.PuntReturnCall = k.returnCall;
+    f.game.YardsToGoal = 40;
+    f.Roll(1, 10);  // the front
+    f.Roll(k.rush, 10);
+    f.Roll(2, 50);  // drawn even when the block already decided
+    const bool roughing = std::string(k.returnCall) == "BLOCK" && k.rush < 9;
+    if (roughing) f.Roll(10, 100);
+    f.game.DecisionCode = "A";
+    f.Defensive();
+    EXPECT_EQ(f.game.PenaltyName == "Defense Roughing Kicker", roughing) << k.name;
+  }
+}
 }  // namespace
 }  // namespace huddle

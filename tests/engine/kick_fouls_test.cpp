@@ -87,7 +87,7 @@ TEST(PreSnapOffensePenalty, WhichFoulBeforeTheSnap) {
             2,
             600,
             0,
-            {{1, 10}, {7, 7}, {2, 20}, {2, 2}},
+            {{1, 10}, {7, 7}, {360, 360}, {2, 20}, {2, 2}},
             "Offense Delay Of Game - Team",
             0},
            {"play clock on: false start",
@@ -98,7 +98,7 @@ TEST(PreSnapOffensePenalty, WhichFoulBeforeTheSnap) {
             2,
             600,
             0,
-            {{1, 10}, {7, 7}, {2, 20}, {2, 2}, {2, 3}},
+            {{1, 10}, {7, 7}, {360, 360}, {2, 20}, {2, 2}, {2, 3}},
             "Offense False Start - Off9",
             9},
            {"snap infraction",
@@ -109,7 +109,7 @@ TEST(PreSnapOffensePenalty, WhichFoulBeforeTheSnap) {
             2,
             600,
             0,
-            {{1, 10}, {7, 7}, {1, 20}, {2, 2}},
+            {{1, 10}, {7, 7}, {360, 360}, {1, 20}, {2, 2}},
             "Offense Snap Infraction - Off9 ",
             9},
            {"late lead runs the clock",
@@ -131,7 +131,7 @@ TEST(PreSnapOffensePenalty, WhichFoulBeforeTheSnap) {
             2,
             600,
             0,
-            {{5, 10}, {1, 2}, {8, 10}},
+            {{5, 10}, {1, 2}, {8, 10}, {10, 10}},
             "Offense Delay Of Game - Team",
             0},
            {"hurry-up pace false start",
@@ -142,7 +142,7 @@ TEST(PreSnapOffensePenalty, WhichFoulBeforeTheSnap) {
             2,
             600,
             0,
-            {{1, 10}, {7, 7}, {2, 20}, {1, 2}, {2, 3}},
+            {{1, 10}, {7, 7}, {360, 360}, {2, 20}, {1, 2}, {2, 3}},
             "Offense False Start - Off9",
             9},
            {"called delay",
@@ -330,8 +330,10 @@ TEST(PuntReturnBlockPenalty, KickoffReturnHalvesTheSpotToEven) {
     f.Roll(5, 10);   // illegal block
     f.Roll(3, 10);   // the receiving side starts at its own 17
     f.Roll(1, 1);    // the return up to the foul
+    f.Roll(1, 50);   // each of the two cuts draws its halving too
+    f.Roll(2, 2);
     f.Roll(1, 50);
-    f.Roll(1, 50);
+    f.Roll(2, 2);
     f.Run(PuntReturnBlockPenalty);
     EXPECT_EQ(f.game.PenalizedPlayer, 9) << k.spot;
     EXPECT_EQ(f.game.PenaltyYards, k.yards) << k.spot;
@@ -359,7 +361,9 @@ TEST(PuntReturnBlockPenalty, KickoffBlockerComesFromTheReceivingSide) {
   f.Roll(1, 10);   // receiving side at its own 19
   f.Roll(20, 30);  // the return up to the foul: 9 + 20 = 29
   f.Roll(50, 50);  // 70 is not below 29
+  f.Roll(2, 2);
   f.Roll(50, 50);
+  f.Roll(2, 2);
   f.Run(PuntReturnBlockPenalty);
   EXPECT_EQ(f.game.PenaltyText, "Holding-Receiving Team - Blocker");
   EXPECT_EQ(f.game.PenalizedPlayer, 44);
@@ -434,6 +438,37 @@ TEST(KickoffPenalty, TheWindowIsAskedAgainUntilItAnswers) {
     EXPECT_EQ(f.hooks.windows.size(), k.windows) << k.name;
     EXPECT_EQ(f.game.PenaltyText, "Rec Team-12 Men On Field - Team") << k.name;
     EXPECT_EQ(f.game.PenaltyEnforced, k.enforced) << k.name;
+  }
+}
+
+// A condition decided by its first part still makes the draws named after it: the same script
+// serves a team from before and after 2005 (snap infraction) and a trailing offence early and a
+// leading one late (the late lead).
+TEST(PreSnapOffensePenalty, EveryDrawOfAConditionIsMade) {
+  struct Case {
+    const char* name;
+    int16_t seasonYear;
+    int32_t quarter, offenseScore;
+    const char* text;
+  };
+  for (const Case& k : std::vector<Case>{
+           {"old team, first quarter, trailing", 1990, 1, 0, "Offense Delay Of Game - Team"},
+           {"new team, first quarter, trailing", 2006, 1, 0, "Offense Snap Infraction - Off9 "},
+           {"old team, fourth quarter, leading", 1990, 4, 21, "Offense False Start - Off9"},
+       }) {
+    KickFixture f;
+    f.slots.SlotTeams[1].SeasonYear = k.seasonYear;
+    f.game.Quarter = k.quarter;
+    f.game.QuarterClock = 200;
+    f.game.Score = {0, k.offenseScore, 3};
+    f.Roll(1, 10);     // no false start at first
+    f.Roll(7, 7);      // the late lead: 3 + 7 is below 21 only
+    f.Roll(360, 360);  //   late enough
+    f.Roll(1, 20);     // the snap infraction (only a team after 2005 commits it)
+    f.Roll(2, 2);      // no pace rule
+    if (std::string(k.text).find("False Start") != std::string::npos) f.Roll(2, 3);  // the lineman
+    f.Run(PreSnapOffensePenalty);
+    EXPECT_EQ(f.game.PenaltyText, k.text) << k.name;
   }
 }
 

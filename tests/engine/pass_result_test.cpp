@@ -29,10 +29,14 @@ std::vector<Draw> QuietDraws(int x, int range) {
   return {{5, 5},
           {20, 20},
           {10, 10},  // parity, third and long
+          {5, 5},    // a computer offence's games (drawn for every offence)
           {3, 3},
           {3, 3},  // sacks already taken
           {5, 5},  // the receiver's catches this game
           {3, 3},  // pace towards real life
+          {3, 3},
+          {3, 3},
+          {3, 3},  // the defence's real-life rates (drawn though it has none)
           {2, 2},
           {4, 4},                           // interceptions already thrown
           {static_cast<double>(x), range},  // the result
@@ -58,6 +62,26 @@ TEST(PassResultFormula, DumpOffDrawsOnTheUnadjustedRatesOverAThousand) {
     EXPECT_DOUBLE_EQ(rates.CompletionRate, 0.6);
     EXPECT_DOUBLE_EQ(rates.SackShare, 0);
     EXPECT_EQ(f->game.DumpOffTally, 1);
+  }
+}
+
+// A condition decided by its first part still makes the draws named after it: a human and a
+// computer offence, with and without the defence's real-life rates, take the same draws.
+TEST(PassResultFormula, EveryDrawOfAConditionIsMade) {
+  struct Case {
+    const char* controller;
+    double historyRate;
+  };
+  for (const Case& k : {Case{"H", 0}, Case{"C", 0}, Case{"H", 55}, Case{"C", 55}}) {
+    auto f = PassFixture();
+    f->game.SideController[1] = k.controller;
+    f->slots.SlotHistoryRates[2].rComp = k.historyRate;
+    f->Script(QuietDraws(1, 1000));
+    PassRates rates;
+    std::string call = "SECONDARY";
+    FormulaContext context = f->Context();
+    EXPECT_EQ(PassResultFormula(context, rates, call), "C") << k.controller << k.historyRate;
+    EXPECT_EQ(f->dice.Remaining(), 0u) << k.controller << k.historyRate;
   }
 }
 

@@ -26,12 +26,14 @@ struct CheckFixture : test::PenaltyFixture {
   }
   // The candidate draws of a plain play: lineman in slot 9, front player in slot 1, second level
   // in slot 5, defensive back in slot 9, receiver in slot 2.
-  // A kickoff draws its receiving-side blocker right after the lineman.
+  // A kickoff draws its receiving-side blocker right after the lineman; an accepted blocker is
+  // followed by the draws of both candidate rules, none of them met.
   void ScriptCandidates(const huddle::Rolls& kickoffBlocker = {}) {
     Roll(3, 5);
     Roll(10, 10);
+    Roll(7, 7);  // the rating limit, drawn though the first draw already took him
     Roll(2, 2);
-    if (game.PenaltyKind == "OFFPRE") Roll(2, 2);
+    Roll(2, 2);  // not a random lineman (drawn for every kind of foul)
     Rolls(kickoffBlocker);
     for (int32_t slotRoll : {1, 2, 2}) {
       Roll(slotRoll, 4);
@@ -101,7 +103,8 @@ TEST(CheckPenalty, DispatchByClass) {
       f.slots.SlotPlayers[1][50].OffensePosition = "G";
       f.slots.SlotRatings[1][50].RunBlock = 3;
     }
-    f.ScriptCandidates(k.playKind == 5 ? huddle::Rolls{{50, 75}, {2, 3}} : huddle::Rolls{});
+    f.ScriptCandidates(k.playKind == 5 ? huddle::Rolls{{50, 75}, {2, 2}, {3, 3}, {1000, 1000}, {3, 3}, {2, 2}}
+                                       : huddle::Rolls{});
     if (k.playKind == 3) f.dice.Push(0.5);
     f.Rolls(k.rolls);
     f.Check();
@@ -120,8 +123,10 @@ TEST(CheckPenalty, ClipOnAKickoffIsChargedToTheReceivingSide) {
   f.game.YardsGained = 30;
   f.slots.SlotPlayers[1][50].OffensePosition = "G";
   f.slots.SlotRatings[1][50].RunBlock = 3;
-  f.ScriptCandidates({{50, 75}, {2, 3}});
-  f.Rolls({{10, 10}, {1, 5}, {4, 10}, {1, 10}, {1, 10}, {20, 30}, {50, 50}, {50, 50}});  // the foul
+  f.ScriptCandidates({{50, 75}, {2, 2}, {3, 3}, {1000, 1000}, {3, 3}, {2, 2}});
+  f.Rolls(
+      {{10, 10}, {1, 5}, {4, 10}, {1, 10}, {1, 10}, {20, 30}, {50, 50}, {2, 2}, {50, 50}, {2, 2}});  // the
+                                                                                                     // foul
   f.Check();
   EXPECT_EQ(f.game.PenaltyChoiceSide, 2);
   EXPECT_EQ(f.game.PenalizedSide, 1);
@@ -143,7 +148,8 @@ TEST(CheckPenalty, KickoffBlockerIsAFieldablePlayerOfTheSide) {
   f.slots.lineups.Sidelined[1][41] = 1;
   players[42].Inactive = 99;
   players[43].Team = 11;
-  f.ScriptCandidates({{40, 75}, {41, 75}, {42, 75}, {43, 75}, {44, 75}, {2, 3}});
+  f.ScriptCandidates(
+      {{40, 75}, {41, 75}, {42, 75}, {43, 75}, {44, 75}, {2, 2}, {3, 3}, {1000, 1000}, {3, 3}, {2, 2}});
   f.Check();
   EXPECT_EQ(f.game.FoulLineman, 44);
   EXPECT_EQ(f.game.FoulLinemanName, "P44");
@@ -156,9 +162,10 @@ TEST(CheckPenalty, BeatenLinemanAtTheLineIsTheCandidate) {
   f.slots.SlotRatings[2][21].RunDefense = 5;
   f.slots.SlotRatings[2][21].PassRush = 5;
   f.slots.SlotRatings[1][8].RunBlock = 9;
-  f.Rolls({{3, 5}, {10, 10}, {1, 2}});  // slot 9 qualifies; match-ups follow
-  f.Rolls({{1, 5}, {4, 4}});            // slot 11 against the front's slot 1: beaten
+  f.Rolls({{3, 5}, {10, 10}, {7, 7}, {1, 2}});  // slot 9 qualifies; match-ups follow
+  f.Rolls({{1, 5}, {4, 4}});                    // slot 11 against the front's slot 1: beaten
   f.Rolls({{3, 5}, {1, 4}, {5, 5}, {2, 2}, {1, 4}, {3, 5}, {1, 4}, {3, 5}, {1, 4}});
+  f.Roll(2, 2);  // not a random lineman
   for (int32_t slotRoll : {1, 2, 2}) f.Rolls({{slotRoll, 4}, {2, 2}});
   f.Roll(2, 5);
   f.Roll(50, 100);
@@ -170,9 +177,9 @@ TEST(CheckPenalty, RejectedDrawsAreDrawnAgain) {
   CheckFixture f;
   f.game.PenaltyKind = "DEFPRE";
   f.slots.SlotRatings[1][9].RunBlock = 5;
-  f.Rolls({{3, 5}, {1, 10}, {1, 7}, {2, 2}});          // 5 is not below 1 + 3: no lineman yet
-  f.Rolls({{4, 5}, {10, 10}, {2, 2}});                 // slot 10
-  f.Rolls({{1, 4}, {1, 2}, {1, 15}, {2, 4}, {2, 2}});  // no sacks: rejected; then slot 2
+  f.Rolls({{3, 5}, {1, 10}, {1, 7}, {2, 2}, {2, 2}});   // 5 is not below 1 + 3: no lineman yet
+  f.Rolls({{4, 5}, {10, 10}, {7, 7}, {2, 2}, {2, 2}});  // slot 10
+  f.Rolls({{1, 4}, {1, 2}, {1, 15}, {2, 4}, {2, 2}});   // no sacks: rejected; then slot 2
   f.Rolls({{2, 4}, {2, 2}, {2, 4}, {2, 2}, {2, 5}});
   f.Roll(50, 100);
   f.Check();
@@ -356,5 +363,28 @@ TEST(SetPenaltyRevealLine, FlagLine) {
   }
 }
 
+// A condition decided by its first part still makes the draws named after it: the lineman's
+// rating limit after the one-in-five choice, the random lineman's chance on every foul, and the
+// kickoff blocker's further chances after a weak blocking rating.
+TEST(CheckPenalty, EveryDrawOfAConditionIsMade) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    int32_t playKind;
+  };
+  for (const Case& k : std::vector<Case>{{"pre-snap foul of the defence", "DEFPRE", 1},
+                                         {"kickoff out of bounds", "KICKOB", 5}}) {
+    CheckFixture f;
+    f.game.PenaltyKind = k.kind;
+    f.game.PlayKind = k.playKind;
+    f.slots.SlotPlayers[1][50].OffensePosition = "G";
+    f.slots.SlotRatings[1][50].RunBlock = 3;
+    f.ScriptCandidates(k.playKind == 5 ? huddle::Rolls{{50, 75}, {2, 2}, {3, 3}, {1000, 1000}, {3, 3}, {2, 2}}
+                                       : huddle::Rolls{});
+    if (k.playKind == 1) f.Roll(50, 100);
+    f.Check();
+    EXPECT_EQ(f.game.FoulLineman, k.playKind == 5 ? 50 : 9) << k.name;
+  }
+}
 }  // namespace
 }  // namespace huddle
