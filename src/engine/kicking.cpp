@@ -188,7 +188,8 @@ double KickReturnYardage(FormulaContext& c, double a, int32_t returns, int32_t t
     }
   }
   if (receivingYear == 1965) avg += 1;
-  if (game.KickReturnTouchdowns > 0 && draw.Roll(10) < 6) T = 0;
+  const int32_t scoredToday = draw.Roll(10);
+  if (game.KickReturnTouchdowns > 0 && scoredToday < 6) T = 0;
   R = std::max(R, 3.0);
   const double share = T / (real.KickReturns + 1);
   if (share > 0.15) {
@@ -295,12 +296,15 @@ double KickReturnYardage(FormulaContext& c, double a, int32_t returns, int32_t t
     f = g.YardsToGoal;
   }
   // 16-19.
-  if (f > 70 && ScoreDifference(g) > 19 && draw.Roll(10) < 10) f = draw.Roll(30) + 30;
+  const int32_t blowout = draw.Roll(10);
+  if (f > 70 && ScoreDifference(g) > 19 && blowout < 10) f = draw.Roll(30) + 30;
   if (f > L + 5 && L < 60) f = L + 3;
   if (g.PlayCall == "KICKDEEP") {
-    if (f < 12 && draw.Roll(10) < 10) f = draw.Roll(5) + 8;
+    const int32_t shortReturn = draw.Roll(10);
+    if (f < 12 && shortReturn < 10) f = draw.Roll(5) + 8;
   } else if (g.PlayCall == "KICKANGLE") {
-    if (f < 10 && draw.Roll(10) < 10) f = draw.Roll(5) + 5;
+    const int32_t shortReturn = draw.Roll(10);
+    if (f < 10 && shortReturn < 10) f = draw.Roll(5) + 5;
   }
   f = std::max(f, 0.0);
   if (g.YardsToGoal - f >= 100) f = g.YardsToGoal - 99;
@@ -396,12 +400,19 @@ int32_t PuntDistance(FormulaContext& c, double& p) {
   if (g.PlayCall == "PUNTSIDELINE" && draw.Roll(10) == 1) d -= 15;
   const int32_t o = d - g.YardsToGoal;
   if (g.PlayCall == "PUNTSIDELINE") {
-    if (o >= 0 && o <= draw.Roll(10) + 10 && draw.Roll(7) <= 6) d = g.YardsToGoal - draw.Roll(12);
+    const int32_t corner = draw.Roll(10) + 10;
+    const int32_t outOfBounds = draw.Roll(7);
+    if (o >= 0 && o <= corner && outOfBounds <= 6) d = g.YardsToGoal - draw.Roll(12);
   } else if (g.PlayCall == "PUNTDEEP") {
-    if (o >= 0 && o <= draw.Roll(10) + 10 && draw.Roll(3) == 1) d = g.YardsToGoal - draw.Roll(15);
+    const int32_t corner = draw.Roll(10) + 10;
+    const int32_t downed = draw.Roll(3);
+    if (o >= 0 && o <= corner && downed == 1) d = g.YardsToGoal - draw.Roll(15);
   }
-  if (g.PlayCall == "PUNTDEEP" && g.YardsToGoal - d < draw.Roll(5) + 10 && draw.Roll(3) < 3)
-    d = g.YardsToGoal;
+  if (g.PlayCall == "PUNTDEEP") {
+    const int32_t near = draw.Roll(5) + 10;
+    const int32_t intoEndZone = draw.Roll(3);
+    if (g.YardsToGoal - d < near && intoEndZone < 3) d = g.YardsToGoal;
+  }
   d = std::clamp(d, 0, std::max(g.YardsToGoal, 0));
   g.TempInteger = d;
   return d;
@@ -518,8 +529,9 @@ double PuntReturnYardage(FormulaContext& c, double& p, double& R, double& W, dou
     f = (30.0 * 8 - W * L) / (30 - W);
   }
   // 16-17: the touchdown test, then the spread of an ordinary return.
+  const int32_t returns = draw.Roll(50);
   if (league.PuntReturnTouchdowns + game.PuntReturnTouchdowns >= real.PuntReturnTouchdowns &&
-      league.PuntReturns < draw.Roll(50) && L > 30) {
+      league.PuntReturns < returns && L > 30) {
     L = draw.Roll(20) + 10;
   }
   double U = 0;
@@ -547,7 +559,8 @@ double PuntReturnYardage(FormulaContext& c, double& p, double& R, double& W, dou
     U = provenScorer ? 99 : L;
   }
   // 18-21.
-  if (U > 50 && ScoreDifference(g) > 19 && draw.Roll(10) < 10) U = draw.Roll(30) + 30;
+  const int32_t blowout = draw.Roll(10);
+  if (U > 50 && ScoreDifference(g) > 19 && blowout < 10) U = draw.Roll(30) + 30;
   if (real.BaseYear > 93 && real.PuntReturns == 0 && U > 10) U = draw.Roll(10) + 10;
   U = std::min(std::max(U, -5.0), D);
   if (D - U > 99) U = 1;
@@ -673,8 +686,10 @@ std::string ExtraPointResult(FormulaContext& c, double& p) {
   }
   std::string code = "M";
   if (draw.Roll(1000) <= VbInt(1000 * p + 0.5)) code = "G";
-  if (p >= 0.999 && draw.Roll(10) < 9) code = "G";
-  if (code == "M" && draw.Roll(3) == 1) code = "BK";
+  const int32_t sure = draw.Roll(10);
+  if (p >= 0.999 && sure < 9) code = "G";
+  const int32_t blocked = draw.Roll(3);
+  if (code == "M" && blocked == 1) code = "BK";
   if (draw.Roll(100) < n) code = "F";
   g.DecisionCode = code;
   return code;

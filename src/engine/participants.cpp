@@ -141,7 +141,8 @@ class Picks {
         g_.PassDefender = 0;
         for (; cycles < kMaxPickCycles && g_.PassDefender == 0; ++cycles) PassDefenderCycle();
         // A blitzer was after the passer: practically never the one who broke up the pass.
-        if (!(Blitzes(g_.PassDefender) && Roll(30000) < 30000)) break;
+        const int32_t blitzer = Roll(30000);
+        if (!(Blitzes(g_.PassDefender) && blitzer < 30000)) break;
       }
       if (cycles >= kMaxPickCycles && Blitzes(g_.PassDefender)) g_.PassDefender = 0;
     }
@@ -169,7 +170,8 @@ class Picks {
       const int32_t r = Roll(rollSize);
       const double ws = w[static_cast<size_t>(s)];
       if (ws > 0 && ws >= r) taken = OffensePlayer(s);
-      if (ws > 0 && Roll(nobodySize) == 1) {
+      const int32_t nobody = Roll(nobodySize);
+      if (ws > 0 && nobody == 1) {
         taken = 0;
         break;
       }
@@ -284,7 +286,9 @@ class Picks {
         w = 0;
       } else if (anyLinebacker) {
         if (Roll(100) < 45) w = 0;
-        if (Roll(10) + 15 < g_.InterceptionDepth && Roll(10) < 9) w = 0;
+        const int32_t deep = Roll(10) + 15;
+        const int32_t usually = Roll(10);
+        if (deep < g_.InterceptionDepth && usually < 9) w = 0;
       } else if (IsDefensiveBack(code)) {
         if (Roll(10) <= 2) w = 0;
       }
@@ -298,8 +302,10 @@ class Picks {
     if (g_.PassDeflected == "Y" && g_.PassDepth > 10) {
       if (Roll(100) <= 99 && IsDefensiveBack(code)) w = 0;
     }
-    if (Blitzes(p) && Roll(30000) < 30000) w = 0;
-    if (p == g_.QbSpy && Roll(30000) < 30000) w = 0;
+    const int32_t blitzer = Roll(30000);
+    if (Blitzes(p) && blitzer < 30000) w = 0;
+    const int32_t spy = Roll(30000);
+    if (p == g_.QbSpy && spy < 30000) w = 0;
 
     if (w >= Roll(100)) g_.Interceptor = p;
 
@@ -343,7 +349,8 @@ class Picks {
     int64_t w = v;
 
     // Ahead of his real pace this season: less; behind it: more.
-    if (league.Games != 0 && league.Sacks >= Roll(5) && rate1.count > 0) {
+    const int32_t sacks = Roll(5);
+    if (league.Games != 0 && league.Sacks >= sacks && rate1.count > 0) {
       if (RatioAbove(rate2, rate1, 11, 10)) {
         w = RoundFraction(3 * w, 10);
       } else if (RatioAbove(rate2, rate1, 105, 100)) {
@@ -413,7 +420,8 @@ class Picks {
       const bool blitz = Blitzes(p);
       w = 10.0 * DefenseRatings(p).PassRush;
       if (blitz) w *= 40;
-      if (w < 1 && Roll(100) == 1) w = 1;
+      const int32_t lift = Roll(100);
+      if (w < 1 && lift == 1) w = 1;
       const std::string_view own = DefensePosition(p);
       if (IsOneOf(own, {"DE", "DL", "DT"})) {
         // a lineman rushes on every pass
@@ -443,7 +451,8 @@ class Picks {
       const std::string_view own = DefensePosition(p);
       w = 10.0 * DefenseRatings(p).PassDefense + 1;
       if (!IsOneOf(own, {"DL", "DE", "DT"})) w += 2;
-      if (g_.DoubledReceivers[1] == g_.BallCarrier && Roll(3) == 1 && r == 11) w *= 3;
+      const int32_t doubled = Roll(3);
+      if (g_.DoubledReceivers[1] == g_.BallCarrier && doubled == 1 && r == 11) w *= 3;
       if (IsOneOf(own, {"LB", "ILB", "OLB", "DE-LB"})) w *= 5;
       if ((g_.PlayCall == "LONG" || g_.PlayCall == "BOMB") && !own.empty()) {
         if (IsDefensiveBack(own)) {
@@ -462,7 +471,8 @@ class Picks {
         if (covers && routeAway) w *= 3;
       }
       w = std::max(w, 1.0);
-      if (p == g_.Interceptor && Roll(10) < 10) w = 0;
+      const int32_t again = Roll(10);
+      if (p == g_.Interceptor && again < 10) w = 0;
     }
     if (w >= r) g_.PassDefender = p;
     const int32_t k = Roll(4) + 7;

@@ -193,9 +193,10 @@ std::string FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempt
       if (g.PlayCall == "QBKNEEL" || g.PlayCall == "TAKESAFETY") result = "N";
       if (g.PlayCall == "BADSNAP") result = "Y";
       if (g.PlayCall == "FUMBLEPUNT" && draw.Roll(3) == 1) result = "Y";
-      if (g.PlayCall == "MEDIUM" && g.PassRoute == "LADDER" && g.YardsGained < draw.Roll(7) + 10 &&
-          draw.Roll(5) == 1) {
-        result = "Y";
+      if (g.PlayCall == "MEDIUM" && g.PassRoute == "LADDER") {
+        const int32_t shortGain = draw.Roll(7) + 10;
+        const int32_t loose = draw.Roll(5);
+        if (g.YardsGained < shortGain && loose == 1) result = "Y";
       }
       if (g.YardsGained >= g.YardsToGoal || (g.PlayKind <= 2 && g.YardsToGoal - g.YardsGained > 99) ||
           g.Touchdown == "Y" || g.Safety == "Y" || g.PuntOutcome == "BK" || g.PassResult == "X" ||
@@ -204,7 +205,8 @@ std::string FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempt
       }
       if (result == "Y" && g.PlayCall == "PITCH" && g.YardsGained < 0 && draw.Roll(3) == 1)
         g.PitchFumbled = "Y";
-      if (g.ReturnLateral == 1 && draw.Roll(10) == 1) result = "Y";
+      const int32_t lateral = draw.Roll(10);
+      if (g.ReturnLateral == 1 && lateral == 1) result = "Y";
     }
     fumbles = F;
   }
@@ -232,8 +234,10 @@ int32_t FumbleReturnYardage(FormulaContext& c) {
   const int32_t a = draw.Roll(100);
   if (a >= 66 && a <= 80) {
     r = 6 * draw.Rnd();
-    if (g.FumbleOutcome == "D" && draw.Roll(4) == 1) r = 40 * draw.Rnd();
-    if (g.PitchFumbled == "Y" && draw.Roll(3) == 1) r = 100 * draw.Rnd();
+    const int32_t recovered = draw.Roll(4);
+    if (g.FumbleOutcome == "D" && recovered == 1) r = 40 * draw.Rnd();
+    const int32_t pitched = draw.Roll(3);
+    if (g.PitchFumbled == "Y" && pitched == 1) r = 100 * draw.Rnd();
   } else if (a >= 81) {
     r = 100 * draw.Rnd();
     const std::string_view position = Trim(c.slots.SlotPlayers.at(side).at(recoverer).DefensePosition);
@@ -243,14 +247,19 @@ int32_t FumbleReturnYardage(FormulaContext& c) {
       // A lineman rarely goes far, unless he has a history of it.
       const int32_t d = draw.Roll(20);
       if (draw.Roll(7) == 1 && r > d + 20) r = 100 * draw.Rnd();
-      if (draw.Roll(100) == 1 || (draw.Roll(2) == 1 && real.FumbleTouchdowns > 0) ||
-          (draw.Roll(2) == 1 && real.FumbleTouchdowns > 1)) {
+      const int32_t rare = draw.Roll(100);
+      const int32_t once = draw.Roll(2);
+      const int32_t twice = draw.Roll(2);
+      if (rare == 1 || (once == 1 && real.FumbleTouchdowns > 0) ||
+          (twice == 1 && real.FumbleTouchdowns > 1)) {
         r = 100;
       }
     }
-    if (r > 10 && ScoreDifference(g) >= 20 && draw.Roll(10) < 10) r = draw.Roll(10);
+    const int32_t blowout = draw.Roll(10);
+    if (r > 10 && ScoreDifference(g) >= 20 && blowout < 10) r = draw.Roll(10);
   }
-  if (g.FumbleOutcome == "D" && draw.Roll(2) == 1 &&
+  const int32_t owed = draw.Roll(2);
+  if (g.FumbleOutcome == "D" && owed == 1 &&
       league.FumbleTouchdowns + game.FumbleTouchdowns < real.FumbleTouchdowns) {
     r = 100;
   }
@@ -281,7 +290,8 @@ double InterceptionReturnYardage(FormulaContext& c, double& a) {
   // 1-8: the average, the touchdown weight T out of N, the long return L.
   if (a >= draw.Roll(3)) a = 2 * a + 3;
   double N = real.Interceptions + 2;
-  if (g.PassRoute == "SIDE" && draw.Roll(3) == 1) a += 25;
+  const int32_t side25 = draw.Roll(3);
+  if (g.PassRoute == "SIDE" && side25 == 1) a += 25;
   double T = real.InterceptionTouchdowns;
   if (draw.Roll(10) < 8 && touchdownsSoFar >= T) {
     T = 0;
@@ -314,7 +324,9 @@ double InterceptionReturnYardage(FormulaContext& c, double& a) {
     } else if (kind <= 4) {
       F = 2 * q + 10 * draw.Rnd();
       F -= 10 * draw.Rnd();
-      if (draw.Roll(3) == 1 && a > draw.Roll(20) + 10) F += 35 * draw.Rnd();
+      const int32_t breakaway = draw.Roll(3);
+      const int32_t beyond = draw.Roll(20) + 10;
+      if (breakaway == 1 && a > beyond) F += 35 * draw.Rnd();
     } else {
       F = q * draw.Rnd();
       F += q * draw.Rnd();
@@ -342,13 +354,16 @@ double InterceptionReturnYardage(FormulaContext& c, double& a) {
   }
   // 10: held near his real longest return.
   const double longest = real.InterceptionLong;
-  if (longest < 30 && F > longest + draw.Roll(20) + 10)
-    F = draw.Roll(2) == 1 ? longest : longest + draw.Roll(10);
+  const int32_t held = draw.Roll(20) + 10;
+  if (longest < 30 && F > longest + held) F = draw.Roll(2) == 1 ? longest : longest + draw.Roll(10);
   // 11-15: the goal line, blowouts, the end zone, the clock.
   const double X = g.InterceptionDepth - g.YardsToGoal + 100;
-  if (matchedTouchdowns && X - F < 1 && draw.Roll(10) <= 7) F = X - draw.Roll(10);
-  if (F > 30 && ScoreDifference(g) > 19 && draw.Roll(10) < 10) F = draw.Roll(20);
-  if (g.InterceptionDepth >= g.YardsToGoal && draw.Roll(5) < 5) {
+  const int32_t stopped = draw.Roll(10);
+  if (matchedTouchdowns && X - F < 1 && stopped <= 7) F = X - draw.Roll(10);
+  const int32_t blowout = draw.Roll(10);
+  if (F > 30 && ScoreDifference(g) > 19 && blowout < 10) F = draw.Roll(20);
+  const int32_t endZone = draw.Roll(5);
+  if (g.InterceptionDepth >= g.YardsToGoal && endZone < 5) {
     g.Touchdown = "N";
     F = 0;
   }
@@ -382,7 +397,8 @@ int32_t SackYardage(FormulaContext& c) {
     y = -draw.Roll(6);
     y -= draw.Roll(6);
   }
-  if (g.YardsToGoal < 99 && g.YardsToGoal - y >= 100 && draw.Roll(10) <= 9) y = g.YardsToGoal - 99;
+  const int32_t atTheOne = draw.Roll(10);
+  if (g.YardsToGoal < 99 && g.YardsToGoal - y >= 100 && atTheOne <= 9) y = g.YardsToGoal - 99;
   if (g.YardsToGoal - y >= 100) {
     y = g.YardsToGoal - 100;
     g.Safety = "Y";

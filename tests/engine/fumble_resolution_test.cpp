@@ -73,7 +73,7 @@ Script NoReturnDefense() {
   return R(1, 100) + R(2, 2);
 }
 Script NoReturnOffense() {
-  return R(1, 100) + U(0.5) + U(0.5);
+  return R(1, 100) + R(2, 2) + U(0.5) + U(0.5);  // the owed-touchdown draw, then the return shrinks
 }
 const Script kFumbleExclaimed = R(2, 3) + R(5, 20) + R(2, 2) + R(3, 15);  // "fumble!"
 const Script kNotStripped = R(2, 10) + R(4, 4) + R(10, 5);
@@ -237,8 +237,8 @@ TEST(ResolveFumble, ReturnsThatScore) {
          x.f->Real(1, 1).RushAttempts = 100;
        },
        // Return: 6 x 0.99 x 0.999 x 0.999 = 5 yards, one more than the goal line.
-       R(100, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + R(70, 100) + U(0.99) + U(0.999) + U(0.999) +
-           kFumbleExclaimed + kNotStripped + kNoChain + Recovered(1) + R(1, 5),
+       R(100, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + R(70, 100) + U(0.99) + R(4, 4) + R(3, 3) + R(2, 2) +
+           U(0.999) + U(0.999) + kFumbleExclaimed + kNotStripped + kNoChain + Recovered(1) + R(1, 5),
        4, "Y", "N", "EXTRAPOINT"},
       {"the defence goes all the way: the yards are cut to the distance",
        [](FumbleFixture& x) {

@@ -206,16 +206,32 @@ TEST(KickReturnYardage, ReturnsByCaseAndDraw) {
     f.tables.EraKickReturnAverage(1, 1940) = test::kKickReturnEra;
   };
   for (const ReturnCase& c : std::vector<ReturnCase>{
-           {"ordinary deep kick", none, 22, 40, 0, 60, {{7, 7}, {5, 40}, {80, 100}, {0.5}, {0.5}}, 23, 23},
+           {"ordinary deep kick",
+            none,
+            22,
+            40,
+            0,
+            60,
+            {{10, 10}, {7, 7}, {5, 40}, {80, 100}, {0.5}, {0.5}, {10, 10}, {10, 10}},
+            23,
+            23},
            // 2 touchdowns in 40 returns: +2 to the average, weight 2 x 1.1.
-           {"proven scorer goes the distance", provenScorer, 22, 40, 2, 60, {{7, 7}, {2, 40}}, 95, 25},
+           {"proven scorer goes the distance",
+            provenScorer,
+            22,
+            40,
+            2,
+            60,
+            {{10, 10}, {7, 7}, {2, 40}, {10, 10}, {10, 10}},
+            95,
+            25},
            {"proven scorer, ordinary return",
             provenScorer,
             22,
             40,
             2,
             60,
-            {{7, 7}, {3, 40}, {80, 100}, {0.5}, {0.5}},
+            {{10, 10}, {7, 7}, {3, 40}, {80, 100}, {0.5}, {0.5}, {10, 10}, {10, 10}},
             21,
             25},
            // Already as many touchdowns in the league and this game as in his real season.
@@ -225,7 +241,7 @@ TEST(KickReturnYardage, ReturnsByCaseAndDraw) {
             40,
             2,
             60,
-            {{6, 10}, {6, 7}, {1, 40}, {80, 100}, {0.5}, {0.5}},
+            {{6, 10}, {6, 7}, {1, 40}, {80, 100}, {0.5}, {0.5}, {10, 10}, {10, 10}},
             25,
             25},
            {"matched scorer keeps it 1 time in 7",
@@ -234,21 +250,45 @@ TEST(KickReturnYardage, ReturnsByCaseAndDraw) {
             40,
             2,
             60,
-            {{6, 10}, {7, 7}, {1, 40}},
+            {{6, 10}, {7, 7}, {1, 40}, {10, 10}, {10, 10}},
             95,
             25},
            // Without a long return one is made from the average: 1.5 x 16 = 22.5 caps a
            // touchdown at 25.5; 2.5 x 26 = 65 does not cap; 3 x 36 = 108 -> 105 grants a weight.
-           {"long from a 15 average caps the run", noLong, 15, 40, 1, 0, {{7, 7}, {1, 40}}, 26, 16},
-           {"long from a 25 average", noLong, 25, 40, 1, 0, {{7, 7}, {1, 40}}, 95, 26},
-           {"long above 90 grants a touchdown weight", noLong, 35, 40, 0, 0, {{7, 7}, {1, 40}}, 95, 36},
+           {"long from a 15 average caps the run",
+            noLong,
+            15,
+            40,
+            1,
+            0,
+            {{10, 10}, {7, 7}, {1, 40}, {10, 10}, {10, 10}},
+            26,
+            16},
+           {"long from a 25 average",
+            noLong,
+            25,
+            40,
+            1,
+            0,
+            {{10, 10}, {7, 7}, {1, 40}, {10, 10}, {10, 10}},
+            95,
+            26},
+           {"long above 90 grants a touchdown weight",
+            noLong,
+            35,
+            40,
+            0,
+            0,
+            {{10, 10}, {7, 7}, {1, 40}, {10, 10}, {10, 10}},
+            95,
+            36},
            {"no weight without one",
             noLong,
             25,
             40,
             0,
             0,
-            {{7, 7}, {1, 40}, {80, 100}, {0.5}, {0.5}},
+            {{10, 10}, {7, 7}, {1, 40}, {80, 100}, {0.5}, {0.5}, {10, 10}, {10, 10}},
             26,
             26},
            // 0.35 x 22 = 7.7; the long is cut to it and the weight removed.
@@ -258,7 +298,7 @@ TEST(KickReturnYardage, ReturnsByCaseAndDraw) {
             40,
             0,
             60,
-            {{4, 5}, {99, 100}, {7, 7}, {5, 40}, {80, 100}, {0.5}, {0.5}},
+            {{4, 5}, {99, 100}, {10, 10}, {7, 7}, {5, 40}, {80, 100}, {0.5}, {0.5}, {10, 10}},
             8,
             7.7},
            {"squib kick of a small average is 7",
@@ -267,7 +307,7 @@ TEST(KickReturnYardage, ReturnsByCaseAndDraw) {
             40,
             0,
             60,
-            {{5, 5}, {100, 100}, {7, 7}, {5, 40}, {80, 100}, {0.5}, {0.5}},
+            {{5, 5}, {100, 100}, {10, 10}, {7, 7}, {5, 40}, {80, 100}, {0.5}, {0.5}, {10, 10}},
             7,
             7},
            {"blowout redraws a long return",
@@ -276,10 +316,18 @@ TEST(KickReturnYardage, ReturnsByCaseAndDraw) {
             40,
             2,
             60,
-            {{7, 7}, {2, 40}, {3, 10}, {15, 30}},
+            {{10, 10}, {7, 7}, {2, 40}, {3, 10}, {15, 30}, {10, 10}},
             45,
             25},
-           {"blowout keeps it 1 time in 10", blowout, 22, 40, 2, 60, {{7, 7}, {2, 40}, {10, 10}}, 95, 25},
+           {"blowout keeps it 1 time in 10",
+            blowout,
+            22,
+            40,
+            2,
+            60,
+            {{10, 10}, {7, 7}, {2, 40}, {10, 10}, {10, 10}},
+            95,
+            25},
            // Before 1944 and no real returns: 30 returns of 20, one touchdown or none.
            {"pre-war returner with a touchdown weight",
             prewar,
@@ -287,7 +335,7 @@ TEST(KickReturnYardage, ReturnsByCaseAndDraw) {
             0,
             0,
             0,
-            {{7, 7}, {2, 2}, {2, 30}, {80, 100}, {0.5}, {0.5}},
+            {{10, 10}, {7, 7}, {2, 2}, {2, 30}, {80, 100}, {0.5}, {0.5}, {10, 10}, {10, 10}},
             17,
             11},
            {"pre-war returner without",
@@ -296,7 +344,7 @@ TEST(KickReturnYardage, ReturnsByCaseAndDraw) {
             0,
             0,
             0,
-            {{7, 7}, {1, 2}, {1, 30}, {80, 100}, {0.5}, {0.5}},
+            {{10, 10}, {7, 7}, {1, 2}, {1, 30}, {80, 100}, {0.5}, {0.5}, {10, 10}, {10, 10}},
             20,
             11},
        }) {
@@ -321,7 +369,18 @@ TEST(KickReturnYardage, OverusedReturnerIsSlowedAndNoted) {
   f->Real(1, kReturner).KickReturnYards = 220;
   f->Season(1, kReturner).KickReturns = 30;
   f->ThisGame(1, kReturner).KickReturns = 2;  // 32 / 11 = 2.9: major
-  f->Script({{7, 7}, {20, 50}, {5, 5}, {0.5}, {10, 10}, {5, 10}, {80, 100}, {0.5}, {0.5}, {10, 10}});
+  f->Script({{10, 10},
+             {7, 7},
+             {20, 50},
+             {5, 5},
+             {0.5},
+             {10, 10},
+             {5, 10},
+             {80, 100},
+             {0.5},
+             {0.5},
+             {10, 10},
+             {10, 10}});
   FormulaContext ctx = f->Context();
   // (22 + 1) x 0.4 = 9.2.
   EXPECT_DOUBLE_EQ(KickReturnYardage(ctx, 22, 10, 0, 60), 9);
@@ -358,6 +417,8 @@ TEST(PuntDistance, LengthByCallRollWindAndSpread) {
   const auto none = [](FormulaFixture&) {};
   // The usual spread: r = 50, Int(p + 0.5), then -3 + 5.
   const std::vector<Draw> usual = {{50, 100}, {0.5}, {3, 7}, {5, 7}};
+  // A deep punt's coffin-corner draws and its end-zone draws, none of them taking effect.
+  const std::vector<Draw> deepEnd = {{10, 10}, {3, 3}, {5, 5}, {3, 3}};
   const auto with = [&usual](std::vector<Draw> before, std::vector<Draw> after) {
     before.insert(before.end(), usual.begin(), usual.end());
     before.insert(before.end(), after.begin(), after.end());
@@ -365,39 +426,44 @@ TEST(PuntDistance, LengthByCallRollWindAndSpread) {
   };
   for (const PuntCase& c : std::vector<PuntCase>{
            // 42 + 1.6 + 1 = 44.6 -> 45 -> 47; not near the goal line.
-           {"deep punt", none, with({}, {{5, 5}}), 44.6, 47, "N"},
-           {"sideline punt", call("PUNTSIDELINE"), with({}, {{2, 10}}), 38.6, 41, "N"},
+           {"deep punt", none, with({}, deepEnd), 44.6, 47, "N"},
+           {"sideline punt", call("PUNTSIDELINE"), with({}, {{2, 10}, {10, 10}, {7, 7}}), 38.6, 41, "N"},
            {"pooch punt", call("PUNTPOOCH"), with({}, {}), 32.6, 35, "N"},
            {"quick kick", call("PUNTQUICK"), with({}, {}), 31.6, 34, "N"},
            {"let it roll", [](FormulaFixture& f) { f.game.PuntReturnCall = "LETROLL"; },
-            with({{2, 15}, {3, 5}}, {{5, 5}}), 52.6, 55, "N"},
+            with({{2, 15}, {3, 5}}, deepEnd), 52.6, 55, "N"},
            {"let it roll bounces back", [](FormulaFixture& f) { f.game.PuntReturnCall = "LETROLL"; },
-            with({{1, 15}, {10, 15}}, {{5, 5}}), 34.6, 37, "Y"},
+            with({{1, 15}, {10, 15}}, deepEnd), 34.6, 37, "Y"},
            // Quarter 1: the side that lost the toss has the wind.
            {"with the wind",
             [](FormulaFixture& f) {
               f.game.WindSpeed = 10;
               f.game.TossWinner = 2;
             },
-            with({}, {{5, 5}}), 49.6, 52, "N"},
-           {"against the wind", [](FormulaFixture& f) { f.game.WindSpeed = 10; }, with({}, {{5, 5}}), 39.6,
-            42, "N"},
-           {"after a safety", [](FormulaFixture& f) { f.game.Safety = "Y"; }, with({}, {{5, 5}, {3, 3}}),
-            57.6, 60, "N"},
+            with({}, deepEnd), 49.6, 52, "N"},
+           {"against the wind", [](FormulaFixture& f) { f.game.WindSpeed = 10; }, with({}, deepEnd), 39.6, 42,
+            "N"},
+           {"after a safety", [](FormulaFixture& f) { f.game.Safety = "Y"; }, with({}, deepEnd), 57.6, 60,
+            "N"},
            {"a 1935 punter kicks 38", [](FormulaFixture& f) { f.Real(1, kPunter).BaseYear = 85; },
-            with({}, {{5, 5}}), 38, 40, "N"},
+            with({}, deepEnd), 38, 40, "N"},
            {"overused punter",
             [](FormulaFixture& f) {
               f.rules.SpecialTeamsUsagePenalties = 1;
               f.Real(1, kPunter).Punts = 10;
               f.Season(1, kPunter).Punts = 30;
             },
-            with({}, {{5, 5}}), 44.6 * 0.8, 38, "N"},
+            with({}, deepEnd), 44.6 * 0.8, 38, "N"},
            // Shank: 45 - 5 - 20; the estimate then moves by -4 + 10.
-           {"shank", none, {{2, 100}, {0.5}, {5, 21}, {1, 10}, {4, 15}, {10, 15}, {5, 5}}, 50.6, 20, "N"},
+           {"shank",
+            none,
+            {{2, 100}, {0.5}, {5, 21}, {1, 10}, {4, 15}, {10, 15}, {10, 10}, {3, 3}, {5, 5}, {3, 3}},
+            50.6,
+            20,
+            "N"},
            {"boomer stops at the goal line",
             none,
-            {{1, 100}, {0.5}, {61, 61}, {10, 10}, {5, 5}, {3, 3}},
+            {{1, 100}, {0.5}, {61, 61}, {10, 10}, {3, 3}, {5, 5}, {3, 3}},
             44.6,
             70,
             "N"},
@@ -426,7 +492,7 @@ TEST(PuntDistance, OverusedPunterIsNoted) {
   f->rules.SpecialTeamsUsagePenalties = 1;
   f->Real(1, kPunter).Punts = 10;
   f->Season(1, kPunter).Punts = 30;
-  f->Script({{50, 100}, {0.5}, {3, 7}, {5, 7}, {5, 5}});
+  f->Script({{50, 100}, {0.5}, {3, 7}, {5, 7}, {10, 10}, {3, 3}, {5, 5}, {3, 3}});
   FormulaContext ctx = f->Context();
   double p = 42;
   PuntDistance(ctx, p);
@@ -456,18 +522,22 @@ TEST(PuntDistance, NearTheGoalLine) {
            {"too far past for a coffin corner",
             "PUNTSIDELINE",
             40,
-            {{5, 100}, {0.5}, {20, 20}, {2, 10}, {5, 10}},
+            {{5, 100}, {0.5}, {20, 20}, {2, 10}, {5, 10}, {7, 7}},
             40},
-           {"sideline punt out early", "PUNTSIDELINE", 70, {{50, 100}, {0.5}, {3, 7}, {5, 7}, {1, 10}}, 26},
+           {"sideline punt out early",
+            "PUNTSIDELINE",
+            70,
+            {{50, 100}, {0.5}, {3, 7}, {5, 7}, {1, 10}, {10, 10}, {7, 7}},
+            26},
            {"deep punt into the end zone",
             "PUNTDEEP",
             50,
-            {{50, 100}, {0.5}, {3, 7}, {5, 7}, {5, 5}, {2, 3}},
+            {{50, 100}, {0.5}, {3, 7}, {5, 7}, {10, 10}, {3, 3}, {5, 5}, {2, 3}},
             50},
            {"deep punt held short of it",
             "PUNTDEEP",
             50,
-            {{50, 100}, {0.5}, {3, 7}, {5, 7}, {5, 5}, {3, 3}},
+            {{50, 100}, {0.5}, {3, 7}, {5, 7}, {10, 10}, {3, 3}, {5, 5}, {3, 3}},
             47},
        }) {
     auto f = MakeFixture();
@@ -538,19 +608,23 @@ TEST(PuntReturnYardage, ReturnsByCaseAndDraw) {
   const auto scorer = [](FormulaFixture& f) { f.Real(2, kPuntReturner).PuntReturnTouchdowns = 1; };
   // f = (300 x 9 - 1 x 40) / 299 = 8.9; the long is redrawn as 15 (no league returns yet).
   const std::vector<Draw> ordinary = {{0.5},      {0.5},     {2, 2}, {10, 50}, {5, 20},
-                                      {100, 300}, {50, 100}, {0.5},  {0.5}};
+                                      {100, 300}, {50, 100}, {0.5},  {0.5},    {10, 10}};
   for (const PuntReturnCase& c : std::vector<PuntReturnCase>{
            {"ordinary return", none, ordinary, 9, "N"},
            {"a punt of 19 yards is not returned", [](FormulaFixture& f) { f.game.KickDistance = 19; },
             ordinary, 0, "N"},
            // Weight 11 x 1.5 = 16.5 rounds to 16: a roll of 16 scores, 99 yards cut to the 75 left.
-           {"proven scorer goes the distance", scorer, {{0.5}, {0.5}, {16, 300}}, 75, "Y"},
+           {"proven scorer goes the distance",
+            scorer,
+            {{0.5}, {0.5}, {50, 50}, {16, 300}, {10, 10}},
+            75,
+            "Y"},
            {"blowout redraws a long return",
             [](FormulaFixture& f) {
               f.Real(2, kPuntReturner).PuntReturnTouchdowns = 1;
               f.game.Score = {0, 28, 7};
             },
-            {{0.5}, {0.5}, {16, 300}, {3, 10}, {5, 30}},
+            {{0.5}, {0.5}, {50, 50}, {16, 300}, {3, 10}, {5, 30}},
             35,
             "N"},
            {"fair-catch call keeps the weight",
@@ -574,7 +648,7 @@ TEST(PuntReturnYardage, WatchingForFakesHalvesTheReturn) {
   auto f = MakeFixture();
   SetUpPuntReturner(*f);
   f->game.PuntWatchFakes = "Y";
-  f->Script({{0.5}, {0.5}, {0.5}, {2, 2}, {10, 50}, {100, 300}, {50, 100}, {0.5}, {0.5}});
+  f->Script({{0.5}, {0.5}, {0.5}, {2, 2}, {10, 50}, {100, 300}, {50, 100}, {0.5}, {0.5}, {10, 10}});
   FormulaContext ctx = f->Context();
   double p = 9, returns = 0, weight = 0, longReturn = 0;
   // p 4.5; L 40 x 0.5 = 20 (not redrawn: not above 30); f = (1350 - 20) / 299 = 4.45.
@@ -789,20 +863,32 @@ struct ExtraPointCase {
 
 TEST(ExtraPointResult, RateAndKick) {
   for (const ExtraPointCase& c : std::vector<ExtraPointCase>{
-           {"good", false, 0.95, {{950, 1000}, {1, 100}}, 0.95, "G"},
-           {"missed", false, 0.95, {{951, 1000}, {2, 3}, {1, 100}}, 0.95, "M"},
-           {"blocked 1 miss in 3", false, 0.95, {{951, 1000}, {1, 3}, {1, 100}}, 0.95, "BK"},
-           {"never below 0.5", false, 0.3, {{500, 1000}, {50, 100}}, 0.5, "G"},
+           {"good", false, 0.95, {{950, 1000}, {10, 10}, {3, 3}, {1, 100}}, 0.95, "G"},
+           {"good, the block's draw changes nothing",
+            false,
+            0.95,
+            {{950, 1000}, {1, 10}, {1, 3}, {1, 100}},
+            0.95,
+            "G"},
+           {"missed", false, 0.95, {{951, 1000}, {10, 10}, {2, 3}, {1, 100}}, 0.95, "M"},
+           {"a sure kick's draw changes nothing for others",
+            false,
+            0.95,
+            {{951, 1000}, {1, 10}, {2, 3}, {1, 100}},
+            0.95,
+            "M"},
+           {"blocked 1 miss in 3", false, 0.95, {{951, 1000}, {10, 10}, {1, 3}, {1, 100}}, 0.95, "BK"},
+           {"never below 0.5", false, 0.3, {{500, 1000}, {10, 10}, {3, 3}, {50, 100}}, 0.5, "G"},
            {"a sure kicker is good 8 times in 10 after a failed roll",
             false,
             1.0,
-            {{1000, 1000}, {8, 10}, {50, 100}},
+            {{1000, 1000}, {8, 10}, {3, 3}, {50, 100}},
             0.999,
             "G"},
            {"and misses otherwise", false, 1.0, {{1000, 1000}, {9, 10}, {2, 3}, {50, 100}}, 0.999, "M"},
            // N = 13: 0.98 - 0.12 is held at 0.98 - 0.05; a roll below N is a bad snap.
-           {"bad snap", true, 0.98, {{1, 1000}, {12, 100}}, 0.93, "F"},
-           {"no bad snap at N", true, 0.98, {{1, 1000}, {13, 100}}, 0.93, "G"},
+           {"bad snap", true, 0.98, {{1, 1000}, {10, 10}, {3, 3}, {12, 100}}, 0.93, "F"},
+           {"no bad snap at N", true, 0.98, {{1, 1000}, {10, 10}, {3, 3}, {13, 100}}, 0.93, "G"},
        }) {
     auto f = MakeFixture();
     SetUpKicker(*f);

@@ -78,7 +78,8 @@ TEST_F(ParticipantsTest, InterceptorWeightsThresholds) {
     std::function<void()> setup;
     int slot;
     Draws draws;
-    int lastPassingRoll;  // 0: never passes
+    int lastPassingRoll;                             // 0: never passes
+    Draws marks = {{30000, 30000}, {30000, 30000}};  // the blitzer's and the spy's chances
   };
   auto usedUp = [this](int p, int real, int league) {
     DefenseLine(kRealStats, p).Interceptions = static_cast<uint8_t>(real);
@@ -114,7 +115,7 @@ TEST_F(ParticipantsTest, InterceptorWeightsThresholds) {
        [&] { usedUp(6, 1, 1), game->PlayCall = "MEDIUM", game->InterceptionDepth = 30; }, 6,
        Join({modern, {{45, 100}, {10, 10}, {9, 10}}}), 3},
       {"medium: linebacker dropped by the first draw", [&] { usedUp(6, 1, 1), game->PlayCall = "MEDIUM"; }, 6,
-       Join({modern, {{44, 100}, {1, 10}}}), 0},
+       Join({modern, {{44, 100}, {1, 10}, {10, 10}}}), 0},
       {"medium: linebacker dropped deep",
        [&] { usedUp(6, 1, 1), game->PlayCall = "MEDIUM", game->InterceptionDepth = 17; }, 6,
        Join({modern, {{50, 100}, {1, 10}, {8, 10}}}), 0},
@@ -131,11 +132,20 @@ TEST_F(ParticipantsTest, InterceptorWeightsThresholds) {
       {"deep deflection: back spared",
        [&] { usedUp(9, 1, 1), game->PassDeflected = "Y", game->PassDepth = 11; }, 9,
        Join({modern, {{100, 100}}}), 3},
-      {"blitzer dropped", [&] { usedUp(6, 1, 1), game->BlitzFlag[6] = 1; }, 6,
-       Join({modern, {{29999, 30000}}}), 0},
-      {"blitzer spared", [&] { usedUp(6, 1, 1), game->BlitzFlag[6] = 1; }, 6,
-       Join({modern, {{30000, 30000}}}), 3},
-      {"spy dropped", [&] { usedUp(6, 1, 1), game->QbSpy = 6; }, 6, Join({modern, {{1, 30000}}}), 0},
+      {"blitzer dropped",
+       [&] { usedUp(6, 1, 1), game->BlitzFlag[6] = 1; },
+       6,
+       modern,
+       0,
+       {{29999, 30000}, {30000, 30000}}},
+      {"blitzer spared", [&] { usedUp(6, 1, 1), game->BlitzFlag[6] = 1; }, 6, modern, 3},
+      {"spy dropped", [&] { usedUp(6, 1, 1), game->QbSpy = 6; }, 6, modern, 0, {{30000, 30000}, {1, 30000}}},
+      {"the spy's chance is drawn for everyone",
+       [&] { usedUp(6, 1, 1), game->QbSpy = 7; },
+       6,
+       modern,
+       3,
+       {{1, 30000}, {1, 30000}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,7 +173,7 @@ TEST_F(ParticipantsTest, InterceptorWeightsThresholds) {
       slots->GamesPlayed[kDefense] = slots->RealSeasonGames[kDefense] = 0;
       c.setup();
       const int player = slots->lineups.DefenseLineup[kDefense][1][c.slot];
-      const bool takes = Run(PickInterceptor, InterceptorCycle(c.slot, c.draws, accept));
+      const bool takes = Run(PickInterceptor, InterceptorCycle(c.slot, Join({c.draws, c.marks}), accept));
       EXPECT_EQ(takes, accept <= c.lastPassingRoll) << "roll " << accept;
       if (takes) {
         EXPECT_EQ(game->Interceptor, player);
@@ -177,21 +187,38 @@ TEST_F(ParticipantsTest, InterceptorRarePicksAndEmptySlots) {
   // though the drawn linebacker passed his roll.
   slots->lineups.DefenseLineup[kDefense][1][2] = 0;
   DefenseLine(kRealStats, 6).Interceptions = 5;
-  EXPECT_TRUE(
-      Run(PickInterceptor, {{2, 11}, {6, 11}, {0.0, 0}, {1, 10}, {1, 100}, {3, 4}, {1, 30000}, {1, 3}}));
+  EXPECT_TRUE(Run(PickInterceptor, {{2, 11},
+                                    {6, 11},
+                                    {0.0, 0},
+                                    {1, 10},
+                                    {30000, 30000},
+                                    {30000, 30000},
+                                    {1, 100},
+                                    {3, 4},
+                                    {1, 30000},
+                                    {1, 3}}));
   EXPECT_EQ(game->Interceptor, 10);
 
   // A blank position in the rare pick's slot ends the cycle before its chance.
   DefenseLine(kRealStats, 6).Interceptions = 0;
   DefensePlayer(8).DefensePosition = "";
-  EXPECT_FALSE(Run(PickInterceptor, {{6, 11}, {0.0, 0}, {1, 10}, {100, 100}, {1, 4}}));
+  EXPECT_FALSE(
+      Run(PickInterceptor, {{6, 11}, {0.0, 0}, {1, 10}, {30000, 30000}, {30000, 30000}, {100, 100}, {1, 4}}));
 
   // A heavy blitz: the backs left behind come up with it 1 time in 1000.
   game->BlitzerCount = 5;
   game->BlitzFlag[6] = 1;
-  EXPECT_TRUE(
-      Run(PickInterceptor,
-          {{6, 11}, {0.0, 0}, {1, 10}, {1, 30000}, {1, 100}, {4, 4}, {2, 30000}, {1, 3}, {3, 4}, {1, 1000}}));
+  EXPECT_TRUE(Run(PickInterceptor, {{6, 11},
+                                    {0.0, 0},
+                                    {1, 10},
+                                    {1, 30000},
+                                    {30000, 30000},
+                                    {1, 100},
+                                    {4, 4},
+                                    {2, 30000},
+                                    {1, 3},
+                                    {3, 4},
+                                    {1, 1000}}));
   EXPECT_EQ(game->Interceptor, 10);
 
   // Nobody on the field: nobody, without a draw.
@@ -226,8 +253,9 @@ class SackerTest : public ParticipantsTest {
 };
 
 TEST_F(SackerTest, SackWeightsThresholds) {
-  const Draws quiet = {{1, 2}, {1, 2}, {1, 2}};  // this game's sacks: none, no halving
-  const Draws pace = Join({{{1, 5}}, quiet});
+  // The pace draw (made for everyone), then this game's sacks: none, no halving.
+  const Draws quiet = {{5, 5}, {1, 2}, {1, 2}, {1, 2}};
+  const Draws pace = {{1, 5}, {1, 2}, {1, 2}, {1, 2}};
   struct Case {
     const char* name;
     std::function<void()> setup;
@@ -242,7 +270,7 @@ TEST_F(SackerTest, SackWeightsThresholds) {
       {"on his pace", [&] { League(25, 10, 10); }, 5, pace, 11},
       {"just behind, used up: 8.5 to the even 8", [&] { League(25, 20, 19); }, 5, pace, 8},
       {"well behind: 2 w + 1, 21.5 to 22", [&] { League(25, 10, 8); }, 5, pace, 22},
-      {"no league games: no pace draw", [] {}, 5, quiet, 11},
+      {"no league games: the pace draw changes nothing", [] {}, 5, pace, 11},
       {"exhibition: the real sacks again", [&] { League(25, 10, 12), game->GameType = "E"; }, 5, pace, 11},
       {"linebacker at rest", [] {}, 6, quiet, 0},
       {"linebacker blitzing: (20 + 2) x 35", [&] { game->BlitzFlag[26] = 1; }, 6, quiet, 770},
@@ -259,7 +287,7 @@ TEST_F(SackerTest, SackWeightsThresholds) {
       {"two sacks today: halved twice",
        [&] { DefenseLine(kGameStats, 25).Sacks = 2; },
        5,
-       {{2, 2}, {1, 2}, {1, 2}},
+       {{5, 5}, {2, 2}, {1, 2}, {1, 2}},
        3},
       {"strong blocker opposite: halved", [&] { OffenseRatings(7).PassBlock = 8; }, 1,
        Join({quiet, {{2, 4}, {3, 3}}}), 6},
@@ -289,7 +317,8 @@ TEST_F(SackerTest, SackWeightsThresholds) {
 
 TEST_F(SackerTest, RarePickNamesAndBlitzers) {
   // A resting corner cannot be the sacker but his cycle's rare pick takes slot 3.
-  EXPECT_TRUE(Run(PickSacker, Join({{{8, 11}, {1, 2}, {1, 2}, {1, 2}, {1, 2000}, {3, 4}, {1, 10000}}})));
+  EXPECT_TRUE(
+      Run(PickSacker, Join({{{8, 11}, {5, 5}, {1, 2}, {1, 2}, {1, 2}, {1, 2000}, {3, 4}, {1, 10000}}})));
   EXPECT_EQ(game->Tackler, 23);
   EXPECT_EQ(game->LineDeflector, 23);
   EXPECT_EQ(game->SackerName, "Def23");
@@ -298,7 +327,8 @@ TEST_F(SackerTest, RarePickNamesAndBlitzers) {
 
   // A blitzing player's cycle has no rare pick.
   game->BlitzFlag[28] = 1;
-  EXPECT_FALSE(Run(PickSacker, Join({{{8, 11}, {1, 2}, {1, 2}, {1, 2}, {2000, 2000}, {3, 4}, {1, 10000}}})));
+  EXPECT_FALSE(
+      Run(PickSacker, Join({{{8, 11}, {5, 5}, {1, 2}, {1, 2}, {1, 2}, {2000, 2000}, {3, 4}, {1, 10000}}})));
 }
 
 // ---- Pass rushers ----
@@ -309,15 +339,18 @@ TEST_F(ParticipantsTest, PassRusherAndASecondChasingRusher) {
   game->ChasingRusher = 99;
   EXPECT_TRUE(Run(PickPassRusher, {{1, 11},
                                    {30, 50},
+                                   {100, 100},  // the floor of 1 is drawn for every player
                                    {1, 4},
                                    {2, 1000},
                                    // the second rusher: not the first again
                                    {1, 11},
                                    {1, 50},
+                                   {100, 100},
                                    {1, 4},
                                    {2, 1000},
                                    {6, 11},
                                    {1, 50},
+                                   {100, 100},
                                    {1, 4},
                                    {2, 1000},
                                    // a lineman without pass rush: weight 1 one time in 100
@@ -337,11 +370,13 @@ TEST_F(ParticipantsTest, PassRusherInQuickPlay) {
   DefenseRatings(6).PassRush = 2;  // 20, kept 1 time in 3
   EXPECT_TRUE(Run(PickPassRusher, {{6, 11},
                                    {1, 50},
+                                   {100, 100},
                                    {2, 3},
                                    {1, 4},
                                    {2, 1000},  // dropped
                                    {6, 11},
                                    {20, 50},
+                                   {100, 100},
                                    {3, 3},
                                    {1, 4},
                                    {2, 1000}}));
@@ -383,6 +418,11 @@ TEST_F(ParticipantsTest, PassDefenderWeightsThresholds) {
       {"safety on a bomb: x 10", [&] { game->PlayCall = "BOMB"; }, 10, {}, 15},
       {"the interceptor: dropped", [&] { game->Interceptor = 10; }, 10, {{9, 10}}, 0},
       {"the interceptor: spared", [&] { game->Interceptor = 10; }, 10, {{10, 10}}, 1},
+      {"another player: the interceptor's draw changes nothing",
+       [&] { game->Interceptor = 9; },
+       10,
+       {{1, 10}},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -395,7 +435,11 @@ TEST_F(ParticipantsTest, PassDefenderWeightsThresholds) {
       game->CoverageDefender[3] = 0;
       for (int p = 1; p <= 11; ++p) DefenseRatings(p).PassDefense = 0;
       c.setup();
-      const Draws cycle = Join({{{double(c.slot), 11}, {double(accept), 100}}, c.draws, {{1, 4}, {2, 1000}}});
+      // The double-coverage chance and the interceptor's draw are made for every player.
+      const Draws again = c.draws.empty() ? Draws{{10, 10}} : c.draws;
+      const Draws cycle = Join({{{double(c.slot), 11}, {double(accept), 100}, {2, 3}},
+                                again,
+                                {{1, 4}, {2, 1000}, {30000, 30000}}});
       const bool takes = Run(PickPassDefender, cycle);
       EXPECT_EQ(takes, accept <= c.lastPassingRoll) << "roll " << accept;
       if (takes) {
@@ -409,22 +453,28 @@ TEST_F(ParticipantsTest, PassDefenderDoubleCoverageBonusAndBlitzerRedraw) {
   // A linebacker in zone, not covering: 3 x 5 x 0.5 = 7.5; tripled only on a roll of exactly 11
   // with the double-covered first receiver as the target.
   game->DoubledReceivers[1] = 3;
-  EXPECT_TRUE(Run(PickPassDefender, {{6, 11}, {11, 100}, {1, 3}, {1, 4}, {2, 1000}}));
+  EXPECT_TRUE(
+      Run(PickPassDefender, {{6, 11}, {11, 100}, {1, 3}, {10, 10}, {1, 4}, {2, 1000}, {30000, 30000}}));
   EXPECT_EQ(game->PassDefender, 6);
-  EXPECT_FALSE(Run(PickPassDefender, {{6, 11}, {11, 100}, {2, 3}, {1, 4}, {2, 1000}}));
+  EXPECT_FALSE(Run(PickPassDefender, {{6, 11}, {11, 100}, {2, 3}, {10, 10}, {1, 4}, {2, 1000}}));
 
   // A blitzer's break-up is drawn again.
   game->DoubledReceivers[1] = 0;
   game->BlitzFlag[9] = 1;
   EXPECT_TRUE(Run(PickPassDefender, {{9, 11},
                                      {1, 100},
+                                     {2, 3},
+                                     {10, 10},
                                      {1, 4},
                                      {2, 1000},
                                      {29999, 30000},  // redrawn
                                      {10, 11},
                                      {1, 100},
+                                     {2, 3},
+                                     {10, 10},
                                      {1, 4},
-                                     {2, 1000}}));
+                                     {2, 1000},
+                                     {30000, 30000}}));  // drawn though he does not blitz
   EXPECT_EQ(game->PassDefender, 10);
   EXPECT_EQ(game->PassDefenderName, "Def10");
 }

@@ -173,7 +173,7 @@ TEST(FumbleChance, FactorsOfTheFumbleFigure) {
     auto f = MakeFixture();
     SetUpRun(*f);
     c.setUp(*f);
-    f->Script({{3000, 3000}});
+    f->Script({{3000, 3000}, {10, 10}});  // the draw and the return lateral's one in ten
     Touches t;
     FormulaContext ctx = f->Context();
     EXPECT_EQ(FumbleChance(ctx, t.fumbles, t.rush, t.receptions, t.puntReturns, t.kickReturns, t.sacked), "N")
@@ -193,7 +193,7 @@ TEST(FumbleChance, TheDrawAgainstTheChance) {
   for (const Case& c : std::vector<Case>{{25, "Y"}, {26, "N"}, {1, "Y"}}) {
     auto f = MakeFixture();
     SetUpRun(*f);
-    f->Script({{static_cast<double>(c.roll), 3000}});
+    f->Script({{static_cast<double>(c.roll), 3000}, {10, 10}});
     Touches t;
     EXPECT_EQ(Fumble(*f, t), c.result) << c.roll;
     EXPECT_EQ(f->game.FieldRedrawNeeded, std::string(c.result) == "Y" ? "Y" : "N") << c.roll;
@@ -236,14 +236,14 @@ TEST(FumbleChance, CallsAndSituationsThatDecide) {
     };
   };
   for (const OverrideCase& c : std::vector<OverrideCase>{
-           {"a kneel never fumbles", call("QBKNEEL"), {{1, 3000}}, "N"},
-           {"a bad snap always does", call("BADSNAP"), {{3000, 3000}}, "Y"},
-           {"taking a safety never does", call("TAKESAFETY"), {{1, 3000}}, "N"},
+           {"a kneel never fumbles", call("QBKNEEL"), {{1, 3000}, {10, 10}}, "N"},
+           {"a bad snap always does", call("BADSNAP"), {{3000, 3000}, {10, 10}}, "Y"},
+           {"taking a safety never does", call("TAKESAFETY"), {{1, 3000}, {10, 10}}, "N"},
            {"incomplete pass: no draw", incomplete("SHORT"), {}, "N"},
            {"incomplete pass, bad snap", incomplete("BADSNAP"), {}, "Y"},
-           {"fumbled punt 1 time in 3", call("FUMBLEPUNT"), {{3000, 3000}, {1, 3}, {2, 3}}, "Y"},
-           {"fumbled punt, second chance", call("FUMBLEPUNT"), {{3000, 3000}, {2, 3}, {1, 3}}, "Y"},
-           {"fumbled punt held", call("FUMBLEPUNT"), {{3000, 3000}, {2, 3}, {2, 3}}, "N"},
+           {"fumbled punt 1 time in 3", call("FUMBLEPUNT"), {{3000, 3000}, {1, 3}, {10, 10}, {2, 3}}, "Y"},
+           {"fumbled punt, second chance", call("FUMBLEPUNT"), {{3000, 3000}, {2, 3}, {10, 10}, {1, 3}}, "Y"},
+           {"fumbled punt held", call("FUMBLEPUNT"), {{3000, 3000}, {2, 3}, {10, 10}, {2, 3}}, "N"},
            {"hook and ladder",
             [](FormulaFixture& f) {
               f.game.PlayKind = 2;
@@ -252,7 +252,7 @@ TEST(FumbleChance, CallsAndSituationsThatDecide) {
               f.game.PassRoute = "LADDER";
               f.game.YardsGained = 8;
             },
-            {{3000, 3000}, {1, 7}, {1, 5}},
+            {{3000, 3000}, {1, 7}, {1, 5}, {10, 10}},
             "Y"},
            {"lateral on a return",
             [](FormulaFixture& f) {
@@ -261,8 +261,12 @@ TEST(FumbleChance, CallsAndSituationsThatDecide) {
             },
             {{3000, 3000}, {1, 10}},
             "Y"},
-           {"a safety ends the play", [](FormulaFixture& f) { f.game.Safety = "Y"; }, {{1, 3000}}, "N"},
-           {"blocked punt", [](FormulaFixture& f) { f.game.PuntOutcome = "BK"; }, {{1, 3000}}, "N"},
+           {"a safety ends the play",
+            [](FormulaFixture& f) { f.game.Safety = "Y"; },
+            {{1, 3000}, {10, 10}},
+            "N"},
+           {"blocked punt", [](FormulaFixture& f) { f.game.PuntOutcome = "BK"; }, {{1, 3000}, {10, 10}}, "N"},
+           {"the return lateral's chance is drawn on every play", call("DIVE"), {{3000, 3000}, {1, 10}}, "N"},
            {"run into the end zone is dead", [](FormulaFixture& f) { f.game.YardsGained = 50; }, {}, "N"},
        }) {
     auto f = MakeFixture();
@@ -280,7 +284,7 @@ TEST(FumbleChance, PitchFumbledBehindTheLine) {
   SetUpRun(*f);
   f->game.PlayCall = "PITCH";
   f->game.YardsGained = -2;
-  f->Script({{1, 3000}, {1, 3}});
+  f->Script({{1, 3000}, {1, 3}, {10, 10}});
   Touches t;
   EXPECT_EQ(Fumble(*f, t), "Y");
   EXPECT_EQ(f->game.PitchFumbled, "Y");
@@ -333,24 +337,29 @@ TEST(FumbleReturnYardage, ReturnsByCaseAndDraw) {
     f.league.RulesText.RulesTextYear = 1965;
   };
   // The long return: 81..100, a non-lineman goes all the way 4 times in 10.
-  const std::vector<Draw> allTheWay = {{90, 100}, {0.25}, {4, 10}, {2, 2}};
+  // Every return then draws the blowout rule and the owed-touchdown rule.
+  const std::vector<Draw> allTheWay = {{90, 100}, {0.25}, {4, 10}, {10, 10}, {2, 2}};
   for (const RecoveryCase& c : std::vector<RecoveryCase>{
            {"fallen on", none, {{65, 100}, {2, 2}}, 0},
-           {"short return", none, {{70, 100}, {0.5}, {2, 4}, {2, 2}}, 3},
-           {"defence picks it up running", none, {{70, 100}, {0.5}, {1, 4}, {0.25}, {2, 2}}, 10},
+           {"short return", none, {{70, 100}, {0.5}, {2, 4}, {3, 3}, {2, 2}}, 3},
+           {"defence picks it up running", none, {{70, 100}, {0.5}, {1, 4}, {0.25}, {3, 3}, {2, 2}}, 10},
            {"loose pitch",
             [](FormulaFixture& f) { f.game.PitchFumbled = "Y"; },
             {{70, 100}, {0.5}, {2, 4}, {1, 3}, {0.305}, {2, 2}},
             30},
            {"all the way", none, allTheWay, 100},
-           {"open field", none, {{90, 100}, {0.25}, {5, 10}, {2, 2}}, 25},
+           {"open field", none, {{90, 100}, {0.25}, {5, 10}, {10, 10}, {2, 2}}, 25},
            {"lineman caught from behind",
             lineman(0),
-            {{90, 100}, {0.5}, {10, 20}, {1, 7}, {0.1}, {2, 100}, {1, 2}, {2, 2}, {2, 2}},
+            {{90, 100}, {0.5}, {10, 20}, {1, 7}, {0.1}, {2, 100}, {1, 2}, {2, 2}, {10, 10}, {2, 2}},
             10},
+           {"lineman: a touchdown record's draws made after the rare one",
+            lineman(0),
+            {{90, 100}, {0.5}, {10, 20}, {2, 7}, {1, 100}, {1, 2}, {1, 2}, {10, 10}, {2, 2}},
+            100},
            {"lineman who has scored before",
             lineman(2),
-            {{90, 100}, {0.5}, {10, 20}, {2, 7}, {2, 100}, {1, 2}, {2, 2}},
+            {{90, 100}, {0.5}, {10, 20}, {2, 7}, {2, 100}, {1, 2}, {2, 2}, {10, 10}, {2, 2}},
             100},
            {"blowout",
             [](FormulaFixture& f) {
@@ -362,10 +371,13 @@ TEST(FumbleReturnYardage, ReturnsByCaseAndDraw) {
             [](FormulaFixture& f) { f.Real(2, kRecoverer).FumbleTouchdowns = 1; },
             {{50, 100}, {1, 2}},
             100},
-           {"offence recovers", offence(100), {{90, 100}, {0.5}, {5, 10}, {0.5}, {0.5}}, 12},
+           {"offence recovers",
+            offence(100),
+            {{90, 100}, {0.5}, {5, 10}, {10, 10}, {1, 2}, {0.5}, {0.5}},
+            12},
            {"offensive recoverer who never carries",
             offence(0),
-            {{90, 100}, {0.5}, {5, 10}, {0.5}, {0.5}},
+            {{90, 100}, {0.5}, {5, 10}, {10, 10}, {1, 2}, {0.5}, {0.5}},
             0},
            {"on a kick", [](FormulaFixture& f) { f.game.PlayKind = 3; }, allTheWay, 0},
            {"after an interception", [](FormulaFixture& f) { f.game.PassResult = "I"; }, allTheWay, 0},
@@ -392,7 +404,7 @@ TEST(FumbleReturnYardage, CollegeRulesFrom1970Advance) {
   auto f = MakeFixture();
   SetUpRecovery(*f);
   f->rules.LeagueKind = "C";
-  f->Script({{90, 100}, {0.25}, {4, 10}, {2, 2}});
+  f->Script({{90, 100}, {0.25}, {4, 10}, {10, 10}, {2, 2}});
   f->league.RulesText.RulesTextYear = 1970;
   FormulaContext ctx = f->Context();
   EXPECT_EQ(FumbleReturnYardage(ctx), 100);
@@ -416,7 +428,9 @@ void SetUpInterception(FormulaFixture& f) {
 }
 
 // Through step 8 without any change: a = 2 x 10 + 3 = 23, N = 7, T = 1.
-const std::vector<Draw> kPlainStart = {{3, 3}, {9, 10}, {10, 10}, {5, 10}, {4, 10}};
+const std::vector<Draw> kPlainStart = {{3, 3}, {3, 3}, {9, 10}, {10, 10}, {5, 10}, {4, 10}};
+// Steps 10 to 13 without any change: not held, not stopped, no blowout, not in the end zone.
+const std::vector<Draw> kPlainEnd = {{20, 20}, {10, 10}, {10, 10}, {5, 5}};
 std::vector<Draw> Then(std::vector<Draw> first, const std::vector<Draw>& rest) {
   first.insert(first.end(), rest.begin(), rest.end());
   return first;
@@ -433,8 +447,10 @@ struct InterceptionCase {
 TEST(InterceptionReturnYardage, ReturnsByCaseAndDraw) {
   const auto none = [](FormulaFixture&) {};
   // q = 1.2 x (7 x 23 - 30) / 6 = 26.2; 0.5 q + 0.25 q = 19.65.
-  const std::vector<Draw> ordinary = Then(kPlainStart, {{5, 7}, {6, 10}, {0.5}, {0.25}, {2, 5}});
-  const std::vector<Draw> longReturn = Then(kPlainStart, {{1, 7}, {3, 10}, {5, 10}, {2, 2}, {8, 10}});
+  const std::vector<Draw> ordinaryRun = Then(kPlainStart, {{5, 7}, {6, 10}, {0.5}, {0.25}, {2, 5}});
+  const std::vector<Draw> ordinary = Then(ordinaryRun, kPlainEnd);
+  const std::vector<Draw> longReturn =
+      Then(kPlainStart, {{1, 7}, {3, 10}, {5, 10}, {2, 2}, {20, 20}, {8, 10}, {10, 10}, {5, 5}});
   const auto clock = [](int quarter, int seconds) {
     return [=](FormulaFixture& f) {
       f.game.Quarter = quarter;
@@ -446,15 +462,22 @@ TEST(InterceptionReturnYardage, ReturnsByCaseAndDraw) {
            {"ordinary return", none, ordinary, 20, "N"},
            {"long return reaches the goal line", none, longReturn, 70, "Y"},
            {"stopped short of the goal line", none,
-            Then(kPlainStart, {{1, 7}, {3, 10}, {5, 10}, {2, 2}, {7, 10}, {3, 10}}), 67, "N"},
+            Then(kPlainStart,
+                 {{1, 7}, {3, 10}, {5, 10}, {2, 2}, {20, 20}, {7, 10}, {3, 10}, {10, 10}, {5, 5}}),
+            67, "N"},
            {"end of the half", clock(2, 25), longReturn, 0, "N"},
            {"end of the game", clock(4, 29), longReturn, 0, "N"},
            {"end of overtime", clock(5, 10), longReturn, 0, "N"},
            {"end of the third quarter", clock(3, 25), longReturn, 70, "Y"},
-           {"caught in the end zone and downed", endZone, Then(ordinary, {{4, 5}}), 0, "N"},
-           {"caught in the end zone and run out", endZone, Then(ordinary, {{5, 5}}), 20, "N"},
+           {"caught in the end zone and downed", endZone,
+            Then(ordinaryRun, {{20, 20}, {10, 10}, {10, 10}, {4, 5}}), 0, "N"},
+           {"caught in the end zone and run out", endZone, ordinary, 20, "N"},
+           {"not in the end zone: the end zone's draw changes nothing", none,
+            Then(ordinaryRun, {{20, 20}, {10, 10}, {10, 10}, {1, 5}}), 20, "N"},
            {"fake pass", [](FormulaFixture& f) { f.game.PlayCall = "FAKEPASS"; },
-            Then({{3, 3}, {9, 10}, {10, 10}, {5, 10}, {2, 5}, {4, 10}}, {{5, 7}, {1, 10}, {2, 5}}), 0, "N"},
+            Then({{3, 3}, {3, 3}, {9, 10}, {10, 10}, {5, 10}, {2, 5}, {4, 10}},
+                 Then({{5, 7}, {1, 10}, {2, 5}}, kPlainEnd)),
+            0, "N"},
            // Already at his real touchdowns and interceptions: weight 1 of N = 10, then 51 and 256;
            // q = 1.2 x (256 x 23 - 30) / 255.
            {"interceptor who has matched his season",
@@ -463,9 +486,19 @@ TEST(InterceptionReturnYardage, ReturnsByCaseAndDraw) {
               f.Season(2, kInterceptor).InterceptionTouchdowns = 2;
               f.Season(2, kInterceptor).Interceptions = 3;
             },
-            {{3, 3}, {7, 10}, {10, 10}, {5, 10}, {3, 10}, {2, 256}, {6, 10}, {0.5}, {0.25}, {2, 5}},
-            21,
-            "N"},
+            Then({{3, 3},
+                  {3, 3},
+                  {7, 10},
+                  {10, 10},
+                  {5, 10},
+                  {3, 10},
+                  {2, 256},
+                  {6, 10},
+                  {0.5},
+                  {0.25},
+                  {2, 5}},
+                 kPlainEnd),
+            21, "N"},
        }) {
     auto f = MakeFixture();
     SetUpInterception(*f);
@@ -492,16 +525,21 @@ struct SackCase {
 
 TEST(SackYardage, LossByCallAndField) {
   for (const SackCase& c : std::vector<SackCase>{
-           {"short pass, least", "SHORT", 50, {{1, 4}, {1, 4}}, -2, "N"},
-           {"short pass, most", "SHORT", 50, {{4, 4}, {4, 4}}, -8, "N"},
-           {"long pass", "LONG", 50, {{7, 7}, {7, 7}, {2, 100}}, -14, "N"},
-           {"screen", "SCREEN", 50, {{1, 7}, {2, 7}, {2, 100}}, -3, "N"},
-           {"bomb, the rare big loss", "BOMB", 50, {{1, 7}, {1, 7}, {1, 100}, {15, 15}, {15, 15}}, -30, "N"},
-           {"any other call", "MEDIUM", 50, {{6, 6}, {6, 6}}, -12, "N"},
+           {"short pass, least", "SHORT", 50, {{1, 4}, {1, 4}, {10, 10}}, -2, "N"},
+           {"short pass, most", "SHORT", 50, {{4, 4}, {4, 4}, {10, 10}}, -8, "N"},
+           {"long pass", "LONG", 50, {{7, 7}, {7, 7}, {2, 100}, {10, 10}}, -14, "N"},
+           {"screen", "SCREEN", 50, {{1, 7}, {2, 7}, {2, 100}, {10, 10}}, -3, "N"},
+           {"bomb, the rare big loss",
+            "BOMB",
+            50,
+            {{1, 7}, {1, 7}, {1, 100}, {15, 15}, {15, 15}, {10, 10}},
+            -30,
+            "N"},
+           {"any other call", "MEDIUM", 50, {{6, 6}, {6, 6}, {1, 10}}, -12, "N"},
            {"from the 5, down at the 1", "MEDIUM", 95, {{3, 6}, {4, 6}, {9, 10}}, -4, "N"},
            {"from the 5, a safety 1 time in 10", "MEDIUM", 95, {{3, 6}, {4, 6}, {10, 10}}, -5, "Y"},
-           {"from the 1, always a safety", "SHORT", 99, {{1, 4}, {1, 4}}, -1, "Y"},
-           {"short of the goal line", "MEDIUM", 95, {{2, 6}, {2, 6}}, -4, "N"},
+           {"from the 1, always a safety", "SHORT", 99, {{1, 4}, {1, 4}, {1, 10}}, -1, "Y"},
+           {"short of the goal line", "MEDIUM", 95, {{2, 6}, {2, 6}, {1, 10}}, -4, "N"},
        }) {
     auto f = MakeFixture();
     f->game.PlayCall = c.call;
