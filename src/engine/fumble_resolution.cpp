@@ -128,16 +128,20 @@ class Resolution {
       }
     }
     if (g_.PitchFumbled == "Y") ToDefense();
-    if (g_.PlayKind == 5 && Line(kRealStats, g_.OffenseSide, g_.BallCarrier).FumblesRecovered >= Roll(3) &&
-        Roll(2) == 1) {
-      ToOffense();
+    if (g_.PlayKind == 5) {
+      const int32_t record = Roll(3);
+      const int32_t half = Roll(2);
+      if (Line(kRealStats, g_.OffenseSide, g_.BallCarrier).FumblesRecovered >= record && half == 1)
+        ToOffense();
     }
     if (!RTrim(g_.PuntOutcome).empty()) {
       g_.PenaltyAllowed = 0;
       ToOffense();
       if (Roll(2) == 1) ToDefense();
       const int32_t returner = c_.slots.lineups.PuntReturner[Side(g_.DefenseSide)];
-      if (Line(kRealStats, g_.DefenseSide, returner).FumblesRecovered >= Roll(3) && Roll(2) == 1) ToDefense();
+      const int32_t record = Roll(3);
+      const int32_t half = Roll(2);
+      if (Line(kRealStats, g_.DefenseSide, returner).FumblesRecovered >= record && half == 1) ToDefense();
     }
     if (g_.PlayKind == 3 && g_.PuntOutcome == "BK") ToDefense();
     if (!RTrim(g_.FieldGoalOutcome).empty()) {
@@ -161,10 +165,15 @@ class Resolution {
         drawn = DefensePlayer(slot);
       }
       if (Sack() && slot >= 7 && !Blitzes(drawn)) return false;
-      if (Sack() && drawn != g_.Tackler && Roll(2) == 1) return false;
-      if (g_.PassResult == "C" &&
-          drawn != g_.CoverageDefender[Index(g_.BallCarrier, g_.CoverageDefender.size())] && Roll(2) == 1) {
-        return false;
+      if (Sack()) {
+        const int32_t away = Roll(2);
+        if (drawn != g_.Tackler && away == 1) return false;
+      }
+      if (g_.PassResult == "C") {
+        const int32_t away = Roll(2);
+        if (drawn != g_.CoverageDefender[Index(g_.BallCarrier, g_.CoverageDefender.size())] && away == 1) {
+          return false;
+        }
       }
       recoverer = drawn;
       if (g_.PlayKind == 3 && Roll(2) == 1) recoverer = c_.slots.lineups.PuntReturner[Side(g_.DefenseSide)];
@@ -187,10 +196,13 @@ class Resolution {
       }
       if (g_.PlayKind == 3) {
         recoverer = OffensePlayer(Roll(5) + 6);
-        if (Roll(100) <= 75 && Roll(10) == 1) recoverer = c_.slots.lineups.LongSnapper[Side(g_.OffenseSide)];
+        const int32_t cover = Roll(100);
+        const int32_t snapper = Roll(10);
+        if (cover <= 75 && snapper == 1) recoverer = c_.slots.lineups.LongSnapper[Side(g_.OffenseSide)];
       }
     }
-    return !(WithDefense() && Blitzes(drawn) && g_.YardsGained >= 1 && Roll(10) <= 9);
+    const int32_t passedOver = Roll(10);
+    return !(WithDefense() && Blitzes(drawn) && g_.YardsGained >= 1 && passedOver <= 9);
   }
 
   void WhoRecovers() {
@@ -227,8 +239,9 @@ class Resolution {
 
   void Narrate() {
     if (g_.KickBlocked != "Y" && g_.PitchFumbled != "Y" && g_.PlayCall != "BADSNAP") Exclamation();
+    const int32_t scramble = Roll(10);
     if (g_.FumbleReturnYards >= -2 && g_.FumbleReturnYards <= 2 && g_.PitchFumbled != "Y" &&
-        g_.PlayCall != "FUMBLEPUNT" && Roll(10) == 1) {
+        g_.PlayCall != "FUMBLEPUNT" && scramble == 1) {
       const int32_t r = Roll(5);
       Append(r <= 2   ? "there's a scramble for the ball!"
              : r <= 4 ? "there's a big fight for the ball"
@@ -242,7 +255,8 @@ class Resolution {
   }
 
   void Exclamation() {
-    if (g_.PbpLineCount < 9 && Roll(3) == 1) Append("..");
+    const int32_t pause = Roll(3);
+    if (g_.PbpLineCount < 9 && pause == 1) Append("..");
     int32_t variant = Roll(20);
     if (Roll(2) == 1) variant = 1;
     switch (Roll(15)) {
@@ -398,7 +412,9 @@ class Resolution {
       default:
         Append("recovered by " + name);
     }
-    if (Roll(3) < 3 && Scrimmage() && !WithDefense() && Roll(3) >= g_.YardsGained) {
+    const int32_t jump = Roll(3);
+    const int32_t shortGain = Roll(3);
+    if (jump < 3 && Scrimmage() && !WithDefense() && shortGain >= g_.YardsGained) {
       switch (Roll(10)) {
         case 1:
           Replace(name + " jumps on it");
@@ -454,7 +470,8 @@ class Resolution {
   }
 
   void Lateral() {
-    if (g_.FumbleReturnYards > 4 && Roll(10) == 1 && WithDefense() && Scrimmage()) {
+    const int32_t pitch = Roll(10);
+    if (g_.FumbleReturnYards > 4 && pitch == 1 && WithDefense() && Scrimmage()) {
       int32_t receiver = DefensePlayer(12 - Roll(4));
       if (receiver == g_.FumbleRecoverer) receiver = DefensePlayer(11);
       g_.FumbleLateralReceiver = receiver;

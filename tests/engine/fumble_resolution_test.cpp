@@ -79,9 +79,12 @@ const Script kFumbleExclaimed = R(2, 3) + R(5, 20) + R(2, 2) + R(3, 15);  // "fu
 const Script kNotStripped = R(2, 10) + R(4, 4) + R(10, 5);
 const Script kNoScramble = R(2, 10);
 const Script kNoChain = R(2, 150);
-const Script kNoJumpOnIt = R(3, 3);
+const Script kNoJumpOnIt = R(3, 3) + R(1, 3);  // both of the rule's draws, though the first decides
+const Script kNoLateral = R(2, 10);
+// The end of each accepted recoverer draw: a blitzer on a gain would be passed over on 1..9.
+const Script kTaken = R(10, 10);
 Script Recovered(int line) {
-  return R(line, 10) + kNoJumpOnIt;
+  return R(line, 10) + kNoJumpOnIt + kNoLateral;
 }
 const Script kBetaBall = R(3, 10);        // "Beta ball!"
 const Script kAlphaMaintains = R(4, 10);  // "Alpha maintains possession"
@@ -115,13 +118,14 @@ TEST(ResolveFumble, WhoEndsUpWithTheBall) {
   const BallCase cases[] = {
       {"a run: the first draw gives it to the defence",
        [](FumbleFixture&) {},
-       R(50, 100) + kNoFiveDraws + R(5, 11) + NoReturnDefense() + Narration(1) + kBetaBall,
+       R(50, 100) + kNoFiveDraws + R(5, 11) + kTaken + NoReturnDefense() + Narration(1) + kBetaBall,
        "D",
        55,
        {"fumble!", "Def55 has it", "Beta ball!"}},
       {"a run: the offence keeps it",
        [](FumbleFixture&) {},
-       R(51, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + NoReturnOffense() + Narration(2) + kAlphaMaintains,
+       R(51, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + kTaken + NoReturnOffense() + Narration(2) +
+           kAlphaMaintains,
        "O",
        1,
        {"fumble!", "Off1 with the recovery", "Alpha maintains possession"}},
@@ -132,14 +136,14 @@ TEST(ResolveFumble, WhoEndsUpWithTheBall) {
        },
        R(100, 100) + R(1, 2) + R(1, 2) + R(3, 11) + R(1, 3) + R(2, 2) + R(4, 11) + R(2, 3) + R(2, 2) +
            R(4, 11) + R(3, 3) + R(1, 2) + R(5, 11) + R(1, 3) + R(2, 2) + R(1, 11) + R(1, 3) + R(7, 11) +
-           NoReturnDefense() + Narration(10) + kBetaBall,
+           kTaken + NoReturnDefense() + Narration(10) + kBetaBall,
        "D",
        57,
        {"fumble!", "recovered by Def57", "Beta ball!"}},
       {"a muffed pitch always goes to the defence",
        [](FumbleFixture& x) { x.g.PitchFumbled = "Y"; },
-       R(100, 100) + kNoFiveDraws + R(9, 11) + NoReturnDefense() + kNoChain + Recovered(1) + kNoReturnLine +
-           kBetaBall,
+       R(100, 100) + kNoFiveDraws + R(9, 11) + kTaken + NoReturnDefense() + kNoScramble + kNoChain +
+           Recovered(1) + kNoReturnLine + kBetaBall,
        "D",
        59,
        {"Def59 caught the pitch!", "Beta ball!"}},
@@ -150,8 +154,8 @@ TEST(ResolveFumble, WhoEndsUpWithTheBall) {
          x.g.PuntOutcome = "BK";
          x.g.YardsGained = 0;
        },
-       R(100, 100) + R(2, 2) + R(3, 3) + R(3, 11) + R(3, 7) + R(2, 2) + NoReturnDefense() + kNoScramble +
-           Recovered(10) + R(1, 5) + R(5, 10),
+       R(100, 100) + R(2, 2) + R(3, 3) + R(2, 2) + R(3, 11) + R(3, 7) + R(2, 2) + kTaken + NoReturnDefense() +
+           kNoScramble + Recovered(10) + R(1, 5) + R(5, 10),
        "D",
        53,
        {"recovered by Def53", "no return"},
@@ -164,7 +168,7 @@ TEST(ResolveFumble, WhoEndsUpWithTheBall) {
          x.g.FieldGoalOutcome = "BK";
          x.g.YardsGained = 0;
        },
-       R(100, 100) + R(8, 11) + R(2, 7) + NoReturnDefense() + kNoScramble + Recovered(1) + R(1, 5),
+       R(100, 100) + R(8, 11) + R(2, 7) + kTaken + NoReturnDefense() + kNoScramble + Recovered(1) + R(1, 5),
        "D",
        52,
        {"Def52 has it"},
@@ -172,14 +176,15 @@ TEST(ResolveFumble, WhoEndsUpWithTheBall) {
        "Y"},
       {"a defender blitzing on a gain is passed over nine times in ten",
        [](FumbleFixture& x) { x.g.BlitzFlag[55] = 1; },
-       R(1, 100) + kNoFiveDraws + R(5, 11) + R(9, 10) + R(6, 11) + NoReturnDefense() + Narration(1) +
+       R(1, 100) + kNoFiveDraws + R(5, 11) + R(9, 10) + R(6, 11) + kTaken + NoReturnDefense() + Narration(1) +
            kBetaBall,
        "D",
        56,
        {"fumble!", "Def56 has it", "Beta ball!"}},
       {"with the ball with the offence a blitz mark on the same number rejects nobody",
        [](FumbleFixture& x) { x.g.BlitzFlag[1] = 1; },
-       R(100, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + NoReturnOffense() + Narration(1) + kAlphaMaintains,
+       R(100, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + kTaken + NoReturnOffense() + Narration(1) +
+           kAlphaMaintains,
        "O",
        1,
        {"fumble!", "Off1 has it", "Alpha maintains possession"}},
@@ -190,8 +195,8 @@ TEST(ResolveFumble, WhoEndsUpWithTheBall) {
          x.g.YardsGained = -7;
          x.g.Tackler = 56;
        },
-       R(1, 100) + R(2, 2) + kNoFiveDraws + R(9, 11) + R(3, 3) + R(2, 11) + R(1, 3) + NoReturnDefense() +
-           Narration(1) + kBetaBall,
+       R(1, 100) + R(2, 2) + kNoFiveDraws + R(9, 11) + R(3, 3) + R(2, 11) + R(1, 3) + R(2, 2) + kTaken +
+           NoReturnDefense() + Narration(1) + kBetaBall,
        "D",
        56,
        {"fumble!", "Def56 has it", "Beta ball!"}},
@@ -228,7 +233,8 @@ TEST(ResolveFumble, ReturnsThatScore) {
          x.g.YardsToGoal = 99;
          x.g.YardsGained = -1;
        },
-       R(100, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + NoReturnOffense() + Narration(1) + kAlphaMaintains,
+       R(100, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + kTaken + NoReturnOffense() + Narration(1) +
+           kAlphaMaintains,
        0, "N", "Y", "OFFENSE"},
       {"the offence carries it over the goal line: the yards are cut to the distance",
        [](FumbleFixture& x) {
@@ -237,16 +243,17 @@ TEST(ResolveFumble, ReturnsThatScore) {
          x.f->Real(1, 1).RushAttempts = 100;
        },
        // Return: 6 x 0.99 x 0.999 x 0.999 = 5 yards, one more than the goal line.
-       R(100, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + R(70, 100) + U(0.99) + R(4, 4) + R(3, 3) + R(2, 2) +
-           U(0.999) + U(0.999) + kFumbleExclaimed + kNotStripped + kNoChain + Recovered(1) + R(1, 5),
+       R(100, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + kTaken + R(70, 100) + U(0.99) + R(4, 4) + R(3, 3) +
+           R(2, 2) + U(0.999) + U(0.999) + kFumbleExclaimed + kNotStripped + kNoScramble + kNoChain +
+           Recovered(1) + R(1, 5),
        4, "Y", "N", "EXTRAPOINT"},
       {"the defence goes all the way: the yards are cut to the distance",
        [](FumbleFixture& x) {
          x.g.YardsToGoal = 30;
          x.f->Real(2, 55).FumbleTouchdowns = 1;
        },
-       R(1, 100) + kNoFiveDraws + R(5, 11) + R(1, 100) + R(1, 2) + kFumbleExclaimed + kNotStripped +
-           kNoChain + Recovered(1) + R(2, 10) + R(1, 5),
+       R(1, 100) + kNoFiveDraws + R(5, 11) + kTaken + R(1, 100) + R(1, 2) + kFumbleExclaimed + kNotStripped +
+           kNoScramble + kNoChain + Recovered(1) + R(1, 5),
        73, "Y", "N", "EXTRAPOINT"},
   };
   for (const ScoreCase& c : cases) {
@@ -267,8 +274,8 @@ TEST(ResolveFumble, ReturnsThatScore) {
 TEST(ResolveFumble, AStrippedBallNamesTheTackler) {
   FumbleFixture x;
   x.f->Real(2, 55).ForcedFumbles = 2;
-  x.Run(R(50, 100) + kNoFiveDraws + R(5, 11) + NoReturnDefense() + kFumbleExclaimed + R(2, 10) + R(2, 4) +
-        R(10, 5) + R(5, 10) + kNoScramble + kNoChain + Recovered(1) + kNoReturnLine + kBetaBall);
+  x.Run(R(50, 100) + kNoFiveDraws + R(5, 11) + kTaken + NoReturnDefense() + kFumbleExclaimed + R(2, 10) +
+        R(2, 4) + R(10, 5) + R(5, 10) + kNoScramble + kNoChain + Recovered(1) + kNoReturnLine + kBetaBall);
   EXPECT_EQ(x.Lines(), (std::vector<std::string>{"stripped by Def55!", "Def55 has it", "Beta ball!"}));
   EXPECT_EQ(x.f->dice.Remaining(), 0u);
 }
@@ -276,9 +283,9 @@ TEST(ResolveFumble, AStrippedBallNamesTheTackler) {
 TEST(ResolveFumble, AChainOfFumblesEndingWithADefenderCountsATurnover) {
   FumbleFixture x;
   // Two more fumbles: a back of the offence, then defender 53.
-  x.Run(R(51, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + NoReturnOffense() + kFumbleExclaimed + kNotStripped +
-        kNoScramble + R(1, 150) + R(2, 3) + R(1, 2) + R(4, 11) + R(1, 10) + R(1, 10) + R(2, 2) + R(3, 11) +
-        R(8, 10) + R(7, 10) + Recovered(1) + kNoReturnLine + kAlphaMaintains);
+  x.Run(R(51, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + kTaken + NoReturnOffense() + kFumbleExclaimed +
+        kNotStripped + kNoScramble + R(1, 150) + R(2, 3) + R(1, 2) + R(4, 11) + R(1, 10) + R(1, 10) +
+        R(2, 2) + R(3, 11) + R(8, 10) + R(7, 10) + Recovered(1) + kNoReturnLine + kAlphaMaintains);
   EXPECT_EQ(x.Lines(), (std::vector<std::string>{"fumble!", "Off4(ALP) has it", "now he fumbled it!",
                                                  "recovered by Def53(BET)", "it squirted out!", "Off1 has it",
                                                  "Alpha maintains possession"}));
@@ -301,7 +308,7 @@ TEST(ResolveFumble, KeptPossessionIsSaidUnlessFourthDownFallsShort) {
     x.g.Down = c.down;
     x.g.YardsGained = c.gained;
     x.g.YardsToGo = c.toGo;
-    x.Run(R(100, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + NoReturnOffense() + Narration(1) +
+    x.Run(R(100, 100) + kNoFiveDraws + R(1, 11) + R(3, 5) + kTaken + NoReturnOffense() + Narration(1) +
           (c.said ? kAlphaMaintains : Script{}));
     EXPECT_EQ(x.Lines().back() == "Alpha maintains possession", c.said) << c.down << " " << c.gained;
     EXPECT_EQ(x.f->dice.Remaining(), 0u) << c.down << " " << c.gained;

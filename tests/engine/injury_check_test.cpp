@@ -344,21 +344,10 @@ TEST(CheckInjuriesAndFatigue, LateInTheSeasonTheCheckIsRare) {
   EXPECT_EQ(f.dice->Remaining(), 0u);
 }
 
-// A receiver on a bomb is rested; none of the lineman and defender checks fires in the first
-// quarter at the start of a drive.
-TEST(CheckInjuriesAndFatigue, ATiredReceiverRestsAFewPlays) {
-  InjuryFixture f;
-  f.g.FatigueCheck = 1;
-  f.g.PlayKind = 2;
-  f.g.PlayCall = "BOMB";
-  f.g.BallCarrier = 3;
-  f.g.PassDepth = 40;
-  f.g.YardsGained = 40;
-  f.g.HurryUp = "Y";
-  f.g.HurryUpLock = "Y";
-  f.g.ClockStops = "Y";
-  f.Player(1, 3).OffensePosition = FixedText("WR", 5);
-  f.s->slots.lineups.PlayAnyway[1][3] = 1;
+// The draws of a fatigue check in the first quarter at the start of a drive up to the ball
+// carrier: the check happens, the lineman's and the six defender conditions are all drawn and
+// none is met.
+void NoTiredLinemanOrDefender(InjuryFixture& f) {
   f.Roll(9, 10);  // the check happens
   f.Roll(1, 2);   // lineman: quarter limit 3, not reached
   f.Roll(2, 20);
@@ -376,8 +365,26 @@ TEST(CheckInjuriesAndFatigue, ATiredReceiverRestsAFewPlays) {
                                                                   {20, 20},
                                                                   {1, 2},
                                                                   {7, 7}}) {
-    f.Roll(value, n);  // the six defender conditions, none met
+    f.Roll(value, n);
   }
+}
+
+// A receiver on a bomb is rested; none of the lineman and defender checks fires in the first
+// quarter at the start of a drive.
+TEST(CheckInjuriesAndFatigue, ATiredReceiverRestsAFewPlays) {
+  InjuryFixture f;
+  f.g.FatigueCheck = 1;
+  f.g.PlayKind = 2;
+  f.g.PlayCall = "BOMB";
+  f.g.BallCarrier = 3;
+  f.g.PassDepth = 40;
+  f.g.YardsGained = 40;
+  f.g.HurryUp = "Y";
+  f.g.HurryUpLock = "Y";
+  f.g.ClockStops = "Y";
+  f.Player(1, 3).OffensePosition = FixedText("WR", 5);
+  f.s->slots.lineups.PlayAnyway[1][3] = 1;
+  NoTiredLinemanOrDefender(f);
   f.Roll(5, 10);  // " looks fatigued"
   f.Roll(2, 10);  // "he'll need to sit awhile"
   f.Run();
@@ -407,25 +414,7 @@ TEST(CheckInjuriesAndFatigue, NobodyTiredLeavesNobody) {
   f.g.InjurySide = 2;
   f.g.InjuredPlayer = 7;
   f.g.InjuryGames = 3;
-  f.Roll(9, 10);
-  f.Roll(1, 2);
-  f.Roll(2, 20);
-  for (auto [value, n] : std::vector<std::pair<int32_t, int32_t>>{{1, 3},
-                                                                  {1, 2},
-                                                                  {4, 4},
-                                                                  {20, 20},
-                                                                  {4, 4},
-                                                                  {4, 4},
-                                                                  {1, 10},
-                                                                  {4, 4},
-                                                                  {3, 3},
-                                                                  {4, 4},
-                                                                  {1, 3},
-                                                                  {20, 20},
-                                                                  {1, 2},
-                                                                  {7, 7}}) {
-    f.Roll(value, n);
-  }
+  NoTiredLinemanOrDefender(f);
   f.Run();
   EXPECT_EQ(f.g.InjurySide, 0);
   EXPECT_EQ(f.g.InjuredPlayer, 0);
