@@ -633,6 +633,16 @@ struct Game {
   // [side][quarter 1..10]: 1 once the side was forced to spend a timeout in that quarter.
   BySide<std::array<int32_t, 11>> ForcedTimeoutTaken{};
   int32_t OffsideHint = 0;  // 1 when the narration may say that someone jumped offside
+
+  // ---- Pass yardage formula ----------------------------------------------------------------
+  // Tallies of the league statistics check, counted over every real completion.
+  int32_t Reception50PlusTally = 0;
+  // Touchdown catches by length: 1 under 10 yards, 2 under 20, 3 20 or more (a short one counts
+  // in 1 and 2).
+  std::array<int32_t, 4> PassTouchdownTally{};
+
+  // ---- Run and pass resolution -------------------------------------------------------------
+  std::string BallDefenderName;  // the interceptor's last name for the narration
 };
 
 }  // namespace huddle

@@ -8,8 +8,7 @@
 
 #include "common/rounding.h"
 #include "engine/presnap.h"
-#include "formula_fixture.h"
-#include "league/vocabulary.h"
+#include "pass_fixture.h"
 
 namespace huddle {
 namespace {
@@ -17,38 +16,11 @@ namespace {
 using test::Draw;
 using test::FormulaFixture;
 
-constexpr int kPasser = 6;
-constexpr int kReceiver = 3;
+using test::kPasser;
 
-// Pro Basic on offence with players 1..11 in slots 1..11: the passer in the quarterback slot
-// throws to the wide receiver in slot 3. The defence fields nobody, so no defender draws.
+// The pass play of the shared fixture: the defence fields nobody, so no defender draws.
 std::unique_ptr<FormulaFixture> PassFixture() {
-  auto f = test::MakeFixture();
-  BuildVocabulary(f->tables);
-  Game& g = f->game;
-  g.GameInProgress = "Y";
-  g.OffenseFormation = 1;
-  g.DefenseFormation = 1;
-  g.Passer = kPasser;
-  g.BallCarrier = kReceiver;
-  g.BallCarrierSlot = 3;
-  g.YardsToGoal = 65;
-  g.SideController = {"", "H", "H"};
-  const char* positions[] = {"", "RB", "RB", "WR", "WR", "TE", "QB", "T", "G", "C", "G", "T"};
-  for (int s = 1; s <= 11; ++s) {
-    f->slots.lineups.OffenseLineup[1][1][s] = static_cast<uint8_t>(s);
-    f->Player(1, s).OffensePosition = positions[s];
-  }
-  StatLine& passer = f->Real(1, kPasser);
-  passer.PassAttempts = 100;
-  passer.Completions = 60;
-  passer.PassInterceptions = 3;
-  passer.PassYards = 700;
-  StatLine& receiver = f->Real(1, kReceiver);
-  receiver.Receptions = 50;
-  receiver.ReceivingYards = 600;
-  receiver.ReceivingLong = 45;
-  return f;
+  return test::MakePassFixture();
 }
 
 // The draws of a real play after the adjustments, with every draw set so that it changes
