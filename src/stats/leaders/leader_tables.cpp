@@ -116,13 +116,15 @@ LeaderTables LoadLeaders(Session& session, const LeaderChoices& choices) {
   for (int location = 1; location <= kTeamLocations; ++location) {
     const auto at = static_cast<size_t>(location);
     if (RTrim(cities[at]).empty() || tables.LeadersTeamFlags[at] != 1) continue;
-    const RecordFile roster(folder, RosterFileName(location), kRosterRecordLength);
-    const int players = RoundHalfEven(static_cast<double>(roster.Length()) / 700.0);
+    // The roster is read once, whole; a missing file holds no players.
+    const RecordFile file(folder, RosterFileName(location), kRosterRecordLength);
+    const RecordImage roster = RecordImage::Load(file.Path(), kRosterRecordLength);
+    const int players = RoundHalfEven(static_cast<double>(roster.Bytes().size()) / 700.0);
     for (int p = 1; p <= players; ++p) {
-      auto player = roster.Read<PlayerRecord>(7 * p - 6);
+      auto player = roster.Get<PlayerRecord>(7 * p - 6);
       // Empty places and released players keep their records on the roster but are no entries.
       if (player.Team == 0 || player.Team == 255) continue;
-      auto line = roster.Read<StatLine>(7 * p - (tables.StatSet == 1 ? 5 : 4));
+      auto line = roster.Get<StatLine>(7 * p - (tables.StatSet == 1 ? 5 : 4));
       player.Team = static_cast<uint8_t>(location);
       const int entry = tables.PlayerCount();
       const bool ranked = !ImplausibleLine(line);
