@@ -140,20 +140,38 @@ StatLine With(void (*set)(StatLine&)) {
 TEST(LoadLeadersTest, CategoriesTakeEntriesByTheirRules) {
   using C = LeaderCategory;
   const std::vector<MembershipCase> cases = {
-      {"six safeties", With([](StatLine& s) { s.Safeties = 6; s.Tackles = 9; }), {}},
+      {"six safeties",
+       With([](StatLine& s) {
+         s.Safeties = 6;
+         s.Tackles = 9;
+       }),
+       {}},
       {"1000 rushes", With([](StatLine& s) { s.RushAttempts = 1000; }), {}},
-      {"16 conversions", With([](StatLine& s) { s.TwoPointsScored = 16; s.Receptions = 3; }), {}},
+      {"16 conversions",
+       With([](StatLine& s) {
+         s.TwoPointsScored = 16;
+         s.Receptions = 3;
+       }),
+       {}},
       {"five safeties", With([](StatLine& s) { s.Safeties = 5; }), {C::Scoring}},
       {"999 rushes", With([](StatLine& s) { s.RushAttempts = 999; }), {C::Rushing}},
       {"15 conversions", With([](StatLine& s) { s.TwoPointsScored = 15; }), {C::Scoring}},
       {"extra points tried only", With([](StatLine& s) { s.ExtraPointAttempts = 2; }), {C::Kicking}},
       {"hurries only", With([](StatLine& s) { s.Hurries = 2; }), {C::Sacks}},
       {"recoveries only", With([](StatLine& s) { s.FumblesRecovered = 1; }), {C::Fumbles}},
-      {"return touchdown", With([](StatLine& s) { s.KickReturns = 1; s.KickReturnTouchdowns = 1; }),
+      {"return touchdown",
+       With([](StatLine& s) {
+         s.KickReturns = 1;
+         s.KickReturnTouchdowns = 1;
+       }),
        {C::KickReturns, C::Scoring}},
       {"passer", With([](StatLine& s) { s.PassAttempts = 1; }), {C::Passing}},
       {"punter and returner",
-       With([](StatLine& s) { s.Punts = 3; s.PuntReturns = 1; s.Interceptions = 1; }),
+       With([](StatLine& s) {
+         s.Punts = 3;
+         s.PuntReturns = 1;
+         s.Interceptions = 1;
+       }),
        {C::Interceptions, C::PuntReturns, C::Punting}},
       {"nothing", StatLine{}, {}},
   };
@@ -191,11 +209,8 @@ struct RateCase {
 
 TEST(LeaderPassRateTest, RatesTheEntrysLine) {
   const std::vector<RateCase> cases = {
-      {0, 0, 0, 0, 0, 0.0},
-      {20, 20, 500, 10, 0, 158.3},
-      {10, 6, 100, 1, 0, 127.1},
-      {1, 1, 13, 0, 0, 118.8},
-      {10, 0, 0, 0, 5, 0.0},
+      {0, 0, 0, 0, 0, 0.0},    {20, 20, 500, 10, 0, 158.3}, {10, 6, 100, 1, 0, 127.1},
+      {1, 1, 13, 0, 0, 118.8}, {10, 0, 0, 0, 5, 0.0},
   };
   for (const RateCase& c : cases) {
     LeaderTables tables;

@@ -13,10 +13,16 @@ namespace {
 
 using Value = double (*)(const StatLine&);
 
-double Ratio(double a, double b) { return b > 0 ? a / b : 0.0; }
+double Ratio(double a, double b) {
+  return b > 0 ? a / b : 0.0;
+}
 
-std::string Whole(double v) { return FormatNumber(v, "##0"); }
-std::string Tenths(double v) { return FormatNumber(v, "##0.0"); }
+std::string Whole(double v) {
+  return FormatNumber(v, "##0");
+}
+std::string Tenths(double v) {
+  return FormatNumber(v, "##0.0");
+}
 
 // ---------------------------------------------------------------------------------------------
 // Main lists
@@ -47,26 +53,44 @@ double Points(const StatLine& s) {
                 s.PuntReturnTouchdowns + s.KickReturnTouchdowns) +
          3.0 * s.FieldGoalsMade + 2.0 * s.Safeties + 2.0 * s.TwoPointsScored + s.ExtraPointsMade;
 }
-double KickingPoints(const StatLine& s) { return 3.0 * s.FieldGoalsMade + s.ExtraPointsMade; }
-double PassPercent(double count, const StatLine& s) { return Ratio(count, s.PassAttempts) * 100.0; }
+double KickingPoints(const StatLine& s) {
+  return 3.0 * s.FieldGoalsMade + s.ExtraPointsMade;
+}
+double PassPercent(double count, const StatLine& s) {
+  return Ratio(count, s.PassAttempts) * 100.0;
+}
 
 std::vector<MainCategory> MainCategories() {
   return {
-      {"RUSHING", "Rushing", "Att  Yds  Ave Lg TD", 4, false,
-       [](const StatLine& s, int) { return double(s.RushYards); }, nullptr,
+      {"RUSHING",
+       "Rushing",
+       "Att  Yds  Ave Lg TD",
+       4,
+       false,
+       [](const StatLine& s, int) { return double(s.RushYards); },
+       nullptr,
        {{true, [](const StatLine& s) { return double(s.RushAttempts); }, false, 4},
         {true, [](const StatLine& s) { return double(s.RushYards); }, false, 4},
         {false, [](const StatLine& s) { return Ratio(s.RushYards, s.RushAttempts); }, true, 5},
         {true, [](const StatLine& s) { return double(s.RushLong); }, false, 2},
         {true, [](const StatLine& s) { return double(s.RushTouchdowns); }, false, 2}}},
-      {"RECEIVING", "Receiving", " No  Yds  Ave Lg TD", 4, false,
-       [](const StatLine& s, int) { return double(s.Receptions); }, nullptr,
+      {"RECEIVING",
+       "Receiving",
+       " No  Yds  Ave Lg TD",
+       4,
+       false,
+       [](const StatLine& s, int) { return double(s.Receptions); },
+       nullptr,
        {{true, [](const StatLine& s) { return double(s.Receptions); }, false, 4},
         {true, [](const StatLine& s) { return double(s.ReceivingYards); }, false, 4},
         {false, [](const StatLine& s) { return Ratio(s.ReceivingYards, s.Receptions); }, true, 5},
         {true, [](const StatLine& s) { return double(s.ReceivingLong); }, false, 2},
         {false, [](const StatLine& s) { return double(s.ReceivingTouchdowns); }, false, 3}}},
-      {"PASSING", "Passing", "  Att Cmp    C% Yards  In    I%  Lg  TD   TD%  Rate", 4, true,
+      {"PASSING",
+       "Passing",
+       "  Att Cmp    C% Yards  In    I%  Lg  TD   TD%  Rate",
+       4,
+       true,
        [](const StatLine& s, int g) {
          return ComputePasserRating(s) + (s.PassAttempts > 10 * g ? 1000.0 : 0.0);
        },
@@ -81,20 +105,39 @@ std::vector<MainCategory> MainCategories() {
         {false, [](const StatLine& s) { return double(s.PassTouchdowns); }, false, 4},
         {false, [](const StatLine& s) { return PassPercent(s.PassTouchdowns, s); }, true, 6},
         {false, [](const StatLine& s) { return ComputePasserRating(s); }, true, 6}}},
-      {"INTERCEPTIONS", "Interceptions", " No  Yds   Ave  Lg TD", 4, false,
-       [](const StatLine& s, int) { return double(s.Interceptions); }, nullptr,
+      {"INTERCEPTIONS",
+       "Interceptions",
+       " No  Yds   Ave  Lg TD",
+       4,
+       false,
+       [](const StatLine& s, int) { return double(s.Interceptions); },
+       nullptr,
        {{true, [](const StatLine& s) { return double(s.Interceptions); }, false, 3},
         {false, [](const StatLine& s) { return double(s.InterceptionYards); }, false, 5},
         {false, [](const StatLine& s) { return Ratio(s.InterceptionYards, s.Interceptions); }, true, 6},
         {false, [](const StatLine& s) { return double(s.InterceptionLong); }, false, 4},
         {false, [](const StatLine& s) { return double(s.InterceptionTouchdowns); }, false, 3}}},
-      {"SACKS", "Sacks", " ", 4, false, [](const StatLine& s, int) { return double(s.Sacks); },
+      {"SACKS",
+       "Sacks",
+       " ",
+       4,
+       false,
+       [](const StatLine& s, int) { return double(s.Sacks); },
        [](const StatLine& s) { return double(s.Sacks); },
        {{true, [](const StatLine& s) { return double(s.Sacks); }, false, 3}}},
-      {"TACKLES", "Tackles", " ", 4, false, [](const StatLine& s, int) { return double(s.Tackles); },
+      {"TACKLES",
+       "Tackles",
+       " ",
+       4,
+       false,
+       [](const StatLine& s, int) { return double(s.Tackles); },
        [](const StatLine& s) { return double(s.Tackles); },
        {{true, [](const StatLine& s) { return double(s.Tackles); }, false, 4}}},
-      {"KICKRETURNS", "Kick Returns", " No  Yds  Ave  Lg TD", 4, true,
+      {"KICKRETURNS",
+       "Kick Returns",
+       " No  Yds  Ave  Lg TD",
+       4,
+       true,
        [](const StatLine& s, int g) {
          return Ratio(s.KickReturnYards, s.KickReturns) + (s.KickReturns > g ? 110.0 : 0.0);
        },
@@ -104,7 +147,11 @@ std::vector<MainCategory> MainCategories() {
         {false, [](const StatLine& s) { return Ratio(s.KickReturnYards, s.KickReturns); }, true, 5},
         {true, [](const StatLine& s) { return double(s.KickReturnLong); }, false, 3},
         {false, [](const StatLine& s) { return double(s.KickReturnTouchdowns); }, false, 3}}},
-      {"PUNTRETURNS", "Punt Returns", "No Fc  Yds  Ave Lg TD", 4, true,
+      {"PUNTRETURNS",
+       "Punt Returns",
+       "No Fc  Yds  Ave Lg TD",
+       4,
+       true,
        [](const StatLine& s, int g) {
          return Ratio(s.PuntReturnYards, s.PuntReturns) + (s.PuntReturns >= g ? 1000.0 : 0.0);
        },
@@ -115,16 +162,26 @@ std::vector<MainCategory> MainCategories() {
         {false, [](const StatLine& s) { return Ratio(s.PuntReturnYards, s.PuntReturns); }, true, 5},
         {false, [](const StatLine& s) { return double(s.PuntReturnLong); }, false, 3},
         {false, [](const StatLine& s) { return double(s.PuntReturnTouchdowns); }, false, 3}}},
-      {"KICKING", "Kicking", "FGA FGM   FG% 40 50 Lg Pts", 3, true,
-       [](const StatLine& s, int) { return KickingPoints(s); }, nullptr,
+      {"KICKING",
+       "Kicking",
+       "FGA FGM   FG% 40 50 Lg Pts",
+       3,
+       true,
+       [](const StatLine& s, int) { return KickingPoints(s); },
+       nullptr,
        {{true, [](const StatLine& s) { return double(s.FieldGoalAttempts); }, false, 4},
         {true, [](const StatLine& s) { return double(s.FieldGoalsMade); }, false, 3},
-        {false, [](const StatLine& s) { return Ratio(s.FieldGoalsMade * 100.0, s.FieldGoalAttempts); }, true, 6},
+        {false, [](const StatLine& s) { return Ratio(s.FieldGoalsMade * 100.0, s.FieldGoalAttempts); }, true,
+         6},
         {false, [](const StatLine& s) { return double(s.FieldGoalsMade40Plus); }, false, 3},
         {false, [](const StatLine& s) { return double(s.FieldGoalsMade50Plus); }, false, 3},
         {false, [](const StatLine& s) { return double(s.FieldGoalLong); }, false, 3},
         {false, KickingPoints, false, 4, true}}},
-      {"PUNTING", "Punting", "No Yards Tb 20 Lg Bk  Ave", 3, true,
+      {"PUNTING",
+       "Punting",
+       "No Yards Tb 20 Lg Bk  Ave",
+       3,
+       true,
        [](const StatLine& s, int) { return Ratio(s.PuntYards, s.Punts) + (s.Punts > 32 ? 100.0 : 0.0); },
        nullptr,
        {{false, [](const StatLine& s) { return double(s.Punts); }, false, 4},
@@ -134,11 +191,21 @@ std::vector<MainCategory> MainCategories() {
         {false, [](const StatLine& s) { return double(s.PuntLong); }, false, 3},
         {false, [](const StatLine& s) { return double(s.PuntsBlocked); }, false, 3},
         {false, [](const StatLine& s) { return Ratio(s.PuntYards, s.Punts); }, true, 5}}},
-      {"FUMBLES", "Fumbles", " ", 4, false, [](const StatLine& s, int) { return double(s.Fumbles); },
+      {"FUMBLES",
+       "Fumbles",
+       " ",
+       4,
+       false,
+       [](const StatLine& s, int) { return double(s.Fumbles); },
        [](const StatLine& s) { return double(s.Fumbles); },
        {{true, [](const StatLine& s) { return double(s.Fumbles); }, false, 3}}},
-      {"SCORING", "Scoring", "  Tot  FG  XP TwoPt  Rush   Rec   Int K-Ret P-Ret  F-TD  Sfty", 4, false,
-       [](const StatLine& s, int) { return Points(s); }, nullptr,
+      {"SCORING",
+       "Scoring",
+       "  Tot  FG  XP TwoPt  Rush   Rec   Int K-Ret P-Ret  F-TD  Sfty",
+       4,
+       false,
+       [](const StatLine& s, int) { return Points(s); },
+       nullptr,
        {{false, Points, false, 6},
         {false, [](const StatLine& s) { return double(s.FieldGoalsMade); }, false, 4},
         {false, [](const StatLine& s) { return double(s.ExtraPointsMade); }, false, 4},
@@ -178,7 +245,9 @@ struct Figure {
   bool ShownNotNegative = false;
 };
 
-double PerGame(double amount, const StatLine& s) { return Ratio(amount, s.Games); }
+double PerGame(double amount, const StatLine& s) {
+  return Ratio(amount, s.Games);
+}
 
 double NetPuntAverage(const StatLine& s) {
   if (s.Punts <= 0) return 0.0;
@@ -186,17 +255,33 @@ double NetPuntAverage(const StatLine& s) {
   return std::floor(10.0 * (net / s.Punts) + 0.5) / 10.0;
 }
 
-double RushAttempts(const StatLine& s) { return s.RushAttempts; }
-double Receptions(const StatLine& s) { return s.Receptions; }
-double Completions(const StatLine& s) { return s.Completions; }
-double FieldGoalAttempts(const StatLine& s) { return s.FieldGoalAttempts; }
-double ExtraPointAttempts(const StatLine& s) { return s.ExtraPointAttempts; }
-double FumbleRecoveries(const StatLine& s) { return s.FumblesRecovered; }
+double RushAttempts(const StatLine& s) {
+  return s.RushAttempts;
+}
+double Receptions(const StatLine& s) {
+  return s.Receptions;
+}
+double Completions(const StatLine& s) {
+  return s.Completions;
+}
+double FieldGoalAttempts(const StatLine& s) {
+  return s.FieldGoalAttempts;
+}
+double ExtraPointAttempts(const StatLine& s) {
+  return s.ExtraPointAttempts;
+}
+double FumbleRecoveries(const StatLine& s) {
+  return s.FumblesRecovered;
+}
 
 // A whole figure listed when above 0.
-Figure Count(const char* title, Value get, size_t width) { return {title, get, false, width, Qualify::None, false, get}; }
+Figure Count(const char* title, Value get, size_t width) {
+  return {title, get, false, width, Qualify::None, false, get};
+}
 // A whole figure always listed.
-Figure CountAll(const char* title, Value get, size_t width) { return {title, get, false, width}; }
+Figure CountAll(const char* title, Value get, size_t width) {
+  return {title, get, false, width};
+}
 
 std::vector<Figure> Figures(LeaderCategory category) {
   using C = LeaderCategory;
@@ -205,139 +290,194 @@ std::vector<Figure> Figures(LeaderCategory category) {
     case C::Rushing:
       return {
           CountAll("Rushing Attempts", RushAttempts, 5),
-          {"Rushing Average", [](const StatLine& s) { return Ratio(s.RushYards, s.RushAttempts); }, true, 5, Q::Category},
-          Count("Rushing Long", [](const StatLine& s) { return double(s.RushLong); }, 4),
-          Count("Rushing Touchdowns", [](const StatLine& s) { return double(s.RushTouchdowns); }, 4),
-          Count("Rushing Gains Of 10+", [](const StatLine& s) { return double(s.Runs10Plus); }, 4),
-          Count("Rushing First Downs", [](const StatLine& s) { return double(s.RushFirstDowns); }, 5),
-          {"Rushing First Down%", [](const StatLine& s) { return Ratio(s.RushFirstDowns, s.RushAttempts); }, true, 6,
-           Q::Category, false, nullptr, 100.0},
-          {"Rushing Touchdown%", [](const StatLine& s) { return Ratio(s.RushTouchdowns, s.RushAttempts); }, true, 6,
-           Q::Category, false, nullptr, 100.0},
-          {"Yards/Game", [](const StatLine& s) { return PerGame(s.RushYards, s); }, true, 6, Q::GamesBelowHalf, false,
-           RushAttempts},
+          {"Rushing Average", [](const StatLine& s) { return Ratio(s.RushYards, s.RushAttempts); }, true, 5,
+           Q::Category},
+          Count(
+              "Rushing Long", [](const StatLine& s) { return double(s.RushLong); }, 4),
+          Count(
+              "Rushing Touchdowns", [](const StatLine& s) { return double(s.RushTouchdowns); }, 4),
+          Count(
+              "Rushing Gains Of 10+", [](const StatLine& s) { return double(s.Runs10Plus); }, 4),
+          Count(
+              "Rushing First Downs", [](const StatLine& s) { return double(s.RushFirstDowns); }, 5),
+          {"Rushing First Down%", [](const StatLine& s) { return Ratio(s.RushFirstDowns, s.RushAttempts); },
+           true, 6, Q::Category, false, nullptr, 100.0},
+          {"Rushing Touchdown%", [](const StatLine& s) { return Ratio(s.RushTouchdowns, s.RushAttempts); },
+           true, 6, Q::Category, false, nullptr, 100.0},
+          {"Yards/Game", [](const StatLine& s) { return PerGame(s.RushYards, s); }, true, 6,
+           Q::GamesBelowHalf, false, RushAttempts},
       };
     case C::Receiving:
       return {
-          CountAll("Receiving Yards", [](const StatLine& s) { return double(s.ReceivingYards); }, 6),
-          {"Receiving Average", [](const StatLine& s) { return Ratio(s.ReceivingYards, s.Receptions); }, true, 5,
-           Q::Category},
-          CountAll("Receiving Long", [](const StatLine& s) { return double(s.ReceivingLong); }, 5),
-          Count("Receiving Touchdowns", [](const StatLine& s) { return double(s.ReceivingTouchdowns); }, 5),
-          Count("Receiving Gains Of 25+", [](const StatLine& s) { return double(s.Receptions25Plus); }, 5),
-          Count("Receiving First Downs", [](const StatLine& s) { return double(s.ReceivingFirstDowns); }, 5),
-          Count("Receiving Drops", [](const StatLine& s) { return double(s.Drops); }, 5),
-          Count("Receiving Pass Attempts", [](const StatLine& s) { return double(s.TimesTargeted); }, 5),
-          {"Receiving First Down%", [](const StatLine& s) { return Ratio(s.ReceivingFirstDowns, s.Receptions); },
-           true, 6, Q::Category, false, nullptr, 100.0},
-          {"Receiving Touchdown%", [](const StatLine& s) { return Ratio(s.ReceivingTouchdowns, s.Receptions); },
-           true, 6, Q::Category, false, nullptr, 100.0},
-          Count("RAC Yards", [](const StatLine& s) { return double(s.YardsAfterCatch); }, 5),
-          {"RAC Yards/Catch", [](const StatLine& s) { return Ratio(s.YardsAfterCatch, s.Receptions); }, true, 5,
-           Q::Category},
-          {"Yards/Game", [](const StatLine& s) { return PerGame(s.ReceivingYards, s); }, true, 6, Q::GamesBelowHalf,
-           false, Receptions},
+          CountAll(
+              "Receiving Yards", [](const StatLine& s) { return double(s.ReceivingYards); }, 6),
+          {"Receiving Average", [](const StatLine& s) { return Ratio(s.ReceivingYards, s.Receptions); }, true,
+           5, Q::Category},
+          CountAll(
+              "Receiving Long", [](const StatLine& s) { return double(s.ReceivingLong); }, 5),
+          Count(
+              "Receiving Touchdowns", [](const StatLine& s) { return double(s.ReceivingTouchdowns); }, 5),
+          Count(
+              "Receiving Gains Of 25+", [](const StatLine& s) { return double(s.Receptions25Plus); }, 5),
+          Count(
+              "Receiving First Downs", [](const StatLine& s) { return double(s.ReceivingFirstDowns); }, 5),
+          Count(
+              "Receiving Drops", [](const StatLine& s) { return double(s.Drops); }, 5),
+          Count(
+              "Receiving Pass Attempts", [](const StatLine& s) { return double(s.TimesTargeted); }, 5),
+          {"Receiving First Down%",
+           [](const StatLine& s) { return Ratio(s.ReceivingFirstDowns, s.Receptions); }, true, 6, Q::Category,
+           false, nullptr, 100.0},
+          {"Receiving Touchdown%",
+           [](const StatLine& s) { return Ratio(s.ReceivingTouchdowns, s.Receptions); }, true, 6, Q::Category,
+           false, nullptr, 100.0},
+          Count(
+              "RAC Yards", [](const StatLine& s) { return double(s.YardsAfterCatch); }, 5),
+          {"RAC Yards/Catch", [](const StatLine& s) { return Ratio(s.YardsAfterCatch, s.Receptions); }, true,
+           5, Q::Category},
+          {"Yards/Game", [](const StatLine& s) { return PerGame(s.ReceivingYards, s); }, true, 6,
+           Q::GamesBelowHalf, false, Receptions},
       };
     case C::Passing:
       return {
-          CountAll("Pass Attempts", [](const StatLine& s) { return double(s.PassAttempts); }, 5),
+          CountAll(
+              "Pass Attempts", [](const StatLine& s) { return double(s.PassAttempts); }, 5),
           Count("Pass Completions", Completions, 5),
-          Count("Passing Yards", [](const StatLine& s) { return double(s.PassYards); }, 5),
-          Count("Passing Int's", [](const StatLine& s) { return double(s.PassInterceptions); }, 5),
-          Count("Passing TD's", [](const StatLine& s) { return double(s.PassTouchdowns); }, 5),
-          {"Yards/Pass Attempt", [](const StatLine& s) { return Ratio(s.PassYards, s.PassAttempts); }, true, 5,
-           Q::Category, false, Completions},
+          Count(
+              "Passing Yards", [](const StatLine& s) { return double(s.PassYards); }, 5),
+          Count(
+              "Passing Int's", [](const StatLine& s) { return double(s.PassInterceptions); }, 5),
+          Count(
+              "Passing TD's", [](const StatLine& s) { return double(s.PassTouchdowns); }, 5),
+          {"Yards/Pass Attempt", [](const StatLine& s) { return Ratio(s.PassYards, s.PassAttempts); }, true,
+           5, Q::Category, false, Completions},
           {"Yards/Completion", [](const StatLine& s) { return Ratio(s.PassYards, s.Completions); }, true, 5,
            Q::Category, false, Completions},
           {"Passing Comp%", [](const StatLine& s) { return Ratio(s.Completions, s.PassAttempts); }, true, 6,
            Q::Category, false, Completions, 100.0},
-          {"Passing Int%", [](const StatLine& s) { return Ratio(s.PassInterceptions, s.PassAttempts); }, true, 6,
-           Q::Category, true, nullptr, 100.0},
+          {"Passing Int%", [](const StatLine& s) { return Ratio(s.PassInterceptions, s.PassAttempts); }, true,
+           6, Q::Category, true, nullptr, 100.0},
           {"Passing TD%", [](const StatLine& s) { return Ratio(s.PassTouchdowns, s.PassAttempts); }, true, 6,
            Q::Category, false, nullptr, 100.0},
-          Count("Times Sacked", [](const StatLine& s) { return double(s.TimesSacked); }, 5),
-          {"Sack%", [](const StatLine& s) { return Ratio(s.TimesSacked, s.TimesSacked + s.PassAttempts); }, true, 6,
-           Q::Category, true, [](const StatLine& s) { return double(s.TimesSacked); }, 100.0},
-          {"Yards/Game", [](const StatLine& s) { return PerGame(s.PassYards, s); }, true, 6, Q::GamesBelowHalf, false,
-           Completions, 1.0, 999.0},
-          Count("Passes Gains 25+", [](const StatLine& s) { return double(s.Passes25Plus); }, 5),
-          Count("Bad Passes", [](const StatLine& s) { return double(s.BadPasses); }, 5),
+          Count(
+              "Times Sacked", [](const StatLine& s) { return double(s.TimesSacked); }, 5),
+          {"Sack%", [](const StatLine& s) { return Ratio(s.TimesSacked, s.TimesSacked + s.PassAttempts); },
+           true, 6, Q::Category, true, [](const StatLine& s) { return double(s.TimesSacked); }, 100.0},
+          {"Yards/Game", [](const StatLine& s) { return PerGame(s.PassYards, s); }, true, 6,
+           Q::GamesBelowHalf, false, Completions, 1.0, 999.0},
+          Count(
+              "Passes Gains 25+", [](const StatLine& s) { return double(s.Passes25Plus); }, 5),
+          Count(
+              "Bad Passes", [](const StatLine& s) { return double(s.BadPasses); }, 5),
       };
     case C::Interceptions:
       return {
-          CountAll("Interception Yardage", [](const StatLine& s) { return double(s.InterceptionYards); }, 5),
-          {"Interception Average", [](const StatLine& s) { return Ratio(s.InterceptionYards, s.Interceptions); },
-           true, 6},
-          CountAll("Long Interception Ret", [](const StatLine& s) { return double(s.InterceptionLong); }, 5),
-          Count("Interception Touchdowns", [](const StatLine& s) { return double(s.InterceptionTouchdowns); }, 5),
-          Count("Deflections", [](const StatLine& s) { return double(s.PassesDefended); }, 5),
+          CountAll(
+              "Interception Yardage", [](const StatLine& s) { return double(s.InterceptionYards); }, 5),
+          {"Interception Average",
+           [](const StatLine& s) { return Ratio(s.InterceptionYards, s.Interceptions); }, true, 6},
+          CountAll(
+              "Long Interception Ret", [](const StatLine& s) { return double(s.InterceptionLong); }, 5),
+          Count(
+              "Interception Touchdowns", [](const StatLine& s) { return double(s.InterceptionTouchdowns); },
+              5),
+          Count(
+              "Deflections", [](const StatLine& s) { return double(s.PassesDefended); }, 5),
       };
     case C::Sacks:
       return {
-          Count("Sack Yards", [](const StatLine& s) { return double(s.SackYards); }, 5),
-          Count("Hurries", [](const StatLine& s) { return double(s.Hurries); }, 5),
+          Count(
+              "Sack Yards", [](const StatLine& s) { return double(s.SackYards); }, 5),
+          Count(
+              "Hurries", [](const StatLine& s) { return double(s.Hurries); }, 5),
       };
     case C::Tackles: {
       const Value perGame = [](const StatLine& s) { return PerGame(s.Tackles, s); };
       return {
-          Count("Stuffs", [](const StatLine& s) { return double(s.Stuffs); }, 5),
-          Count("Stuff Yards", [](const StatLine& s) { return double(s.StuffYards); }, 5),
+          Count(
+              "Stuffs", [](const StatLine& s) { return double(s.Stuffs); }, 5),
+          Count(
+              "Stuff Yards", [](const StatLine& s) { return double(s.StuffYards); }, 5),
           {"Tackle/Game", perGame, true, 5, Q::GamesAtLeastHalf, false, perGame},
-          Count("Forced Fumbles", [](const StatLine& s) { return double(s.ForcedFumbles); }, 5),
-          Count("Safeties", [](const StatLine& s) { return double(s.Safeties); }, 5),
+          Count(
+              "Forced Fumbles", [](const StatLine& s) { return double(s.ForcedFumbles); }, 5),
+          Count(
+              "Safeties", [](const StatLine& s) { return double(s.Safeties); }, 5),
       };
     }
     case C::KickReturns:
       return {
-          CountAll("Kick Returns", [](const StatLine& s) { return double(s.KickReturns); }, 5),
-          CountAll("Kick Return Yards", [](const StatLine& s) { return double(s.KickReturnYards); }, 6),
-          CountAll("Kick Return Long", [](const StatLine& s) { return double(s.KickReturnLong); }, 6),
-          Count("Kick Return Touchdowns", [](const StatLine& s) { return double(s.KickReturnTouchdowns); }, 6),
+          CountAll(
+              "Kick Returns", [](const StatLine& s) { return double(s.KickReturns); }, 5),
+          CountAll(
+              "Kick Return Yards", [](const StatLine& s) { return double(s.KickReturnYards); }, 6),
+          CountAll(
+              "Kick Return Long", [](const StatLine& s) { return double(s.KickReturnLong); }, 6),
+          Count(
+              "Kick Return Touchdowns", [](const StatLine& s) { return double(s.KickReturnTouchdowns); }, 6),
       };
     case C::PuntReturns:
       return {
-          Count("Punt Returns", [](const StatLine& s) { return double(s.PuntReturns); }, 5),
-          Count("Fair Catches", [](const StatLine& s) { return double(s.FairCatches); }, 5),
-          CountAll("Punt Return Yards", [](const StatLine& s) { return double(s.PuntReturnYards); }, 5),
-          CountAll("Punt Return Long", [](const StatLine& s) { return double(s.PuntReturnLong); }, 5),
-          Count("Punt Return Touchdowns", [](const StatLine& s) { return double(s.PuntReturnTouchdowns); }, 5),
+          Count(
+              "Punt Returns", [](const StatLine& s) { return double(s.PuntReturns); }, 5),
+          Count(
+              "Fair Catches", [](const StatLine& s) { return double(s.FairCatches); }, 5),
+          CountAll(
+              "Punt Return Yards", [](const StatLine& s) { return double(s.PuntReturnYards); }, 5),
+          CountAll(
+              "Punt Return Long", [](const StatLine& s) { return double(s.PuntReturnLong); }, 5),
+          Count(
+              "Punt Return Touchdowns", [](const StatLine& s) { return double(s.PuntReturnTouchdowns); }, 5),
       };
     case C::Kicking:
       return {
           Count("Field Goal Attempts", FieldGoalAttempts, 5),
-          Count("Field Goals Made", [](const StatLine& s) { return double(s.FieldGoalsMade); }, 5),
-          {"Field Goal", [](const StatLine& s) { return Ratio(s.FieldGoalsMade, s.FieldGoalAttempts); }, true, 6,
-           Q::FieldGoals, false, FieldGoalAttempts, 100.0},
-          Count("Field Goals 40+", [](const StatLine& s) { return double(s.FieldGoalsMade40Plus); }, 5),
-          Count("Field Goals 50+", [](const StatLine& s) { return double(s.FieldGoalsMade50Plus); }, 5),
-          Count("Long Field Goals", [](const StatLine& s) { return double(s.FieldGoalLong); }, 5),
+          Count(
+              "Field Goals Made", [](const StatLine& s) { return double(s.FieldGoalsMade); }, 5),
+          {"Field Goal", [](const StatLine& s) { return Ratio(s.FieldGoalsMade, s.FieldGoalAttempts); }, true,
+           6, Q::FieldGoals, false, FieldGoalAttempts, 100.0},
+          Count(
+              "Field Goals 40+", [](const StatLine& s) { return double(s.FieldGoalsMade40Plus); }, 5),
+          Count(
+              "Field Goals 50+", [](const StatLine& s) { return double(s.FieldGoalsMade50Plus); }, 5),
+          Count(
+              "Long Field Goals", [](const StatLine& s) { return double(s.FieldGoalLong); }, 5),
           Count("Extra Point Attempts", ExtraPointAttempts, 5),
-          {"Extra Points Made", [](const StatLine& s) { return double(s.ExtraPointsMade); }, false, 5, Q::None,
-           false, ExtraPointAttempts},
-          {"Extra Point%", [](const StatLine& s) { return Ratio(s.ExtraPointsMade, s.ExtraPointAttempts); }, true, 6,
-           Q::ExtraPoints, false, ExtraPointAttempts, 100.0},
+          {"Extra Points Made", [](const StatLine& s) { return double(s.ExtraPointsMade); }, false, 5,
+           Q::None, false, ExtraPointAttempts},
+          {"Extra Point%", [](const StatLine& s) { return Ratio(s.ExtraPointsMade, s.ExtraPointAttempts); },
+           true, 6, Q::ExtraPoints, false, ExtraPointAttempts, 100.0},
       };
     case C::Punting:
       return {
-          CountAll("Punts", [](const StatLine& s) { return double(s.Punts); }, 5),
-          Count("Punt Yardage", [](const StatLine& s) { return double(s.PuntYards); }, 5),
-          Count("Punts Inside 20", [](const StatLine& s) { return double(s.PuntsInside20); }, 5),
-          Count("Touchbacks", [](const StatLine& s) { return double(s.PuntTouchbacks); }, 5),
-          Count("Long Punt", [](const StatLine& s) { return double(s.PuntLong); }, 5),
-          Count("Punts Blocked", [](const StatLine& s) { return double(s.PuntsBlocked); }, 5),
+          CountAll(
+              "Punts", [](const StatLine& s) { return double(s.Punts); }, 5),
+          Count(
+              "Punt Yardage", [](const StatLine& s) { return double(s.PuntYards); }, 5),
+          Count(
+              "Punts Inside 20", [](const StatLine& s) { return double(s.PuntsInside20); }, 5),
+          Count(
+              "Touchbacks", [](const StatLine& s) { return double(s.PuntTouchbacks); }, 5),
+          Count(
+              "Long Punt", [](const StatLine& s) { return double(s.PuntLong); }, 5),
+          Count(
+              "Punts Blocked", [](const StatLine& s) { return double(s.PuntsBlocked); }, 5),
           {"Net Average", NetPuntAverage, true, 5, Q::None, false, nullptr, 1.0, 0.0, true},
       };
     case C::Fumbles:
       return {
           {"Fumble Recoveries", FumbleRecoveries, false, 5, Q::None, false, FumbleRecoveries},
-          {"Recovery Touchdowns", [](const StatLine& s) { return double(s.FumbleTouchdowns); }, false, 5, Q::None,
-           false, FumbleRecoveries},
+          {"Recovery Touchdowns", [](const StatLine& s) { return double(s.FumbleTouchdowns); }, false, 5,
+           Q::None, false, FumbleRecoveries},
       };
     case C::Scoring:
       return {
-          CountAll("Field Goals", [](const StatLine& s) { return double(s.FieldGoalsMade); }, 5),
-          CountAll("Extra Points", [](const StatLine& s) { return double(s.ExtraPointsMade); }, 5),
-          CountAll("Two Point Conv", [](const StatLine& s) { return double(s.TwoPointsScored); }, 5),
+          CountAll(
+              "Field Goals", [](const StatLine& s) { return double(s.FieldGoalsMade); }, 5),
+          CountAll(
+              "Extra Points", [](const StatLine& s) { return double(s.ExtraPointsMade); }, 5),
+          CountAll(
+              "Two Point Conv", [](const StatLine& s) { return double(s.TwoPointsScored); }, 5),
       };
   }
   return {};
@@ -396,7 +536,8 @@ double SecondaryKey(LeaderCategory category, const Figure& f, const StatLine& s,
 std::vector<double> KeysOf(const LeaderTables& tables, const std::vector<int>& list,
                            const std::function<double(const StatLine&, int)>& key) {
   std::vector<double> keys(tables.LeaderStats.size(), 0.0);
-  for (const int e : list) keys[static_cast<size_t>(e)] = key(tables.LeaderStats[static_cast<size_t>(e)], tables.GamesOfTeam(e));
+  for (const int e : list)
+    keys[static_cast<size_t>(e)] = key(tables.LeaderStats[static_cast<size_t>(e)], tables.GamesOfTeam(e));
   return keys;
 }
 

@@ -30,10 +30,9 @@ bool ImplausibleLine(const StatLine& line) {
 void AddToLists(LeaderTables& tables, int entry) {
   const StatLine& s = tables.LeaderStats[static_cast<size_t>(entry)];
   const bool scored = s.Safeties != 0 || s.TwoPointsScored != 0 || s.FieldGoalsMade != 0 ||
-                      s.ExtraPointsMade != 0 || s.FumbleTouchdowns != 0 ||
-                      s.PuntReturnTouchdowns != 0 || s.KickReturnTouchdowns != 0 ||
-                      s.InterceptionTouchdowns != 0 || s.ReceivingTouchdowns != 0 ||
-                      s.RushTouchdowns != 0;
+                      s.ExtraPointsMade != 0 || s.FumbleTouchdowns != 0 || s.PuntReturnTouchdowns != 0 ||
+                      s.KickReturnTouchdowns != 0 || s.InterceptionTouchdowns != 0 ||
+                      s.ReceivingTouchdowns != 0 || s.RushTouchdowns != 0;
   const std::array<bool, kLeaderCategories> member = {
       s.RushAttempts >= 1,
       s.Receptions != 0,
