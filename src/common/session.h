@@ -13,6 +13,7 @@
 #include "league/tables.h"
 #include "league/team_slots.h"
 #include "season/report_state.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 
@@ -33,6 +34,8 @@ struct Session {
   std::unique_ptr<Dice> dice;
   // The report on its way to the viewer, the printer, a file or the mail.
   ReportState reports;
+  // The divisions and teams league-wide reports cover.
+  ReportScope reportScope;
 
   // Where the engine shows and asks things; the game window points this at itself.
   QuietHooks quietHooks;
