@@ -5,6 +5,7 @@
 #include "common/file_replace.h"
 #include "common/record_file.h"
 #include "support/temp_dir.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
@@ -33,10 +34,7 @@ struct SampleRecord {
   }
 };
 
-std::vector<uint8_t> FileBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::huddle::test::FileBytes;
 
 TEST(RecordIo, OneFieldListReadsAndWrites) {
   EXPECT_EQ(RecordSize<SampleRecord>(), 99u);

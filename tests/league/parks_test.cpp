@@ -10,14 +10,12 @@
 #include "league/league.h"
 #include "league/setup.h"
 #include "support/temp_dir.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
 
-std::vector<uint8_t> FileBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::huddle::test::FileBytes;
 
 void WriteBytes(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);

@@ -10,16 +10,14 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "support/temp_dir.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::huddle::test::FileBytes;
 
 // Player p's records, each carrying p (and a record-kind mark) somewhere distinct.
 PlayerRecords SamplePlayer(int p) {

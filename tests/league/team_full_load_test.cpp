@@ -22,6 +22,7 @@
 #include "league/team_load.h"
 #include "league/vocabulary.h"
 #include "support/temp_dir.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
@@ -30,10 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr int kTeam = 5;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::huddle::test::FileBytes;
 
 std::map<std::string, std::vector<uint8_t>> FolderBytes(const fs::path& folder) {
   std::map<std::string, std::vector<uint8_t>> files;

@@ -18,6 +18,7 @@
 #include "league/scout_log.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
@@ -28,10 +29,7 @@ using test::Patterned;
 constexpr int kTeam = 5;
 constexpr int kPlayers = 40;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::huddle::test::FileBytes;
 
 std::map<std::string, std::vector<uint8_t>> FolderBytes(const fs::path& folder) {
   std::map<std::string, std::vector<uint8_t>> files;

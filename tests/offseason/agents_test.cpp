@@ -11,6 +11,7 @@
 #include "league/league.h"
 #include "league/setup.h"
 #include "support/temp_dir.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
@@ -37,10 +38,7 @@ PlayerRecords Agent(const std::string& name, const std::string& offense, const s
   return r;
 }
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::huddle::test::FileBytes;
 
 void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);

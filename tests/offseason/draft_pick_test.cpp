@@ -23,6 +23,7 @@
 #include "league/vocabulary.h"
 #include "offseason/agents.h"
 #include "support/temp_dir.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
@@ -538,10 +539,7 @@ PlayerRecords MarkedAgent() {
   return r;
 }
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::huddle::test::FileBytes;
 
 class DraftLeague : public ::testing::Test {
  protected:

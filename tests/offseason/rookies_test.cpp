@@ -13,6 +13,7 @@
 #include "common/record_file.h"
 #include "offseason/agents.h"
 #include "support/temp_dir.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
@@ -22,10 +23,7 @@ namespace fs = std::filesystem;
 constexpr uint64_t kSeed = 20070901;
 constexpr int kSample = 5000;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::huddle::test::FileBytes;
 
 // Tables with a name at every index, so every draw that takes a name succeeds.
 NameTables FullTables(const std::string& surname, const std::string& first) {

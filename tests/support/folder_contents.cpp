@@ -16,4 +16,9 @@ std::map<std::string, std::string> FolderContents(const std::filesystem::path& f
   return files;
 }
 
+std::vector<uint8_t> FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace huddle::test

@@ -38,6 +38,7 @@
 #include "season/report_output.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
@@ -46,10 +47,7 @@ namespace fs = std::filesystem;
 
 constexpr int kNoReportOutput = 9;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::huddle::test::FileBytes;
 
 // A copy of the demo league with a session on it; `rookieBatches` x 50 rookies in its pool.
 class DemoDraft {
