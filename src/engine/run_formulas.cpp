@@ -917,10 +917,13 @@ void RunFormula::LateCorrections() {
     long_ *= 0.25;
   }
   // The computer's regulars are rested within the usage rules.
-  if (g_.SideController.at(off_) == "C" && s_.GamesPlayed.at(off_) >= draw_.Roll(3) &&
+  const int32_t restRoll = draw_.Roll(3);
+  if (g_.SideController.at(off_) == "C" && s_.GamesPlayed.at(off_) >= restRoll &&
       ((avg_ > 2 && c_.rules.SeasonUsagePenalties == 1) || c_.rules.GameUsagePenalties == 1)) {
     const float T = static_cast<float>(draw_.Rnd() * real.RushAttempts + 1);
-    if (carriesPerGame_ <= draw_.Roll(15) && season.RushAttempts >= draw_.Roll(RoundHalfEven(T))) avg_ += 0.5;
+    const int32_t carriesRoll = draw_.Roll(15);
+    const int32_t attemptsRoll = draw_.Roll(RoundHalfEven(T));
+    if (carriesPerGame_ <= carriesRoll && season.RushAttempts >= attemptsRoll) avg_ += 0.5;
     if (carriesPerGame_ <= draw_.Roll(2) + 1) avg_ += 0.2;
   }
   const double realLong = real.RushLong;
@@ -939,7 +942,9 @@ void RunFormula::LateCorrections() {
   if (draw_.Roll(5) < 5 && game.RushLong > 30) long_ *= draw_.Rnd();
   const TeamRecord& offense = Offense();
   const int32_t decided = offense.Won + offense.Lost;
-  if (decided >= draw_.Roll(5) + 3 && draw_.Roll(20) + 20 < season.RushAttempts) {
+  const int32_t decidedRoll = draw_.Roll(5);
+  const int32_t attemptsRoll = draw_.Roll(20);
+  if (decided >= decidedRoll + 3 && attemptsRoll + 20 < season.RushAttempts) {
     const double D = static_cast<double>(offense.OwnPoints - offense.OppPoints) / decided;
     if (D >= draw_.Roll(21)) {
       avg_ += 0.2;
@@ -957,18 +962,18 @@ void RunFormula::LateCorrections() {
     avg_ += g_.RunAverageCorrection;
     const bool sameSeason = Offense().SeasonYear == Defense().SeasonYear &&
                             RTrim(Offense().TeamKind) != "D" && RTrim(Defense().TeamKind) != "D";
-    if (s_.GamesPlayed.at(off_) >= draw_.Roll(3) && sameSeason && real.RushAttempts > 0 &&
-        season.RushAttempts > 0) {
-      const double u1 = draw_.Rnd();
-      const double u2 = draw_.Rnd();
-      if (season.RushAttempts > u1 * u2 * real.RushAttempts) {
-        g_.RateCompare[1] = static_cast<double>(real.RushYards) / real.RushAttempts;
-        g_.RateCompare[2] = static_cast<double>(season.RushYards) / season.RushAttempts;
-        avg_ += std::clamp((g_.RateCompare[1] - g_.RateCompare[2]) * 1.5, -0.6, 0.6);
-      }
+    const int32_t gamesRoll = draw_.Roll(3);
+    const double u1 = draw_.Rnd();
+    const double u2 = draw_.Rnd();
+    if (s_.GamesPlayed.at(off_) >= gamesRoll && sameSeason && real.RushAttempts > 0 &&
+        season.RushAttempts > 0 && season.RushAttempts > u1 * u2 * real.RushAttempts) {
+      g_.RateCompare[1] = static_cast<double>(real.RushYards) / real.RushAttempts;
+      g_.RateCompare[2] = static_cast<double>(season.RushYards) / season.RushAttempts;
+      avg_ += std::clamp((g_.RateCompare[1] - g_.RateCompare[2]) * 1.5, -0.6, 0.6);
     }
     const double rRush = s_.SlotHistoryRates.at(def_).rRush;
-    if (rRush != 0 && s_.GamesPlayed.at(def_) >= draw_.Roll(3) + 1 && avg_ > 2.5) {
+    const int32_t historyRoll = draw_.Roll(3);
+    if (rRush != 0 && s_.GamesPlayed.at(def_) >= historyRoll + 1 && avg_ > 2.5) {
       g_.DefenseSeasonRate = static_cast<double>(Defense().OppRushYards) / (Defense().OppRushAttempts + 1);
       g_.HistoryAdjust = std::clamp((rRush - g_.DefenseSeasonRate) * 1.2, -1.0, 1.0);
       avg_ += g_.HistoryAdjust;
@@ -1036,18 +1041,22 @@ double RunFormula::ShapeYards(double y) {
   const int32_t togo = g_.YardsToGo;
   if (y >= togo && roll_ > g_.FirstDownChance) y -= draw_.Roll(2);
   const double realLong = real.RushLong;
-  if (y > 30 && realLong > 30 && draw_.Roll(10) >= real.RushAttempts &&
+  const int32_t thinRoll = draw_.Roll(10);
+  if (y > 30 && realLong > 30 && thinRoll >= real.RushAttempts &&
       (season.RushLong > 0.8 * realLong || game.RushLong > 0.8 * realLong)) {
     y = 10 + draw_.Rnd() * 20;
   }
   // Short yardage against a human: the computer's side gets the close calls now and then.
-  if (g_.Down >= 3 && togo < 4 && g_.YardsToGoal >= draw_.Roll(10) + 10 && avg_ > 2) {
+  const int32_t shortRoll = draw_.Roll(10);
+  if (g_.Down >= 3 && togo < 4 && g_.YardsToGoal >= shortRoll + 10 && avg_ > 2) {
     const std::string& offense = g_.SideController.at(off_);
     const std::string& defense = g_.SideController.at(def_);
     if (offense == "C" && defense == "H") {
-      if (y < togo && togo <= y + 3 && draw_.Roll(10) == 1) y = togo + draw_.Roll(3) - 1;
+      const int32_t closeRoll = draw_.Roll(10);
+      if (y < togo && togo <= y + 3 && closeRoll == 1) y = togo + draw_.Roll(3) - 1;
     } else if (offense == "H" && defense == "C") {
-      if (y > togo && togo > y - 3 && draw_.Roll(10) == 1) y = togo - draw_.Roll(2);
+      const int32_t closeRoll = draw_.Roll(10);
+      if (y > togo && togo > y - 3 && closeRoll == 1) y = togo - draw_.Roll(2);
     }
   }
   if (draw_.Roll(3) == 1 && OffenseYear() < 1971 && g_.GainChance > 10) {
@@ -1057,13 +1066,15 @@ double RunFormula::ShapeYards(double y) {
   if (g_.Down >= 3 && call_ != "SCRAMBLE") {
     const double y0 = y;
     const int32_t r8 = draw_.Roll(8);
-    if (togo >= draw_.Roll(4) + 3 && y >= togo && y <= r8 + 12 && draw_.Roll(10) <= 9) {
+    const int32_t togoRoll = draw_.Roll(4);
+    if (togo >= togoRoll + 3 && y >= togo && y <= r8 + 12 && draw_.Roll(10) <= 9) {
       y = togo - draw_.Roll(4);
       if (g_.YardsToGoal < draw_.Roll(30) + 30) y -= draw_.Roll(2);
       y = std::max(y, 1.0);
     }
     const int32_t r4 = draw_.Roll(4);
-    if (y > r4 + 3 && y >= togo && draw_.Roll(3) == 1) {
+    const int32_t bonusRoll = draw_.Roll(3);
+    if (y > r4 + 3 && y >= togo && bonusRoll == 1) {
       if (togo < draw_.Roll(4)) {
         y += 2 + draw_.Roll(2);
       } else {
@@ -1081,7 +1092,8 @@ double RunFormula::ShapeYards(double y) {
     if (draw_.Roll(2) == 1 && game.RushYards > 150) y *= draw_.Rnd();
     if (game.RushYards > 200) y *= draw_.Rnd();
   }
-  if (avg_ > 2 && draw_.Roll(3) < 3 && OffenseYear() == 1965) {
+  const int32_t eraRoll = draw_.Roll(3);
+  if (avg_ > 2 && eraRoll < 3 && OffenseYear() == 1965) {
     const int32_t short_ = VbInt(y - togo);
     if (short_ >= -3 && short_ <= -1) y = togo + draw_.Roll(2) - 1;
   }
@@ -1153,12 +1165,16 @@ double RunFormula::CallYards(double y) {
       y = draw_.Roll(10) == 1 ? -1 : 0;
     }
     if (draw_.Roll(2) == 1 && carrier_ == Quarterback()) y = 1;
-    if (g_.DefenseLineSlant == "INSIDE" && draw_.Roll(3) == 1) y = 0;
-    if (IsOneOf(g_.DefenseLineSlant, {"LEFT", "RIGHT", "OUTSIDE"}) && draw_.Roll(2) == 1) y = 1;
+    const int32_t insideRoll = draw_.Roll(3);
+    if (g_.DefenseLineSlant == "INSIDE" && insideRoll == 1) y = 0;
+    const int32_t outsideRoll = draw_.Roll(2);
+    if (IsOneOf(g_.DefenseLineSlant, {"LEFT", "RIGHT", "OUTSIDE"}) && outsideRoll == 1) y = 1;
     if (draw_.Roll(5) == 1 && Keyed()) y = 0;
     if (draw_.Roll(2) == 1 && DefenseCalled({"PASS", "PREVENT"})) y = 1;
   }
-  if (y > draw_.Roll(20) + 50 && draw_.Roll(4) == 1) y += draw_.Roll(20);
+  const int32_t lengthRoll = draw_.Roll(20);
+  const int32_t extraRoll = draw_.Roll(4);
+  if (y > lengthRoll + 50 && extraRoll == 1) y += draw_.Roll(20);
   return y;
 }
 
@@ -1176,7 +1192,9 @@ double RunFormula::GoalLine(double y) {
   }
   double reach = 0;
   if (sf >= draw_.Roll(2)) reach = std::min(1.2 * sf + draw_.Roll(VbInt(sf) + 1), 20.0);
-  if (goal <= reach && reach > 0 && draw_.Roll(10) < 5 && draw_.Roll(20) + 10 < real.RushAttempts) {
+  const int32_t reachRoll = draw_.Roll(10);
+  const int32_t attemptsRoll = draw_.Roll(20);
+  if (goal <= reach && reach > 0 && reachRoll < 5 && attemptsRoll + 10 < real.RushAttempts) {
     if (y < goal && y + reach >= goal && gain > 20 && sf >= draw_.Rnd() * 4) y = goal;
     if (gain < 95 && y >= goal) {
       if (sf == 0) y = goal - draw_.Roll(2);
@@ -1185,13 +1203,19 @@ double RunFormula::GoalLine(double y) {
   }
   const int32_t togo = g_.YardsToGo;
   if (gain < 90 && avg_ > 3 && goal > 20 && y > 2 && (y < togo || y > togo + 2)) {
-    if (sf > draw_.Rnd() * 8 && draw_.Roll(2) == 1) y -= 2;
-    if (SeasonYear() < 1976 && draw_.Roll(2) == 1) y -= 1;
+    const double stopU = draw_.Rnd();
+    const int32_t stopRoll = draw_.Roll(2);
+    if (sf > stopU * 8 && stopRoll == 1) y -= 2;
+    const int32_t eraRoll = draw_.Roll(2);
+    if (SeasonYear() < 1976 && eraRoll == 1) y -= 1;
   }
   if (draw_.Roll(2) == 1 && season.RushLong >= 0.9 * real.RushLong && y >= goal && y > 30) {
     if (draw_.Rnd() * 5 >= sf) y = goal - draw_.Roll(20);
   }
-  if (draw_.Roll(2) == 1 && draw_.Roll(10) >= goal && draw_.Roll(10) + 1926 >= OffenseYear()) y = goal;
+  const int32_t earlyRoll = draw_.Roll(2);
+  const int32_t goalRoll = draw_.Roll(10);
+  const int32_t yearRoll = draw_.Roll(10);
+  if (earlyRoll == 1 && goalRoll >= goal && yearRoll + 1926 >= OffenseYear()) y = goal;
   return y;
 }
 

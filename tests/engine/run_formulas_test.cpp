@@ -387,5 +387,44 @@ TEST(RunYardageFormula, EveryDrawOneTurnsTheRunIntoALinemansRun) {
   EXPECT_EQ(f->game.BallCarrier, 7);
 }
 
+TEST(RunYardageFormula, ConditionsDecidedByTheirFirstPartStillDrawTheRest) {
+  // Each row runs one play twice, differing only in the first part of one condition. The draws
+  // that condition names are made either way, so the script the first run used up is exactly
+  // what the second run needs.
+  struct Case {
+    const char* what;
+    const char* call;
+    int carrier;
+    const char* offenseFirst;
+    const char* slantFirst;
+    const char* offenseThen;
+    const char* slantThen;
+  };
+  const std::vector<Case> cases = {
+      {"computer offence resting its regulars", "DIVE", kBack, "C", "", "H", ""},
+      {"inside slant against a sneak", "QBSNEAK", kQuarterback, "C", "INSIDE", "C", ""},
+      {"outside slant against a sneak", "QBSNEAK", kQuarterback, "C", "LEFT", "C", ""},
+  };
+  for (const Case& c : cases) {
+    auto play = [&c](const char* offense, const char* slant) {
+      auto f = RunFixture();
+      f->game.PlayCall = c.call;
+      f->game.BallCarrier = c.carrier;
+      f->game.BallCarrierSlot = c.carrier;
+      f->game.SideController[1] = offense;
+      f->game.DefenseLineSlant = slant;
+      return f;
+    };
+    auto first = play(c.offenseFirst, c.slantFirst);
+    Constant(*first, 0.5);
+    ASSERT_TRUE(RunPlay(*first).has_value()) << c.what;
+    const int used = 600 - static_cast<int>(first->dice.Remaining());
+    auto then = play(c.offenseThen, c.slantThen);
+    Constant(*then, 0.5, used);
+    EXPECT_NO_THROW(RunPlay(*then)) << c.what;
+    EXPECT_EQ(then->dice.Remaining(), 0u) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace huddle
