@@ -33,13 +33,6 @@ constexpr int kTeam = 5;
 
 using ::huddle::test::FileBytes;
 
-std::map<std::string, std::vector<uint8_t>> FolderBytes(const fs::path& folder) {
-  std::map<std::string, std::vector<uint8_t>> files;
-  for (const auto& e : fs::directory_iterator(folder)) {
-    if (e.is_regular_file()) files[e.path().filename().string()] = FileBytes(e.path());
-  }
-  return files;
-}
 
 // A roster player of the fixture team: positions, a real-life line of 1990 and base ratings, but
 // no game ratings, no lineup places and no roles.
@@ -269,7 +262,7 @@ TEST(FullTeamLoad, CompletesATeamWithoutRatingsLineupsOrPlans) {
   // Saved and loaded again, the team is the same: nothing is converted, planned or filled again.
   const auto plan1 = PackRecord(plan);
   f.Save();
-  const auto saved = FolderBytes(f.s->setup.LeagueFolder);
+  const auto saved = ::huddle::test::FolderContents(f.s->setup.LeagueFolder);
   const Lineups lineups = l;
   f.s = f.MakeSession();
   f.Load();
@@ -278,7 +271,7 @@ TEST(FullTeamLoad, CompletesATeamWithoutRatingsLineupsOrPlans) {
   EXPECT_EQ(f.s->slots.lineups.DefenseLineup, lineups.DefenseLineup);
   EXPECT_EQ(f.s->slots.lineups.KickReturners, lineups.KickReturners);
   f.Save();
-  const auto again = FolderBytes(f.s->setup.LeagueFolder);
+  const auto again = ::huddle::test::FolderContents(f.s->setup.LeagueFolder);
   ASSERT_EQ(saved.size(), again.size());
   for (const auto& [name, bytes] : saved) EXPECT_TRUE(bytes == again.at(name)) << name << " changed";
 }
@@ -310,11 +303,11 @@ TEST(FullTeamLoad, LoadingALeagueTwiceWritesNothingTheSecondTime) {
   const auto roster = ReadRosterFile(f.s->setup.LeagueFolder, kTeam, RosterLayout::kCurrent);
   EXPECT_EQ(roster.Players[1].Ratings.ConvertedMarker, 32033) << "the first load converts the team";
   const auto first = stamps();
-  const auto bytes = FolderBytes(f.s->setup.LeagueFolder);
+  const auto bytes = ::huddle::test::FolderContents(f.s->setup.LeagueFolder);
   f.s = f.MakeSession();
   LoadLeague(*f.s);
   EXPECT_EQ(stamps(), first);
-  EXPECT_EQ(FolderBytes(f.s->setup.LeagueFolder), bytes);
+  EXPECT_EQ(::huddle::test::FolderContents(f.s->setup.LeagueFolder), bytes);
 }
 
 // A pro team finds the rates of its real season through the full load. A plain "New York" is

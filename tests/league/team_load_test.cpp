@@ -31,12 +31,6 @@ constexpr int kPlayers = 40;
 
 using ::huddle::test::FileBytes;
 
-std::map<std::string, std::vector<uint8_t>> FolderBytes(const fs::path& folder) {
-  std::map<std::string, std::vector<uint8_t>> files;
-  for (const auto& e : fs::directory_iterator(folder))
-    files[e.path().filename().string()] = FileBytes(e.path());
-  return files;
-}
 
 template <class R>
 R FromPattern() {
@@ -215,12 +209,12 @@ TEST(TeamLoad, CurrentLayoutLoadedAndSavedIsByteIdentical) {
   lg.WriteTeamFiles(kTeam - 1, SampleTeam(2004), SampleMisc());  // a neighbour in every file
   lg.WriteTeamFiles(kTeam, SampleTeam(2004), SampleMisc());
   lg.WriteCurrentRoster(kTeam);
-  const auto before = FolderBytes(lg.dir.Path());
+  const auto before = ::huddle::test::FolderContents(lg.dir.Path());
 
   for (int slot : {1, 2}) {
     lg.Load(Transfer(kTeam, slot));
     lg.Save(Transfer(kTeam, slot));
-    const auto after = FolderBytes(lg.dir.Path());
+    const auto after = ::huddle::test::FolderContents(lg.dir.Path());
     ASSERT_EQ(before.size(), after.size());
     for (const auto& [name, bytes] : before)
       EXPECT_TRUE(bytes == after.at(name)) << name << ", slot " << slot;

@@ -24,6 +24,7 @@
 #include "support/temp_dir.h"
 #include "teams/roster_grid.h"
 #include "teams/roster_rules.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
@@ -35,16 +36,6 @@ class SendingHooks : public QuietHooks {
   void SendLineup(int side) override { sent.push_back(side); }
 };
 
-// Every file of a folder with its bytes.
-std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
-}
 
 class RosterWindowTest : public ::testing::Test {
  protected:
@@ -166,7 +157,7 @@ TEST_F(RosterWindowTest, LeavingAGameLineupFillsBothSidesAndWritesNothing) {
   StartGame();
   EraseLineups(session.slots, 1);
   EraseLineups(session.slots, 2);
-  const auto before = FolderBytes(session.setup.LeagueFolder);
+  const auto before = ::huddle::test::FolderContents(session.setup.LeagueFolder);
   RosterWindow w(session, 1);
   w.show();
   w.Leave();
@@ -182,7 +173,7 @@ TEST_F(RosterWindowTest, LeavingAGameLineupFillsBothSidesAndWritesNothing) {
       for (size_t place = 1; place <= kFormationSlots; ++place)
         EXPECT_NE(session.slots.lineups.DefenseLineup[s][f][place], 0) << side << " " << f << " " << place;
   }
-  EXPECT_EQ(FolderBytes(session.setup.LeagueFolder), before);
+  EXPECT_EQ(::huddle::test::FolderContents(session.setup.LeagueFolder), before);
 }
 
 TEST_F(RosterWindowTest, ANetworkGameFillsAndSendsTheOwnSideOnly) {
