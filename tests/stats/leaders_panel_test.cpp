@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fixed_text.h"
+#include "leader_fixture.h"
 
 namespace huddle {
 namespace {
@@ -12,24 +13,19 @@ using C = LeaderCategory;
 // Tables whose entries play for locations 1 ("ABC"), 2 ("XYZ") and 3 ("ABC" again): entry i is
 // named P<i + 1>, plays for teams[i] and every list holds every entry.
 LeaderTables TablesOf(const std::vector<StatLine>& lines, const std::vector<int>& teams) {
-  LeaderTables tables;
   const std::array<const char*, 4> abbreviations = {"", "ABC", "XYZ", "abc"};
+  std::vector<std::string> names;
+  for (size_t i = 0; i < lines.size(); ++i)
+    names.push_back(FixedText("P" + std::to_string(i + 1), 10) + " " +
+                    FixedText(abbreviations[static_cast<size_t>(teams[i])], 3));
+  LeaderTables tables = test::TablesOfEntries(lines, teams, names);
   for (int location = 1; location <= 3; ++location) {
-    tables.TeamAbbreviations[static_cast<size_t>(location)] = abbreviations[static_cast<size_t>(location)];
-    tables.TeamGames[static_cast<size_t>(location)] = 16;
-    tables.TeamTextColors[static_cast<size_t>(location)] = 0x10 * location;
-    tables.TeamBackColors[static_cast<size_t>(location)] = 0x1000 * location;
+    const auto at = static_cast<size_t>(location);
+    tables.TeamAbbreviations[at] = abbreviations[at];
+    tables.TeamGames[at] = 16;
+    tables.TeamTextColors[at] = 0x10 * location;
+    tables.TeamBackColors[at] = 0x1000 * location;
   }
-  for (size_t i = 0; i < lines.size(); ++i) {
-    PlayerRecord player;
-    player.Team = static_cast<uint8_t>(teams[i]);
-    tables.LeaderPlayers.push_back(player);
-    tables.LeaderStats.push_back(lines[i]);
-    tables.LeaderNames.push_back(FixedText("P" + std::to_string(i + 1), 10) + " " +
-                                 FixedText(abbreviations[static_cast<size_t>(teams[i])], 3));
-  }
-  for (auto& list : tables.Lists)
-    for (size_t i = 0; i < lines.size(); ++i) list.push_back(static_cast<int>(i));
   return tables;
 }
 

@@ -21,17 +21,11 @@ using C = LeaderCategory;
 // Tables of one team (location 1, `teamGames` games, abbreviation "ABC") whose entry i is named
 // P<i + 1> with line lines[i]; every category list holds every entry the category takes.
 LeaderTables TablesOf(const std::vector<StatLine>& lines, int teamGames = 16) {
-  LeaderTables tables;
+  std::vector<std::string> names;
+  for (size_t i = 0; i < lines.size(); ++i)
+    names.push_back(FixedText("P" + std::to_string(i + 1), 10) + " ABC");
+  LeaderTables tables = test::TablesOfEntries(lines, std::vector<int>(lines.size(), 1), names);
   tables.TeamGames[1] = teamGames;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    PlayerRecord player;
-    player.Team = 1;
-    tables.LeaderPlayers.push_back(player);
-    tables.LeaderStats.push_back(lines[i]);
-    tables.LeaderNames.push_back(FixedText("P" + std::to_string(i + 1), 10) + " ABC");
-  }
-  for (auto& list : tables.Lists)
-    for (size_t i = 0; i < lines.size(); ++i) list.push_back(static_cast<int>(i));
   return tables;
 }
 
