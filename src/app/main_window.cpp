@@ -64,6 +64,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   // Every report output ends by repainting the news panels.
   session_.reports.PaintNews = [this] { update(); };
   AddDraftMenu();
+  AddStatsMenus();
   new NetPlayController(session_, this, this);
 }
 
@@ -87,6 +88,20 @@ void MainWindow::AddDraftMenu() {
     FBDRAFTGENERALMANAGERS window(session_, this);
     window.exec();
   });
+}
+
+QMenu* MainWindow::TopMenu(const char* name, const char* caption) {
+  if (auto* menu = menuBar()->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly)) return menu;
+  QMenu* menu = menuBar()->addMenu(caption);
+  menu->setObjectName(name);
+  return menu;
+}
+
+QMenu* MainWindow::SubMenu(QMenu* parent, const char* name, const char* caption) {
+  if (auto* menu = parent->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly)) return menu;
+  QMenu* menu = parent->addMenu(caption);
+  menu->setObjectName(name);
+  return menu;
 }
 
 MainWindow::~MainWindow() {

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QMenu;
+
 namespace huddle {
 
 struct Session;
@@ -19,6 +21,13 @@ class MainWindow : public QMainWindow {
  private:
   // The draft's order and general managers.
   void AddDraftMenu();
+  // The top-level menu `name`, made with `caption` when it is not there yet; the same for a
+  // submenu of `menu`.
+  QMenu* TopMenu(const char* name, const char* caption);
+  QMenu* SubMenu(QMenu* menu, const char* name, const char* caption);
+  // The leaders window, league awards and the records editor (main_window_stats.cpp).
+  void AddStatsMenus();
+  void OpenLeaders();
 
   Session& session_;
   QPointer<TeamMenuWindow> teamMenu_;

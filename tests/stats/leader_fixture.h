@@ -69,6 +69,23 @@ class LeagueFixture {
   Session session;
 };
 
+// Leader tables holding entry i with line lines[i], loaded from location teams[i] under the
+// 14-character name names[i]; every category list holds every entry in entry order.
+inline LeaderTables TablesOfEntries(const std::vector<StatLine>& lines, const std::vector<int>& teams,
+                                    const std::vector<std::string>& names) {
+  LeaderTables tables;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    PlayerRecord player;
+    player.Team = static_cast<uint8_t>(teams[i]);
+    tables.LeaderPlayers.push_back(player);
+    tables.LeaderStats.push_back(lines[i]);
+    tables.LeaderNames.push_back(names[i]);
+  }
+  for (auto& list : tables.Lists)
+    for (size_t i = 0; i < lines.size(); ++i) list.push_back(static_cast<int>(i));
+  return tables;
+}
+
 // The locations the entries of `tables` were loaded from, in load order, each once.
 inline std::vector<int> LoadedLocations(const LeaderTables& tables) {
   std::vector<int> out;

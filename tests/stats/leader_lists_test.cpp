@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fixed_text.h"
+#include "leader_fixture.h"
 #include "stats/leaders/leader_sort.h"
 
 namespace huddle {
@@ -13,19 +14,14 @@ using C = LeaderCategory;
 // Tables of one team (location 1) with `teamGames` games: entry i is named Ni and its line is
 // lines[i]; every category list holds every entry in entry order.
 LeaderTables TablesOf(const std::vector<StatLine>& lines, int teamGames) {
-  LeaderTables tables;
-  tables.TeamGames[1] = teamGames;
+  std::vector<std::string> names;
   for (size_t i = 0; i < lines.size(); ++i) {
-    PlayerRecord player;
-    player.Team = 1;
-    tables.LeaderPlayers.push_back(player);
-    tables.LeaderStats.push_back(lines[i]);
     std::string name = "N" + std::to_string(i);
     name.resize(10, ' ');
-    tables.LeaderNames.push_back(name + " ABC");
+    names.push_back(name + " ABC");
   }
-  for (auto& list : tables.Lists)
-    for (size_t i = 0; i < lines.size(); ++i) list.push_back(static_cast<int>(i));
+  LeaderTables tables = test::TablesOfEntries(lines, std::vector<int>(lines.size(), 1), names);
+  tables.TeamGames[1] = teamGames;
   return tables;
 }
 
