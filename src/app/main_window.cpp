@@ -48,8 +48,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     if (teamMenu_->closedByTitleBar()) delete teamMenu_;
   });
 
-  QMenu* organize = menuBar()->addMenu("&Organize");
-  organize->setObjectName("ORGANIZE");
+  QMenu* organize = TopMenu("ORGANIZE", "&Organize");
   QAction* schedule = organize->addAction("&Schedule");
   schedule->setObjectName("SCHEDULELEAGUE");
   connect(schedule, &QAction::triggered, this, [this] {
