@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "coach/coach_situation.h"
 #include "common/dice.h"
 #include "common/messages.h"
+#include "engine/box_file_writer.h"
 #include "engine/game.h"
 #include "engine/game_hooks.h"
 #include "league/league.h"
@@ -43,6 +45,11 @@ struct Session {
   // Message boxes, Yes/No questions and beeps; the program points this at its Qt message boxes.
   QuietMessages quietMessages;
   Messages* messages = &quietMessages;
+
+  // Where a finished league game's box file goes; none until the box-score code registers one.
+  BoxFileWriter* boxFileWriter = nullptr;
+  // "Y" while a developer tool plays games en masse: game films are not written.
+  std::string MassAutoplayRunning = "N";
 };
 
 }  // namespace huddle

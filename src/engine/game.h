@@ -218,6 +218,13 @@ struct Game {
   int32_t PlayoffGameNumber = 0;        // bracket game 1..15 of a playoff game (15 the championship)
   std::string QuickGame = "N";          // "Y" for an instant game of the automatic schedule
   std::string GameDoneProcessed = "N";  // "Y" once the finished game has been closed
+  // What the game end leaves behind.
+  std::string InternetGamePlayed = "N";  // "Y" when the finished game was hosted here for a peer
+  std::string FilmFileName;              // the game's film in the league folder
+  std::string GameMvp;                   // the winners' most valuable player; a blank when none
+  int32_t GameListIndex = 0;             // the game-over window's first list entry
+  std::string BoxFilePath;               // "BOX" + game number + ".BOX" of a league game
+  int32_t StatSet = 0;                   // the statistics set the game-over reports show (3: this game)
   std::string SavingCheckpoint = "N";   // "Y" while the in-game checkpoint is written
   // The game's weather as the set-up drew it.
   int32_t GameTemperature = 0;    // degrees

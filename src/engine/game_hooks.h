@@ -78,6 +78,13 @@ class GameHooks {
   virtual void PauseWithHourglass(int milliseconds) = 0;
   // The game flow's checkpoint of the game in progress (not in quick play).
   virtual void SaveGameCheckpoint() = 0;
+
+  // Game end: on a hosting computer, tells the peer the game is over; the game-over window, shown
+  // modally (not in a quick game); a step of the game end that failed (`step` names it, `detail`
+  // the file or value), after which the game end stops.
+  virtual void SendGameDone() = 0;
+  virtual void ShowGameOver() = 0;
+  virtual void ReportGameEndFailure(const std::string& step, const std::string& detail) = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
@@ -113,6 +120,9 @@ class QuietHooks : public GameHooks {
   void HideMessagePicture() override {}
   void PauseWithHourglass(int) override {}
   void SaveGameCheckpoint() override {}
+  void SendGameDone() override {}
+  void ShowGameOver() override {}
+  void ReportGameEndFailure(const std::string&, const std::string&) override {}
 };
 
 }  // namespace huddle

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/record_file.h"
+#include "common/regular_file.h"
 #include "common/rounding.h"
 #include "engine/game.h"
 #include "league/league.h"
@@ -88,8 +90,15 @@ std::array<ScoreRecord, 3> GameEndScoreRecords(const Game& game, const TeamSlots
 
 void AppendGameEndScoreRecords(const std::filesystem::path& leagueFolder,
                                const std::array<ScoreRecord, 3>& pair) {
-  AppendScoreRecord(leagueFolder, pair[1]);
-  AppendScoreRecord(leagueFolder, pair[2]);
+  // One write for both records: a failure cannot leave the visitor's record alone in the file,
+  // which would shift every later game number against its records.
+  const RecordFile file = ScoresFile(leagueFolder);
+  const int64_t r = RoundHalfEven(static_cast<double>(file.Length()) / kRecordBytes + 1);
+  std::vector<uint8_t> bytes = PackRecord(pair[1]);
+  bytes.resize(kScoreRecordLength, 0);
+  const std::vector<uint8_t> second = PackRecord(pair[2]);
+  bytes.insert(bytes.end(), second.begin(), second.end());
+  WriteAt(OpenForWriting(file.Path()), file.Path(), static_cast<uint64_t>(r - 1) * kScoreRecordLength, bytes);
 }
 
 }  // namespace huddle

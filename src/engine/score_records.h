@@ -82,7 +82,8 @@ ScoreRecord ReadScoreRecord(const std::filesystem::path& leagueFolder, int64_t r
 std::array<ScoreRecord, 3> GameEndScoreRecords(const Game& game, const TeamSlots& slots, const League& league,
                                                int32_t n);
 
-// Appends the game's pair, the visitor's record first.
+// Appends the game's pair, the visitor's record first, in one write at the next record's position
+// (the 38 bytes of each record, the two unused bytes between them zero).
 void AppendGameEndScoreRecords(const std::filesystem::path& leagueFolder,
                                const std::array<ScoreRecord, 3>& pair);
 

@@ -28,6 +28,11 @@ int DivisionOfLocation(int location) {
   return 0;
 }
 
+int GameEndConference(int location) {
+  if (location >= 73) return 3 + (location - 48) / 12;
+  return ConferenceOfLocation(location);
+}
+
 int ConferenceOfLocation(int location) {
   switch (DivisionOfLocation(location)) {
     case 1:

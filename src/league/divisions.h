@@ -17,4 +17,8 @@ int DivisionOfLocation(int location);
 // 1 or 2 for a location of the two conferences' divisions, 0 otherwise.
 int ConferenceOfLocation(int location);
 
+// The conference number the game-end standings compare: ConferenceOfLocation below location 73,
+// 3 + (location - 48) / 12 from 73 on (computed per location, not per division block).
+int GameEndConference(int location);
+
 }  // namespace huddle

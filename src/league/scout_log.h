@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -95,24 +96,14 @@ int ScoutLogLength(const ScoutLog<Play>& log) {
   return ScoutedPlays(std::span<const Play>(log.Entries).subspan(1));
 }
 
-// Adds a game's plays (the entries of `game` before its first empty one) after the last play of
-// the log. The log never grows past entry 3000: when the plays do not fit, the oldest plays of
-// the log are dropped and the rest move up, so the log keeps the most recent 3000 plays.
+// Copies a game's entries (all of `game`, at most 150) into the log from its first free entry (the
+// first whose down is 0 or above 4), one entry each. Nothing is written past entry 3000: a full log
+// is unchanged and a game that does not fit keeps its first plays only.
 template <class Play>
 void AppendScoutLog(ScoutLog<Play>& log, std::type_identity_t<std::span<const Play>> game) {
-  int adding = ScoutedPlays(game);
-  if (adding > kScoutLogEntries) {
-    game = game.subspan(static_cast<size_t>(adding - kScoutLogEntries));
-    adding = kScoutLogEntries;
-  }
-  int length = ScoutLogLength(log);
-  int overflow = length + adding - kScoutLogEntries;
-  if (overflow > 0) {
-    for (int n = 1; n <= length - overflow; ++n) log.Entries[n] = log.Entries[n + overflow];
-    length -= overflow;
-    for (int n = length + 1; n <= kScoutLogEntries; ++n) log.Entries[n] = Play{};
-  }
-  for (int i = 0; i < adding; ++i) log.Entries[length + 1 + i] = game[i];
+  const int first = ScoutLogLength(log) + 1;
+  const int count = std::min(static_cast<int>(game.size()), kGameScoutEntries);
+  for (int i = 0; i < count && first + i <= kScoutLogEntries; ++i) log.Entries[first + i] = game[i];
 }
 
 inline constexpr const char* kScoutOffenseFileName = "FbScoutOffense";

@@ -31,5 +31,12 @@ TEST(Divisions, Conferences) {
     EXPECT_EQ(ConferenceOfLocation(location), conference) << location;
 }
 
+// The standings at game end number the conferences of the twelve-team blocks per location.
+TEST(Divisions, GameEndConferences) {
+  const std::pair<int, int> cases[] = {{5, 1}, {20, 1}, {9, 2}, {72, 2}, {73, 5}, {83, 5}, {84, 6}, {95, 6}, {192, 15}};
+  for (const auto& [location, conference] : cases)
+    EXPECT_EQ(GameEndConference(location), conference) << location;
+}
+
 }  // namespace
 }  // namespace huddle

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "common/record_file.h"
@@ -89,23 +90,23 @@ TEST(ScoutLog, AppendsAfterTheLastPlay) {
   for (int n = 1; n <= 220; ++n) ASSERT_EQ(PlayId(log.Entries[n]), n);
 }
 
-// However full the log, it never holds more than 3000 plays; the newest ones are kept.
+// Nothing is written past entry 3000: a full log is unchanged and a game that does not fit keeps
+// its first plays only; the log's own plays never move.
 TEST(ScoutLog, NeverPastEntry3000) {
   struct Case {
     int before;
     int adding;
-  } cases[] = {{2960, 40}, {2961, 40}, {2990, 150}, {3000, 1}, {3000, 150}};
+  } cases[] = {{2960, 40}, {2961, 40}, {2900, 150}, {2990, 150}, {3000, 1}, {3000, 150}};
   for (const auto& c : cases) {
     ScoutOffenseLog log;
     for (int n = 1; n <= c.before; ++n) {
       log.Entries[n] = GamePlays(1, n)[0];
     }
     AppendScoutLog(log, GamePlays(c.adding, c.before + 1));
-    int total = c.before + c.adding;
-    int kept = std::min(total, kScoutLogEntries);
+    int kept = std::min(c.before + c.adding, kScoutLogEntries);
     EXPECT_EQ(ScoutLogLength(log), kept) << c.before << "+" << c.adding;
-    EXPECT_EQ(PlayId(log.Entries[1]), total - kept + 1) << c.before << "+" << c.adding;
-    EXPECT_EQ(PlayId(log.Entries[kept]), total) << c.before << "+" << c.adding;
+    EXPECT_EQ(PlayId(log.Entries[1]), 1) << c.before << "+" << c.adding;
+    EXPECT_EQ(PlayId(log.Entries[kept]), kept) << c.before << "+" << c.adding;
     EXPECT_EQ(PackRecord(log).size(), 30000u);
   }
 }
@@ -114,8 +115,8 @@ TEST(ScoutLog, DefenceLogAppendsTheSameWay) {
   ScoutDefenseLog log;
   std::vector<ScoutDefensePlay> game(kGameScoutEntries);
   for (int i = 0; i < 12; ++i) game[i] = {.Down = 2, .Formation = static_cast<uint8_t>(i + 1)};
-  AppendScoutLog(log, game);
-  AppendScoutLog(log, game);
+  AppendScoutLog(log, std::span<const ScoutDefensePlay>(game).first(12));
+  AppendScoutLog(log, std::span<const ScoutDefensePlay>(game).first(12));
   EXPECT_EQ(ScoutLogLength(log), 24);
   EXPECT_EQ(log.Entries[13].Formation, 1);
 }

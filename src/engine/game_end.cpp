@@ -1,0 +1,569 @@
+#include "engine/game_end.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "common/fixed_text.h"
+#include "common/session.h"
+#include "engine/film_file.h"
+#include "engine/injuries.h"
+#include "engine/league_records.h"
+#include "engine/score_records.h"
+#include "league/divisions.h"
+#include "league/schedule.h"
+#include "league/small_files.h"
+#include "league/team_load.h"
+
+namespace huddle {
+
+namespace {
+
+constexpr int kSides = 2;
+constexpr int kGuardedSeasonCount = 240;  // five season counters stop growing from here
+constexpr int kForcedFumblesReset = 30;
+constexpr int kMvpAwardsLimit = 200;
+
+size_t At(int i) { return static_cast<size_t>(i); }
+
+// A season sum that would pass its field's width stays at the largest value the field holds.
+template <class T>
+void AddSaturating(T& season, T game) {
+  const long long sum = static_cast<long long>(season) + static_cast<long long>(game);
+  season = static_cast<T>(std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+template <class T>
+void AddSaturating(T& value, int32_t game) {
+  AddSaturating(value, static_cast<T>(std::clamp<long long>(game, std::numeric_limits<T>::min(),
+                                                            std::numeric_limits<T>::max())));
+}
+
+template <class T>
+void AddGuarded(T& season, T game) {
+  if (season < kGuardedSeasonCount) AddSaturating(season, game);
+}
+
+template <class T>
+void KeepLonger(T& season, T game) {
+  season = std::max(season, game);
+}
+
+bool OwnPlayer(const Game& game, const TeamSlots& slots, int side, int p) {
+  return slots.SlotPlayers[At(side)][At(p)].Team == game.GameTeams[At(side)];
+}
+
+const StatLine& GameLine(const TeamSlots& slots, int side, int p) { return slots.SlotStats[kGameStats][At(side)][At(p)]; }
+
+std::string Number(int32_t n) { return std::to_string(n); }
+
+// Every own player's game line added into his league-season line.
+void AddSeasonLine(StatLine& s, const StatLine& g) {
+  if (g.Games != 0) AddSaturating(s.Games, static_cast<decltype(s.Games)>(1));
+  AddSaturating(s.Fumbles, g.Fumbles);
+  AddSaturating(s.FumblesRecovered, g.FumblesRecovered);
+  AddSaturating(s.FumbleTouchdowns, g.FumbleTouchdowns);
+  AddSaturating(s.RushAttempts, g.RushAttempts);
+  AddSaturating(s.RushYards, g.RushYards);
+  AddSaturating(s.Runs10Plus, g.Runs10Plus);
+  AddSaturating(s.RushFirstDowns, g.RushFirstDowns);
+  AddSaturating(s.RushTouchdowns, g.RushTouchdowns);
+  AddSaturating(s.ReceivingYards, g.ReceivingYards);
+  AddSaturating(s.ReceivingTouchdowns, g.ReceivingTouchdowns);
+  AddSaturating(s.ReceivingFirstDowns, g.ReceivingFirstDowns);
+  AddSaturating(s.Receptions25Plus, g.Receptions25Plus);
+  AddSaturating(s.TimesTargeted, g.TimesTargeted);
+  AddSaturating(s.YardsAfterCatch, g.YardsAfterCatch);
+  AddSaturating(s.Drops, g.Drops);
+  AddSaturating(s.PassAttempts, g.PassAttempts);
+  AddSaturating(s.Completions, g.Completions);
+  AddSaturating(s.PassYards, g.PassYards);
+  AddSaturating(s.PassInterceptions, g.PassInterceptions);
+  AddSaturating(s.PassTouchdowns, g.PassTouchdowns);
+  AddSaturating(s.TimesSacked, g.TimesSacked);
+  AddSaturating(s.BadPasses, g.BadPasses);
+  AddSaturating(s.Passes25Plus, g.Passes25Plus);
+  AddSaturating(s.Interceptions, g.Interceptions);
+  AddSaturating(s.InterceptionYards, g.InterceptionYards);
+  AddSaturating(s.InterceptionTouchdowns, g.InterceptionTouchdowns);
+  AddSaturating(s.FairCatches, g.FairCatches);
+  AddSaturating(s.PuntReturnYards, g.PuntReturnYards);
+  AddSaturating(s.PuntReturnTouchdowns, g.PuntReturnTouchdowns);
+  AddSaturating(s.KickReturnTouchdowns, g.KickReturnTouchdowns);
+  AddSaturating(s.KickReturnYards, g.KickReturnYards);
+  AddSaturating(s.ExtraPointAttempts, g.ExtraPointAttempts);
+  AddSaturating(s.ExtraPointsMade, g.ExtraPointsMade);
+  AddSaturating(s.FieldGoalAttempts, g.FieldGoalAttempts);
+  AddSaturating(s.FieldGoalsMade, g.FieldGoalsMade);
+  AddSaturating(s.FieldGoalAttempts40Plus, g.FieldGoalAttempts40Plus);
+  AddSaturating(s.FieldGoalsMade40Plus, g.FieldGoalsMade40Plus);
+  AddSaturating(s.FieldGoalAttempts50Plus, g.FieldGoalAttempts50Plus);
+  AddSaturating(s.FieldGoalsMade50Plus, g.FieldGoalsMade50Plus);
+  AddSaturating(s.Sacks, g.Sacks);
+  AddSaturating(s.SackYards, g.SackYards);
+  AddSaturating(s.Safeties, g.Safeties);
+  AddSaturating(s.PuntYards, g.PuntYards);
+  AddSaturating(s.PuntTouchbacks, g.PuntTouchbacks);
+  AddSaturating(s.PuntsBlocked, g.PuntsBlocked);
+  AddSaturating(s.PuntReturnsAllowed, g.PuntReturnsAllowed);
+  AddSaturating(s.PuntReturnYardsAllowed, g.PuntReturnYardsAllowed);
+  AddSaturating(s.PuntsInside20, g.PuntsInside20);
+  AddSaturating(s.Stuffs, g.Stuffs);
+  AddSaturating(s.StuffYards, g.StuffYards);
+  AddSaturating(s.PassesDefended, g.PassesDefended);
+  AddSaturating(s.Hurries, g.Hurries);
+  AddSaturating(s.TwoPointsScored, g.TwoPointsScored);
+
+  AddGuarded(s.Receptions, g.Receptions);
+  AddGuarded(s.PuntReturns, g.PuntReturns);
+  AddGuarded(s.KickReturns, g.KickReturns);
+  AddGuarded(s.Punts, g.Punts);
+  AddGuarded(s.Tackles, g.Tackles);
+
+  if (s.ForcedFumbles > kForcedFumblesReset) s.ForcedFumbles = 0;
+  AddSaturating(s.ForcedFumbles, g.ForcedFumbles);
+
+  KeepLonger(s.RushLong, g.RushLong);
+  KeepLonger(s.ReceivingLong, g.ReceivingLong);
+  KeepLonger(s.PassLong, g.PassLong);
+  KeepLonger(s.InterceptionLong, g.InterceptionLong);
+  KeepLonger(s.PuntReturnLong, g.PuntReturnLong);
+  KeepLonger(s.KickReturnLong, g.KickReturnLong);
+  KeepLonger(s.FieldGoalLong, g.FieldGoalLong);
+  KeepLonger(s.PuntLong, g.PuntLong);
+}
+
+// A value that must fit a byte of a stored record.
+uint8_t Byte(int32_t value, const char* field) {
+  if (value < 0 || value > 255) throw std::out_of_range(std::string(field) + " " + Number(value) + " does not fit a byte");
+  return static_cast<uint8_t>(value);
+}
+
+// The bracket game a playoff game's winner moves on to; 0 after the championship.
+int NextPlayoffGame(int g) {
+  if (g >= 1 && g <= 14) return 9 + (g - 1) / 2;
+  return 0;
+}
+
+// The power curve of a score margin.
+double MarginRating(int m) {
+  if (m <= 10) return m;
+  if (m <= 20) return (m - 10) * 0.9 + 10;
+  if (m <= 30) return (m - 20) * 0.6 + 19;
+  if (m <= 40) return (m - 30) * 0.3 + 25;
+  return (m - 40) * 0.1 + 28;
+}
+
+class GameEnd {
+ public:
+  explicit GameEnd(Session& s) : s_(s), g_(s.game), slots_(s.slots), league_(s.league) {}
+
+  void Run() {
+    if (g_.GameType != "E") Film();
+    if (!Step("playoff result", kPlayoffsFile, [&] { PlayoffResult(); })) return;
+    if (!Step("game number", std::string(kScoresFileName), [&] { n_ = NextScoresGameNumber(s_.setup.LeagueFolder); }))
+      return;
+    if (g_.LeagueGame == "Y" && g_.ScheduleGameIndex > 0) {
+      if (!Step("schedule", kScheduleFileName, [&] { ScheduleEntry(); })) return;
+    }
+    if (Trim(league_.LeagueRules.TenMinuteTicker) != "Y") {
+      s_.hooks->RedrawOffense();
+      s_.hooks->RedrawDefense();
+      s_.hooks->RedrawScoreboard();
+    }
+    g_.GameOver = "Y";
+    g_.TeamSlot = Winner();
+    g_.GameListIndex = std::max(g_.GameListIndex, 1);
+    AwardMostValuablePlayer();
+    std::string type = g_.GameType;
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (type == "L" || type == "D") {
+      if (!Bookkeeping()) return;
+    }
+    if (g_.GameType == "L") {
+      g_.BoxFilePath = "BOX" + Number(n_) + ".BOX";
+      if (s_.boxFileWriter != nullptr &&
+          !Step("box file", g_.BoxFilePath, [&] { s_.boxFileWriter->WriteBoxFile(s_, s_.setup.LeagueFolder / g_.BoxFilePath); }))
+        return;
+    }
+    g_.StatSet = kGameStats;
+    if (g_.QuickGame != "Y") s_.hooks->ShowGameOver();
+    ReleaseTeams();
+  }
+
+ private:
+  // Runs one step; a failure is reported once and ends the game end.
+  bool Step(const char* name, const std::string& file, const std::function<void()>& step) {
+    try {
+      step();
+      return true;
+    } catch (const std::exception& e) {
+      s_.hooks->ReportGameEndFailure(name, file + ": " + e.what());
+      return false;
+    }
+  }
+
+  int Winner() const { return g_.Score[1] < g_.Score[2] ? 2 : 1; }
+
+  // The film is the one step whose failure is only reported: nothing later needs it, and the
+  // game's results must still reach the league files.
+  void Film() {
+    g_.FilmFileName = FilmFileName(g_, slots_);
+    if (s_.MassAutoplayRunning == "Y") return;
+    Step("film", g_.FilmFileName, [&] { WriteFilmFile(s_.setup.LeagueFolder, g_.FilmFileName, g_); });
+  }
+
+  void PlayoffResult() {
+    if (g_.PlayoffGame != "Y") return;
+    LoadPlayoffs(s_.setup, league_);
+    PlayoffRecord& bracket = league_.PlayoffBracket;
+    const int game = g_.PlayoffGameNumber;
+    if (game < 1 || game > 15) throw std::out_of_range("playoff game " + Number(game) + " is not in the bracket");
+    const uint8_t winner = Byte(g_.GameTeams[At(Winner())], "PlayoffWinner");
+    bracket.PlayoffVisitorScore[At(game)] = Byte(g_.Score[1], "PlayoffRoadScore");
+    bracket.PlayoffHomeScore[At(game)] = Byte(g_.Score[2], "PlayoffHomeScore");
+    bracket.PlayoffWinner[At(game)] = winner;
+    if (const int next = NextPlayoffGame(game); next != 0) {
+      if (bracket.PlayoffHome[At(next)] == 0) {
+        bracket.PlayoffHome[At(next)] = winner;
+      } else {
+        bracket.PlayoffVisitor[At(next)] = winner;
+      }
+    }
+    SavePlayoffs(s_.setup, league_);
+  }
+
+  void ScheduleEntry() {
+    const int e = g_.ScheduleGameIndex;
+    if (e > league_.ScheduleCount || At(e) >= league_.Schedule.size())
+      throw std::out_of_range("schedule entry " + Number(e) + " does not exist");
+    ScheduledGame& entry = league_.Schedule[At(e)];
+    entry.SkedStatus = "P";
+    entry.SkedScore = FixedText(Number(g_.Score[1]) + "-" + Number(g_.Score[2]), 5);
+    const GameLeaders leaders = FindGameLeaders(g_, slots_);
+    if (!leaders.Rushing.empty()) entry.SkedRushingLeader = leaders.Rushing;
+    if (!leaders.Receiving.empty()) entry.SkedReceivingLeader = leaders.Receiving;
+    if (!leaders.Passing.empty()) entry.SkedPassingLeader = leaders.Passing;
+    if (!leaders.Note.empty()) entry.SkedHighlight = leaders.Note;
+    entry.SkedGameNumber = static_cast<int16_t>(n_);
+    SaveSchedule(s_.setup.LeagueFolder, std::span<const std::string>(league_.CityNames), league_);
+  }
+
+  void AwardMostValuablePlayer() {
+    const int side = g_.TeamSlot;
+    const MostValuablePlayer mvp = FindMostValuablePlayer(g_, slots_, side);
+    g_.GameMvp = mvp.player == 0 ? " " : slots_.SlotLastNames[At(side)][At(mvp.player)];
+    if (mvp.player == 0) return;
+    PassAnalysisLine& season = slots_.SlotPassAnalysis[At(side)][At(mvp.player)];
+    PassAnalysisLine& game = slots_.SlotGamePassAnalysis[At(side)][At(mvp.player)];
+    if (season.MvpAwards < kMvpAwardsLimit && game.MvpAwards < kMvpAwardsLimit) {
+      ++season.MvpAwards;
+      ++game.MvpAwards;
+    }
+  }
+
+  bool CountsIntoSeason() const {
+    return g_.PlayoffGame != "Y" || league_.PlayoffBracket.PlayoffUpdateStats == 1;
+  }
+
+  bool Bookkeeping() {
+    if (CountsIntoSeason()) {
+      for (int side = 1; side <= kSides; ++side) {
+        for (int p = 1; p <= kRosterPlayers; ++p) {
+          if (!OwnPlayer(g_, slots_, side, p)) continue;
+          AddSeasonLine(slots_.SlotStats[kSeasonStats][At(side)][At(p)], GameLine(slots_, side, p));
+        }
+      }
+    }
+    if (!Step("league records", kRecordsFile, [&] {
+          UpdateLeagueRecords(s_);
+          TeamGameYards yards;
+          for (int side = 1; side <= kSides; ++side) {
+            yards.TeamRushYards[At(side)] = g_.TeamRushYards[At(side)];
+            yards.TeamPassYards[At(side)] = g_.TeamPassYards[At(side)];
+            yards.TeamSackYards[At(side)] = g_.TeamSackYards[At(side)];
+          }
+          RecordBigGames(s_, yards);
+          SaveRecords(s_.setup, league_);
+        }))
+      return false;
+    Standings();
+    if (!Step("score records", std::string(kScoresFileName), [&] {
+          AppendGameEndScoreRecords(s_.setup.LeagueFolder, GameEndScoreRecords(g_, slots_, league_, n_));
+        }))
+      return false;
+    for (int side = 1; side <= kSides; ++side) TeamTotals(side);
+    for (int side = 1; side <= kSides; ++side) {
+      TeamRecord& team = slots_.SlotTeams[At(side)];
+      AddSaturating(team.RatingPoints, PowerPoints(g_, slots_, side));
+    }
+    PostGameInjuries();
+    for (int side = 1; side <= kSides; ++side) ScoutingLogs(side);
+    for (int side = 1; side <= kSides; ++side) {
+      TeamTransfer transfer;
+      transfer.TeamSlot = side;
+      transfer.CurrentTeam = g_.GameTeams[At(side)];
+      g_.TeamSlot = side;
+      if (!Step("team save", "team " + Number(transfer.CurrentTeam), [&] { SaveTeam(s_, transfer); })) return false;
+    }
+    g_.TeamSlot = Winner();
+    return true;
+  }
+
+  void Standings() {
+    const int visitor = g_.GameTeams[1];
+    const int home = g_.GameTeams[2];
+    TeamRecord& v = slots_.SlotTeams[1];
+    TeamRecord& h = slots_.SlotTeams[2];
+    TeamMiscRecord& vm = slots_.SlotTeamMisc[1];
+    TeamMiscRecord& hm = slots_.SlotTeamMisc[2];
+    const bool division = DivisionOfLocation(visitor) == DivisionOfLocation(home);
+    const auto divisionName = [&](int location) {
+      const int d = DivisionOfLocation(location);
+      return d >= 1 && At(d) < league_.DivisionNames.size() ? std::string(league_.DivisionNames[At(d)]).substr(0, 7)
+                                                               : std::string();
+    };
+    const bool conference = division ||
+                            (Trim(v.TeamKind) == "C" && divisionName(visitor) == divisionName(home)) ||
+                            GameEndConference(visitor) == GameEndConference(home);
+    const bool network = g_.NetHostSide > 0;
+    const auto one = [](uint8_t& counter) { AddSaturating(counter, static_cast<uint8_t>(1)); };
+    if (g_.Score[1] == g_.Score[2]) {
+      one(v.Tied);
+      one(h.Tied);
+      one(hm.HomeTies);
+      if (division) one(vm.DivisionTies), one(hm.DivisionTies);
+      if (conference) one(vm.ConferenceTies), one(hm.ConferenceTies);
+      if (network) one(vm.NetTies), one(hm.NetTies);
+      return;
+    }
+    const bool homeWins = g_.Score[1] < g_.Score[2];
+    TeamRecord& winner = homeWins ? h : v;
+    TeamRecord& loser = homeWins ? v : h;
+    TeamMiscRecord& wm = homeWins ? hm : vm;
+    TeamMiscRecord& lm = homeWins ? vm : hm;
+    one(winner.Won);
+    one(loser.Lost);
+    one(homeWins ? hm.HomeWins : hm.HomeLosses);
+    if (division) one(wm.DivisionWins), one(lm.DivisionLosses);
+    if (conference) one(wm.ConferenceWins), one(lm.ConferenceLosses);
+    if (network) one(wm.NetWins), one(lm.NetLosses);
+  }
+
+  void TeamTotals(int s) {
+    const int o = kSides + 1 - s;
+    TeamMiscRecord& m = slots_.SlotTeamMisc[At(s)];
+    const TeamMiscRecord& other = slots_.SlotTeamMisc[At(o)];
+    for (int period = 1; period <= 6; ++period) {
+      AddSaturating(m.PointsByPeriod[kSeasonElement][At(period)], g_.QuarterScores[At(s)][At(period)]);
+      m.PointsByPeriod[kGameElement][At(period)] = static_cast<int16_t>(g_.QuarterScores[At(s)][At(period)]);
+      AddSaturating(m.OpponentPointsByPeriod[kSeasonElement][At(period)], g_.QuarterScores[At(o)][At(period)]);
+      m.OpponentPointsByPeriod[kGameElement][At(period)] = static_cast<int16_t>(g_.QuarterScores[At(o)][At(period)]);
+    }
+    const auto gameAndSeason = [](auto& pair, int32_t value) {
+      pair[kGameElement] = static_cast<std::remove_reference_t<decltype(pair[0])>>(value);
+      AddSaturating(pair[kSeasonElement], value);
+    };
+    gameAndSeason(m.FourthDownTries, g_.TeamFourthDownAttempts[At(s)]);
+    gameAndSeason(m.FourthDownsMade, g_.TeamFourthDownConversions[At(s)]);
+    gameAndSeason(m.OppFourthDownTries, g_.TeamFourthDownAttempts[At(o)]);
+    gameAndSeason(m.OppFourthDownsMade, g_.TeamFourthDownConversions[At(o)]);
+    for (auto* pair : {&m.ChallengesUsed, &m.ChallengesWon}) {
+      if ((*pair)[kSeasonElement] > 50) (*pair)[kSeasonElement] = 0;
+      AddSaturating((*pair)[kSeasonElement], (*pair)[kGameElement]);
+    }
+    AddSaturating(m.TeamRushFirstDowns[kSeasonElement], m.TeamRushFirstDowns[kGameElement]);
+    AddSaturating(m.TeamPassFirstDowns[kSeasonElement], m.TeamPassFirstDowns[kGameElement]);
+    AddSaturating(m.TeamPenaltyFirstDowns[kSeasonElement], m.TeamPenaltyFirstDowns[kGameElement]);
+    gameAndSeason(m.OppRushFirstDowns, other.TeamRushFirstDowns[kGameElement]);
+    gameAndSeason(m.OppPassFirstDowns, other.TeamPassFirstDowns[kGameElement]);
+    gameAndSeason(m.OppPenaltyFirstDowns, other.TeamPenaltyFirstDowns[kGameElement]);
+    m.PossessionSeconds[kSeasonElement] += m.PossessionSeconds[kGameElement];
+    m.OppPossessionSeconds[kGameElement] = other.PossessionSeconds[kGameElement];
+    m.OppPossessionSeconds[kSeasonElement] += other.PossessionSeconds[kGameElement];
+
+    TeamRecord& t = slots_.SlotTeams[At(s)];
+    const auto both = [&](int16_t& own, int16_t& opp, const BySide<int32_t>& total) {
+      AddSaturating(own, total[At(s)]);
+      AddSaturating(opp, total[At(o)]);
+    };
+    both(t.OwnThirdDownConversions, t.OppThirdDownConversions, g_.TeamThirdDownConversions);
+    both(t.OwnThirdDownAttempts, t.OppThirdDownAttempts, g_.TeamThirdDownAttempts);
+    both(t.OwnSackYards, t.OppSackYards, g_.TeamSackYards);
+    both(t.OwnPenalties, t.OppPenalties, g_.PenaltyCount);
+    both(t.OwnPenaltyYards, t.OppPenaltyYards, g_.PenaltyYardsTotal);
+    both(t.OwnPoints, t.OppPoints, g_.Score);
+    both(t.OwnFumbles, t.OppFumbles, g_.TeamFumbles);
+    both(t.OwnRushAttempts, t.OppRushAttempts, g_.TeamRushAttempts);
+    both(t.OwnRushYards, t.OppRushYards, g_.TeamRushYards);
+    both(t.OwnRushTouchdowns, t.OppRushTouchdowns, g_.TeamRushTouchdowns);
+    both(t.OwnPassAttempts, t.OppPassAttempts, g_.TeamPassAttempts);
+    both(t.OwnCompletions, t.OppCompletions, g_.TeamPassCompletions);
+    both(t.OwnPassYards, t.OppPassYards, g_.TeamPassYards);
+    both(t.OwnTimesSacked, t.OppTimesSacked, g_.TeamTimesSacked);
+    both(t.OwnInterceptionsThrown, t.OppInterceptionsThrown, g_.TeamInterceptionsThrown);
+    both(t.OwnPassTouchdowns, t.OppPassTouchdowns, g_.TeamPassTouchdowns);
+    both(t.OwnSafeties, t.OppSafeties, g_.TeamSafeties);
+    both(t.OwnTurnovers, t.OppTurnovers, g_.Turnovers);
+    both(t.OwnFirstDowns, t.OppFirstDowns, g_.TeamFirstDowns);
+    both(t.OwnPuntReturns, t.OppPuntReturns, g_.TeamPuntReturns);
+    both(t.OwnPuntReturnYards, t.OppPuntReturnYards, g_.TeamPuntReturnYards);
+    both(t.OwnKickReturns, t.OppKickReturns, g_.TeamKickReturns);
+    both(t.OwnKickReturnYards, t.OppKickReturnYards, g_.TeamKickReturnYards);
+    both(t.OwnExtraPointAttempts, t.OppExtraPointAttempts, g_.TeamExtraPointAttempts);
+    both(t.OwnExtraPointsMade, t.OppExtraPointsMade, g_.TeamExtraPointsMade);
+    both(t.OwnFieldGoalAttempts, t.OppFieldGoalAttempts, g_.TeamFieldGoalAttempts);
+    both(t.OwnFieldGoalsMade, t.OppFieldGoalsMade, g_.TeamFieldGoalsMade);
+    both(t.OwnPunts, t.OppPunts, g_.TeamPunts);
+    both(t.OwnPuntYards, t.OppPuntYards, g_.TeamPuntYards);
+  }
+
+  // Both draws are made whether or not injuries are on.
+  void PostGameInjuries() {
+    const bool on = league_.LeagueRules.InjuriesOn == 1;
+    const auto injury = [&] { PostGameInjury(g_, slots_, s_.tables, league_.LeagueRules, *s_.dice); };
+    if (on) injury();
+    for (int again = 0; again < 2; ++again) {
+      const int32_t roll = s_.dice->RollDice(5);
+      if (roll == 1 && on) injury();
+    }
+  }
+
+  void ScoutingLogs(int side) {
+    const int offense = std::clamp(g_.GameOffenseScoutCount[At(side)], 0, kGameScoutEntries);
+    const int defense = std::clamp(g_.GameDefenseScoutCount[At(side)], 0, kGameScoutEntries);
+    AppendScoutLog(slots_.SlotScoutOffense[At(side)],
+                   std::span<const ScoutOffensePlay>(g_.GameOffenseScoutLog[At(side)]).subspan(1, At(offense)));
+    AppendScoutLog(slots_.SlotScoutDefense[At(side)],
+                   std::span<const ScoutDefensePlay>(g_.GameDefenseScoutLog[At(side)]).subspan(1, At(defense)));
+  }
+
+  void ReleaseTeams() {
+    for (int side = 0; side <= kSides; ++side) {
+      slots_.SlotAnalysisRecords[At(side)] = MakeSlotPlayers<PlayerAnalysisRecord>();
+      slots_.SlotPlayers[At(side)] = MakeSlotPlayers<PlayerRecord>();
+      for (auto& set : slots_.SlotStats) set[At(side)] = MakeSlotPlayers<StatLine>();
+      slots_.SlotTeams[At(side)] = TeamRecord{};
+    }
+  }
+
+  Session& s_;
+  Game& g_;
+  TeamSlots& slots_;
+  League& league_;
+  int32_t n_ = 0;
+};
+
+struct Feat {
+  double value = 0;
+  int32_t number = 0;
+  const char* label = "";
+};
+
+}  // namespace
+
+GameLeaders FindGameLeaders(const Game& game, const TeamSlots& slots) {
+  GameLeaders leaders;
+  int32_t rushing = 0;
+  int32_t receiving = 0;
+  int32_t passing = 0;
+  double best = 0;
+  for (int side = 1; side <= kSides; ++side) {
+    for (int p = 1; p <= kRosterPlayers; ++p) {
+      if (!OwnPlayer(game, slots, side, p)) continue;
+      const StatLine& l = GameLine(slots, side, p);
+      const std::string& name = slots.SlotLastNames[At(side)][At(p)];
+      if (l.RushYards > rushing) {
+        rushing = l.RushYards;
+        leaders.Rushing = name + " " + Number(l.RushAttempts) + "-" + Number(l.RushYards);
+        if (l.RushTouchdowns != 0) leaders.Rushing += " " + Number(l.RushTouchdowns) + " Td";
+      }
+      if (l.ReceivingYards > receiving) {
+        receiving = l.ReceivingYards;
+        leaders.Receiving = name + " " + Number(l.Receptions) + "-" + Number(l.ReceivingYards);
+        if (l.ReceivingTouchdowns != 0) leaders.Receiving += " " + Number(l.ReceivingTouchdowns) + " Td";
+      }
+      if (l.PassYards > passing) {
+        passing = l.PassYards;
+        leaders.Passing = name + " " + Number(l.PassAttempts) + "-" + Number(l.Completions) + "-" + Number(l.PassYards);
+        if (l.PassTouchdowns != 0) leaders.Passing += " " + Number(l.PassTouchdowns) + " Td";
+        if (l.PassInterceptions != 0) leaders.Passing += " " + Number(l.PassInterceptions) + " Int";
+      }
+      const Feat feats[] = {
+          {l.Fumbles > 1 ? 5.0 * l.Fumbles : 0, l.Fumbles, " fumbles"},
+          {l.Interceptions > 1 ? 7.0 * l.Interceptions : 0, l.Interceptions, " ints"},
+          {l.Sacks > 1 ? 4.5 * l.Sacks : 0, l.Sacks, " sacks"},
+          {l.Tackles > 9 ? l.Tackles - 1.0 : 0, l.Tackles, " tackles"},
+          {l.RushLong > 79 ? l.RushLong - 79.0 : 0, l.RushLong, " yd run"},
+          {l.PassLong > 79 ? l.PassLong - 79.0 : 0, l.PassLong, " yd pass"},
+          {l.InterceptionLong > 79 ? l.InterceptionLong - 79.0 : 0, l.InterceptionLong, " yd Int"},
+          {l.KickReturnLong > 84 ? std::min(l.KickReturnLong - 84.0, 12.0) : 0, l.KickReturnLong, " yd KR"},
+          {l.PuntReturnLong > 49 ? std::min(l.PuntReturnLong - 49.0, 12.0) : 0, l.PuntReturnLong, " yd PR"},
+          {l.Receptions > 9 ? l.Receptions - 3.0 : 0, l.Receptions, " catches"},
+          {l.PassTouchdowns > 3 ? 3.0 * l.PassTouchdowns - 3 : 0, l.PassTouchdowns, " TD passes"},
+      };
+      for (const Feat& feat : feats) {
+        if (feat.value > best) {
+          best = feat.value;
+          leaders.Note = name + " " + Number(feat.number) + feat.label;
+        }
+      }
+    }
+  }
+  return leaders;
+}
+
+MostValuablePlayer FindMostValuablePlayer(const Game& game, const TeamSlots& slots, int side) {
+  MostValuablePlayer mvp;
+  const auto floorDiv = [](int32_t a, int32_t b) { return static_cast<int32_t>(std::floor(static_cast<double>(a) / b)); };
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    if (!OwnPlayer(game, slots, side, p)) continue;
+    const StatLine& l = GameLine(slots, side, p);
+    const int points = 2 * l.PassTouchdowns + 3 * l.RushTouchdowns + 2 * l.ReceivingTouchdowns +
+                       3 * l.PuntReturnTouchdowns + 3 * l.InterceptionTouchdowns + 4 * l.KickReturnTouchdowns +
+                       4 * l.FumbleTouchdowns + floorDiv(l.PassYards, 40) + floorDiv(l.ReceivingYards, 12) +
+                       floorDiv(l.RushYards, 12) + floorDiv(l.PassYards, 35) + floorDiv(l.PuntReturnYards, 12) +
+                       floorDiv(l.KickReturnYards, 12) + 2 * l.FieldGoalsMade + 2 * l.Sacks + 4 * l.Interceptions +
+                       floorDiv(l.Tackles, 2) + 2 * l.FumblesRecovered - 3 * l.Fumbles - 2 * l.PassInterceptions;
+    if (points >= mvp.points) {
+      mvp.points = points;
+      mvp.player = p;
+    }
+  }
+  return mvp;
+}
+
+int32_t PowerPoints(const Game& game, const TeamSlots& slots, int side) {
+  const int o = kSides + 1 - side;
+  const int m = std::abs(game.Score[At(side)] - game.Score[At(o)]);
+  double r = MarginRating(m);
+  if (game.Score[At(side)] == game.Score[At(o)]) {
+    r = 50;
+  } else if (game.Score[At(side)] > game.Score[At(o)]) {
+    r = 50 + r / 2;
+  } else {
+    r = 50 - r / 2;
+  }
+  r += side == 1 ? 1.5 : -1.5;
+  const TeamRecord& opponent = slots.SlotTeams[At(o)];
+  const int games = opponent.Won + opponent.Lost + opponent.Tied;
+  if (games >= 2) r += (opponent.RatingPoints / static_cast<double>(games - 1) - 50) / 3;
+  return static_cast<int32_t>(std::floor(r + 0.5));
+}
+
+void FinishGame(Session& session) {
+  Game& g = session.game;
+  g.InternetGamePlayed = g.NetHost == "Y" ? "Y" : "N";
+  if (g.NetHost == "Y") session.hooks->SendGameDone();
+  g.ChallengeKind.clear();
+  if (g.GameDoneProcessed == "Y") return;
+  g.GameDoneProcessed = "Y";
+  GameEnd(session).Run();
+}
+
+}  // namespace huddle

@@ -1,0 +1,43 @@
+#pragma once
+
+// Closing a finished game once: the film, a playoff result, the schedule entry with the game's
+// leaders and note, the most valuable player, the league's season bookkeeping (season lines,
+// records, standings, "SCORES", team totals, power total, post-game injuries, scouting logs and
+// both teams saved), the box file and the game-over window; then the two teams are released.
+//
+// A step that fails (a file that cannot be written, a value that does not fit its field) ends the
+// game end there and is reported once through GameHooks::ReportGameEndFailure; the steps before
+// it stay done. Only the film is reported and skipped, since nothing later needs it.
+
+#include <cstdint>
+#include <string>
+
+namespace huddle {
+
+struct Game;
+struct Session;
+struct TeamSlots;
+
+void FinishGame(Session& session);
+
+// The schedule entry's leader texts and game note from the game lines; "" when nobody qualifies.
+struct GameLeaders {
+  std::string Rushing;
+  std::string Receiving;
+  std::string Passing;
+  std::string Note;
+};
+GameLeaders FindGameLeaders(const Game& game, const TeamSlots& slots);
+
+// The winning side's most valuable player: the roster index (0 for none) and his points.
+struct MostValuablePlayer {
+  int player = 0;
+  int points = 0;
+};
+MostValuablePlayer FindMostValuablePlayer(const Game& game, const TeamSlots& slots, int side);
+
+// The power rating points side s earns from the game (the opponent's total and record as they are
+// when it is computed).
+int32_t PowerPoints(const Game& game, const TeamSlots& slots, int side);
+
+}  // namespace huddle

@@ -1,0 +1,454 @@
+#include "engine/game_end.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/dice.h"
+#include "common/record_file.h"
+#include "common/session.h"
+#include "engine/score_records.h"
+#include "league/schedule.h"
+#include "league/scout_log.h"
+#include "league/small_files.h"
+#include "league/team_record.h"
+#include "support/temp_dir.h"
+
+namespace huddle {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameEndHooks : public QuietHooks {
+ public:
+  void SendGameDone() override { ++gameDone; }
+  void ShowGameOver() override { ++gameOver; }
+  void ReportGameEndFailure(const std::string& step, const std::string& detail) override {
+    failures.push_back(step + " | " + detail);
+  }
+  int gameDone = 0;
+  int gameOver = 0;
+  std::vector<std::string> failures;
+};
+
+class RecordingBoxWriter : public BoxFileWriter {
+ public:
+  void WriteBoxFile(Session&, const fs::path& file) override { files.push_back(file.filename().string()); }
+  std::vector<std::string> files;
+};
+
+// Chicago (location 5) visits Boston (location 20), game 1 of the schedule, a league game.
+struct GameEndFixture {
+  GameEndFixture() {
+    s->setup.LeagueFolder = dir.Path();
+    s->hooks = &hooks;
+    s->boxFileWriter = &box;
+    League& l = s->league;
+    l.CityNames[5] = "Chicago";
+    l.CityNames[20] = "Boston";
+    l.ScheduleCount = 1;
+    ScheduledGame& e = l.Schedule[1];
+    e.SkedStatus = "U";
+    e.SkedWeek = 3;
+    e.SkedHome = 20;
+    e.SkedVisitor = 5;
+    e.SkedHomeCoach = "C";
+    e.SkedVisitorCoach = "C";
+    e.SkedRushingLeader = "Earlier";
+    Game& g = s->game;
+    g.GameTeams = {0, 5, 20};
+    g.GameType = "L";
+    g.LeagueGame = "Y";
+    g.ScheduleGameIndex = 1;
+    g.QuickGame = "Y";
+    g.Score = {0, 17, 24};
+    g.GameWind = "Calm";
+    g.GamePrecipitation = "None";
+    for (int side : {1, 2}) {
+      TeamRecord& t = s->slots.SlotTeams[side];
+      t.City = side == 1 ? "Chicago" : "Boston";
+      t.Abbreviation = side == 1 ? "CHI" : "BOS";
+      t.TeamKind = "P";
+      t.SeasonYear = 2006;
+    }
+  }
+
+  // Puts an own player at roster index p of the side and returns his game line.
+  StatLine& Player(int side, int p, const std::string& last) {
+    s->slots.SlotPlayers[side][p].Team = static_cast<uint8_t>(s->game.GameTeams[side]);
+    s->slots.SlotLastNames[side][p] = last;
+    return s->slots.SlotStats[kGameStats][side][p];
+  }
+  StatLine& Season(int side, int p) { return s->slots.SlotStats[kSeasonStats][side][p]; }
+
+  void Finish() { FinishGame(*s); }
+  uint64_t ScoresLength() const {
+    const fs::path p = dir / std::string(kScoresFileName);
+    return fs::exists(p) ? fs::file_size(p) : 0;
+  }
+  TeamRecord TeamOnDisk(int location) const {
+    return RecordFile(dir.Path(), kTeamsFileName, kTeamRecordLength).Read<TeamRecord>(location);
+  }
+
+  test::TempDir dir;
+  std::unique_ptr<Session> s = std::make_unique<Session>(5);
+  GameEndHooks hooks;
+  RecordingBoxWriter box;
+};
+
+void WriteBytes(const fs::path& file, size_t n) {
+  std::ofstream out(file, std::ios::binary);
+  out << std::string(n, '\0');
+}
+
+TEST(FinishGame, GameNumberScoreRecordsBoxFileAndFilm) {
+  struct Case {
+    size_t scoresBefore;
+    int n;
+  };
+  for (const Case c : {Case{0, 1}, Case{800, 11}, Case{798, 11}}) {
+    GameEndFixture f;
+    if (c.scoresBefore > 0) WriteBytes(f.dir / std::string(kScoresFileName), c.scoresBefore);
+    f.Finish();
+    EXPECT_TRUE(f.hooks.failures.empty()) << f.hooks.failures.front();
+    EXPECT_EQ(f.box.files, std::vector<std::string>{"BOX" + std::to_string(c.n) + ".BOX"});
+    EXPECT_EQ(f.ScoresLength(), static_cast<uint64_t>(80 * c.n - 2));
+    const ScoreRecord visitor = ReadScoreRecord(f.dir.Path(), 2 * c.n - 1);
+    const ScoreRecord home = ReadScoreRecord(f.dir.Path(), 2 * c.n);
+    EXPECT_EQ(visitor.ScoreTeam, 5);
+    EXPECT_EQ(visitor.ScoreLosses, 1);
+    EXPECT_EQ(home.ScoreTeam, 20);
+    EXPECT_EQ(home.ScoreWins, 1);
+    EXPECT_EQ(home.ScoreGameNumber, c.n);
+    EXPECT_EQ(home.ScoreWeek, 3);
+    EXPECT_EQ(f.s->game.FilmFileName, "1 Chicago @ Boston.flm");
+    EXPECT_TRUE(fs::exists(f.dir / "1 Chicago @ Boston.flm"));
+    // A second call runs the announcement steps only.
+    f.s->game.GameType = "L";
+    f.Finish();
+    EXPECT_EQ(f.ScoresLength(), static_cast<uint64_t>(80 * c.n - 2));
+    EXPECT_EQ(f.box.files.size(), 1U);
+  }
+}
+
+TEST(FinishGame, AnExhibitionLeavesNoFilmScoresOrBoxFile) {
+  GameEndFixture f;
+  f.s->game.GameType = "E";
+  f.s->game.LeagueGame = "N";
+  f.Finish();
+  EXPECT_EQ(f.ScoresLength(), 0U);
+  EXPECT_TRUE(f.box.files.empty());
+  EXPECT_TRUE(f.s->game.FilmFileName.empty());
+  EXPECT_FALSE(fs::exists(f.dir / "1 Chicago @ Boston.flm"));
+}
+
+TEST(FinishGame, ScheduleEntryLeadersAndNote) {
+  GameEndFixture f;
+  StatLine& back = f.Player(1, 3, "Last");
+  back.RushAttempts = 22;
+  back.RushYards = 104;
+  back.RushTouchdowns = 1;
+  StatLine& passer = f.Player(2, 1, "Last");
+  passer.PassAttempts = 30;
+  passer.Completions = 20;
+  passer.PassYards = 250;
+  passer.PassTouchdowns = 2;
+  passer.PassInterceptions = 1;
+  StatLine& fumbler = f.Player(1, 4, "Butter");
+  fumbler.Fumbles = 2;  // 10
+  StatLine& thief = f.Player(2, 30, "Hawk");
+  thief.Interceptions = 2;  // 14 beats the fumbles
+  f.Finish();
+  const ScheduledGame& e = f.s->league.Schedule[1];
+  EXPECT_EQ(e.SkedStatus, "P");
+  EXPECT_EQ(e.SkedScore, "17-24");
+  EXPECT_EQ(e.SkedRushingLeader, "Last 22-104 1 Td");
+  EXPECT_EQ(e.SkedPassingLeader, "Last 30-20-250 2 Td 1 Int");
+  EXPECT_EQ(e.SkedHighlight, "Hawk 2 ints");
+  EXPECT_EQ(e.SkedGameNumber, 1);
+  // The file holds it too.
+  League reread;
+  reread.CityNames = f.s->league.CityNames;
+  LoadSchedule(f.dir.Path(), std::span<const std::string>(reread.CityNames), reread);
+  EXPECT_EQ(reread.Schedule[1].SkedStatus, "P");
+}
+
+TEST(GameLeaders, NotesAndFieldsLeftAlone) {
+  struct Case {
+    const char* name;
+    int kickReturnLong;
+    int rushYards;
+    std::string note, rushing;
+  };
+  const Case cases[] = {
+      {"a 95-yard kick return", 95, 0, "Runner 95 yd KR", ""},
+      {"a 100-yard kick return is capped at 12", 100, -3, "Runner 100 yd KR", ""},
+      {"a kick return of 84 is no feat", 84, 5, "", "Runner 0-5"},
+  };
+  for (const Case& c : cases) {
+    GameEndFixture f;
+    StatLine& l = f.Player(1, 2, "Runner");
+    l.KickReturnLong = static_cast<int16_t>(c.kickReturnLong);
+    l.RushYards = static_cast<int16_t>(c.rushYards);
+    const GameLeaders leaders = FindGameLeaders(f.s->game, f.s->slots);
+    EXPECT_EQ(leaders.Note, c.note) << c.name;
+    EXPECT_EQ(leaders.Rushing, c.rushing) << c.name;
+  }
+  // A kick return of 100 (12, capped) loses to 13 tackles (12)? No: equal values keep the first.
+  GameEndFixture f;
+  f.Player(1, 2, "Runner").KickReturnLong = 100;
+  f.Player(1, 3, "Tackler").Tackles = 13;
+  EXPECT_EQ(FindGameLeaders(f.s->game, f.s->slots).Note, "Runner 100 yd KR");
+}
+
+TEST(FinishGame, MostValuablePlayer) {
+  GameEndFixture f;
+  f.Player(2, 4, "First").RushTouchdowns = 1;   // 3 points
+  f.Player(2, 9, "Later").ReceivingYards = 36;  // 3 points: the later player wins the tie
+  f.Player(1, 2, "Loser").RushTouchdowns = 4;   // not on the winning side
+  f.s->slots.SlotPassAnalysis[2][9].MvpAwards = 199;
+  f.Finish();
+  EXPECT_EQ(f.s->game.GameMvp, "Later");
+  EXPECT_EQ(f.s->game.TeamSlot, 2);
+
+  GameEndFixture none;
+  none.Player(2, 4, "Fumbler").Fumbles = 1;
+  const MostValuablePlayer mvp = FindMostValuablePlayer(none.s->game, none.s->slots, 2);
+  EXPECT_EQ(mvp.player, 0);
+  none.Finish();
+  EXPECT_EQ(none.s->game.GameMvp, " ");
+}
+
+TEST(FinishGame, MvpAwardsStopAt200) {
+  GameEndFixture f;
+  f.Player(2, 9, "Star").RushTouchdowns = 2;
+  f.s->slots.SlotPassAnalysis[2][9].MvpAwards = 199;
+  f.s->game.QuickGame = "N";
+  // Keep the slots: look at the awards through the game-over window, which opens before release.
+  struct Peek : GameEndHooks {
+    Session* s = nullptr;
+    int season = -1, game = -1;
+    void ShowGameOver() override {
+      season = s->slots.SlotPassAnalysis[2][9].MvpAwards;
+      game = s->slots.SlotGamePassAnalysis[2][9].MvpAwards;
+    }
+  } peek;
+  peek.s = f.s.get();
+  f.s->hooks = &peek;
+  f.Finish();
+  EXPECT_EQ(peek.season, 200);
+  EXPECT_EQ(peek.game, 1);
+  // The teams are released afterwards.
+  EXPECT_TRUE(f.s->slots.SlotTeams[1].City.empty());
+  EXPECT_EQ(f.s->slots.SlotPlayers[2][9].Team, 0);
+}
+
+TEST(FinishGame, GameOverWindowOnlyOutsideQuickGames) {
+  for (const char* quick : {"Y", "N"}) {
+    GameEndFixture f;
+    f.s->game.QuickGame = quick;
+    f.Finish();
+    EXPECT_EQ(f.hooks.gameOver, std::string(quick) == "N" ? 1 : 0) << quick;
+    EXPECT_EQ(f.s->game.GameOver, "Y");
+    EXPECT_EQ(f.s->game.StatSet, 3);
+  }
+}
+
+TEST(FinishGame, PlayoffResultsAdvanceTheWinner) {
+  struct Case {
+    int game, visitorScore, homeScore;
+    int winner, next;
+    bool nextHome;
+  };
+  const Case cases[] = {
+      {1, 17, 17, 5, 9, true},    // a tie goes to the visitor
+      {2, 10, 20, 20, 9, false},  // game 9 already has its home team
+      {15, 3, 7, 20, 0, false},   // the championship advances nobody
+  };
+  for (const Case& c : cases) {
+    GameEndFixture f;
+    f.s->game.PlayoffGame = "Y";
+    f.s->game.LeagueGame = "N";
+    f.s->game.PlayoffGameNumber = c.game;
+    f.s->game.Score = {0, c.visitorScore, c.homeScore};
+    if (c.game == 2) {
+      f.s->league.PlayoffBracket.PlayoffHome[9] = 7;
+      SavePlayoffs(f.s->setup, f.s->league);
+    }
+    f.Finish();
+    League bracket;
+    LoadPlayoffs(f.s->setup, bracket);
+    const PlayoffRecord& b = bracket.PlayoffBracket;
+    EXPECT_EQ(b.PlayoffWinner[c.game], c.winner) << c.game;
+    EXPECT_EQ(b.PlayoffVisitorScore[c.game], c.visitorScore) << c.game;
+    EXPECT_EQ(b.PlayoffHomeScore[c.game], c.homeScore) << c.game;
+    if (c.next != 0) {
+      EXPECT_EQ(c.nextHome ? b.PlayoffHome[c.next] : b.PlayoffVisitor[c.next], c.winner) << c.game;
+    }
+    EXPECT_EQ(f.s->game.FilmFileName, "Playoff  Chicago @ Boston.flm");
+  }
+}
+
+TEST(PowerPoints, MarginHomeFieldAndOpponent) {
+  GameEndFixture f;
+  f.s->game.Score = {0, 0, 45};
+  TeamRecord& visitor = f.s->slots.SlotTeams[1];
+  visitor.Won = 1;
+  visitor.Lost = 2;
+  visitor.RatingPoints = 120;
+  EXPECT_EQ(PowerPoints(f.s->game, f.s->slots, 2), 66);
+  visitor.Won = 0;
+  visitor.Lost = 1;  // one game: the opponent's rating is not used
+  EXPECT_EQ(PowerPoints(f.s->game, f.s->slots, 2), 63);
+  f.s->game.Score = {0, 10, 10};
+  EXPECT_EQ(PowerPoints(f.s->game, f.s->slots, 1), 52);  // 50 + 1.5, rounded
+}
+
+TEST(FinishGame, StandingsDivisionConferenceAndNetwork) {
+  struct Case {
+    const char* name;
+    int visitor, home;
+    std::string visitorKind;
+    int netHostSide;
+    bool division, conference, network;
+  };
+  const Case cases[] = {
+      {"locations 5 and 20: conference, not division", 5, 20, "P", 0, false, true, false},
+      {"same division", 5, 6, "P", 0, true, true, false},
+      {"other conference", 5, 9, "P", 0, false, false, false},
+      {"a college visitor with a matching division name", 5, 9, "C", 0, false, true, false},
+      {"a network game counts with a host side", 5, 9, "P", 1, false, false, true},
+  };
+  for (const Case& c : cases) {
+    GameEndFixture f;
+    f.s->league.CityNames[static_cast<size_t>(c.visitor)] = "Visitor";
+    f.s->league.CityNames[static_cast<size_t>(c.home)] = "Home";
+    f.s->league.DivisionNames[1] = "Central North";
+    f.s->league.DivisionNames[4] = "Central South";
+    f.s->game.GameTeams = {0, c.visitor, c.home};
+    f.s->game.LeagueGame = "N";
+    f.s->game.NetHostSide = c.netHostSide;
+    f.s->slots.SlotTeams[1].TeamKind = c.visitorKind;
+    f.s->game.Score = {0, 21, 14};
+    struct Peek : GameEndHooks {
+      Session* s = nullptr;
+      TeamMiscRecord visitor, home;
+      void ShowGameOver() override {
+        visitor = s->slots.SlotTeamMisc[1];
+        home = s->slots.SlotTeamMisc[2];
+      }
+    } peek;
+    peek.s = f.s.get();
+    f.s->hooks = &peek;
+    f.s->game.QuickGame = "N";
+    f.Finish();
+    EXPECT_EQ(peek.visitor.DivisionWins, c.division ? 1 : 0) << c.name;
+    EXPECT_EQ(peek.home.DivisionLosses, c.division ? 1 : 0) << c.name;
+    EXPECT_EQ(peek.visitor.ConferenceWins, c.conference ? 1 : 0) << c.name;
+    EXPECT_EQ(peek.home.ConferenceLosses, c.conference ? 1 : 0) << c.name;
+    EXPECT_EQ(peek.visitor.NetWins, c.network ? 1 : 0) << c.name;
+    EXPECT_EQ(peek.home.HomeLosses, 1) << c.name;
+    EXPECT_EQ(f.TeamOnDisk(c.visitor).Won, 1) << c.name;
+    EXPECT_EQ(f.TeamOnDisk(c.home).Lost, 1) << c.name;
+  }
+}
+
+TEST(FinishGame, SeasonLinesGuardsAndPlayoffsWithoutStatistics) {
+  struct Case {
+    const char* name;
+    bool playoff;
+    bool counts;
+  };
+  for (const Case c : {Case{"league game", false, true}, Case{"playoff without statistics", true, false}}) {
+    GameEndFixture f;
+    if (c.playoff) {
+      f.s->game.PlayoffGame = "Y";
+      f.s->game.PlayoffGameNumber = 1;
+      f.s->game.LeagueGame = "N";
+    }
+    StatLine& catcher = f.Player(2, 9, "Hands");
+    catcher.Games = 1;
+    catcher.Receptions = 5;
+    catcher.ReceivingYards = 60;
+    catcher.ForcedFumbles = 2;
+    catcher.ReceivingLong = 30;
+    StatLine& season = f.Season(2, 9);
+    season.Receptions = 240;
+    season.ReceivingYards = 32760;  // the sum stays at the field's largest value
+    season.ForcedFumbles = 31;
+    season.ReceivingLong = 25;
+    f.s->game.GameOffenseScoutCount[2] = 2;
+    f.s->game.GameOffenseScoutLog[2][1].Down = 1;
+    f.s->game.GameOffenseScoutLog[2][2].Down = 3;
+    struct Peek : GameEndHooks {
+      Session* s = nullptr;
+      StatLine line;
+      void ShowGameOver() override { line = s->slots.SlotStats[kSeasonStats][2][9]; }
+    } peek;
+    peek.s = f.s.get();
+    f.s->hooks = &peek;
+    f.s->game.QuickGame = "N";
+    f.Finish();
+    EXPECT_TRUE(peek.failures.empty()) << c.name;
+    if (c.counts) {
+      EXPECT_EQ(peek.line.Games, 1) << c.name;
+      EXPECT_EQ(peek.line.Receptions, 240) << c.name;  // guarded at 240
+      EXPECT_EQ(peek.line.ReceivingYards, 32767) << c.name;
+      EXPECT_EQ(peek.line.ForcedFumbles, 2) << c.name;  // above 30: reset, then the game's
+      EXPECT_EQ(peek.line.ReceivingLong, 30) << c.name;
+      EXPECT_EQ(f.TeamOnDisk(20).Won, 1) << c.name;
+    } else {
+      EXPECT_EQ(peek.line.Receptions, 240) << c.name;
+      EXPECT_EQ(peek.line.ReceivingYards, 32760) << c.name;
+      EXPECT_EQ(peek.line.ForcedFumbles, 31) << c.name;
+      EXPECT_EQ(f.TeamOnDisk(20).Won, 0) << c.name;  // standings not kept
+    }
+    // Score records, records and scouting logs are written either way.
+    EXPECT_EQ(f.ScoresLength(), 78U) << c.name;
+    EXPECT_TRUE(fs::exists(f.dir / kRecordsFile)) << c.name;
+    const ScoutOffenseLog log = LoadScoutOffenseLog(f.dir.Path(), 20);
+    EXPECT_EQ(ScoutLogLength(log), 2) << c.name;
+  }
+}
+
+TEST(FinishGame, PostGameInjuryDrawsAreMadeWithInjuriesOff) {
+  GameEndFixture f;
+  auto dice = std::make_unique<ScriptedDice>();
+  dice->PushRoll(1, 5);
+  dice->PushRoll(1, 5);
+  ScriptedDice* script = dice.get();
+  f.s->dice = std::move(dice);
+  f.s->league.LeagueRules.InjuriesOn = 0;
+  f.Finish();
+  EXPECT_TRUE(f.hooks.failures.empty());
+  EXPECT_EQ(script->Remaining(), 0U);
+}
+
+TEST(FinishGame, AFilmThatCannotBeWrittenIsReportedAndTheGameStillCounts) {
+  GameEndFixture f;
+  fs::create_directory(f.dir / "1 Chicago @ Boston.flm");
+  f.Finish();
+  ASSERT_EQ(f.hooks.failures.size(), 1U);
+  EXPECT_EQ(f.hooks.failures[0].rfind("film | ", 0), 0U) << f.hooks.failures[0];
+  EXPECT_EQ(f.s->league.Schedule[1].SkedStatus, "P");
+  EXPECT_EQ(f.ScoresLength(), 78U);
+  EXPECT_EQ(f.TeamOnDisk(5).Lost, 1);
+  EXPECT_EQ(f.TeamOnDisk(20).Won, 1);
+}
+
+TEST(FinishGame, AFailingStepStopsTheGameEnd) {
+  // "SCORES" is a folder: the score records cannot be written, so no team is saved after them.
+  GameEndFixture f;
+  fs::create_directory(f.dir / std::string(kScoresFileName));
+  f.Finish();
+  ASSERT_FALSE(f.hooks.failures.empty());
+  EXPECT_EQ(f.TeamOnDisk(20).Won, 0);
+  EXPECT_FALSE(f.s->slots.SlotTeams[1].City.empty()) << "the teams stay loaded";
+}
+
+}  // namespace
+}  // namespace huddle
