@@ -131,7 +131,9 @@ TEST(Schedule2002, AnOddLeagueRunsEveryTryAndNamesTheWholeGamesMissing) {
     EXPECT_FALSE(r.complete);
     const int missing = static_cast<int>(232.5 - league->ScheduleCount);
     EXPECT_EQ(r.message, "Schedule is missing " + std::to_string(missing) + " Games");
-    if (seed == 3) EXPECT_EQ(r.message, "Schedule is missing 0 Games");
+    if (seed == 3) {
+      EXPECT_EQ(r.message, "Schedule is missing 0 Games");
+    }
   }
 }
 
