@@ -224,7 +224,9 @@ CardHeader BuildCardHeader(const TeamSlots& slots, int slot, int player,
     header.city = "Free Agent";
   }
   header.year = Digits(LineAt(slots, kRealStats, slot, player).BaseYear + 1850);
-  const std::string_view contract = Trim(ratings.Contract);
+  // A contract field never written holds code-0 bytes: the text ends at the first of them.
+  const std::string_view contract =
+      Trim(std::string_view(ratings.Contract).substr(0, ratings.Contract.find('\0')));
   if (!contract.empty()) header.contract = "Contract: " + std::string(contract);
 
   if (player < kCardAgentPlace) {

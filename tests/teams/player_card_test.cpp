@@ -127,6 +127,10 @@ TEST(PlayerCardHeader, TeamLabelsContractYearPositionsAndRoles) {
   f.Named(6, "Al", "Post", "", "DT");
   EXPECT_EQ(f.Header(6).positions, "DT");
   EXPECT_EQ(f.Header(6).contract, "");
+  f.Ratings(6).Contract = std::string(6, '\0');
+  EXPECT_EQ(f.Header(6).contract, "");
+  f.Ratings(6).Contract = std::string("2yr") + std::string(3, '\0');
+  EXPECT_EQ(f.Header(6).contract, "Contract: 2yr");
   // A photo name that could leave the folder gives no file.
   f.Ratings(6).PhotoFile = "../x.jpg";
   EXPECT_FALSE(f.Header(6).photo.has_value());
