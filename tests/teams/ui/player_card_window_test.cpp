@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -28,6 +29,7 @@
 #include "teams/player_card.h"
 #include "teams/roster_grid.h"
 #include "teams/ui/roster_window.h"
+#include "teams/ui/team_menu_window.h"
 
 namespace huddle {
 namespace {
@@ -343,6 +345,57 @@ TEST_F(PlayerCardWindowTest, FreeAgentFromTheDraftPool) {
   EXPECT_EQ(title, "Agent,Frank");
   EXPECT_EQ(city, "Free Agent");
   EXPECT_FALSE(photoShown);
+}
+
+TEST_F(PlayerCardWindowTest, MainWindowWiresTheDraftWindowsPlayerView) {
+  PlayerRecords agent;
+  agent.Player.Team = kFreeAgentTeam;
+  agent.Player.FullName = "Pool,Ray";
+  agent.Player.ShortName = "Pool";
+  agent.Player.OffensePosition = "QB";  // the draft window's first list
+  const std::vector<PlayerRecords> pool = {agent};
+  AppendAgents(session.setup, session.league, pool);
+  MainWindow main(session);
+  QString shown;
+  test::OnNextModal([&](QWidget& draft) {
+    auto* grid = draft.findChild<QListWidget*>("Grid");
+    ASSERT_GE(grid->count(), 2);
+    Q_EMIT grid->itemPressed(grid->item(1));
+    test::OnNextModal([&](QWidget& card) {
+      shown = card.findChild<QLabel*>("NAMELABEL")->text();
+      static_cast<PlayerCard&>(card).Close();
+    });
+    draft.findChild<QPushButton*>("ViewPlayer")->click();
+    draft.findChild<QPushButton*>("ExitCommand")->click();
+  });
+  main.findChild<QAction*>("DraftPlayers")->trigger();
+  EXPECT_EQ(shown, "Pool,Ray");
+}
+
+TEST_F(PlayerCardWindowTest, MainWindowWiresTheRosterWindowsPlayerView) {
+  MainWindow main(session);
+  int shown = 0;
+  int chosen = -1;
+  test::OnNextModal([&](QWidget& menu) {
+    auto& teamMenu = static_cast<TeamMenuWindow&>(menu);
+    teamMenu.setCurrentTeam(team);
+    test::OnNextModal([&](QWidget& rosterWindow) {
+      auto& roster = static_cast<RosterWindow&>(rosterWindow);
+      QTableView* grid = roster.grid();
+      chosen = grid->model()->index(1, 0).data().toInt();
+      test::OnNextModal([&](QWidget& card) {
+        shown = static_cast<PlayerCard&>(card).cardPlayer();
+        static_cast<PlayerCard&>(card).Close();
+      });
+      Q_EMIT grid->doubleClicked(grid->model()->index(1, 2));
+      roster.Leave();
+    });
+    teamMenu.OpenTeamRoster();
+    teamMenu.Exit();
+  });
+  main.findChild<QAction*>("TEAMSANDROSTERS")->trigger();
+  EXPECT_GT(chosen, 0);
+  EXPECT_EQ(shown, chosen);
 }
 
 }  // namespace
