@@ -15,6 +15,7 @@
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
 #include "season/ui/schedule_menu.h"
+#include "teams/ui/player_card_window.h"
 #include "teams/ui/team_menu_window.h"
 
 namespace huddle {
@@ -43,7 +44,11 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     session_.game.ScreenMode = "TEAMMENU";
     // Kept between visits (hidden by its Exit, so its tab is remembered); closed by its title bar
     // it is unloaded and the next visit starts afresh.
-    if (teamMenu_ == nullptr) teamMenu_ = new TeamMenuWindow(session_, {}, this);
+    if (teamMenu_ == nullptr) {
+      RosterOpeners openers;
+      AddPlayerCardOpener(openers, session_, [this] { return teamMenu_ ? teamMenu_->rosterWindow() : nullptr; });
+      teamMenu_ = new TeamMenuWindow(session_, openers, this);
+    }
     teamMenu_->exec();
     if (teamMenu_->closedByTitleBar()) delete teamMenu_;
   });
@@ -72,7 +77,7 @@ void MainWindow::AddDraftMenu() {
   draft->setObjectName("DraftMenu");
   QAction* players = draft->addAction("Draft Players");
   players->setObjectName("DraftPlayers");
-  connect(players, &QAction::triggered, this, [this] { OpenDraftWindow(session_, this); });
+  connect(players, &QAction::triggered, this, [this] { OpenDraftWindow(session_, this, 0, FreeAgentViewer()); });
   QAction* order = draft->addAction("Modify Draft Order");
   order->setObjectName("ModifyDraftOrder");
   connect(order, &QAction::triggered, this, [this] {

@@ -23,24 +23,15 @@
 #include "common/session.h"
 #include "teams/roster_grid.h"
 #include "teams/roster_rules.h"
+#include "teams/ui/teams_text.h"
 
 namespace huddle {
 
 namespace {
 
-QString Text(std::string_view bytes) {
-  return QString::fromStdString(Cp1252ToUtf8(bytes));
-}
+QString Text(std::string_view bytes) { return TeamText(bytes); }
 
-// Colours are stored as 0xBBGGRR.
-QString ColourName(int32_t stored) {
-  return QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF).name();
-}
-
-QFont FixedPitchFont() {
-  if (QFontDatabase::families().contains("Courier New")) return QFont("Courier New", 9);
-  return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-}
+QString ColourName(int32_t stored) { return StoredColour(stored).name(); }
 
 QTabBar* Tabs(const char* name, std::initializer_list<const char*> captions) {
   auto* tabs = new QTabBar;
