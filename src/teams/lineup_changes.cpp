@@ -51,40 +51,33 @@ void TakeReturnerPlace(TeamSlots& slots, int slot, int player, int place) {
   returners[static_cast<size_t>(place)] = player;
 }
 
+// The record mark and the lineup role of the single-player roles, by line of the special list.
+struct RoleFields {
+  uint8_t PlayerRecord::*mark;
+  PerSide<int32_t> Lineups::*role;
+};
+constexpr std::array<RoleFields, kSpecialRoles + 1> kRoles = {{
+    {nullptr, nullptr},
+    {&PlayerRecord::PlaceKickerFlag, &Lineups::FieldGoalKicker},
+    {&PlayerRecord::KickoffKickerFlag, &Lineups::KickoffKicker},
+    {&PlayerRecord::PunterFlag, &Lineups::Punter},
+    {&PlayerRecord::PuntReturnerFlag, &Lineups::PuntReturner},
+    {nullptr, nullptr},  // the kick returners have their places
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {&PlayerRecord::LongSnapperFlag, &Lineups::LongSnapper},
+    {&PlayerRecord::HolderFlag, &Lineups::Holder},
+}};
+
 void TakeRole(TeamSlots& slots, int slot, int player, int line) {
-  Lineups& l = slots.lineups;
-  const auto s = static_cast<size_t>(slot);
-  switch (static_cast<SpecialRole>(line)) {
-    case SpecialRole::FieldGoalKicker:
-      MoveMark(slots, slot, player, &PlayerRecord::PlaceKickerFlag);
-      l.FieldGoalKicker[s] = player;
-      break;
-    case SpecialRole::KickoffKicker:
-      MoveMark(slots, slot, player, &PlayerRecord::KickoffKickerFlag);
-      l.KickoffKicker[s] = player;
-      break;
-    case SpecialRole::Punter:
-      MoveMark(slots, slot, player, &PlayerRecord::PunterFlag);
-      l.Punter[s] = player;
-      break;
-    case SpecialRole::PuntReturner:
-      MoveMark(slots, slot, player, &PlayerRecord::PuntReturnerFlag);
-      l.PuntReturner[s] = player;
-      break;
-    case SpecialRole::KickReturner1:
-    case SpecialRole::KickReturner2:
-    case SpecialRole::KickReturner3:
-      TakeReturnerPlace(slots, slot, player, line - static_cast<int>(SpecialRole::KickReturner1) + 1);
-      break;
-    case SpecialRole::LongSnapper:
-      MoveMark(slots, slot, player, &PlayerRecord::LongSnapperFlag);
-      l.LongSnapper[s] = player;
-      break;
-    case SpecialRole::Holder:
-      MoveMark(slots, slot, player, &PlayerRecord::HolderFlag);
-      l.Holder[s] = player;
-      break;
+  const int firstReturner = static_cast<int>(SpecialRole::KickReturner1);
+  if (line >= firstReturner && line < firstReturner + kKickReturners) {
+    TakeReturnerPlace(slots, slot, player, line - firstReturner + 1);
+    return;
   }
+  const RoleFields& fields = kRoles.at(static_cast<size_t>(line));
+  MoveMark(slots, slot, player, fields.mark);
+  (slots.lineups.*fields.role)[static_cast<size_t>(slot)] = player;
 }
 
 }  // namespace

@@ -30,6 +30,22 @@ std::string ShortNameOf(const TeamSlots& slots, int side, int player) {
       RTrim(slots.SlotPlayers[static_cast<size_t>(side)][static_cast<size_t>(player)].ShortName));
 }
 
+// Places 1..11: the wanted position right-aligned in three characters, a blank and the player's
+// short name. On offence the line's tackles and guards carry their side.
+template <class Positions>
+std::vector<std::string> FormationLines(const TeamSlots& slots, int side, const FormationSlots& lineup,
+                                        const Positions& positions, int formation, bool lineSides) {
+  std::vector<std::string> lines;
+  for (int place = 1; place <= kFormationSlots; ++place) {
+    std::string wanted(RTrim(positions[static_cast<size_t>(place)][static_cast<size_t>(formation)]));
+    if (lineSides && (place == 7 || place == 8)) wanted = "L" + wanted;
+    if (lineSides && (place == 10 || place == 11)) wanted = "R" + wanted;
+    lines.push_back(RightInThree(wanted) + " " +
+                    ShortNameOf(slots, side, lineup[static_cast<size_t>(place)]));
+  }
+  return lines;
+}
+
 }  // namespace
 
 int SpecialRoleHolder(const Lineups& l, int side, int line) {
@@ -70,33 +86,18 @@ std::vector<std::string> OffenseLineupLines(const TeamSlots& slots, const Tables
                                             int formation) {
   CheckSide(side);
   if (formation < 1 || formation > kOffenseFormations) throw std::out_of_range("offensive formation");
-  std::vector<std::string> lines;
-  const auto& lineup = slots.lineups.OffenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)];
-  for (int place = 1; place <= kFormationSlots; ++place) {
-    std::string wanted(
-        RTrim(tables.OffenseSlotPositions[static_cast<size_t>(place)][static_cast<size_t>(formation)]));
-    // The line's tackles and guards carry their side.
-    if (place == 7 || place == 8) wanted = "L" + wanted;
-    if (place == 10 || place == 11) wanted = "R" + wanted;
-    lines.push_back(RightInThree(wanted) + " " +
-                    ShortNameOf(slots, side, lineup[static_cast<size_t>(place)]));
-  }
-  return lines;
+  return FormationLines(
+      slots, side, slots.lineups.OffenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)],
+      tables.OffenseSlotPositions, formation, true);
 }
 
 std::vector<std::string> DefenseLineupLines(const TeamSlots& slots, const Tables& tables, int side,
                                             int formation) {
   CheckSide(side);
   if (formation < 1 || formation > kDefenseFormations) throw std::out_of_range("defensive formation");
-  std::vector<std::string> lines;
-  const auto& lineup = slots.lineups.DefenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)];
-  for (int place = 1; place <= kFormationSlots; ++place) {
-    const std::string wanted(
-        RTrim(tables.DefenseSlotPositions[static_cast<size_t>(place)][static_cast<size_t>(formation)]));
-    lines.push_back(RightInThree(wanted) + " " +
-                    ShortNameOf(slots, side, lineup[static_cast<size_t>(place)]));
-  }
-  return lines;
+  return FormationLines(
+      slots, side, slots.lineups.DefenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)],
+      tables.DefenseSlotPositions, formation, false);
 }
 
 std::vector<std::string> DisplayLineup(const TeamSlots& slots, const Tables& tables, int side,

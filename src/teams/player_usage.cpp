@@ -26,6 +26,12 @@ constexpr std::array<BoxRule, kUsageBoxes> kBoxes = {{
 
 constexpr size_t kContractLength = 6;
 
+// The target fields of the first five boxes, in UsageBox order.
+constexpr std::array<int16_t PlayerRatings::*, 5> kTargets = {
+    &PlayerRatings::RushTargetSeason,  &PlayerRatings::RushTargetGame,   &PlayerRatings::ReceiveTargetSeason,
+    &PlayerRatings::ReceiveTargetGame, &PlayerRatings::PassTargetSeason,
+};
+
 void CheckSlot(int slot) {
   if (slot < 1 || slot > kTeamSlots) throw std::invalid_argument("usage: slot must be 1 or 2");
 }
@@ -72,28 +78,10 @@ bool StoreUsageBox(TeamSlots& slots, int slot, int player, UsageBox box, std::st
   }
   const int32_t value = ReadTypedWhole(text);
   if (value < 0 || value > kBoxes.at(static_cast<size_t>(box)).last) return false;
-  switch (box) {
-    case UsageBox::SeasonRushing:
-      ratings.RushTargetSeason = static_cast<int16_t>(value);
-      break;
-    case UsageBox::GameRushing:
-      ratings.RushTargetGame = static_cast<int16_t>(value);
-      break;
-    case UsageBox::SeasonReceiving:
-      ratings.ReceiveTargetSeason = static_cast<int16_t>(value);
-      break;
-    case UsageBox::GameReceiving:
-      ratings.ReceiveTargetGame = static_cast<int16_t>(value);
-      break;
-    case UsageBox::SeasonPassing:
-      ratings.PassTargetSeason = static_cast<int16_t>(value);
-      break;
-    case UsageBox::CurrentInjury:
-      slots.SlotPlayers[s][p].Injury = static_cast<uint8_t>(value);
-      break;
-    case UsageBox::Contract:
-      break;
-  }
+  if (box == UsageBox::CurrentInjury)
+    slots.SlotPlayers[s][p].Injury = static_cast<uint8_t>(value);
+  else
+    ratings.*kTargets.at(static_cast<size_t>(box)) = static_cast<int16_t>(value);
   return true;
 }
 

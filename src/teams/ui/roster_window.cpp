@@ -70,10 +70,18 @@ constexpr const char* kOpenerItems[] = {
 
 constexpr const char* kUnits[] = {kOffenseUnit, kDefenseUnit, kSpecialUnit};
 
-QPushButton* Button(const char* name, const char* caption) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  return button;
+// Two buttons side by side under a panel.
+std::pair<QPushButton*, QPushButton*> ButtonRow(QVBoxLayout* layout, std::pair<const char*, const char*> left,
+                                                std::pair<const char*, const char*> right) {
+  auto* row = new QHBoxLayout;
+  auto* first = new QPushButton(left.second);
+  first->setObjectName(left.first);
+  auto* second = new QPushButton(right.second);
+  second->setObjectName(right.first);
+  row->addWidget(first);
+  row->addWidget(second);
+  layout->addLayout(row);
+  return {first, second};
 }
 
 }  // namespace
@@ -454,12 +462,8 @@ QWidget* RosterWindow::BuildLineupPanel() {
   lineupList_->setObjectName("List9");
   lineupList_->setFont(FixedPitchFont());
   layout->addWidget(lineupList_, 1);
-  auto* buttons = new QHBoxLayout;
-  auto* autofill = Button("Command3", "Autofill Lineups");
-  auto* erase = Button("Command4", "Erase Lineups");
-  buttons->addWidget(autofill);
-  buttons->addWidget(erase);
-  layout->addLayout(buttons);
+  const auto [autofill, erase] =
+      ButtonRow(layout, {"Command3", "Autofill Lineups"}, {"Command4", "Erase Lineups"});
 
   connect(offenseList_, &QListWidget::currentRowChanged, this,
           [this](int row) { ChooseFormation(kOffenseUnit, row); });
@@ -511,12 +515,8 @@ QWidget* RosterWindow::BuildDepthPanel() {
           [this](const QModelIndex& index) { EnterDepth(index.row() + 1, index.column()); });
   layout->addWidget(depthGrid_, 1);
 
-  auto* buttons = new QHBoxLayout;
-  auto* computer = Button("Command1", "Computer Depth");
-  auto* clear = Button("Command2", "Clear Depth");
-  buttons->addWidget(computer);
-  buttons->addWidget(clear);
-  layout->addLayout(buttons);
+  const auto [computer, clear] =
+      ButtonRow(layout, {"Command1", "Computer Depth"}, {"Command2", "Clear Depth"});
   depthButtons_ = {computer, clear};
   connect(computer, &QPushButton::clicked, this, [this] {
     const int team = session_.game.GameTeams[static_cast<size_t>(slot_)];
