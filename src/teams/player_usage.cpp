@@ -32,6 +32,11 @@ constexpr std::array<int16_t PlayerRatings::*, 5> kTargets = {
     &PlayerRatings::ReceiveTargetGame, &PlayerRatings::PassTargetSeason,
 };
 
+// A contract of zero bytes (never typed) shows as empty: the text ends at its first zero byte.
+std::string ContractShown(const std::string& contract) {
+  return std::string(RTrim(std::string_view(contract).substr(0, contract.find('\0'))));
+}
+
 void CheckSlot(int slot) {
   if (slot < 1 || slot > kTeamSlots) throw std::invalid_argument("usage: slot must be 1 or 2");
 }
@@ -60,10 +65,13 @@ UsageDisplay DisplayPlayerUsage(const TeamSlots& slots, int slot, int player) {
   const PlayerRatings& ratings = slots.SlotRatings[s][p];
   shown.frame = slots.SlotFirstNames[s][p] + " " + slots.SlotLastNames[s][p];
   shown.active = record.Inactive == kActiveMark;
-  shown.boxes = {std::to_string(ratings.RushTargetSeason),    std::to_string(ratings.RushTargetGame),
-                 std::to_string(ratings.ReceiveTargetSeason), std::to_string(ratings.ReceiveTargetGame),
-                 std::to_string(ratings.PassTargetSeason),    std::to_string(record.Injury),
-                 std::string(RTrim(ratings.Contract))};
+  shown.boxes = {std::to_string(ratings.RushTargetSeason),
+                 std::to_string(ratings.RushTargetGame),
+                 std::to_string(ratings.ReceiveTargetSeason),
+                 std::to_string(ratings.ReceiveTargetGame),
+                 std::to_string(ratings.PassTargetSeason),
+                 std::to_string(record.Injury),
+                 ContractShown(ratings.Contract)};
   return shown;
 }
 

@@ -82,6 +82,11 @@ TEST(PlayerUsage, TheContractIsKeptInSixCharacters) {
   StoreUsageBox(t.s.slots, 1, 5, UsageBox::Contract, "Franchise");
   EXPECT_EQ(t.Ratings(5).Contract, "Franch");
   EXPECT_EQ(DisplayPlayerUsage(t.s.slots, 1, 5).boxes[static_cast<size_t>(UsageBox::Contract)], "Franch");
+  // Zero bytes were never typed: the box shows nothing, and the box's six characters stay free.
+  t.Ratings(5).Contract = std::string(6, '\0');
+  EXPECT_EQ(DisplayPlayerUsage(t.s.slots, 1, 5).boxes[static_cast<size_t>(UsageBox::Contract)], "");
+  t.Ratings(5).Contract = std::string("AB\0\0\0\0", 6);
+  EXPECT_EQ(DisplayPlayerUsage(t.s.slots, 1, 5).boxes[static_cast<size_t>(UsageBox::Contract)], "AB");
 }
 
 TEST(PlayerUsage, ActiveMarks) {

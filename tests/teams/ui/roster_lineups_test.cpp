@@ -329,6 +329,10 @@ TEST_F(RosterLineupsTest, ThePlayerUsageWindow) {
               session.slots.SlotStats[kRealStats][1][static_cast<size_t>(second)].Receptions);
     EXPECT_EQ(receptions->text().toStdString(), std::to_string(ratings.ReceiveTargetSeason));
     EXPECT_EQ(session.slots.SlotRatings[1][static_cast<size_t>(foreign)].RushTargetSeason, 77);
+    // The contract is typed at the end of what the box shows.
+    Type(form->box(UsageBox::Contract), "2y");
+    EXPECT_EQ(ratings.Contract, FixedText(form->box(UsageBox::Contract)->text().toStdString(), 6));
+    EXPECT_EQ(RTrim(ratings.Contract).substr(RTrim(ratings.Contract).size() - 2), "2y");
     EXPECT_FALSE(test::SaveScreenshot(*form, "usage_form").empty());
     form->findChild<QPushButton*>("Command1")->click();
   });
