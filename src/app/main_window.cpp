@@ -3,14 +3,18 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <span>
+#include <string>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "league/schedule.h"
 #include "league/small_files.h"
 #include "netplay/ui/net_play_controller.h"
 #include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
+#include "season/ui/schedule_menu.h"
 #include "teams/ui/team_menu_window.h"
 
 namespace huddle {
@@ -42,6 +46,19 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     if (teamMenu_ == nullptr) teamMenu_ = new TeamMenuWindow(session_, {}, this);
     teamMenu_->exec();
     if (teamMenu_->closedByTitleBar()) delete teamMenu_;
+  });
+
+  QMenu* organize = menuBar()->addMenu("&Organize");
+  organize->setObjectName("ORGANIZE");
+  QAction* schedule = organize->addAction("&Schedule");
+  schedule->setObjectName("SCHEDULELEAGUE");
+  connect(schedule, &QAction::triggered, this, [this] {
+    session_.game.CurrentWeek = 1;
+    const ScheduleLoadResult loaded = LoadSchedule(session_.setup.LeagueFolder,
+                                                   std::span<const std::string>(session_.league.CityNames), session_.league);
+    if (loaded.Truncated) session_.messages->Show(loaded.Message);
+    SCHEDULEMENU window(session_, this);
+    window.exec();
   });
 
   // Every report output ends by repainting the news panels.

@@ -57,7 +57,7 @@ void StartProgram(Session& session, const std::filesystem::path& programFolder) 
   const std::filesystem::path& league = session.setup.LeagueFolder;
   RunIgnoringErrors([&] { LoadLeague(session, {.CityNamesOnly = true}); });
   RunIgnoringErrors([&] { LoadDivisionNames(league, session.league); });
-  RunIgnoringErrors([&] { LoadRules(session, TeamGameState{}); });
+  RunIgnoringErrors([&] { LoadRules(session); });
   RunIgnoringErrors([&] { LoadParks(session.setup, session.league); });
   RunIgnoringErrors([&] { LoadPlayPhrases(session.setup, session.league); });
 }

@@ -26,15 +26,6 @@ PeriodContext PeriodContextOf(const Session& s) {
 
 }  // namespace
 
-TeamGameState SessionTeamGameState(const Session& s) {
-  TeamGameState state;
-  state.GameInProgress = s.game.GameInProgress == "Y";
-  state.GameType = s.game.GameType;
-  state.PlayoffGame = s.game.PlayoffGame == "Y";
-  state.SavingCheckpoint = s.game.SavingCheckpoint == "Y";
-  return state;
-}
-
 int32_t ScheduledWeek(const Session& s) {
   const int32_t index = s.game.ScheduleGameIndex;
   if (index < 1 || static_cast<size_t>(index) >= s.league.Schedule.size()) return 0;

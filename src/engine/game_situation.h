@@ -28,9 +28,6 @@ void CheckPeriodEnd(Session& session);
 void WriteTickerEntry(Session& session);
 std::vector<TickerView> LoadTicker(Session& session);
 
-// What a team load or save needs to know of the session's game.
-TeamGameState SessionTeamGameState(const Session& session);
-
 // The schedule week of the game being played; 0 for a game outside the schedule.
 int32_t ScheduledWeek(const Session& session);
 

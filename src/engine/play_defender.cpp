@@ -115,7 +115,8 @@ class Picker {
     int32_t s = 0;
     if (!Kick()) {
       s = Roll(11);
-      if (Pass() && IsOneOf(SlotCode(s), {"DE", "DL", "DT", "DE-LB"}) && Roll(10) <= 9) {
+      const bool behindLine = Pass() && Roll(10) <= 9;
+      if (behindLine && IsOneOf(SlotCode(s), {"DE", "DL", "DT", "DE-LB"})) {
         // Mostly a player behind the line makes the play on a pass.
         const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
         s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
@@ -201,7 +202,8 @@ class Picker {
         if (Roll(10) <= 6) candidate = cover;
         if (Roll(10) < 10 && g_.PassRoute == "OUT") candidate = cover;
         const bool first = Roll(10) < 10;
-        if (first && g_.YardsGained < Roll(10) + 5) candidate = cover;
+        const bool second = g_.YardsGained < Roll(10) + 5;
+        if (first && second) candidate = cover;
       }
       if (Roll(6) == 1 && doubled && g_.YardsGained > 20) candidate = DefensePlayer(11);
       if (Roll(10) < 4 && g_.PassDepth > 20) candidate = cover;
@@ -234,7 +236,8 @@ class Picker {
         IsOneOf(special, {"K", "P", "K-P"})) {
       candidate = 0;
     }
-    if (IsOneOf(Position(cover, candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) && Roll(1000) == 1 &&
+    const bool atOnce = Roll(1000) == 1;
+    if (atOnce && IsOneOf(Position(cover, candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) &&
         Record(def, candidate).Inactive != 0 && candidate != 0) {
       return -candidate;
     }
@@ -355,19 +358,22 @@ class Picker {
       } else if (linebacker) {
         const bool a = Roll(10) < 5;
         const bool b = yards < Roll(3);
-        if (a && b && stuffs < Roll(10)) c = 0;
+        const bool fewStuffs = stuffs < Roll(10);
+        if (a && b && fewStuffs) c = 0;
         const bool d = Roll(10) < 7;
-        if (d && yards > Roll(12) + 7) c = 0;
+        const bool longGain = yards > Roll(12) + 7;
+        if (d && longGain) c = 0;
         if (Roll(1000) < 1000 && yards > 50) c = 0;
       } else if (IsRun()) {
         const bool shortGain = yards < Roll(6) + 2;
         if (Roll(10) < 9 && shortGain) c = 0;
       }
       const bool a = Roll(10) < 10;
-      if (a && yards < 0 && stuffs < Roll(10)) c = 0;
+      const bool fewStuffs = stuffs < Roll(10);
+      if (yards < 0 && a && fewStuffs) c = 0;
       const bool b = Roll(2) < yards;
       if (Roll(30000) < 30000 && b && blitz) c = 0;
-      if (Completed() && Roll(30000) < 30000 && blitz) c = 0;
+      if (Roll(30000) < 30000 && Completed() && blitz) c = 0;
       if (Pass() && Roll(30000) < 30000 && candidate == g_.QbSpy && candidate != 0) c = 0;
       return c;
     }
@@ -386,15 +392,17 @@ class Picker {
       if (Roll(3) < 3) c = 0;
     }
     const bool a = Roll(5) < 5;
-    if (a && yards < 0 && stuffs < Roll(10)) c = 0;
+    const bool fewStuffs = stuffs < Roll(10);
+    if (yards < 0 && a && fewStuffs) c = 0;
     if (Completed() && Roll(1000) < 1000 && blitz) c = 0;
     return c;
   }
 
   // A defender with a record of forcing fumbles is credited with the loose ball.
   void ForcedFumble() {
-    if (g_.FumbleOutcome == "N" || Kick()) return;
-    if (g_.YardsGained >= Roll(5) + 5) return;
+    if (Kick()) return;
+    const bool close = g_.YardsGained < Roll(5) + 5;
+    if (g_.FumbleOutcome == "N" || !close) return;
     for (int32_t slot = kFormationSlots; slot >= 1; --slot) {
       const int32_t p = DefensePlayer(slot);
       if (Roll(10) < Real(g_.DefenseSide, p).ForcedFumbles) g_.PlayDefender = p;
@@ -414,9 +422,10 @@ class Picker {
           if (IsOneOf(code, {"DE", "DT", "DE-LB", "DL"}) && Roll(10) < 10) candidate = 0;
           if (IsOneOf(code, {"OLB", "ILB", "LB"})) {
             const bool a = Roll(10) < 10;
-            if (a && g_.YardsGained > Roll(7) + 15) candidate = 0;
+            const bool deep = g_.YardsGained > Roll(7) + 15;
+            if (a && deep) candidate = 0;
           }
-          if (Blitzes(candidate) && Roll(100) < 100) candidate = 0;
+          if (Roll(100) < 100 && Blitzes(candidate)) candidate = 0;
         }
         if (candidate != 0) g_.Pursuer = candidate;
         if (Roll(100) == 1) g_.Pursuer = DefensePlayer(Roll(4) + 7);

@@ -153,26 +153,25 @@ void LoadLeague(Session& session, const LeagueLoadOptions& options) {
     transfer.CurrentTeam = n;
     transfer.TeamSlot = 1;
     LoadTeam(session, transfer);
-    SaveTeam(setup, league, slots, transfer);
+    SaveTeam(session, transfer);
   }
 
   RepairAgents(setup, tables, league, slots);
 }
 
-void LoadRules(Session& session, const TeamGameState& game) {
+void LoadRules(Session& session) {
   const Setup& setup = session.setup;
   League& league = session.league;
   TeamSlots& slots = session.slots;
-  if (game.GameInProgress) return;
+  if (session.game.GameInProgress == "Y") return;
   // Loading and saving the first team upgrades an older league's first roster and tells whether
   // its free agents are still in the older layout.
   try {
     TeamTransfer transfer;
     transfer.CurrentTeam = 1;
     transfer.TeamSlot = 1;
-    transfer.Game = game;
     LoadTeam(session, transfer);
-    SaveTeam(setup, league, slots, transfer);
+    SaveTeam(session, transfer);
   } catch (const std::exception&) {
   }
   if (slots.OldAgentsFile == "Y") {

@@ -38,6 +38,6 @@ bool ConvertFreeAgent(const Tables& tables, TeamSlots& slots, PlayerRecords& age
 // 1, which upgrades an older league's first team and reveals an older free-agent file, converted
 // here once. Nothing at all happens while a game is in progress. Each step runs even when an
 // earlier one failed.
-void LoadRules(Session& session, const TeamGameState& game);
+void LoadRules(Session& session);
 
 }  // namespace huddle

@@ -175,6 +175,7 @@ class TeamCompletion {
   TeamCompletion(Session& s, const TeamTransfer& t)
       : s_(s),
         t_(t),
+        game_(SessionTeamGameState(s)),
         slots_(s.slots),
         slot_(t.TeamSlot),
         team_(t.CurrentTeam),
@@ -228,12 +229,12 @@ class TeamCompletion {
   PlayerRatings& Ratings(int p) { return slots_.SlotRatings[slot_][static_cast<size_t>(p)]; }
   DepthChartRecord& Depth(int p) { return slots_.SlotDepthCharts[slot_][static_cast<size_t>(p)]; }
   bool OnTeam(int p) { return Player(p).Team == team_; }
-  bool InGame() const { return t_.Game.GameInProgress; }
+  bool InGame() const { return game_.GameInProgress; }
 
   LineupGameState LineupState() const {
     LineupGameState state;
     state.GameInProgress = InGame() ? "Y" : "N";
-    state.GameType = t_.Game.GameType;
+    state.GameType = game_.GameType;
     state.SideController = s_.game.SideController[static_cast<size_t>(slot_)];
     return state;
   }
@@ -329,7 +330,7 @@ class TeamCompletion {
       FillMissingLongestGains(Real(p));
     }
     // Season over-use counts only in a league game.
-    if (!InGame() || t_.Game.GameType == "E") {
+    if (!InGame() || game_.GameType == "E") {
       for (int side = 1; side <= kTeamSlots; ++side) {
         for (auto* marks :
              {&slots_.RushingOveruse, &slots_.ReceivingOveruse, &slots_.PassingOveruse, &slots_.Overused}) {
@@ -343,7 +344,7 @@ class TeamCompletion {
   // A computer coach does not start an over-used passer.
   void RestOverusedPassers() {
     const auto i = static_cast<size_t>(slot_);
-    if (t_.Game.GameType == "E" || s_.game.SideController[i] != "C") return;
+    if (game_.GameType == "E" || s_.game.SideController[i] != "C") return;
     Lineups& l = slots_.lineups;
     for (int f = 1; f <= kOffenseFormations; ++f) {
       const int p = l.OffenseLineup[i][f][kQuarterbackSlot];
@@ -604,6 +605,7 @@ class TeamCompletion {
 
   Session& s_;
   const TeamTransfer& t_;
+  TeamGameState game_;
   TeamSlots& slots_;
   int slot_;
   int team_;

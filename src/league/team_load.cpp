@@ -168,14 +168,14 @@ uint8_t SeasonBaseYear(const TeamRecord& team) {
 }
 
 void LoadPlayers(const Setup& setup, const CityNameList& cityNames, TeamSlots& slots,
-                 const TeamTransfer& transfer, RosterLayout layout) {
+                 const TeamTransfer& transfer, const TeamGameState& game, RosterLayout layout) {
   const int slot = transfer.TeamSlot;
   const int team = transfer.CurrentTeam;
   const TeamRecord& teamRecord = slots.SlotTeams[slot];
   const std::string_view city =
       team >= 1 && team <= 192 ? RTrim(cityNames[static_cast<size_t>(team)]) : std::string_view{};
-  const bool inGame = transfer.Game.GameInProgress;
-  const bool exhibition = inGame && transfer.Game.GameType == "E";
+  const bool inGame = game.GameInProgress;
+  const bool exhibition = inGame && game.GameType == "E";
 
   Roster roster = ReadRosterFile(setup.LeagueFolder, team, layout);
   for (size_t p = 1; p <= kRosterPlayers; ++p) {
@@ -231,7 +231,17 @@ void StoreLineupPlaces(const Lineups& l, int slot, size_t p, PlayerRecord& playe
 
 }  // namespace
 
+TeamGameState SessionTeamGameState(const Session& s) {
+  TeamGameState state;
+  state.GameInProgress = s.game.GameInProgress == "Y";
+  state.GameType = s.game.GameType;
+  state.PlayoffGame = s.game.PlayoffGame == "Y";
+  state.SavingCheckpoint = s.game.SavingCheckpoint == "Y";
+  return state;
+}
+
 void LoadTeam(Session& session, const TeamTransfer& transfer) {
+  const TeamGameState game = SessionTeamGameState(session);
   const Setup& setup = session.setup;
   const Tables& tables = session.tables;
   League& league = session.league;
@@ -262,24 +272,26 @@ void LoadTeam(Session& session, const TeamTransfer& transfer) {
   slots.OldAgentsFile =
       (team == 1 && oldLayout && teamRecord.SeasonYear >= 1901 && teamRecord.SeasonYear <= 2002) ? "Y" : "N";
 
-  LoadPlayers(setup, cityNames, slots, transfer, layout);
+  LoadPlayers(setup, cityNames, slots, transfer, game, layout);
   // The planned lineups and special-team roles come from the players just read; none of the
   // previous team in the slot survives.
   LineupGameState lineupState;
-  lineupState.GameInProgress = transfer.Game.GameInProgress ? "Y" : "N";
-  lineupState.GameType = transfer.Game.GameType;
+  lineupState.GameInProgress = game.GameInProgress ? "Y" : "N";
+  lineupState.GameType = game.GameType;
   LoadLineupsFromRatings(slots, slot, lineupState);
 
   if (transfer.RawTeamLoad) return;
   CompleteTeamLoad(session, transfer);
 }
 
-void SaveTeam(const Setup& setup, const League& league, TeamSlots& slots, const TeamTransfer& transfer) {
+void SaveTeam(Session& session, const TeamTransfer& transfer) {
   const int team = transfer.CurrentTeam;
   if (team == 0) return;
+  const League& league = session.league;
+  TeamSlots& slots = session.slots;
   const int slot = transfer.TeamSlot;
-  const auto& folder = setup.LeagueFolder;
-  const TeamGameState& game = transfer.Game;
+  const auto& folder = session.setup.LeagueFolder;
+  const TeamGameState game = SessionTeamGameState(session);
 
   TeamMiscRecord& misc = slots.SlotTeamMisc[slot];
   TeamRecord& teamRecord = slots.SlotTeams[slot];

@@ -31,19 +31,22 @@ struct TeamTransfer {
   // Files only: the team is read with its repairs but not completed for play (lineup checks,
   // ratings, usage, salaries, computer coach).
   bool RawTeamLoad = false;
-  TeamGameState Game;
 };
 
+// What a team load needs to know of the session's game (GameInProgress, GameType, PlayoffGame,
+// SavingCheckpoint).
+TeamGameState SessionTeamGameState(const Session& session);
+
 // Reads team `CurrentTeam` from the league folder into slot `TeamSlot` of the session's team
-// slots. Missing files and records read as zeros and the repairs leave a usable team; nothing is
+// slots, counting the session's game in progress, if any. Missing files and records read as zeros and the repairs leave a usable team; nothing is
 // reported. The rules' season length below 4 becomes 4. A full load then completes the team
 // (CompleteTeamLoad): it reads the league's city list, sets the game's team of the slot and may
 // rebuild the computer coach's lineups, drawing from the session's dice.
 void LoadTeam(Session& session, const TeamTransfer& transfer);
 
 // Writes slot `TeamSlot` back under team `CurrentTeam` (nothing when it is 0), stamping the
-// current layout. The roster file is replaced whole, so a failure leaves the old one intact.
-void SaveTeam(const Setup& setup, const League& league, TeamSlots& slots, const TeamTransfer& transfer);
+// current layout; the session's game in progress decides what counts into the files. The roster file is replaced whole, so a failure leaves the old one intact.
+void SaveTeam(Session& session, const TeamTransfer& transfer);
 
 // Player p's seven records into, or out of, slot `slot` (statistics sets 1 and 2).
 void PutInSlot(TeamSlots& slots, int slot, size_t p, const PlayerRecords& r);

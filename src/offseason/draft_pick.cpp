@@ -516,7 +516,7 @@ PlacementResult PutPlayerOnTeam(Session& session, DraftSelection& selection) {
   for (int f = 1; f <= kDefenseFormations; ++f) slots.lineups.DefensePlatoonSlot[kSlot][f][slot] = 0;
   if (!wasCurrent) slots.SlotCoaches[kSlot].CoachFlag = 0;
 
-  SaveTeam(session.setup, session.league, slots, transfer);
+  SaveTeam(session, transfer);
 
   // Taken: the roster copy, with team byte 0, over his place in the pool (his 695 bytes of data).
   League& league = session.league;

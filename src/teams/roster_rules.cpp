@@ -43,7 +43,7 @@ void LeaveRoster(Session& session, int slot) {
     TeamTransfer transfer;
     transfer.CurrentTeam = game.GameTeams[static_cast<size_t>(slot)];
     transfer.TeamSlot = slot;
-    SaveTeam(session.setup, session.league, session.slots, transfer);
+    SaveTeam(session, transfer);
     return;
   }
   if (game.NetHost != "Y" && game.NetClient != "Y") {

@@ -178,6 +178,52 @@ TEST(PickPlayDefender, KickCoverageComesFromTheCoveringTeam) {
   }
 }
 
+// A rule makes every draw it names whenever it is reached, also when an earlier part of its
+// condition has already failed: a script that misses one of them leaves draws over.
+TEST(PickPlayDefender, ARuleMakesItsDrawsWhenAnEarlierPartFails) {
+  struct Case {
+    const char* name;
+    int kind;
+    int32_t expected;
+  };
+  // A run of 3 yards with no fumble: the stuff draw after "a loss", the blitz draw after "a
+  // completed pass" and the forced-fumble yardage draw are made although each condition fails
+  // first. A kickoff: the draw of the covering back taken at once is made for a lineman too.
+  for (const Case& c : {Case{"run of 3 yards", 1, 9}, Case{"kickoff covered by a lineman", 5, 22}}) {
+    DefenderFixture f;
+    ScriptedDice dice;
+    f.game->PlayKind = c.kind;
+    f.game->FumbleOutcome = "N";
+    if (c.kind == 1) {
+      dice.PushRoll(9, 11);                         // slot 9, a corner
+      for (int n = 0; n < 6; ++n) dice.Push(0.0);   // three tackler tries, none taken
+      dice.Push(0.0);                               // busy tacklers
+      for (int n = 0; n < 2; ++n) dice.Push(0.0);   // weight
+      for (int n = 0; n < 3; ++n) dice.Push(0.0);   // the three draws of the weight test
+      for (int n = 0; n < 2; ++n) dice.Push(0.0);   // a short run against a back
+      for (int n = 0; n < 5; ++n) dice.Push(0.0);   // stuffs, blitz after a gain, blitz on a catch
+      for (int n = 0; n < 3; ++n) dice.Push(0.0);   // acceptance
+      dice.Push(0.0);                               // the back of the override
+      dice.Push(0.5);                               // no override
+      dice.Push(0.0);                               // before 1951 only
+      dice.Push(0.0);                               // forced fumble yardage
+      dice.Push(0.0);                               // pursuer slot 1
+      dice.Push(0.5);                               // no deep pursuer
+    } else {
+      f.CoverageUnit(kDefense);
+      f.slots->SlotPlayers[kDefense][22].DefensePosition = FixedText("DE", 5);
+      f.slots->SlotTeams[kDefense].SeasonYear = 1960;  // no starter rejections
+      dice.PushRoll(22, 75);
+      dice.Push(0.5);  // taken at once: a lineman is not, but the draw is made
+      dice.Push(0.0);
+      dice.Push(0.0);
+      dice.Push(0.0);  // pursuer
+    }
+    EXPECT_EQ(PickPlayDefender(*f.game, *f.slots, *f.tables, dice), c.expected) << c.name;
+    EXPECT_EQ(dice.Remaining(), 0U) << c.name;
+  }
+}
+
 TEST(PickPlayDefender, AnEmptyDefenceEndsWithNobody) {
   DefenderFixture f;
   f.slots->lineups.DefenseLineup[kDefense][1] = {};

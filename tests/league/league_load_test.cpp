@@ -169,9 +169,8 @@ TEST(LoadRules, NothingHappensDuringAGame) {
   LeagueFixture f;
   f.slots->SlotTeams[1].City = "Kept";
   f.league->LeagueRules.RulesYear = 1950;
-  TeamGameState game;
-  game.GameInProgress = true;
-  LoadRules(*f.session, game);
+  f.session->game.GameInProgress = "Y";
+  LoadRules(*f.session);
   EXPECT_TRUE(fs::is_empty(f.setup.LeagueFolder));
   EXPECT_EQ(f.slots->SlotTeams[1].City, "Kept");
   EXPECT_EQ(f.league->LeagueRules.RulesYear, 1950);
@@ -184,13 +183,13 @@ TEST(LoadRules, FirstTeamDecidesChallengesAndOldAgentsAreConverted) {
   team.SeasonYear = 1980;  // older roster layout (no 2004 marker): its agents are three records each
   RecordFile(f.setup.LeagueFolder, kTeamsFileName, kTeamRecordLength).Write(1, team);
   std::ofstream(f.File("AGENTS"), std::ios::binary) << std::string(600, '\0');
-  LoadRules(*f.session, TeamGameState{});
+  LoadRules(*f.session);
   EXPECT_EQ(f.league->LeagueRules.ChallengesPerTeam, 0);
   EXPECT_EQ(fs::file_size(f.File("AGENTS")), 1400u);
   EXPECT_EQ(fs::file_size(f.File("FbRules")), 1041u);
   EXPECT_EQ(f.slots->OldAgentsFile, "N");
   // The first team was saved in the current layout, so its agents are not converted again.
-  LoadRules(*f.session, TeamGameState{});
+  LoadRules(*f.session);
   EXPECT_EQ(fs::file_size(f.File("AGENTS")), 1400u);
 }
 

@@ -70,7 +70,7 @@ struct SharedLeague {
     TeamSlots& slots = session->slots;
     slots.SlotTeams[1].City = FixedText("Boston", 15);
     slots.SlotTeams[1].SeasonYear = 1990;
-    SaveTeam(setup, l, slots, Team());
+    SaveTeam(*session, Team());
     SaveParks(setup, l);
     SaveSetup(setup);
   }
@@ -119,7 +119,7 @@ struct LinkCase {
 
 std::vector<LinkCase> LinkCases() {
   auto loadTeam = [](Session& s) { LoadTeam(s, SharedLeague::Team()); };
-  auto saveTeam = [](Session& s) { SaveTeam(s.setup, s.league, s.slots, SharedLeague::Team()); };
+  auto saveTeam = [](Session& s) { SaveTeam(s, SharedLeague::Team()); };
   return {
       {"TEAMMISC", false, loadTeam, false, saveTeam, false},
       {kCoachFileName, false, loadTeam, false, saveTeam, false},

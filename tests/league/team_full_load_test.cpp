@@ -21,6 +21,7 @@
 #include "league/team_completion.h"
 #include "league/team_load.h"
 #include "league/vocabulary.h"
+#include "session_game.h"
 #include "support/temp_dir.h"
 #include "support/folder_contents.h"
 
@@ -116,7 +117,7 @@ struct FullLoad {
       Put(p, empty);
     }
     if (change) change(*this);
-    SaveTeam(s->setup, s->league, slots, Transfer());
+    SaveTeam(*s, Transfer());
   }
 
   void Put(int p, const PlayerRecords& r) {
@@ -202,7 +203,7 @@ struct FullLoad {
   }
 
   void Load(bool raw = false) { LoadTeam(*s, Transfer(raw)); }
-  void Save() { SaveTeam(s->setup, s->league, s->slots, Transfer()); }
+  void Save() { SaveTeam(*s, Transfer()); }
 };
 
 TEST(FullTeamLoad, CompletesATeamWithoutRatingsLineupsOrPlans) {
@@ -504,7 +505,7 @@ TEST(FullTeamLoad, CompletionSteps) {
     f.s = f.MakeSession();
     f.s->league.LeagueRules = rules;
     TeamTransfer t = f.Transfer();
-    t.Game = c.game;
+    test::SetSessionGame(*f.s, c.game);
     LoadTeam(*f.s, t);
     c.check(f);
   }

@@ -16,6 +16,7 @@
 #include "league/game_plan.h"
 #include "league/roster_file.h"
 #include "league/scout_log.h"
+#include "session_game.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 #include "support/folder_contents.h"
@@ -192,7 +193,7 @@ struct League5 {
   }
 
   void Load(const TeamTransfer& t) { LoadTeam(*session, t); }
-  void Save(const TeamTransfer& t) { SaveTeam(setup, *league, *slots, t); }
+  void Save(const TeamTransfer& t) { SaveTeam(*session, t); }
 };
 
 // The files part of the load; the completion of a full load has its own tests.
@@ -405,7 +406,7 @@ TEST(TeamLoad, PlayerRepairsWhileReading) {
     lg.WriteTeamFiles(kTeam, teamRecord, SampleMisc());
     lg.WriteCurrentRoster(kTeam, [&](Roster& r) { c.set(r.Players[1]); });
     auto t = Transfer();
-    t.Game = c.game;
+    test::SetSessionGame(*lg.session, c.game);
     lg.Load(t);
     c.check(*lg.slots);
   }
@@ -506,7 +507,7 @@ TEST(TeamSave, InjuriesCountDownOncePerLeagueGameSave) {
     lg.WriteCurrentRoster(kTeam, [](Roster& r) { r.Players[2].Player.Injury = 3; });
     auto t = Transfer();
     lg.Load(t);
-    t.Game = c.game;
+    test::SetSessionGame(*lg.session, c.game);
     for (int after : c.injuries) {
       lg.Save(t);
       EXPECT_EQ(ReadRosterFile(lg.dir.Path(), kTeam, RosterLayout::kCurrent).Players[2].Player.Injury, after);
@@ -547,7 +548,7 @@ TEST(TeamSave, PlayoffGameWithoutStatisticsKeepsTheTeamRecords) {
     lg.slots->SlotTeams[1].Won = 9;
     lg.slots->SlotTeamMisc[1].HomeWins = 9;
     lg.slots->SlotPlayers[1][1].Salary = 999;
-    t.Game = {true, "L", true, false};
+    test::SetSessionGame(*lg.session, {true, "L", true, false});
     lg.Save(t);
     const auto& f = lg.dir.Path();
     EXPECT_EQ(RecordFile(f, kTeamsFileName, kTeamRecordLength).Read<TeamRecord>(kTeam).Won, update ? 9 : 5);
@@ -588,7 +589,7 @@ TEST(TeamLoad, LineupPlacesAndRoles) {
     // The slot's previous team had a holder; this roster names none.
     lg.slots->lineups.Holder[1] = 9;
     auto t = Transfer();
-    t.Game = c.game;
+    test::SetSessionGame(*lg.session, c.game);
     lg.Load(t);
     const auto& l = lg.slots->lineups;
     EXPECT_EQ(l.Holder[1], 0);

@@ -570,7 +570,7 @@ class DraftLeague : public ::testing::Test {
     }
     TeamTransfer transfer;
     transfer.CurrentTeam = kTeam;
-    SaveTeam(s->setup, s->league, slots, transfer);
+    SaveTeam(*s, transfer);
   }
 
   void WriteAgents(const std::vector<PlayerRecords>& agents) {

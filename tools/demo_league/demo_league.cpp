@@ -241,7 +241,7 @@ void MakeDemoLeague(const std::filesystem::path& leagueFolder, const std::filesy
     transfer.CurrentTeam = DemoLocation(t);
     transfer.TeamSlot = 1;
     LoadTeam(session, transfer);
-    SaveTeam(session.setup, league, session.slots, transfer);
+    SaveTeam(session, transfer);
   }
 }
 
