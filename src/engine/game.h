@@ -213,8 +213,8 @@ struct Game {
   int32_t NetClientSide = 0;    // the side the joining computer coaches; 0 before the game is set up
   // "N" while the peer is calling: the local call box is covered.
   std::string PlayInputEnabled = "Y";
-  std::string CoinTossShown = "N";      // the coin toss of this game has been shown
-  int32_t ScheduleGameIndex = 0;        // the game being played in the schedule; 0 when unscheduled
+  std::string CoinTossShown = "N";  // the coin toss of this game has been shown
+  int32_t ScheduleGameIndex = 0;  // the game being played in the schedule; 0 when unscheduled
   int32_t PlayoffGameNumber = 0;        // bracket game 1..15 of a playoff game (15 the championship)
   std::string QuickGame = "N";          // "Y" for an instant game of the automatic schedule
   std::string GameDoneProcessed = "N";  // "Y" once the finished game has been closed
@@ -224,8 +224,8 @@ struct Game {
   std::string GameWind;           // "0-5" .. "40+", "Calm", "Dome"
   std::string GamePrecipitation;  // "None", "Light Rain" .. "Heavy Snow", "Dome"
   int32_t RainLevel = 0;          // 0 none, larger is heavier
-  int32_t SnowLevel = 0;
-  int32_t GameParkNumber = 0;  // the home team's park number as its record gives it
+  int32_t SnowLevel = 0;          // 0 none, larger is heavier
+  int32_t GameParkNumber = 0;     // the home team's park number as its record gives it
 
   // ---- Coin toss and halves --------------------------------------------------------------
   int32_t TossWinner = 0;
@@ -435,10 +435,10 @@ struct Game {
   // What the team windows are doing: "ROSTER" or "GAMELINEUP" while the roster window shows,
   // "GAME" once a game's lineup visit is over, and the other windows' own values.
   std::string ScreenMode;
-  int32_t WindSpeed = 0;         // miles per hour
-  double FieldCondition = 0;     // the playing surface, negative on wet or frozen ground
-  int32_t KickoffYardLine = 0;   // the kickoff spot: the rules' line plus a kickoff penalty
-  std::string FieldGoalDefense;  // "BLOCK" or "WATCHFAKES"
+  int32_t WindSpeed = 0;             // miles per hour
+  double FieldCondition = 0;         // the playing surface, negative on wet or frozen ground
+  int32_t KickoffYardLine = 0;       // the kickoff spot: the rules' line plus a kickoff penalty
+  std::string FieldGoalDefense;      // "BLOCK" or "WATCHFAKES"
   // The defence's era values of the kicking game are kept by the pre-snap set-up (above).
   // Left behind by the formulas.
   int32_t EraYear = 0;  // the era selectors of the last player re-centred
