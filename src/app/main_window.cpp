@@ -11,6 +11,7 @@
 #include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
+#include "teamreports/ui/fb_game_board.h"
 #include "teams/ui/team_menu_window.h"
 
 namespace huddle {
@@ -47,6 +48,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   // Every report output ends by repainting the news panels.
   session_.reports.PaintNews = [this] { update(); };
   AddDraftMenu();
+  AddPlayAnalysisItem();
   new NetPlayController(session_, this, this);
 }
 
@@ -69,6 +71,21 @@ void MainWindow::AddDraftMenu() {
     LoadDraftLog(session_.setup, session_.league);
     FBDRAFTGENERALMANAGERS window(session_, this);
     window.exec();
+  });
+}
+
+void MainWindow::AddPlayAnalysisItem() {
+  QMenu* reports = menuBar()->findChild<QMenu*>("REPORTS");
+  if (reports == nullptr) {
+    reports = menuBar()->addMenu("&Reports");
+    reports->setObjectName("REPORTS");
+  }
+  QAction* board = reports->addAction("Play Analysis");
+  board->setObjectName("GAMEBOARDANAL");
+  connect(board, &QAction::triggered, this, [this] {
+    if (gameBoard_ == nullptr) gameBoard_ = new FBGAMEBOARD(session_, this);
+    gameBoard_->Board().GameBoardReady = 0;
+    gameBoard_->exec();
   });
 }
 
