@@ -132,6 +132,29 @@ std::string OffenseSlotPosition(const Session& s, int slot) {
   return std::string(Trim(s.tables.OffenseSlotPositions[Index(slot)][Index(f)]));
 }
 
+// The split-wide choices of one kind of player: the first two of the formation's slots from
+// `first` to 5 that want `position`, with their boxes captioned and shown.
+struct SplitWideChoices {
+  std::array<int32_t, 3>& Players;
+  std::array<int32_t, 3>& Slots;
+  std::array<std::string, kBoardWideBoxes + 1>& Captions;
+  std::array<bool, kBoardWideBoxes + 1>& Visible;
+};
+
+void OfferSplitWide(const Session& s, const char* position, int first, SplitWideChoices choices) {
+  int found = 0;
+  for (int slot = first; slot <= 5 && found < kBoardWideBoxes; ++slot) {
+    if (OffenseSlotPosition(s, slot) != position) continue;
+    const auto n = Index(++found);
+    const int32_t p = OffensePlayerAt(s, slot);
+    choices.Players[n] = p;
+    choices.Slots[n] = slot;
+    choices.Captions[n] =
+        std::string(Trim(PlayerOf(s, s.game.OffenseSide, p).ShortName)).substr(0, 9) + "-wide";
+    choices.Visible[n] = true;
+  }
+}
+
 FormulaContext Formulas(Session& s) {
   return FormulaContext(s.game, s.slots, s.tables, s.league, *s.dice);
 }
@@ -486,33 +509,14 @@ void DisplayOPlist(Session& s, AnalysisBoard& b) {
   SelectDoubleNone(s, b);
   // 4: the backs who may split wide.
   const int f = g.OffenseFormation;
-  for (int n = 1; n <= kBoardWideBoxes; ++n) c.RbWideVisible[Index(n)] = false;
-  int found = 0;
-  for (int slot = 1; slot <= 5 && found < kBoardWideBoxes; ++slot) {
-    if (OffenseSlotPosition(s, slot) != "RB") continue;
-    ++found;
-    const int32_t p = OffensePlayerAt(s, slot);
-    g.SplitWideBackPlayer[Index(found)] = p;
-    g.SplitWideBackSlot[Index(found)] = slot;
-    c.RbWideCaption[Index(found)] =
-        std::string(Trim(PlayerOf(s, g.OffenseSide, p).ShortName)).substr(0, 9) + "-wide";
-    c.RbWideVisible[Index(found)] = true;
-  }
+  c.RbWideVisible.fill(false);
+  OfferSplitWide(s, "RB", 1, {g.SplitWideBackPlayer, g.SplitWideBackSlot, c.RbWideCaption, c.RbWideVisible});
   // 5: the tight ends, from the slot after the backs and receivers.
-  for (int n = 1; n <= kBoardWideBoxes; ++n) c.TeWideVisible[Index(n)] = false;
+  c.TeWideVisible.fill(false);
   if (f < 0 || f > kOffenseFormations || s.tables.FormationTightEnds[Index(f)] <= 0) return;
-  found = 0;
   const int first = s.tables.FormationBacks[Index(f)] + s.tables.FormationReceivers[Index(f)] + 1;
-  for (int slot = first; slot <= 5 && found < kBoardWideBoxes; ++slot) {
-    if (OffenseSlotPosition(s, slot) != "TE") continue;
-    ++found;
-    const int32_t p = OffensePlayerAt(s, slot);
-    g.SplitWideTightEndPlayer[Index(found)] = p;
-    g.SplitWideTightEndSlot[Index(found)] = slot;
-    c.TeWideCaption[Index(found)] =
-        std::string(Trim(PlayerOf(s, g.OffenseSide, p).ShortName)).substr(0, 9) + "-wide";
-    c.TeWideVisible[Index(found)] = true;
-  }
+  OfferSplitWide(s, "TE", first,
+                 {g.SplitWideTightEndPlayer, g.SplitWideTightEndSlot, c.TeWideCaption, c.TeWideVisible});
 }
 
 void SetGameboardBlitzList(Session& s, AnalysisBoard& b) {

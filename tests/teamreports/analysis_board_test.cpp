@@ -383,8 +383,8 @@ TEST(AnalysisBoardLists, QuarterbackRunsEndWithSafetyQuickKickAndDelay) {
   }
 }
 
-// The quick kick's figure is the average PuntDistance leaves, from the quarterback's own punting
-// average or 30 without punts.
+// A quarterback's runs are the formula's columns, and the quick kick's figure is the average
+// PuntDistance leaves, from the quarterback's own punting average or 30 without punts.
 TEST(AnalysisBoardLists, QuickKickShowsTheAveragePuntDistanceLeaves) {
   struct Row {
     uint8_t punts;
@@ -409,13 +409,17 @@ TEST(AnalysisBoardLists, QuickKickShowsTheAveragePuntDistanceLeaves) {
     Game& g = direct.s->game;
     g.BallCarrier = 6;
     g.BallCarrierSlot = 6;
-    const char* runs[][2] = {{"DRAW", ""},    {"DIVE", ""},    {"SWEEP", "L"},  {"SWEEP", "R"},
-                             {"BOOTLEG", ""}, {"QBSNEAK", ""}, {"QBKNEEL", ""}, {"SWEEP", ""}};
+    const char* runs[][3] = {{"Draw       ", "DRAW", ""},    {"Dive       ", "DIVE", ""},
+                             {"Sweep-L    ", "SWEEP", "L"},  {"Sweep-R    ", "SWEEP", "R"},
+                             {"Bootleg    ", "BOOTLEG", ""}, {"Sneak      ", "QBSNEAK", ""},
+                             {"Kneel      ", "QBKNEEL", ""}, {"QB Option  ", "SWEEP", ""}};
+    std::vector<std::string> lines;
     for (const auto& run : runs) {
       FormulaContext c(g, direct.s->slots, direct.s->tables, direct.s->league, *direct.s->dice);
-      g.PlayCall = run[0];
-      g.RunDirection = run[1];
+      g.PlayCall = run[1];
+      g.RunDirection = run[2];
       RunYardageFormula(c, direct.b.PlayerRushAverage, 0);
+      lines.push_back(run[0] + g.ResultColumnText);
     }
     g.PlayCall = "PUNTQUICK";
     double average = r.average;
