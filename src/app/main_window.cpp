@@ -15,6 +15,7 @@
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
 #include "season/ui/schedule_menu.h"
+#include "teamreports/ui/fb_game_board.h"
 #include "teams/ui/player_card_window.h"
 #include "teams/ui/team_menu_window.h"
 
@@ -69,6 +70,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   session_.reports.PaintNews = [this] { update(); };
   AddDraftMenu();
   AddStatsMenus();
+  AddPlayAnalysisItem();
   new NetPlayController(session_, this, this);
 }
 
@@ -106,6 +108,16 @@ QMenu* MainWindow::SubMenu(QMenu* parent, const char* name, const char* caption)
   QMenu* menu = parent->addMenu(caption);
   menu->setObjectName(name);
   return menu;
+}
+
+void MainWindow::AddPlayAnalysisItem() {
+  QAction* board = TopMenu("REPORTS", "&Reports")->addAction("Play Analysis");
+  board->setObjectName("GAMEBOARDANAL");
+  connect(board, &QAction::triggered, this, [this] {
+    if (gameBoard_ == nullptr) gameBoard_ = new FBGAMEBOARD(session_, this);
+    gameBoard_->Board().GameBoardReady = 0;
+    gameBoard_->exec();
+  });
 }
 
 MainWindow::~MainWindow() {

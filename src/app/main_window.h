@@ -9,6 +9,7 @@ namespace huddle {
 
 struct Session;
 class TeamMenuWindow;
+class FBGAMEBOARD;
 
 // The program's first window. Holds the menus from which every feature is reached.
 class MainWindow : public QMainWindow {
@@ -29,8 +30,12 @@ class MainWindow : public QMainWindow {
   void AddStatsMenus();
   void OpenLeaders();
 
+  // The play analysis board of the Reports menu.
+  void AddPlayAnalysisItem();
+
   Session& session_;
   QPointer<TeamMenuWindow> teamMenu_;
+  QPointer<FBGAMEBOARD> gameBoard_;  // made at its first opening, then kept
 };
 
 }  // namespace huddle
