@@ -78,6 +78,9 @@ class GameHooks {
   virtual void PauseWithHourglass(int milliseconds) = 0;
   // The game flow's checkpoint of the game in progress (not in quick play).
   virtual void SaveGameCheckpoint() = 0;
+  // On a hosting computer, after a counted play: completes the statistics update (the lineup part
+  // is in UpdateBuffer) and sends it to the peer.
+  virtual void SendStatUpdate(const Game& game) = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
@@ -113,6 +116,7 @@ class QuietHooks : public GameHooks {
   void HideMessagePicture() override {}
   void PauseWithHourglass(int) override {}
   void SaveGameCheckpoint() override {}
+  void SendStatUpdate(const Game&) override {}
 };
 
 }  // namespace huddle
