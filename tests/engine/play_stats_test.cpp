@@ -674,8 +674,8 @@ TEST(PlayStats, FumblesAreChargedToWhoHadTheBall) {
       {"FUMBLEPUNT: the punter", [](PlayFixture& f) { f.Run(0, "FUMBLEPUNT"); }, kOff, kPunter, 0},
       {"long ladder gain: the lateral taker",
        [](PlayFixture& f) {
-         f.Ladder(16, 6);
-         f.dice->PushRoll(4, 4);  // 16 > 4 + 10
+         f.Ladder(15, 6);
+         f.dice->PushRoll(4, 4);  // 15 > 4 + 10
        },
        kOff, kLateral, 0},
       {"short ladder gain: the catcher",
