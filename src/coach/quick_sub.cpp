@@ -67,6 +67,16 @@ std::string ReceivingLine(const StatLine& line) {
 
 }  // namespace
 
+QuickSubSlot QuickSubSlotOf(const Game& game, int chosenTeam, int slot) {
+  QuickSubSlot at;
+  at.ChosenTeam = chosenTeam;
+  at.Offense = chosenTeam == game.OffenseSide;
+  at.Formation = at.Offense ? game.OffenseFormation : game.DefenseFormation;
+  at.Slot = slot;
+  if (chosenTeam >= 1 && chosenTeam <= kTeamSlots) at.GameTeam = game.GameTeams[static_cast<size_t>(chosenTeam)];
+  return at;
+}
+
 bool QuickSubFits(bool offense, std::string_view wanted, std::string_view code) {
   if (code == wanted || Last2(code) == wanted || First2(code) == wanted) return true;
   if (offense) return code == "HB" && (wanted == "RB" || wanted == "TE");

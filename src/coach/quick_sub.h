@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/game.h"
 #include "league/tables.h"
 #include "league/team_slots.h"
 
@@ -22,6 +23,10 @@ struct QuickSubSlot {
   int Slot = 1;           // QuickSubSlot, 1..11
   int GameTeam = 0;       // GameTeams(ChosenTeam), the side's team location
 };
+
+// The slot of `chosenTeam`'s marker `slot` as the game stands: the side's kind, the formation on the
+// field and its team location.
+QuickSubSlot QuickSubSlotOf(const Game& game, int chosenTeam, int slot);
 
 // The window's own fit rule (looser than the lineup fit tables): the code equals the wanted
 // position or its first or last two characters do, plus the listed general codes.
