@@ -30,6 +30,7 @@ FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int
   grid_ = new QTableWidget(kDepthRanks + 1, kDepthGroups + 1);
   grid_->setObjectName("Grid");
   grid_->horizontalHeader()->hide();
+  grid_->horizontalHeader()->setMinimumSectionSize(0);
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);

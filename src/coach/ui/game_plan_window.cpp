@@ -393,6 +393,7 @@ QWidget* FBCoach2007::BuildSituationFrame() {
   fieldPosition_ = List("FieldPositionList", 110);
   fieldAdjust_ = List("FieldPositionAdjustmentList", 110);
   Fill(fieldPosition_, Texts(kPlanFieldPositionTexts));
+  fieldAdjust_->setMinimumWidth(160);
   field->addWidget(fieldPosition_);
   field->addWidget(fieldAdjust_);
   row->addWidget(Frame("Field Position Adjustments", field));
@@ -400,6 +401,8 @@ QWidget* FBCoach2007::BuildSituationFrame() {
   timeList_ = List("TimeList", 110);
   scoreList_ = List("ScoreList", 110);
   Fill(timeList_, Texts(kPlanTimeTexts));
+  timeList_->setMinimumWidth(190);
+  scoreList_->setMinimumWidth(150);
   Fill(scoreList_, Texts(kPlanScoreTexts));
   special->addWidget(timeList_);
   special->addWidget(scoreList_);
@@ -407,6 +410,7 @@ QWidget* FBCoach2007::BuildSituationFrame() {
   auto* adjust = new QHBoxLayout;
   specialPlatoon_ = List("SpecialPlatoonList", 110);
   specialAdjust_ = List("SpecialAdjustmentList", 110);
+  specialAdjust_->setMinimumWidth(160);
   adjust->addWidget(specialPlatoon_);
   adjust->addWidget(specialAdjust_);
   row->addWidget(Frame("Special Situation  Adjustments", adjust));
