@@ -29,7 +29,7 @@ FBPLAYERBASEYEAR::FBPLAYERBASEYEAR(Session& session, int slot, int selectedPlaye
   years_->setWrapping(true);
   years_->setUniformItemSizes(true);
   years_->setGridSize(QSize(60, 20));
-  years_->setFixedSize(kColumns * 60 + 8, kRows * 20 + 8);
+  years_->setFixedSize(kColumns * 60 + 24, kRows * 20 + 24);
   for (int year = kFirstBaseYear; year <= kLastBaseYear; ++year) years_->addItem(QString::number(year));
   layout->addWidget(years_);
   auto* cancel = new QPushButton("Cancel");
