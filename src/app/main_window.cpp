@@ -4,9 +4,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "coach/ui/coach_openers.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/small_files.h"
+#include "league/ui/league_openers.h"
+#include "league/ui/verify_team_data_window.h"
 #include "netplay/ui/net_play_controller.h"
 #include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
@@ -39,15 +42,31 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     session_.game.ScreenMode = "TEAMMENU";
     // Kept between visits (hidden by its Exit, so its tab is remembered); closed by its title bar
     // it is unloaded and the next visit starts afresh.
-    if (teamMenu_ == nullptr) teamMenu_ = new TeamMenuWindow(session_, {}, this);
+    if (teamMenu_ == nullptr) teamMenu_ = new TeamMenuWindow(session_, RosterWindowOpeners(), this);
     teamMenu_->exec();
     if (teamMenu_->closedByTitleBar()) delete teamMenu_;
+  });
+
+  // Until the game window offers it, the team check compares the teams now in the two slots.
+  QAction* verify = teams->addAction("Verify Team Data");
+  verify->setObjectName("VerifyTeamDataMenu");
+  connect(verify, &QAction::triggered, this, [this] {
+    FbVerifyTeamDataForm window(session_, this);
+    window.exec();
   });
 
   // Every report output ends by repainting the news panels.
   session_.reports.PaintNews = [this] { update(); };
   AddDraftMenu();
   new NetPlayController(session_, this, this);
+}
+
+RosterOpeners MainWindow::RosterWindowOpeners() {
+  RosterOpeners openers;
+  auto roster = [this]() -> RosterWindow* { return teamMenu_ ? teamMenu_->rosterWindow() : nullptr; };
+  AddCoachOpeners(openers, session_, roster);
+  AddLeagueOpeners(openers, session_, roster);
+  return openers;
 }
 
 void MainWindow::AddDraftMenu() {

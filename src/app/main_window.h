@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "teams/ui/roster_window.h"
+
 namespace huddle {
 
 struct Session;
@@ -17,6 +19,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
  private:
+  // The windows the roster window opens, by menu item.
+  RosterOpeners RosterWindowOpeners();
   // The draft's order and general managers.
   void AddDraftMenu();
 

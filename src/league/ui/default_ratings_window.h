@@ -22,6 +22,8 @@ class FBRATINGSFORM : public QDialog {
  public:
   FBRATINGSFORM(Session& session, int slot, int currentTeam, QWidget* parent = nullptr);
 
+  // The team the groups rate (the window is kept while the roster window changes teams).
+  void SetCurrentTeam(int currentTeam) { currentTeam_ = currentTeam; }
   // The steps of "&Calculate Ratings".
   void Execute();
 

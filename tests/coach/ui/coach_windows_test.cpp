@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QTableView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +16,7 @@
 
 #include "coach/depth_chart.h"
 #include "coach/game_plan_view.h"
+#include "coach/ui/coach_openers.h"
 #include "coach/ui/depth_chart_window.h"
 #include "coach/ui/game_plan_window.h"
 #include "coach/ui/quick_sub_window.h"
@@ -370,6 +373,45 @@ TEST_F(GamePlanWindowTest, UnreadablePlanIsReportedAndNothingCopied) {
   Messages().answers = {false};
   Child<QPushButton>(w, "Command4")->click();
   EXPECT_EQ(PackRecord(Plan()), before);
+}
+
+// ---- The roster window's coaching items ------------------------------------------------------
+
+TEST_F(DemoTeamsTest, RosterWindowOpensTheCoachingWindows) {
+  session.game.ScreenMode = "ROSTER";
+  RosterWindow* shown = nullptr;
+  RosterOpeners openers;
+  AddCoachOpeners(openers, session, [&shown] { return shown; });
+  RosterWindow roster(session, 1, openers);
+  shown = &roster;
+  roster.show();
+
+  std::string opened;
+  int listed = -1;
+  test::OnNextModal([&](QWidget& w) {
+    opened = w.objectName().toStdString();
+    if (auto* chart = qobject_cast<FBCoachDepthChart*>(&w)) listed = chart->PlayerList()->count();
+    w.close();
+  });
+  roster.findChild<QAction*>("DEPTHCHARTS")->trigger();
+  EXPECT_EQ(opened, "FBCoachDepthChart");
+  EXPECT_EQ(listed, roster.grid()->model()->rowCount());
+
+  // The game plan editor is kept between showings: its tab stays.
+  test::OnNextModal([&](QWidget& w) {
+    opened = w.objectName().toStdString();
+    w.findChild<QTabWidget*>("CoachTab")->setCurrentIndex(1);
+    w.close();
+  });
+  roster.findChild<QAction*>("ComputerCoach2007")->trigger();
+  EXPECT_EQ(opened, "FBCoach2007");
+  int tab = -1;
+  test::OnNextModal([&](QWidget& w) {
+    tab = w.findChild<QTabWidget*>("CoachTab")->currentIndex();
+    w.close();
+  });
+  roster.findChild<QAction*>("ComputerCoach2007")->trigger();
+  EXPECT_EQ(tab, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "league/team_verify.h"
 #include "league/ui/base_year_window.h"
 #include "league/ui/default_ratings_window.h"
+#include "league/ui/league_openers.h"
 #include "league/ui/verify_team_data_window.h"
 #include "common/ui/folder_list.h"
 #include "support/demo_teams_fixture.h"
@@ -91,6 +93,28 @@ TEST_F(DefaultRatingsWindowTest, DataChecksStopTheRun) {
   Messages().answers = {true};
   w.findChild<QPushButton*>("EXECUTECommand")->click();
   EXPECT_NE(PlayerBytes(session.slots, 1), before);
+}
+
+TEST_F(DefaultRatingsWindowTest, RosterWindowKeepsTheTypedTeamData) {
+  session.game.ScreenMode = "ROSTER";
+  RosterWindow* shown = nullptr;
+  RosterOpeners openers;
+  AddLeagueOpeners(openers, session, [&shown] { return shown; });
+  RosterWindow roster(session, 1, openers);
+  shown = &roster;
+  roster.show();
+  test::OnNextModal([&](QWidget& w) {
+    Box(w, "OPPRUSHTEXT")->setText("3.9");
+    w.close();
+  });
+  roster.findChild<QAction*>("DEFAULTRATINGS")->trigger();
+  QString kept;
+  test::OnNextModal([&](QWidget& w) {
+    kept = Box(w, "OPPRUSHTEXT")->text();
+    w.close();
+  });
+  roster.findChild<QAction*>("DEFAULTRATINGS")->trigger();
+  EXPECT_EQ(kept, "3.9");
 }
 
 // ---- Base year ------------------------------------------------------------------------------
