@@ -23,6 +23,7 @@
 #include "common/record_file.h"
 #include "common/record_io.h"
 #include "support/demo_teams_fixture.h"
+#include "support/roster_items.h"
 #include "support/screenshot.h"
 
 namespace huddle {
@@ -378,39 +379,24 @@ TEST_F(GamePlanWindowTest, UnreadablePlanIsReportedAndNothingCopied) {
 // ---- The roster window's coaching items ------------------------------------------------------
 
 TEST_F(DemoTeamsTest, RosterWindowOpensTheCoachingWindows) {
-  session.game.ScreenMode = "ROSTER";
-  RosterWindow* shown = nullptr;
-  RosterOpeners openers;
-  AddCoachOpeners(openers, session, [&shown] { return shown; });
-  RosterWindow roster(session, 1, openers);
-  shown = &roster;
-  roster.show();
-
+  test::RosterItems roster(session, AddCoachOpeners);
   std::string opened;
   int listed = -1;
-  test::OnNextModal([&](QWidget& w) {
+  roster.Open("DEPTHCHARTS", [&](QWidget& w) {
     opened = w.objectName().toStdString();
     if (auto* chart = qobject_cast<FBCoachDepthChart*>(&w)) listed = chart->PlayerList()->count();
-    w.close();
   });
-  roster.findChild<QAction*>("DEPTHCHARTS")->trigger();
   EXPECT_EQ(opened, "FBCoachDepthChart");
-  EXPECT_EQ(listed, roster.grid()->model()->rowCount());
+  EXPECT_EQ(listed, roster.window->grid()->model()->rowCount());
 
   // The game plan editor is kept between showings: its tab stays.
-  test::OnNextModal([&](QWidget& w) {
+  roster.Open("ComputerCoach2007", [&](QWidget& w) {
     opened = w.objectName().toStdString();
     w.findChild<QTabWidget*>("CoachTab")->setCurrentIndex(1);
-    w.close();
   });
-  roster.findChild<QAction*>("ComputerCoach2007")->trigger();
   EXPECT_EQ(opened, "FBCoach2007");
   int tab = -1;
-  test::OnNextModal([&](QWidget& w) {
-    tab = w.findChild<QTabWidget*>("CoachTab")->currentIndex();
-    w.close();
-  });
-  roster.findChild<QAction*>("ComputerCoach2007")->trigger();
+  roster.Open("ComputerCoach2007", [&](QWidget& w) { tab = w.findChild<QTabWidget*>("CoachTab")->currentIndex(); });
   EXPECT_EQ(tab, 1);
 }
 

@@ -17,6 +17,7 @@
 #include "league/ui/verify_team_data_window.h"
 #include "common/ui/folder_list.h"
 #include "support/demo_teams_fixture.h"
+#include "support/roster_items.h"
 #include "support/folder_contents.h"
 #include "support/screenshot.h"
 
@@ -96,24 +97,10 @@ TEST_F(DefaultRatingsWindowTest, DataChecksStopTheRun) {
 }
 
 TEST_F(DefaultRatingsWindowTest, RosterWindowKeepsTheTypedTeamData) {
-  session.game.ScreenMode = "ROSTER";
-  RosterWindow* shown = nullptr;
-  RosterOpeners openers;
-  AddLeagueOpeners(openers, session, [&shown] { return shown; });
-  RosterWindow roster(session, 1, openers);
-  shown = &roster;
-  roster.show();
-  test::OnNextModal([&](QWidget& w) {
-    Box(w, "OPPRUSHTEXT")->setText("3.9");
-    w.close();
-  });
-  roster.findChild<QAction*>("DEFAULTRATINGS")->trigger();
+  test::RosterItems roster(session, AddLeagueOpeners);
+  roster.Open("DEFAULTRATINGS", [&](QWidget& w) { Box(w, "OPPRUSHTEXT")->setText("3.9"); });
   QString kept;
-  test::OnNextModal([&](QWidget& w) {
-    kept = Box(w, "OPPRUSHTEXT")->text();
-    w.close();
-  });
-  roster.findChild<QAction*>("DEFAULTRATINGS")->trigger();
+  roster.Open("DEFAULTRATINGS", [&](QWidget& w) { kept = Box(w, "OPPRUSHTEXT")->text(); });
   EXPECT_EQ(kept, "3.9");
 }
 
