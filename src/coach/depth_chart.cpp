@@ -92,8 +92,9 @@ namespace {
 
 uint8_t DepthChartRecord::*RankMember(int group) {
   static constexpr std::array<uint8_t DepthChartRecord::*, kDepthGroups> kMembers{
-      &DepthChartRecord::QuarterbackDepth, &DepthChartRecord::RunningBackDepth, &DepthChartRecord::BlockingBackDepth,
-      &DepthChartRecord::WideReceiverDepth, &DepthChartRecord::TightEndDepth};
+      &DepthChartRecord::QuarterbackDepth, &DepthChartRecord::RunningBackDepth,
+      &DepthChartRecord::BlockingBackDepth, &DepthChartRecord::WideReceiverDepth,
+      &DepthChartRecord::TightEndDepth};
   return kMembers.at(static_cast<size_t>(group - 1));
 }
 
@@ -141,7 +142,8 @@ DepthChartGrid DepthChartCells(const TeamSlots& slots, int slot, int team) {
 }
 
 void PlaceOnDepthChart(TeamSlots& slots, int slot, int player, int group, int row) {
-  if (player < 1 || player > kRosterPlayers || group < 1 || group > kDepthGroups || row < 1 || row > kDepthRanks)
+  if (player < 1 || player > kRosterPlayers || group < 1 || group > kDepthGroups || row < 1 ||
+      row > kDepthRanks)
     return;
   const auto s = static_cast<size_t>(slot);
   const auto rank = static_cast<uint8_t>(11 - row);

@@ -18,25 +18,37 @@ namespace huddle {
 inline constexpr std::array<const char*, 4> kPlanDownTexts = {"1st Down", "2nd Down", "3rd Down", "4th Down"};
 inline constexpr std::array<const char*, 5> kPlanToGoTexts = {"0 to 1 yards", "2 to 4 yards", "5 to 8 yards",
                                                               "9 to 11 yards", "12+ yards"};
-inline constexpr std::array<const char*, 8> kPlanTimeTexts = {
-    "1st Half",     "1st Half, under 3 minutes", "3rd Quarter",
-    "4th Quarter",  "4th Quarter, under 6 min",  "4th Quarter, under 3 min",
-    "4th Quarter, under 1 min", "Overtime"};
-inline constexpr std::array<const char*, 11> kPlanScoreTexts = {
-    "Tied",                "Trailing By 1-3 Pts",  "Trailing By 4-7 Pts", "Trailing By 8-14 Pts",
-    "Trailing By 15-21 Pts", "Trailing By 22+ Pts", "Leading By 1-3 Pts",  "Leading By 4-7 Pts",
-    "Leading By 8-14 Pts", "Leading By 15-21 Pts", "Leading By 22+ Pts"};
+inline constexpr std::array<const char*, 8> kPlanTimeTexts = {"1st Half",
+                                                              "1st Half, under 3 minutes",
+                                                              "3rd Quarter",
+                                                              "4th Quarter",
+                                                              "4th Quarter, under 6 min",
+                                                              "4th Quarter, under 3 min",
+                                                              "4th Quarter, under 1 min",
+                                                              "Overtime"};
+inline constexpr std::array<const char*, 11> kPlanScoreTexts = {"Tied",
+                                                                "Trailing By 1-3 Pts",
+                                                                "Trailing By 4-7 Pts",
+                                                                "Trailing By 8-14 Pts",
+                                                                "Trailing By 15-21 Pts",
+                                                                "Trailing By 22+ Pts",
+                                                                "Leading By 1-3 Pts",
+                                                                "Leading By 4-7 Pts",
+                                                                "Leading By 8-14 Pts",
+                                                                "Leading By 15-21 Pts",
+                                                                "Leading By 22+ Pts"};
 inline constexpr std::array<const char*, 6> kPlanFieldPositionTexts = {
-    "Offense Goal to 9", "Offense 10 to 50", "Defense 49 to 20", "Defense 19 to 10", "Defense 9 to 2", "Defense 1"};
-inline constexpr std::array<const char*, 5> kPlanOptionTexts = {"Never", "Below Average", "Average", "Above Average",
-                                                                "Often"};
+    "Offense Goal to 9", "Offense 10 to 50", "Defense 49 to 20",
+    "Defense 19 to 10",  "Defense 9 to 2",   "Defense 1"};
+inline constexpr std::array<const char*, 5> kPlanOptionTexts = {"Never", "Below Average", "Average",
+                                                                "Above Average", "Often"};
 inline constexpr std::array<const char*, 9> kPlanOffenseAdjustTexts = {
-    "No Change",      "Run 10% more",   "Run 20% more", "Run 30% more", "Pass 10% more",
+    "No Change",     "Run 10% more",  "Run 20% more", "Run 30% more", "Pass 10% more",
     "Pass 20% more", "Pass 30% more", "Must Run",     "Must Pass"};
 inline constexpr std::array<const char*, 9> kPlanDefenseAdjustTexts = {
-    "No Change",           "Guess Run 10% more",  "Guess Run 20% more", "Guess Run 30% more",
-    "Guess Pass 10% more", "Guess Pass 20% more", "Guess Pass 30% more", "Must Guess Run",
-    "Must Guess Pass"};
+    "No Change",           "Guess Run 10% more",  "Guess Run 20% more",
+    "Guess Run 30% more",  "Guess Pass 10% more", "Guess Pass 20% more",
+    "Guess Pass 30% more", "Must Guess Run",      "Must Guess Pass"};
 
 // Whole per cent of `weight` in `sum` (a sum of 0 reads 1), as Int(weight / sum x 100).
 int PlanShare(int weight, int sum);

@@ -20,13 +20,14 @@ std::string Last2(std::string_view code) {
 std::string WantedPosition(const Tables& tables, const QuickSubSlot& at, int formation) {
   const auto s = static_cast<size_t>(at.Slot);
   const auto f = static_cast<size_t>(formation);
-  return std::string(Trim(at.Offense ? tables.OffenseSlotPositions[s][f] : tables.DefenseSlotPositions[s][f]));
+  return std::string(
+      Trim(at.Offense ? tables.OffenseSlotPositions[s][f] : tables.DefenseSlotPositions[s][f]));
 }
 
 bool ValidSlot(const QuickSubSlot& at) {
   const int formations = at.Offense ? kOffenseFormations : kDefenseFormations;
-  return at.ChosenTeam >= 1 && at.ChosenTeam <= kTeamSlots && at.Formation >= 1 && at.Formation <= formations &&
-         at.Slot >= 1 && at.Slot <= kFormationSlots;
+  return at.ChosenTeam >= 1 && at.ChosenTeam <= kTeamSlots && at.Formation >= 1 &&
+         at.Formation <= formations && at.Slot >= 1 && at.Slot <= kFormationSlots;
 }
 
 const FormationSlots& FormationOf(const TeamSlots& slots, const QuickSubSlot& at, int formation) {
@@ -73,14 +74,16 @@ QuickSubSlot QuickSubSlotOf(const Game& game, int chosenTeam, int slot) {
   at.Offense = chosenTeam == game.OffenseSide;
   at.Formation = at.Offense ? game.OffenseFormation : game.DefenseFormation;
   at.Slot = slot;
-  if (chosenTeam >= 1 && chosenTeam <= kTeamSlots) at.GameTeam = game.GameTeams[static_cast<size_t>(chosenTeam)];
+  if (chosenTeam >= 1 && chosenTeam <= kTeamSlots)
+    at.GameTeam = game.GameTeams[static_cast<size_t>(chosenTeam)];
   return at;
 }
 
 bool QuickSubFits(bool offense, std::string_view wanted, std::string_view code) {
   if (code == wanted || Last2(code) == wanted || First2(code) == wanted) return true;
   if (offense) return code == "HB" && (wanted == "RB" || wanted == "TE");
-  return (code == "LB" && (wanted == "ILB" || wanted == "OLB")) || (code == "DB" && (wanted == "CB" || wanted == "S")) ||
+  return (code == "LB" && (wanted == "ILB" || wanted == "OLB")) ||
+         (code == "DB" && (wanted == "CB" || wanted == "S")) ||
          (code == "DL" && (wanted == "DE" || wanted == "DT"));
 }
 
@@ -102,8 +105,8 @@ std::vector<int> QuickSubCandidates(const Tables& tables, const TeamSlots& slots
     bool elsewhere = false;
     for (int s = 1; s <= kFormationSlots; ++s)
       if (s != at.Slot && field[static_cast<size_t>(s)] == p) elsewhere = true;
-    if (elsewhere || slots.lineups.Sidelined[side][pi] == 1 || player.Inactive == 99 || player.Team != at.GameTeam ||
-        player.Injury != 0)
+    if (elsewhere || slots.lineups.Sidelined[side][pi] == 1 || player.Inactive == 99 ||
+        player.Team != at.GameTeam || player.Injury != 0)
       continue;
     candidates.push_back(p);
   }
@@ -114,7 +117,8 @@ std::string QuickSubRow(const TeamSlots& slots, const QuickSubSlot& at, int cand
   const auto side = static_cast<size_t>(at.ChosenTeam);
   const auto pi = static_cast<size_t>(candidate);
   const PlayerRatings& ratings = slots.SlotRatings[side][pi];
-  std::string row = QuickSubPosition(slots, at.ChosenTeam, candidate, at.Offense) + "  " + slots.SlotLastNames[side][pi];
+  std::string row =
+      QuickSubPosition(slots, at.ChosenTeam, candidate, at.Offense) + "  " + slots.SlotLastNames[side][pi];
   if (at.Offense) {
     if (IsLineCode(QuickSubPosition(slots, at.ChosenTeam, replaced, true)))
       row += " " + Rating(ratings.RunBlock) + "/" + Rating(ratings.PassBlock);
@@ -126,7 +130,8 @@ std::string QuickSubRow(const TeamSlots& slots, const QuickSubSlot& at, int cand
   return row + (candidate == replaced ? " *" : "  ");
 }
 
-void QuickSubstitute(const Tables& tables, TeamSlots& slots, const QuickSubSlot& at, int player, bool global) {
+void QuickSubstitute(const Tables& tables, TeamSlots& slots, const QuickSubSlot& at, int player,
+                     bool global) {
   if (!ValidSlot(at) || player < 1 || player > kRosterPlayers) return;
   const auto side = static_cast<size_t>(at.ChosenTeam);
   const auto s = static_cast<size_t>(at.Slot);

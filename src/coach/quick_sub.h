@@ -17,11 +17,11 @@ namespace huddle {
 // What the game window hands the quick-substitution window: the side whose marker was clicked,
 // whether it has the ball, the formation on the field and the clicked slot.
 struct QuickSubSlot {
-  int ChosenTeam = 1;     // side 1..2
-  bool Offense = true;    // the side has the ball
-  int Formation = 1;      // OffenseFormation (1..12) or DefenseFormation (1..15)
-  int Slot = 1;           // QuickSubSlot, 1..11
-  int GameTeam = 0;       // GameTeams(ChosenTeam), the side's team location
+  int ChosenTeam = 1;   // side 1..2
+  bool Offense = true;  // the side has the ball
+  int Formation = 1;    // OffenseFormation (1..12) or DefenseFormation (1..15)
+  int Slot = 1;         // QuickSubSlot, 1..11
+  int GameTeam = 0;     // GameTeams(ChosenTeam), the side's team location
 };
 
 // The slot of `chosenTeam`'s marker `slot` as the game stands: the side's kind, the formation on the

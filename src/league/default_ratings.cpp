@@ -44,7 +44,8 @@ int EraSeason(int year) {
 // The player-by-player work of one run of the chosen groups.
 class DefaultRater {
  public:
-  DefaultRater(const Tables& tables, TeamSlots& slots, int slot, int currentTeam, const DefaultRatingsData& data)
+  DefaultRater(const Tables& tables, TeamSlots& slots, int slot, int currentTeam,
+               const DefaultRatingsData& data)
       : tables_(tables), slots_(slots), slot_(static_cast<size_t>(slot)), team_(currentTeam), data_(data) {}
 
   void Run(const RatingGroups& groups) {
@@ -155,7 +156,9 @@ class DefaultRater {
     if (back) {
       double v = BaseDefensePlayer(10) == p ? p_ * 0.17 : p_ * 0.2;
       if (!inBase) v -= 1.5;
-      auto figure = [](const StatLine& l) { return 2.0 * l.Interceptions + l.PassesDefended + l.Tackles / 15.0; };
+      auto figure = [](const StatLine& l) {
+        return 2.0 * l.Interceptions + l.PassesDefended + l.Tackles / 15.0;
+      };
       const double average = Divisor(SumOverSlots(8, 11, figure) / 4);
       v += figure(line) / average - 1;
       v -= 0.15 * missed;
@@ -359,9 +362,9 @@ void CalculateDefaultRatings(const Tables& tables, TeamSlots& slots, int slot, i
 }
 
 void WriteLeagueAverages(const std::filesystem::path& leagueFolder, const DefaultRatingsData& data) {
-  const std::string line = AverageText(data.LeagueRushing) + "," + AverageText(data.LeagueCompletionPct) + "," +
-                           AverageText(data.LeagueYardsPerCompletion) + "," + AverageText(data.LeagueSackRate) +
-                           "\r\n";
+  const std::string line = AverageText(data.LeagueRushing) + "," + AverageText(data.LeagueCompletionPct) +
+                           "," + AverageText(data.LeagueYardsPerCompletion) + "," +
+                           AverageText(data.LeagueSackRate) + "\r\n";
   ReplaceFile(ResolveFile(leagueFolder, "LEAGUE.DAT"), std::string_view(line));
 }
 

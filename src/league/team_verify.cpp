@@ -9,20 +9,21 @@ namespace huddle {
 namespace {
 
 auto RatingValues(const PlayerRecord& player, const PlayerRatings& ratings, const StatLine& real) {
-  return std::tie(ratings.RunDefense, ratings.PassRush, ratings.PassDefense, ratings.RunBlock, ratings.PassBlock,
-                  player.AudibleRating, player.PressureRating, player.ShortYardage, player.RushingStyle,
-                  player.Breakaway, player.Durability, player.KickoffRating, player.KickReturnAgainst, real.BaseYear);
+  return std::tie(ratings.RunDefense, ratings.PassRush, ratings.PassDefense, ratings.RunBlock,
+                  ratings.PassBlock, player.AudibleRating, player.PressureRating, player.ShortYardage,
+                  player.RushingStyle, player.Breakaway, player.Durability, player.KickoffRating,
+                  player.KickReturnAgainst, real.BaseYear);
 }
 
 auto StatisticValues(const StatLine& l) {
-  return std::tie(l.Sacks, l.Stuffs, l.Fumbles, l.FumbleTouchdowns, l.FumblesRecovered, l.PassAttempts,
-                  l.Completions, l.PassInterceptions, l.TimesSacked, l.PassYards, l.PassTouchdowns, l.PassLong,
-                  l.RushAttempts, l.RushYards, l.RushTouchdowns, l.RushLong, l.Receptions, l.ReceivingYards,
-                  l.ReceivingTouchdowns, l.ReceivingLong, l.Interceptions, l.InterceptionYards,
-                  l.InterceptionTouchdowns, l.InterceptionLong, l.KickReturns, l.KickReturnYards,
-                  l.KickReturnTouchdowns, l.KickReturnLong, l.PuntReturns, l.PuntReturnYards,
-                  l.PuntReturnTouchdowns, l.PuntReturnLong, l.FieldGoalAttempts, l.FieldGoalsMade, l.FieldGoalLong,
-                  l.Punts, l.PuntYards, l.PuntReturnsAllowed, l.PuntLong, l.PuntsBlocked);
+  return std::tie(
+      l.Sacks, l.Stuffs, l.Fumbles, l.FumbleTouchdowns, l.FumblesRecovered, l.PassAttempts, l.Completions,
+      l.PassInterceptions, l.TimesSacked, l.PassYards, l.PassTouchdowns, l.PassLong, l.RushAttempts,
+      l.RushYards, l.RushTouchdowns, l.RushLong, l.Receptions, l.ReceivingYards, l.ReceivingTouchdowns,
+      l.ReceivingLong, l.Interceptions, l.InterceptionYards, l.InterceptionTouchdowns, l.InterceptionLong,
+      l.KickReturns, l.KickReturnYards, l.KickReturnTouchdowns, l.KickReturnLong, l.PuntReturns,
+      l.PuntReturnYards, l.PuntReturnTouchdowns, l.PuntReturnLong, l.FieldGoalAttempts, l.FieldGoalsMade,
+      l.FieldGoalLong, l.Punts, l.PuntYards, l.PuntReturnsAllowed, l.PuntLong, l.PuntsBlocked);
 }
 
 // The first difference of one slot, or an empty text.
@@ -33,7 +34,8 @@ std::string CompareSlot(const TeamSlots& slots, size_t slot, int team, const std
   const auto file =
       team >= 1 ? RecordFile(folder, kTeamsFileName, kTeamRecordLength).Read<TeamRecord>(team) : TeamRecord{};
   if (file.PenaltySetting != mine.PenaltySetting) return city + " penalty rating doesn't match!";
-  if (file.ScheduleSetting != mine.ScheduleSetting) return city + " strength of schedule rating doesn't match!";
+  if (file.ScheduleSetting != mine.ScheduleSetting)
+    return city + " strength of schedule rating doesn't match!";
   if (file.SeasonYear != mine.SeasonYear) return city + " team year doesn't match!";
 
   if (team < 1) return "";
@@ -44,7 +46,8 @@ std::string CompareSlot(const TeamSlots& slots, size_t slot, int team, const std
     const auto real = roster.Read<StatLine>(7 * p - 5);
     const auto ratings = roster.Read<PlayerRatings>(7 * p - 1);
     const std::string_view name = Trim(player.FullName);
-    if (player.Team != team || player.Team == 0 || name.empty() || name != Trim(slots.SlotPlayers[slot][pi].FullName))
+    if (player.Team != team || player.Team == 0 || name.empty() ||
+        name != Trim(slots.SlotPlayers[slot][pi].FullName))
       continue;
     const std::string who = std::string(Trim(slots.SlotPlayers[slot][pi].ShortName)) + " (" + city + ")";
     const StatLine& memoryReal = slots.SlotStats[kRealStats][slot][pi];
@@ -65,8 +68,9 @@ void SetBaseYear(TeamSlots& slots, int slot, int player, int year) {
 }
 
 std::string VerifyInstruction(const TeamSlots& slots) {
-  return "Choose a folder to verify ratings and real life statistics for " + std::string(Trim(slots.SlotTeams[1].City)) +
-         " and " + std::string(Trim(slots.SlotTeams[2].City)) + ".";
+  return "Choose a folder to verify ratings and real life statistics for " +
+         std::string(Trim(slots.SlotTeams[1].City)) + " and " + std::string(Trim(slots.SlotTeams[2].City)) +
+         ".";
 }
 
 TeamVerifyResult VerifyTeamData(const TeamSlots& slots, const std::array<int32_t, 3>& gameTeams,

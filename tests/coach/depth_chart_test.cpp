@@ -202,8 +202,8 @@ TEST(DepthChartWindow, PositionsThatNeedNoQuestion) {
     bool fits;
   };
   const Case cases[] = {
-      {1, "QB", true},    {1, "QB-RB", true}, {1, "RB", false},   {2, "HB", true},    {2, "RB-WR", true},
-      {3, "QB-RB", true}, {3, "TE", false},   {4, "TE-WR", true}, {4, "TE", false},   {5, "WR", false},
+      {1, "QB", true},    {1, "QB-RB", true}, {1, "RB", false},   {2, "HB", true},  {2, "RB-WR", true},
+      {3, "QB-RB", true}, {3, "TE", false},   {4, "TE-WR", true}, {4, "TE", false}, {5, "WR", false},
       {5, "HB", true},    {5, "TE-WR", true}, {2, "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(DepthGroupFits(c.group, c.code), c.fits) << c.group << " " << c.code;

@@ -30,14 +30,14 @@ TEST(QuickSubFits, OwnFitRule) {
     bool fits;
   };
   const Case cases[] = {
-      {true, "QB", "QB-RB", true},  {true, "RB", "QB-RB", true},  {true, "C", "C-G", false},
-      {true, "G", "C-G", false},    {true, "T", "OL", false},     {true, "G", "OL", false},
-      {true, "RB", "HB", true},     {true, "TE", "HB", true},     {true, "WR", "HB", false},
-      {true, "TE", "TE-WR", true},  {true, "WR", "TE-WR", true},  {false, "DE", "DE-LB", true},
+      {true, "QB", "QB-RB", true},  {true, "RB", "QB-RB", true},    {true, "C", "C-G", false},
+      {true, "G", "C-G", false},    {true, "T", "OL", false},       {true, "G", "OL", false},
+      {true, "RB", "HB", true},     {true, "TE", "HB", true},       {true, "WR", "HB", false},
+      {true, "TE", "TE-WR", true},  {true, "WR", "TE-WR", true},    {false, "DE", "DE-LB", true},
       {false, "LB", "DE-LB", true}, {false, "OLB", "DE-LB", false}, {false, "ILB", "DE-LB", false},
-      {false, "ILB", "LB", true},   {false, "OLB", "LB", true},   {false, "CB", "DB", true},
-      {false, "S", "DB", true},     {false, "DE", "DL", true},    {false, "DT", "DL", true},
-      {false, "LB", "DL", false},   {false, "RB", "HB", false},   {true, "OLB", "LB", false},
+      {false, "ILB", "LB", true},   {false, "OLB", "LB", true},     {false, "CB", "DB", true},
+      {false, "S", "DB", true},     {false, "DE", "DL", true},      {false, "DT", "DL", true},
+      {false, "LB", "DL", false},   {false, "RB", "HB", false},     {true, "OLB", "LB", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(QuickSubFits(c.offense, c.wanted, c.code), c.fits) << c.wanted << " <- " << c.code;

@@ -121,11 +121,13 @@ TEST_F(DefaultRatingsTest, DataChecks) {
 
   RatingGroups defense{};
   Chosen(defense, RatingGroup::Defense) = true;
-  EXPECT_EQ(CheckDefaultRatingsData(*slots, kSlot, data, defense), "Insufficient data to rate defensive players!");
+  EXPECT_EQ(CheckDefaultRatingsData(*slots, kSlot, data, defense),
+            "Insufficient data to rate defensive players!");
   BaseFourThree();
   EXPECT_EQ(CheckDefaultRatingsData(*slots, kSlot, data, defense), "");
   data.LeagueCompletionPct = 70;
-  EXPECT_EQ(CheckDefaultRatingsData(*slots, kSlot, data, defense), "Insufficient data to rate defensive players!");
+  EXPECT_EQ(CheckDefaultRatingsData(*slots, kSlot, data, defense),
+            "Insufficient data to rate defensive players!");
   EXPECT_EQ(CheckDefaultRatingsData(*slots, kSlot, data, RatingGroups{}), "");
 }
 
@@ -196,7 +198,8 @@ TEST_F(DefaultRatingsTest, SkillAndRushingGroups) {
   Line(qb).RushAttempts = 60;
   Line(qb).RushYards = 200;  // 3.3 a carry
   Line(qb).RushLong = 20;
-  Run({RatingGroup::SkillBlocking, RatingGroup::ShortYardage, RatingGroup::Breakaway, RatingGroup::RushingStyle});
+  Run({RatingGroup::SkillBlocking, RatingGroup::ShortYardage, RatingGroup::Breakaway,
+       RatingGroup::RushingStyle});
   EXPECT_EQ(Ratings(rb).RunBlock, 1);
   EXPECT_EQ(Player(rb).BasePassBlock, 1);
   EXPECT_EQ(Ratings(te).RunBlock, 2);

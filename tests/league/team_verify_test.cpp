@@ -73,10 +73,12 @@ TEST_F(TeamVerifyTest, FirstDifferenceIsReported) {
     int slot;
   };
   const Case cases[] = {
-      {"penalty", [](TeamSlots& s) { s.SlotTeams[1].PenaltySetting = 4; }, "Rivertown penalty rating doesn't match!", 1},
+      {"penalty", [](TeamSlots& s) { s.SlotTeams[1].PenaltySetting = 4; },
+       "Rivertown penalty rating doesn't match!", 1},
       {"schedule", [](TeamSlots& s) { s.SlotTeams[2].ScheduleSetting = 1; },
        "Hillside strength of schedule rating doesn't match!", 2},
-      {"year", [](TeamSlots& s) { s.SlotTeams[1].SeasonYear = 2006; }, "Rivertown team year doesn't match!", 1},
+      {"year", [](TeamSlots& s) { s.SlotTeams[1].SeasonYear = 2006; }, "Rivertown team year doesn't match!",
+       1},
       {"rating", [](TeamSlots& s) { s.SlotRatings[1][2].RunBlock = 9; },
        "Short2 (Rivertown) RATINGS don't match the current game files!", 1},
       {"style", [](TeamSlots& s) { s.SlotPlayers[2][3].RushingStyle = "I"; },

@@ -19,7 +19,8 @@ constexpr int kTwipsPerPixel = 15;
 
 }  // namespace
 
-FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int> listPlayers, QWidget* parent)
+FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int> listPlayers,
+                                     QWidget* parent)
     : QDialog(parent), session_(session), slot_(slot), listPlayers_(std::move(listPlayers)) {
   setObjectName("FBCoachDepthChart");
   setWindowTitle("Computer Coach Depth Chart");
@@ -61,17 +62,21 @@ FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int
   const auto s = static_cast<size_t>(slot_);
   for (int p : listPlayers_) {
     const bool valid = p >= 1 && p <= kRosterPlayers;
-    list_->addItem(valid ? RecordText(DepthListItem(session_.slots.SlotPlayers[s][static_cast<size_t>(p)])) : "");
+    list_->addItem(valid ? RecordText(DepthListItem(session_.slots.SlotPlayers[s][static_cast<size_t>(p)]))
+                         : "");
   }
   DisplayDepth();
 
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = list_->row(item);
-    if (row >= 0 && row < static_cast<int>(listPlayers_.size())) playerIndex_ = listPlayers_[static_cast<size_t>(row)];
+    if (row >= 0 && row < static_cast<int>(listPlayers_.size()))
+      playerIndex_ = listPlayers_[static_cast<size_t>(row)];
   });
   connect(grid_, &QTableWidget::cellClicked, this, &FBCoachDepthChart::ClickCell);
   connect(computer, &QPushButton::clicked, this, [this] {
-    if (!session_.messages->AskYesNo("Generate Default Depth Charts?", "Generate Default Depth Charts?", true)) return;
+    if (!session_.messages->AskYesNo("Generate Default Depth Charts?", "Generate Default Depth Charts?",
+                                     true))
+      return;
     ComputerDepth(session_.slots, slot_, Team());
     DisplayDepth();
   });
@@ -93,7 +98,8 @@ void FBCoachDepthChart::ClickCell(int row, int column) {
     return;
   }
   if (row < 1 || column < 1 || row > kDepthRanks || column > kDepthGroups) return;
-  const PlayerRecord& player = session_.slots.SlotPlayers[static_cast<size_t>(slot_)][static_cast<size_t>(playerIndex_)];
+  const PlayerRecord& player =
+      session_.slots.SlotPlayers[static_cast<size_t>(slot_)][static_cast<size_t>(playerIndex_)];
   if (!DepthGroupFits(column, Trim(player.OffensePosition))) {
     const std::string question = "Use " + Cp1252ToUtf8(Trim(player.FullName)) + " out of position?";
     if (!session_.messages->AskYesNo(question, question, true)) return;

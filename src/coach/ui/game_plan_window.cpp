@@ -29,13 +29,13 @@ namespace {
 constexpr std::array<const char*, 4> kRunNames = {"Draw", "Inside", "Outside", "Trick"};
 constexpr std::array<const char*, 6> kPassNames = {"Screen", "Short", "Medium", "Long", "Bomb", "Trick"};
 constexpr std::array<const char*, 5> kCallNames = {"Basic", "Run", "Pass", "Prevent", "*Goal Line"};
-constexpr std::array<const char*, 10> kDefOptionNames = {"Blitz 1",       "Blitz 2",      "Blitz 3",    "Key Runners",
-                                                         "Dbl Receivers", "Man Coverage", "Vary Depth", "Line Slant",
-                                                         "Aggressive",    "Conservative"};
+constexpr std::array<const char*, 10> kDefOptionNames = {
+    "Blitz 1",      "Blitz 2",    "Blitz 3",    "Key Runners", "Dbl Receivers",
+    "Man Coverage", "Vary Depth", "Line Slant", "Aggressive",  "Conservative"};
 // The plan's option byte of each DefOption(i) control.
-constexpr std::array<DefenseOption, 10> kDefOptionBytes = {kBlitz1,          kBlitz2,      kBlitz3,    kKeyRunners,
-                                                           kDoubleReceivers, kManCoverage, kVaryDepth, kLineSlant,
-                                                           kAggressive,      kConservative};
+constexpr std::array<DefenseOption, 10> kDefOptionBytes = {
+    kBlitz1,      kBlitz2,    kBlitz3,    kKeyRunners, kDoubleReceivers,
+    kManCoverage, kVaryDepth, kLineSlant, kAggressive, kConservative};
 
 // The hourglass pointer while the plan is shown.
 class BusyCursor {
@@ -177,7 +177,8 @@ void FBCoach2007::BuildTop(QBoxLayout* layout) {
   connect(offense, &QPushButton::clicked, this, [this] {
     if (!session_.messages->AskYesNo("Generate Default Offense?", "Generate Default Offense?")) return;
     const int team = Team();
-    const std::string city = team >= 1 && team <= kTeamLocations ? session_.league.CityNames[static_cast<size_t>(team)] : "";
+    const std::string city =
+        team >= 1 && team <= kTeamLocations ? session_.league.CityNames[static_cast<size_t>(team)] : "";
     ProgramDefaultOffense(session_.slots, slot_, team, city);
     DisplayGamePlan();
   });
@@ -271,12 +272,13 @@ QWidget* FBCoach2007::BuildOffenseTab() {
   });
   auto* formations = new QVBoxLayout;
   for (int zone = 1; zone <= 3; ++zone) {
-    auto* combo = Combo(QString("OffPlatoonList(%1)").arg(zone),
-                        Names(session_.tables.OffenseFormationNames, 1, 12));
+    auto* combo =
+        Combo(QString("OffPlatoonList(%1)").arg(zone), Names(session_.tables.OffenseFormationNames, 1, 12));
     offPlatoon_[static_cast<size_t>(zone)] = combo;
     formations->addWidget(combo);
     connect(combo, &QComboBox::activated, this, [this, zone](int index) {
-      Plan().OffenseFormationPlan.at(ItemBandDownCell(zone, planToGo_, planDown_)) = static_cast<uint8_t>(index + 1);
+      Plan().OffenseFormationPlan.at(ItemBandDownCell(zone, planToGo_, planDown_)) =
+          static_cast<uint8_t>(index + 1);
     });
   }
   standard->addWidget(Frame("Formation Preferences", formations));
@@ -343,8 +345,8 @@ QWidget* FBCoach2007::BuildDefenseTab() {
 
   auto* formations = new QVBoxLayout;
   for (int choice = 1; choice <= 3; ++choice) {
-    auto* combo = Combo(QString("DefPlatoonList(%1)").arg(choice),
-                        Names(session_.tables.DefenseFormationNames, 1, 15));
+    auto* combo =
+        Combo(QString("DefPlatoonList(%1)").arg(choice), Names(session_.tables.DefenseFormationNames, 1, 15));
     defPlatoon_[static_cast<size_t>(choice)] = combo;
     formations->addWidget(combo);
     connect(combo, &QComboBox::activated, this, [this, choice](int index) {
@@ -418,7 +420,8 @@ QWidget* FBCoach2007::BuildSituationFrame() {
   connect(fieldPosition_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int entry = fieldPosition_->row(item);
     const GamePlanView view(Plan());
-    Select(fieldAdjust_, OffenseTab() ? view.OffFieldPositionAdjust(entry) : view.DefFieldPositionAdjust(entry));
+    Select(fieldAdjust_,
+           OffenseTab() ? view.OffFieldPositionAdjust(entry) : view.DefFieldPositionAdjust(entry));
   });
   connect(fieldAdjust_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int entry = fieldPosition_->currentRow();
@@ -494,8 +497,9 @@ void FBCoach2007::showEvent(QShowEvent* event) {
 void FBCoach2007::Activate() {
   const auto s = static_cast<size_t>(slot_);
   const TeamMiscRecord& misc = session_.slots.SlotTeamMisc[s];
-  const std::string city(RTrim(std::string_view(session_.slots.SlotTeams[s].City).substr(
-      0, std::min<size_t>(15, session_.slots.SlotTeams[s].City.size()))));
+  const std::string city(
+      RTrim(std::string_view(session_.slots.SlotTeams[s].City)
+                .substr(0, std::min<size_t>(15, session_.slots.SlotTeams[s].City.size()))));
   teamButton_->setText(RecordText(city));
   QFont font(RecordText(RTrim(Plan().TeamFont)));
   font.setPointSize(14);
@@ -505,7 +509,8 @@ void FBCoach2007::Activate() {
   const QString back = StoredColour(misc.HomeBackColor).name();
   teamButton_->setStyleSheet(QString("color: %1; background: transparent;").arg(fore));
   teamShape_->setStyleSheet(
-      QString("QFrame#TeamLabelShape { border: 2px solid %1; border-radius: 12px; background: %2; }").arg(fore, back));
+      QString("QFrame#TeamLabelShape { border: 2px solid %1; border-radius: 12px; background: %2; }")
+          .arg(fore, back));
   DisplayGamePlan();
 
   // The import lists: every named location, by city name (an exchange sort, so that equal names
@@ -513,7 +518,9 @@ void FBCoach2007::Activate() {
   std::vector<int> teams;
   for (int location = 1; location <= kTeamLocations; ++location)
     if (!session_.league.CityNames[static_cast<size_t>(location)].empty()) teams.push_back(location);
-  auto name = [this](int team) -> const std::string& { return session_.league.CityNames[static_cast<size_t>(team)]; };
+  auto name = [this](int team) -> const std::string& {
+    return session_.league.CityNames[static_cast<size_t>(team)];
+  };
   for (size_t a = 0; a < teams.size(); ++a)
     for (size_t b = a + 1; b < teams.size(); ++b)
       if (name(teams[a]) > name(teams[b])) std::swap(teams[a], teams[b]);
@@ -570,7 +577,8 @@ void FBCoach2007::DisplayGamePlan() {
     defLabels_[static_cast<size_t>(c - 1)]->setText(
         QString::fromStdString(PlanShareLabel(kCallNames[static_cast<size_t>(c - 1)], weight, callSum)));
   }
-  for (size_t i = 0; i < defOptions_.size(); ++i) Select(defOptions_[i], view.DefenseOptionLevel(kDefOptionBytes[i]));
+  for (size_t i = 0; i < defOptions_.size(); ++i)
+    Select(defOptions_[i], view.DefenseOptionLevel(kDefOptionBytes[i]));
   for (int k = 3; k <= 5; ++k) Select(vsWr_[static_cast<size_t>(k)], view.DefFormationVsWr(k));
   Select(goalLine_, view.GoalLineInside() - 1);
 }
@@ -579,7 +587,8 @@ void FBCoach2007::Import(int row, bool offense) {
   if (row < 0 || row >= static_cast<int>(sortedTeams_.size())) return;
   const int team = sortedTeams_[static_cast<size_t>(row)];
   const std::string city = Cp1252ToUtf8(session_.league.CityNames[static_cast<size_t>(team)]);
-  const std::string question = std::string(offense ? "Import Offense From " : "Import Defense From ") + city + "?";
+  const std::string question =
+      std::string(offense ? "Import Offense From " : "Import Defense From ") + city + "?";
   if (!session_.messages->AskYesNo(question, question)) return;
   std::optional<GamePlan> from;
   try {

@@ -56,8 +56,8 @@ class FBCoach2007 : public QDialog {
   QListWidget* List(const QString& name, int height);
   QPushButton* Button(const QString& name, const QString& text);
   // A row of a weight group: label, scroll bar, "-" and "+".
-  void WeightRow(QGridLayout* grid, int row, const QString& label, const QString& scroll, const QString& lower,
-                 const QString& higher, int table, int item);
+  void WeightRow(QGridLayout* grid, int row, const QString& label, const QString& scroll,
+                 const QString& lower, const QString& higher, int table, int item);
   void ShowSpecialCell();
   bool SpecialCellChosen();
   void Import(int row, bool offense);

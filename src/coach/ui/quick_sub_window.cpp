@@ -17,10 +17,15 @@
 namespace huddle {
 
 QUICKSUB::QUICKSUB(Session& session, const QuickSubSlot& at, int selectedPlayer, QWidget* parent)
-    : QDialog(parent), session_(session), at_(at), replaced_(selectedPlayer), selectedPlayer_(selectedPlayer) {
+    : QDialog(parent),
+      session_(session),
+      at_(at),
+      replaced_(selectedPlayer),
+      selectedPlayer_(selectedPlayer) {
   setObjectName("QUICKSUB");
   setWindowTitle("Quick Sub");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
 
   auto* layout = new QHBoxLayout(this);
@@ -71,7 +76,8 @@ QUICKSUB::QUICKSUB(Session& session, const QuickSubSlot& at, int selectedPlayer,
   auto* ok = new QPushButton("&Ok");
   ok->setObjectName("Command1");
   right->addWidget(ok);
-  auto* hint = new QLabel("To view other possible substitutions select 'lineups\" from the main game screen.");
+  auto* hint =
+      new QLabel("To view other possible substitutions select 'lineups\" from the main game screen.");
   hint->setObjectName("Label3");
   hint->setWordWrap(true);
   right->addWidget(hint);
@@ -130,7 +136,8 @@ void QUICKSUB::DrawPanel() {
     }
     const std::string last = session_.slots.SlotLastNames[side][p];
     setWindowTitle("Quick sub for " + RecordText(last));
-    name_->setText(RecordText(last + " " + QuickSubPosition(session_.slots, at_.ChosenTeam, selectedPlayer_, at_.Offense)));
+    name_->setText(RecordText(
+        last + " " + QuickSubPosition(session_.slots, at_.ChosenTeam, selectedPlayer_, at_.Offense)));
   }
   panel_ = QuickSubPanel(session_.slots, at_, selectedPlayer_);
   update();
@@ -154,9 +161,8 @@ void QUICKSUB::paintEvent(QPaintEvent* event) {
 void QUICKSUB::Substitute(int row) {
   if (row >= 0 && row < static_cast<int>(candidates_.size())) {
     selectedPlayer_ = candidates_[static_cast<size_t>(row)];
-    setWindowTitle("Quick sub for " +
-                   RecordText(session_.slots.SlotLastNames[static_cast<size_t>(at_.ChosenTeam)]
-                                                          [static_cast<size_t>(selectedPlayer_)]));
+    setWindowTitle("Quick sub for " + RecordText(session_.slots.SlotLastNames[static_cast<size_t>(
+                                          at_.ChosenTeam)][static_cast<size_t>(selectedPlayer_)]));
     QuickSubstitute(session_.tables, session_.slots, at_, selectedPlayer_, global_->isChecked());
   }
   DrawPanel();
@@ -168,8 +174,9 @@ void OpenQuickSub(Session& session, int chosenTeam, int quickSubSlot, QWidget* p
   if (at.ChosenTeam < 1 || at.ChosenTeam > kTeamSlots || at.Slot < 1 || at.Slot > kFormationSlots) return;
   const auto side = static_cast<size_t>(at.ChosenTeam);
   const auto f = static_cast<size_t>(at.Formation);
-  const int selected = at.Offense ? session.slots.lineups.OffenseLineup[side].at(f)[static_cast<size_t>(at.Slot)]
-                                  : session.slots.lineups.DefenseLineup[side].at(f)[static_cast<size_t>(at.Slot)];
+  const int selected = at.Offense
+                           ? session.slots.lineups.OffenseLineup[side].at(f)[static_cast<size_t>(at.Slot)]
+                           : session.slots.lineups.DefenseLineup[side].at(f)[static_cast<size_t>(at.Slot)];
   QUICKSUB window(session, at, selected, parent);
   window.exec();
 }

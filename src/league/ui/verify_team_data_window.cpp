@@ -13,7 +13,8 @@
 
 namespace huddle {
 
-FbVerifyTeamDataForm::FbVerifyTeamDataForm(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+FbVerifyTeamDataForm::FbVerifyTeamDataForm(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
   setObjectName("FbVerifyTeamDataForm");
   setWindowTitle("Verify Team Data");
   if (parent != nullptr) setWindowIcon(parent->windowIcon());

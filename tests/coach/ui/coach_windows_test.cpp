@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTableView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -73,7 +73,8 @@ TEST_F(QuickSubWindowTest, ListsCandidatesAndSubstitutesEverywhere) {
   const auto rows = ListTexts(w.List());
   ASSERT_EQ(rows.size(), w.SubCandidates().size());
   ASSERT_GE(rows.size(), 2u);
-  const auto starred = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.ends_with(" *"); });
+  const auto starred =
+      std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.ends_with(" *"); });
   ASSERT_NE(starred, rows.end());
   EXPECT_EQ(w.SubCandidates()[static_cast<size_t>(starred - rows.begin())], starter);
   // The other receiver on the field is not offered.
@@ -229,7 +230,8 @@ TEST_F(GamePlanWindowTest, OpensOnFirstDownNineToElevenAndShowsShares) {
   const char* shares[][4] = {{"Draw 10%", "Inside 30%", "Outside 60%", "Trick 0%"},
                              {"Draw 33%", "Inside 33%", "Outside 33%", "Trick 0%"}};
   for (int c = 0; c < 2; ++c) {
-    for (int t = 1; t <= 4; ++t) Plan().RunTypeWeights[ItemBandDownCell(t, 4, 1)] = static_cast<uint8_t>(weights[c][t - 1]);
+    for (int t = 1; t <= 4; ++t)
+      Plan().RunTypeWeights[ItemBandDownCell(t, 4, 1)] = static_cast<uint8_t>(weights[c][t - 1]);
     w.DisplayGamePlan();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(w, QString("RunPreLabel(%1)").arg(i)), shares[c][i]);
   }
@@ -315,7 +317,8 @@ TEST_F(GamePlanWindowTest, ShowingEveryCellChangesNoByte) {
   Child<QListWidget>(w, "ToGoList")->setCurrentRow(3);
   EXPECT_EQ(Child<QComboBox>(w, "ShotgunList")->currentIndex(), 4);
   EXPECT_EQ(Child<QComboBox>(w, "GoallineList")->currentText(), "1");
-  EXPECT_EQ(Child<QComboBox>(w, "OffPlatoonList(1)")->currentIndex(), GamePlanView(Plan()).BasicOffenseFormation() - 1);
+  EXPECT_EQ(Child<QComboBox>(w, "OffPlatoonList(1)")->currentIndex(),
+            GamePlanView(Plan()).BasicOffenseFormation() - 1);
   EXPECT_EQ(PackRecord(Plan()), before);
 }
 
@@ -333,7 +336,8 @@ TEST_F(GamePlanWindowTest, ImportsAnotherTeamsOffenseOrDefense) {
   auto* offense = Child<QListWidget>(w, "ImportOffenseList");
   const auto names = ListTexts(offense);
   ASSERT_TRUE(std::is_sorted(names.begin(), names.end()));
-  const int row = static_cast<int>(std::find(names.begin(), names.end(), session.league.CityNames[other]) - names.begin());
+  const int row = static_cast<int>(std::find(names.begin(), names.end(), session.league.CityNames[other]) -
+                                   names.begin());
   ASSERT_LT(row, offense->count());
 
   Messages().answers = {false};
@@ -396,7 +400,8 @@ TEST_F(DemoTeamsTest, RosterWindowOpensTheCoachingWindows) {
   });
   EXPECT_EQ(opened, "FBCoach2007");
   int tab = -1;
-  roster.Open("ComputerCoach2007", [&](QWidget& w) { tab = w.findChild<QTabWidget*>("CoachTab")->currentIndex(); });
+  roster.Open("ComputerCoach2007",
+              [&](QWidget& w) { tab = w.findChild<QTabWidget*>("CoachTab")->currentIndex(); });
   EXPECT_EQ(tab, 1);
 }
 

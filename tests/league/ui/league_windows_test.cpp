@@ -9,16 +9,16 @@
 #include <filesystem>
 
 #include "common/record_io.h"
+#include "common/ui/folder_list.h"
 #include "league/default_ratings.h"
 #include "league/team_verify.h"
 #include "league/ui/base_year_window.h"
 #include "league/ui/default_ratings_window.h"
 #include "league/ui/league_openers.h"
 #include "league/ui/verify_team_data_window.h"
-#include "common/ui/folder_list.h"
 #include "support/demo_teams_fixture.h"
-#include "support/roster_items.h"
 #include "support/folder_contents.h"
+#include "support/roster_items.h"
 #include "support/screenshot.h"
 
 namespace huddle {
@@ -72,7 +72,8 @@ TEST_F(DefaultRatingsWindowTest, ConfirmationAndLeagueAverages) {
   const auto bytes = test::FileBytes(LeagueDat());
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(text, "4.25," + AverageText(league.LeagueCompletionPct) + "," +
-                      AverageText(league.LeagueYardsPerCompletion) + "," + AverageText(league.LeagueSackRate) + "\r\n");
+                      AverageText(league.LeagueYardsPerCompletion) + "," +
+                      AverageText(league.LeagueSackRate) + "\r\n");
   EXPECT_FALSE(w.isVisible());
 }
 
@@ -143,22 +144,24 @@ TEST_F(VerifyWindowTest, ComparesWithTheChosenFolder) {
   test::SaveScreenshot(w, "verify_team_data");
   const std::string city1(Trim(session.slots.SlotTeams[1].City));
   const std::string city2(Trim(session.slots.SlotTeams[2].City));
-  EXPECT_EQ(w.findChild<QLabel*>("VerifyLabel")->text().toStdString(),
-            "Choose a folder to verify ratings and real life statistics for " + city1 + " and " + city2 + ".");
+  EXPECT_EQ(
+      w.findChild<QLabel*>("VerifyLabel")->text().toStdString(),
+      "Choose a folder to verify ratings and real life statistics for " + city1 + " and " + city2 + ".");
   EXPECT_EQ(w.Folders()->Folder(), session.setup.LeagueFolder);
 
   w.findChild<QPushButton*>("VerifyCommand")->click();
   ASSERT_FALSE(Messages().shown.empty());
   EXPECT_EQ(Messages().shown.back().title, "Teams match.");
-  EXPECT_EQ(Messages().shown.back().text, "Both teams match the files in " + session.setup.LeagueFolder.string());
+  EXPECT_EQ(Messages().shown.back().text,
+            "Both teams match the files in " + session.setup.LeagueFolder.string());
 
   int player = 1;
   while (session.slots.SlotPlayers[2][player].Team != teams[1]) ++player;
   session.slots.SlotRatings[2][player].PassBlock ^= 1;
   w.Verify();
   EXPECT_EQ(Messages().shown.back().title, "Teams DO NOT match!");
-  EXPECT_EQ(Messages().shown.back().text, std::string(Trim(session.slots.SlotPlayers[2][player].ShortName)) + " (" +
-                                              city2 + ") RATINGS don't match the current game files!");
+  EXPECT_EQ(Messages().shown.back().text, std::string(Trim(session.slots.SlotPlayers[2][player].ShortName)) +
+                                              " (" + city2 + ") RATINGS don't match the current game files!");
 }
 
 TEST_F(VerifyWindowTest, FolderWithoutTeamFiles) {
@@ -169,8 +172,8 @@ TEST_F(VerifyWindowTest, FolderWithoutTeamFiles) {
   w.Folders()->SetFolder(empty);
   ASSERT_EQ(w.Folders()->Folder(), empty);
   w.Verify();
-  EXPECT_EQ(Messages().shown.back().text, std::string(Trim(session.slots.SlotTeams[1].City)) +
-                                              " penalty rating doesn't match!");
+  EXPECT_EQ(Messages().shown.back().text,
+            std::string(Trim(session.slots.SlotTeams[1].City)) + " penalty rating doesn't match!");
   EXPECT_TRUE(test::FolderContents(empty).empty());
 }
 
