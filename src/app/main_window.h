@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "teams/ui/roster_window.h"
+
 class QMenu;
 
 namespace huddle {
@@ -20,6 +22,10 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
  private:
+  // The windows the roster window opens, by menu item.
+  RosterOpeners RosterWindowOpeners();
+  // The base-year window the player card's year label opens.
+  void OpenBaseYear(QWidget* parent, int slot, int player);
   // The draft's order and general managers.
   void AddDraftMenu();
   // The top-level menu `name`, made with `caption` when it is not there yet; the same for a

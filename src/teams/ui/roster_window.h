@@ -45,6 +45,7 @@ class RosterWindow : public QDialog {
   void Leave();
 
   QTableView* grid() const { return grid_; }
+  int slot() const { return slot_; }
   QTabBar* viewTabs() const { return rosterTab_; }
   int selectedPlayer() const { return selectedPlayer_; }
   int slot() const { return slot_; }
