@@ -19,6 +19,9 @@ constexpr std::array<uint8_t DepthChartRecord::*, kDepthGroups> kRanks = {
     &DepthChartRecord::TightEndDepth,
 };
 
+// The group's column 1..5 in the coach's depth chart.
+int GroupColumn(DepthGroup group) { return static_cast<int>(group) + 1; }
+
 void CheckSlot(int slot) {
   if (slot < 1 || slot > kTeamSlots) throw std::invalid_argument("depth chart: slot must be 1 or 2");
 }
@@ -45,18 +48,7 @@ DepthChartView DisplayDepthChart(const TeamSlots& slots, int slot, int team, Dep
 }
 
 bool DepthPositionFits(DepthGroup group, std::string_view position) {
-  switch (group) {
-    case DepthGroup::Quarterback:
-      return IsOneOf(position, {"QB", "QB-RB"});
-    case DepthGroup::RunningBack:
-    case DepthGroup::BlockingBack:
-      return IsOneOf(position, {"RB", "QB-RB", "RB-WR", "HB"});
-    case DepthGroup::WideReceiver:
-      return IsOneOf(position, {"WR", "RB-WR", "TE-WR"});
-    case DepthGroup::TightEnd:
-      return IsOneOf(position, {"TE", "TE-WR", "HB"});
-  }
-  return false;
+  return DepthGroupFits(GroupColumn(group), position);
 }
 
 bool EnterDepthPlayer(Messages& messages, TeamSlots& slots, int slot, DepthGroup group, int row, int column,
@@ -74,11 +66,7 @@ bool EnterDepthPlayer(Messages& messages, TeamSlots& slots, int slot, DepthGroup
     if (!messages.AskYesNo(question, question)) return false;
   }
   // The line's rank is taken from every place, also a player of another team still in the slot.
-  const auto rank = static_cast<uint8_t>(kDepthLines + 1 - row);
-  const auto field = DepthRankField(group);
-  for (size_t p = 1; p <= kRosterPlayers; ++p)
-    if (slots.SlotDepthCharts[s][p].*field == rank) slots.SlotDepthCharts[s][p].*field = 0;
-  slots.SlotDepthCharts[s][static_cast<size_t>(player)].*field = rank;
+  PlaceOnDepthChart(slots, slot, player, GroupColumn(group), row);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "coach/depth_chart.h"
 #include "league/team_slots.h"
 
 namespace huddle {
@@ -15,8 +16,7 @@ class Messages;
 
 // The five groups in the order of the window's tabs.
 enum class DepthGroup { Quarterback = 0, RunningBack, BlockingBack, WideReceiver, TightEnd };
-inline constexpr int kDepthGroups = 5;
-inline constexpr int kDepthLines = 10;
+inline constexpr int kDepthLines = kDepthRanks;
 
 // The field of a player's DepthChartRecord that holds his rank in a group.
 uint8_t DepthChartRecord::*DepthRankField(DepthGroup group);
@@ -38,7 +38,8 @@ DepthChartView DisplayDepthChart(const TeamSlots& slots, int slot, int team, Dep
 bool EnterDepthPlayer(Messages& messages, TeamSlots& slots, int slot, DepthGroup group, int row, int column,
                       int player);
 
-// Whether an offensive position code (surrounding blanks removed) belongs on a group's chart.
+// Whether an offensive position code (surrounding blanks removed) belongs on a group's chart: the
+// coach's DepthGroupFits for the group's column.
 bool DepthPositionFits(DepthGroup group, std::string_view position);
 
 // "Generate Default Depth Charts?" and then the computer's charts of the team; "Clear Depth
