@@ -125,9 +125,10 @@ bool OneOf(std::string_view text, const std::array<std::string_view, N>& list) {
 }
 
 constexpr std::array<std::string_view, 17> kOffensePositions = {
-    "", "QB", "HB", "RB", "TE", "WR", "RB-WR", "TE-WR", "QB-WR", "QB-RB", "C", "G", "T", "C-G", "C-T", "G-T", "OL"};
+    "",      "QB", "HB", "RB", "TE",  "WR",  "RB-WR", "TE-WR", "QB-WR",
+    "QB-RB", "C",  "G",  "T",  "C-G", "C-T", "G-T",   "OL"};
 constexpr std::array<std::string_view, 7> kLinemen = {"C", "G", "T", "C-G", "C-T", "OL", "G-T"};
-constexpr std::array<std::string_view, 12> kDefensePositions = {"",   "DT", "DE", "DL", "DE-LB", "LB",
+constexpr std::array<std::string_view, 12> kDefensePositions = {"",    "DT",  "DE", "DL", "DE-LB", "LB",
                                                                 "OLB", "ILB", "DB", "CB", "S",     "LB-S"};
 constexpr std::array<std::string_view, 8> kSpecialPositions = {"", "ALL", "RET", "K", "P", "K-P", "PR", "KR"};
 
@@ -312,10 +313,18 @@ const std::vector<EditorSection>& EditorSections() {
   return kSections;
 }
 
-bool IsOffensePosition(std::string_view position) { return OneOf(position, kOffensePositions); }
-bool IsDefensePosition(std::string_view position) { return OneOf(position, kDefensePositions); }
-bool IsSpecialPosition(std::string_view position) { return OneOf(position, kSpecialPositions); }
-bool IsLinemanPosition(std::string_view position) { return OneOf(position, kLinemen); }
+bool IsOffensePosition(std::string_view position) {
+  return OneOf(position, kOffensePositions);
+}
+bool IsDefensePosition(std::string_view position) {
+  return OneOf(position, kDefensePositions);
+}
+bool IsSpecialPosition(std::string_view position) {
+  return OneOf(position, kSpecialPositions);
+}
+bool IsLinemanPosition(std::string_view position) {
+  return OneOf(position, kLinemen);
+}
 
 PlayerEditorBoxes CreateOpeningBoxes() {
   PlayerEditorBoxes boxes;
@@ -375,9 +384,10 @@ std::string ValidatePlayerEdit(PlayerEditorBoxes& boxes) {
   if (kickoff < 40 || kickoff > 70) message = "Kickoff distance must be 40-70";
 
   CheckBlock(boxes, "BKRTEXT",
-             {"Lineman must have a run block rating from 0-10", "Running Backs must have a run block rating from 0-7",
-              "Tight Ends must have run block ratings from 1-7", "Receivers must have run block ratings from 0-1", 7,
-              1, 7},
+             {"Lineman must have a run block rating from 0-10",
+              "Running Backs must have a run block rating from 0-7",
+              "Tight Ends must have run block ratings from 1-7",
+              "Receivers must have run block ratings from 0-1", 7, 1, 7},
              message);
   NotBelowZero(boxes, "DFRNTEXT");
   NotBelowZero(boxes, "DFPSTEXT");
@@ -386,14 +396,16 @@ std::string ValidatePlayerEdit(PlayerEditorBoxes& boxes) {
   if (defense == "DE" || defense == "DL" || defense == "DT") Box(boxes, "DFPSTEXT") = "0";
   // A receiver's pass block has no range of its own: it is set to 0 like a quarterback's.
   CheckBlock(boxes, "BKPTEXT",
-             {"Lineman must have a pass block rating from 0-10", "Running Backs must have a pass block rating from 1-5",
+             {"Lineman must have a pass block rating from 0-10",
+              "Running Backs must have a pass block rating from 1-5",
               "Tight Ends must have a pass block rating from 1-7", "", 5, 0, 7},
              message);
 
   if (!IsSpecialPosition(Position(boxes, "PSTEXT"))) message = "Invalid Special Teams Position";
   if (!IsDefensePosition(Position(boxes, "PDTEXT"))) message = "Invalid Defensive Position";
   if (!IsOffensePosition(Position(boxes, "POTEXT"))) message = "Invalid Offensive Position";
-  if (Position(boxes, "POTEXT").empty() && Position(boxes, "PDTEXT").empty() && Position(boxes, "PSTEXT").empty())
+  if (Position(boxes, "POTEXT").empty() && Position(boxes, "PDTEXT").empty() &&
+      Position(boxes, "PSTEXT").empty())
     message = "Every Player Must Have At Least One Position";
   if (Box(boxes, "STEXT").empty()) message = "A Short Name Must Be Entered";
   if (Box(boxes, "SALARYTEXT").empty()) Box(boxes, "SALARYTEXT") = "100";
@@ -407,7 +419,8 @@ std::string ValidatePlayerEdit(PlayerEditorBoxes& boxes) {
       const PlayerField* field = FieldOf(box.name);
       if (field == nullptr || HasOwnRange(box.name)) continue;
       const int64_t value = Number(boxes, box.name);
-      const int64_t low = std::string_view(box.name) == "CURRENTINJURY" ? std::min<int64_t>(value, 0) : field->low;
+      const int64_t low =
+          std::string_view(box.name) == "CURRENTINJURY" ? std::min<int64_t>(value, 0) : field->low;
       if (value < low || value > field->high)
         return std::string(box.caption) + " must be " + Decimal(field->low) + "-" + Decimal(field->high);
     }
@@ -476,7 +489,7 @@ void WritePlayerEdit(TeamSlots& slots, int slot, int player, int statSet, const 
   const auto s = static_cast<size_t>(slot);
   const auto p = static_cast<size_t>(player);
   EditedPlayer records{slots.SlotPlayers[s][p], slots.SlotRatings[s][p],
-                        slots.SlotStats[static_cast<size_t>(statSet)][s][p]};
+                       slots.SlotStats[static_cast<size_t>(statSet)][s][p]};
   PlayerRecord& record = records.record;
   auto text = [&boxes](const char* name) {
     const auto it = boxes.find(name);
@@ -535,7 +548,8 @@ void ProjectPlayerGroup(PlayerEditorBoxes& boxes, int group, bool up, Dice& dice
   const double rate = Value(boxes, "FMNOTEXT") / Touches(boxes);
   const ProjectionGroup& g = ProjectionGroups()[static_cast<size_t>(group)];
   if (g.count != nullptr) boxes[g.count] = Decimal(VbInt(factor * Value(boxes, g.count) + 0.5));
-  for (const char* name : g.others) boxes[name] = Decimal(VbInt(factor * Value(boxes, name) + dice.Uniform()));
+  for (const char* name : g.others)
+    boxes[name] = Decimal(VbInt(factor * Value(boxes, name) + dice.Uniform()));
   boxes["FMNOTEXT"] = Decimal(VbInt(dice.Uniform() + rate * Touches(boxes)));
 }
 

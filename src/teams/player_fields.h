@@ -25,12 +25,24 @@ struct PlayerField {
 };
 
 namespace detail {
-inline PlayerRecord& Part(EditedPlayer& p, PlayerRecord*) { return p.record; }
-inline PlayerRatings& Part(EditedPlayer& p, PlayerRatings*) { return p.ratings; }
-inline StatLine& Part(EditedPlayer& p, StatLine*) { return p.line; }
-inline const PlayerRecord& Part(const EditedPlayer& p, PlayerRecord*) { return p.record; }
-inline const PlayerRatings& Part(const EditedPlayer& p, PlayerRatings*) { return p.ratings; }
-inline const StatLine& Part(const EditedPlayer& p, StatLine*) { return p.line; }
+inline PlayerRecord& Part(EditedPlayer& p, PlayerRecord*) {
+  return p.record;
+}
+inline PlayerRatings& Part(EditedPlayer& p, PlayerRatings*) {
+  return p.ratings;
+}
+inline StatLine& Part(EditedPlayer& p, StatLine*) {
+  return p.line;
+}
+inline const PlayerRecord& Part(const EditedPlayer& p, PlayerRecord*) {
+  return p.record;
+}
+inline const PlayerRatings& Part(const EditedPlayer& p, PlayerRatings*) {
+  return p.ratings;
+}
+inline const StatLine& Part(const EditedPlayer& p, StatLine*) {
+  return p.line;
+}
 
 template <class>
 struct MemberOf;
@@ -49,7 +61,9 @@ constexpr PlayerField Field() {
   return {[](const EditedPlayer& p) {
             return static_cast<int64_t>(detail::Part(p, static_cast<Record*>(nullptr)).*Member);
           },
-          [](EditedPlayer& p, int64_t v) { detail::Part(p, static_cast<Record*>(nullptr)).*Member = static_cast<Type>(v); },
+          [](EditedPlayer& p, int64_t v) {
+            detail::Part(p, static_cast<Record*>(nullptr)).*Member = static_cast<Type>(v);
+          },
           std::numeric_limits<Type>::min(), std::numeric_limits<Type>::max()};
 }
 

@@ -31,15 +31,15 @@ enum class Shown {
 
 // How a cell is taken back.
 enum class Take {
-  Range,        // a number within low..high
-  UpTo,         // a number within low..the current value of `limit`
-  Text,         // the trimmed text, always
-  Offense,      // a listed position, else the stored one stays
+  Range,    // a number within low..high
+  UpTo,     // a number within low..the current value of `limit`
+  Text,     // the trimmed text, always
+  Offense,  // a listed position, else the stored one stays
   Defense,
   Special,
-  Flag,         // "Y" in either case sets 1, anything else 0
-  Contract,     // the text as typed
-  RunBlock,     // by offensive position
+  Flag,      // "Y" in either case sets 1, anything else 0
+  Contract,  // the text as typed
+  RunBlock,  // by offensive position
   PassBlock,
   DefenseTrio,  // run defence, pass defence and rush together
   Skip,         // taken with an earlier column
@@ -68,7 +68,8 @@ std::string& TextOf(EditedPlayer& p) {
   return detail::Part(p, static_cast<Record*>(nullptr)).*Member;
 }
 
-Column Num(const char* title, int width, PlayerField field, int64_t low, int64_t high, Shown shown = Shown::Value) {
+Column Num(const char* title, int width, PlayerField field, int64_t low, int64_t high,
+           Shown shown = Shown::Value) {
   return {title, width, shown, Take::Range, field, nullptr, 0, low, high, {}};
 }
 
@@ -185,10 +186,14 @@ const std::array<Tab, kSheetTabs>& Tabs() {
         Num("FGA", kKicking, Field<&StatLine::FieldGoalAttempts>(), 0, 255),
         UpTo("FGM", kKicking, Field<&StatLine::FieldGoalsMade>(), Field<&StatLine::FieldGoalAttempts>()),
         Num("Long", kKicking, Field<&StatLine::FieldGoalLong>(), 0, 99),
-        UpTo("Att40", kKicking, Field<&StatLine::FieldGoalAttempts40Plus>(), Field<&StatLine::FieldGoalAttempts>()),
-        UpTo("Made", kKicking, Field<&StatLine::FieldGoalsMade40Plus>(), Field<&StatLine::FieldGoalAttempts40Plus>()),
-        UpTo("Att50", kKicking, Field<&StatLine::FieldGoalAttempts50Plus>(), Field<&StatLine::FieldGoalAttempts>()),
-        UpTo("Made", kKicking, Field<&StatLine::FieldGoalsMade50Plus>(), Field<&StatLine::FieldGoalAttempts50Plus>()),
+        UpTo("Att40", kKicking, Field<&StatLine::FieldGoalAttempts40Plus>(),
+             Field<&StatLine::FieldGoalAttempts>()),
+        UpTo("Made", kKicking, Field<&StatLine::FieldGoalsMade40Plus>(),
+             Field<&StatLine::FieldGoalAttempts40Plus>()),
+        UpTo("Att50", kKicking, Field<&StatLine::FieldGoalAttempts50Plus>(),
+             Field<&StatLine::FieldGoalAttempts>()),
+        UpTo("Made", kKicking, Field<&StatLine::FieldGoalsMade50Plus>(),
+             Field<&StatLine::FieldGoalAttempts50Plus>()),
         Num("Punts", kKicking, Field<&StatLine::Punts>(), 0, 255),
         Num("Yards", kKicking, Field<&StatLine::PuntYards>(), 0, 6999),
         Num("Long", kKicking, Field<&StatLine::PuntLong>(), 0, 99),
@@ -371,7 +376,8 @@ int SheetEditLength(std::string_view keyword) {
   return keyword == "GENERAL" ? 20 : 4;
 }
 
-SheetGrid DisplayGrid(const TeamSlots& slots, int slot, std::span<const int> players, std::string_view keyword) {
+SheetGrid DisplayGrid(const TeamSlots& slots, int slot, std::span<const int> players,
+                      std::string_view keyword) {
   SheetGrid grid;
   const Tab* tab = TabOf(keyword);
   if (tab == nullptr) return grid;

@@ -33,7 +33,8 @@ struct SheetGrid {
 
 // The tab `keyword` for `players` (roster indexes, in the roster grid's order) of slot `slot`.
 // A keyword of no tab gives no columns.
-SheetGrid DisplayGrid(const TeamSlots& slots, int slot, std::span<const int> players, std::string_view keyword);
+SheetGrid DisplayGrid(const TeamSlots& slots, int slot, std::span<const int> players,
+                      std::string_view keyword);
 
 // Takes row r of `rows` into player players[r] by the rules of tab `keyword`, then recomputes
 // each player's overall defence, clears the defensive ratings of a player without a defensive

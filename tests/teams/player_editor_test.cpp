@@ -28,7 +28,7 @@ PlayerEditorBoxes ValidBoxes() {
 TEST(PlayerEditor, CreateOpeningHoldsTheDefaultsAndEmptyBoxes) {
   const PlayerEditorBoxes boxes = CreateOpeningBoxes();
   const std::map<std::string, std::string> defaults = {
-      {"DURABILITYTEXT", "4"}, {"KOAJTEXT", "0"}, {"KOAVTEXT", "55"}, {"STYLETEXT", "O"},
+      {"DURABILITYTEXT", "4"}, {"KOAJTEXT", "0"},  {"KOAVTEXT", "55"}, {"STYLETEXT", "O"},
       {"BREAKTEXT", "1"},      {"SHORTTEXT", "1"}, {"AGEText", "0"},   {"SALARYTEXT", "100"}};
   size_t boxCount = 0;
   for (const EditorSection& section : EditorSections()) {
@@ -58,10 +58,10 @@ TEST(PlayerEditor, LoadStatsShowsZeroStatisticsAsEmptyBoxes) {
 
   const PlayerEditorBoxes real = LoadStats(f.slots, 1, 5, kRealStats);
   const std::map<std::string, std::string> expected = {
-      {"FTEXT", "Smith, Al"}, {"STEXT", "Smith"},    {"POTEXT", "RB"},     {"PDTEXT", ""},
-      {"PSTEXT", "KR"},       {"STYLETEXT", "B"},    {"KOAVTEXT", "40"},   {"SALARYTEXT", "0"},
-      {"AGEText", "0"},       {"CURRENTINJURY", "2"}, {"BKRTEXT", "4"},    {"DFRNTEXT", "0"},
-      {"GText", ""},          {"RNATTEXT", "120"},   {"RNLGTEXT", "-3"},   {"RNYDTEXT", ""},
+      {"FTEXT", "Smith, Al"}, {"STEXT", "Smith"},     {"POTEXT", "RB"},   {"PDTEXT", ""},
+      {"PSTEXT", "KR"},       {"STYLETEXT", "B"},     {"KOAVTEXT", "40"}, {"SALARYTEXT", "0"},
+      {"AGEText", "0"},       {"CURRENTINJURY", "2"}, {"BKRTEXT", "4"},   {"DFRNTEXT", "0"},
+      {"GText", ""},          {"RNATTEXT", "120"},    {"RNLGTEXT", "-3"}, {"RNYDTEXT", ""},
       {"FFText", "0"},        {"TKTEXT", ""}};
   for (const auto& [name, text] : expected) EXPECT_EQ(real.at(name), text) << name;
 
@@ -95,7 +95,8 @@ TEST(PlayerEditor, ValidationShowsTheLastFailingCheck) {
       // The passing check comes first, so a later failure replaces it.
       {{{"PAATTEXT", "1"}, {"PACMTEXT", "2"}, {"STEXT", ""}}, "A Short Name Must Be Entered"},
       {{{"POTEXT", "G"}, {"BKRTEXT", "11"}}, "Lineman must have a run block rating from 0-10"},
-      {{{"POTEXT", "OL"}, {"BKRTEXT", "10"}, {"BKPTEXT", "11"}}, "Lineman must have a pass block rating from 0-10"},
+      {{{"POTEXT", "OL"}, {"BKRTEXT", "10"}, {"BKPTEXT", "11"}},
+       "Lineman must have a pass block rating from 0-10"},
       {{{"BKRTEXT", "8"}}, "Running Backs must have a run block rating from 0-7"},
       {{{"BKPTEXT", "6"}}, "Running Backs must have a pass block rating from 1-5"},
       {{{"BKPTEXT", "0"}}, ""},
@@ -140,7 +141,8 @@ TEST(PlayerEditor, ValidationRewritesBoxesEvenWhenRefusing) {
   const Case cases[] = {
       {{{"POTEXT", "QB"}, {"BKRTEXT", "5"}, {"BKPTEXT", "4"}}, {{"BKRTEXT", "0"}, {"BKPTEXT", "0"}}},
       {{{"POTEXT", "QB-RB"}, {"BKRTEXT", "5"}}, {{"BKRTEXT", "0"}}},
-      {{{"POTEXT", ""}, {"PDTEXT", "LB"}, {"BKRTEXT", "5"}, {"BKPTEXT", "4"}}, {{"BKRTEXT", "0"}, {"BKPTEXT", "0"}}},
+      {{{"POTEXT", ""}, {"PDTEXT", "LB"}, {"BKRTEXT", "5"}, {"BKPTEXT", "4"}},
+       {{"BKRTEXT", "0"}, {"BKPTEXT", "0"}}},
       {{{"POTEXT", "WR"}, {"BKRTEXT", "1"}, {"BKPTEXT", "4"}}, {{"BKRTEXT", "1"}, {"BKPTEXT", "0"}}},
       {{{"POTEXT", "G"}, {"BKRTEXT", "-2"}, {"BKPTEXT", "-1"}}, {{"BKRTEXT", "0"}, {"BKPTEXT", "0"}}},
       {{{"PDTEXT", "DE"}, {"DFPSTEXT", "4"}, {"DFRNTEXT", "-3"}, {"DFRHTEXT", "-1"}},
@@ -166,7 +168,8 @@ struct EditorFixture {
   RosterFixture roster;
 
   EditorFixture() {
-    for (PlayerRecord* p : {&roster.Add(1, "One", "QB"), &roster.Add(2, "Two", "RB"), &roster.Add(3, "Three", "WR")}) {
+    for (PlayerRecord* p :
+         {&roster.Add(1, "One", "QB"), &roster.Add(2, "Two", "RB"), &roster.Add(3, "Three", "WR")}) {
       p->FullName = p->ShortName + ", A";
       p->ShortYardage = 1;
       p->Breakaway = 1;
@@ -178,7 +181,9 @@ struct EditorFixture {
   }
   PlayerRecord& Record(int p) { return session.slots.SlotPlayers[1][static_cast<size_t>(p)]; }
   PlayerRatings& Ratings(int p) { return session.slots.SlotRatings[1][static_cast<size_t>(p)]; }
-  StatLine& Line(int set, int p) { return session.slots.SlotStats[static_cast<size_t>(set)][1][static_cast<size_t>(p)]; }
+  StatLine& Line(int set, int p) {
+    return session.slots.SlotStats[static_cast<size_t>(set)][1][static_cast<size_t>(p)];
+  }
   QuietMessages& Messages() { return session.quietMessages; }
 
   // Saves `edits` over player p's boxes of line `set`.
@@ -253,17 +258,15 @@ TEST(PlayerEditor, DefensiveRatingsByPosition) {
   struct Case {
     const char* offense;
     const char* defense;
-    const char* run, *pass, *rush;
+    const char *run, *pass, *rush;
     int runDef, passDef, passRush, overall;
   };
   const Case cases[] = {
-      {"", "DE", "6", "4", "8", 6, 0, 8, 9},     // 0.85*6 + 3.6 + 0.5 = 9.2
-      {"", "DT", "6", "4", "8", 6, 0, 8, 9},
-      {"", "LB", "5", "5", "2", 5, 3, 2, 7},     // 4.25 + 3 + 0.5
-      {"", "ILB", "5", "2", "2", 5, 2, 2, 6},
-      {"", "CB", "0", "9", "3", 0, 9, 3, 9},
-      {"", "S", "4", "8", "0", 4, 8, 0, 11},     // 3.4 + 8 + 0.5 = 11.9
-      {"QB", "", "6", "4", "8", 0, 0, 0, 0},    // no defensive position
+      {"", "DE", "6", "4", "8", 6, 0, 8, 9},  // 0.85*6 + 3.6 + 0.5 = 9.2
+      {"", "DT", "6", "4", "8", 6, 0, 8, 9},  {"", "LB", "5", "5", "2", 5, 3, 2, 7},  // 4.25 + 3 + 0.5
+      {"", "ILB", "5", "2", "2", 5, 2, 2, 6}, {"", "CB", "0", "9", "3", 0, 9, 3, 9},
+      {"", "S", "4", "8", "0", 4, 8, 0, 11},  // 3.4 + 8 + 0.5 = 11.9
+      {"QB", "", "6", "4", "8", 0, 0, 0, 0},  // no defensive position
   };
   for (const Case& c : cases) {
     EditorFixture f;
@@ -431,15 +434,15 @@ TEST(PlayerEditor, ProjectionScalesTheGroupWithOneDrawPerBox) {
 
 TEST(PlayerEditor, ProjectionDrawsInTheGroupsOrder) {
   PlayerEditorBoxes boxes = CreateOpeningBoxes();
-  const std::map<std::string, std::string> before = {{"PAATTEXT", "100"}, {"PACMTEXT", "61"}, {"PATDTEXT", "5"},
-                                                     {"PAINTEXT", "3"},   {"PAYDTEXT", "701"}, {"PASKTEXT", "11"},
-                                                     {"PALGTEXT", "60"},  {"PABADTEXT", "7"}};
+  const std::map<std::string, std::string> before = {
+      {"PAATTEXT", "100"}, {"PACMTEXT", "61"}, {"PATDTEXT", "5"},  {"PAINTEXT", "3"},
+      {"PAYDTEXT", "701"}, {"PASKTEXT", "11"}, {"PALGTEXT", "60"}, {"PABADTEXT", "7"}};
   for (const auto& [name, text] : before) boxes[name] = text;
   ScriptedDice dice{0.2, 0.4, 0.35, 0.05, 0.15, 0.5};
   ProjectPlayerGroup(boxes, 2, false, dice);
-  const std::map<std::string, std::string> after = {{"PAATTEXT", "90"},  {"PACMTEXT", "55"}, {"PATDTEXT", "4"},
-                                                    {"PAINTEXT", "3"},   {"PAYDTEXT", "630"}, {"PASKTEXT", "10"},
-                                                    {"PALGTEXT", "60"},  {"PABADTEXT", "7"}, {"FMNOTEXT", "0"}};
+  const std::map<std::string, std::string> after = {
+      {"PAATTEXT", "90"}, {"PACMTEXT", "55"}, {"PATDTEXT", "4"},  {"PAINTEXT", "3"}, {"PAYDTEXT", "630"},
+      {"PASKTEXT", "10"}, {"PALGTEXT", "60"}, {"PABADTEXT", "7"}, {"FMNOTEXT", "0"}};
   for (const auto& [name, text] : after) EXPECT_EQ(boxes[name], text) << name;
   EXPECT_EQ(dice.Remaining(), 0u);
 
