@@ -11,6 +11,7 @@
 #include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
+#include "teams/ui/player_edit_openers.h"
 #include "teams/ui/team_menu_window.h"
 
 namespace huddle {
@@ -39,7 +40,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     session_.game.ScreenMode = "TEAMMENU";
     // Kept between visits (hidden by its Exit, so its tab is remembered); closed by its title bar
     // it is unloaded and the next visit starts afresh.
-    if (teamMenu_ == nullptr) teamMenu_ = new TeamMenuWindow(session_, {}, this);
+    if (teamMenu_ == nullptr) teamMenu_ = new TeamMenuWindow(session_, RosterOpenersOfTeamMenu(), this);
     teamMenu_->exec();
     if (teamMenu_->closedByTitleBar()) delete teamMenu_;
   });
@@ -48,6 +49,14 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   session_.reports.PaintNews = [this] { update(); };
   AddDraftMenu();
   new NetPlayController(session_, this, this);
+}
+
+RosterOpeners MainWindow::RosterOpenersOfTeamMenu() {
+  RosterOpeners openers;
+  // The windows open over the roster window the team menu shows.
+  auto roster = [this] { return teamMenu_ != nullptr ? teamMenu_->rosterWindow() : nullptr; };
+  AddPlayerEditingOpeners(openers, session_, roster);
+  return openers;
 }
 
 void MainWindow::AddDraftMenu() {

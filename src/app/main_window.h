@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "teams/ui/roster_window.h"
+
 namespace huddle {
 
 struct Session;
@@ -19,6 +21,8 @@ class MainWindow : public QMainWindow {
  private:
   // The draft's order and general managers.
   void AddDraftMenu();
+  // The windows the roster window opens from its menus.
+  RosterOpeners RosterOpenersOfTeamMenu();
 
   Session& session_;
   QPointer<TeamMenuWindow> teamMenu_;

@@ -13,7 +13,6 @@
 namespace huddle {
 
 class Dice;
-class Messages;
 struct Session;
 
 // Box name (`FTEXT`, `TKTEXT`, ...) -> its text, in the records' Windows-1252 bytes.

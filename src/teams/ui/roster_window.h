@@ -41,6 +41,7 @@ class RosterWindow : public QDialog {
   QTableView* grid() const { return grid_; }
   QTabBar* viewTabs() const { return rosterTab_; }
   int selectedPlayer() const { return selectedPlayer_; }
+  int slot() const { return slot_; }
 
  protected:
   void changeEvent(QEvent* event) override;
