@@ -11,12 +11,11 @@
 #include <map>
 #include <memory>
 
-#include "app/startup.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/record_io.h"
 #include "common/session.h"
-#include "league/team_load.h"
+#include "loaded_team.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "teams/ui/player_edit_openers.h"
@@ -29,16 +28,8 @@ namespace {
 class PlayerEditorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartProgram(session, dir.Path());
-    for (int location = 1; location <= kTeamLocations && team == 0; ++location)
-      if (!session.league.CityNames[static_cast<size_t>(location)].empty()) team = location;
+    team = test::StartWithFirstTeam(session, dir.Path());
     ASSERT_NE(team, 0);
-    session.game.ScreenMode = "ROSTER";
-    session.game.GameTeams[1] = team;
-    TeamTransfer transfer;
-    transfer.CurrentTeam = team;
-    transfer.TeamSlot = 1;
-    LoadTeam(session, transfer);
     for (int p = 1; p <= kRosterPlayers && player == 0; ++p)
       if (Record(p).Team == team) player = p;
     ASSERT_NE(player, 0);

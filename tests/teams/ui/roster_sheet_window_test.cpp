@@ -12,11 +12,10 @@
 #include <algorithm>
 
 #include "app/main_window.h"
-#include "app/startup.h"
 #include "common/fixed_text.h"
 #include "common/record_io.h"
 #include "common/session.h"
-#include "league/team_load.h"
+#include "loaded_team.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "teams/roster_sheet.h"
@@ -31,16 +30,8 @@ namespace {
 class RosterSheetWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartProgram(session, dir.Path());
-    for (int location = 1; location <= kTeamLocations && team == 0; ++location)
-      if (!session.league.CityNames[static_cast<size_t>(location)].empty()) team = location;
+    team = test::StartWithFirstTeam(session, dir.Path());
     ASSERT_NE(team, 0);
-    session.game.ScreenMode = "ROSTER";
-    session.game.GameTeams[1] = team;
-    TeamTransfer transfer;
-    transfer.CurrentTeam = team;
-    transfer.TeamSlot = 1;
-    LoadTeam(session, transfer);
     roster = std::make_unique<RosterWindow>(session, 1);
     roster->show();
     sheet = new FBEDITGRID(session, *roster, roster.get());
