@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "common/session.h"
 #include "teams/ui/player_editor.h"
 #include "teams/ui/roster_sheet.h"
 
@@ -39,7 +40,11 @@ void AddPlayerEditingOpeners(RosterOpeners& openers, Session& session,
   };
   openers["MODIFYPLAYERMENU"] = [&session, roster] {
     RosterWindow* window = roster();
-    if (window == nullptr || window->selectedPlayer() == 0) return;
+    if (window == nullptr) return;
+    if (window->selectedPlayer() == 0) {
+      session.messages->Show("You must first select a player to modify", "Modify Player");
+      return;
+    }
     MODIFYPLAYER& editor = Editor(session, *window);
     editor.OpenToModify(window->selectedPlayer());
     editor.exec();

@@ -86,12 +86,18 @@ TEST_F(PlayerEditorWindowTest, CreateOpeningResetsTheBoxesAfterAModify) {
   w.box("FTEXT")->setText("Newman, Neil");
   w.box("STEXT")->setText("Newman");
   w.box("POTEXT")->setText("WR");
+  w.box("GText")->setText("4");
+  // A new player has nothing to reload: the line choice keeps the boxes and names the line saved.
+  Click(w, "Option2");
+  EXPECT_EQ(Text(w, "FTEXT"), "Newman, Neil");
+  EXPECT_EQ(w.statSet(), kSeasonStats);
   Click(w, "Command2");
   EXPECT_FALSE(w.isVisible());
   const int place = session.game.PlayerIndex;
   EXPECT_EQ(Record(place).Team, team);
   EXPECT_EQ(RTrim(Record(place).ShortName), "Newman");
   EXPECT_EQ(Record(place).Injury, 0);
+  EXPECT_EQ(Line(kSeasonStats, place).Games, 4);
   EXPECT_EQ(Record(player).Injury, 5);
 }
 
@@ -217,7 +223,11 @@ TEST_F(PlayerEditorWindowTest, RosterWindowItemsOpenTheEditor) {
   create->trigger();
   EXPECT_EQ(caption, "Create A New Player");
 
-  // Modify opens on the chosen grid row.
+  // Modify needs a chosen player, and opens on the chosen grid row.
+  modify->trigger();
+  ASSERT_EQ(session.quietMessages.shown.size(), 2u);  // the question of the Cancel above, then this
+  EXPECT_EQ(session.quietMessages.shown[1].text, "You must first select a player to modify");
+  EXPECT_EQ(session.quietMessages.shown[1].title, "Modify Player");
   Q_EMIT w.grid()->clicked(w.grid()->model()->index(2, 0));
   const int chosen = w.selectedPlayer();
   ASSERT_NE(chosen, 0);
