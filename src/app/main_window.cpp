@@ -21,6 +21,7 @@
 #include "season/ui/schedule_menu.h"
 #include "teamreports/ui/fb_game_board.h"
 #include "teams/ui/player_card_window.h"
+#include "teams/ui/player_edit_openers.h"
 #include "teams/ui/team_menu_window.h"
 
 namespace huddle {
@@ -87,6 +88,7 @@ RosterOpeners MainWindow::RosterWindowOpeners() {
   auto roster = [this]() -> RosterWindow* { return teamMenu_ ? teamMenu_->rosterWindow() : nullptr; };
   AddCoachOpeners(openers, session_, roster);
   AddLeagueOpeners(openers, session_, roster);
+  AddPlayerEditingOpeners(openers, session_, roster);
   AddPlayerCardOpener(openers, session_, roster,
                       [this](QWidget* parent, int slot, int player) { OpenBaseYear(parent, slot, player); });
   return openers;
