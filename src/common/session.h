@@ -8,6 +8,8 @@
 #include "common/messages.h"
 #include "engine/game.h"
 #include "engine/game_hooks.h"
+#include "engine/play_narrator.h"
+#include "engine/play_settlement.h"
 #include "league/league.h"
 #include "league/setup.h"
 #include "league/tables.h"
@@ -43,6 +45,13 @@ struct Session {
   // Message boxes, Yes/No questions and beeps; the program points this at its Qt message boxes.
   QuietMessages quietMessages;
   Messages* messages = &quietMessages;
+  // The narration of every resolved play; a stand-in that writes no lines until the narration
+  // supplies its own.
+  StandInNarrator standInNarrator;
+  PlayNarrator* narrator = &standInNarrator;
+  // The overturn of a challenged ruling (the replay-challenge window's); none: a challengeable
+  // ruling is settled as not challenged.
+  ChallengeRuling* challengeRuling = nullptr;
 };
 
 }  // namespace huddle

@@ -7,6 +7,7 @@
 namespace huddle {
 
 struct Game;
+struct Session;
 
 // Every point where the engine shows or asks something (penalty decisions, challenges, the coin
 // toss, messages, redraws, narration, sounds, checkpoint saves, network sends) goes through this
@@ -78,6 +79,20 @@ class GameHooks {
   virtual void PauseWithHourglass(int milliseconds) = 0;
   // The game flow's checkpoint of the game in progress (not in quick play).
   virtual void SaveGameCheckpoint() = 0;
+
+  // The scrimmage play: hides the game window's opening picture once the game is under way;
+  // refreshes the field picture and the picture over it ("Picture1") after the players were drawn.
+  virtual void HideOpeningPicture() = 0;
+  virtual void RefreshFieldPicture() = 0;
+  virtual void RefreshPicture1() = 0;
+  // The replay-challenge window "FBReplayChallenge", shown modally when a challengeable ruling
+  // involves a human coach: the human decides within the window's countdown, or the computer's
+  // challenge or the booth's review is shown, and the window has the session's ChallengeRuling
+  // overturn the ruling or charge the lost challenge. Returning without either leaves the ruling
+  // as it stands.
+  virtual void ShowReplayChallenge(Session& session) = 0;
+  // On a hosting computer after every scrimmage play: the play's statistics ("UPDATE") to the peer.
+  virtual void SendStatUpdate(const Game& game) = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
@@ -113,6 +128,11 @@ class QuietHooks : public GameHooks {
   void HideMessagePicture() override {}
   void PauseWithHourglass(int) override {}
   void SaveGameCheckpoint() override {}
+  void HideOpeningPicture() override {}
+  void RefreshFieldPicture() override {}
+  void RefreshPicture1() override {}
+  void ShowReplayChallenge(Session&) override {}
+  void SendStatUpdate(const Game&) override {}
 };
 
 }  // namespace huddle
