@@ -1,6 +1,7 @@
 #include "engine/scrimmage_play.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -252,21 +253,7 @@ class ScrimmagePlay {
       hooks_.RefreshPicture1();
       if (g_.QuarterClock > kRepaintSeconds) hooks_.RepaintGameWindow();
     }
-    if (g_.Quarter > 4 && g_.PlayPhase == "KICKOFF") {
-      if (rules.LeagueKind == "C") {
-        StartOvertimeSeries(25);
-      } else if (rules.HighSchoolRules == 1) {
-        StartOvertimeSeries(10);
-      }
-    }
-  }
-
-  // Overtime without kickoffs: first and ten from `yardsToGoal`.
-  void StartOvertimeSeries(int32_t yardsToGoal) {
-    g_.PlayPhase = "OFFENSE";
-    g_.Down = 1;
-    g_.YardsToGo = 10;
-    g_.YardsToGoal = yardsToGoal;
+    StartOvertimeWithoutKickoff(g_, rules);
   }
 
   Session& s_;
@@ -278,6 +265,15 @@ class ScrimmagePlay {
 
 void RunScrimmagePlay(Session& session) {
   ScrimmagePlay(session).Run();
+}
+
+void StartOvertimeWithoutKickoff(Game& g, const RulesRecord& rules) {
+  if (g.Quarter <= 4 || g.PlayPhase != "KICKOFF") return;
+  if (rules.LeagueKind != "C" && rules.HighSchoolRules != 1) return;
+  g.PlayPhase = "OFFENSE";
+  g.Down = 1;
+  g.YardsToGo = 10;
+  g.YardsToGoal = rules.LeagueKind == "C" ? 25 : 10;
 }
 
 }  // namespace huddle

@@ -2,6 +2,8 @@
 
 namespace huddle {
 
+struct Game;
+struct RulesRecord;
 struct Session;
 
 // One scrimmage play (a run or a pass, also a fake punt or fake field goal) from the moment both
@@ -16,5 +18,10 @@ struct Session;
 // A forced timeout, a pre-snap flag and a delay run no play: the same down is called again. A
 // safety in overtime ends the game and returns at once, before the closing steps.
 void RunScrimmagePlay(Session& session);
+
+// Overtime without kickoffs: when a play in overtime would leave the game at a kickoff, a college
+// league starts a series at first and ten from 25 yards out, a league under high-school rules
+// from 10 yards out (a college league with high-school rules from 25).
+void StartOvertimeWithoutKickoff(Game& game, const RulesRecord& rules);
 
 }  // namespace huddle
