@@ -91,7 +91,9 @@ class GameHooks {
   // overturn the ruling or charge the lost challenge. Returning without either leaves the ruling
   // as it stands.
   virtual void ShowReplayChallenge(Session& session) = 0;
-  // On a hosting computer after every scrimmage play: the play's statistics ("UPDATE") to the peer.
+  // On a hosting computer, after a counted play and again at the end of every scrimmage play:
+  // completes the statistics update (the lineup part is in UpdateBuffer) and sends it ("UPDATE")
+  // to the peer.
   virtual void SendStatUpdate(const Game& game) = 0;
 };
 

@@ -72,6 +72,8 @@ TEST(SettleClassifiedPlay, FourPathsCountThePlayOnce) {
     EXPECT_EQ(f.game().Down, 2);
     EXPECT_EQ(f.game().YardsToGo, 7);
     EXPECT_EQ(f.game().YardsToGoal, 57);
+    EXPECT_EQ(f.game().TeamRushAttempts[1], 1);
+    EXPECT_EQ(f.slots().SlotStats[kGameStats][1][4].RushAttempts, 1);
     EXPECT_EQ(f.playHooks.clockRuns, 1);
     EXPECT_EQ(f.ruling.wins + f.ruling.losses, c.rulings);
     EXPECT_EQ(f.game().ChallengeTally, c.tally);

@@ -120,11 +120,13 @@ class RecordingNarrator final : public PlayNarrator {
     flag = g.PenaltyOnPlay;
     playKind = g.PlayKind;
     ballCarrier = g.BallCarrier;
+    passer = g.Passer;
+    playDefender = g.PlayDefender;
     inner.ShowPlayByPlay(s);
   }
   StandInNarrator inner;
   int built = 0, commentaries = 0, shown = 0;
-  int yardsGained = 0, playKind = 0, ballCarrier = 0;
+  int yardsGained = 0, playKind = 0, ballCarrier = 0, passer = 0, playDefender = 0;
   std::string passResult, touchdown, safety, fumble, flag;
 };
 

@@ -42,11 +42,16 @@ void QuickPlay(PlayFixture& f) {
   f.game().QuickPlayMode = "Y";
 }
 
+const StatLine& GameLine(PlayFixture& f, int side, int player) {
+  return f.slots().SlotStats[kGameStats][static_cast<size_t>(side)][static_cast<size_t>(player)];
+}
+
 // The play's line in the play log and its film entry, the situation after it and the reset.
-void ExpectGainedPlay(PlayFixture& f, int gained) {
+void ExpectGainedPlay(PlayFixture& f, int gained, const std::string& result) {
   const Game& g = f.game();
   ASSERT_EQ(g.PlayLogCount, 2);
   const PlayLogLine& line = g.PlayLog[2];
+  EXPECT_EQ(line.Description, FixedText(result, 25));
   EXPECT_EQ(line.DownDistance, DownDistanceText(1, 10));
   EXPECT_EQ(line.FieldPosition, FieldPositionText(60));
   EXPECT_EQ(Trim(line.Clock), Trim(ClockText(g.QuarterClock))) << "the clock column shows the clock after the play";
@@ -81,13 +86,26 @@ void ExpectGainedPlay(PlayFixture& f, int gained) {
 
 TEST(RunScrimmagePlay, OneRun) {
   auto f = FirstPlay(QuickPlay, [](PlayFixture& p) {
-    return CleanPlay(p) && p.narrator.yardsGained >= 1 && p.narrator.yardsGained <= 9;
+    return CleanPlay(p) && p.narrator.yardsGained >= 1 && p.narrator.yardsGained <= 9 &&
+           p.narrator.playDefender != 0;
   });
   ASSERT_NE(f, nullptr);
+  const int gained = f->narrator.yardsGained;
   EXPECT_EQ(f->narrator.playKind, 1);
   EXPECT_EQ(f->narrator.built, 1);
   EXPECT_EQ(f->narrator.commentaries, 1);
-  ExpectGainedPlay(*f, f->narrator.yardsGained);
+  ASSERT_EQ(f->narrator.ballCarrier, 1);
+  ExpectGainedPlay(*f, gained, "AAA Off1 " + std::to_string(gained));
+
+  const StatLine& carrier = GameLine(*f, 1, 1);
+  EXPECT_EQ(carrier.RushAttempts, 1);
+  EXPECT_EQ(carrier.RushYards, gained);
+  EXPECT_EQ(GameLine(*f, 2, f->narrator.playDefender).Tackles, 1);
+  const Game& g = f->game();
+  EXPECT_EQ(g.TeamRushAttempts[1], 1);
+  EXPECT_EQ(g.TeamRushYards[1], gained);
+  EXPECT_EQ(g.TeamPassAttempts[1], 0);
+  EXPECT_EQ(g.TeamRushAttempts[2], 0);
 }
 
 TEST(RunScrimmagePlay, OneCompletedPass) {
@@ -100,11 +118,27 @@ TEST(RunScrimmagePlay, OneCompletedPass) {
       },
       [](PlayFixture& p) {
         return CleanPlay(p) && p.narrator.passResult == "C" && p.narrator.yardsGained >= 1 &&
-               p.narrator.yardsGained <= 9;
+               p.narrator.yardsGained <= 9 && p.narrator.playDefender != 0;
       });
   ASSERT_NE(f, nullptr);
+  const int gained = f->narrator.yardsGained;
   EXPECT_EQ(f->narrator.playKind, 2);
-  ExpectGainedPlay(*f, f->narrator.yardsGained);
+  ASSERT_EQ(f->narrator.passer, 6);
+  ASSERT_EQ(f->narrator.ballCarrier, 4);
+  ExpectGainedPlay(*f, gained, "AAA Off6-Off4 " + std::to_string(gained));
+
+  const StatLine& thrower = GameLine(*f, 1, 6);
+  EXPECT_EQ(thrower.PassAttempts, 1);
+  EXPECT_EQ(thrower.Completions, 1);
+  const StatLine& receiver = GameLine(*f, 1, 4);
+  EXPECT_EQ(receiver.Receptions, 1);
+  EXPECT_EQ(receiver.ReceivingYards, gained);
+  EXPECT_EQ(GameLine(*f, 2, f->narrator.playDefender).Tackles, 1);
+  const Game& g = f->game();
+  EXPECT_EQ(g.TeamPassAttempts[1], 1);
+  EXPECT_EQ(g.TeamPassCompletions[1], 1);
+  EXPECT_EQ(g.TeamPassYards[1], gained);
+  EXPECT_EQ(g.TeamRushAttempts[1], 0);
 }
 
 // A forced timeout: no film entry, no play-log line, no narration, the same down called again
@@ -309,7 +343,8 @@ TEST(RunScrimmagePlay, DrawingOnlyWithTheScreenOn) {
   }
 }
 
-// A hosting computer sends the play's statistics to the joining one after every play it runs.
+// A hosting computer sends the play's statistics to the joining one when it counts the play and
+// again after the substitution that ends the play.
 TEST(RunScrimmagePlay, AHostSendsTheStatistics) {
   for (const char* host : {"Y", "N"}) {
     SCOPED_TRACE(host);
@@ -321,7 +356,7 @@ TEST(RunScrimmagePlay, AHostSendsTheStatistics) {
         },
         CleanPlay);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->playHooks.statUpdates, std::string(host) == "Y" ? 1 : 0);
+    EXPECT_EQ(f->playHooks.statUpdates, std::string(host) == "Y" ? 2 : 0);
   }
 }
 
