@@ -35,7 +35,8 @@ void DrawPhrases(Session& s) {
   const PhraseSlots& library = s.league.PlayPhrases[1];
   for (int slot = 1; slot <= kPhraseSlots; ++slot) {
     const std::string_view stored = RTrim(library[static_cast<size_t>(slot)]);
-    g.DrawnPhrases[static_cast<size_t>(slot)] = stored.empty() ? std::string(BuiltInPhrase(slot)) : std::string(stored);
+    g.DrawnPhrases[static_cast<size_t>(slot)] =
+        stored.empty() ? std::string(BuiltInPhrase(slot)) : std::string(stored);
   }
   g.SticksPhrase = g.DrawnPhrases[157];
   g.FirstDownPhrase = g.DrawnPhrases[160];

@@ -73,10 +73,11 @@ void DrawChallengeOutcome(Session& s, ChallengeRuling& ruling) {
   if (g.ChallengeKind == kPossibleInterception) {
     PickInterceptor(s);
     const int32_t interceptor = g.Interceptor;
-    g.BallDefenderName = interceptor >= 1 && interceptor <= kRosterPlayers
-                             ? std::string(RTrim(s.slots.SlotLastNames[SideIndex(g.DefenseSide)]
-                                                                       [static_cast<size_t>(interceptor)]))
-                             : std::string();
+    g.BallDefenderName =
+        interceptor >= 1 && interceptor <= kRosterPlayers
+            ? std::string(
+                  RTrim(s.slots.SlotLastNames[SideIndex(g.DefenseSide)][static_cast<size_t>(interceptor)]))
+            : std::string();
   }
   if (s.dice->RollDice(100) <= g.ChallengeChance) {
     ruling.ChallengeWin(s);

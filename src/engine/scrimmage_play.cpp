@@ -223,17 +223,21 @@ class ScrimmagePlay {
       return false;
     }
     if (g_.Safety != "Y") {
-      g_.PlayPhase = g_.PlayCall == "STARTHALF" ? "KICKOFF" : g_.PlayCall == "KICKOFF" ? "KICKRETURN" : "OFFENSE";
+      g_.PlayPhase = g_.PlayCall == "STARTHALF" ? "KICKOFF"
+                     : g_.PlayCall == "KICKOFF" ? "KICKRETURN"
+                                                : "OFFENSE";
     } else {
       g_.YardsToGoal = 80;
       g_.PlayPhase = "PUNT";
     }
-    if (IsOneOf(g_.PlayCall, {"FAKERUN", "FAKEPASS", "FAKERUN-HOLDER", "FAKEPASS-HOLDER", "FAKERUN-KICKER"})) {
+    if (IsOneOf(g_.PlayCall,
+                {"FAKERUN", "FAKEPASS", "FAKERUN-HOLDER", "FAKEPASS-HOLDER", "FAKERUN-KICKER"})) {
       g_.PlayPhase = "OFFENSE";
     }
     if (g_.Touchdown == "Y") g_.PlayPhase = "EXTRAPOINT";
     if (g_.Touchdown != "Y" && g_.QuarterClock < kPeriodEndCheckSeconds) CheckPeriodEnd(s_);
-    if (g_.Touchdown == "Y" && g_.Quarter > 4 && g_.QuarterClock < rules.QuarterMinutes * 60) CheckPeriodEnd(s_);
+    if (g_.Touchdown == "Y" && g_.Quarter > 4 && g_.QuarterClock < rules.QuarterMinutes * 60)
+      CheckPeriodEnd(s_);
     if (g_.KickoffDue == "Y" && rules.LeagueKind != "C" && g_.Quarter < 6) g_.PlayPhase = "KICKOFF";
     g_.KickoffDue = "N";
     g_.PlayFinished = "Y";

@@ -123,9 +123,8 @@ TEST(SettleClassifiedPlay, BoothReviewAndTheLastSeconds) {
     bool reviewed;
     const char* booth;
   } cases[] = {
-      {2, 120, true, "Y"}, {4, 100, true, "Y"},  {2, 121, true, "N"}, {1, 100, true, "N"},
-      {3, 60, true, "N"},  {1, 30, true, "N"},   {1, 29, false, ""},  {4, 29, false, ""},
-      {5, 500, false, ""}, {6, 100, false, ""},
+      {2, 120, true, "Y"}, {4, 100, true, "Y"}, {2, 121, true, "N"}, {1, 100, true, "N"}, {3, 60, true, "N"},
+      {1, 30, true, "N"},  {1, 29, false, ""},  {4, 29, false, ""},  {5, 500, false, ""}, {6, 100, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "quarter " << c.quarter << " at " << c.clock);
@@ -163,19 +162,23 @@ TEST(SettleClassifiedPlay, TheComputersDecisionToChallenge) {
       {"the chance reaches the bar", kCatchTrapped, 2, "N", "C", 1, 10, 3, 5, 21, 11, 1, true},
       {"the offence's lost fumble on an early down", kFumbleOffenseLost, 1, "D", "", 2, 10, 3, 0, 5, 15, 1,
        true},
-      {"the offence's lost fumble on fourth down short of the marker", kFumbleOffenseLost, 1, "D", "", 4, 10, 3,
-       0, 5, 15, 1, false},
-      {"the offence's lost fumble on fourth down past the marker", kFumbleOffenseLost, 1, "D", "", 4, 10, 12, 0,
-       5, 15, 1, true},
-      {"the offence's own intercepted pass", kInterceptionTrapped, 1, "N", "I", 3, 10, 0, 15, 5, 15, 20, true},
-      {"a spot on an early down below its bar", "FIRSTDOWN-BALL-SPOT", 2, "N", "", 2, 3, 3, 0, 80, 1, 11, false},
+      {"the offence's lost fumble on fourth down short of the marker", kFumbleOffenseLost, 1, "D", "", 4, 10,
+       3, 0, 5, 15, 1, false},
+      {"the offence's lost fumble on fourth down past the marker", kFumbleOffenseLost, 1, "D", "", 4, 10, 12,
+       0, 5, 15, 1, true},
+      {"the offence's own intercepted pass", kInterceptionTrapped, 1, "N", "I", 3, 10, 0, 15, 5, 15, 20,
+       true},
+      {"a spot on an early down below its bar", "FIRSTDOWN-BALL-SPOT", 2, "N", "", 2, 3, 3, 0, 80, 1, 11,
+       false},
       {"a spot on an early down at its bar", "FIRSTDOWN-BALL-SPOT", 2, "N", "", 2, 3, 3, 0, 80, 1, 10, true},
       {"a spot on third down", "FIRSTDOWN-BALL-SPOT", 2, "N", "", 3, 3, 3, 0, 80, 1, 20, true},
-      {"a catch short of the marker on third down", kCatchNotTrapped, 1, "N", "X", 3, 8, 0, 5, 90, 1, 1, false},
-      {"a catch short of the marker on second down", kCatchNotTrapped, 1, "N", "X", 2, 8, 0, 5, 90, 1, 1, true},
-      {"a catch at the marker on third down", kCatchNotTrapped, 1, "N", "X", 3, 8, 0, 8, 90, 1, 1, true},
-      {"the catch rule comes after the interception rule", kCatchNotTrapped, 1, "N", "I", 3, 8, 0, 5, 90, 1, 1,
+      {"a catch short of the marker on third down", kCatchNotTrapped, 1, "N", "X", 3, 8, 0, 5, 90, 1, 1,
        false},
+      {"a catch short of the marker on second down", kCatchNotTrapped, 1, "N", "X", 2, 8, 0, 5, 90, 1, 1,
+       true},
+      {"a catch at the marker on third down", kCatchNotTrapped, 1, "N", "X", 3, 8, 0, 8, 90, 1, 1, true},
+      {"the catch rule comes after the interception rule", kCatchNotTrapped, 1, "N", "I", 3, 8, 0, 5, 90, 1,
+       1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -219,6 +222,11 @@ TEST(SettleClassifiedPlay, OneDrawDecidesBetweenComputerCoaches) {
     EXPECT_EQ(f.ruling.losses, c.won ? 0 : 1);
     EXPECT_EQ(f.playHooks.challengeWindows, 0);
     EXPECT_EQ(script.Remaining(), 0u);
+    // The play's own line and film entry, and one more of each for the challenge.
+    EXPECT_EQ(f.game().FilmPlayCount, 2);
+    ASSERT_EQ(f.game().PlayLogCount, 3);
+    EXPECT_EQ(f.game().PlayLog[3].Description,
+              FixedText(c.won ? "AAA BBB Wins Challenge" : "BBB BBB Loses Challenge", 25));
   }
 }
 

@@ -51,8 +51,10 @@ class PlayHooks : public SnapHooks {
   void ShowReplayChallenge(Session& session) override {
     ++challengeWindows;
     boothAtWindow = session.game.BoothReview;
-    if (windowAnswer == 1 && session.challengeRuling != nullptr) session.challengeRuling->ChallengeWin(session);
-    if (windowAnswer == 2 && session.challengeRuling != nullptr) session.challengeRuling->ChallengeLose(session);
+    if (windowAnswer == 1 && session.challengeRuling != nullptr)
+      session.challengeRuling->ChallengeWin(session);
+    if (windowAnswer == 2 && session.challengeRuling != nullptr)
+      session.challengeRuling->ChallengeLose(session);
   }
   void SendStatUpdate(const Game&) override { ++statUpdates; }
   void HideOpeningPicture() override { ++openingHides; }
@@ -63,7 +65,8 @@ class PlayHooks : public SnapHooks {
 
   // Every drawing of the field or the window.
   int Drawings() const {
-    return offenseRedraws + defenseRedraws + fieldRefreshes + picture1Refreshes + repaints + scoreboardRedraws;
+    return offenseRedraws + defenseRedraws + fieldRefreshes + picture1Refreshes + repaints +
+           scoreboardRedraws;
   }
 
   ArmedDice* armOnClock = nullptr;

@@ -54,7 +54,8 @@ void ExpectGainedPlay(PlayFixture& f, int gained, const std::string& result) {
   EXPECT_EQ(line.Description, FixedText(result, 25));
   EXPECT_EQ(line.DownDistance, DownDistanceText(1, 10));
   EXPECT_EQ(line.FieldPosition, FieldPositionText(60));
-  EXPECT_EQ(Trim(line.Clock), Trim(ClockText(g.QuarterClock))) << "the clock column shows the clock after the play";
+  EXPECT_EQ(Trim(line.Clock), Trim(ClockText(g.QuarterClock)))
+      << "the clock column shows the clock after the play";
   EXPECT_FALSE(Trim(line.OffenseCallText).empty());
   EXPECT_FALSE(Trim(line.DefenseCallText).empty());
   EXPECT_EQ(line.OffenseCode, OffenseFormationCode(1));
