@@ -1,9 +1,7 @@
 #include "engine/scrimmage_play.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -35,10 +33,6 @@ constexpr int32_t kRepaintSeconds = 850;
 
 size_t SideIndex(int32_t side) {
   return side == 1 || side == 2 ? static_cast<size_t>(side) : 0;
-}
-
-bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> list) {
-  return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 bool IsDelay(const Game& g) {
