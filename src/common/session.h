@@ -10,6 +10,8 @@
 #include "engine/box_file_writer.h"
 #include "engine/game.h"
 #include "engine/game_hooks.h"
+#include "engine/play_narrator.h"
+#include "engine/play_settlement.h"
 #include "league/league.h"
 #include "league/setup.h"
 #include "league/tables.h"
@@ -50,6 +52,13 @@ struct Session {
   BoxFileWriter* boxFileWriter = nullptr;
   // "Y" while a developer tool plays games en masse: game films are not written.
   std::string MassAutoplayRunning = "N";
+  // The narration of every resolved play; a stand-in that writes no lines until the narration
+  // supplies its own.
+  StandInNarrator standInNarrator;
+  PlayNarrator* narrator = &standInNarrator;
+  // The overturn of a challenged ruling (the replay-challenge window's); none: a challengeable
+  // ruling is settled as not challenged.
+  ChallengeRuling* challengeRuling = nullptr;
 };
 
 }  // namespace huddle

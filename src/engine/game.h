@@ -658,6 +658,25 @@ struct Game {
   // ---- Run and pass resolution -------------------------------------------------------------
   std::string BallDefenderName;  // the interceptor's last name for the narration
 
+  // ---- Scrimmage play driver and settlement ------------------------------------------------
+  int32_t PlayClockSeconds = 0;        // the play clock; 999 once the ball is snapped
+  int32_t SnapLine = 1;                // the narration line of the snap
+  std::string ReplayingHistory = "N";  // "Y" while the game window shows an earlier play again
+  std::string PlayFinished = "N";      // "Y" once the play is over
+  std::string PasserName;              // the thrower as the narration names him
+  // By narration line 0..kNarrationLineSlots - 1: its sound code, the ball's yards-to-goal spot
+  // (kNoBallSpot when none) and 1 while the ball is in the air.
+  static constexpr size_t kNarrationLineSlots = 101;
+  static constexpr int16_t kNoBallSpot = 999;
+  std::array<uint8_t, kNarrationLineSlots> LineSound{};
+  std::array<int16_t, kNarrationLineSlots> LineBallSpot{};
+  std::array<int16_t, kNarrationLineSlots> LineBallInAir{};
+  // The replay challenge of the play: "WON" or "LOST" once the ruling was reviewed; challenges
+  // made in this game; 1 when the clock-management window was shown while the clock ran.
+  std::string ChallengeResult;
+  int32_t ChallengeTally = 0;
+  int32_t ClockWindowShown = 0;
+
   // ---- Play statistics ---------------------------------------------------------------------
   // The lineup part of the host's statistics update, filled when a play is counted on a hosting
   // computer: the sides and formations as the play was counted and the roster indexes in slots

@@ -7,6 +7,7 @@
 namespace huddle {
 
 struct Game;
+struct Session;
 
 // Every point where the engine shows or asks something (penalty decisions, challenges, the coin
 // toss, messages, redraws, narration, sounds, checkpoint saves, network sends) goes through this
@@ -78,8 +79,21 @@ class GameHooks {
   virtual void PauseWithHourglass(int milliseconds) = 0;
   // The game flow's checkpoint of the game in progress (not in quick play).
   virtual void SaveGameCheckpoint() = 0;
-  // On a hosting computer, after a counted play: completes the statistics update (the lineup part
-  // is in UpdateBuffer) and sends it to the peer.
+
+  // The scrimmage play: hides the game window's opening picture once the game is under way;
+  // refreshes the field picture and the picture over it ("Picture1") after the players were drawn.
+  virtual void HideOpeningPicture() = 0;
+  virtual void RefreshFieldPicture() = 0;
+  virtual void RefreshPicture1() = 0;
+  // The replay-challenge window "FBReplayChallenge", shown modally when a challengeable ruling
+  // involves a human coach: the human decides within the window's countdown, or the computer's
+  // challenge or the booth's review is shown, and the window has the session's ChallengeRuling
+  // overturn the ruling or charge the lost challenge. Returning without either leaves the ruling
+  // as it stands.
+  virtual void ShowReplayChallenge(Session& session) = 0;
+  // On a hosting computer, after a counted play and again at the end of every scrimmage play:
+  // completes the statistics update (the lineup part is in UpdateBuffer) and sends it ("UPDATE")
+  // to the peer.
   virtual void SendStatUpdate(const Game& game) = 0;
 
   // Game end: on a hosting computer, tells the peer the game is over; the game-over window, shown
@@ -123,6 +137,10 @@ class QuietHooks : public GameHooks {
   void HideMessagePicture() override {}
   void PauseWithHourglass(int) override {}
   void SaveGameCheckpoint() override {}
+  void HideOpeningPicture() override {}
+  void RefreshFieldPicture() override {}
+  void RefreshPicture1() override {}
+  void ShowReplayChallenge(Session&) override {}
   void SendStatUpdate(const Game&) override {}
   void SendGameDone() override {}
   void ShowGameOver() override {}

@@ -1,0 +1,102 @@
+#include "engine/play_narrator.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/fixed_text.h"
+#include "common/session.h"
+#include "engine/game.h"
+#include "engine/snap_players.h"
+
+namespace huddle {
+namespace {
+
+constexpr size_t kFilmLineWidth = 40;
+constexpr size_t kFilmCityWidth = 15;
+
+size_t SideIndex(int32_t side) {
+  return side == 1 || side == 2 ? static_cast<size_t>(side) : 0;
+}
+
+std::string LastName(const Session& s, int32_t side, int32_t player) {
+  if (player < 1 || player > kRosterPlayers) return "";
+  return std::string(RTrim(s.slots.SlotLastNames[SideIndex(side)][static_cast<size_t>(player)]));
+}
+
+std::string ShortName(const Session& s, int32_t side, int32_t player) {
+  if (player < 1 || player > kRosterPlayers) return "";
+  return std::string(RTrim(s.slots.SlotShortNames[SideIndex(side)][static_cast<size_t>(player)]));
+}
+
+// This play's wording of every phrase: the library's first variant, or the built-in phrase where
+// the library holds none.
+void DrawPhrases(Session& s) {
+  Game& g = s.game;
+  const PhraseSlots& library = s.league.PlayPhrases[1];
+  for (int slot = 1; slot <= kPhraseSlots; ++slot) {
+    const std::string_view stored = RTrim(library[static_cast<size_t>(slot)]);
+    g.DrawnPhrases[static_cast<size_t>(slot)] =
+        stored.empty() ? std::string(BuiltInPhrase(slot)) : std::string(stored);
+  }
+  g.SticksPhrase = g.DrawnPhrases[157];
+  g.FirstDownPhrase = g.DrawnPhrases[160];
+}
+
+// The hook-and-lateral's second receiver: a formation slot 1..5 drawn until it holds a player
+// other than the catcher.
+void DrawLadderReceiver(Session& s) {
+  Game& g = s.game;
+  auto taker = [&](int32_t slot) {
+    const int32_t player = OffensePlayerInSlot(g, s.slots, slot);
+    return player != 0 && player != g.BallCarrier ? player : 0;
+  };
+  int32_t fallback = 0;
+  for (int32_t slot = 1; slot <= 5 && fallback == 0; ++slot) fallback = taker(slot);
+  g.LadderReceiver = fallback;
+  if (fallback == 0) return;
+  for (int32_t draw = 0; draw < kMaxLadderDraws; ++draw) {
+    const int32_t player = taker(s.dice->RollDice(5));
+    if (player != 0) {
+      g.LadderReceiver = player;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void StandInNarrator::BuildPlayDescription(Session& s) {
+  Game& g = s.game;
+  DrawPhrases(s);
+  g.BallCarrierName = LastName(s, g.OffenseSide, g.BallCarrier);
+  g.PasserName = g.PlayCall == "FAKEPASS"
+                     ? ShortName(s, g.OffenseSide, s.slots.lineups.Punter[SideIndex(g.OffenseSide)])
+                     : LastName(s, g.OffenseSide, g.Passer);
+  if (g.PlayKind == 2 && g.PassRoute == "LADDER") DrawLadderReceiver(s);
+}
+
+void StandInNarrator::ColorCommentary(Session&) {}
+
+void StandInNarrator::ShowPlayByPlay(Session& s) {
+  Game& g = s.game;
+  if (g.ReplayingHistory == "Y") return;
+  StorePlayInFilm(s);
+  ++g.PlayHistoryCount;
+  std::fill_n(g.LineBallSpot.begin(), 26, Game::kNoBallSpot);
+}
+
+void StorePlayInFilm(Session& s) {
+  Game& g = s.game;
+  if (g.ReplayingHistory == "Y" || g.NetClient == "Y") return;
+  if (g.FilmPlayCount < 1 || g.FilmPlayCount > kFilmCapacity) return;
+  FilmPlay& film = g.GameFilm[static_cast<size_t>(g.FilmPlayCount)];
+  film.LineCount = static_cast<uint8_t>(std::clamp(g.PbpLineCount, 0, 255));
+  film.VisitorName = FixedText(s.slots.SlotTeams[1].City.substr(0, kFilmCityWidth), kFilmCityWidth);
+  film.HomeName = FixedText(s.slots.SlotTeams[2].City.substr(0, kFilmCityWidth), kFilmCityWidth);
+  for (size_t line = 1; line <= film.Lines.size(); ++line) {
+    const bool written = line <= static_cast<size_t>(std::max(g.PbpLineCount, 0)) && line < g.PbpLines.size();
+    film.Lines[line - 1] = FixedText(written ? g.PbpLines[line] : std::string(), kFilmLineWidth);
+  }
+}
+
+}  // namespace huddle

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+namespace huddle {
+
+struct Session;
+
+// The narration of a resolved play, as every play resolver calls it: composing the lines of the
+// play (and the few facts the narration decides for the engine), the colour commentary after it,
+// and showing the play, which also stores it in the game film and the play history.
+class PlayNarrator {
+ public:
+  virtual ~PlayNarrator() = default;
+
+  // Draws the play's phrases (DrawnPhrases), sets the names the lines and later steps read
+  // (BallCarrierName, PasserName, ...) and writes the narration lines of the play.
+  virtual void BuildPlayDescription(Session& session) = 0;
+  // Appends remarks on trick plays and milestones to the narration lines.
+  virtual void ColorCommentary(Session& session) = 0;
+  // Shows the play's lines and stores them in the current film entry; the play joins the play
+  // history (PlayHistoryCount goes up).
+  virtual void ShowPlayByPlay(Session& session) = 0;
+};
+
+// The ladder's second receiver is drawn among formation slots 1..5 at most this many times; a
+// formation where that slot is hard to hit falls back to the first slot that qualifies.
+inline constexpr int32_t kMaxLadderDraws = 1000;
+
+// Narration without lines, until the narration of every play is built: it sets the names and
+// phrases the engine reads, draws the ladder's second receiver (a fact the statistics count), and
+// keeps the film entry and the play history as the show does. It writes no lines and decides no
+// other narration fact (no scramble, carom, returned missed kick or fair catch).
+class StandInNarrator final : public PlayNarrator {
+ public:
+  void BuildPlayDescription(Session& session) override;
+  void ColorCommentary(Session& session) override;
+  void ShowPlayByPlay(Session& session) override;
+};
+
+// The film entry of the current play (GameFilm entry FilmPlayCount) takes the play's narration:
+// the line count (held to a byte), the first 15 characters of both cities and lines 1..20 cut or
+// padded to 40 characters. Nothing without a current entry, while an earlier play is shown again,
+// or on the joining computer of a network game.
+void StorePlayInFilm(Session& session);
+
+}  // namespace huddle
