@@ -650,6 +650,20 @@ struct Game {
 
   // ---- Run and pass resolution -------------------------------------------------------------
   std::string BallDefenderName;  // the interceptor's last name for the narration
+
+  // ---- Play statistics ---------------------------------------------------------------------
+  // The lineup part of the host's statistics update, filled when a play is counted on a hosting
+  // computer: the sides and formations as the play was counted and the roster indexes in slots
+  // 1..11 (element 0 unused) of the offence's and the defence's formations.
+  struct StatUpdateLineup {
+    uint8_t OffenseSide = 0;
+    uint8_t DefenseSide = 0;
+    uint8_t OffenseFormation = 0;
+    uint8_t DefenseFormation = 0;
+    std::array<uint8_t, 12> OffensePlayers{};
+    std::array<uint8_t, 12> DefensePlayers{};
+  };
+  StatUpdateLineup UpdateBuffer;
 };
 
 }  // namespace huddle

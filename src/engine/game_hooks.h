@@ -85,6 +85,9 @@ class GameHooks {
   virtual void SendGameDone() = 0;
   virtual void ShowGameOver() = 0;
   virtual void ReportGameEndFailure(const std::string& step, const std::string& detail) = 0;
+  // On a hosting computer, after a counted play: completes the statistics update (the lineup part
+  // is in UpdateBuffer) and sends it to the peer.
+  virtual void SendStatUpdate(const Game& game) = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
@@ -123,6 +126,7 @@ class QuietHooks : public GameHooks {
   void SendGameDone() override {}
   void ShowGameOver() override {}
   void ReportGameEndFailure(const std::string&, const std::string&) override {}
+  void SendStatUpdate(const Game&) override {}
 };
 
 }  // namespace huddle
