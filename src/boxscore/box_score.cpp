@@ -12,13 +12,10 @@ namespace huddle {
 
 using box::kRosterSlots;
 using box::Line;
+using box::N;
 using box::OnTeam;
 
 namespace {
-
-std::string N(long long value) {
-  return std::to_string(value);
-}
 
 // A line the figures of set 3 cannot hold in one game, or of any set cannot hold at all.
 bool LooksCorrupt(const StatLine& s, int set) {

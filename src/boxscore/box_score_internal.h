@@ -21,6 +21,11 @@ inline bool OnTeam(const TeamSlots& slots, int side, int player, int team) {
   return slots.SlotPlayers[static_cast<size_t>(side)][static_cast<size_t>(player)].Team == team;
 }
 
+// A whole number as digits, without blanks.
+inline std::string N(long long value) {
+  return std::to_string(value);
+}
+
 // `part` / `whole`, 0 when `whole` is 0.
 inline double Ratio(double part, double whole) {
   return whole != 0 ? part / whole : 0.0;

@@ -9,13 +9,10 @@ namespace huddle {
 
 using box::kRosterSlots;
 using box::Line;
+using box::N;
 using box::OnTeam;
 
 namespace {
-
-std::string N(long long value) {
-  return std::to_string(value);
-}
 
 // One section: where its players come from, what an entry shows and where its lines break.
 struct Section {

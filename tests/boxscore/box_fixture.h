@@ -199,4 +199,17 @@ inline std::string Columns(const std::string& line, size_t from, size_t to) {
   return padded.substr(from - 1, to - from + 1);
 }
 
+// The lines after the first line `isHeading` accepts, up to the next blank line.
+template <class IsHeading>
+std::vector<std::string> RowsUnder(const std::vector<std::string>& lines, IsHeading isHeading) {
+  std::vector<std::string> rows;
+  bool in = false;
+  for (const std::string& line : lines) {
+    if (in && Trim(line).empty()) break;
+    if (in) rows.push_back(line);
+    if (!in && isHeading(line)) in = true;
+  }
+  return rows;
+}
+
 }  // namespace huddle::test

@@ -221,5 +221,33 @@ TEST_F(HeaderFixture, InjuryLineTable) {
   }
 }
 
+TEST_F(HeaderFixture, FixtureGame) {
+  const std::vector<std::string> expected{
+      "12-14-2026 Mile High Field  Temp:45 Wind:5-10    Line:Denver by 3  MVP:Grant",
+      "",
+      "2006 Dallas (5-3)                     7   3   0   7        17",
+      "2006 Denver (4-4-1)                   0  10   7   7        24",
+      "1st DAL Baker 5 run (Dunn kick)",
+      "2nd DEN Grant 12 run",
+      "",
+      "                   DAL        DEN",
+      "First Downs         18         21",
+      "Rushes           20-88     25-104",
+      "Passes       30-18-210  22-14-175",
+      "Sacked            2-13        1-6",
+      "Fumble               1          0",
+      "Penalties         6-45       4-30",
+      "Turnovers            2          0",
+      "Time             30:05      29:55",
+      "Third Down        5-12       6-11",
+      "Fourth Down        1-1        0-0",
+      "Net Offense        285        273",
+      "",
+      "Injuries: none",
+      "",
+  };
+  EXPECT_EQ(Print(), expected);
+}
+
 }  // namespace
 }  // namespace huddle

@@ -15,16 +15,9 @@ struct SideBySideFixture : ::testing::Test {
   }
   // The rows under the heading line of `title`, up to the next empty line.
   std::vector<std::string> Rows(const std::string& title) {
-    const auto lines = Print();
-    std::vector<std::string> rows;
-    bool in = false;
-    for (const std::string& line : lines) {
-      if (in && line.empty()) break;
-      if (in) rows.push_back(line);
-      if (!in && line.substr(0, title.size()) == title && Columns(line, 45, 44 + title.size()) == title)
-        in = true;
-    }
-    return rows;
+    return test::RowsUnder(Print(), [&](const std::string& line) {
+      return line.substr(0, title.size()) == title && Columns(line, 45, 44 + title.size()) == title;
+    });
   }
 };
 
@@ -112,6 +105,47 @@ TEST_F(SideBySideFixture, DefenseSortsByItsWeightedFigure) {
   const auto rows = Rows("Defense");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0], "Evans        9  1   0   2   1  0   0-0      Irwin        11  2   2   0   0  1  1-25");
+}
+
+TEST_F(SideBySideFixture, FixtureGame) {
+  const std::vector<std::string> expected{
+      "",
+      "",
+      "            < Dallas >                                   < Denver >",
+      "",
+      "Passing    Att Cmp Yds Sk 25 In Td  Rate    Passing     Att Cmp Yds Sk 25 In Td  Rate",
+      "Adams       30  18 210  2  2  1  1  78.5    Fox          22  14 175  1  1  0  2 118.6",
+      "",
+      "Rushing    Att Yds  Ave FD 10 Lg TD         Rushing     Att Yds  Ave FD 10 Lg TD",
+      "Baker       18  82  4.6  4  2 14  1         Grant        25 104  4.2  6  3 22  1",
+      "Adams        2   6  3.0  0  0  5  0                      25 104  4.2  0  0  0  0",
+      "            20  88  4.4  0  0  0  0         ",
+      "",
+      "Receiving   No Dp Yds  Ave FD 25 Lg TD      Receiving    No Dp Yds  Ave FD 25 Lg TD",
+      "Clarkson-Sm 14  1 180 12.9  8  2 31  1      Hill         14  0 175 12.5  7  1 40  2",
+      "Baker        4  0  30  7.5  1  0 12  0      ",
+      "",
+      "Fumbles       No Rec TD                     Fumbles        No Rec TD",
+      "Adams          1   0  0                     ",
+      "Evans          0   1  0                     ",
+      "",
+      "Kick Returns  No Yds  Ave  Lg TD            Kick Returns   No Yds  Ave  Lg TD",
+      "Baker          4  88 22.0  31  0            Grant           3  61 20.3  25  0",
+      "",
+      "Punt Returns  No Fc Yds  Ave  Lg TD         Punt Returns   No Fc Yds  Ave  Lg TD",
+      "Clarkson-Sm    2  0  15  7.5  11  0         Hill            1  0   4  4.0   4  0",
+      "",
+      "Kicking         Fg  Lg   Xp  Pts            Kicking          Fg  Lg   Xp  Pts",
+      "Dunn           1-2  38  2-2    5            ",
+      "",
+      "Punting       No Yds  Ave Tb 20 Bk Lg       Punting        No Yds  Ave Tb 20 Bk Lg",
+      "Dunn           4 170 42.5  0  1  0 52       ",
+      "",
+      "Defense    Tkl Sk Def Stf Hur FF   INT      Defense     Tkl Sk Def Stf Hur FF   INT",
+      "Evans        9  1   0   2   1  0   0-0      Irwin        11  2   2   0   0  1  1-25",
+  };
+  EXPECT_EQ(Print(), expected);
+  EXPECT_EQ(s.game.StatSet, kGameStats);
 }
 
 }  // namespace

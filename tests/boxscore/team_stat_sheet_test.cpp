@@ -26,14 +26,8 @@ struct SheetFixture : ::testing::Test {
   }
   // The lines after the line that begins with `heading`, up to the next empty line.
   std::vector<std::string> After(const std::string& heading, int set = kGameStats) {
-    std::vector<std::string> rows;
-    bool in = false;
-    for (const std::string& line : Print(set)) {
-      if (in && Trim(line).empty()) break;
-      if (in) rows.push_back(line);
-      if (line.substr(0, heading.size()) == heading) in = true;
-    }
-    return rows;
+    return test::RowsUnder(
+        Print(set), [&](const std::string& line) { return line.substr(0, heading.size()) == heading; });
   }
 };
 
@@ -180,6 +174,51 @@ TEST_F(SheetFixture, InterceptionsAndTheirTeamRow) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], "Hawk       2  45 22.5  40  1");
   EXPECT_EQ(rows[1], "           2  45 22.5  40  1");
+}
+
+TEST(TeamStatSheet, FixtureGameVisitor) {
+  Session s;
+  test::BuildFixtureGame(s);
+  const std::vector<std::string> expected{
+      "",
+      "2006 Dallas Cowhands",
+      "",
+      "Rushing    Att  Yds  Ave 10  FD Lg TD  Receiving   Rec Dp  Yds  Ave 25  FD Lg TD",
+      "R. Baker    18   82  4.6  2   4 14  1  Clarkson-S   14  1  180 12.9  2   8 31  1",
+      "T. Adams     2    6  3.0  0   0  5  0  Baker         4  0   30  7.5  0   1 12  0",
+      "            20   88  4.4  2   4 14  1               18  1  210 11.7  2   9 31  1",
+      "",
+      "",
+      "Passing     Att Cmp    C%  Yds  Ave  Lg  Bd 25  In    I%   Sk  TD   TD%  Rate",
+      "T. Adams     30  18  60.0  210 11.7  31   0  2   1   3.3    2   1   3.3  78.5",
+      "             30  18  60.0  210 11.7  31   0  2   1   3.3    2   1   3.3  78.5",
+      "",
+      "Kicking      XPA XPM   XP%  FGA FGM   FG%    40+   50+   Lg   Pts",
+      "K. Dunn        2   2 100.0    2   1  50.0    0.0   0.0   38     5",
+      "",
+      "Punting        No Yards  Lg TB BK 20   Ret  Yds    Net   Gross",
+      "K. Dunn         4   170  52  0  0  1     0    0   42.5    42.5",
+      "",
+      "Kick Returns  No Yards  Ave   Lg TD      Punt Returns No FC Yds  Ave  Lg TD",
+      "R. Baker       4    88  22.0  31  0      J. Clarkso    2  0    15  7.5  11  0",
+      "               4    88  22.0  31  0                    2  0    15  7.5  11  0",
+      "",
+      "Fumbles                                                                        ",
+      "T. Adams  1",
+      "",
+      "Sacks        Hurries      Stuffs       Deflections  Forced Fmb   Fumble Rec",
+      "M. Evans  1  M. Evans  1  M. Evans  2                            M. Evans  1",
+      "",
+      "Tackles                                                                        ",
+      "M. Evans   9",
+      "",
+      "Ints      No Yds  Ave  Lg TD",
+      "           0   0  0.0   0  0",
+      "",
+  };
+  EXPECT_EQ(
+      test::Written([&](ReportText& out) { PrintTeamStatSheet(s, out, 1, test::kVisitorTeam, kGameStats); }),
+      expected);
 }
 
 }  // namespace

@@ -9,16 +9,9 @@ std::vector<std::string> Print(Session& s) {
   return test::Written([&](ReportText& out) { PrintTraditionalBox(s, out); });
 }
 
-// The two lines (or more, with continuation lines) of `side`'s entries in section `title`.
+// The lines of both sides in section `title`.
 std::vector<std::string> SectionLines(const std::vector<std::string>& lines, const std::string& title) {
-  std::vector<std::string> section;
-  bool in = false;
-  for (const std::string& line : lines) {
-    if (in && line.empty()) break;
-    if (in) section.push_back(line);
-    if (line == title) in = true;
-  }
-  return section;
+  return test::RowsUnder(lines, [&](const std::string& line) { return line == title; });
 }
 
 TEST(TraditionalBox, FixtureGame) {

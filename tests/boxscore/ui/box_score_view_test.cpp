@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <regex>
 
-#include "../box_fixture.h"
+#include "boxscore/box_fixture.h"
 #include "season/ui/stat_report.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
