@@ -102,21 +102,34 @@ double RoundTenth(double x) {
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
-  if (pattern.find('.') != std::string_view::npos) {
-    const double tenths = std::floor(10.0 * value + 0.5 + 1e-9);
-    const auto whole = static_cast<long long>(std::trunc(tenths / 10.0));
-    auto fraction = static_cast<long long>(std::fabs(std::fmod(tenths, 10.0)));
-    std::string text = (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
-    return text + "." + std::to_string(fraction);
+  const size_t point = pattern.find('.');
+  if (point != std::string_view::npos) {
+    // Decimals rounded with halves up (as RoundTenth); the whole part is left out when it is 0 and
+    // the pattern has no 0 before the point (".500").
+    const size_t decimals = pattern.size() - point - 1;
+    long long scale = 1;
+    for (size_t i = 0; i < decimals; ++i) scale *= 10;
+    const double units = std::floor(static_cast<double>(scale) * value + 0.5 + 1e-9);
+    const bool negative = units < 0;
+    const auto magnitude = static_cast<long long>(std::fabs(units));
+    const long long whole = magnitude / scale;
+    std::string fraction = std::to_string(magnitude % scale);
+    fraction.insert(0, decimals - fraction.size(), '0');
+    const bool showWhole = whole != 0 || pattern.substr(0, point).find('0') != std::string_view::npos;
+    return (negative ? "-" : "") + (showWhole ? std::to_string(whole) : "") + "." + fraction;
   }
   // Halves to the even neighbour, as RoundHalfEven, without its int32_t range.
   double rounded = std::round(value);
   if (std::fabs(value - std::trunc(value)) == 0.5) rounded = 2.0 * std::round(value / 2.0);
   const auto whole = static_cast<long long>(rounded);
-  if (pattern.find(',') == std::string_view::npos) return std::to_string(whole);
-  // The long grouped patterns have no zero digit: a zero is written as nothing.
+  // A pattern without a 0 digit ("###", "##,###,###") writes a zero as nothing.
   if (pattern.find('0') == std::string_view::npos && whole == 0) return "";
+  if (pattern.find(',') == std::string_view::npos) return std::to_string(whole);
   return Grouped(std::to_string(whole));
+}
+
+std::string NumberAlone(long long value) {
+  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
 }
 
 }  // namespace huddle

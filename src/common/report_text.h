@@ -46,10 +46,17 @@ int32_t ReadTypedWhole(std::string_view text);
 // that are exact halves in decimal land a little below .5 in binary.
 double RoundTenth(double x);
 
-// A number written with one of the digit patterns of lists and reports: "#0", "##0", "###0" (a
-// whole number), "#0.0", "##0.0" (one decimal, halves up as RoundTenth), "##,##0" (grouped by
-// thousands) and "##,###,###", "###,###,###" (grouped; 0 is written as nothing). No padding: the
-// caller right-aligns. Whole-number patterns round halves to the even neighbour.
+// A number written with a picture pattern of lists and reports: 0 a digit always shown, # a digit
+// shown only when significant, "," grouping by thousands, "." the decimal point. Whole-number
+// patterns ("0", "#0", "##0", "###0", "###", "#,###,##0", "##,###,###") round halves to the even
+// neighbour; a pattern without any 0 ("###", "##,###,###") writes 0 as nothing. Patterns with a
+// point ("#0.0", "##0.0", "#.000", "#.##0") round to the decimals shown with halves up (as
+// RoundTenth), every decimal place written; a pattern with no 0 before the point leaves out a
+// whole part of 0 (0.5 with "#.000" is ".500"). No padding: the caller right-aligns.
 std::string FormatNumber(double value, std::string_view pattern);
+
+// A number written by itself in a report line: a blank in the place of its sign ("-" when
+// negative) and a blank after it (5 is " 5 ", -5 is "-5 ").
+std::string NumberAlone(long long value);
 
 }  // namespace huddle

@@ -690,6 +690,12 @@ struct Game {
     std::array<uint8_t, 12> DefensePlayers{};
   };
   StatUpdateLineup UpdateBuffer;
+
+  // ---- Box-score heading -------------------------------------------------------------------
+  // The pre-game betting line the heading shows: points the favourite is favoured by and the
+  // favoured side (1 visitor, 2 home, 0 none).
+  int32_t PointSpread = 0;
+  int32_t SpreadFavorite = 0;
 };
 
 }  // namespace huddle

@@ -84,9 +84,26 @@ TEST(ReportText, WritesDigitPatterns) {
       {127.08, "##0.0", "127.1"},
       {0, "##0.0", "0.0"},
       {-12, "#0", "-12"},
+      {0, "###", ""},
+      {7, "###", "7"},
+      {0, "0", "0"},
+      {0.5, "#.000", ".500"},
+      {1, "#.000", "1.000"},
+      {0.3334, "#.##0", ".333"},
+      {0.0625, "#.##0", ".063"},
+      {-0.5, "#.000", "-.500"},
+      {2.25, "#0.0", "2.3"},
+      {0, "#,###,##0", "0"},
+      {1234567, "#,###,##0", "1,234,567"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
+TEST(ReportText, WritesANumberAloneWithSignPlaceAndTrailingBlank) {
+  EXPECT_EQ(NumberAlone(5), " 5 ");
+  EXPECT_EQ(NumberAlone(-5), "-5 ");
+  EXPECT_EQ(NumberAlone(0), " 0 ");
 }
 
 }  // namespace

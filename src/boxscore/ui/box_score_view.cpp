@@ -1,0 +1,20 @@
+#include "boxscore/ui/box_score_view.h"
+
+#include <QDate>
+
+#include "common/session.h"
+#include "season/ui/report_output_switch.h"
+
+namespace huddle {
+
+std::string BoxScoreToday() {
+  return QDate::currentDate().toString("MM-dd-yyyy").toStdString();
+}
+
+void ShowBoxScoreReport(Session& session, QWidget* owner, const Report& report) {
+  if (report.lines.empty()) return;
+  PublishReport(session.setup, session.reports, report);
+  StatReportXXX(session, owner, true);
+}
+
+}  // namespace huddle
