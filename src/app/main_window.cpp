@@ -15,6 +15,7 @@
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
 #include "season/ui/schedule_menu.h"
+#include "teamreports/ui/fb_scout.h"
 #include "teams/ui/player_card_window.h"
 #include "teams/ui/team_menu_window.h"
 
@@ -47,6 +48,10 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     if (teamMenu_ == nullptr) {
       RosterOpeners openers;
       AddPlayerCardOpener(openers, session_, [this] { return teamMenu_ ? teamMenu_->rosterWindow() : nullptr; });
+      openers["TENDENCIES"] = [this] {
+        RosterWindow* roster = teamMenu_ ? teamMenu_->rosterWindow() : nullptr;
+        OpenScoutReport(session_, roster != nullptr ? roster->slot() : 1, roster);
+      };
       teamMenu_ = new TeamMenuWindow(session_, openers, this);
     }
     teamMenu_->exec();
@@ -69,6 +74,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   session_.reports.PaintNews = [this] { update(); };
   AddDraftMenu();
   AddStatsMenus();
+  AddTeamAnalysisMenus();
   new NetPlayController(session_, this, this);
 }
 

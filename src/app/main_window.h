@@ -28,6 +28,8 @@ class MainWindow : public QMainWindow {
   // The leaders window, league awards and the records editor (main_window_stats.cpp).
   void AddStatsMenus();
   void OpenLeaders();
+  // The formation analyses of the Reports menu (main_window_team_reports.cpp).
+  void AddTeamAnalysisMenus();
 
   Session& session_;
   QPointer<TeamMenuWindow> teamMenu_;
