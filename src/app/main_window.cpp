@@ -48,10 +48,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     if (teamMenu_ == nullptr) {
       RosterOpeners openers;
       AddPlayerCardOpener(openers, session_, [this] { return teamMenu_ ? teamMenu_->rosterWindow() : nullptr; });
-      openers["TENDENCIES"] = [this] {
-        RosterWindow* roster = teamMenu_ ? teamMenu_->rosterWindow() : nullptr;
-        OpenScoutReport(session_, roster != nullptr ? roster->slot() : 1, roster);
-      };
+      AddScoutOpener(openers, session_, [this] { return teamMenu_ ? teamMenu_->rosterWindow() : nullptr; });
       teamMenu_ = new TeamMenuWindow(session_, openers, this);
     }
     teamMenu_->exec();

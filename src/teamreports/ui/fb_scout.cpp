@@ -17,6 +17,7 @@
 #include "common/session.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
+#include "teams/ui/roster_window.h"
 
 namespace huddle {
 namespace {
@@ -181,6 +182,14 @@ void OpenScoutReport(Session& session, int slot, QWidget* owner) {
   if (window == nullptr) window = new FBScout(session, owner);
   window->exec();
   if (owner == nullptr) delete window;
+}
+
+void AddScoutOpener(std::map<std::string, std::function<void()>>& openers, Session& session,
+                    std::function<RosterWindow*()> roster) {
+  openers["TENDENCIES"] = [&session, roster = std::move(roster)] {
+    RosterWindow* window = roster ? roster() : nullptr;
+    OpenScoutReport(session, window != nullptr ? window->slot() : 1, window);
+  };
 }
 
 }  // namespace huddle

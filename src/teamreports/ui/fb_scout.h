@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "teamreports/scouting_report.h"
 
@@ -12,6 +15,7 @@ class QTableWidget;
 namespace huddle {
 
 struct Session;
+class RosterWindow;
 
 // The scouting report of the team in the session's TeamSlot: its play-calling tendencies on
 // offence and defence under four filters per side, with View/Print through the report output.
@@ -57,5 +61,14 @@ class FBScout : public QDialog {
 // Shows the scouting report of team slot `slot` (1 or 2) modally; the window is kept as a child
 // of `owner` between openings. Sets the session's TeamSlot to `slot`.
 void OpenScoutReport(Session& session, int slot, QWidget* owner = nullptr);
+
+}  // namespace huddle
+
+namespace huddle {
+
+// The roster window's "S&cout" item: the scouting report of the roster's team slot, over the
+// roster window that `roster` names.
+void AddScoutOpener(std::map<std::string, std::function<void()>>& openers, Session& session,
+                    std::function<RosterWindow*()> roster);
 
 }  // namespace huddle

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 #include "season/report_output.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "teams/ui/roster_window.h"
 
 namespace huddle {
 namespace {
@@ -110,6 +112,27 @@ TEST_F(FBScoutTest, GridsFiltersAndViewPrint) {
     EXPECT_EQ(page->findChild<QListWidget*>("DownList")->currentRow(), 3);
     EXPECT_EQ(Cell(Grid(w, "OffGrid"), 16, 0), "Total Plays: 1");
   });
+}
+
+TEST_F(FBScoutTest, RosterScoutItemOpensTheReportOfItsSlot) {
+  Log();
+  session.game.ScreenMode = "ROSTER";
+  RosterOpeners openers;
+  RosterWindow* shownRoster = nullptr;
+  AddScoutOpener(openers, session, [&] { return shownRoster; });
+  RosterWindow roster(session, 2, openers);
+  shownRoster = &roster;
+  session.game.TeamSlot = 1;
+  bool shown = false;
+  test::OnNextModal([&](QWidget& w) {
+    shown = true;
+    EXPECT_EQ(w.parentWidget(), &roster);
+    EXPECT_EQ(Cell(Grid(w, "OffGrid"), 16, 0), "Total Plays: 3");
+    w.findChild<QPushButton*>("Command1")->click();
+  });
+  roster.findChild<QAction*>("TENDENCIES")->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(session.game.TeamSlot, 2);
 }
 
 }  // namespace
