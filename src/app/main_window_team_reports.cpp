@@ -12,10 +12,12 @@ void MainWindow::AddTeamAnalysisMenus() {
   QMenu* ratings = SubMenu(TopMenu("REPORTS", "&Reports"), "TEAMRATINGPOINTS", "&Team Rating Analysis");
   QAction* offense = ratings->addAction("&Offense");
   offense->setObjectName("OFFENSIVEANAL");
-  connect(offense, &QAction::triggered, this, [this] { OpenFormationAnalysis(session_, AnalysisSide::Offense, this); });
+  connect(offense, &QAction::triggered, this,
+          [this] { OpenFormationAnalysis(session_, AnalysisSide::Offense, this); });
   QAction* defense = ratings->addAction("&Defense");
   defense->setObjectName("DEFENSIVEANAL");
-  connect(defense, &QAction::triggered, this, [this] { OpenFormationAnalysis(session_, AnalysisSide::Defense, this); });
+  connect(defense, &QAction::triggered, this,
+          [this] { OpenFormationAnalysis(session_, AnalysisSide::Defense, this); });
 }
 
 }  // namespace huddle

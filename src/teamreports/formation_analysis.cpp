@@ -15,12 +15,14 @@ namespace huddle {
 namespace {
 
 const std::vector<AnalysisColumn> kOffenseColumns = {
-    {1200, "Offense", false}, {450, "Run", false},  {450, "Pass", false}, {650, "Passing", true},
-    {500, "Rush", false},     {500, "Ave", true},   {500, "Rec", false},  {500, "Ave", true},
-    {3800, "Star Offensive Linemen", false}};
+    {1200, "Offense", false}, {450, "Run", false},  {450, "Pass", false},
+    {650, "Passing", true},   {500, "Rush", false}, {500, "Ave", true},
+    {500, "Rec", false},      {500, "Ave", true},   {3800, "Star Offensive Linemen", false}};
 const std::vector<AnalysisColumn> kDefenseColumns = {
-    {1200, "Defense", false}, {500, "Tot", false}, {500, "Run", false}, {500, "Pass", false},
-    {500, "Rush", false},     {500, "Int", false}, {500, "Sk", false},  {8500, "Star Defensive Players", false}};
+    {1200, "Defense", false}, {500, "Tot", false},
+    {500, "Run", false},      {500, "Pass", false},
+    {500, "Rush", false},     {500, "Int", false},
+    {500, "Sk", false},       {8500, "Star Defensive Players", false}};
 
 std::string StarEntry(const TeamSlots& slots, int slot, int player, int rating) {
   return std::string(RTrim(slots.SlotPlayers[slot][static_cast<size_t>(player)].ShortName)) + "(" +
@@ -57,7 +59,8 @@ FormationFigures OffenseFormationFigures(const TeamSlots& slots, int slot, int f
     if (star > 8) stars += StarEntry(slots, slot, p, star);
   }
   const int quarterback = lineup[kQuarterbackSlot];
-  const double passing = quarterback == 0 ? 0.0 : ComputePasserRating(stats[static_cast<size_t>(quarterback)]);
+  const double passing =
+      quarterback == 0 ? 0.0 : ComputePasserRating(stats[static_cast<size_t>(quarterback)]);
   return {{static_cast<double>(run), static_cast<double>(pass), passing, static_cast<double>(rushes),
            static_cast<double>(rushYards) / static_cast<double>(rushes + 1), static_cast<double>(receptions),
            static_cast<double>(receivingYards) / static_cast<double>(receptions + 1)},
@@ -86,7 +89,8 @@ FormationFigures DefenseFormationFigures(const TeamSlots& slots, int slot, int f
           stars};
 }
 
-void AddAnalysisTeam(FormationAnalysis& analysis, const TeamSlots& slots, int location, const std::string& city) {
+void AddAnalysisTeam(FormationAnalysis& analysis, const TeamSlots& slots, int location,
+                     const std::string& city) {
   AnalysisTeam team{location, city, {FormationFigures{}}};
   for (int f = 1; f <= AnalysisFormations(analysis.Side); ++f)
     team.Formations.push_back(analysis.Side == AnalysisSide::Offense ? OffenseFormationFigures(slots, 1, f)
@@ -122,7 +126,9 @@ void RankAnalysis(FormationAnalysis& analysis, int column) {
   const int stars = static_cast<int>(AnalysisColumns(analysis.Side).size()) - 1;
   if (column < 1 || column >= stars) return;
   const auto figure = [&](size_t row) {
-    return analysis.Teams[row].Formations[static_cast<size_t>(analysis.Formation)].Values[static_cast<size_t>(column - 1)];
+    return analysis.Teams[row]
+        .Formations[static_cast<size_t>(analysis.Formation)]
+        .Values[static_cast<size_t>(column - 1)];
   };
   for (size_t k = 0; k < analysis.Teams.size(); ++k)
     for (size_t i = k; i < analysis.Teams.size(); ++i)
@@ -139,7 +145,8 @@ std::vector<std::vector<std::string>> AnalysisGrid(const FormationAnalysis& anal
     std::vector<std::string>& row = grid.emplace_back();
     row.push_back(team.City);
     for (size_t i = 0; i < f.Values.size(); ++i)
-      row.push_back(columns[i + 1].Real ? FormatNumber(f.Values[i], "##0.0") : FormatNumber(f.Values[i], "##0"));
+      row.push_back(columns[i + 1].Real ? FormatNumber(f.Values[i], "##0.0")
+                                        : FormatNumber(f.Values[i], "##0"));
     row.push_back(f.Stars);
   }
   return grid;

@@ -40,7 +40,7 @@ FormationFigures DefenseFormationFigures(const TeamSlots& slots, int slot, int f
 
 struct AnalysisTeam {
   int Location = 0;
-  std::string City;                         // as the city list keeps it
+  std::string City;                          // as the city list keeps it
   std::vector<FormationFigures> Formations;  // 1..12 or 1..15 (0 unused)
 };
 
@@ -53,7 +53,8 @@ struct FormationAnalysis {
 };
 
 // Adds the team loaded in slot 1 as the next row.
-void AddAnalysisTeam(FormationAnalysis& analysis, const TeamSlots& slots, int location, const std::string& city);
+void AddAnalysisTeam(FormationAnalysis& analysis, const TeamSlots& slots, int location,
+                     const std::string& city);
 
 // Recomputes everything: every location selected in the session's report scope whose city is not
 // blank is loaded into slot 1 in turn, its lineups rebuilt, and added. `progress(done, total)` is

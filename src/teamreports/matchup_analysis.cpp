@@ -60,16 +60,21 @@ void TempCover(const TeamSlots& slots, const Tables& tables, int cornerbackSwap,
   }
   ExchangeDescending(s.TempReceivers, s.TempReceiverValues);
 
-  const int count = std::clamp(tables.FormationReceivers[of] - tables.FormationDefensiveBacks[df] + 12, 8, 10);
+  const int count =
+      std::clamp(tables.FormationReceivers[of] - tables.FormationDefensiveBacks[df] + 12, 8, 10);
   const int front = tables.FormationLinemen[df] + tables.FormationLinebackers[df];
   for (int k = 1; k <= std::min(count, kFormationSlots); ++k) {
     const int p = defense[k];
     const std::string_view position = Trim(tables.DefenseSlotPositions[k][df]);
     int value = 0;
-    if (position == "CB") value = 400;
-    else if (position == "DB") value = 300;
-    else if (position == "S") value = 200;
-    else if (IsOneOf(position, {"OLB", "ILB", "LB"})) value = 100;
+    if (position == "CB")
+      value = 400;
+    else if (position == "DB")
+      value = 300;
+    else if (position == "S")
+      value = 200;
+    else if (IsOneOf(position, {"OLB", "ILB", "LB"}))
+      value = 100;
     if (value > 0) value += Ratings(slots, s.TempDefenseSide, p).PassDefense;
     if (k == front + 1 || k == front + 2) value += 1000;
     s.TempDefenders[k] = p;
@@ -113,10 +118,11 @@ MatchupGrids MatchupGridTexts(const TeamSlots& slots, const Tables& tables, int 
   }
 
   g.Zone.push_back({"Zone", "Success"});
-  const std::array<std::pair<const char*, double>, 4> zones = {{{"Average Zone", pass},
-                                                                {"Short Zone", pass + u.ShortZoneCoverage[ds][df]},
-                                                                {"Medium Zone", pass + u.MediumZoneCoverage[ds][df]},
-                                                                {"Long Zone", pass + u.DeepZoneCoverage[ds][df]}}};
+  const std::array<std::pair<const char*, double>, 4> zones = {
+      {{"Average Zone", pass},
+       {"Short Zone", pass + u.ShortZoneCoverage[ds][df]},
+       {"Medium Zone", pass + u.MediumZoneCoverage[ds][df]},
+       {"Long Zone", pass + u.DeepZoneCoverage[ds][df]}}};
   for (const auto& [label, v] : zones) g.Zone.push_back({label, MatchupRatingWord((35 - v) / 4 + 5)});
 
   const double b = u.OffenseRunBlocking[os][of] + 28.0 - u.DefenseVsRun[ds][df];
@@ -126,15 +132,15 @@ MatchupGrids MatchupGridTexts(const TeamSlots& slots, const Tables& tables, int 
   // Off tackle to the right keeps its heavy weights as the run game has always had them; to the
   // left both shares take 0.05, as every other row weights blocking and defence alike.
   const std::array<std::pair<const char*, double>, 10> runs = {{{"Average Run", b},
-                                                               {"Draw/Dive", b + 0.08 * m},
-                                                               {"Trap-Left", b + 0.05 * m + 0.03 * l},
-                                                               {"Trap-Right", b + 0.05 * m + 0.03 * r},
-                                                               {"Off Tackle-L", b + 0.04 * m + 0.05 * l},
-                                                               {"Off Tackle-R", b + 0.5 * m + 0.7 * r},
-                                                               {"Sweep-L", b + 0.07 * l},
-                                                               {"Sweep-R", b + 0.07 * r},
-                                                               {"Pitch-L", b + 0.09 * l},
-                                                               {"Pitch-R", b + 0.09 * r}}};
+                                                                {"Draw/Dive", b + 0.08 * m},
+                                                                {"Trap-Left", b + 0.05 * m + 0.03 * l},
+                                                                {"Trap-Right", b + 0.05 * m + 0.03 * r},
+                                                                {"Off Tackle-L", b + 0.04 * m + 0.05 * l},
+                                                                {"Off Tackle-R", b + 0.5 * m + 0.7 * r},
+                                                                {"Sweep-L", b + 0.07 * l},
+                                                                {"Sweep-R", b + 0.07 * r},
+                                                                {"Pitch-L", b + 0.09 * l},
+                                                                {"Pitch-R", b + 0.09 * r}}};
   g.Run.push_back({"Play", "Adj", "Success"});
   for (const auto& [label, x] : runs)
     g.Run.push_back({label, FormatNumber((x - 34.5) * 0.1, "#0.0"), MatchupRatingWord((x - 34.5) / 4 + 5)});
@@ -145,8 +151,8 @@ MatchupGrids DisplayData(Session& session, MatchupState& state) {
   session.game.TeamSlot = session.game.OffenseSide;
   ComputeUnitRatings(session.slots, session.tables, session.game.OffenseSide);
   const int defense = state.TempOffenseSide == 1 ? 2 : 1;
-  return MatchupGridTexts(session.slots, session.tables, session.game.CornerbackSwap[static_cast<size_t>(defense)],
-                          state);
+  return MatchupGridTexts(session.slots, session.tables,
+                          session.game.CornerbackSwap[static_cast<size_t>(defense)], state);
 }
 
 }  // namespace huddle

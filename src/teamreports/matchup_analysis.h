@@ -18,8 +18,8 @@ struct TeamSlots;
 struct Tables;
 
 inline constexpr std::array<const char*, 11> MatchupRatingWords = {
-    "Very Poor-", "Very Poor", "Poor",      "Fair",      "Below Average", "Average",
-    "Above Average", "Good",  "Very Good", "Excellent", "Excellent+"};
+    "Very Poor-",    "Very Poor", "Poor",      "Fair",      "Below Average", "Average",
+    "Above Average", "Good",      "Very Good", "Excellent", "Excellent+"};
 
 // The word of a value: limited to 0..10, rounded half to even, looked up in MatchupRatingWords.
 std::string MatchupRatingWord(double x);
@@ -28,13 +28,13 @@ std::string MatchupRatingWord(double x);
 struct MatchupState {
   int TempOffenseSide = 1;
   int TempDefenseSide = 2;
-  int TempOffenseFormation = 1;  // 1..12
-  int TempDefenseFormation = 1;  // 1..15
-  std::array<int, 6> TempReceivers{};         // 1..5: roster indexes, best first after TempCover
+  int TempOffenseFormation = 1;        // 1..12
+  int TempDefenseFormation = 1;        // 1..15
+  std::array<int, 6> TempReceivers{};  // 1..5: roster indexes, best first after TempCover
   std::array<int, 6> TempReceiverValues{};
-  std::array<int, 12> TempDefenders{};        // 1..11
+  std::array<int, 12> TempDefenders{};  // 1..11
   std::array<int, 12> TempDefenderValues{};
-  PlayerValues<int> TempCoverMap{};           // by offensive roster index: the defender, 0 = none
+  PlayerValues<int> TempCoverMap{};  // by offensive roster index: the defender, 0 = none
 };
 
 // Assigns a man-to-man defender to each of the five receivers: receivers and the candidate

@@ -21,8 +21,8 @@ bool Passes(int position, int last, uint8_t field) {
 
 template <class Play>
 bool PassesFilters(const Play& play, const ScoutFilters& f, int formations) {
-  return Passes(f.Down, 4, play.Down) && Passes(f.ToGo, 5, play.ToGoBand) && Passes(f.Zone, 3, play.FieldZone) &&
-         Passes(f.Formation, formations, play.Formation);
+  return Passes(f.Down, 4, play.Down) && Passes(f.ToGo, 5, play.ToGoBand) &&
+         Passes(f.Zone, 3, play.FieldZone) && Passes(f.Formation, formations, play.Formation);
 }
 
 // "##0.0" right-aligned in 5 characters, cut to the last 5.
@@ -70,18 +70,19 @@ std::vector<ScoutRow> ScoutOffenseGrid(const ScoutOffenseLog& log, const ScoutFi
 
   std::vector<ScoutRow> grid(kGridRows);
   grid[0][0] = "Formation";
-  for (int f = 1; f <= 12; ++f) grid[f][0] = FormationCell(tables.OffenseFormationNames[f], formations[f], total);
+  for (int f = 1; f <= 12; ++f)
+    grid[f][0] = FormationCell(tables.OffenseFormationNames[f], formations[f], total);
   grid[16][0] = "Total Plays: " + std::to_string(total);
 
   grid[0][1] = "     Rushing " + Percent(runs, total);
   constexpr std::array<std::pair<const char*, int>, 8> kRuns = {{{"        Draw ", 1},
-                                                                  {"        Dive ", 2},
-                                                                  {"        Trap ", 3},
-                                                                  {"  Off Tackle ", 4},
-                                                                  {"       Sweep ", 5},
-                                                                  {"       Pitch ", 6},
-                                                                  {"       Trick ", 7},
-                                                                  {"        Misc ", 9}}};
+                                                                 {"        Dive ", 2},
+                                                                 {"        Trap ", 3},
+                                                                 {"  Off Tackle ", 4},
+                                                                 {"       Sweep ", 5},
+                                                                 {"       Pitch ", 6},
+                                                                 {"       Trick ", 7},
+                                                                 {"        Misc ", 9}}};
   for (size_t i = 0; i < kRuns.size(); ++i)
     grid[i + 1][1] = kRuns[i].first + Percent(kinds[kRuns[i].second], runDivisor);
   grid[10][1] = "   Direction";
@@ -91,23 +92,23 @@ std::vector<ScoutRow> ScoutOffenseGrid(const ScoutOffenseLog& log, const ScoutFi
 
   grid[0][2] = "    Passing " + Percent(passes, total);
   constexpr std::array<std::pair<const char*, int>, 7> kPasses = {{{"     Screen ", 21},
-                                                                    {"      Short ", 22},
-                                                                    {"     Medium ", 23},
-                                                                    {"       Long ", 24},
-                                                                    {"       Bomb ", 25},
-                                                                    {"      Trick ", 26},
-                                                                    {"       Misc ", 29}}};
+                                                                   {"      Short ", 22},
+                                                                   {"     Medium ", 23},
+                                                                   {"       Long ", 24},
+                                                                   {"       Bomb ", 25},
+                                                                   {"      Trick ", 26},
+                                                                   {"       Misc ", 29}}};
   for (size_t i = 0; i < kPasses.size(); ++i)
     grid[i + 1][2] = kPasses[i].first + Percent(kinds[kPasses[i].second], passDivisor);
   grid[9][2] = "     Patern ";
   constexpr std::array<std::pair<const char*, int>, 8> kRoutes = {{{"      Hitch ", 1},
-                                                                    {"      Slant ", 2},
-                                                                    {"        Out ", 3},
-                                                                    {"      Cross ", 4},
-                                                                    {"       Flat ", 5},
-                                                                    {"   Straight ", 6},
-                                                                    {"        Fly ", 7},
-                                                                    {"       Misc ", 9}}};
+                                                                   {"      Slant ", 2},
+                                                                   {"        Out ", 3},
+                                                                   {"      Cross ", 4},
+                                                                   {"       Flat ", 5},
+                                                                   {"   Straight ", 6},
+                                                                   {"        Fly ", 7},
+                                                                   {"       Misc ", 9}}};
   for (size_t i = 0; i < kRoutes.size(); ++i)
     grid[i + 10][2] = kRoutes[i].first + Percent(routes[kRoutes[i].second], passDivisor);
   return grid;
@@ -136,7 +137,8 @@ std::vector<ScoutRow> ScoutDefenseGrid(const ScoutDefenseLog& log, const ScoutFi
 
   std::vector<ScoutRow> grid(kGridRows);
   grid[0][0] = "Formation";
-  for (int f = 1; f <= 15; ++f) grid[f][0] = FormationCell(tables.DefenseFormationNames[f], formations[f], total);
+  for (int f = 1; f <= 15; ++f)
+    grid[f][0] = FormationCell(tables.DefenseFormationNames[f], formations[f], total);
   grid[17][0] = "Total Plays: " + std::to_string(total);
 
   constexpr std::array<const char*, 5> kCalls = {"        Basic ", "          Run ", "         Pass ",
@@ -145,7 +147,8 @@ std::vector<ScoutRow> ScoutDefenseGrid(const ScoutDefenseLog& log, const ScoutFi
   grid[7][1] = "     Coverage ";
   constexpr std::array<const char*, 6> kCoverages = {"  Zone-Normal ", "   Zone-Short ", "    Zone-Deep ",
                                                      "   Man-Normal ", "    Man-Tight ", "    Man-Loose "};
-  for (size_t c = 0; c < kCoverages.size(); ++c) grid[c + 8][1] = kCoverages[c] + Percent(coverages[c + 1], total);
+  for (size_t c = 0; c < kCoverages.size(); ++c)
+    grid[c + 8][1] = kCoverages[c] + Percent(coverages[c + 1], total);
 
   grid[1][2] = "        Blitz% " + Percent(blitzPlays, total);
   if (blitzPlays > 0) grid[2][2] = "  Ave Blitzers " + Figure(static_cast<double>(blitzers) / blitzPlays);
@@ -161,8 +164,8 @@ Report ScoutReport(const std::string& city, bool offense, const ScoutFilterTexts
   ReportText text;
   text.Put(city + " Scouting Report: " + (offense ? "Offense" : "Defense")).EndLine();
   text.EndLine();
-  text.Put("Down: " + filters.Down + "     " + "To Go: " + filters.ToGo + "     " + "Yards To Goal: " +
-           filters.Zone + "     " + "Formation: " + filters.Formation + "     ")
+  text.Put("Down: " + filters.Down + "     " + "To Go: " + filters.ToGo + "     " +
+           "Yards To Goal: " + filters.Zone + "     " + "Formation: " + filters.Formation + "     ")
       .EndLine();
   text.EndLine();
   // Columns 1 and 2 start at print columns 30 and 60; an empty cell adds no blanks.

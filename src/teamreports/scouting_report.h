@@ -28,8 +28,8 @@ struct ScoutFilters {
 inline constexpr std::array<const char*, 5> kScoutDownEntries = {"Any", "1st", "2nd", "3rd", "4th"};
 inline constexpr std::array<const char*, 6> kScoutToGoEntries = {
     "Any", "0 to 1 yards", "2 to 4 yards", "5 to 8 yards", "9 to 11 yards", "12+ yards"};
-inline constexpr std::array<const char*, 4> kScoutZoneEntries = {"Any", "To Opponents 30", "Inside Opponents 30",
-                                                                 "Inside Opponents 10"};
+inline constexpr std::array<const char*, 4> kScoutZoneEntries = {
+    "Any", "To Opponents 30", "Inside Opponents 30", "Inside Opponents 10"};
 inline constexpr const char* kNoMatchingPlays = "No Matching Plays";
 inline constexpr const char* kScoutReportKind = "TENDENCIES";
 

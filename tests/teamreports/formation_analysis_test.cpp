@@ -22,7 +22,7 @@ class FormationAnalysisTest : public ::testing::Test {
   StatLine& Real(int p) { return slots->SlotStats[kRealStats][1][static_cast<size_t>(p)]; }
   std::vector<std::string> OffenseRow() {
     FormationAnalysis analysis;
-  analysis.Side = AnalysisSide::Offense;
+    analysis.Side = AnalysisSide::Offense;
     AddAnalysisTeam(analysis, *slots, 7, "Town");
     return AnalysisGrid(analysis)[1];
   }
@@ -36,8 +36,8 @@ TEST_F(FormationAnalysisTest, BlockerIsAStarWhenHisRoundedMeanIsAboveEight) {
     std::string stars;
   };
   const Case cases[] = {
-      {9, 8, ""},                // 8.5 goes to the even 8
-      {10, 9, "Stone(10)   "},   // 9.5 goes to the even 10
+      {9, 8, ""},               // 8.5 goes to the even 8
+      {10, 9, "Stone(10)   "},  // 9.5 goes to the even 10
       {9, 9, "Stone(9)   "},
       {8, 8, ""},
   };

@@ -16,8 +16,9 @@ TEST(MatchupRatingWordTest, ClampedAndRoundedHalfToEven) {
     const char* word;
   };
   const Case cases[] = {
-      {5, "Average"},     {4.5, "Below Average"}, {5.5, "Above Average"}, {2.5, "Poor"}, {7, "Good"},
-      {10, "Excellent+"}, {14, "Excellent+"},     {0, "Very Poor-"},      {-3, "Very Poor-"}, {9.4, "Excellent"},
+      {5, "Average"},     {4.5, "Below Average"}, {5.5, "Above Average"}, {2.5, "Poor"},
+      {7, "Good"},        {10, "Excellent+"},     {14, "Excellent+"},     {0, "Very Poor-"},
+      {-3, "Very Poor-"}, {9.4, "Excellent"},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchupRatingWord(c.x), c.word) << c.x;
 }
@@ -146,13 +147,13 @@ TEST_F(MatchupTest, RunRowsAdjustmentAndWord) {
   };
   // Base = run blocking + 28 - defence against the run (0 here).
   const Case cases[] = {
-      {6, 1, 0, 0, 6, "0.0", "Average"},       // off tackle right: 34 + 0.5 x 1 = 34.5
-      {14, 1, 0, 0, 6, "0.8", "Good"},         // 42.5
-      {-4, 1, 0, 0, 6, "-1.0", "Poor"},        // 24.5: 2.5 rounds to 2
-      {6, 0, 10, 0, 5, "0.0", "Average"},      // off tackle left weights the left share 0.05
-      {6, 0, 0, 10, 6, "0.7", "Good"},         // 34 + 0.7 x 10 = 41
-      {7, 0, 0, 0, 1, "0.1", "Average"},       // average run 35
-      {7, 0, 10, 0, 9, "0.1", "Average"},      // pitch left 35 + 0.9
+      {6, 1, 0, 0, 6, "0.0", "Average"},   // off tackle right: 34 + 0.5 x 1 = 34.5
+      {14, 1, 0, 0, 6, "0.8", "Good"},     // 42.5
+      {-4, 1, 0, 0, 6, "-1.0", "Poor"},    // 24.5: 2.5 rounds to 2
+      {6, 0, 10, 0, 5, "0.0", "Average"},  // off tackle left weights the left share 0.05
+      {6, 0, 0, 10, 6, "0.7", "Good"},     // 34 + 0.7 x 10 = 41
+      {7, 0, 0, 0, 1, "0.1", "Average"},   // average run 35
+      {7, 0, 10, 0, 9, "0.1", "Average"},  // pitch left 35 + 0.9
   };
   for (const Case& c : cases) {
     Units() = {};

@@ -14,16 +14,28 @@ namespace huddle {
 namespace {
 
 ScoutOffensePlay RunPlay(int down, int band, int zone, int formation, int kind, int direction) {
-  return {static_cast<uint8_t>(down), static_cast<uint8_t>(band), static_cast<uint8_t>(zone),
-          static_cast<uint8_t>(formation), static_cast<uint8_t>(kind), 0, static_cast<uint8_t>(direction)};
+  return {static_cast<uint8_t>(down),      static_cast<uint8_t>(band), static_cast<uint8_t>(zone),
+          static_cast<uint8_t>(formation), static_cast<uint8_t>(kind), 0,
+          static_cast<uint8_t>(direction)};
 }
 ScoutOffensePlay PassPlay(int down, int band, int zone, int formation, int kind, int route) {
-  return {static_cast<uint8_t>(down), static_cast<uint8_t>(band), static_cast<uint8_t>(zone),
-          static_cast<uint8_t>(formation), static_cast<uint8_t>(kind), static_cast<uint8_t>(route), 0};
+  return {static_cast<uint8_t>(down),
+          static_cast<uint8_t>(band),
+          static_cast<uint8_t>(zone),
+          static_cast<uint8_t>(formation),
+          static_cast<uint8_t>(kind),
+          static_cast<uint8_t>(route),
+          0};
 }
 ScoutDefensePlay Defend(int down, int formation, int call, int coverage, int blitzers, int focus, int style) {
-  return {static_cast<uint8_t>(down),     1, 1, static_cast<uint8_t>(formation), static_cast<uint8_t>(call),
-          static_cast<uint8_t>(coverage), static_cast<uint8_t>(blitzers), static_cast<uint8_t>(focus),
+  return {static_cast<uint8_t>(down),
+          1,
+          1,
+          static_cast<uint8_t>(formation),
+          static_cast<uint8_t>(call),
+          static_cast<uint8_t>(coverage),
+          static_cast<uint8_t>(blitzers),
+          static_cast<uint8_t>(focus),
           static_cast<uint8_t>(style)};
 }
 
@@ -36,8 +48,8 @@ class ScoutingReportTest : public ::testing::Test {
   }
   // A small game: two runs and two passes, all on first or third down.
   void SmallGame() {
-    const ScoutOffensePlay game[] = {RunPlay(1, 3, 1, 2, 5, 1), RunPlay(1, 3, 1, 2, 2, 0), PassPlay(3, 5, 2, 1, 22, 2),
-                                     PassPlay(3, 4, 3, 2, 25, 7)};
+    const ScoutOffensePlay game[] = {RunPlay(1, 3, 1, 2, 5, 1), RunPlay(1, 3, 1, 2, 2, 0),
+                                     PassPlay(3, 5, 2, 1, 22, 2), PassPlay(3, 4, 3, 2, 25, 7)};
     AppendScoutLog(*offense, game);
   }
   std::vector<ScoutRow> Offense(ScoutFilters f = {}) { return ScoutOffenseGrid(*offense, f, tables); }
@@ -107,7 +119,8 @@ TEST_F(ScoutingReportTest, OffenceShares) {
 }
 
 TEST_F(ScoutingReportTest, OnlyPassesGiveNoRushingShare) {
-  const ScoutOffensePlay game[] = {PassPlay(1, 1, 1, 1, 21, 0), PassPlay(2, 2, 1, 1, 23, 4), PassPlay(2, 2, 1, 1, 27, 9)};
+  const ScoutOffensePlay game[] = {PassPlay(1, 1, 1, 1, 21, 0), PassPlay(2, 2, 1, 1, 23, 4),
+                                   PassPlay(2, 2, 1, 1, 27, 9)};
   AppendScoutLog(*offense, game);
   const auto grid = Offense();
   EXPECT_EQ(grid[0][1], "     Rushing   0.0");
@@ -165,7 +178,8 @@ TEST_F(ScoutingReportTest, ViewPrintTextMatchesTheGoldenFile) {
   for (const std::string& line : report.lines) text += line + "\n";
   const char* data = std::getenv("HUDDLE_TEST_DATA");
   ASSERT_NE(data, nullptr);
-  std::ifstream in(std::filesystem::path(data) / "teamreports" / "scout_offense_report.txt", std::ios::binary);
+  std::ifstream in(std::filesystem::path(data) / "teamreports" / "scout_offense_report.txt",
+                   std::ios::binary);
   ASSERT_TRUE(in) << "golden file missing";
   std::stringstream golden;
   golden << in.rdbuf();

@@ -14,11 +14,10 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "teamreports/ui/report_grid.h"
+#include "teams/ui/teams_text.h"
 
 namespace huddle {
 namespace {
-
-QString Text(std::string_view bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
 
 QTableWidget* Grid(const char* name, int rows, int columns) {
   auto* grid = new QTableWidget(rows, columns);
@@ -31,12 +30,13 @@ QTableWidget* Grid(const char* name, int rows, int columns) {
 }
 
 template <size_t N, size_t W>
-void Fill(QTableWidget* grid, const std::vector<std::array<std::string, N>>& rows, const std::array<int, W>& widths) {
+void Fill(QTableWidget* grid, const std::vector<std::array<std::string, N>>& rows,
+          const std::array<int, W>& widths) {
   grid->clearContents();
   grid->setRowCount(static_cast<int>(rows.size()));
   for (size_t r = 0; r < rows.size(); ++r)
     for (size_t c = 0; c < N; ++c)
-      grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Text(rows[r][c])));
+      grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(TeamText(rows[r][c])));
   SizeWholeReportGrid(grid, widths);
 }
 
@@ -110,7 +110,6 @@ FBMATCH::FBMATCH(Session& session, QWidget* parent) : QDialog(parent), session_(
     state_.TempDefenseFormation = row + 1;
     DisplayData();
   });
-  
 }
 
 void FBMATCH::showEvent(QShowEvent* event) {
@@ -120,7 +119,7 @@ void FBMATCH::showEvent(QShowEvent* event) {
 
 void FBMATCH::Activate() {
   const Game& game = session_.game;
-  city_->setText(Text(Trim(session_.slots.SlotTeams[static_cast<size_t>(game.OffenseSide)].City)));
+  city_->setText(TeamText(Trim(session_.slots.SlotTeams[static_cast<size_t>(game.OffenseSide)].City)));
   clock_->setText(openingClock_.isEmpty() ? QString("N/A") : openingClock_);
   state_ = MatchupState{};
   state_.TempOffenseSide = game.OffenseSide;
@@ -129,9 +128,11 @@ void FBMATCH::Activate() {
   state_.TempDefenseFormation = game.DefenseFormation;
   filling_ = true;
   offenseList_->clear();
-  for (int f = 1; f <= kOffenseFormations; ++f) offenseList_->addItem(Text(session_.tables.OffenseFormationNames[f]));
+  for (int f = 1; f <= kOffenseFormations; ++f)
+    offenseList_->addItem(TeamText(session_.tables.OffenseFormationNames[f]));
   defenseList_->clear();
-  for (int f = 1; f <= kDefenseFormations; ++f) defenseList_->addItem(Text(session_.tables.DefenseFormationNames[f]));
+  for (int f = 1; f <= kDefenseFormations; ++f)
+    defenseList_->addItem(TeamText(session_.tables.DefenseFormationNames[f]));
   offenseList_->setCurrentRow(state_.TempOffenseFormation - 1);
   defenseList_->setCurrentRow(state_.TempDefenseFormation - 1);
   filling_ = false;

@@ -1,7 +1,7 @@
 #include "teamreports/ui/fb_scout.h"
 
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,11 +18,10 @@
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "teams/ui/roster_window.h"
+#include "teams/ui/teams_text.h"
 
 namespace huddle {
 namespace {
-
-QString Text(std::string_view bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
 
 QListWidget* List(const char* name) {
   auto* list = new QListWidget;
@@ -72,8 +71,8 @@ QWidget* FBScout::BuildSide(Side& side, bool offense) {
   side.formation->addItem("Any");
   const int formations = offense ? 12 : 15;
   for (int f = 1; f <= formations; ++f)
-    side.formation->addItem(Text(offense ? session_.tables.OffenseFormationNames[f]
-                                         : session_.tables.DefenseFormationNames[f]));
+    side.formation->addItem(TeamText(offense ? session_.tables.OffenseFormationNames[f]
+                                             : session_.tables.DefenseFormationNames[f]));
   // The formation list runs in three columns.
   side.formation->setFlow(QListView::TopToBottom);
   side.formation->setWrapping(true);
@@ -115,7 +114,7 @@ void FBScout::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   if (parentWidget() != nullptr) setWindowIcon(parentWidget()->windowIcon());
   const std::string city(Trim(session_.slots.SlotTeams[static_cast<size_t>(Slot())].City));
-  setWindowTitle(Text(city) + " Scouting Report");
+  setWindowTitle(TeamText(city) + " Scouting Report");
   offense_.grid->clearContents();
   DisplayScoutOffense();
   DisplayScoutDefense();
@@ -126,7 +125,8 @@ int FBScout::Slot() const {
 }
 
 ScoutFilters FBScout::Filters(const Side& side) {
-  return {side.down->currentRow(), side.toGo->currentRow(), side.zone->currentRow(), side.formation->currentRow()};
+  return {side.down->currentRow(), side.toGo->currentRow(), side.zone->currentRow(),
+          side.formation->currentRow()};
 }
 
 void FBScout::Show(const Side& side, const std::vector<ScoutRow>& rows) {
@@ -138,7 +138,7 @@ void FBScout::Show(const Side& side, const std::vector<ScoutRow>& rows) {
   for (size_t r = 0; r < rows.size(); ++r)
     for (size_t c = 0; c < 3; ++c) {
       if (rows[r][c].empty()) continue;
-      auto* item = new QTableWidgetItem(Text(rows[r][c]));
+      auto* item = new QTableWidgetItem(TeamText(rows[r][c]));
       item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
@@ -146,15 +146,15 @@ void FBScout::Show(const Side& side, const std::vector<ScoutRow>& rows) {
 
 void FBScout::DisplayScoutOffense() {
   if (!listsReady_) return;
-  offenseRows_ = ScoutOffenseGrid(session_.slots.SlotScoutOffense[static_cast<size_t>(Slot())], Filters(offense_),
-                                  session_.tables);
+  offenseRows_ = ScoutOffenseGrid(session_.slots.SlotScoutOffense[static_cast<size_t>(Slot())],
+                                  Filters(offense_), session_.tables);
   Show(offense_, offenseRows_);
 }
 
 void FBScout::DisplayScoutDefense() {
   if (!listsReady_) return;
-  defenseRows_ = ScoutDefenseGrid(session_.slots.SlotScoutDefense[static_cast<size_t>(Slot())], Filters(defense_),
-                                  session_.tables);
+  defenseRows_ = ScoutDefenseGrid(session_.slots.SlotScoutDefense[static_cast<size_t>(Slot())],
+                                  Filters(defense_), session_.tables);
   Show(defense_, defenseRows_);
 }
 
@@ -162,11 +162,13 @@ void FBScout::ViewPrint() {
   const bool offense = tabs_->currentIndex() == 0;
   const Side& side = offense ? offense_ : defense_;
   const auto text = [](QListWidget* list) {
-    return list->currentItem() != nullptr ? Utf8ToCp1252(list->currentItem()->text().toStdString()) : std::string();
+    return list->currentItem() != nullptr ? Utf8ToCp1252(list->currentItem()->text().toStdString())
+                                          : std::string();
   };
   const std::string city(Trim(session_.slots.SlotTeams[static_cast<size_t>(Slot())].City));
-  const Report report = ScoutReport(city, offense, {text(side.down), text(side.toGo), text(side.zone), text(side.formation)},
-                                    offense ? offenseRows_ : defenseRows_);
+  const Report report =
+      ScoutReport(city, offense, {text(side.down), text(side.toGo), text(side.zone), text(side.formation)},
+                  offense ? offenseRows_ : defenseRows_);
   try {
     PublishReport(session_.setup, session_.reports, report);
   } catch (const std::runtime_error& e) {
@@ -178,7 +180,8 @@ void FBScout::ViewPrint() {
 
 void OpenScoutReport(Session& session, int slot, QWidget* owner) {
   session.game.TeamSlot = slot;
-  auto* window = owner != nullptr ? owner->findChild<FBScout*>("FBScout", Qt::FindDirectChildrenOnly) : nullptr;
+  auto* window =
+      owner != nullptr ? owner->findChild<FBScout*>("FBScout", Qt::FindDirectChildrenOnly) : nullptr;
   if (window == nullptr) window = new FBScout(session, owner);
   window->exec();
   if (owner == nullptr) delete window;

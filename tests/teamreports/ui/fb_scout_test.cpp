@@ -37,8 +37,8 @@ class FBScoutTest : public ::testing::Test {
     session.slots.SlotScoutDefense[2] = {};
   }
   void Log() {
-    const ScoutOffensePlay offense[] = {{1, 3, 1, 2, 5, 0, 1, {}}, {1, 3, 1, 2, 22, 3, 0, {}},
-                                        {3, 5, 2, 1, 24, 7, 0, {}}};
+    const ScoutOffensePlay offense[] = {
+        {1, 3, 1, 2, 5, 0, 1, {}}, {1, 3, 1, 2, 22, 3, 0, {}}, {3, 5, 2, 1, 24, 7, 0, {}}};
     AppendScoutLog(session.slots.SlotScoutOffense[2], offense);
     const ScoutDefensePlay defense[] = {{1, 3, 1, 3, 1, 4, 2, 1, 1, 0}, {2, 2, 1, 5, 3, 1, 0, 0, 0, 0}};
     AppendScoutLog(session.slots.SlotScoutDefense[2], defense);
@@ -68,7 +68,8 @@ class FBScoutTest : public ::testing::Test {
 
 TEST_F(FBScoutTest, EmptyLogsShowTwoEmptyGrids) {
   Open([&](QWidget& w) {
-    EXPECT_EQ(w.windowTitle().toStdString(), Cp1252ToUtf8(Trim(session.slots.SlotTeams[2].City)) + " Scouting Report");
+    EXPECT_EQ(w.windowTitle().toStdString(),
+              Cp1252ToUtf8(Trim(session.slots.SlotTeams[2].City)) + " Scouting Report");
     EXPECT_EQ(Grid(w, "OffGrid")->rowCount(), 0);
     EXPECT_EQ(Grid(w, "DefGrid")->rowCount(), 0);
   });

@@ -130,9 +130,11 @@ TEST_F(FormationAnalysisWindowTest, DefenceHasFifteenFormationsAndTheCitiesColum
     std::vector<QString> cities;
     for (int row = 1; row < grid->rowCount(); ++row) cities.push_back(Cell(grid, row, 0));
     grid->cellClicked(3, 0);
-    for (int row = 1; row < grid->rowCount(); ++row) EXPECT_EQ(Cell(grid, row, 0), cities[static_cast<size_t>(row - 1)]);
+    for (int row = 1; row < grid->rowCount(); ++row)
+      EXPECT_EQ(Cell(grid, row, 0), cities[static_cast<size_t>(row - 1)]);
     grid->cellClicked(2, 7);
-    for (int row = 1; row < grid->rowCount(); ++row) EXPECT_EQ(Cell(grid, row, 0), cities[static_cast<size_t>(row - 1)]);
+    for (int row = 1; row < grid->rowCount(); ++row)
+      EXPECT_EQ(Cell(grid, row, 0), cities[static_cast<size_t>(row - 1)]);
     test::SaveScreenshot(w, "defensive_analysis");
     w.findChild<QPushButton*>("Command1")->click();
   });
