@@ -20,6 +20,7 @@
 #include "offseason/ui/fb_draft_order.h"
 #include "season/ui/schedule_menu.h"
 #include "teamreports/ui/fb_game_board.h"
+#include "teamreports/ui/fb_scout.h"
 #include "teams/ui/player_card_window.h"
 #include "teams/ui/player_edit_openers.h"
 #include "teams/ui/team_menu_window.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   AddDraftMenu();
   AddStatsMenus();
   AddPlayAnalysisItem();
+  AddTeamAnalysisMenus();
   new NetPlayController(session_, this, this);
 }
 
@@ -89,6 +91,7 @@ RosterOpeners MainWindow::RosterWindowOpeners() {
   AddCoachOpeners(openers, session_, roster);
   AddLeagueOpeners(openers, session_, roster);
   AddPlayerEditingOpeners(openers, session_, roster);
+  AddScoutOpener(openers, session_, roster);
   AddPlayerCardOpener(openers, session_, roster,
                       [this](QWidget* parent, int slot, int player) { OpenBaseYear(parent, slot, player); });
   return openers;

@@ -35,6 +35,8 @@ class MainWindow : public QMainWindow {
   // The leaders window, league awards and the records editor (main_window_stats.cpp).
   void AddStatsMenus();
   void OpenLeaders();
+  // The formation analyses of the Reports menu (main_window_team_reports.cpp).
+  void AddTeamAnalysisMenus();
 
   // The play analysis board of the Reports menu.
   void AddPlayAnalysisItem();
