@@ -102,12 +102,18 @@ double RoundTenth(double x) {
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
-  if (pattern.find('.') != std::string_view::npos) {
-    const double tenths = std::floor(10.0 * value + 0.5 + 1e-9);
-    const auto whole = static_cast<long long>(std::trunc(tenths / 10.0));
-    auto fraction = static_cast<long long>(std::fabs(std::fmod(tenths, 10.0)));
-    std::string text = (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
-    return text + "." + std::to_string(fraction);
+  if (const size_t point = pattern.find('.'); point != std::string_view::npos) {
+    const int decimals = static_cast<int>(pattern.size() - point - 1);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::floor(scale * value + 0.5 + 1e-9);
+    const auto whole = static_cast<long long>(std::trunc(scaled / scale));
+    std::string fraction = std::to_string(static_cast<long long>(std::fabs(std::fmod(scaled, scale))));
+    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
+    // A '#' just before the point drops a zero whole part (".500").
+    const bool zeroShown = point > 0 && pattern[point - 1] == '0';
+    std::string text = scaled < 0 && whole == 0 ? "-" : "";
+    if (whole != 0 || zeroShown) text += std::to_string(whole);
+    return text + "." + fraction;
   }
   // Halves to the even neighbour, as RoundHalfEven, without its int32_t range.
   double rounded = std::round(value);
