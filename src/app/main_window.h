@@ -27,6 +27,8 @@ class MainWindow : public QMainWindow {
   QMenu* SubMenu(QMenu* menu, const char* name, const char* caption);
   // The leaders window, league awards and the records editor (main_window_stats.cpp).
   void AddStatsMenus();
+  // Standings, tie-breakers, power rankings and the other league reports (main_window_reports.cpp).
+  void AddLeagueReportMenus();
   void OpenLeaders();
 
   Session& session_;

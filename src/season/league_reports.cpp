@@ -79,7 +79,7 @@ bool LastOfDivision(const std::vector<int>& teams, size_t i) {
 void WriteCrossTables(const LeagueTeams& league, size_t width, ReportText& out,
                       const std::function<std::string(int row, int column)>& cell) {
   const auto groups = TableGroups(league);
-  auto abbreviation = [&](int location) { return FixedText(league.Teams[static_cast<size_t>(location)].Abbreviation, 3); };
+  auto abbreviation = [&](int location) { return ShownText(league.Teams[static_cast<size_t>(location)].Abbreviation, 3); };
   for (const auto& rows : groups) {
     for (const auto& columns : groups) {
       out.EndLine();
@@ -363,10 +363,10 @@ Report BuildRecords(const std::vector<LeagueRecordEntry>& records) {
     const LeagueRecordEntry& game = entry(k);
     const LeagueRecordEntry& season = entry(k + 100);
     out.Put(kCategories[k - 1]);
-    out.Tab(15).Put(FixedText(game.RecordHolder, 10)).Put(" ").Put(FixedText(game.RecordTeam, 3));
-    out.Tab(29).Put(value(game.RecordMark)).Tab(35).Put(std::string(RTrim(game.RecordDate)) + " ");
-    out.Tab(49).Put(FixedText(season.RecordHolder, 10)).Put(" ").Put(FixedText(season.RecordTeam, 3));
-    out.Tab(63).Put(value(season.RecordMark)).Tab(70).Put(RTrim(season.RecordDate));
+    out.Tab(15).Put(ShownText(game.RecordHolder, 10)).Put(" ").Put(ShownText(game.RecordTeam, 3));
+    out.Tab(29).Put(value(game.RecordMark)).Tab(35).Put(std::string(RTrim(ShownText(game.RecordDate, 12))) + " ");
+    out.Tab(49).Put(ShownText(season.RecordHolder, 10)).Put(" ").Put(ShownText(season.RecordTeam, 3));
+    out.Tab(63).Put(value(season.RecordMark)).Tab(70).Put(RTrim(ShownText(season.RecordDate, 12)));
     out.EndLine();
     if (std::find(kGroupEnds.begin(), kGroupEnds.end(), static_cast<int>(k)) != kGroupEnds.end()) out.EndLine();
   }

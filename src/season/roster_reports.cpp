@@ -28,11 +28,11 @@ Report BuildInjuries(const League& league, const Tables& tables, const TeamLoade
   ReportText out;
   out.Put("Injury Report").EndLine().EndLine();
   ForEachTeam(league, load, [&](int, const TeamSlots& slots) {
-    const std::string team = FixedText(slots.SlotTeams[1].Abbreviation, 3);
+    const std::string team = ShownText(slots.SlotTeams[1].Abbreviation, 3);
     for (int p = 1; p <= kRosterPlayers; ++p) {
       const PlayerRecord& player = slots.SlotPlayers[1][static_cast<size_t>(p)];
       if (player.Injury == 0) continue;
-      out.Put(std::string(RTrim(player.ShortName)) + "-" + team + "(" + std::string(InjuryName(tables, player.InjuryKind)) + ")");
+      out.Put(std::string(RTrim(ShownText(player.ShortName, 10))) + "-" + team + "(" + std::string(InjuryName(tables, player.InjuryKind)) + ")");
       out.Tab(28).Put(RightAlign(std::to_string(player.Injury), 2)).Put(" game(s)").EndLine();
     }
   });
@@ -78,15 +78,15 @@ Report BuildDirectory(const League& league, const TeamLoader& load) {
   out.Put("League Directory").EndLine().EndLine().EndLine();
   ForEachTeam(league, load, [&](int, const TeamSlots& slots) {
     const TeamRecord& t = slots.SlotTeams[1];
-    out.Put(FixedText(t.CoachName, 20)).EndLine();
-    out.Put(FixedText(t.CoachAddress, 30)).EndLine();
-    out.Put(std::string(RTrim(t.CoachCity)) + " " + FixedText(t.CoachState, 2) + " ");
+    out.Put(ShownText(t.CoachName, 20)).EndLine();
+    out.Put(ShownText(t.CoachAddress, 30)).EndLine();
+    out.Put(std::string(RTrim(ShownText(t.CoachCity, 20))) + " " + ShownText(t.CoachState, 2) + " ");
     // With a zip the address ends with an empty line; without one its line ends after the state.
-    if (!Trim(t.CoachZip).empty()) out.Put(FixedText(t.CoachZip, 5)).EndLine();
+    if (!Trim(ShownText(t.CoachZip, 5)).empty()) out.Put(ShownText(t.CoachZip, 5)).EndLine();
     out.EndLine();
-    out.Put("Email:" + FixedText(t.CoachEmail, 30)).EndLine();
+    out.Put("Email:" + ShownText(t.CoachEmail, 30)).EndLine();
     out.Put("Phone:");
-    if (ReadTypedNumber(t.CoachPhone) > 0) out.Put(FixedText(t.CoachPhone, 12)).EndLine();
+    if (ReadTypedNumber(t.CoachPhone) > 0) out.Put(ShownText(t.CoachPhone, 12)).EndLine();
     out.EndLine().EndLine();
   });
   return {kDirectoryReportKind, out.Lines()};

@@ -354,6 +354,7 @@ TEST(Records, Layout) {
   records[101] = {1000, "Jones", "XYZ", "1999"};
   records[2] = {250, "Brown", "DEF", ""};
   records[102] = {-3, "Green", "GHI", ""};
+  records[3] = {0, std::string(10, '\0'), std::string(3, '\0'), std::string(12, '\0')};
   const auto lines = BuildRecords(records).lines;
   EXPECT_EQ(lines[0], "                   League Records");
   EXPECT_EQ(lines[2], "            Game                                            Season               ");
@@ -373,6 +374,9 @@ TEST(Records, Layout) {
   EXPECT_EQ(category, 63);
   EXPECT_EQ(blanks, (std::vector<int>{6, 9, 13, 22, 31, 36, 40, 47, 51, 59, 63}));
   EXPECT_EQ(lines[lines.size() - 2].substr(0, 8), "Punt Lg ");
+  // A record never set (zero bytes throughout, as a new record file reads) shows blanks.
+  EXPECT_EQ(lines[5].find('\0'), std::string::npos);
+  EXPECT_EQ(lines[5].substr(0, 34), "Rushing TDs" + std::string(21, ' ') + "0 ");
 }
 
 TEST(LeagueTeamsFile, ReadsTheThreeFilesOnce) {
