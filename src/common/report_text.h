@@ -49,8 +49,9 @@ double RoundTenth(double x);
 // A number written with one of the digit patterns of lists and reports: "#0", "##0", "###0" (a
 // whole number), "#0.0", "##0.0", "0.00", "#.000", "#.##0" (as many decimals as the pattern shows
 // after its point, halves up as RoundTenth; a '#' just before the point leaves out a zero whole
-// part, as ".625"), "##,##0", "#,###,##0" (grouped by thousands) and "##,###,###", "###,###,###" (grouped; 0 is written as nothing). No padding: the
-// caller right-aligns. Whole-number patterns round halves to the even neighbour.
+// part, as ".625"), "##,##0", "#,###,##0" (grouped by thousands) and "##,###,###", "###,###,###"
+// (grouped; 0 is written as nothing). No padding: the caller right-aligns. Whole-number patterns
+// round halves to the even neighbour.
 std::string FormatNumber(double value, std::string_view pattern);
 
 }  // namespace huddle

@@ -25,25 +25,14 @@ std::string Printed(long long value) {
 }
 
 // Standings and tie-breakers list the divisions in this order.
-constexpr std::array<int, kDivisions> kDivisionOrder = {1, 2, 3, 7, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+constexpr std::array<int, kDivisions> kDivisionOrder = {1,  2,  3,  7,  4,  5,  6,  8,  9,
+                                                        10, 11, 12, 13, 14, 15, 16, 17, 18};
 
-// The table group of a division: the first conference's divisions form group 1, the second's group
-// 2, every later division a group of its own.
-int GroupOfDivision(int division) {
-  switch (division) {
-    case 1:
-    case 2:
-    case 3:
-    case 7:
-      return 1;
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-      return 2;
-    default:
-      return division;
-  }
+// The table group of a location: the two conferences are groups 1 and 2, every later division a
+// group of its own numbered like it.
+int TableGroup(int location) {
+  const int conference = ConferenceOfLocation(location);
+  return conference != 0 ? conference : DivisionOfLocation(location);
 }
 
 // Won, lost and tied from one team's side.
@@ -62,7 +51,7 @@ bool ValidLocation(int location) {
 std::vector<std::vector<int>> TableGroups(const LeagueTeams& league) {
   std::vector<std::vector<int>> byGroup(kDivisions + 1);
   for (int location = 1; location <= kTeamLocations; ++location)
-    if (league.IsTeam(location)) byGroup[static_cast<size_t>(GroupOfDivision(DivisionOfLocation(location)))].push_back(location);
+    if (league.IsTeam(location)) byGroup[static_cast<size_t>(TableGroup(location))].push_back(location);
   std::vector<std::vector<int>> groups;
   for (auto& group : byGroup)
     if (!group.empty()) groups.push_back(std::move(group));
@@ -79,7 +68,9 @@ bool LastOfDivision(const std::vector<int>& teams, size_t i) {
 void WriteCrossTables(const LeagueTeams& league, size_t width, ReportText& out,
                       const std::function<std::string(int row, int column)>& cell) {
   const auto groups = TableGroups(league);
-  auto abbreviation = [&](int location) { return ShownText(league.Teams[static_cast<size_t>(location)].Abbreviation, 3); };
+  auto abbreviation = [&](int location) {
+    return ShownText(league.Teams[static_cast<size_t>(location)].Abbreviation, 3);
+  };
   for (const auto& rows : groups) {
     for (const auto& columns : groups) {
       out.EndLine();
@@ -136,10 +127,11 @@ bool LeagueTeams::IsTeam(int location) const {
 
 LeagueTeams ReadLeagueTeams(const std::filesystem::path& leagueFolder, const League& league) {
   LeagueTeams out;
-  const RecordImage teams =
-      RecordImage::Load(RecordFile(leagueFolder, kTeamsFileName, kTeamRecordLength).Path(), kTeamRecordLength, kTeamLocations);
-  const RecordImage misc = RecordImage::Load(RecordFile(leagueFolder, kTeamMiscFileName, kTeamMiscRecordLength).Path(),
-                                             kTeamMiscRecordLength, kTeamLocations);
+  const RecordImage teams = RecordImage::Load(
+      RecordFile(leagueFolder, kTeamsFileName, kTeamRecordLength).Path(), kTeamRecordLength, kTeamLocations);
+  const RecordImage misc =
+      RecordImage::Load(RecordFile(leagueFolder, kTeamMiscFileName, kTeamMiscRecordLength).Path(),
+                        kTeamMiscRecordLength, kTeamLocations);
   for (int location = 1; location <= kTeamLocations; ++location) {
     const auto l = static_cast<size_t>(location);
     out.Cities[l] = league.CityNames[l];
@@ -155,7 +147,8 @@ LeagueTeams ReadLeagueTeams(const std::filesystem::path& leagueFolder, const Lea
   return out;
 }
 
-Report BuildStandings(const RulesRecord& rules, const DivisionNameList& divisions, const LeagueTeams& league) {
+Report BuildStandings(const RulesRecord& rules, const DivisionNameList& divisions,
+                      const LeagueTeams& league) {
   const bool tiesCount = rules.RulesYear > 1971;
   std::vector<double> key(kTeamLocations + 1, -99.0);
   for (int location = 1; location <= kTeamLocations; ++location) {
@@ -219,7 +212,8 @@ Report BuildStandings(const RulesRecord& rules, const DivisionNameList& division
       out.Put(Num(perGame(t.OwnPoints - t.OppPoints), "##0.0", 6));
       triple(m.HomeWins, m.HomeLosses, m.HomeTies);
       triple(m.DivisionWins, m.DivisionLosses, m.DivisionTies);
-      triple(capped(m.ConferenceWins, t.Won), capped(m.ConferenceLosses, t.Lost), capped(m.ConferenceTies, t.Tied));
+      triple(capped(m.ConferenceWins, t.Won), capped(m.ConferenceLosses, t.Lost),
+             capped(m.ConferenceTies, t.Tied));
       if (internetShown) {
         const Tally& net = internet[static_cast<size_t>(location)];
         triple(capped(net.w, t.Won), capped(net.l, t.Lost), capped(net.t, t.Tied));
@@ -286,15 +280,20 @@ Report BuildStrengthOfVictory(const LeagueTeams& league) {
     if (!league.IsTeam(location)) continue;
     const Tally& s = beaten[static_cast<size_t>(location)];
     if (s.Any()) strength[static_cast<size_t>(location)] = (s.w + s.t / 2.0) / (s.w + s.l + s.t);
-    rounded[static_cast<size_t>(location)] = static_cast<int>(std::floor(1000.0 * strength[static_cast<size_t>(location)] + 0.5));
+    rounded[static_cast<size_t>(location)] =
+        static_cast<int>(std::floor(1000.0 * strength[static_cast<size_t>(location)] + 0.5));
     order.push_back(location);
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return rounded[static_cast<size_t>(a)] > rounded[static_cast<size_t>(b)]; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return rounded[static_cast<size_t>(a)] > rounded[static_cast<size_t>(b)];
+  });
   ReportText out;
   out.Put("Strength Of Victory Percentage").EndLine().EndLine();
   for (int location : order)
-    out.Put(league.Cities[static_cast<size_t>(location)]).Tab(20).Put(FormatNumber(strength[static_cast<size_t>(location)], "#.##0")).EndLine();
+    out.Put(league.Cities[static_cast<size_t>(location)])
+        .Tab(20)
+        .Put(FormatNumber(strength[static_cast<size_t>(location)], "#.##0"))
+        .EndLine();
   return {"", out.Lines()};
 }
 
@@ -330,8 +329,16 @@ Report BuildPowerRankings(const LeagueTeams& league) {
   out.Tab(24).Put("           Power   Point Diff").EndLine();
   for (size_t rank = 1; rank <= entries.size(); ++rank) {
     const Entry& e = entries[rank - 1];
-    out.Put(Num(static_cast<double>(rank), "#0", 3)).Put(" ").Put(league.Cities[static_cast<size_t>(e.location)]).Put(" ");
-    out.Tab(25).Put(e.record).Tab(34).Put(Num(e.power, "##0.0", 6)).Put("    ").Put(Num(e.difference, "##0.0", 6));
+    out.Put(Num(static_cast<double>(rank), "#0", 3))
+        .Put(" ")
+        .Put(league.Cities[static_cast<size_t>(e.location)])
+        .Put(" ");
+    out.Tab(25)
+        .Put(e.record)
+        .Tab(34)
+        .Put(Num(e.power, "##0.0", 6))
+        .Put("    ")
+        .Put(Num(e.difference, "##0.0", 6));
     out.EndLine();
   }
   return {kPowerReportKind, out.Lines()};
@@ -339,15 +346,17 @@ Report BuildPowerRankings(const LeagueTeams& league) {
 
 Report BuildRecords(const std::vector<LeagueRecordEntry>& records) {
   static constexpr std::array<const char*, 63> kCategories = {
-      "Rushing Att",  "Rushing Yds", "Rushing TDs",   "Rushing Lg",   "Rushing 10+", "Rushing FDs", "Fumbles",
-      "Fumble Rec",   "Fumble TD",   "Total Off",     "Total Ret",    "Touchdowns",  "Kicker Pts",  "Receptions",
-      "Rec Yards",    "Rec Long",    "Rec TDs",       "Rec 25+",      "Rec FDs",     "Drops",       "Catch Att",
-      "Receiving RAC", "Off Mistakes", "Pass Att",    "Pass Comp",    "Pass Yds",    "Pass Int",    "Pass Long",
-      "Pass TD",      "Pass Sacks",  "Bad Throws",    "Punt Ret",     "Punt Ret Yds", "Fair Catches", "Punt Ret Lg",
-      "Punt Ret TD",  "Kick Returns", "Kick Ret Yds", "Kick Ret Lg",  "Kick Ret TD", "XP Att",      "XP Made",
-      "FG Att",       "FG Made",     "FG Long",       "FG 40+",       "FG 50+",      "Ints",        "Int Ret Yds",
-      "Int Lg",       "Int TDs",     "Tackles",       "Sacks",        "Sack Yds",    "Stuffs",      "Stuff Yds",
-      "Pass Defensed", "Hurries",    "Safeties",      "Punts",        "Punt Yards",  "Punts Bk",    "Punt Lg"};
+      "Rushing Att",  "Rushing Yds",  "Rushing TDs",   "Rushing Lg",    "Rushing 10+",  "Rushing FDs",
+      "Fumbles",      "Fumble Rec",   "Fumble TD",     "Total Off",     "Total Ret",    "Touchdowns",
+      "Kicker Pts",   "Receptions",   "Rec Yards",     "Rec Long",      "Rec TDs",      "Rec 25+",
+      "Rec FDs",      "Drops",        "Catch Att",     "Receiving RAC", "Off Mistakes", "Pass Att",
+      "Pass Comp",    "Pass Yds",     "Pass Int",      "Pass Long",     "Pass TD",      "Pass Sacks",
+      "Bad Throws",   "Punt Ret",     "Punt Ret Yds",  "Fair Catches",  "Punt Ret Lg",  "Punt Ret TD",
+      "Kick Returns", "Kick Ret Yds", "Kick Ret Lg",   "Kick Ret TD",   "XP Att",       "XP Made",
+      "FG Att",       "FG Made",      "FG Long",       "FG 40+",        "FG 50+",       "Ints",
+      "Int Ret Yds",  "Int Lg",       "Int TDs",       "Tackles",       "Sacks",        "Sack Yds",
+      "Stuffs",       "Stuff Yds",    "Pass Defensed", "Hurries",       "Safeties",     "Punts",
+      "Punt Yards",   "Punts Bk",     "Punt Lg"};
   constexpr std::array<int, 11> kGroupEnds = {6, 9, 13, 22, 31, 36, 40, 47, 51, 59, 63};
   // The value's last digit stands four columns after `column`.
   auto value = [](int mark) {
@@ -364,11 +373,15 @@ Report BuildRecords(const std::vector<LeagueRecordEntry>& records) {
     const LeagueRecordEntry& season = entry(k + 100);
     out.Put(kCategories[k - 1]);
     out.Tab(15).Put(ShownText(game.RecordHolder, 10)).Put(" ").Put(ShownText(game.RecordTeam, 3));
-    out.Tab(29).Put(value(game.RecordMark)).Tab(35).Put(std::string(RTrim(ShownText(game.RecordDate, 12))) + " ");
+    out.Tab(29)
+        .Put(value(game.RecordMark))
+        .Tab(35)
+        .Put(std::string(RTrim(ShownText(game.RecordDate, 12))) + " ");
     out.Tab(49).Put(ShownText(season.RecordHolder, 10)).Put(" ").Put(ShownText(season.RecordTeam, 3));
     out.Tab(63).Put(value(season.RecordMark)).Tab(70).Put(RTrim(ShownText(season.RecordDate, 12)));
     out.EndLine();
-    if (std::find(kGroupEnds.begin(), kGroupEnds.end(), static_cast<int>(k)) != kGroupEnds.end()) out.EndLine();
+    if (std::find(kGroupEnds.begin(), kGroupEnds.end(), static_cast<int>(k)) != kGroupEnds.end())
+      out.EndLine();
   }
   return {"", out.Lines()};
 }

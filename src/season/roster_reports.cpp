@@ -11,7 +11,8 @@ namespace huddle {
 namespace {
 
 // Visits the league's teams in location order, each loaded into slot 1.
-void ForEachTeam(const League& league, const TeamLoader& load, const std::function<void(int, const TeamSlots&)>& visit) {
+void ForEachTeam(const League& league, const TeamLoader& load,
+                 const std::function<void(int, const TeamSlots&)>& visit) {
   for (int location = 1; location <= kTeamLocations; ++location) {
     if (RTrim(league.CityNames[static_cast<size_t>(location)]).empty()) continue;
     visit(location, load(location));
@@ -32,7 +33,8 @@ Report BuildInjuries(const League& league, const Tables& tables, const TeamLoade
     for (int p = 1; p <= kRosterPlayers; ++p) {
       const PlayerRecord& player = slots.SlotPlayers[1][static_cast<size_t>(p)];
       if (player.Injury == 0) continue;
-      out.Put(std::string(RTrim(ShownText(player.ShortName, 10))) + "-" + team + "(" + std::string(InjuryName(tables, player.InjuryKind)) + ")");
+      out.Put(std::string(RTrim(ShownText(player.ShortName, 10))) + "-" + team + "(" +
+              std::string(InjuryName(tables, player.InjuryKind)) + ")");
       out.Tab(28).Put(RightAlign(std::to_string(player.Injury), 2)).Put(" game(s)").EndLine();
     }
   });

@@ -50,7 +50,8 @@ struct LeagueFixture {
 };
 
 // The lines that begin with one of the cities, in report order.
-std::vector<std::string> TeamLines(const std::vector<std::string>& lines, std::initializer_list<std::string> cities) {
+std::vector<std::string> TeamLines(const std::vector<std::string>& lines,
+                                   std::initializer_list<std::string> cities) {
   std::vector<std::string> out;
   for (const auto& line : lines)
     for (const auto& city : cities)
@@ -98,13 +99,13 @@ TEST(Standings, GoldenSmallLeague) {
   const auto lines = f.Standings();
   EXPECT_EQ(lines, expected);
   const std::string& alpha = lines[4];
-  EXPECT_EQ(alpha.substr(18, 1), "3");                 // W ends in column 19
-  EXPECT_EQ(alpha.substr(27, 4), ".750");              // Pct ends in column 31
-  EXPECT_EQ(alpha.substr(51, 4), " 9.3");              // Diff ends in column 55
-  EXPECT_EQ(alpha.substr(56, 9), "  2  0  0");         // home, columns 57-65
-  EXPECT_EQ(alpha.substr(66, 9), "  1  0  0");         // division, 67-75
-  EXPECT_EQ(alpha.substr(76, 9), "  3  1  0");         // conference, 77-85
-  EXPECT_EQ(alpha.substr(86, 9), "  1  0  0");         // internet, 87-95
+  EXPECT_EQ(alpha.substr(18, 1), "3");          // W ends in column 19
+  EXPECT_EQ(alpha.substr(27, 4), ".750");       // Pct ends in column 31
+  EXPECT_EQ(alpha.substr(51, 4), " 9.3");       // Diff ends in column 55
+  EXPECT_EQ(alpha.substr(56, 9), "  2  0  0");  // home, columns 57-65
+  EXPECT_EQ(alpha.substr(66, 9), "  1  0  0");  // division, 67-75
+  EXPECT_EQ(alpha.substr(76, 9), "  3  1  0");  // conference, 77-85
+  EXPECT_EQ(alpha.substr(86, 9), "  1  0  0");  // internet, 87-95
   EXPECT_EQ(alpha.size(), 95u);
 }
 
@@ -118,10 +119,16 @@ TEST(Standings, OrderByKey) {
   const Case cases[] = {
       // 6003 against 6006: the more wins first though its percentage is lower.
       {"1971 keys", 1971, {{{3, 1, 0}, {6, 3, 0}, {0, 0, 0}}}, {"Two", "One", "Three"}},
-      {"equal percentage, more wins first", 1990, {{{5, 5, 0}, {6, 6, 0}, {0, 0, 0}}}, {"Two", "One", "Three"}},
+      {"equal percentage, more wins first",
+       1990,
+       {{{5, 5, 0}, {6, 6, 0}, {0, 0, 0}}},
+       {"Two", "One", "Three"}},
       {"winless below not played", 1990, {{{0, 3, 0}, {0, 0, 0}, {1, 0, 0}}}, {"Three", "Two", "One"}},
       {"equal keys keep location order", 1990, {{{2, 2, 0}, {2, 2, 0}, {2, 2, 0}}}, {"One", "Two", "Three"}},
-      {"1971 tie-only team has not played", 1971, {{{0, 0, 3}, {0, 1, 0}, {0, 0, 0}}}, {"One", "Three", "Two"}},
+      {"1971 tie-only team has not played",
+       1971,
+       {{{0, 0, 3}, {0, 1, 0}, {0, 0, 0}}},
+       {"One", "Three", "Two"}},
   };
   for (const Case& c : cases) {
     LeagueFixture f;
@@ -139,7 +146,10 @@ TEST(Standings, PercentageRule) {
     const char* pct;
   };
   const Case cases[] = {
-      {1972, 2, 1, 1, " .625"}, {1971, 2, 1, 1, " .667"}, {1971, 0, 0, 2, " .000"}, {1990, 4, 0, 0, "1.000"},
+      {1972, 2, 1, 1, " .625"},
+      {1971, 2, 1, 1, " .667"},
+      {1971, 0, 0, 2, " .000"},
+      {1990, 4, 0, 0, "1.000"},
   };
   for (const Case& c : cases) {
     LeagueFixture f;
@@ -185,8 +195,7 @@ TEST(Standings, EmptyDivisionsPrintNothing) {
 
 TEST(Standings, DivisionOrder) {
   LeagueFixture f;
-  for (int location : {190, 9, 49, 33, 1, 61, 17})
-    f.Team(location, "T" + std::to_string(location));
+  for (int location : {190, 9, 49, 33, 1, 61, 17}) f.Team(location, "T" + std::to_string(location));
   std::vector<std::string> headings;
   for (const auto& line : f.Standings())
     if (line.rfind(" Division", 0) == 0) headings.push_back(line.substr(10, 2));
@@ -205,7 +214,8 @@ LeagueFixture TieBreakerLeague() {
 }
 
 int CountTables(const std::vector<std::string>& lines) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("   ", 0) == 0; }));
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("   ", 0) == 0; }));
 }
 
 TEST(HeadToHead, TablesPerPairOfGroups) {
@@ -300,14 +310,10 @@ TEST(StrengthOfVictory, Ordering) {
   const auto report = BuildStrengthOfVictory(f.teams);
   EXPECT_EQ(report.kind, "");
   const std::vector<std::string> expected = {
-      "Strength Of Victory Percentage",
-      "",
-      "Twice              .571",
-      "Winless            .000",
-      "Opponent           .000",
-      "Other              .000",
-      "Beaten             .000",
-      "Idle               .000",
+      "Strength Of Victory Percentage", "",
+      "Twice              .571",        "Winless            .000",
+      "Opponent           .000",        "Other              .000",
+      "Beaten             .000",        "Idle               .000",
   };
   EXPECT_EQ(report.lines, expected);
 }
@@ -329,7 +335,8 @@ TEST(PowerRankings, CollegeAdjustmentAndRecordTexts) {
     t.OppPoints = 260;
     const auto lines = BuildPowerRankings(f.teams).lines;
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[3], std::string("  1 Alpha                9-7     ") + c.power + "       2.5") << c.kind << c.schedule;
+    EXPECT_EQ(lines[3], std::string("  1 Alpha                9-7     ") + c.power + "       2.5")
+        << c.kind << c.schedule;
   }
   LeagueFixture f;
   f.Team(1, "Alpha", 10, 5, 1).RatingPoints = 160;

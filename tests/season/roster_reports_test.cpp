@@ -88,14 +88,8 @@ TEST(SalaryCapReport, PayrollsByTeam) {
   ASSERT_TRUE(report.has_value());
   EXPECT_EQ(report->kind, "SALARY");
   const std::vector<std::string> expected = {
-      "League Salary Cap Report",
-      "",
-      "* Bravo          1,234,567,000",
-      "  Alpha           5,000,000",
-      "  Charlie             0,000",
-      "",
-      "Salary Cap:5,000,000",
-      "",
+      "League Salary Cap Report",    "", "* Bravo          1,234,567,000", "  Alpha           5,000,000",
+      "  Charlie             0,000", "", "Salary Cap:5,000,000",           "",
       "* Over salary cap",
   };
   EXPECT_EQ(report->lines, expected);

@@ -78,7 +78,8 @@ class LeagueReportItemsTest : public ::testing::Test {
       TeamMiscRecord hm = miscFile.Read<TeamMiscRecord>(home);
       ++hm.HomeWins;
       if (DivisionOfLocation(visitor) == DivisionOfLocation(home)) ++vm.DivisionLosses, ++hm.DivisionWins;
-      if (ConferenceOfLocation(visitor) == ConferenceOfLocation(home)) ++vm.ConferenceLosses, ++hm.ConferenceWins;
+      if (ConferenceOfLocation(visitor) == ConferenceOfLocation(home))
+        ++vm.ConferenceLosses, ++hm.ConferenceWins;
       miscFile.Write(visitor, vm);
       miscFile.Write(home, hm);
       ScoreRecord sv;
