@@ -79,6 +79,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   // Every report output ends by repainting the news panels.
   session_.reports.PaintNews = [this] { update(); };
   AddDraftMenu();
+  AddLeagueReportMenus();
   AddStatsMenus();
   AddPlayAnalysisItem();
   AddTeamAnalysisMenus();

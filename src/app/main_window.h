@@ -34,6 +34,8 @@ class MainWindow : public QMainWindow {
   QMenu* SubMenu(QMenu* menu, const char* name, const char* caption);
   // The leaders window, league awards and the records editor (main_window_stats.cpp).
   void AddStatsMenus();
+  // Standings, tie-breakers, power rankings and the other league reports (main_window_reports.cpp).
+  void AddLeagueReportMenus();
   void OpenLeaders();
   // The formation analyses of the Reports menu (main_window_team_reports.cpp).
   void AddTeamAnalysisMenus();

@@ -1,5 +1,6 @@
 #include "common/fixed_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -50,6 +51,12 @@ char ToCp1252(char32_t cp) {
 std::string FixedText(std::string_view value, size_t n) {
   std::string out(value.substr(0, n));
   out.resize(n, ' ');
+  return out;
+}
+
+std::string ShownText(std::string_view value, size_t n) {
+  std::string out = FixedText(value, n);
+  std::replace(out.begin(), out.end(), '\0', ' ');
   return out;
 }
 

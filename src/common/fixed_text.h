@@ -12,6 +12,8 @@ namespace huddle {
 
 // The value left-aligned in exactly n bytes: padded with spaces, or cut when longer.
 std::string FixedText(std::string_view value, size_t n);
+// FixedText for report lines: a zero byte (a text field never written) is shown as a blank.
+std::string ShownText(std::string_view value, size_t n);
 
 // The text without its trailing spaces (readers compare texts this way).
 std::string_view RTrim(std::string_view text);

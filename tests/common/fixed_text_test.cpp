@@ -10,6 +10,9 @@ TEST(FixedText, PadsCutsAndTrims) {
   EXPECT_EQ(RTrim(FixedText("Smith", 20)), "Smith");
   EXPECT_EQ(FixedText("Washington", 4), "Wash");
   EXPECT_EQ(FixedText("", 3), "   ");
+  // A field never written reads as zero bytes; a report shows it blank.
+  EXPECT_EQ(ShownText(std::string(10, '\0'), 10), std::string(10, ' '));
+  EXPECT_EQ(ShownText(std::string("Ab\0", 3), 5), "Ab   ");
   EXPECT_EQ(RTrim("   "), "");
   EXPECT_EQ(Trim("  a b  "), "a b");
   // Code-0 characters are not spaces: a record read past the end does not trim to "".

@@ -1,0 +1,42 @@
+// The league reports' items of the main window's Reports menu.
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/main_window.h"
+#include "season/ui/league_report_items.h"
+
+namespace huddle {
+
+void MainWindow::AddLeagueReportMenus() {
+  QMenu* reports = TopMenu("REPORTS", "&Reports");
+  QMenu* league = SubMenu(reports, "LEAGUESTATS", "&League");
+  const struct {
+    const char* name;
+    const char* caption;
+    LeagueReportItem item;
+  } items[] = {
+      {"STANDINGS", "&Standings", LeagueReportItem::Standings},
+      {"POWERRANKINGS", "&Power Rankings", LeagueReportItem::PowerRankings},
+      {"HeadToHeadResults", "Head-To-Head Results", LeagueReportItem::HeadToHead},
+      {"RecordInCommonGames", "Record In Common Games", LeagueReportItem::CommonGames},
+      {"StrengthOfVictory", "Stength Of Victory Rankings", LeagueReportItem::StrengthOfVictory},
+      {"RECORDS", "&Records", LeagueReportItem::Records},
+      {"INJURYREPORT", "&Injuries", LeagueReportItem::Injuries},
+      {"SALARYCAPREPORT", "Salary &Cap", LeagueReportItem::SalaryCap},
+      {"LEAGUEDIRECTORY", "&Directory", LeagueReportItem::Directory},
+  };
+  for (const auto& entry : items) {
+    QAction* action = league->addAction(entry.caption);
+    action->setObjectName(entry.name);
+    const LeagueReportItem item = entry.item;
+    connect(action, &QAction::triggered, this, [this, item] { ShowLeagueReport(session_, this, item); });
+  }
+  // Standings followed by the team comparison charts; waits for the comparison charts.
+  QAction* quick = reports->addAction("Quick League Report");
+  quick->setObjectName("QuickLeagueReport");
+  quick->setVisible(false);
+  quick->setEnabled(false);
+}
+
+}  // namespace huddle
