@@ -30,6 +30,7 @@
 #include "league/rules_record.h"
 #include "league/team_load.h"
 #include "league/vocabulary.h"
+#include "season/park_editor.h"
 #include "season/schedule_editor.h"
 #include "season/ui/fb_league_tools.h"
 #include "season/ui/park_form.h"
@@ -173,6 +174,31 @@ TEST_F(LeagueAdminWindows, ParkFormListsTheNeutralParkTwiceAndAddsAStadium) {
   EXPECT_EQ(s->league.Parks[static_cast<size_t>(count + 1)].ParkWind, 5);
   PARKFORM again(*s);
   EXPECT_EQ(Child<QListWidget>(again, "ParkList")->item(1)->text(), "Aardvark Dome Anycity");
+}
+
+TEST_F(LeagueAdminWindows, ParkFormKeepsAStoredValueItCannotShowUntilEdited) {
+  const int number = AddNewStadium(s->league);
+  ParkRecord& park = s->league.Parks[static_cast<size_t>(number)];
+  park.ParkWind = 9;
+  park.ParkAdvantage = 8;
+  park.ParkTemperatures[0] = 130;
+  SaveParks(s->setup, s->league);
+  LoadParks(s->setup, s->league);
+  PARKFORM window(*s);
+  window.show();
+  auto* list = Child<QListWidget>(window, "ParkList");
+  for (int row = 1; row < list->count(); ++row) {
+    if (list->item(row)->text() == "Noname Anycity") Q_EMIT list->itemClicked(list->item(row));
+  }
+  ASSERT_EQ(window.CurrentPark(), number);
+  EXPECT_EQ(Child<QScrollBar>(window, "WINDSCROLL")->value(), 5);
+  EXPECT_EQ(Child<QScrollBar>(window, "AUGSCROLL")->value(), 120);
+  Child<QScrollBar>(window, "ADVANTAGESCROLL")->setValue(2);  // the user moves this one only
+  Child<QPushButton>(window, "SaveButton")->click();
+  const ParkRecord& saved = s->league.Parks[static_cast<size_t>(number)];
+  EXPECT_EQ(saved.ParkWind, 9);
+  EXPECT_EQ(saved.ParkTemperatures[0], 130);
+  EXPECT_EQ(saved.ParkAdvantage, 2);
 }
 
 // ---- League tools ------------------------------------------------------------------------
