@@ -9,6 +9,7 @@
 #include "coach/ui/coach_openers.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "league/league_load.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
 #include "league/ui/base_year_window.h"
@@ -18,6 +19,9 @@
 #include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
+#include "season/ui/fb_league_tools.h"
+#include "season/ui/park_form.h"
+#include "season/ui/rules_menu.h"
 #include "season/ui/schedule_menu.h"
 #include "teamreports/ui/fb_game_board.h"
 #include "teamreports/ui/fb_scout.h"
@@ -67,6 +71,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     SCHEDULEMENU window(session_, this);
     window.exec();
   });
+  AddLeagueAdministration(organize);
 
   // Until the game window offers it, the team check compares the teams now in the two slots.
   QAction* verify = teams->addAction("Verify Team Data");
@@ -101,6 +106,32 @@ RosterOpeners MainWindow::RosterWindowOpeners() {
 void MainWindow::OpenBaseYear(QWidget* parent, int slot, int player) {
   FBPLAYERBASEYEAR window(session_, slot, player, parent);
   window.exec();
+}
+
+// The league tools, the rules editor and the stadium editor. The tools and the rules editor are
+// made once and kept hidden between uses; the stadium editor is made anew at each opening.
+void MainWindow::AddLeagueAdministration(QMenu* organize) {
+  QAction* tools = organize->addAction("&League Tools");
+  tools->setObjectName("LEAGUETOOLS");
+  connect(tools, &QAction::triggered, this, [this] {
+    auto* window = findChild<FBLEAGUETOOLS*>("FBLEAGUETOOLS");
+    if (window == nullptr) window = new FBLEAGUETOOLS(session_, this);
+    window->exec();
+  });
+  QAction* rules = organize->addAction("&Rules");
+  rules->setObjectName("RULESformdisplay");
+  connect(rules, &QAction::triggered, this, [this] {
+    LoadRules(session_);
+    auto* window = findChild<RULESMENU*>("RULESMENU");
+    if (window == nullptr) window = new RULESMENU(session_, this);
+    window->exec();
+  });
+  QAction* parks = TopMenu("SETUPMENU", "&Setup")->addAction("Stadiums");
+  parks->setObjectName("PARKS");
+  connect(parks, &QAction::triggered, this, [this] {
+    PARKFORM window(session_, this);
+    window.exec();
+  });
 }
 
 void MainWindow::AddDraftMenu() {

@@ -28,6 +28,7 @@ class MainWindow : public QMainWindow {
   void OpenBaseYear(QWidget* parent, int slot, int player);
   // The draft's order and general managers.
   void AddDraftMenu();
+  void AddLeagueAdministration(QMenu* organize);
   // The top-level menu `name`, made with `caption` when it is not there yet; the same for a
   // submenu of `menu`.
   QMenu* TopMenu(const char* name, const char* caption);

@@ -31,8 +31,13 @@ void QtMessages::DoShow(const std::string& text, const std::string& title, Messa
   box.exec();
 }
 
-bool QtMessages::DoAskYesNo(const std::string& text, const std::string& title, bool) {
-  QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+bool QtMessages::DoAskYesNo(const std::string& text, const std::string& title, bool quietAnswer) {
+  return DoAskYesNoWithIcon(text, title, quietAnswer, MessageIcon::Question);
+}
+
+bool QtMessages::DoAskYesNoWithIcon(const std::string& text, const std::string& title, bool,
+                                    MessageIcon icon) {
+  QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
   box.setObjectName("MessageBox");
   box.setDefaultButton(QMessageBox::Yes);

@@ -10,6 +10,8 @@ class QtMessages : public Messages {
  protected:
   void DoShow(const std::string& text, const std::string& title, MessageIcon icon) override;
   bool DoAskYesNo(const std::string& text, const std::string& title, bool quietAnswer) override;
+  bool DoAskYesNoWithIcon(const std::string& text, const std::string& title, bool quietAnswer,
+                          MessageIcon icon) override;
   void DoBeep() override;
 };
 

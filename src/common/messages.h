@@ -24,12 +24,21 @@ class Messages {
   bool AskYesNo(const std::string& text, const std::string& title = "Huddle", bool quietAnswer = false) {
     return DoAskYesNo(text, title, quietAnswer);
   }
+  // The same question shown with `icon` (the critical one before a task that rewrites league files).
+  bool AskYesNo(const std::string& text, const std::string& title, bool quietAnswer, MessageIcon icon) {
+    return DoAskYesNoWithIcon(text, title, quietAnswer, icon);
+  }
   void Beep() { DoBeep(); }
 
  protected:
   virtual void DoShow(const std::string& text, const std::string& title, MessageIcon icon) = 0;
   virtual bool DoAskYesNo(const std::string& text, const std::string& title, bool quietAnswer) = 0;
   virtual void DoBeep() = 0;
+  // Shows the icon where the implementation can; by default the plain question.
+  virtual bool DoAskYesNoWithIcon(const std::string& text, const std::string& title, bool quietAnswer,
+                                  MessageIcon /*icon*/) {
+    return DoAskYesNo(text, title, quietAnswer);
+  }
 };
 
 // One message or question as QuietMessages recorded it.
@@ -60,7 +69,11 @@ class QuietMessages : public Messages {
     shown.push_back({text, title, icon, false});
   }
   bool DoAskYesNo(const std::string& text, const std::string& title, bool quietAnswer) override {
-    shown.push_back({text, title, MessageIcon::Question, true});
+    return DoAskYesNoWithIcon(text, title, quietAnswer, MessageIcon::Question);
+  }
+  bool DoAskYesNoWithIcon(const std::string& text, const std::string& title, bool quietAnswer,
+                          MessageIcon icon) override {
+    shown.push_back({text, title, icon, true});
     if (answers.empty()) return quietAnswer;
     const bool answer = answers.front();
     answers.pop_front();

@@ -31,5 +31,34 @@ TEST(QuietMessages, RecordsEveryTextAndAnswersFromTheScriptThenQuietly) {
   EXPECT_EQ(session.quietMessages.beeps, 1);
 }
 
+// A message interface that knows nothing of icons still gets the question.
+class PlainQuestions : public Messages {
+ public:
+  std::string asked;
+
+ protected:
+  void DoShow(const std::string&, const std::string&, MessageIcon) override {}
+  bool DoAskYesNo(const std::string& text, const std::string&, bool) override {
+    asked = text;
+    return true;
+  }
+  void DoBeep() override {}
+};
+
+TEST(Messages, AQuestionWithAnIconKeepsItOrFallsBackToThePlainQuestion) {
+  Session session;
+  session.quietMessages.answers = {true};
+  EXPECT_TRUE(session.messages->AskYesNo("Reset?", "Reset?", false, MessageIcon::Critical));
+  ASSERT_EQ(session.quietMessages.shown.size(), 1U);
+  EXPECT_EQ(session.quietMessages.shown[0].icon, MessageIcon::Critical);
+  EXPECT_TRUE(session.quietMessages.shown[0].question);
+  EXPECT_FALSE(session.messages->AskYesNo("Plain?"));
+  EXPECT_EQ(session.quietMessages.shown[1].icon, MessageIcon::Question);
+
+  PlainQuestions plain;
+  EXPECT_TRUE(plain.AskYesNo("Erase?", "Erase?", false, MessageIcon::Critical));
+  EXPECT_EQ(plain.asked, "Erase?");
+}
+
 }  // namespace
 }  // namespace huddle
