@@ -24,17 +24,22 @@ double EraFactor(double numerator, double average) {
 
 }  // namespace
 
-double ComputePasserRating(const StatLine& line) {
-  if (line.PassAttempts == 0) return 0.0;
-  const double att = line.PassAttempts;
-  const double a = Part((100.0 * line.Completions / att - 30.0) / 47.5 * kPartLimit);
-  const double b = Part(100.0 * line.PassTouchdowns / att * 0.2);
-  const double c = Part((9.5 - 100.0 * line.PassInterceptions / att) / 9.5 * kPartLimit);
-  const double d = Part((line.PassYards / att - 3.0) / 9.5 * kPartLimit);
+double PasserRating(double attempts, double completions, double yards, double touchdowns,
+                    double interceptions) {
+  if (attempts == 0) return 0.0;
+  const double a = Part((100.0 * completions / attempts - 30.0) / 47.5 * kPartLimit);
+  const double b = Part(100.0 * touchdowns / attempts * 0.2);
+  const double c = Part((9.5 - 100.0 * interceptions / attempts) / 9.5 * kPartLimit);
+  const double d = Part((yards / attempts - 3.0) / 9.5 * kPartLimit);
   // The figures are whole numbers, so an exact half lands a hair either side of .5 in binary;
   // the small nudge keeps halves going up as the rating is defined.
   const double tenths = VbInt(100.0 * (a + b + c + d) / 6.0 * 10.0 + 0.5 + 1e-9);
   return std::max(0.0, tenths / 10.0);
+}
+
+double ComputePasserRating(const StatLine& line) {
+  return PasserRating(line.PassAttempts, line.Completions, line.PassYards, line.PassTouchdowns,
+                      line.PassInterceptions);
 }
 
 void ComputePlayerSalary(TeamSlots& slots, int slot, int player, const EraLookup& era) {

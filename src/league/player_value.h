@@ -12,6 +12,9 @@ namespace huddle {
 // The passer rating of one statistics line: four parts, each held in 0..2.375, summed and scaled,
 // rounded to one decimal with halves up. 0 without attempts.
 double ComputePasserRating(const StatLine& line);
+// The same from totals, which may pass the range of one line's fields.
+double PasserRating(double attempts, double completions, double yards, double touchdowns,
+                    double interceptions);
 
 // A player's salary in thousands of dollars from his real-life line (set 1), positions, ratings
 // and the league averages of his season; writes Salary and SalaryMarker 1. Nothing for slot or
