@@ -46,9 +46,7 @@ int64_t RecordCount(uint64_t length, double entryBytes, double c) {
   return static_cast<int64_t>(std::floor(static_cast<double>(length) / entryBytes + c));
 }
 
-int64_t RecordFile::Count(double entryBytes, double c) const {
-  return RecordCount(Length(), entryBytes, c);
-}
+int64_t RecordFile::Count(double entryBytes, double c) const { return RecordCount(Length(), entryBytes, c); }
 
 std::vector<uint8_t> RecordFile::ReadSlot(int64_t n) const {
   CheckSlot(n);
@@ -99,8 +97,6 @@ void RecordImage::PutSlot(int64_t n, std::span<const uint8_t> bytes) {
   std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
-void RecordImage::Save(const fs::path& path) const {
-  ReplaceFile(path, std::span<const uint8_t>(bytes_));
-}
+void RecordImage::Save(const fs::path& path) const { ReplaceFile(path, std::span<const uint8_t>(bytes_)); }
 
 }  // namespace huddle
