@@ -6,15 +6,20 @@
 #include <span>
 #include <string>
 
+#include "coach/ui/coach_openers.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
+#include "league/ui/base_year_window.h"
+#include "league/ui/league_openers.h"
+#include "league/ui/verify_team_data_window.h"
 #include "netplay/ui/net_play_controller.h"
 #include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
 #include "season/ui/schedule_menu.h"
+#include "teamreports/ui/fb_game_board.h"
 #include "teams/ui/player_card_window.h"
 #include "teams/ui/team_menu_window.h"
 
@@ -44,11 +49,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     session_.game.ScreenMode = "TEAMMENU";
     // Kept between visits (hidden by its Exit, so its tab is remembered); closed by its title bar
     // it is unloaded and the next visit starts afresh.
-    if (teamMenu_ == nullptr) {
-      RosterOpeners openers;
-      AddPlayerCardOpener(openers, session_, [this] { return teamMenu_ ? teamMenu_->rosterWindow() : nullptr; });
-      teamMenu_ = new TeamMenuWindow(session_, openers, this);
-    }
+    if (teamMenu_ == nullptr) teamMenu_ = new TeamMenuWindow(session_, RosterWindowOpeners(), this);
     teamMenu_->exec();
     if (teamMenu_->closedByTitleBar()) delete teamMenu_;
   });
@@ -65,11 +66,35 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     window.exec();
   });
 
+  // Until the game window offers it, the team check compares the teams now in the two slots.
+  QAction* verify = teams->addAction("Verify Team Data");
+  verify->setObjectName("VerifyTeamDataMenu");
+  connect(verify, &QAction::triggered, this, [this] {
+    FbVerifyTeamDataForm window(session_, this);
+    window.exec();
+  });
+
   // Every report output ends by repainting the news panels.
   session_.reports.PaintNews = [this] { update(); };
   AddDraftMenu();
   AddStatsMenus();
+  AddPlayAnalysisItem();
   new NetPlayController(session_, this, this);
+}
+
+RosterOpeners MainWindow::RosterWindowOpeners() {
+  RosterOpeners openers;
+  auto roster = [this]() -> RosterWindow* { return teamMenu_ ? teamMenu_->rosterWindow() : nullptr; };
+  AddCoachOpeners(openers, session_, roster);
+  AddLeagueOpeners(openers, session_, roster);
+  AddPlayerCardOpener(openers, session_, roster,
+                      [this](QWidget* parent, int slot, int player) { OpenBaseYear(parent, slot, player); });
+  return openers;
+}
+
+void MainWindow::OpenBaseYear(QWidget* parent, int slot, int player) {
+  FBPLAYERBASEYEAR window(session_, slot, player, parent);
+  window.exec();
 }
 
 void MainWindow::AddDraftMenu() {
@@ -77,7 +102,9 @@ void MainWindow::AddDraftMenu() {
   draft->setObjectName("DraftMenu");
   QAction* players = draft->addAction("Draft Players");
   players->setObjectName("DraftPlayers");
-  connect(players, &QAction::triggered, this, [this] { OpenDraftWindow(session_, this, 0, FreeAgentViewer()); });
+  connect(players, &QAction::triggered, this, [this] { OpenDraftWindow(session_, this, 0, FreeAgentViewer([this](QWidget* parent, int slot, int player) {
+      OpenBaseYear(parent, slot, player);
+    })); });
   QAction* order = draft->addAction("Modify Draft Order");
   order->setObjectName("ModifyDraftOrder");
   connect(order, &QAction::triggered, this, [this] {
@@ -106,6 +133,16 @@ QMenu* MainWindow::SubMenu(QMenu* parent, const char* name, const char* caption)
   QMenu* menu = parent->addMenu(caption);
   menu->setObjectName(name);
   return menu;
+}
+
+void MainWindow::AddPlayAnalysisItem() {
+  QAction* board = TopMenu("REPORTS", "&Reports")->addAction("Play Analysis");
+  board->setObjectName("GAMEBOARDANAL");
+  connect(board, &QAction::triggered, this, [this] {
+    if (gameBoard_ == nullptr) gameBoard_ = new FBGAMEBOARD(session_, this);
+    gameBoard_->Board().GameBoardReady = 0;
+    gameBoard_->exec();
+  });
 }
 
 MainWindow::~MainWindow() {

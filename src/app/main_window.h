@@ -3,12 +3,15 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "teams/ui/roster_window.h"
+
 class QMenu;
 
 namespace huddle {
 
 struct Session;
 class TeamMenuWindow;
+class FBGAMEBOARD;
 
 // The program's first window. Holds the menus from which every feature is reached.
 class MainWindow : public QMainWindow {
@@ -19,6 +22,10 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
  private:
+  // The windows the roster window opens, by menu item.
+  RosterOpeners RosterWindowOpeners();
+  // The base-year window the player card's year label opens.
+  void OpenBaseYear(QWidget* parent, int slot, int player);
   // The draft's order and general managers.
   void AddDraftMenu();
   // The top-level menu `name`, made with `caption` when it is not there yet; the same for a
@@ -29,8 +36,12 @@ class MainWindow : public QMainWindow {
   void AddStatsMenus();
   void OpenLeaders();
 
+  // The play analysis board of the Reports menu.
+  void AddPlayAnalysisItem();
+
   Session& session_;
   QPointer<TeamMenuWindow> teamMenu_;
+  QPointer<FBGAMEBOARD> gameBoard_;  // made at its first opening, then kept
 };
 
 }  // namespace huddle

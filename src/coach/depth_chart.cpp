@@ -1,5 +1,6 @@
 #include "coach/depth_chart.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -85,6 +86,79 @@ void ComputerDepth(TeamSlots& slots, int slot, int team) {
     SortChart(*chart);
     Rank(*chart, depths, group);
   }
+}
+
+namespace {
+
+uint8_t DepthChartRecord::*RankMember(int group) {
+  static constexpr std::array<uint8_t DepthChartRecord::*, kDepthGroups> kMembers{
+      &DepthChartRecord::QuarterbackDepth, &DepthChartRecord::RunningBackDepth,
+      &DepthChartRecord::BlockingBackDepth, &DepthChartRecord::WideReceiverDepth,
+      &DepthChartRecord::TightEndDepth};
+  return kMembers.at(static_cast<size_t>(group - 1));
+}
+
+}  // namespace
+
+uint8_t& DepthRank(DepthChartRecord& depth, int group) {
+  return depth.*RankMember(group);
+}
+
+uint8_t DepthRank(const DepthChartRecord& depth, int group) {
+  return depth.*RankMember(group);
+}
+
+bool DepthGroupFits(int group, std::string_view code) {
+  static constexpr std::array<std::array<std::string_view, 4>, kDepthGroups + 1> kCodes{{
+      {},
+      {"QB", "QB-RB"},
+      {"RB", "QB-RB", "RB-WR", "HB"},
+      {"RB", "QB-RB", "RB-WR", "HB"},
+      {"WR", "RB-WR", "TE-WR"},
+      {"TE", "TE-WR", "HB"},
+  }};
+  if (group < 1 || group > kDepthGroups || code.empty()) return false;
+  for (std::string_view fit : kCodes[static_cast<size_t>(group)])
+    if (fit == code) return true;
+  return false;
+}
+
+DepthChartGrid DepthChartCells(const TeamSlots& slots, int slot, int team) {
+  DepthChartGrid grid;
+  grid[0] = {"", "Quarterback", "Running Back", "Blocking Back", "Wide Receiver", "Tight End"};
+  for (int row = 1; row <= kDepthRanks; ++row) grid[static_cast<size_t>(row)][0] = std::to_string(row);
+  const auto s = static_cast<size_t>(slot);
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    const auto pi = static_cast<size_t>(p);
+    if (slots.SlotPlayers[s][pi].Team != team) continue;
+    for (int group = 1; group <= kDepthGroups; ++group) {
+      const int rank = DepthRank(slots.SlotDepthCharts[s][pi], group);
+      if (rank < 1 || rank > kDepthRanks) continue;
+      grid[static_cast<size_t>(11 - rank)][static_cast<size_t>(group)] =
+          std::string(Trim(slots.SlotPlayers[s][pi].FullName));
+    }
+  }
+  return grid;
+}
+
+void PlaceOnDepthChart(TeamSlots& slots, int slot, int player, int group, int row) {
+  if (player < 1 || player > kRosterPlayers || group < 1 || group > kDepthGroups || row < 1 ||
+      row > kDepthRanks)
+    return;
+  const auto s = static_cast<size_t>(slot);
+  const auto rank = static_cast<uint8_t>(11 - row);
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    uint8_t& held = DepthRank(slots.SlotDepthCharts[s][static_cast<size_t>(p)], group);
+    if (held == rank) held = 0;
+  }
+  DepthRank(slots.SlotDepthCharts[s][static_cast<size_t>(player)], group) = rank;
+}
+
+std::string DepthListItem(const PlayerRecord& player) {
+  std::string_view position = Trim(player.OffensePosition);
+  if (position.empty()) position = Trim(player.DefensePosition);
+  if (position.empty()) position = Trim(player.SpecialPosition);
+  return std::string(Trim(player.FullName)) + "   " + std::string(position);
 }
 
 }  // namespace huddle

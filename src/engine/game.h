@@ -230,6 +230,9 @@ struct Game {
   int32_t GameTemperature = 0;    // degrees
   std::string GameWind;           // "0-5" .. "40+", "Calm", "Dome"
   std::string GamePrecipitation;  // "None", "Light Rain" .. "Heavy Snow", "Dome"
+  int32_t RainLevel = 0;          // 0 none, larger is heavier
+  int32_t SnowLevel = 0;          // 0 none, larger is heavier
+  int32_t GameParkNumber = 0;     // the home team's park number as its record gives it
 
   // ---- Coin toss and halves --------------------------------------------------------------
   int32_t TossWinner = 0;
@@ -363,6 +366,7 @@ struct Game {
   // ---- Pre-snap set-up and coverage ------------------------------------------------------
   std::array<int32_t, 3> SplitWideTightEndFlag{};  // by option 1..2: 1 when the tight end is split wide
   std::array<int32_t, 3> SplitWideTightEndPlayer{};
+  std::array<int32_t, 3> SplitWideTightEndSlot{};
   BySide<int32_t> CornerbackSwap{};  // 1 when the side's defence swaps its cornerbacks
   // Blocking of formation slots 1..5 on the field and of the same slots of formation 1.
   int32_t BackfieldRunBlocking = 0;
@@ -650,6 +654,20 @@ struct Game {
 
   // ---- Run and pass resolution -------------------------------------------------------------
   std::string BallDefenderName;  // the interceptor's last name for the narration
+
+  // ---- Play statistics ---------------------------------------------------------------------
+  // The lineup part of the host's statistics update, filled when a play is counted on a hosting
+  // computer: the sides and formations as the play was counted and the roster indexes in slots
+  // 1..11 (element 0 unused) of the offence's and the defence's formations.
+  struct StatUpdateLineup {
+    uint8_t OffenseSide = 0;
+    uint8_t DefenseSide = 0;
+    uint8_t OffenseFormation = 0;
+    uint8_t DefenseFormation = 0;
+    std::array<uint8_t, 12> OffensePlayers{};
+    std::array<uint8_t, 12> DefensePlayers{};
+  };
+  StatUpdateLineup UpdateBuffer;
 };
 
 }  // namespace huddle

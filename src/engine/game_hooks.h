@@ -78,6 +78,9 @@ class GameHooks {
   virtual void PauseWithHourglass(int milliseconds) = 0;
   // The game flow's checkpoint of the game in progress (not in quick play).
   virtual void SaveGameCheckpoint() = 0;
+  // On a hosting computer, after a counted play: completes the statistics update (the lineup part
+  // is in UpdateBuffer) and sends it to the peer.
+  virtual void SendStatUpdate(const Game& game) = 0;
 
   // Game end: on a hosting computer, tells the peer the game is over; the game-over window, shown
   // modally (not in a quick game); a step of the game end that failed (`step` names it, `detail`
@@ -120,6 +123,7 @@ class QuietHooks : public GameHooks {
   void HideMessagePicture() override {}
   void PauseWithHourglass(int) override {}
   void SaveGameCheckpoint() override {}
+  void SendStatUpdate(const Game&) override {}
   void SendGameDone() override {}
   void ShowGameOver() override {}
   void ReportGameEndFailure(const std::string&, const std::string&) override {}

@@ -100,8 +100,9 @@ struct TeamSlots {
   // is in that layout too and is converted once.
   std::string OldAgentsFile = "N";
 
-  // ---- This game's breakdown lines (statistics set 3; SlotPassAnalysis holds set 2) ------
+  // ---- This game's breakdown lines (set 3; SlotPassAnalysis and SlotRunRecAnalysis hold set 2) -
   PerSlot<SlotPlayerArray<PassAnalysisLine>> SlotGamePassAnalysis = Players<PassAnalysisLine>();
+  PerSlot<SlotPlayerArray<RunRecAnalysisLine>> SlotGameRunRecAnalysis = Players<RunRecAnalysisLine>();
 
  private:
   template <class T>

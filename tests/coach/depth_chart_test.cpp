@@ -146,5 +146,79 @@ TEST(ClearDepthCharts, ClearsEveryPlayerOfTheSlotOnly) {
   }
 }
 
+TEST(DepthChartWindow, PlacingTakesTheRankAndGivesUpTheOldOne) {
+  CoachTeam t;
+  const int first = t.Add("QB");
+  const int third = t.Add("QB");
+  const int back = t.Add("RB");
+  t.Depth(first).QuarterbackDepth = 10;
+  t.Depth(third).QuarterbackDepth = 8;
+  t.Depth(back).RunningBackDepth = 10;
+  t.Depth(back).BlockingBackDepth = 10;
+
+  PlaceOnDepthChart(t.slots, CoachTeam::kSlot, third, 1, 1);
+  EXPECT_EQ(t.Depth(third).QuarterbackDepth, 10);
+  EXPECT_EQ(t.Depth(first).QuarterbackDepth, 0);
+  DepthChartGrid grid = DepthChartCells(t.slots, CoachTeam::kSlot, CoachTeam::kTeam);
+  EXPECT_EQ(grid[3][1], "");
+
+  // A player holds ranks in several columns; a second rank in one column moves him.
+  PlaceOnDepthChart(t.slots, CoachTeam::kSlot, back, 3, 4);
+  EXPECT_EQ(t.Depth(back).BlockingBackDepth, 7);
+  EXPECT_EQ(t.Depth(back).RunningBackDepth, 10);
+}
+
+TEST(DepthChartWindow, CellsShowOnlyTheTeamsRanks) {
+  CoachTeam t;
+  const int qb = t.Add("QB");
+  const int stranger = t.Add("QB");
+  const int damaged = t.Add("WR");
+  t.Player(qb).FullName = "Arm, Strong          ";
+  t.Player(stranger).FullName = "Free, Agent";
+  t.Player(stranger).Team = 255;
+  t.Player(damaged).FullName = "Odd, Rank";
+  t.Depth(qb).QuarterbackDepth = 10;
+  t.Depth(qb).TightEndDepth = 1;
+  t.Depth(stranger).QuarterbackDepth = 9;
+  t.Depth(damaged).WideReceiverDepth = 12;
+  DepthChartGrid grid = DepthChartCells(t.slots, CoachTeam::kSlot, CoachTeam::kTeam);
+  EXPECT_EQ(grid[0][1], "Quarterback");
+  EXPECT_EQ(grid[0][5], "Tight End");
+  EXPECT_EQ(grid[10][0], "10");
+  EXPECT_EQ(grid[1][1], "Arm, Strong");
+  EXPECT_EQ(grid[10][5], "Arm, Strong");
+  EXPECT_EQ(grid[2][1], "");  // another team's rank is not shown
+  for (const auto& row : grid) EXPECT_EQ(row[4], row == grid[0] ? "Wide Receiver" : "");
+
+  // The stranger's rank is cleared by a click on the same rank.
+  PlaceOnDepthChart(t.slots, CoachTeam::kSlot, qb, 1, 2);
+  EXPECT_EQ(t.Depth(stranger).QuarterbackDepth, 0);
+}
+
+TEST(DepthChartWindow, PositionsThatNeedNoQuestion) {
+  struct Case {
+    int group;
+    const char* code;
+    bool fits;
+  };
+  const Case cases[] = {
+      {1, "QB", true},    {1, "QB-RB", true}, {1, "RB", false},   {2, "HB", true},  {2, "RB-WR", true},
+      {3, "QB-RB", true}, {3, "TE", false},   {4, "TE-WR", true}, {4, "TE", false}, {5, "WR", false},
+      {5, "HB", true},    {5, "TE-WR", true}, {2, "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DepthGroupFits(c.group, c.code), c.fits) << c.group << " " << c.code;
+}
+
+TEST(DepthChartWindow, ListItemFallsBackToOtherPositions) {
+  PlayerRecord p;
+  p.FullName = "Kick, Er            ";
+  p.OffensePosition = "     ";
+  p.DefensePosition = "     ";
+  p.SpecialPosition = "K    ";
+  EXPECT_EQ(DepthListItem(p), "Kick, Er   K");
+  p.DefensePosition = "S    ";
+  EXPECT_EQ(DepthListItem(p), "Kick, Er   S");
+}
+
 }  // namespace
 }  // namespace huddle

@@ -2,15 +2,18 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
@@ -21,9 +24,13 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
+#include "teams/lineup_changes.h"
+#include "teams/lineup_texts.h"
+#include "teams/roster_depth.h"
 #include "teams/roster_grid.h"
 #include "teams/roster_rules.h"
 #include "teams/ui/teams_text.h"
+#include "teams/ui/usage_form.h"
 
 namespace huddle {
 
@@ -43,21 +50,37 @@ QTabBar* Tabs(const char* name, std::initializer_list<const char*> captions) {
 
 // Menu items of the roster window that only open a window of another subsystem or later work.
 constexpr const char* kOpenerItems[] = {
-    "VIEWPLAYERMENU",    "INFORMATIONMENU",   "LOGOSMENU",     "EDITGENERAL",   "EDITRATINGS",
-    "EDITOFFENSE",       "EDITPASING",        "EDITDEFENSE",   "EDITRETURNS",   "EDITKICKING",
-    "DEFAULTRATINGS",    "ComputerCoach2007", "DEPTHCHARTS",   "PLAYERUSAGE",   "COACHPASSWORD",
-    "TEAMREPORTSMENU",   "TENDENCIES",        "TEAMNOTEBOOK",  "PLAYERPHOTOS",  "PrintPlayerCardsMenu",
-    "CREATEPLAYER",      "MODIFYPLAYERMENU",  "RELEASEPLAYER", "ERASEPLAYER",   "TRADEPLAYER",
-    "DRAFTPLAYER",       "AUTOFILLLINEUPS",   "ERASELINEUPS",  "INJURYREPORT",  "SALARYREPORT",
-    "RELEASEALLPLAYERS", "RESETALLSTATS",     "WEEKOFF",       "RESETSALARIES",
+    "VIEWPLAYERMENU",  "INFORMATIONMENU",   "LOGOSMENU",     "EDITGENERAL",       "EDITRATINGS",
+    "EDITOFFENSE",     "EDITPASING",        "EDITDEFENSE",   "EDITRETURNS",       "EDITKICKING",
+    "DEFAULTRATINGS",  "ComputerCoach2007", "DEPTHCHARTS",   "PLAYERUSAGE",       "COACHPASSWORD",
+    "TEAMREPORTSMENU", "TENDENCIES",        "TEAMNOTEBOOK",  "PLAYERPHOTOS",      "PrintPlayerCardsMenu",
+    "CREATEPLAYER",    "MODIFYPLAYERMENU",  "RELEASEPLAYER", "ERASEPLAYER",       "TRADEPLAYER",
+    "DRAFTPLAYER",     "INJURYREPORT",      "SALARYREPORT",  "RELEASEALLPLAYERS", "RESETALLSTATS",
+    "WEEKOFF",         "RESETSALARIES",
 };
+
+constexpr const char* kUnits[] = {kOffenseUnit, kDefenseUnit, kSpecialUnit};
+
+// Two buttons side by side under a panel.
+std::pair<QPushButton*, QPushButton*> ButtonRow(QVBoxLayout* layout, std::pair<const char*, const char*> left,
+                                                std::pair<const char*, const char*> right) {
+  auto* row = new QHBoxLayout;
+  auto* first = new QPushButton(left.second);
+  first->setObjectName(left.first);
+  auto* second = new QPushButton(right.second);
+  second->setObjectName(right.first);
+  row->addWidget(first);
+  row->addWidget(second);
+  layout->addLayout(row);
+  return {first, second};
+}
 
 }  // namespace
 
 RosterWindow::RosterWindow(Session& session, int slot, RosterOpeners openers, QWidget* parent)
     : QDialog(parent), session_(session), slot_(slot), openers_(std::move(openers)) {
   setObjectName("ROSTERFORM");
-  resize(1000, 680);
+  resize(1200, 720);
   auto* layout = new QVBoxLayout(this);
   auto* menuBar = new QMenuBar(this);
   layout->setMenuBar(menuBar);
@@ -99,7 +122,9 @@ RosterWindow::RosterWindow(Session& session, int slot, RosterOpeners openers, QW
   grid_->verticalHeader()->setDefaultSectionSize(18);
   grid_->setStyleSheet("QTableView { selection-background-color: black; selection-color: white; }");
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  layout->addWidget(grid_, 1);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(grid_, 1);
+  layout->addLayout(middle, 1);
 
   auto* labels = new QHBoxLayout;
   countLabel_ = new QLabel;
@@ -113,26 +138,31 @@ RosterWindow::RosterWindow(Session& session, int slot, RosterOpeners openers, QW
   labels->addStretch(1);
   layout->addLayout(labels);
 
-  auto* bottom = new QHBoxLayout;
-  masterTab_ = Tabs("MasterTab", {"Lineups", "Depth"});
-  lineupTab_ = Tabs("SSTab1", {"Off", "Def", "Spe"});
-  depthTab_ = Tabs("DepthTab", {"QB", "RB", "BK", "WR", "TE"});
-  depthTab_->setVisible(false);
-  connect(masterTab_, &QTabBar::currentChanged, this, [this](int tab) {
-    lineupTab_->setVisible(tab == 0);
-    depthTab_->setVisible(tab == 1);
-  });
   auto* ok = new QPushButton("&Ok");
   ok->setObjectName("PLAYGAME");
   connect(ok, &QPushButton::clicked, this, &RosterWindow::Leave);
-  bottom->addWidget(masterTab_);
-  bottom->addWidget(lineupTab_);
-  bottom->addWidget(depthTab_);
-  bottom->addStretch(1);
-  bottom->addWidget(ok);
-  layout->addLayout(bottom);
+  labels->addWidget(ok);
+
+  // Lineups and depth charts beside the grid.
+  auto* panel = new QWidget;
+  panel->setFixedWidth(330);
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  masterTab_ = Tabs("MasterTab", {"Lineups", "Depth"});
+  masterPages_ = new QStackedWidget;
+  masterPages_->addWidget(BuildLineupPanel());
+  masterPages_->addWidget(BuildDepthPanel());
+  connect(masterTab_, &QTabBar::currentChanged, this, [this](int tab) {
+    masterPages_->setCurrentIndex(tab);
+    ShowGrid();
+  });
+  panelLayout->addWidget(masterTab_);
+  panelLayout->addWidget(masterPages_, 1);
+  middle->addWidget(panel);
 
   BuildMenus();
+  // The window's own usage window, unless the program registers another.
+  openers_.try_emplace("PLAYERUSAGE", [this] { OpenUsageForm(); });
   connect(rosterTab_, &QTabBar::currentChanged, this, [this] { ShowGrid(); });
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     selectedPlayer_ = model_->index(index.row(), 0).data().toInt();
@@ -201,6 +231,8 @@ void RosterWindow::BuildMenus() {
   Item(roster, "RESETSALARIES", "Reset &Salaries");
   Item(roster, "PLAYERPHOTOS", "&Player Photos");
   Item(roster, "PrintPlayerCardsMenu", "Print Player Cards");
+  connect(items_["AUTOFILLLINEUPS"], &QAction::triggered, this, [this] { ChangeWholeLineups(false); });
+  connect(items_["ERASELINEUPS"], &QAction::triggered, this, [this] { ChangeWholeLineups(true); });
   QAction* exit = bar->addAction("E&xit");
   exit->setObjectName("EXITTEAMROSTER");
   items_["EXITTEAMROSTER"] = exit;
@@ -255,8 +287,17 @@ void RosterWindow::Activate() {
   enable({"INFORMATIONMENU", "LOGOSMENU"}, menus.teamIdentity);
   enable({"DEPTHCHARTS"}, menus.depthCharts);
   depthTab_->setEnabled(menus.depthCharts);
+  depthGrid_->setEnabled(menus.depthCharts);
+  for (QPushButton* button : depthButtons_) button->setEnabled(menus.depthCharts);
   selectedPlayer_ = 0;
-  if (game.GameInProgress == "Y" && slot_ == game.DefenseSide) lineupTab_->setCurrentIndex(1);
+  {
+    // The defending side opens on its defence; the unit follows the tab shown.
+    const QSignalBlocker quiet(lineupTab_);
+    if (game.GameInProgress == "Y" && slot_ == game.DefenseSide) lineupTab_->setCurrentIndex(1);
+    const int unit = std::clamp(lineupTab_->currentIndex(), 0, 2);
+    lineupUnit_ = kUnits[unit];
+    unitPages_->setCurrentIndex(unit);
+  }
   if (rosterTab_->currentIndex() < 0) rosterTab_->setCurrentIndex(0);
   if (parentWidget() != nullptr) setWindowIcon(parentWidget()->windowIcon());
   if (game.GameUnderway != "Y") session_.slots.lineups.Sidelined[static_cast<size_t>(slot_)].fill(0);
@@ -266,7 +307,20 @@ void RosterWindow::Activate() {
          menus.editing);
   ShowIdentity();
   if (game.GameInProgress != "Y") BuildFormationLineups(session_.slots, slot_);
+  {
+    const QSignalBlocker quietOffense(offenseList_);
+    const QSignalBlocker quietDefense(defenseList_);
+    if (lineupUnit_ == kOffenseUnit) {
+      if (selectedPlatoon_ < 1 || selectedPlatoon_ > kOffenseFormations) selectedPlatoon_ = 1;
+      offenseList_->setCurrentRow(selectedPlatoon_ - 1);
+    } else if (lineupUnit_ == kDefenseUnit) {
+      if (selectedPlatoon_ < 1 || selectedPlatoon_ > kDefenseFormations) selectedPlatoon_ = 1;
+      defenseList_->setCurrentRow(selectedPlatoon_ - 1);
+    }
+  }
+  ShowPreferredBasics();
   ShowGrid();
+  DisplayLineup();
   ShowPayroll();
   // The logo; a missing or unreadable picture leaves it empty.
   logo_->clear();
@@ -300,6 +354,7 @@ void RosterWindow::ShowIdentity() {
 }
 
 void RosterWindow::ShowGrid() {
+  DisplayDepthChart();
   const auto s = static_cast<size_t>(slot_);
   const int team = session_.game.GameTeams[s];
   const int view = std::max(0, rosterTab_->currentIndex());
@@ -345,6 +400,219 @@ void RosterWindow::ShowPayroll() {
       DisplayPayroll(session_.slots, slot_, session_.game.GameTeams[s], session_.league.LeagueRules);
   countLabel_->setText(QString::fromStdString(payroll.countText));
   salaryLabel_->setText(QString::fromStdString(payroll.salaryText));
+}
+
+QWidget* RosterWindow::BuildLineupPanel() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  lineupTab_ = Tabs("SSTab1", {"Off", "Def", "Spe"});
+  connect(lineupTab_, &QTabBar::currentChanged, this, &RosterWindow::ChooseUnit);
+  layout->addWidget(lineupTab_);
+
+  const Tables& tables = session_.tables;
+  unitPages_ = new QStackedWidget;
+  auto unitPage = [&](const char* listName, const char* basicName, const char* helpName, const char* tip,
+                      int formations, const auto& names, QListWidget*& list, QComboBox*& basic,
+                      QLabel*& help) {
+    auto* unit = new QWidget;
+    auto* unitLayout = new QVBoxLayout(unit);
+    unitLayout->setContentsMargins(0, 0, 0, 0);
+    list = new QListWidget;
+    list->setObjectName(listName);
+    basic = new QComboBox;
+    basic->setObjectName(basicName);
+    for (int f = 1; f <= formations; ++f) {
+      const QString name = Text(RTrim(names[static_cast<size_t>(f)]));
+      list->addItem(name);
+      basic->addItem(name);
+    }
+    list->setFixedHeight(list->sizeHintForRow(0) * formations + 2 * list->frameWidth());
+    auto* basicRow = new QHBoxLayout;
+    basicRow->addWidget(new QLabel("    Prefered Basic"));
+    basicRow->addWidget(basic, 1);
+    help = new QLabel;
+    help->setObjectName(helpName);
+    help->setToolTip(tip);
+    help->setStyleSheet("QLabel { color: red; }");
+    unitLayout->addWidget(list);
+    unitLayout->addLayout(basicRow);
+    unitLayout->addWidget(help);
+    unitLayout->addStretch(1);
+    unitPages_->addWidget(unit);
+  };
+  unitPage("OffenseList", "BasicOffenseList", "OffHelpLabel", "Offensive Blocking Points", kOffenseFormations,
+           tables.OffenseFormationNames, offenseList_, basicOffense_, offHelp_);
+  unitPage("DefenseList", "BasicDefenseList", "DefHelpLabel", "Defensive Rating Points", kDefenseFormations,
+           tables.DefenseFormationNames, defenseList_, basicDefense_, defHelp_);
+  unitPages_->addWidget(new QWidget);  // special teams: the roles list alone
+  unitPages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  layout->addWidget(unitPages_);
+
+  lineupList_ = new QListWidget;
+  lineupList_->setObjectName("List9");
+  lineupList_->setFont(FixedPitchFont());
+  layout->addWidget(lineupList_, 1);
+  const auto [autofill, erase] =
+      ButtonRow(layout, {"Command3", "Autofill Lineups"}, {"Command4", "Erase Lineups"});
+
+  connect(offenseList_, &QListWidget::currentRowChanged, this,
+          [this](int row) { ChooseFormation(kOffenseUnit, row); });
+  connect(defenseList_, &QListWidget::currentRowChanged, this,
+          [this](int row) { ChooseFormation(kDefenseUnit, row); });
+  connect(basicOffense_, &QComboBox::activated, this, [this](int i) {
+    SetPreferredBasicOffense(session_.slots.SlotGamePlans[static_cast<size_t>(slot_)], i + 1);
+  });
+  connect(basicDefense_, &QComboBox::activated, this, [this](int i) {
+    SetPreferredBasicDefense(session_.slots.SlotGamePlans[static_cast<size_t>(slot_)], i + 1);
+  });
+  connect(lineupList_, &QListWidget::itemClicked, this, [this] { RedoToolTips(); });
+  connect(lineupList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { Substitute(lineupList_->row(item) + 1); });
+  connect(autofill, &QPushButton::clicked, this, [this] { ChangeWholeLineups(false); });
+  connect(erase, &QPushButton::clicked, this, [this] { ChangeWholeLineups(true); });
+
+  // The window opens on the first formation of each list, with the offence's tab.
+  {
+    const QSignalBlocker quietOffense(offenseList_);
+    const QSignalBlocker quietDefense(defenseList_);
+    offenseList_->setCurrentRow(0);
+    defenseList_->setCurrentRow(0);
+  }
+  return page;
+}
+
+QWidget* RosterWindow::BuildDepthPanel() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  depthTab_ = Tabs("DepthTab", {"QB", "RB", "BK", "WR", "TE"});
+  depthTab_->setExpanding(true);
+  connect(depthTab_, &QTabBar::currentChanged, this, [this] { DisplayDepthChart(); });
+  layout->addWidget(depthTab_);
+
+  depthGrid_ = new QTableView;
+  depthGrid_->setObjectName("DepthGrid");
+  depthModel_ = new QStandardItemModel(kDepthLines, 6, this);
+  depthGrid_->setModel(depthModel_);
+  depthGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  depthGrid_->setSelectionMode(QAbstractItemView::NoSelection);
+  depthGrid_->verticalHeader()->hide();
+  depthGrid_->verticalHeader()->setDefaultSectionSize(20);
+  depthGrid_->horizontalHeader()->setStretchLastSection(false);
+  depthGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The title row is the header: a click there reaches no line.
+  connect(depthGrid_, &QTableView::clicked, this,
+          [this](const QModelIndex& index) { EnterDepth(index.row() + 1, index.column()); });
+  layout->addWidget(depthGrid_, 1);
+
+  const auto [computer, clear] =
+      ButtonRow(layout, {"Command1", "Computer Depth"}, {"Command2", "Clear Depth"});
+  depthButtons_ = {computer, clear};
+  connect(computer, &QPushButton::clicked, this, [this] {
+    const int team = session_.game.GameTeams[static_cast<size_t>(slot_)];
+    if (ComputerDepthAsked(*session_.messages, session_.slots, slot_, team)) ShowGrid();
+  });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    if (ClearDepthAsked(*session_.messages, session_.slots, slot_)) ShowGrid();
+  });
+  return page;
+}
+
+void RosterWindow::ChooseUnit(int tab) {
+  lineupUnit_ = kUnits[std::clamp(tab, 0, 2)];
+  unitPages_->setCurrentIndex(std::clamp(tab, 0, 2));
+  DisplayLineup();
+}
+
+void RosterWindow::ChooseFormation(const std::string& unit, int row) {
+  if (row < 0) return;
+  selectedPlatoon_ = row + 1;
+  lineupUnit_ = unit;
+  DisplayLineup();
+}
+
+void RosterWindow::DisplayLineup() {
+  const std::vector<std::string> lines =
+      huddle::DisplayLineup(session_.slots, session_.tables, slot_, lineupUnit_, selectedPlatoon_);
+  lineupList_->clear();
+  for (const std::string& line : lines) lineupList_->addItem(Text(line));
+  RedoToolTips();
+}
+
+void RosterWindow::RedoToolTips() {
+  const UnitRatingTexts texts =
+      huddle::RedoToolTips(session_, slot_, offenseList_->currentRow() + 1, defenseList_->currentRow() + 1);
+  defenseList_->setToolTip(QString::fromStdString(texts.defense));
+  defHelp_->setText(QString::fromStdString(texts.defense));
+  offenseList_->setToolTip(QString::fromStdString(texts.offense));
+  offHelp_->setText(QString::fromStdString(texts.offense));
+}
+
+void RosterWindow::ShowPreferredBasics() {
+  // The stored choices are chosen again, which rewrites the plan's tables as a choice does; a
+  // stored value outside the lists chooses nothing.
+  GamePlan& plan = session_.slots.SlotGamePlans[static_cast<size_t>(slot_)];
+  const int offense = plan.BaseOffenseFormation;
+  const int defense = plan.BaseDefenseFormation;
+  const bool offenseListed = offense >= 1 && offense <= kOffenseFormations;
+  const bool defenseListed = defense >= 1 && defense <= kDefenseFormations;
+  basicOffense_->setCurrentIndex(offenseListed ? offense - 1 : -1);
+  basicDefense_->setCurrentIndex(defenseListed ? defense - 1 : -1);
+  if (offenseListed) SetPreferredBasicOffense(plan, offense);
+  if (defenseListed) SetPreferredBasicDefense(plan, defense);
+}
+
+void RosterWindow::Substitute(int line) {
+  const SubstitutionRequest request{slot_, lineupUnit_, selectedPlatoon_, line, selectedPlayer_};
+  if (SubstituteInLineup(session_, request)) DisplayLineup();
+}
+
+void RosterWindow::ChangeWholeLineups(bool erase) {
+  const bool ran = erase ? EraseFromRoster(session_, slot_) : AutofillFromRoster(session_, slot_);
+  if (ran) DisplayLineup();
+}
+
+void RosterWindow::DisplayDepthChart() {
+  const auto group = static_cast<DepthGroup>(std::clamp(depthTab_->currentIndex(), 0, kDepthGroups - 1));
+  const DepthChartView view = huddle::DisplayDepthChart(
+      session_.slots, slot_, session_.game.GameTeams[static_cast<size_t>(slot_)], group);
+  depthModel_->clear();
+  depthModel_->setColumnCount(6);
+  depthModel_->setRowCount(kDepthLines);
+  depthModel_->setHorizontalHeaderItem(1, new QStandardItem(Text(view.title)));
+  for (int line = 1; line <= kDepthLines; ++line) {
+    depthModel_->setItem(line - 1, 0, new QStandardItem(QString::number(line)));
+    depthModel_->setItem(line - 1, 1, new QStandardItem(Text(view.names[static_cast<size_t>(line)])));
+  }
+  for (int c = 0; c < 6; ++c)
+    depthModel_->setHeaderData(c, Qt::Horizontal, c == 1 ? Text(view.title) : QString());
+  // Column 0 is 300 twips; column 1 takes the rest of the grid.
+  constexpr int kNumberWidth = 300 / 15;
+  depthGrid_->setColumnWidth(0, kNumberWidth);
+  depthGrid_->setColumnWidth(1, std::max(40, depthGrid_->viewport()->width() - kNumberWidth));
+  for (int c = 2; c < 6; ++c) depthGrid_->setColumnHidden(c, true);
+  depthGrid_->setVisible(masterTab_->currentIndex() == 1);
+}
+
+void RosterWindow::EnterDepth(int row, int column) {
+  const auto group = static_cast<DepthGroup>(std::clamp(depthTab_->currentIndex(), 0, kDepthGroups - 1));
+  if (EnterDepthPlayer(*session_.messages, session_.slots, slot_, group, row, column, selectedPlayer_))
+    ShowGrid();
+}
+
+void RosterWindow::OpenUsageForm() {
+  if (usageForm_ == nullptr) {
+    usageForm_ = new UsageForm(
+        session_, slot_,
+        [this] {
+          std::vector<int> rows;
+          for (int r = 0; r < model_->rowCount(); ++r) rows.push_back(model_->index(r, 0).data().toInt());
+          return rows;
+        },
+        this);
+  }
+  usageForm_->exec();
 }
 
 void RosterWindow::Leave() {

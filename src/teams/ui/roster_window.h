@@ -4,11 +4,15 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+class QComboBox;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QAction;
 class QPushButton;
+class QStackedWidget;
 class QStandardItemModel;
 class QTabBar;
 class QTableView;
@@ -16,10 +20,12 @@ class QTableView;
 namespace huddle {
 
 struct Session;
+class UsageForm;
 
 // Windows of other subsystems and later work that the roster window opens, registered by the
 // program under the name of the menu item that opens them ("VIEWPLAYERMENU", "INFORMATIONMENU",
-// ...). An item without an opener stays disabled.
+// ...). An item without an opener stays disabled. The window opens its own player usage window
+// under "PLAYERUSAGE" unless the program registers another.
 using RosterOpeners = std::map<std::string, std::function<void()>>;
 
 // The roster window: a team slot's roster in eleven grid views with the payroll labels, its
@@ -39,9 +45,18 @@ class RosterWindow : public QDialog {
   void Leave();
 
   QTableView* grid() const { return grid_; }
+  int slot() const { return slot_; }
   QTabBar* viewTabs() const { return rosterTab_; }
   int selectedPlayer() const { return selectedPlayer_; }
   int slot() const { return slot_; }
+  // The lineup list's unit ("O", "D", "S") and formation.
+  const std::string& lineupUnit() const { return lineupUnit_; }
+  int selectedPlatoon() const { return selectedPlatoon_; }
+
+  // The lineup list of the unit and formation shown, its unit-rating texts and the depth chart.
+  void DisplayLineup();
+  void RedoToolTips();
+  void DisplayDepthChart();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -59,6 +74,15 @@ class RosterWindow : public QDialog {
   void Open(const std::string& item);
   void ViewPlayer();
   void PlayerUsage();
+  void OpenUsageForm();
+  QWidget* BuildLineupPanel();
+  QWidget* BuildDepthPanel();
+  void ChooseFormation(const std::string& unit, int row);
+  void ChooseUnit(int tab);
+  void ShowPreferredBasics();
+  void Substitute(int line);
+  void ChangeWholeLineups(bool erase);
+  void EnterDepth(int row, int column);
 
   Session& session_;
   int slot_;
@@ -73,6 +97,21 @@ class RosterWindow : public QDialog {
   QTabBar* masterTab_ = nullptr;
   QTabBar* lineupTab_ = nullptr;
   QTabBar* depthTab_ = nullptr;
+  QStackedWidget* masterPages_ = nullptr;
+  QStackedWidget* unitPages_ = nullptr;
+  QListWidget* offenseList_ = nullptr;
+  QListWidget* defenseList_ = nullptr;
+  QComboBox* basicOffense_ = nullptr;
+  QComboBox* basicDefense_ = nullptr;
+  QLabel* offHelp_ = nullptr;
+  QLabel* defHelp_ = nullptr;
+  QListWidget* lineupList_ = nullptr;
+  QTableView* depthGrid_ = nullptr;
+  QStandardItemModel* depthModel_ = nullptr;
+  std::vector<QPushButton*> depthButtons_;
+  UsageForm* usageForm_ = nullptr;
+  std::string lineupUnit_ = "O";
+  int selectedPlatoon_ = 1;
   QLabel* countLabel_ = nullptr;
   QLabel* salaryLabel_ = nullptr;
   QPushButton* teamButton_ = nullptr;

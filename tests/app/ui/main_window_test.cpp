@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "support/screenshot.h"
 
 namespace huddle {
 namespace {
@@ -33,6 +34,19 @@ TEST(Shell, MainWindowHasTitleAndExit) {
   ASSERT_NE(exit, nullptr);
   exit->trigger();
   EXPECT_FALSE(window.isVisible());
+}
+
+TEST(Shell, TeamsMenuOpensTheTeamDataCheck) {
+  Session session;
+  MainWindow window(session);
+  window.show();
+  std::string opened;
+  test::OnNextModal([&](QWidget& w) {
+    opened = w.objectName().toStdString();
+    w.close();
+  });
+  window.findChild<QAction*>("VerifyTeamDataMenu")->trigger();
+  EXPECT_EQ(opened, "FbVerifyTeamDataForm");
 }
 
 }  // namespace

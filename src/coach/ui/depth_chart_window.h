@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+class QListWidget;
+class QTableWidget;
+
+namespace huddle {
+
+struct Session;
+
+// The computer coach's depth charts of the team in a slot: ten ranks of quarterback, running
+// back, blocking back, wide receiver and tight end. A player picked in the list is put into the
+// clicked rank; "Computer" rebuilds the charts, "Clear" empties them. Changes stay in memory
+// until the team is saved.
+class FBCoachDepthChart : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `listPlayers` are the roster indexes of the roster window's grid rows, in their order.
+  FBCoachDepthChart(Session& session, int slot, std::vector<int> listPlayers, QWidget* parent = nullptr);
+
+  QTableWidget* Grid() const { return grid_; }
+  QListWidget* PlayerList() const { return list_; }
+  int PlayerIndex() const { return playerIndex_; }
+
+  // Puts the picked player into the cell, as a click on it does.
+  void ClickCell(int row, int column);
+  // Redraws the chart.
+  void DisplayDepth();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void SizeColumns();
+  int Team() const;
+
+  Session& session_;
+  int slot_;
+  std::vector<int> listPlayers_;
+  int playerIndex_ = 0;
+  QTableWidget* grid_ = nullptr;
+  QListWidget* list_ = nullptr;
+};
+
+}  // namespace huddle

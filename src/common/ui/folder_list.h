@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTreeView>
+#include <filesystem>
+
+class QFileSystemModel;
+
+namespace huddle {
+
+// A folder list: the folders of the file system as a tree, one of them chosen. It shows folders
+// only and never changes the program's current folder.
+class FolderList : public QTreeView {
+  Q_OBJECT
+
+ public:
+  explicit FolderList(QWidget* parent = nullptr);
+
+  // Chooses `folder` and brings it into view.
+  void SetFolder(const std::filesystem::path& folder);
+  // The chosen folder (empty when none).
+  std::filesystem::path Folder() const;
+
+ private:
+  QFileSystemModel* model_ = nullptr;
+};
+
+}  // namespace huddle

@@ -1,0 +1,566 @@
+#include "engine/play_stats.h"
+
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "common/session.h"
+#include "engine/participants.h"
+#include "engine/play_log_text.h"
+#include "engine/usage_levels.h"
+
+namespace huddle {
+
+namespace {
+
+// Adds to a counter unless the sum leaves the counter's width: a counter at its top (or, going
+// down, at its bottom) stays where it is.
+template <class T>
+void Add(T& counter, int64_t amount) {
+  const int64_t sum = static_cast<int64_t>(counter) + amount;
+  if (sum < std::numeric_limits<T>::min() || sum > std::numeric_limits<T>::max()) return;
+  counter = static_cast<T>(sum);
+}
+
+// A longest-gain counter takes the value when it is larger and fits.
+template <class T>
+void Raise(T& counter, int32_t value) {
+  if (value > counter && value <= std::numeric_limits<T>::max()) counter = static_cast<T>(value);
+}
+
+// The 250 rule: a breakdown counter that reached 251 is put back to 250 before it is counted, so
+// it never passes 251.
+template <class T>
+void AddHeld(T& counter) {
+  if (counter >= 251) counter = 250;
+  Add(counter, 1);
+}
+
+// A tackle is counted, then held at 250.
+void HoldTackles(StatLine& line) {
+  if (line.Tackles >= 251) line.Tackles = 250;
+}
+
+int32_t PassCategory(const std::string& call) {
+  if (call == "SCREEN") return kScreenPass;
+  if (call == "SHORT") return kShortPass;
+  if (call == "MEDIUM") return kMediumPass;
+  if (call == "LONG") return kLongPass;
+  if (call == "BOMB") return kBombPass;
+  return kMiscPass;
+}
+
+int32_t RunType(const std::string& call) {
+  if (call == "DIVE") return kDiveRun;
+  if (call == "DRAW") return kDrawRun;
+  if (call == "TRAP") return kTrapRun;
+  if (call == "OFFTACKLE") return kOffTackleRun;
+  if (call == "SWEEP") return kSweepRun;
+  if (call == "PITCH") return kPitchRun;
+  return kMiscRun;
+}
+
+bool IsSide(int32_t side) {
+  return side == 1 || side == 2;
+}
+
+bool IsPlayer(int32_t player) {
+  return player >= 1 && player <= kRosterPlayers;
+}
+
+size_t At(int32_t index) {
+  return static_cast<size_t>(index);
+}
+
+// One counted play. Every lookup of a player or a side that is out of range yields nothing, and
+// the update that needed it is skipped while the rest of the step goes on.
+class PlayCounter {
+ public:
+  explicit PlayCounter(Session& session) : s_(session), g_(session.game), slots_(session.slots) {}
+
+  void Run() {
+    CorrectTouchdowns();
+    SetGameClockStamp(g_);
+    if (g_.NetHost == "Y") FillUpdateLineup();
+    CountBreakdowns(kSeasonStats);
+    CountBreakdowns(kGameStats);
+    // A play that reaches the goal line has no fumble; it was counted in the breakdowns above.
+    if (g_.YardsGained >= g_.YardsToGoal) g_.FumbleOutcome = "N";
+    if (g_.FumbleOutcome != "N" || g_.PassResult == "I") g_.FieldRedrawNeeded = "Y";
+    WritePlayText(g_, slots_);
+    if (g_.Safety == "Y") CountSafety();
+    MarkPlayersOnField();
+    if (g_.YardsGained > g_.YardsToGo) g_.FirstDownMade = "Y";
+    Add(g_.DrivePlays, 1);
+    Add(g_.DriveYards, g_.YardsGained);
+    if (g_.FumbleOutcome == "O" || g_.FumbleOutcome == "D") CountFumble();
+    if (g_.PlayKind == 1) {
+      CountRun();
+    } else if (g_.PlayKind == 2) {
+      CountPass();
+    } else if (g_.PlayKind >= 3 && g_.PlayKind <= 5 && g_.PuntOutcome == "BK") {
+      CountBlockedPunt();
+    }
+    AddPenaltyNote(g_);
+    RecordFilmScore();
+    if (g_.NetHost == "Y") s_.hooks->SendStatUpdate(g_);
+  }
+
+ private:
+  int32_t Off() const { return g_.OffenseSide; }
+  int32_t Def() const { return g_.DefenseSide; }
+  bool Ladder() const { return g_.PlayCall + g_.PassRoute == "MEDIUMLADDER"; }
+  bool Touchdown() const { return g_.Touchdown == "Y"; }
+  bool Fumbled() const { return g_.FumbleOutcome != "N"; }
+
+  // The game line (set 3) of a player of a side; nullptr for nobody.
+  StatLine* Line(int32_t side, int32_t player) {
+    if (!IsSide(side) || !IsPlayer(player)) return nullptr;
+    return &slots_.SlotStats[kGameStats][At(side)][At(player)];
+  }
+  // The breakdown lines of the offence's player in set 2 or 3.
+  PassAnalysisLine* PassLine(int set, int32_t player) {
+    if (!IsSide(Off()) || !IsPlayer(player)) return nullptr;
+    auto& lines = set == kSeasonStats ? slots_.SlotPassAnalysis : slots_.SlotGamePassAnalysis;
+    return &lines[At(Off())][At(player)];
+  }
+  RunRecAnalysisLine* RunRecLine(int set, int32_t player) {
+    if (!IsSide(Off()) || !IsPlayer(player)) return nullptr;
+    auto& lines = set == kSeasonStats ? slots_.SlotRunRecAnalysis : slots_.SlotGameRunRecAnalysis;
+    return &lines[At(Off())][At(player)];
+  }
+
+  // Adds to a team total of a side.
+  void Team(BySide<int32_t>& total, int32_t side, int32_t amount) {
+    if (IsSide(side)) Add(total[At(side)], amount);
+  }
+  void ResetDrive() {
+    g_.DrivePlays = 0;
+    g_.DriveYards = 0;
+    g_.DriveSeconds = 0;
+  }
+  // The side's score and its points of the current period (1..6; a later overtime period has no
+  // column, its points still count in the score).
+  void Score(int32_t side, int32_t points) {
+    if (!IsSide(side)) return;
+    if (g_.Quarter >= 1 && At(g_.Quarter) < g_.QuarterScores[At(side)].size()) {
+      Add(g_.QuarterScores[At(side)][At(g_.Quarter)], points);
+    }
+    Add(g_.Score[At(side)], points);
+  }
+
+  int32_t Punter(int32_t side) const { return IsSide(side) ? slots_.lineups.Punter[At(side)] : 0; }
+  int32_t OffenseSlotPlayer(int32_t slot) const {
+    if (!IsSide(Off()) || g_.OffenseFormation < 1 || g_.OffenseFormation > kOffenseFormations) return 0;
+    return slots_.lineups.OffenseLineup[At(Off())][At(g_.OffenseFormation)][At(slot)];
+  }
+  int32_t DefenseSlotPlayer(int32_t slot) const {
+    if (!IsSide(Def()) || g_.DefenseFormation < 1 || g_.DefenseFormation > kDefenseFormations) return 0;
+    return slots_.lineups.DefenseLineup[At(Def())][At(g_.DefenseFormation)][At(slot)];
+  }
+
+  // An interception or a fumble that ended short of the goal line is no touchdown. The tests read
+  // a return of 0 yards: only a return that was not run out is corrected.
+  void CorrectTouchdowns() {
+    if (g_.PassResult == "I" && g_.InterceptionReturnYards == 0 && g_.FumbleOutcome == "N" &&
+        g_.InterceptionReturnYards < g_.YardsToGoal + g_.InterceptionDepth) {
+      g_.Touchdown = "N";
+    }
+    if (g_.FumbleOutcome != "N" && g_.PlayKind < 3 && g_.FumbleReturnYards == 0 && Touchdown() &&
+        g_.FumbleReturnYards < g_.YardsToGoal + g_.YardsGained) {
+      g_.Touchdown = "N";
+    }
+  }
+
+  void FillUpdateLineup() {
+    auto byte = [](int32_t v) { return static_cast<uint8_t>(v >= 0 && v <= 255 ? v : 0); };
+    Game::StatUpdateLineup& u = g_.UpdateBuffer;
+    u.OffenseSide = byte(Off());
+    u.DefenseSide = byte(Def());
+    u.OffenseFormation = byte(g_.OffenseFormation);
+    u.DefenseFormation = byte(g_.DefenseFormation);
+    for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
+      u.OffensePlayers[At(slot)] = byte(OffenseSlotPlayer(slot));
+      u.DefensePlayers[At(slot)] = byte(DefenseSlotPlayer(slot));
+    }
+  }
+
+  // ---- Breakdown lines --------------------------------------------------------------------
+
+  void CountBreakdowns(int set) {
+    if (g_.PlayKind == 1) {
+      CountRunBreakdown(set, RunType(g_.PlayCall));
+    } else if (g_.PlayKind == 2) {
+      CountPassBreakdown(set, PassCategory(g_.PlayCall), true);
+    } else {
+      CountRunBreakdown(set, kMiscRun);
+    }
+    // Third-down and fourth-quarter passes also count in their own categories (without the 250
+    // rule); a run has no pass result and leaves them alone.
+    if (g_.Down == 3) CountPassBreakdown(set, kThirdDownPass, false);
+    if (g_.Quarter == 4) CountPassBreakdown(set, kFourthQuarterPass, false);
+  }
+
+  void CountRunBreakdown(int set, int32_t type) {
+    RunRecAnalysisLine* l = RunRecLine(set, g_.BallCarrier);
+    if (l == nullptr) return;
+    const size_t t = At(type);
+    AddHeld(l->RunTypeAttempts[t]);
+    Add(l->RunTypeYards[t], g_.YardsGained);
+    if (g_.YardsGained > 0) Add(l->RunTypeGains[t], 1);
+    if (Touchdown() && !Fumbled()) Add(l->RunTypeTouchdowns[t], 1);
+  }
+
+  void CountPassBreakdown(int set, int32_t category, bool held) {
+    const size_t c = At(category);
+    PassAnalysisLine* thrower = PassLine(set, g_.Passer);
+    RunRecAnalysisLine* receiver = RunRecLine(set, g_.BallCarrier);
+    auto attempt = [&] {
+      if (thrower == nullptr) return;
+      if (held) {
+        AddHeld(thrower->CategoryAttempts[c]);
+      } else {
+        Add(thrower->CategoryAttempts[c], 1);
+      }
+    };
+    const bool scored = !Fumbled() && Touchdown();
+    const std::string& r = g_.PassResult;
+    if (r == "C") {
+      attempt();
+      if (thrower != nullptr) {
+        Add(thrower->CategoryCompletions[c], 1);
+        Add(thrower->CategoryPassYards[c], g_.YardsGained);
+        if (scored) Add(thrower->CategoryTouchdowns[c], 1);
+      }
+      if (receiver != nullptr) {
+        Add(receiver->CategoryTargets[c], 1);
+        Add(receiver->CategoryReceptions[c], 1);
+        Add(receiver->CategoryReceivingYards[c], g_.YardsGained);
+      }
+      if (scored) {
+        RunRecAnalysisLine* scorer = Ladder() ? RunRecLine(set, g_.LadderReceiver) : receiver;
+        if (scorer != nullptr) Add(scorer->CategoryReceivingTouchdowns[c], 1);
+      }
+    } else if (r == "I") {
+      attempt();
+      if (thrower != nullptr) Add(thrower->CategoryInterceptions[c], 1);
+    } else if (r == "X") {
+      attempt();
+      if (receiver != nullptr) Add(receiver->CategoryTargets[c], 1);
+    } else if (r == "K") {
+      if (thrower != nullptr) Add(thrower->CategorySacks[c], 1);
+    }
+  }
+
+  // ---- Safety, players on the field, fumbles ------------------------------------------------
+
+  void CountSafety() {
+    Score(Def(), 2);
+    if (g_.PassResult == " ") {
+      PickSacker(s_);
+    } else if (g_.PassResult.empty()) {
+      g_.Tackler = g_.PlayDefender;
+    }
+    if (StatLine* l = Line(Def(), g_.Tackler)) Add(l->Safeties, 1);
+    AddSafetyLine(g_, slots_, s_.league.LeagueRules.QuarterMinutes);
+  }
+
+  void MarkPlayersOnField() {
+    for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
+      if (StatLine* l = Line(Off(), OffenseSlotPlayer(slot))) l->Games = 1;
+      if (StatLine* l = Line(Def(), DefenseSlotPlayer(slot))) l->Games = 1;
+    }
+  }
+
+  // Who lost the ball, and on which side.
+  std::pair<int32_t, int32_t> Fumbler() const {
+    if (g_.PlayCall == "FUMBLEPUNT") return {Off(), Punter(Off())};
+    switch (g_.PlayKind) {
+      case 1:
+        return {Off(), g_.BallCarrier};
+      case 2:
+        if (g_.PassResult == "C") return {Off(), g_.BallCarrier};
+        if (g_.PassResult == "I") {
+          return {Def(), g_.SecondaryTackler != 0 ? g_.SecondaryTackler : g_.Interceptor};
+        }
+        return {Off(), g_.Passer};
+      case 3:
+        // A punt play that is counted here lost the ball before the kick: the punter had it.
+        return {Off(), Punter(Off())};
+      case 4:
+        return {Off(), IsSide(Off()) ? slots_.lineups.Holder[At(Off())] : 0};
+      default:
+        return {Off(), g_.BallCarrier};
+    }
+  }
+
+  void CountFumble() {
+    const auto [side, fumbler] = Fumbler();
+    if (StatLine* l = Line(side, fumbler)) Add(l->Fumbles, 1);
+    if (g_.PitchFumbled == "Y") {
+      // A botched pitch is the quarterback's fumble.
+      if (StatLine* l = Line(Off(), fumbler)) Add(l->Fumbles, -1);
+      if (StatLine* l = Line(Off(), OffenseSlotPlayer(kQuarterbackSlot))) Add(l->Fumbles, 1);
+    }
+    // On the ladder play a long gain means the lateral taker had the ball.
+    if (Ladder() && g_.YardsGained > s_.dice->RollDice(4) + 10) {
+      if (StatLine* l = Line(Off(), fumbler)) Add(l->Fumbles, -1);
+      if (StatLine* l = Line(Off(), g_.LadderReceiver)) Add(l->Fumbles, 1);
+    }
+    Team(g_.TeamFumbles, Off(), 1);
+    if (g_.FumbleOutcome == "O") {
+      if (StatLine* l = Line(Off(), g_.FumbleRecoverer)) Add(l->FumblesRecovered, 1);
+    } else {
+      if (StatLine* l = Line(Def(), g_.FumbleRecoverer)) Add(l->FumblesRecovered, 1);
+      Team(g_.Turnovers, Off(), 1);
+      ResetDrive();
+    }
+  }
+
+  // The touchdown of a recovered fumble (or a lateral after it): the recovering side scores; when
+  // that is the defence it takes the ball.
+  void CountFumbleTouchdown(bool resetDrive) {
+    const int32_t side = g_.FumbleOutcome == "D" ? Def() : Off();
+    const int32_t scorer = g_.FumbleLateralReceiver != 0 ? g_.FumbleLateralReceiver : g_.FumbleRecoverer;
+    if (StatLine* l = Line(side, scorer)) Add(l->FumbleTouchdowns, 1);
+    Score(side, 6);
+    AddFumbleTouchdownLine(g_, slots_);
+    if (side == Def()) {
+      std::swap(g_.OffenseSide, g_.DefenseSide);
+      if (resetDrive) ResetDrive();
+    }
+  }
+
+  // ---- Run ---------------------------------------------------------------------------------
+
+  void CountRun() {
+    const int32_t rusher = g_.PlayCall == "FAKERUN" ? Punter(Off()) : g_.BallCarrier;
+    if (StatLine* d = Line(Def(), g_.PlayDefender)) {
+      if (!Touchdown()) Add(d->Tackles, 1);
+      HoldTackles(*d);
+      if (Fumbled()) Add(d->ForcedFumbles, 1);
+      if (g_.YardsGained < 0) {
+        Add(d->Stuffs, 1);
+        Add(d->StuffYards, std::abs(g_.YardsGained));
+      }
+    }
+    if (StatLine* r = Line(Off(), rusher)) {
+      Add(r->RushYards, g_.YardsGained);
+      Add(r->RushAttempts, 1);
+      Raise(r->RushLong, g_.YardsGained);
+      if (g_.YardsGained > 9) Add(r->Runs10Plus, 1);
+    }
+    Team(g_.TeamRushAttempts, Off(), 1);
+    Team(g_.TeamRushYards, Off(), g_.YardsGained);
+    for (int set : {kSeasonStats, kGameStats}) {
+      if (g_.HoleOpeningBlocker != 0) {
+        if (PassAnalysisLine* b = PassLine(set, g_.HoleOpeningBlocker)) Add(b->BigHoles, 1);
+      }
+      if (g_.BadRunBlocker != 0) {
+        if (PassAnalysisLine* b = PassLine(set, g_.BadRunBlocker)) Add(b->BadRuns, 1);
+      }
+    }
+    // The usage check reads the carrier's side before a fumble touchdown can hand the ball over;
+    // the touchdown itself changes none of the figures it reads.
+    RaiseRushingUsage(slots_, g_, s_.league.LeagueRules);
+    if (!Touchdown()) return;
+    if (Fumbled()) {
+      CountFumbleTouchdown(true);
+      return;
+    }
+    if (StatLine* r = Line(Off(), g_.BallCarrier)) Add(r->RushTouchdowns, 1);
+    Team(g_.TeamRushTouchdowns, Off(), 1);
+    Score(Off(), 6);
+    AddRushingTouchdownLine(g_, slots_);
+  }
+
+  // ---- Pass --------------------------------------------------------------------------------
+
+  void CountPass() {
+    const std::string result = g_.PassResult;
+    if (result != "K") {
+      if (StatLine* r = Line(Off(), g_.BallCarrier)) Add(r->TimesTargeted, 1);
+    }
+    if (g_.PlayCall == "FAKEPASS") g_.Passer = Punter(Off());
+    if (g_.PassDefended == 1) {
+      if (StatLine* d = Line(Def(), g_.PassDefender)) Add(d->PassesDefended, 1);
+    }
+    if (g_.PassDeflected == "Y") {
+      if (StatLine* d = Line(Def(), g_.LineDeflector)) Add(d->PassesDefended, 1);
+    }
+    if (result == "K") g_.RusherChasing = "N";
+    if (g_.RusherChasing == "Y") {
+      if (StatLine* d = Line(Def(), g_.PassRushDefender)) Add(d->Hurries, 1);
+    }
+    if (g_.BadPassCalled == "Y") {
+      if (StatLine* t = Line(Off(), g_.Passer)) Add(t->BadPasses, 1);
+    }
+    // The usage levels are raised once the play's own figures are in, and before a fumble
+    // touchdown can hand the ball over (the touchdown changes none of the figures they read).
+    if (result == "K") {
+      CountSack();
+      RaisePassingUsage(slots_, g_, s_.league.LeagueRules);
+      if (Touchdown() && Fumbled()) CountFumbleTouchdown(true);
+      g_.TeamSlot = g_.DefenseSide;
+      g_.PlayerIndex = g_.Tackler;
+    } else if (result == "C") {
+      CountCompletion();
+      RaisePassingUsage(slots_, g_, s_.league.LeagueRules);
+      if (Touchdown()) CountPassingTouchdown();
+    } else {
+      if (result == "X") CountIncompletion();
+      if (result == "I") CountInterception();
+      RaisePassingUsage(slots_, g_, s_.league.LeagueRules);
+    }
+  }
+
+  void CountSack() {
+    const int32_t yards = g_.YardsGained;
+    StatLine* sacker = Line(Def(), g_.Tackler);
+    StatLine* thrower = Line(Off(), g_.Passer);
+    if (sacker != nullptr) Add(sacker->Sacks, 1);
+    for (int set : {kSeasonStats, kGameStats}) {
+      if (g_.SackAllowedBlocker == 0) break;
+      if (PassAnalysisLine* b = PassLine(set, g_.SackAllowedBlocker)) Add(b->SacksAllowed, 1);
+    }
+    if (s_.league.LeagueRules.LeagueKind != "C") {
+      Team(g_.TeamSackYards, Off(), std::abs(yards));
+    } else {
+      // College rules count a sack as a run.
+      if (thrower != nullptr) {
+        Add(thrower->RushAttempts, 1);
+        Add(thrower->RushYards, yards);
+      }
+      Team(g_.TeamRushYards, Off(), yards);
+      Team(g_.TeamRushAttempts, Off(), 1);
+    }
+    if (thrower != nullptr) Add(thrower->TimesSacked, 1);
+    Team(g_.TeamTimesSacked, Off(), 1);
+    if (sacker != nullptr) {
+      Add(sacker->Tackles, 1);
+      HoldTackles(*sacker);
+      if (Fumbled()) Add(sacker->ForcedFumbles, 1);
+      Add(sacker->SackYards, std::abs(yards));
+    }
+  }
+
+  void CountCompletion() {
+    const int32_t yards = g_.YardsGained;
+    const int32_t depth = g_.PassDepth;
+    StatLine* receiver = Line(Off(), g_.BallCarrier);
+    StatLine* lateral = Ladder() ? Line(Off(), g_.LadderReceiver) : nullptr;
+    StatLine* thrower = Line(Off(), g_.Passer);
+    // On the ladder play the catcher is credited with the depth of the catch, the lateral taker
+    // with the rest of the gain.
+    if (Ladder()) {
+      if (lateral != nullptr) Add(lateral->ReceivingYards, yards - depth);
+      if (receiver != nullptr) Add(receiver->ReceivingYards, depth);
+    } else if (receiver != nullptr) {
+      Add(receiver->ReceivingYards, yards);
+    }
+    if (thrower != nullptr) {
+      Add(thrower->PassYards, yards);
+      Add(thrower->PassAttempts, 1);
+      Add(thrower->Completions, 1);
+      if (!Ladder()) Raise(thrower->PassLong, yards);
+    }
+    Team(g_.TeamPassAttempts, Off(), 1);
+    Team(g_.TeamPassCompletions, Off(), 1);
+    if (yards > 24) {
+      if (receiver != nullptr) Add(receiver->Receptions25Plus, 1);
+      if (thrower != nullptr) Add(thrower->Passes25Plus, 1);
+    }
+    if (StatLine* d = Line(Def(), g_.PlayDefender)) {
+      if (g_.Touchdown == "N") {
+        Add(d->Tackles, 1);
+        HoldTackles(*d);
+      }
+      if (Fumbled()) Add(d->ForcedFumbles, 1);
+    }
+    if (receiver != nullptr) {
+      Add(receiver->Receptions, 1);
+      Add(receiver->YardsAfterCatch, yards - depth);
+    }
+    Team(g_.TeamPassYards, Off(), yards);
+    if (Ladder()) {
+      if (lateral != nullptr) Raise(lateral->ReceivingLong, yards - depth);
+      if (receiver != nullptr) Raise(receiver->ReceivingLong, depth);
+    } else if (receiver != nullptr) {
+      Raise(receiver->ReceivingLong, yards);
+    }
+  }
+
+  void CountPassingTouchdown() {
+    if (Fumbled()) {
+      CountFumbleTouchdown(true);
+      return;
+    }
+    if (StatLine* t = Line(Off(), g_.Passer)) Add(t->PassTouchdowns, 1);
+    Team(g_.TeamPassTouchdowns, Off(), 1);
+    if (StatLine* r = Line(Off(), Ladder() ? g_.LadderReceiver : g_.BallCarrier))
+      Add(r->ReceivingTouchdowns, 1);
+    Score(Off(), 6);
+    AddPassingTouchdownLine(g_, slots_);
+  }
+
+  void CountIncompletion() {
+    if (StatLine* t = Line(Off(), g_.Passer)) Add(t->PassAttempts, 1);
+    Team(g_.TeamPassAttempts, Off(), 1);
+    if (g_.PassDropped == "Y") {
+      if (StatLine* r = Line(Off(), g_.BallCarrier)) Add(r->Drops, 1);
+    }
+  }
+
+  // The ball changes hands later, with the down and distance.
+  void CountInterception() {
+    ResetDrive();
+    if (StatLine* t = Line(Off(), g_.Passer)) {
+      Add(t->PassInterceptions, 1);
+      Add(t->PassAttempts, 1);
+    }
+    Team(g_.TeamInterceptionsThrown, Off(), 1);
+    Team(g_.TeamPassAttempts, Off(), 1);
+    Team(g_.Turnovers, Off(), 1);
+    const int32_t returner = g_.SecondaryTackler != 0 ? g_.SecondaryTackler : g_.Interceptor;
+    if (StatLine* i = Line(Def(), g_.Interceptor)) Add(i->Interceptions, 1);
+    StatLine* r = Line(Def(), returner);
+    if (r != nullptr) Add(r->InterceptionYards, g_.InterceptionReturnYards);
+    Team(g_.TeamInterceptionReturnYards, Def(), g_.InterceptionReturnYards);
+    if (r != nullptr) Raise(r->InterceptionLong, g_.InterceptionReturnYards);
+    if (!Touchdown()) return;
+    if (r != nullptr) Add(r->InterceptionTouchdowns, 1);
+    Score(Def(), 6);
+    AddInterceptionTouchdownLine(g_, slots_);
+  }
+
+  // ---- Blocked punt, film ------------------------------------------------------------------
+
+  void CountBlockedPunt() {
+    if (StatLine* p = Line(Off(), Punter(Off()))) Add(p->PuntsBlocked, 1);
+    if (Touchdown()) CountFumbleTouchdown(false);
+  }
+
+  void RecordFilmScore() {
+    if (g_.FilmPlayCount < 1 || g_.FilmPlayCount > kFilmCapacity) return;
+    FilmPlay& film = g_.GameFilm[At(g_.FilmPlayCount)];
+    auto store = [](uint8_t& field, int32_t value) {
+      if (value >= 0 && value <= 255) field = static_cast<uint8_t>(value);
+    };
+    store(film.VisitorScore, g_.Score[1]);
+    store(film.HomeScore, g_.Score[2]);
+    store(film.Quarter, g_.Quarter);
+  }
+
+  Session& s_;
+  Game& g_;
+  TeamSlots& slots_;
+};
+
+}  // namespace
+
+void UpdatePlayStats(Session& session) {
+  PlayCounter(session).Run();
+}
+
+}  // namespace huddle
