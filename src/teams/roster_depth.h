@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "coach/depth_chart.h"
 #include "league/team_slots.h"
 
 namespace huddle {
@@ -15,7 +16,7 @@ class Messages;
 
 // The five groups in the order of the window's tabs.
 enum class DepthGroup { Quarterback = 0, RunningBack, BlockingBack, WideReceiver, TightEnd };
-inline constexpr int kDepthGroups = 5;
+// kDepthGroups (5) comes with the coach's depth charts.
 inline constexpr int kDepthLines = 10;
 
 // The field of a player's DepthChartRecord that holds his rank in a group.

@@ -48,7 +48,6 @@ class RosterWindow : public QDialog {
   int slot() const { return slot_; }
   QTabBar* viewTabs() const { return rosterTab_; }
   int selectedPlayer() const { return selectedPlayer_; }
-  int slot() const { return slot_; }
   // The lineup list's unit ("O", "D", "S") and formation.
   const std::string& lineupUnit() const { return lineupUnit_; }
   int selectedPlatoon() const { return selectedPlatoon_; }
