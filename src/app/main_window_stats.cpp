@@ -7,12 +7,23 @@
 #include "common/session.h"
 #include "stats/ui/awards_report.h"
 #include "stats/ui/edit_records.h"
+#include "stats/ui/encyclopedia_form.h"
 #include "stats/ui/leaders_form.h"
 
 namespace huddle {
 
 void MainWindow::AddStatsMenus() {
-  QAction* records = TopMenu("ORGANIZE", "&Organize")->addAction("Edit Records");
+  QMenu* organize = TopMenu("ORGANIZE", "&Organize");
+  QAction* encyclopedia = organize->addAction("&Encyclopedia");
+  encyclopedia->setObjectName("ENCYCLOPEDIA");
+  connect(encyclopedia, &QAction::triggered, this, [this] {
+    // One window, kept with its filter and grid while hidden; each showing starts without a result.
+    auto* window = findChild<FBENCYCLOPEDIA*>("FBENCYCLOPEDIA", Qt::FindDirectChildrenOnly);
+    if (window == nullptr) window = new FBENCYCLOPEDIA(session_, this);
+    window->ClearResult();
+    window->exec();
+  });
+  QAction* records = organize->addAction("Edit Records");
   records->setObjectName("EDITRECORDS");
   connect(records, &QAction::triggered, this, [this] {
     FBEDITRECORDS window(session_, this);

@@ -66,6 +66,11 @@ void RecordFile::WriteSlot(int64_t n, std::span<const uint8_t> bytes) const {
   WriteAt(OpenForWriting(path_), path_, SlotOffset(n, slotLength_), bytes);
 }
 
+void RecordFile::WriteSlots(int64_t n, std::span<const uint8_t> bytes) const {
+  CheckSlot(n);
+  WriteAt(OpenForWriting(path_), path_, SlotOffset(n, slotLength_), bytes);
+}
+
 RecordImage RecordImage::Load(const fs::path& path, size_t slotLength, int64_t maxSlots) {
   RecordImage image(slotLength);
   auto file = OpenForReading(path);

@@ -37,6 +37,8 @@ class RecordFile {
   std::vector<uint8_t> ReadSlot(int64_t n) const;
   // Writes bytes at the start of slot n (at most slotLength of them); creates the file if missing.
   void WriteSlot(int64_t n, std::span<const uint8_t> bytes) const;
+  // Writes consecutive slots from slot n on in one go (the bytes of slot n, then of n + 1, ...).
+  void WriteSlots(int64_t n, std::span<const uint8_t> bytes) const;
 
   template <Record R>
   R Read(int64_t n) const {

@@ -20,6 +20,7 @@
 #include "coach/game_plan_editor.h"
 #include "coach/game_plan_view.h"
 #include "common/session.h"
+#include "common/ui/busy_cursor.h"
 #include "common/ui/qt_text.h"
 #include "league/league_list.h"
 
@@ -36,15 +37,6 @@ constexpr std::array<const char*, 10> kDefOptionNames = {
 constexpr std::array<DefenseOption, 10> kDefOptionBytes = {
     kBlitz1,      kBlitz2,    kBlitz3,    kKeyRunners, kDoubleReceivers,
     kManCoverage, kVaryDepth, kLineSlant, kAggressive, kConservative};
-
-// The hourglass pointer while the plan is shown.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 template <size_t N>
 std::vector<QString> Texts(const std::array<const char*, N>& texts) {

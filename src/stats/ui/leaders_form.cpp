@@ -18,6 +18,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/busy_cursor.h"
 #include "league/program_settings.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
@@ -58,15 +59,6 @@ QColor ColorOf(int32_t bgr) {
 QString Text(std::string_view bytes) {
   return QString::fromStdString(Cp1252ToUtf8(bytes));
 }
-
-// The hourglass while an event's long work runs.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QFont LeaderFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

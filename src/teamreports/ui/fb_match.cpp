@@ -36,7 +36,7 @@ void Fill(QTableWidget* grid, const std::vector<std::array<std::string, N>>& row
   grid->setRowCount(static_cast<int>(rows.size()));
   for (size_t r = 0; r < rows.size(); ++r)
     for (size_t c = 0; c < N; ++c)
-      grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(TeamText(rows[r][c])));
+      grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(RecordText(rows[r][c])));
   SizeWholeReportGrid(grid, widths);
 }
 
@@ -119,7 +119,7 @@ void FBMATCH::showEvent(QShowEvent* event) {
 
 void FBMATCH::Activate() {
   const Game& game = session_.game;
-  city_->setText(TeamText(Trim(session_.slots.SlotTeams[static_cast<size_t>(game.OffenseSide)].City)));
+  city_->setText(RecordText(Trim(session_.slots.SlotTeams[static_cast<size_t>(game.OffenseSide)].City)));
   clock_->setText(openingClock_.isEmpty() ? QString("N/A") : openingClock_);
   state_ = MatchupState{};
   state_.TempOffenseSide = game.OffenseSide;
@@ -129,10 +129,10 @@ void FBMATCH::Activate() {
   filling_ = true;
   offenseList_->clear();
   for (int f = 1; f <= kOffenseFormations; ++f)
-    offenseList_->addItem(TeamText(session_.tables.OffenseFormationNames[f]));
+    offenseList_->addItem(RecordText(session_.tables.OffenseFormationNames[f]));
   defenseList_->clear();
   for (int f = 1; f <= kDefenseFormations; ++f)
-    defenseList_->addItem(TeamText(session_.tables.DefenseFormationNames[f]));
+    defenseList_->addItem(RecordText(session_.tables.DefenseFormationNames[f]));
   offenseList_->setCurrentRow(state_.TempOffenseFormation - 1);
   defenseList_->setCurrentRow(state_.TempDefenseFormation - 1);
   filling_ = false;

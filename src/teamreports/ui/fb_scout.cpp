@@ -71,7 +71,7 @@ QWidget* FBScout::BuildSide(Side& side, bool offense) {
   side.formation->addItem("Any");
   const int formations = offense ? 12 : 15;
   for (int f = 1; f <= formations; ++f)
-    side.formation->addItem(TeamText(offense ? session_.tables.OffenseFormationNames[f]
+    side.formation->addItem(RecordText(offense ? session_.tables.OffenseFormationNames[f]
                                              : session_.tables.DefenseFormationNames[f]));
   // The formation list runs in three columns.
   side.formation->setFlow(QListView::TopToBottom);
@@ -114,7 +114,7 @@ void FBScout::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   if (parentWidget() != nullptr) setWindowIcon(parentWidget()->windowIcon());
   const std::string city(Trim(session_.slots.SlotTeams[static_cast<size_t>(Slot())].City));
-  setWindowTitle(TeamText(city) + " Scouting Report");
+  setWindowTitle(RecordText(city) + " Scouting Report");
   offense_.grid->clearContents();
   DisplayScoutOffense();
   DisplayScoutDefense();
@@ -138,7 +138,7 @@ void FBScout::Show(const Side& side, const std::vector<ScoutRow>& rows) {
   for (size_t r = 0; r < rows.size(); ++r)
     for (size_t c = 0; c < 3; ++c) {
       if (rows[r][c].empty()) continue;
-      auto* item = new QTableWidgetItem(TeamText(rows[r][c]));
+      auto* item = new QTableWidgetItem(RecordText(rows[r][c]));
       item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }

@@ -61,7 +61,7 @@ void FormationAnalysisWindow::Activate() {
   activating_ = true;
   const bool offense = analysis_.Side == AnalysisSide::Offense;
   for (int f = 1; f <= AnalysisFormations(analysis_.Side); ++f)
-    tabs_->setTabText(f - 1, TeamText(offense ? session_.tables.OffenseFormationNames[f]
+    tabs_->setTabText(f - 1, RecordText(offense ? session_.tables.OffenseFormationNames[f]
                                               : session_.tables.DefenseFormationNames[f]));
   grid_->clear();
   QProgressDialog progress("Loading the teams", QString(), 0, 1, this);
@@ -105,7 +105,7 @@ void FormationAnalysisWindow::Display() {
   grid_->setColumnCount(static_cast<int>(columns.size()));
   for (size_t r = 0; r < rows.size(); ++r)
     for (size_t c = 0; c < rows[r].size(); ++c) {
-      auto* item = new QTableWidgetItem(TeamText(rows[r][c]));
+      auto* item = new QTableWidgetItem(RecordText(rows[r][c]));
       if (r == 0 || c == 0) item->setBackground(palette().button());
       grid_->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }

@@ -59,7 +59,7 @@ void FillGrid(QTableView* grid, const std::vector<std::string>& lines, int width
   const QFontMetrics metrics(grid->font());
   int needed = 0;
   for (size_t r = 0; r < lines.size(); ++r) {
-    auto* item = new QStandardItem(TeamText(lines[r]));
+    auto* item = new QStandardItem(RecordText(lines[r]));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (r == 0) item->setBackground(heading);
     model->setItem(static_cast<int>(r), 0, item);
@@ -260,7 +260,7 @@ void PlayerCard::Activate() {
   const int slot = request_.slot;
   ActivateCardPlayer(slots, slot, request_.player);
   playerList_->clear();
-  for (int player : request_.playerList) playerList_->addItem(TeamText(CardListEntry(slots, slot, player)));
+  for (int player : request_.playerList) playerList_->addItem(RecordText(CardListEntry(slots, slot, player)));
   if (parentWidget() != nullptr) setWindowIcon(parentWidget()->windowIcon());
   const PlayerRecord& record =
       slots.SlotPlayers[static_cast<size_t>(slot)][static_cast<size_t>(request_.player)];
@@ -282,17 +282,17 @@ void PlayerCard::DisplayPlayer() {
 void PlayerCard::ShowHeader() {
   const CardHeader h = BuildCardHeader(session_.slots, request_.slot, request_.player,
                                        session_.setup.ProgramFolder / "PlayerPhotos");
-  setWindowTitle(TeamText(h.title));
-  nameLabel_->setText(TeamText(h.name));
+  setWindowTitle(RecordText(h.title));
+  nameLabel_->setText(RecordText(h.name));
   nameLabel_->setStyleSheet(
       QString("QLabel { color: %1; background-color: %2; border: 2px solid %1; }")
           .arg(StoredColour(h.nameForeColor).name(), StoredColour(h.nameBackColor).name()));
-  cityLabel_->setText(TeamText(h.city));
-  nicknameLabel_->setText(TeamText(h.nickname));
-  contractLabel_->setText(TeamText(h.contract));
-  positionLabel_->setText(TeamText(h.positions));
-  specialLabel_->setText(TeamText(h.special));
-  yearLabel_->setText(TeamText(h.year));
+  cityLabel_->setText(RecordText(h.city));
+  nicknameLabel_->setText(RecordText(h.nickname));
+  contractLabel_->setText(RecordText(h.contract));
+  positionLabel_->setText(RecordText(h.positions));
+  specialLabel_->setText(RecordText(h.special));
+  yearLabel_->setText(RecordText(h.year));
   const std::pair<const char*, const std::string*> labels[] = {
       {"BKRLabel", &h.runBlock},       {"BKPLabel", &h.passBlock},       {"STYLELabel", &h.runStyle},
       {"SHORTLabel", &h.shortYardage}, {"BREAKAWAYLabel", &h.breakaway}, {"KeyedLabel", &h.keyed},
@@ -301,7 +301,7 @@ void PlayerCard::ShowHeader() {
       {"RUSHLabel", &h.passRush},      {"TOTlabel", &h.overall},         {"AGELabel", &h.age},
       {"DURABLabel", &h.durability},   {"KOAVlabel", &h.kickDistance},   {"KOALLabel", &h.kickReturnAllow},
       {"SALARYLabel", &h.value}};
-  for (const auto& [name, text] : labels) Value(name)->setText(TeamText(*text));
+  for (const auto& [name, text] : labels) Value(name)->setText(RecordText(*text));
   ShowPhoto(h.photo);
 }
 
@@ -335,17 +335,17 @@ void PlayerCard::ShowLog() {
   model->setColumnCount(2);
   model->setRowCount(frame.rows);
   for (int r = 0; r < frame.rows; ++r) {
-    auto* label = new QStandardItem(TeamText(frame.labels[static_cast<size_t>(r)]));
+    auto* label = new QStandardItem(RecordText(frame.labels[static_cast<size_t>(r)]));
     label->setBackground(QColor(Qt::lightGray));
     model->setItem(r, 0, label);
-    auto* line = new QStandardItem(r == 0 ? TeamText(frame.heading) : QString());
+    auto* line = new QStandardItem(r == 0 ? RecordText(frame.heading) : QString());
     if (r == 0) line->setBackground(QColor(Qt::lightGray));
     model->setItem(r, 1, line);
   }
   logGrid_->setColumnWidth(0, 350 / kTwipsPerPixel + 6);
   logGrid_->setColumnWidth(
       1, std::max(4500 / kTwipsPerPixel,
-                  QFontMetrics(logGrid_->font()).horizontalAdvance(TeamText(frame.heading)) + 10));
+                  QFontMetrics(logGrid_->font()).horizontalAdvance(RecordText(frame.heading)) + 10));
 }
 
 void PlayerCard::AnalReports() {

@@ -36,7 +36,7 @@ namespace huddle {
 
 namespace {
 
-QString Text(std::string_view bytes) { return TeamText(bytes); }
+QString Text(std::string_view bytes) { return RecordText(bytes); }
 
 QString ColourName(int32_t stored) { return StoredColour(stored).name(); }
 
