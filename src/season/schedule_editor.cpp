@@ -78,12 +78,7 @@ bool ToggleCoach(ScheduledGame& game, int column) {
   return true;
 }
 
-AddGameResult AddScheduledGame(League& league, int week, int home, int visitor, int& scheduleGameIndex) {
-  if (home == 0 || visitor == 0) return AddGameResult::NeedBothTeams;
-  if (home == visitor) return AddGameResult::SameTeam;
-  if (week > kLastScheduleWeek) return AddGameResult::AfterLastWeek;
-  if (league.ScheduleCount >= kMaxScheduledGames) return AddGameResult::ScheduleFull;
-  const int index = ++league.ScheduleCount;
+ScheduledGame NewScheduledGame(int week, int home, int visitor) {
   ScheduledGame game;
   game.SkedStatus = "U";
   game.SkedWeek = static_cast<uint8_t>(week);
@@ -92,7 +87,16 @@ AddGameResult AddScheduledGame(League& league, int week, int home, int visitor, 
   game.SkedVisitor = static_cast<uint8_t>(visitor);
   game.SkedVisitorCoach = "C";
   game.SkedScore = "     ";
-  At(league, index) = game;
+  return game;
+}
+
+AddGameResult AddScheduledGame(League& league, int week, int home, int visitor, int& scheduleGameIndex) {
+  if (home == 0 || visitor == 0) return AddGameResult::NeedBothTeams;
+  if (home == visitor) return AddGameResult::SameTeam;
+  if (week > kLastScheduleWeek) return AddGameResult::AfterLastWeek;
+  if (league.ScheduleCount >= kMaxScheduledGames) return AddGameResult::ScheduleFull;
+  const int index = ++league.ScheduleCount;
+  At(league, index) = NewScheduledGame(week, home, visitor);
   scheduleGameIndex = index;
   return AddGameResult::Added;
 }

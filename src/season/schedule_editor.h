@@ -46,6 +46,9 @@ std::string ScoreCellText(const League& league, const ScheduledGame& game);
 // Returns false for other columns (nothing changes).
 bool ToggleCoach(ScheduledGame& game, int column);
 
+// An unplayed game of `week`, both coaches computer, blank score.
+ScheduledGame NewScheduledGame(int week, int home, int visitor);
+
 enum class AddGameResult { Added, NeedBothTeams, SameTeam, AfterLastWeek, ScheduleFull };
 
 // Appends an unplayed game of `week` between `home` and `visitor` (0 = no team chosen), both

@@ -8,6 +8,7 @@
 #include "common/fixed_text.h"
 #include "league/divisions.h"
 #include "league/schedule.h"
+#include "season/schedule_editor.h"
 
 namespace huddle {
 
@@ -122,15 +123,7 @@ class Generator {
     if (home == 0 || visitor == 0) return;
     if (league_.ScheduleCount >= kMaxScheduledGames) return;
     const int index = ++league_.ScheduleCount;
-    ScheduledGame game;
-    game.SkedStatus = "U";
-    game.SkedWeek = static_cast<uint8_t>(week);
-    game.SkedHome = static_cast<uint8_t>(home);
-    game.SkedHomeCoach = "C";
-    game.SkedVisitor = static_cast<uint8_t>(visitor);
-    game.SkedVisitorCoach = "C";
-    game.SkedScore = "     ";
-    league_.Schedule[static_cast<size_t>(index)] = game;
+    league_.Schedule[static_cast<size_t>(index)] = NewScheduledGame(week, home, visitor);
     index_ = index;
     if (week >= 0 && week <= kMaxWeeks * 2) {
       Busy(week, home) = true;

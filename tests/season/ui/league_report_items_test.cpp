@@ -19,30 +19,15 @@
 #include "league/small_files.h"
 #include "season/report_output.h"
 #include "season/ui/stat_report.h"
+#include "support/main_window_fixture.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
 namespace {
 
-class LeagueReportItemsTest : public ::testing::Test {
+class LeagueReportItemsTest : public test::MainWindowTest {
  protected:
-  void SetUp() override {
-    StartProgram(session, dir.Path());
-    session.messages = &messages;
-    session.setup.ProgramSetup.ReportStyle = 9;  // no viewer
-  }
-
-  QAction* Item(const char* name) {
-    auto* action = main.findChild<QAction*>(name);
-    EXPECT_NE(action, nullptr) << name;
-    return action;
-  }
-  static QString MenuOf(QAction* action) {
-    for (QObject* o : action->associatedObjects())
-      if (auto* menu = qobject_cast<QMenu*>(o)) return menu->objectName();
-    return {};
-  }
   std::vector<std::string> Scratch() { return LoadReportLines(ReportFilePath(session.setup)); }
 
   // What a played week leaves in the league files: every two teams in location order have met,
@@ -121,10 +106,6 @@ class LeagueReportItemsTest : public ::testing::Test {
     EXPECT_TRUE(shown) << item;
   }
 
-  test::TempDir dir;
-  Session session;
-  QuietMessages messages;
-  MainWindow main{session};
 };
 
 TEST_F(LeagueReportItemsTest, ItemsStandInTheLeagueMenu) {

@@ -14,37 +14,14 @@
 #include "season/report_output.h"
 #include "stats/ui/edit_records.h"
 #include "stats/ui/leaders_form.h"
+#include "support/main_window_fixture.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
 namespace {
 
-class StatsMenusTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    StartProgram(session, dir.Path());
-    session.messages = &messages;
-    session.setup.ProgramSetup.ReportStyle = 9;  // no viewer
-  }
-
-  QAction* Item(const char* name) {
-    auto* action = main.findChild<QAction*>(name);
-    EXPECT_NE(action, nullptr) << name;
-    return action;
-  }
-  // The menu that holds `action`.
-  static QString MenuOf(QAction* action) {
-    for (QObject* o : action->associatedObjects())
-      if (auto* menu = qobject_cast<QMenu*>(o)) return menu->objectName();
-    return {};
-  }
-
-  test::TempDir dir;
-  Session session;
-  QuietMessages messages;
-  MainWindow main{session};
-};
+using StatsMenusTest = test::MainWindowTest;
 
 TEST_F(StatsMenusTest, ItemsStandInTheirMenus) {
   EXPECT_EQ(MenuOf(Item("EDITRECORDS")), "ORGANIZE");
