@@ -128,7 +128,7 @@ bool AddEncyclopediaSeason(Session& session, const fs::path& seasonFolder,
 
 bool EraseEncyclopediaAsked(Session& session) {
   const std::string question = std::string("Erase ") + "FBencyclopedia" + " ?";
-  if (!session.messages->AskYesNo(question, question)) return false;
+  if (!session.messages->AskYesNo(question, question, false, MessageIcon::Critical)) return false;
   EraseEncyclopedia(session.setup.ProgramFolder);
   return true;
 }

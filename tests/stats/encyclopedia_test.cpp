@@ -132,6 +132,7 @@ TEST(EncyclopediaFile, EraseAsksAndAMissingFileIsNoError) {
   ASSERT_EQ(session.quietMessages.shown.size(), 1u);
   EXPECT_EQ(session.quietMessages.shown[0].text, "Erase FBencyclopedia ?");
   EXPECT_EQ(session.quietMessages.shown[0].title, "Erase FBencyclopedia ?");
+  EXPECT_EQ(session.quietMessages.shown[0].icon, MessageIcon::Critical);
 
   AppendEncyclopediaEntry(dir.Path(), RealPlayer("Smith,John", "J.Smith"));
   session.quietMessages.answers = {false};
