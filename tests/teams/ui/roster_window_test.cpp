@@ -20,6 +20,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/team_load.h"
+#include "support/demo_teams_fixture.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "teams/roster_grid.h"
@@ -36,24 +37,11 @@ class SendingHooks : public QuietHooks {
   void SendLineup(int side) override { sent.push_back(side); }
 };
 
-
-class RosterWindowTest : public ::testing::Test {
+class RosterWindowTest : public test::DemoTeamsTest {
  protected:
   void SetUp() override {
-    StartProgram(session, dir.Path());
-    for (int location = 1; location <= kTeamLocations && teams.size() < 2; ++location)
-      if (!session.league.CityNames[static_cast<size_t>(location)].empty()) teams.push_back(location);
-    ASSERT_EQ(teams.size(), 2u);
+    DemoTeamsTest::SetUp();
     session.game.ScreenMode = "ROSTER";
-    Load(1, teams[0]);
-  }
-
-  void Load(int slot, int location) {
-    session.game.GameTeams[static_cast<size_t>(slot)] = location;
-    TeamTransfer transfer;
-    transfer.CurrentTeam = location;
-    transfer.TeamSlot = slot;
-    LoadTeam(session, transfer);
   }
 
   // Both teams in the slots as a game has them.
@@ -64,10 +52,6 @@ class RosterWindowTest : public ::testing::Test {
   }
 
   QAction* Item(RosterWindow& w, const char* name) { return w.findChild<QAction*>(name); }
-
-  test::TempDir dir;
-  Session session;
-  std::vector<int> teams;
 };
 
 TEST_F(RosterWindowTest, ShowsEveryViewOfTheTeam) {
