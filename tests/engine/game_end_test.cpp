@@ -177,6 +177,15 @@ TEST(FinishGame, ScheduleEntryLeadersAndNote) {
   EXPECT_EQ(reread.Schedule[1].SkedStatus, "P");
 }
 
+TEST(FinishGame, ALeaderFieldWithoutAQualifierStaysAsItWas) {
+  GameEndFixture f;
+  f.Player(1, 3, "Stuffed").RushYards = -4;
+  f.Player(2, 1, "Thrower").PassYards = 50;
+  f.Finish();
+  EXPECT_EQ(f.s->league.Schedule[1].SkedRushingLeader, "Earlier");
+  EXPECT_EQ(f.s->league.Schedule[1].SkedPassingLeader, "Thrower 0-0-50");
+}
+
 TEST(GameLeaders, NotesAndFieldsLeftAlone) {
   struct Case {
     const char* name;
