@@ -1,6 +1,7 @@
 // The league reports' items of the main window's Reports menu.
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 #include "app/main_window.h"
@@ -37,6 +38,15 @@ void MainWindow::AddLeagueReportMenus() {
   quick->setObjectName("QuickLeagueReport");
   quick->setVisible(false);
   quick->setEnabled(false);
+  // The developer's statistics check stays off the menus: a window-wide shortcut reaches it.
+  QAction* check =
+      new QAction("&League Stat Check Disabled After Testing..WILL BE DISPLAYED OFF SCREEN", this);
+  check->setObjectName("Command1");
+  check->setShortcut(QKeySequence("Ctrl+Alt+Shift+L"));
+  check->setShortcutContext(Qt::WindowShortcut);
+  addAction(check);
+  connect(check, &QAction::triggered, this,
+          [this] { ShowLeagueReport(session_, this, LeagueReportItem::StatisticsCheck); });
 }
 
 }  // namespace huddle

@@ -115,6 +115,13 @@ std::string FormatNumber(double value, std::string_view pattern) {
     const long long whole = magnitude / scale;
     std::string fraction = std::to_string(magnitude % scale);
     fraction.insert(0, decimals - fraction.size(), '0');
+    // Decimal places written as '#' after the last '0' are shown only when significant ("##.#"
+    // writes 2 as "2.").
+    const size_t required =
+        pattern.find_last_of('0') == std::string_view::npos || pattern.find_last_of('0') < point
+            ? 0
+            : pattern.find_last_of('0') - point;
+    while (fraction.size() > required && fraction.back() == '0') fraction.pop_back();
     const bool showWhole = whole != 0 || pattern.substr(0, point).find('0') != std::string_view::npos;
     return (negative ? "-" : "") + (showWhole ? std::to_string(whole) : "") + "." + fraction;
   }

@@ -52,7 +52,8 @@ double RoundTenth(double x);
 // neighbour; a pattern without any 0 ("###", "##,###,###") writes 0 as nothing. Patterns with a
 // point ("#0.0", "##0.0", "0.00", "#.000", "#.##0") round to the decimals shown with halves up (as
 // RoundTenth), every decimal place written; a pattern with no 0 before the point leaves out a
-// whole part of 0 (0.5 with "#.000" is ".500"). No padding: the caller right-aligns.
+// whole part of 0 (0.5 with "#.000" is ".500"); decimal '#'s after the last 0 are left out when
+// they are zero ("##.#": 2 is "2.", 2.5 is "2.5"). No padding: the caller right-aligns.
 std::string FormatNumber(double value, std::string_view pattern);
 
 // A number written by itself in a report line: a blank in the place of its sign ("-" when

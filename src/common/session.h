@@ -8,6 +8,7 @@
 #include "common/dice.h"
 #include "common/messages.h"
 #include "engine/box_file_writer.h"
+#include "engine/engine_tallies.h"
 #include "engine/game.h"
 #include "engine/game_hooks.h"
 #include "engine/play_narrator.h"
@@ -33,6 +34,8 @@ struct Session {
   League league;
   TeamSlots slots;
   Game game;
+  // The engine's calibration counters since the program started; no game resets them.
+  EngineTallies tallies;
   // The computer coach's view of the game; the lineup autofill reads and sets it.
   CoachSituation coachSituation;
   std::unique_ptr<Dice> dice;

@@ -100,7 +100,7 @@ class CallChanges {
     CountAudible();
     MakeDefenseConsistent();
     g_.PlayKind = IsPassCall(g_.PlayCall) ? kPass : kRun;
-    if (g_.Down == 4) ++(g_.PlayKind == kPass ? g_.FourthDownPassTally : g_.FourthDownRunTally);
+    if (g_.Down == 4) ++(g_.PlayKind == kPass ? s_.tallies.FourthDownPassTally : s_.tallies.FourthDownRunTally);
     if (g_.QuickPlayMode != "Y") {
       s_.hooks->HideInjuryPicture();
       s_.hooks->HideMessagePicture();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "coach/lineups.h"
+#include "engine/engine_tallies.h"
 #include "league/league.h"
 
 namespace huddle {
@@ -21,8 +22,9 @@ class Dice;
 
 // Everything the kicking, turnover and sack formulas read and write.
 struct FormulaContext {
-  FormulaContext(Game& g, TeamSlots& s, const Tables& t, League& l, Dice& d)
-      : game(g), slots(s), tables(t), league(l), rules(l.LeagueRules), dice(d) {}
+  FormulaContext(Game& g, TeamSlots& s, const Tables& t, League& l, Dice& d,
+                 EngineTallies* counters = nullptr)
+      : game(g), slots(s), tables(t), league(l), rules(l.LeagueRules), dice(d), tallies(counters) {}
 
   Game& game;
   TeamSlots& slots;
@@ -30,6 +32,8 @@ struct FormulaContext {
   League& league;      // the legacy rules text's season (college fumble returns)
   RulesRecord& rules;  // the league's rules; the field-goal formula raises SeasonGames in memory
   Dice& dice;
+  // Where a real play counts its calibration tallies; none for estimates.
+  EngineTallies* tallies;
   // The season over-use levels of the runners and receivers are the team slots' own
   // (`RushingOveruse`, `ReceivingOveruse`), as the team load sets them.
 };

@@ -348,10 +348,6 @@ struct Game {
   int32_t InjuryGames = 0;           // 0 none, 1 the rest of this game, n > 1 also the next n - 1 games
   int32_t FatigueCheck = 0;          // 1 when the player was taken off to rest, not hurt
   int32_t InjuryVictimAtRandom = 0;  // 1: the injury check may take the victim straight from a slot
-  // This game's in-play injuries, the games out they cost, and those that end a player's game.
-  int32_t InjuryTally = 0;
-  int32_t InjuryGamesOutTally = 0;
-  int32_t GameEndingInjuryTally = 0;
   std::string InjuryOnPlay = "N";
   // The slot each player held in each formation when he was taken off: [side][formation][player].
   BySide<std::array<PlayerFormationSlots, kOffenseFormations + 1>> SavedOffenseSlot{};
@@ -527,24 +523,6 @@ struct Game {
   std::vector<double> PlayHistoryDumpoffPct{0};
   std::vector<double> PlayHistoryAttemptPct{0};
   std::vector<double> PlayHistoryTouchdownPct{0};
-  // Counters of the league stat-check report, counted in real plays.
-  int32_t PassVsBasicTally = 0;
-  int32_t PassVsRunTally = 0;
-  int32_t PassVsPassTally = 0;
-  int32_t PassVsPreventTally = 0;
-  int32_t PassVsGoallineTally = 0;
-  int32_t PassKeyedTally = 0;
-  int32_t ShortDepthTally = 0;
-  int32_t DeepDepthTally = 0;
-  int32_t DumpOffTally = 0;
-  std::array<int32_t, 6>
-      PassDownAttemptsTally{};  // 1 first, 2 second, 3 third and short, 4 third and long, 5 fourth
-  std::array<int32_t, 6> PassDownCompletionsTally{};
-  std::array<int32_t, 3> PassGoalZoneAttemptsTally{};  // 1 inside the 10, 2 inside the 20
-  std::array<int32_t, 3> PassGoalZoneCompletionsTally{};
-  double PassPointsTally = 0;
-  double SackPointsTally = 0;
-  double PassBlockPointsTally = 0;
 
   // ---- Computer offensive coach ----------------------------------------------------------
   // The side's points minus the other side's: the offence's after the offensive coach and the
@@ -575,18 +553,6 @@ struct Game {
   int32_t CurrentPbpSpeed = 0;
   std::string GameUnderway = "N";
   int32_t SetupWindowOpen = 0;
-  // Calibration tallies for a developer's report, by the depth of the call at the snap and of
-  // the final call (1 screen, 2 short, 3 medium, 4 long, 5 bomb).
-  std::array<int32_t, 6> DepthPlaysTally{};
-  std::array<int32_t, 6> DepthYardsTally{};
-  std::array<int32_t, 6> DepthAttemptsTally{};
-  std::array<int32_t, 6> DepthCompletionsTally{};
-  std::array<int32_t, 6> DepthInterceptionsTally{};
-  std::array<int32_t, 6> FinalDepthPlaysTally{};
-  std::array<int32_t, 6> FinalDepthYardsTally{};
-  std::array<int32_t, 6> FinalDepthAttemptsTally{};
-  std::array<int32_t, 6> FinalDepthCompletionsTally{};
-  std::array<int32_t, 6> FinalDepthInterceptionsTally{};
 
   // ---- Run yardage formula -----------------------------------------------------------------
   // Set elsewhere and read by the run formula.
@@ -605,32 +571,6 @@ struct Game {
   std::vector<int32_t> PlayHistoryGainPct{0};
   std::vector<int32_t> PlayHistoryLongGain{0};
   std::vector<int32_t> PlayHistoryFirstDownPct{0};
-  // Tallies of the league statistics check, counted over every real run.
-  struct RunCheckTallies {
-    int32_t RunLossTally = 0;
-    int32_t Run10PlusTally = 0;
-    int32_t Run30PlusTally = 0;
-    int32_t Run50PlusTally = 0;
-    double RunPointsTally = 0;
-    double RunBlockPointsTally = 0;
-    std::array<int32_t, 7>
-        RushDownAttemptsTally{};  // 1 first down, 2 second, 3..5 third by distance, 6 fourth
-    std::array<int32_t, 7> RushDownYardsTally{};
-    std::array<int32_t, 3> RushGoalZoneAttemptsTally{};  // 1 inside the 10, 2 inside the 20
-    std::array<int32_t, 3> RushGoalZoneYardsTally{};
-    int32_t RunVsBasicTally = 0;
-    int32_t RunVsRunTally = 0;
-    int32_t RunVsPassTally = 0;
-    int32_t RunVsPreventTally = 0;
-    int32_t RunVsGoallineTally = 0;
-    int32_t RunKeyedTally = 0;
-    int32_t RunKeyedCorrectTally = 0;
-    double KeyDeductionTally = 0;
-    int32_t ShortDepthTally = 0;
-    int32_t DeepDepthTally = 0;
-    std::array<int32_t, 4> RushTouchdownTally{};  // 1 under 10 yards, 2 under 20, 3 20 or more
-  };
-  RunCheckTallies RunTallies;
 
   // ---- Around the snap -----------------------------------------------------------------------
   // The ladder: a medium hitch or out turned at the snap into a hitch with a lateral.
@@ -638,8 +578,6 @@ struct Game {
   std::string LadderPriorCall;   // the call and route it replaced, for the play-log label
   std::string LadderPriorRoute;
   int32_t CalledBallCarrier = 0;   // BallCarrier as it stood at the snap
-  int32_t FourthDownRunTally = 0;  // runs and passes called on fourth down (league check report)
-  int32_t FourthDownPassTally = 0;
   // The game window's analysis of each play, entry PlayHistoryCount + 1 written at the snap:
   // offence lines 1..4 and defence lines 1..6 (NextPlayHistory sizes them).
   std::vector<std::array<std::string, 5>> PlayHistoryOffenseLines{{}};
@@ -649,11 +587,6 @@ struct Game {
   int32_t OffsideHint = 0;  // 1 when the narration may say that someone jumped offside
 
   // ---- Pass yardage formula ----------------------------------------------------------------
-  // Tallies of the league statistics check, counted over every real completion.
-  int32_t Reception50PlusTally = 0;
-  // Touchdown catches by length: 1 under 10 yards, 2 under 20, 3 20 or more (a short one counts
-  // in 1 and 2).
-  std::array<int32_t, 4> PassTouchdownTally{};
 
   // ---- Run and pass resolution -------------------------------------------------------------
   std::string BallDefenderName;  // the interceptor's last name for the narration
@@ -671,10 +604,8 @@ struct Game {
   std::array<uint8_t, kNarrationLineSlots> LineSound{};
   std::array<int16_t, kNarrationLineSlots> LineBallSpot{};
   std::array<int16_t, kNarrationLineSlots> LineBallInAir{};
-  // The replay challenge of the play: "WON" or "LOST" once the ruling was reviewed; challenges
-  // made in this game; 1 when the clock-management window was shown while the clock ran.
+  // The replay challenge of the play: "WON" or "LOST" once the ruling was reviewed; 1 when the clock-management window was shown while the clock ran.
   std::string ChallengeResult;
-  int32_t ChallengeTally = 0;
   int32_t ClockWindowShown = 0;
 
   // ---- Play statistics ---------------------------------------------------------------------

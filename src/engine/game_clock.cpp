@@ -187,10 +187,11 @@ void ClockRun::CountDepthTallies() {
     if (g_.PassResult == "C") ++completions[At(depth)];
     if (g_.PassResult == "I") ++interceptions[At(depth)];
   };
-  count(CallDepth(g_.CallAtSnap), g_.DepthPlaysTally, g_.DepthYardsTally, g_.DepthAttemptsTally,
-        g_.DepthCompletionsTally, g_.DepthInterceptionsTally);
-  count(CallDepth(g_.PlayCall), g_.FinalDepthPlaysTally, g_.FinalDepthYardsTally, g_.FinalDepthAttemptsTally,
-        g_.FinalDepthCompletionsTally, g_.FinalDepthInterceptionsTally);
+  count(CallDepth(g_.CallAtSnap), s_.tallies.DepthPlaysTally, s_.tallies.DepthYardsTally,
+        s_.tallies.DepthAttemptsTally, s_.tallies.DepthCompletionsTally, s_.tallies.DepthInterceptionsTally);
+  count(CallDepth(g_.PlayCall), s_.tallies.FinalDepthPlaysTally, s_.tallies.FinalDepthYardsTally,
+        s_.tallies.FinalDepthAttemptsTally, s_.tallies.FinalDepthCompletionsTally,
+        s_.tallies.FinalDepthInterceptionsTally);
 }
 
 void ClockRun::CollegeOvertime() {

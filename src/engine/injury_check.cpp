@@ -288,9 +288,9 @@ class InjuryCheck {
     if ((InjuryListLength() > 40 && firstHalf) || InjuryListLength() > 70) out = 0;
     if (IsOneOf(Trim(r.SpecialPosition), {"P", "K", "K-P"})) out = 0;
 
-    ++g_.InjuryTally;
-    g_.InjuryGamesOutTally += out;
-    if (out > 0) ++g_.GameEndingInjuryTally;
+    ++s_.tallies.InjuryTally;
+    s_.tallies.InjuryGamesOutTally += out;
+    if (out > 0) ++s_.tallies.GameEndingInjuryTally;
 
     Announce(side, victim, out);
   }

@@ -1280,36 +1280,39 @@ std::string PassResult::Draw() {
     if (below > 0 && dropped < below && result == "I") result = "X";
   }
 
-  g_.PassPointsTally += g_.OnFieldPassCoverage;
-  g_.SackPointsTally += g_.OnFieldPassRush;
-  g_.PassBlockPointsTally += g_.OnFieldPassBlocking;
-  if (result == "C" || result == "I" || result == "X") {
-    const int k = g_.Down == 1   ? 1
-                  : g_.Down == 2 ? 2
-                  : g_.Down == 3 ? (g_.YardsToGo >= 0 && g_.YardsToGo <= 5 ? 3 : 4)
-                  : g_.Down == 4 ? 5
-                                 : 0;
-    if (k > 0) {
-      ++g_.PassDownAttemptsTally[k];
-      if (result == "C") ++g_.PassDownCompletionsTally[k];
-    }
-    for (int zone = 1; zone <= 2; ++zone) {
-      if (g_.YardsToGoal < 10 * zone) {
-        ++g_.PassGoalZoneAttemptsTally[zone];
-        if (result == "C") ++g_.PassGoalZoneCompletionsTally[zone];
+  if (c_.tallies != nullptr) {
+    EngineTallies& t = *c_.tallies;
+    t.PassPointsTally += g_.OnFieldPassCoverage;
+    t.SackPointsTally += g_.OnFieldPassRush;
+    t.PassBlockPointsTally += g_.OnFieldPassBlocking;
+    if (result == "C" || result == "I" || result == "X") {
+      const int k = g_.Down == 1   ? 1
+                    : g_.Down == 2 ? 2
+                    : g_.Down == 3 ? (g_.YardsToGo >= 0 && g_.YardsToGo <= 5 ? 3 : 4)
+                    : g_.Down == 4 ? 5
+                                   : 0;
+      if (k > 0) {
+        ++t.PassDownAttemptsTally[k];
+        if (result == "C") ++t.PassDownCompletionsTally[k];
+      }
+      for (int zone = 1; zone <= 2; ++zone) {
+        if (g_.YardsToGoal < 10 * zone) {
+          ++t.PassGoalZoneAttemptsTally[zone];
+          if (result == "C") ++t.PassGoalZoneCompletionsTally[zone];
+        }
       }
     }
+    if (secondary) ++t.DumpOffTally;
+    const std::string& dc = g_.DefenseCall;
+    if (dc == "BASIC") ++t.PassVsBasicTally;
+    if (dc == "RUN" || dc == "RUN-STUFF") ++t.PassVsRunTally;
+    if (dc == "PASS") ++t.PassVsPassTally;
+    if (dc == "PREVENT") ++t.PassVsPreventTally;
+    if (dc == "GOALLINE") ++t.PassVsGoallineTally;
+    if (g_.KeyedPlayer > 0) ++t.PassKeyedTally;
+    if (Tight()) ++t.ShortDepthTally;
+    if (Loose()) ++t.DeepDepthTally;
   }
-  if (secondary) ++g_.DumpOffTally;
-  const std::string& dc = g_.DefenseCall;
-  if (dc == "BASIC") ++g_.PassVsBasicTally;
-  if (dc == "RUN" || dc == "RUN-STUFF") ++g_.PassVsRunTally;
-  if (dc == "PASS") ++g_.PassVsPassTally;
-  if (dc == "PREVENT") ++g_.PassVsPreventTally;
-  if (dc == "GOALLINE") ++g_.PassVsGoallineTally;
-  if (g_.KeyedPlayer > 0) ++g_.PassKeyedTally;
-  if (Tight()) ++g_.ShortDepthTally;
-  if (Loose()) ++g_.DeepDepthTally;
   return result;
 }
 

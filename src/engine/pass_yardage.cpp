@@ -52,10 +52,11 @@ class PassYardage {
     g_.PassTouchdownChance = T_;
     int32_t yards = 0;
     if (!Estimate()) yards = Draw();
-    if (g_.Touchdown == "Y") {
-      if (yards > 19) ++g_.PassTouchdownTally[3];
-      if (yards < 20) ++g_.PassTouchdownTally[2];
-      if (yards < 10) ++g_.PassTouchdownTally[1];
+    if (g_.Touchdown == "Y" && c_.tallies != nullptr) {
+      std::array<int32_t, 4>& touchdowns = c_.tallies->PassTouchdownTally;
+      if (yards > 19) ++touchdowns[3];
+      if (yards < 20) ++touchdowns[2];
+      if (yards < 10) ++touchdowns[1];
     }
     return yards;
   }
@@ -623,7 +624,7 @@ class PassYardage {
       }
     }
     yards = std::max(yards, -3);
-    if (yards > 49) ++g_.Reception50PlusTally;
+    if (yards > 49 && c_.tallies != nullptr) ++c_.tallies->Reception50PlusTally;
     g_.TempInteger = yards;
     return yards;
   }

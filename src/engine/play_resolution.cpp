@@ -270,12 +270,14 @@ void ResolvePass(FormulaContext& c) {
 }
 
 void ResolveRun(Session& session) {
-  FormulaContext c(session.game, session.slots, session.tables, session.league, *session.dice);
+  FormulaContext c(session.game, session.slots, session.tables, session.league, *session.dice,
+                   &session.tallies);
   ResolveRun(c);
 }
 
 void ResolvePass(Session& session) {
-  FormulaContext c(session.game, session.slots, session.tables, session.league, *session.dice);
+  FormulaContext c(session.game, session.slots, session.tables, session.league, *session.dice,
+                   &session.tallies);
   ResolvePass(c);
 }
 

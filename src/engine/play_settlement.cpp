@@ -102,7 +102,7 @@ void AddChallengeLine(Session& s, const std::string& result, const std::string& 
 void RecordChallenge(Session& s) {
   Game& g = s.game;
   if (!Challengeable(g)) return;
-  ++g.ChallengeTally;
+  ++s.tallies.ChallengeTally;
   const TeamRecord& challenger = TeamOf(s, g.ChallengingSide);
   const std::string city(Trim(challenger.City));
   const std::string abbreviation(Trim(challenger.Abbreviation));

@@ -1287,7 +1287,8 @@ int32_t RunFormula::Finish(double y) {
 }
 
 void RunFormula::Tally(int32_t yards) {
-  Game::RunCheckTallies& t = g_.RunTallies;
+  if (c_.tallies == nullptr) return;
+  EngineTallies& t = *c_.tallies;
   if (yards <= -1) ++t.RunLossTally;
   if (yards >= 10) ++t.Run10PlusTally;
   if (yards >= 30) ++t.Run30PlusTally;

@@ -185,7 +185,7 @@ class ScrimmagePlay {
     s_.narrator->BuildPlayDescription(s_);
     if (g_.YardsGained >= g_.YardsToGoal || g_.Touchdown == "Y" || g_.Safety == "Y") g_.FumbleOutcome = "N";
     if (g_.FumbleOutcome == "Y") {
-      FormulaContext c(g_, s_.slots, s_.tables, s_.league, *s_.dice);
+      FormulaContext c(g_, s_.slots, s_.tables, s_.league, *s_.dice, &s_.tallies);
       ResolveFumble(c);
     }
     CheckCloseSpot(s_);

@@ -102,6 +102,11 @@ TEST(ReportText, WritesDigitPatterns) {
       {3.456, "0.00", "3.46"},
       {0, "0.00", "0.00"},
       {1.05, "0.00", "1.05"},
+      {2, "##.#", "2."},
+      {2.46, "##.#", "2.5"},
+      {0.04, "##.#", "."},
+      {12.5, "##.0", "12.5"},
+      {0.5, "##.0", ".5"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;

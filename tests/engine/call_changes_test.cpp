@@ -120,7 +120,7 @@ TEST(ChangeCallBeforeSetup, TrickPassAudibleFourthDownAndDirection) {
   EXPECT_EQ(g.Passer, 2);
   EXPECT_EQ(g.BallCarrier, 5);
   EXPECT_EQ(g.PlayKind, 2);
-  EXPECT_EQ(g.FourthDownPassTally, 1);
+  EXPECT_EQ(f.session->tallies.FourthDownPassTally, 1);
   EXPECT_EQ(g.AudiblesLeft[1], 2);
   EXPECT_EQ(f.slots().SlotGamePassAnalysis[1][6].AudiblesCalled, 1);
   EXPECT_EQ(f.hooks.injuryPictureHides, 1);
@@ -131,7 +131,7 @@ TEST(ChangeCallBeforeSetup, TrickPassAudibleFourthDownAndDirection) {
   g.AudibleState = 0;
   ChangeCallBeforeSetup(*f.session);
   EXPECT_EQ(g.RunDirection, "R");
-  EXPECT_EQ(g.FourthDownRunTally, 1);
+  EXPECT_EQ(f.session->tallies.FourthDownRunTally, 1);
 }
 
 TEST(ConvertToLadder, MediumHitchOrOutOnOneIn300) {

@@ -32,6 +32,7 @@ struct Draw {
 
 struct FormulaFixture {
   Game game;
+  EngineTallies tallies;
   TeamSlots slots;
   Tables tables;
   League league;
@@ -75,7 +76,7 @@ struct FormulaFixture {
     }
   }
 
-  FormulaContext Context() { return FormulaContext(game, slots, tables, league, dice); }
+  FormulaContext Context() { return FormulaContext(game, slots, tables, league, dice, &tallies); }
 
   PlayerRecord& Player(int side, int p) { return slots.SlotPlayers[side][p]; }
   StatLine& Real(int side, int p) { return slots.SlotStats[kRealStats][side][p]; }

@@ -148,9 +148,9 @@ TEST(CheckInjuriesAndFatigue, AHurtBackMissesTheGamesHeOwes) {
     EXPECT_EQ(f.g.ClockStops, "Y") << c.name;
     EXPECT_EQ(f.s->slots.SlotStats[kGameStats][1][1].GameInjury, c.out) << c.name;
     EXPECT_EQ(f.g.GameInjuryList, "Off1(ABC-" + std::to_string(c.out - 1) + ")-" + f.Injury(5)) << c.name;
-    EXPECT_EQ(f.g.InjuryTally, 1);
-    EXPECT_EQ(f.g.InjuryGamesOutTally, c.out);
-    EXPECT_EQ(f.g.GameEndingInjuryTally, 1);
+    EXPECT_EQ(f.s->tallies.InjuryTally, 1);
+    EXPECT_EQ(f.s->tallies.InjuryGamesOutTally, c.out);
+    EXPECT_EQ(f.s->tallies.GameEndingInjuryTally, 1);
     EXPECT_EQ(f.dice->Remaining(), 0u) << c.name;
   }
 }

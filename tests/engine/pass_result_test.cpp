@@ -61,7 +61,7 @@ TEST(PassResultFormula, DumpOffDrawsOnTheUnadjustedRatesOverAThousand) {
     EXPECT_EQ(f->dice.Remaining(), 0u) << k.x;
     EXPECT_DOUBLE_EQ(rates.CompletionRate, 0.6);
     EXPECT_DOUBLE_EQ(rates.SackShare, 0);
-    EXPECT_EQ(f->game.DumpOffTally, 1);
+    EXPECT_EQ(f->tallies.DumpOffTally, 1);
   }
 }
 

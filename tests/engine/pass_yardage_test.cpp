@@ -255,7 +255,7 @@ TEST(PassYardageFormula, ACertainTouchdownGainsExactlyTheDistance) {
   EXPECT_GE(f->game.PassTouchdownChance, 100);
   EXPECT_EQ(f->game.Touchdown, "Y");
   EXPECT_EQ(f->game.TempInteger, 5);
-  EXPECT_EQ(f->game.PassTouchdownTally, (std::array<int32_t, 4>{0, 1, 1, 0}));
+  EXPECT_EQ(f->tallies.PassTouchdownTally, (std::array<int32_t, 4>{0, 1, 1, 0}));
 }
 
 TEST(PassYardageFormula, ACaughtFadeScoresWithinReachAndStopsAtTheReachOtherwise) {
@@ -393,7 +393,7 @@ TEST(PassYardageFormula, TenEstimatesChangeNoPlayVariableAndDrawNothing) {
   EXPECT_EQ(g.Passer, kPasser);
   EXPECT_EQ(g.BallCarrier, kReceiver);
   EXPECT_EQ(g.LadderReceiver, 0);
-  EXPECT_EQ(g.Reception50PlusTally, 0);
+  EXPECT_EQ(f->tallies.Reception50PlusTally, 0);
   EXPECT_GT(g.EstimatedYardsPerCatch, 0);
 }
 

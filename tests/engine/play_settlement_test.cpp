@@ -76,7 +76,7 @@ TEST(SettleClassifiedPlay, FourPathsCountThePlayOnce) {
     EXPECT_EQ(f.slots().SlotStats[kGameStats][1][4].RushAttempts, 1);
     EXPECT_EQ(f.playHooks.clockRuns, 1);
     EXPECT_EQ(f.ruling.wins + f.ruling.losses, c.rulings);
-    EXPECT_EQ(f.game().ChallengeTally, c.tally);
+    EXPECT_EQ(f.session->tallies.ChallengeTally, c.tally);
     EXPECT_EQ(f.game().ChallengeKind.empty(), c.tally == 0);
     EXPECT_EQ(f.playHooks.clockWindows, c.humanHurryUp ? 1 : 0);
     EXPECT_EQ(script.Remaining(), 0u);
@@ -141,7 +141,7 @@ TEST(SettleClassifiedPlay, BoothReviewAndTheLastSeconds) {
     } else {
       EXPECT_EQ(f.game().BoothReview, "N");
     }
-    EXPECT_EQ(f.game().ChallengeTally, c.reviewed ? 1 : 0);
+    EXPECT_EQ(f.session->tallies.ChallengeTally, c.reviewed ? 1 : 0);
     EXPECT_EQ(f.game().Down, 2);
   }
 }
@@ -198,7 +198,7 @@ TEST(SettleClassifiedPlay, TheComputersDecisionToChallenge) {
     if (c.challenges) script.PushRoll(1, 100);
     SettleClassifiedPlay(*f.session);
     EXPECT_EQ(f.ruling.wins, c.challenges ? 1 : 0);
-    EXPECT_EQ(g.ChallengeTally, c.challenges ? 1 : 0);
+    EXPECT_EQ(f.session->tallies.ChallengeTally, c.challenges ? 1 : 0);
     EXPECT_EQ(script.Remaining(), 0u);
   }
 }
@@ -272,7 +272,7 @@ TEST(SettleClassifiedPlay, RecordOfTheChallenge) {
     f.playHooks.windowAnswer = c.answer;
     f.Offer(kCatchTrapped, 2, 50);
     SettleClassifiedPlay(*f.session);
-    EXPECT_EQ(g.ChallengeTally, 1);
+    EXPECT_EQ(f.session->tallies.ChallengeTally, 1);
     const bool recorded = *c.result != '\0';
     EXPECT_EQ(g.PlayLogCount, recorded ? 3 : 2);
     EXPECT_EQ(g.FilmPlayCount, recorded ? 2 : 1);
@@ -317,7 +317,7 @@ TEST(SettleClassifiedPlay, WithoutARulingTheRulingStands) {
     }
     SettleClassifiedPlay(*f.session);
     EXPECT_TRUE(f.game().ChallengeKind.empty());
-    EXPECT_EQ(f.game().ChallengeTally, 0);
+    EXPECT_EQ(f.session->tallies.ChallengeTally, 0);
     EXPECT_EQ(f.playHooks.challengeWindows, 0);
     EXPECT_EQ(f.game().Down, 2);
     EXPECT_EQ(f.game().PlayLogCount, 2);

@@ -370,9 +370,9 @@ TEST(RunYardageFormula, RealRunRecordsTheHistoryAndTheTallies) {
   ASSERT_GE(f->game.PlayHistoryGainPct.size(), 2u);
   EXPECT_EQ(f->game.PlayHistoryGainPct[1], f->game.GainChance);
   EXPECT_DOUBLE_EQ(f->game.PlayHistoryRunAverage[1], f->game.RunFormulaYards);
-  EXPECT_EQ(f->game.RunTallies.RushDownAttemptsTally[1], 1);
-  EXPECT_EQ(f->game.RunTallies.RushDownYardsTally[1], *yards);
-  EXPECT_EQ(f->game.RunTallies.RunVsBasicTally, 1);
+  EXPECT_EQ(f->tallies.RushDownAttemptsTally[1], 1);
+  EXPECT_EQ(f->tallies.RushDownYardsTally[1], *yards);
+  EXPECT_EQ(f->tallies.RunVsBasicTally, 1);
   EXPECT_EQ(f->game.TempInteger, *yards);
 }
 

@@ -1,7 +1,9 @@
 #include "support/screenshot.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -18,16 +20,22 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
 }
 
 void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs) {
-  // A timer polls the event loop until a modal widget is active; it deletes itself when done.
+  // A timer polls the event loop until a modal widget is active; it deletes itself when done. The
+  // wait is measured on the clock, not in ticks: work that pumps events before its dialog opens
+  // (a busy window loading every team) would otherwise use up the ticks on a loaded machine, and
+  // the dialog would then wait for an answer that never comes.
   auto* timer = new QTimer;
-  auto waited = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, waited, act = std::move(act), timeoutMs] {
-    *waited += 10;
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, clock, act = std::move(act), timeoutMs] {
+    // A progress window that the code under test shows while it works is not the one to answer;
+    // on a loaded machine it stays up long enough to be seen.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && qobject_cast<QProgressDialog*>(modal) == nullptr) {
       timer->stop();
       timer->deleteLater();
       act(*modal);
-    } else if (*waited > timeoutMs) {
+    } else if (clock->elapsed() > timeoutMs) {
       timer->stop();
       timer->deleteLater();
     }

@@ -13,9 +13,10 @@ namespace huddle::test {
 // picture could not be saved). Every window test saves one; look at it before calling a window done.
 std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name);
 
-// Runs `act` on the next modal widget (dialog, message box) once it is shown, from the event loop.
+// Runs `act` on the next modal widget (dialog, message box; not a progress window) once it is
+// shown, from the event loop.
 // Call it before the code that opens the modal widget; `act` closes or answers it. Gives up after
-// `timeoutMs` so a test fails instead of hanging.
-void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs = 5000);
+// `timeoutMs` of waiting so a later, unrelated modal widget is not answered.
+void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs = 60000);
 
 }  // namespace huddle::test

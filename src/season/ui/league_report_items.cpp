@@ -5,11 +5,13 @@
 
 #include "common/session.h"
 #include "league/league_list.h"
+#include "league/schedule.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
 #include "season/league_reports.h"
 #include "season/report_output.h"
 #include "season/roster_reports.h"
+#include "season/stat_check.h"
 #include "season/ui/report_output_switch.h"
 
 namespace huddle {
@@ -62,6 +64,11 @@ std::optional<Report> Build(Session& session, LeagueReportItem item) {
     }
     case LeagueReportItem::Directory:
       return BuildDirectory(session.league, SlotOneLoader(session));
+    case LeagueReportItem::StatisticsCheck: {
+      LoadCityNames(folder, session.league);
+      LoadSchedule(folder, session.league.CityNames, session.league);
+      return BuildStatisticsCheck(session.league, session.tallies, SlotOneLoader(session));
+    }
   }
   return std::nullopt;
 }
@@ -73,7 +80,11 @@ void ShowLeagueReport(Session& session, QWidget* owner, LeagueReportItem item) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     report = Build(session, item);
-    if (report) PublishReport(session.setup, session.reports, *report);
+    if (report && item == LeagueReportItem::StatisticsCheck) {
+      WriteReportFile(session.setup, session.reports, report->lines, ReportWrite::Output);
+    } else if (report) {
+      PublishReport(session.setup, session.reports, *report);
+    }
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
     session.messages->Show(e.what(), "Huddle", MessageIcon::Warning);

@@ -18,6 +18,7 @@ enum class LeagueReportItem {
   Injuries,
   SalaryCap,
   Directory,
+  StatisticsCheck,  // leaves the report kind as it was
 };
 
 void ShowLeagueReport(Session& session, QWidget* owner, LeagueReportItem item);

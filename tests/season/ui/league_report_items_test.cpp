@@ -188,6 +188,22 @@ TEST_F(LeagueReportItemsTest, SalaryCapOffShowsTheMessageOnly) {
   EXPECT_EQ(session.reports.ReportKind, "BEFORE");
 }
 
+TEST_F(LeagueReportItemsTest, HiddenStatisticsCheckKeepsTheReportKind) {
+  PlayWeek();
+  QAction* check = Item("Command1");
+  ASSERT_NE(check, nullptr);
+  EXPECT_TRUE(MenuOf(check).isEmpty());
+  EXPECT_FALSE(check->shortcut().isEmpty());
+  session.reports.ReportKind = "BEFORE";
+  check->trigger();
+  const auto lines = Scratch();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].rfind("Points:", 0), 0u) << lines[0];
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Average Defensive Back (Man only): 0.0"), lines.end());
+  EXPECT_EQ(session.reports.ReportKind, "BEFORE");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(LeagueReportItemsTest, WeekOfGamesInTheViewer) {
   PlayWeek();
   const std::string league(Trim(session.league.LeagueRules.LeagueName));

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace huddle {
+
+// Calibration counters of the play engine for the league statistics check. They cover every real
+// play resolved since the program started: the session owns them, no game resets them, and
+// estimates never count into them.
+struct EngineTallies {
+  // Touchdowns by length: 1 under 10 yards, 2 under 20, 3 20 or more (a short one counts in 1
+  // and 2 for passes).
+  std::array<int32_t, 4> RushTouchdownTally{};
+  std::array<int32_t, 4> PassTouchdownTally{};
+  // Runs and passes called on fourth down.
+  int32_t FourthDownPassTally = 0;
+  int32_t FourthDownRunTally = 0;
+  int32_t ChallengeTally = 0;
+  // In-play injuries, the games out they cost, and those that end a player's game.
+  int32_t InjuryTally = 0;
+  int32_t GameEndingInjuryTally = 0;
+  int32_t InjuryGamesOutTally = 0;
+  // The on-field unit points summed over runs (run defence and blocking) and over passes and
+  // sacks (coverage, rush and blocking).
+  double RunPointsTally = 0;
+  double PassPointsTally = 0;
+  double SackPointsTally = 0;
+  double RunBlockPointsTally = 0;
+  double PassBlockPointsTally = 0;
+  int32_t RunLossTally = 0;
+  int32_t Run10PlusTally = 0;
+  int32_t Run30PlusTally = 0;
+  int32_t Run50PlusTally = 0;
+  int32_t Reception50PlusTally = 0;
+  int32_t DumpOffTally = 0;
+  // By the depth of the call at the snap and of the final call (1 screen, 2 short, 3 medium,
+  // 4 long, 5 bomb).
+  std::array<int32_t, 6> DepthPlaysTally{};
+  std::array<int32_t, 6> DepthAttemptsTally{};
+  std::array<int32_t, 6> DepthCompletionsTally{};
+  std::array<int32_t, 6> DepthYardsTally{};
+  std::array<int32_t, 6> DepthInterceptionsTally{};
+  std::array<int32_t, 6> FinalDepthPlaysTally{};
+  std::array<int32_t, 6> FinalDepthAttemptsTally{};
+  std::array<int32_t, 6> FinalDepthCompletionsTally{};
+  std::array<int32_t, 6> FinalDepthYardsTally{};
+  std::array<int32_t, 6> FinalDepthInterceptionsTally{};
+  // Passes by situation: 1 first down, 2 second, 3 third and short, 4 third and long, 5 fourth;
+  // in the goal zone: 1 inside the 10, 2 inside the 20.
+  std::array<int32_t, 6> PassDownAttemptsTally{};
+  std::array<int32_t, 6> PassDownCompletionsTally{};
+  std::array<int32_t, 3> PassGoalZoneAttemptsTally{};
+  std::array<int32_t, 3> PassGoalZoneCompletionsTally{};
+  // Runs by situation: 1 first down, 2 second, 3..5 third by distance, 6 fourth; goal zone as
+  // for passes.
+  std::array<int32_t, 7> RushDownAttemptsTally{};
+  std::array<int32_t, 7> RushDownYardsTally{};
+  std::array<int32_t, 3> RushGoalZoneAttemptsTally{};
+  std::array<int32_t, 3> RushGoalZoneYardsTally{};
+  // Runs and passes against each defensive call, and keyed plays.
+  int32_t RunVsBasicTally = 0;
+  int32_t RunVsRunTally = 0;
+  int32_t RunVsPassTally = 0;
+  int32_t RunVsPreventTally = 0;
+  int32_t RunVsGoallineTally = 0;
+  int32_t RunKeyedTally = 0;
+  int32_t RunKeyedCorrectTally = 0;
+  double KeyDeductionTally = 0;
+  int32_t PassVsBasicTally = 0;
+  int32_t PassVsRunTally = 0;
+  int32_t PassVsPassTally = 0;
+  int32_t PassVsPreventTally = 0;
+  int32_t PassVsGoallineTally = 0;
+  int32_t PassKeyedTally = 0;
+  // Plays against a tight and against a loose defensive depth.
+  int32_t ShortDepthTally = 0;
+  int32_t DeepDepthTally = 0;
+};
+
+}  // namespace huddle
