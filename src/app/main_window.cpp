@@ -105,7 +105,9 @@ RosterOpeners MainWindow::RosterWindowOpeners() {
     RosterWindow* window = roster();
     if (window == nullptr) return;
     OpenDraftWindow(session_, window, session_.game.GameTeams[static_cast<size_t>(window->slot())],
-                    FreeAgentViewer([this](QWidget* parent, int slot, int player) { OpenBaseYear(parent, slot, player); }));
+                    FreeAgentViewer([this](QWidget* parent, int slot, int player) {
+                      OpenBaseYear(parent, slot, player);
+                    }));
   };
   return openers;
 }

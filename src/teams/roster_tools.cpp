@@ -35,7 +35,8 @@ constexpr ByteRange kTeamRecordFigures[] = {{60, 222}};
 
 // Zeroes the byte ranges of record `team` of the file `name` and replaces the file whole.
 template <size_t N>
-void ZeroRecordBytes(const fs::path& folder, const char* name, size_t length, int team, const ByteRange (&ranges)[N]) {
+void ZeroRecordBytes(const fs::path& folder, const char* name, size_t length, int team,
+                     const ByteRange (&ranges)[N]) {
   const fs::path path = ResolveFile(folder, name);
   RecordImage image = RecordImage::Load(path, length);
   std::vector<uint8_t> record = image.Slot(team);
@@ -46,12 +47,6 @@ void ZeroRecordBytes(const fs::path& folder, const char* name, size_t length, in
   image.Save(path);
 }
 
-bool RefusedInGame(Session& session) {
-  if (!InGameMode(session.game.ScreenMode)) return false;
-  session.messages->Show("This option is not available during a game", "Invalid Choice!");
-  return true;
-}
-
 std::string Salary(int64_t thousands, const char* pattern) {
   return RightAlign(FormatNumber(static_cast<double>(thousands), pattern), 6) + ",000";
 }
@@ -59,7 +54,7 @@ std::string Salary(int64_t thousands, const char* pattern) {
 }  // namespace
 
 bool ResetTeamStatsAsked(Session& session, int slot) {
-  if (RefusedInGame(session)) return false;
+  if (RefusedInGameMode(session)) return false;
   constexpr const char* kQuestion = "Reset all team and player stats?";
   if (!session.messages->AskYesNo(kQuestion, kQuestion)) return false;
   const int team = session.game.GameTeams[static_cast<size_t>(slot)];
@@ -87,7 +82,8 @@ bool ResetSalariesAsked(Session& session, int slot) {
     session.messages->Show(kSalaryCapOffMessage, kSalaryCapOffTitle);
     return false;
   }
-  if (!session.messages->AskYesNo("Reset all salaries?", "Reset ALL player salaries?", false, MessageIcon::Critical))
+  if (!session.messages->AskYesNo("Reset all salaries?", "Reset ALL player salaries?", false,
+                                  MessageIcon::Critical))
     return false;
   const EraLookup era = EraLookupOf(session.tables);
   for (int p = 1; p <= kRosterPlayers; ++p) ComputePlayerSalary(session.slots, slot, p, era);
@@ -95,8 +91,9 @@ bool ResetSalariesAsked(Session& session, int slot) {
 }
 
 bool WeekOffAsked(Session& session, int slot) {
-  if (RefusedInGame(session)) return false;
-  if (!session.messages->AskYesNo("Rest all players for one week?", "Rest all players one week?")) return false;
+  if (RefusedInGameMode(session)) return false;
+  if (!session.messages->AskYesNo("Rest all players for one week?", "Rest all players one week?"))
+    return false;
   for (int p = 1; p <= kRosterPlayers; ++p) {
     PlayerRecord& player = session.slots.SlotPlayers[static_cast<size_t>(slot)][static_cast<size_t>(p)];
     if (player.Injury > 0) player.Injury = static_cast<uint8_t>(player.Injury - 1);
@@ -148,7 +145,9 @@ Report SalaryReport(const TeamSlots& slots, int slot, int team) {
         break;
       }
       const auto [salary, p] = list[static_cast<size_t>(entry - 1)];
-      text.Tab(kNameColumns[column]).Put(" ").Put(RTrim(slots.SlotPlayers[s][static_cast<size_t>(p)].ShortName));
+      text.Tab(kNameColumns[column])
+          .Put(" ")
+          .Put(RTrim(slots.SlotPlayers[s][static_cast<size_t>(p)].ShortName));
       text.Tab(kSalaryColumns[column]).Put(Salary(salary, "##,##0"));
       total += salary;
     }
@@ -161,8 +160,8 @@ Report SalaryReport(const TeamSlots& slots, int slot, int team) {
 void ChangeCoachPassword(Messages& messages, CoachRecord& coach, const std::string& typed) {
   const std::string password(Trim(typed));
   if (!password.empty()) {
-    if (messages.AskYesNo("Change password? Original password will be lost!", "WARNING:Changing Password!", false,
-                          MessageIcon::Critical))
+    if (messages.AskYesNo("Change password? Original password will be lost!", "WARNING:Changing Password!",
+                          false, MessageIcon::Critical))
       SetCoachPassword(coach, password);
     return;
   }

@@ -21,7 +21,8 @@ int TeamOf(const Session& session, int slot) {
 }
 
 std::string ShortName(const TeamSlots& slots, int slot, int player) {
-  return Cp1252ToUtf8(RTrim(slots.SlotPlayers[static_cast<size_t>(slot)][static_cast<size_t>(player)].ShortName));
+  return Cp1252ToUtf8(
+      RTrim(slots.SlotPlayers[static_cast<size_t>(slot)][static_cast<size_t>(player)].ShortName));
 }
 
 bool Chosen(int player) {
@@ -79,8 +80,8 @@ void LeaveRolesAndDepth(TeamSlots& slots, int slot, int player) {
     l.KickReturners[s][record.KickReturnerNumber] = 0;
   for (auto& returner : l.KickReturners[s])
     if (returner == player) returner = 0;
-  for (int32_t* role : {&l.PuntReturner[s], &l.FieldGoalKicker[s], &l.Punter[s], &l.KickoffKicker[s], &l.Holder[s],
-                        &l.LongSnapper[s]})
+  for (int32_t* role : {&l.PuntReturner[s], &l.FieldGoalKicker[s], &l.Punter[s], &l.KickoffKicker[s],
+                        &l.Holder[s], &l.LongSnapper[s]})
     if (*role == player) *role = 0;
   ClearReturnAndKickMarks(record);
   record.HolderFlag = 0;
@@ -97,14 +98,8 @@ R Stored(const R& record) {
 }
 
 PlayerRecords StoredForm(const PlayerRecords& r) {
-  return {Stored(r.Player),       Stored(r.RealStats), Stored(r.SeasonStats), Stored(r.PassAnalysis),
+  return {Stored(r.Player),         Stored(r.RealStats), Stored(r.SeasonStats), Stored(r.PassAnalysis),
           Stored(r.RunRecAnalysis), Stored(r.Ratings),   Stored(r.DepthChart)};
-}
-
-bool RefusedInGame(Session& session) {
-  if (!InGameMode(session.game.ScreenMode)) return false;
-  session.messages->Show("This option is not available during a game", "Invalid Choice!");
-  return true;
 }
 
 }  // namespace
@@ -145,10 +140,11 @@ bool ReleasePlayerAsked(Session& session, int slot, int player) {
 }
 
 bool ReleaseAllAsked(Session& session, int slot) {
-  if (RefusedInGame(session)) return false;
+  if (RefusedInGameMode(session)) return false;
   Messages& messages = *session.messages;
   constexpr const char* kTitle = "Release All Players?";
-  if (!messages.AskYesNo("Release ALL players to become free agents?", kTitle, false, MessageIcon::Critical) ||
+  if (!messages.AskYesNo("Release ALL players to become free agents?", kTitle, false,
+                         MessageIcon::Critical) ||
       !messages.AskYesNo("Please confirm releasing all players!", kTitle, false, MessageIcon::Critical))
     return false;
   const int team = TeamOf(session, slot);
@@ -179,7 +175,8 @@ bool ErasePlayerAsked(Session& session, int slot, int player) {
     messages.Show(name + " has already played games and may not be deleted!", name + " may not be deleted!");
     return false;
   }
-  if (!messages.AskYesNo("Are you sure you want to erase " + name, "Erase Player", false, MessageIcon::Critical))
+  if (!messages.AskYesNo("Are you sure you want to erase " + name, "Erase Player", false,
+                         MessageIcon::Critical))
     return false;
   PlayerRecord& record = slots.SlotPlayers[s][p];
   record.Team = 0;
@@ -228,9 +225,9 @@ std::string NoOpeningsMessage(const TeamSlots& slots, int slot, int team) {
       ++openings;
   }
   if (openings != 0) return {};
-  return Cp1252ToUtf8(RTrim(slots.SlotTeams[static_cast<size_t>(slot)].City)) + " has no roster openings! - " +
-         std::to_string(kRosterPlayers - departed) + " players + " + std::to_string(departed) +
-         " traded free agents with stats.";
+  return Cp1252ToUtf8(RTrim(slots.SlotTeams[static_cast<size_t>(slot)].City)) +
+         " has no roster openings! - " + std::to_string(kRosterPlayers - departed) + " players + " +
+         std::to_string(departed) + " traded free agents with stats.";
 }
 
 bool TradePlayer(Session& session, int player, int target) {
@@ -290,7 +287,8 @@ bool TradePlayer(Session& session, int player, int target) {
   Save(session, kReceivingSlot, target);
 
   // A player who played keeps his line with the giving team as a departed entry.
-  slots.SlotPlayers[giving][from].Team = slots.SlotStats[kSeasonStats][giving][from].Games == 0 ? 0 : kFreeAgentTeam;
+  slots.SlotPlayers[giving][from].Team =
+      slots.SlotStats[kSeasonStats][giving][from].Games == 0 ? 0 : kFreeAgentTeam;
   return true;
 }
 

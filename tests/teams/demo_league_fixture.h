@@ -51,18 +51,19 @@ class DemoLeagueTest : public testing::Test {
     s.game.GameTeams[static_cast<size_t>(slot)] = team;
     LoadTeam(s, TeamTransfer{team, slot, false});
   }
-  void Save(int slot) {
-    SaveTeam(s, TeamTransfer{s.game.GameTeams[static_cast<size_t>(slot)], slot, false});
-  }
+  void Save(int slot) { SaveTeam(s, TeamTransfer{s.game.GameTeams[static_cast<size_t>(slot)], slot, false}); }
 
-  PlayerRecord& Player(int slot, int p) { return s.slots.SlotPlayers[static_cast<size_t>(slot)][static_cast<size_t>(p)]; }
+  PlayerRecord& Player(int slot, int p) {
+    return s.slots.SlotPlayers[static_cast<size_t>(slot)][static_cast<size_t>(p)];
+  }
   StatLine& Season(int slot, int p) {
     return s.slots.SlotStats[kSeasonStats][static_cast<size_t>(slot)][static_cast<size_t>(p)];
   }
   // The first player of the team in slot 1 who stands in formation 1 of the offence.
   int StarterOnOffense() {
     for (int p = 1; p <= 75; ++p)
-      if (Player(1, p).Team == teams[0] && s.slots.lineups.OffensePlatoonSlot[1][1][static_cast<size_t>(p)] != 0)
+      if (Player(1, p).Team == teams[0] &&
+          s.slots.lineups.OffensePlatoonSlot[1][1][static_cast<size_t>(p)] != 0)
         return p;
     return 0;
   }

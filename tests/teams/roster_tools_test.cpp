@@ -11,9 +11,9 @@
 
 #include "common/fixed_text.h"
 #include "common/paths.h"
+#include "demo_league_fixture.h"
 #include "league/coach_records.h"
 #include "league/roster_file.h"
-#include "demo_league_fixture.h"
 #include "roster_fixture.h"
 #include "support/folder_contents.h"
 #include "support/temp_dir.h"
@@ -48,7 +48,12 @@ std::string FileText(const fs::path& file) {
 
 class TeamReports : public testing::Test {
  protected:
-  TeamReports() { f.slots.SlotTeams[1].City = FixedText("Z\xFC" "rich", 15); }
+  TeamReports() {
+    f.slots.SlotTeams[1].City = FixedText(
+        "Z\xFC"
+        "rich",
+        15);
+  }
   PlayerRecord& Add(int p, const std::string& shortName, const std::string& fullName, int32_t salary = 0,
                     uint8_t injury = 0) {
     PlayerRecord& player = f.Add(p, shortName, "WR");
@@ -83,9 +88,9 @@ TEST_F(TeamReports, InjuryReportListsTheTeamsInjuredPlayers) {
   Add(11, "Gone", "Gone,Al", 0, 2).Team = 255;
   const Report report = InjuryReport(f.slots, 1, test::kTeam);
   EXPECT_EQ(report.kind, "INJURY");
-  EXPECT_EQ(Published(report), ReportFileText({"Z\xFCrich Injury Report", "",
-                                               Line({{1, "M\xFCller,Jan"}, {22, " 4 game(s)"}}),
-                                               Line({{1, "Longname-Smythe,Bart"}, {22, " 12 game(s)"}})}));
+  EXPECT_EQ(Published(report),
+            ReportFileText({"Z\xFCrich Injury Report", "", Line({{1, "M\xFCller,Jan"}, {22, " 4 game(s)"}}),
+                            Line({{1, "Longname-Smythe,Bart"}, {22, " 12 game(s)"}})}));
 
   for (int p : {3, 9}) f.slots.SlotPlayers[1][static_cast<size_t>(p)].Injury = 0;
   EXPECT_EQ(InjuryReport(f.slots, 1, test::kTeam).lines,
@@ -93,7 +98,7 @@ TEST_F(TeamReports, InjuryReportListsTheTeamsInjuredPlayers) {
 }
 
 TEST_F(TeamReports, SalaryReportFillsThreeColumnsColumnByColumn) {
-  const std::pair<const char*, int32_t> players[] = {{"A", 500}, {"B", 1200}, {"C", 75},    {"D", 30},
+  const std::pair<const char*, int32_t> players[] = {{"A", 500},  {"B", 1200}, {"C", 75},       {"D", 30},
                                                      {"E", 3400}, {"F", 980},  {"G\xE9", 12000}};
   int p = 1;
   for (const auto& [name, salary] : players) Add(p++, name, name, salary);
@@ -101,24 +106,28 @@ TEST_F(TeamReports, SalaryReportFillsThreeColumnsColumnByColumn) {
   const Report report = SalaryReport(f.slots, 1, test::kTeam);
   EXPECT_EQ(report.kind, "SALARY");
   // Highest first: G E B F A C D; line k holds entries k, 3 + k and 6 + k.
-  EXPECT_EQ(Published(report),
-            ReportFileText({
-                "Z\xFCrich Salary Report",
-                "",
-                Line({{1, " G\xE9"}, {18, "12,000,000"}, {31, " F"}, {46, "   980,000"}, {63, " D"}, {78, "    30,000"}}),
-                Line({{1, " E"}, {18, " 3,400,000"}, {31, " A"}, {46, "   500,000"}}),
-                Line({{1, " B"}, {18, " 1,200,000"}, {31, " C"}, {46, "    75,000"}}),
-                "",
-                Line({{1, " Total Payroll:"}, {18, "18,185,000"}}),
-            }));
+  EXPECT_EQ(Published(report), ReportFileText({
+                                   "Z\xFCrich Salary Report",
+                                   "",
+                                   Line({{1, " G\xE9"},
+                                         {18, "12,000,000"},
+                                         {31, " F"},
+                                         {46, "   980,000"},
+                                         {63, " D"},
+                                         {78, "    30,000"}}),
+                                   Line({{1, " E"}, {18, " 3,400,000"}, {31, " A"}, {46, "   500,000"}}),
+                                   Line({{1, " B"}, {18, " 1,200,000"}, {31, " C"}, {46, "    75,000"}}),
+                                   "",
+                                   Line({{1, " Total Payroll:"}, {18, "18,185,000"}}),
+                               }));
 }
 
 TEST_F(TeamReports, SalaryReportEdgeCases) {
   // One player: his line ends before a second entry and leaves an empty line behind it.
   Add(1, "Solo", "Solo", 0);
   EXPECT_EQ(SalaryReport(f.slots, 1, test::kTeam).lines,
-            (std::vector<std::string>{"Z\xFCrich Salary Report", "", Line({{1, " Solo"}, {18, "     0,000"}}), "", "",
-                                      Line({{1, " Total Payroll:"}, {18, "     0,000"}})}));
+            (std::vector<std::string>{"Z\xFCrich Salary Report", "", Line({{1, " Solo"}, {18, "     0,000"}}),
+                                      "", "", Line({{1, " Total Payroll:"}, {18, "     0,000"}})}));
   // A third entry without salary ends the line as a missing one does; a payroll of millions runs
   // past its six columns.
   Add(2, "Rich", "Rich", 32000);

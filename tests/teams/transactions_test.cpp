@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 // A player's seven records as the files store them: each packed record's own bytes (the pass
 // breakdown 99, the depth record 95), so the unused tail of a file slot is never compared.
 std::vector<std::vector<uint8_t>> Packed(const PlayerRecords& r) {
-  return {PackRecord(r.Player),         PackRecord(r.RealStats), PackRecord(r.SeasonStats),
-          PackRecord(r.PassAnalysis),   PackRecord(r.RunRecAnalysis), PackRecord(r.Ratings),
+  return {PackRecord(r.Player),       PackRecord(r.RealStats),      PackRecord(r.SeasonStats),
+          PackRecord(r.PassAnalysis), PackRecord(r.RunRecAnalysis), PackRecord(r.Ratings),
           PackRecord(r.DepthChart)};
 }
 
@@ -48,7 +48,9 @@ uint64_t AgentsLength(const fs::path& league) {
 
 class Transactions : public test::DemoLeagueTest {
  protected:
-  int Count(int slot = 1) { return TeamPlayerCount(s.slots, slot, s.game.GameTeams[static_cast<size_t>(slot)]); }
+  int Count(int slot = 1) {
+    return TeamPlayerCount(s.slots, slot, s.game.GameTeams[static_cast<size_t>(slot)]);
+  }
   // Leaves `keep` players on the team in slot 1 by emptying the places above them.
   void KeepPlayers(int keep) {
     int kept = 0;
@@ -198,7 +200,9 @@ TEST_F(Transactions, EraseEmptiesThePlaceUnlessHePlayed) {
   for (const std::string* text : {&erased.ShortName, &erased.FullName, &erased.OffensePosition,
                                   &erased.DefensePosition, &erased.SpecialPosition})
     EXPECT_TRUE(RTrim(*text).empty());
-  const auto zero = [](const auto& record) { return PackRecord(record) == PackRecord(std::decay_t<decltype(record)>{}); };
+  const auto zero = [](const auto& record) {
+    return PackRecord(record) == PackRecord(std::decay_t<decltype(record)>{});
+  };
   EXPECT_TRUE(zero(s.slots.SlotStats[kRealStats][1][static_cast<size_t>(p)]));
   EXPECT_TRUE(zero(Season(1, p)));
   EXPECT_TRUE(zero(s.slots.SlotDepthCharts[1][static_cast<size_t>(p)]));
@@ -256,7 +260,8 @@ TEST_F(Transactions, TheDraftMayMakeADraftTeamButNeverRunsInAGame) {
       EXPECT_EQ(Messages().shown.back().title, "Invalid Choice!");
     } else {
       // The team is saved before the window opens.
-      EXPECT_EQ(RecordFile(ResolveFile(League(), "TEAMS"), 420).Read<TeamRecord>(teams[0]).TeamKind, c.kindAfter);
+      EXPECT_EQ(RecordFile(ResolveFile(League(), "TEAMS"), 420).Read<TeamRecord>(teams[0]).TeamKind,
+                c.kindAfter);
     }
   }
 }
@@ -376,7 +381,8 @@ TEST_F(Trade, ThePlayerMovesInHisStoredFormAndLeavesEveryRole) {
     const auto expected = Packed(moved);
     EXPECT_EQ(StoredRecords(RosterOf(teams[1]), 7 * entry - 6, expected), expected);
     const PlayerRecord& arrived = Player(2, entry);
-    EXPECT_EQ(arrived.KickoffKickerFlag + arrived.HolderFlag + arrived.KickReturnerNumber + arrived.PunterFlag, 0);
+    EXPECT_EQ(
+        arrived.KickoffKickerFlag + arrived.HolderFlag + arrived.KickReturnerNumber + arrived.PunterFlag, 0);
     EXPECT_FALSE(InAnyFormation(2, entry));
   }
 }

@@ -75,27 +75,31 @@ void ONETEAM::DISPLAYDIV() {
   locations_->clear();
   const int first = DivisionFirstLocation(division_);
   for (int n = first; n < first + DivisionSize(division_); ++n)
-    locations_->addItem(QString(" %1 ").arg(n) + RecordText(RTrim(session_.league.CityNames[static_cast<size_t>(n)])));
+    locations_->addItem(QString(" %1 ").arg(n) +
+                        RecordText(RTrim(session_.league.CityNames[static_cast<size_t>(n)])));
 }
 
 void ONETEAM::Activate() {
   divisions_->clear();
   for (int k = 1; k <= kDivisions; ++k)
-    divisions_->addItem(QString(" %1 ").arg(k) + RecordText(RTrim(session_.league.DivisionNames[static_cast<size_t>(k)])));
+    divisions_->addItem(QString(" %1 ").arg(k) +
+                        RecordText(RTrim(session_.league.DivisionNames[static_cast<size_t>(k)])));
   divisions_->setCurrentRow(division_ - 1);
   DISPLAYDIV();
   QString caption;
   if (TradeMode()) {
     const int player = session_.game.PlayerIndex;
     const std::string_view name =
-        player >= 1 && player <= kRosterPlayers ? RTrim(session_.slots.SlotPlayers[1][static_cast<size_t>(player)].ShortName)
-                                                : std::string_view{};
+        player >= 1 && player <= kRosterPlayers
+            ? RTrim(session_.slots.SlotPlayers[1][static_cast<size_t>(player)].ShortName)
+            : std::string_view{};
     caption = "Choose a new team for " + RecordText(name);
     button_->setText("&Trade Player");
   } else {
     const bool known = moveTeam_ >= 1 && moveTeam_ <= kTeamLocations;
     caption = "Choose A New Location For " +
-              RecordText(known ? RTrim(session_.league.CityNames[static_cast<size_t>(moveTeam_)]) : std::string_view{});
+              RecordText(known ? RTrim(session_.league.CityNames[static_cast<size_t>(moveTeam_)])
+                               : std::string_view{});
     button_->setText("&Relocate Team");
   }
   setWindowTitle(caption);

@@ -56,16 +56,16 @@ QTabBar* Tabs(const char* name, std::initializer_list<const char*> captions) {
 
 // Menu items of the roster window that only open a window of another subsystem or later work.
 constexpr const char* kOpenerItems[] = {
-    "VIEWPLAYERMENU", "INFORMATIONMENU",   "LOGOSMENU",       "EDITGENERAL",      "EDITRATINGS",
-    "EDITOFFENSE",    "EDITPASING",        "EDITDEFENSE",     "EDITRETURNS",      "EDITKICKING",
-    "DEFAULTRATINGS", "ComputerCoach2007", "DEPTHCHARTS",     "PLAYERUSAGE",      "TEAMREPORTSMENU",
-    "TENDENCIES",     "TEAMNOTEBOOK",      "PLAYERPHOTOS",    "PrintPlayerCardsMenu", "CREATEPLAYER",
+    "VIEWPLAYERMENU",   "INFORMATIONMENU",   "LOGOSMENU",    "EDITGENERAL",          "EDITRATINGS",
+    "EDITOFFENSE",      "EDITPASING",        "EDITDEFENSE",  "EDITRETURNS",          "EDITKICKING",
+    "DEFAULTRATINGS",   "ComputerCoach2007", "DEPTHCHARTS",  "PLAYERUSAGE",          "TEAMREPORTSMENU",
+    "TENDENCIES",       "TEAMNOTEBOOK",      "PLAYERPHOTOS", "PrintPlayerCardsMenu", "CREATEPLAYER",
     "MODIFYPLAYERMENU", "DRAFTPLAYER",
 };
 
 // The transactions, team tools, reports and password the window runs itself.
 constexpr const char* kOwnItems[] = {
-    "RELEASEPLAYER", "ERASEPLAYER", "TRADEPLAYER",   "RELEASEALLPLAYERS", "RESETALLSTATS",
+    "RELEASEPLAYER", "ERASEPLAYER",   "TRADEPLAYER",  "RELEASEALLPLAYERS", "RESETALLSTATS",
     "WEEKOFF",       "RESETSALARIES", "INJURYREPORT", "SALARYREPORT",      "COACHPASSWORD",
 };
 
@@ -277,7 +277,8 @@ void RosterWindow::RunItem(const std::string& item) {
   } else if (item == "TRADEPLAYER") {
     TradeChosenPlayer();
   } else if (item == "RELEASEALLPLAYERS" || item == "RESETALLSTATS") {
-    const bool changed = item == "RELEASEALLPLAYERS" ? ReleaseAllAsked(s, slot_) : ResetTeamStatsAsked(s, slot_);
+    const bool changed =
+        item == "RELEASEALLPLAYERS" ? ReleaseAllAsked(s, slot_) : ResetTeamStatsAsked(s, slot_);
     if (changed) {
       ShowGrid();
       DisplayLineup();
@@ -287,7 +288,8 @@ void RosterWindow::RunItem(const std::string& item) {
   } else if (item == "RESETSALARIES") {
     ResetSalariesAsked(s, slot_);
   } else if (item == "INJURYREPORT" || item == "SALARYREPORT") {
-    const Report report = item == "INJURYREPORT" ? InjuryReport(s.slots, slot_, team) : SalaryReport(s.slots, slot_, team);
+    const Report report =
+        item == "INJURYREPORT" ? InjuryReport(s.slots, slot_, team) : SalaryReport(s.slots, slot_, team);
     PublishReport(s.setup, s.reports, report);
     StatReportXXX(s, this);
   } else if (item == "COACHPASSWORD") {

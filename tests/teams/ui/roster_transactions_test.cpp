@@ -98,7 +98,8 @@ TEST_F(RosterTransactionsTest, RelocationWindowOnlyTakesAFreeLocation) {
   w.SetRelocation(teams[0], [&moves](int from, int to) { moves.emplace_back(from, to); });
   w.show();
   EXPECT_EQ(w.windowTitle().toStdString(),
-            "Choose A New Location For " + std::string(RTrim(session.league.CityNames[static_cast<size_t>(teams[0])])));
+            "Choose A New Location For " +
+                std::string(RTrim(session.league.CityNames[static_cast<size_t>(teams[0])])));
   EXPECT_EQ(w.findChild<QPushButton*>("TRADECommand")->text(), "&Relocate Team");
   EXPECT_FALSE(test::SaveScreenshot(w, "one_team_move").empty());
   ShowLocation(w, teams[1]);
@@ -195,7 +196,8 @@ TEST_F(RosterTransactionsTest, AFullTeamOpensNeitherEditorNorDraft) {
   RosterOpeners openers{{"DRAFTPLAYER", [&] { ++opened; }}, {"CREATEPLAYER", [&] { ++opened; }}};
   for (int p = 1; p <= 75; ++p) {
     Player(1, p).Team = static_cast<uint8_t>(teams[0]);
-    if (RTrim(Player(1, p).ShortName).empty()) Player(1, p).ShortName = FixedText("New" + std::to_string(p), 10);
+    if (RTrim(Player(1, p).ShortName).empty())
+      Player(1, p).ShortName = FixedText("New" + std::to_string(p), 10);
   }
   RosterWindow w(session, 1, openers);
   w.show();
@@ -216,7 +218,8 @@ TEST_F(RosterTransactionsTest, ReportsAndToolsFromTheMenus) {
   w.findChild<QAction*>("INJURYREPORT")->trigger();
   const std::vector<uint8_t> file = test::FileBytes(session.setup.ProgramFolder / "TEMPKVN.TXT");
   const std::string text(file.begin(), file.end());
-  EXPECT_EQ(text.rfind(Cp1252ToUtf8(RTrim(session.slots.SlotTeams[1].City)) + " Injury Report\r\n\r\n", 0), 0u);
+  EXPECT_EQ(text.rfind(Cp1252ToUtf8(RTrim(session.slots.SlotTeams[1].City)) + " Injury Report\r\n\r\n", 0),
+            0u);
   EXPECT_EQ(session.reports.ReportKind, "INJURY");
   w.findChild<QAction*>("SALARYREPORT")->trigger();
   EXPECT_EQ(session.reports.ReportKind, "SALARY");
