@@ -100,6 +100,15 @@ RosterOpeners MainWindow::RosterWindowOpeners() {
   AddScoutOpener(openers, session_, roster);
   AddPlayerCardOpener(openers, session_, roster,
                       [this](QWidget* parent, int slot, int player) { OpenBaseYear(parent, slot, player); });
+  // The roster's "Draft Player": the draft window with the roster's team on the clock.
+  openers["DRAFTPLAYER"] = [this, roster] {
+    RosterWindow* window = roster();
+    if (window == nullptr) return;
+    OpenDraftWindow(session_, window, session_.game.GameTeams[static_cast<size_t>(window->slot())],
+                    FreeAgentViewer([this](QWidget* parent, int slot, int player) {
+                      OpenBaseYear(parent, slot, player);
+                    }));
+  };
   return openers;
 }
 

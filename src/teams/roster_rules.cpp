@@ -26,6 +26,12 @@ bool InGameMode(const std::string& screenMode) {
   return screenMode.substr(0, 4) == "GAME";
 }
 
+bool RefusedInGameMode(Session& session) {
+  if (!InGameMode(session.game.ScreenMode)) return false;
+  session.messages->Show("This option is not available during a game", "Invalid Choice!");
+  return true;
+}
+
 bool CoachesNetworkSide(const Game& game, int slot) {
   return (game.NetHost == "Y" && game.NetHostSide == slot) ||
          (game.NetClient == "Y" && game.NetClientSide == slot);

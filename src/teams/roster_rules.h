@@ -22,6 +22,9 @@ std::string RosterCaption(const TeamRecord& team);
 // True in "GAME" and "GAMELINEUP" (the first four characters are "GAME").
 bool InGameMode(const std::string& screenMode);
 
+// In a game mode: "This option is not available during a game" and true (the team tools refuse).
+bool RefusedInGameMode(Session& session);
+
 // True when this computer coaches side `slot` of a network game.
 bool CoachesNetworkSide(const Game& game, int slot);
 

@@ -24,11 +24,17 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
+#include "common/ui/busy_cursor.h"
+#include "season/ui/report_output_switch.h"
 #include "teams/lineup_changes.h"
 #include "teams/lineup_texts.h"
 #include "teams/roster_depth.h"
 #include "teams/roster_grid.h"
 #include "teams/roster_rules.h"
+#include "teams/roster_tools.h"
+#include "teams/transactions.h"
+#include "teams/ui/one_team.h"
+#include "teams/ui/password_change.h"
 #include "teams/ui/teams_text.h"
 #include "teams/ui/usage_form.h"
 
@@ -50,13 +56,17 @@ QTabBar* Tabs(const char* name, std::initializer_list<const char*> captions) {
 
 // Menu items of the roster window that only open a window of another subsystem or later work.
 constexpr const char* kOpenerItems[] = {
-    "VIEWPLAYERMENU",  "INFORMATIONMENU",   "LOGOSMENU",     "EDITGENERAL",       "EDITRATINGS",
-    "EDITOFFENSE",     "EDITPASING",        "EDITDEFENSE",   "EDITRETURNS",       "EDITKICKING",
-    "DEFAULTRATINGS",  "ComputerCoach2007", "DEPTHCHARTS",   "PLAYERUSAGE",       "COACHPASSWORD",
-    "TEAMREPORTSMENU", "TENDENCIES",        "TEAMNOTEBOOK",  "PLAYERPHOTOS",      "PrintPlayerCardsMenu",
-    "CREATEPLAYER",    "MODIFYPLAYERMENU",  "RELEASEPLAYER", "ERASEPLAYER",       "TRADEPLAYER",
-    "DRAFTPLAYER",     "INJURYREPORT",      "SALARYREPORT",  "RELEASEALLPLAYERS", "RESETALLSTATS",
-    "WEEKOFF",         "RESETSALARIES",
+    "VIEWPLAYERMENU",   "INFORMATIONMENU",   "LOGOSMENU",    "EDITGENERAL",          "EDITRATINGS",
+    "EDITOFFENSE",      "EDITPASING",        "EDITDEFENSE",  "EDITRETURNS",          "EDITKICKING",
+    "DEFAULTRATINGS",   "ComputerCoach2007", "DEPTHCHARTS",  "PLAYERUSAGE",          "TEAMREPORTSMENU",
+    "TENDENCIES",       "TEAMNOTEBOOK",      "PLAYERPHOTOS", "PrintPlayerCardsMenu", "CREATEPLAYER",
+    "MODIFYPLAYERMENU", "DRAFTPLAYER",
+};
+
+// The transactions, team tools, reports and password the window runs itself.
+constexpr const char* kOwnItems[] = {
+    "RELEASEPLAYER", "ERASEPLAYER",   "TRADEPLAYER",  "RELEASEALLPLAYERS", "RESETALLSTATS",
+    "WEEKOFF",       "RESETSALARIES", "INJURYREPORT", "SALARYREPORT",      "COACHPASSWORD",
 };
 
 constexpr const char* kUnits[] = {kOffenseUnit, kDefenseUnit, kSpecialUnit};
@@ -245,10 +255,78 @@ void RosterWindow::BuildMenus() {
         ViewPlayer();
       else if (item == "PLAYERUSAGE")
         PlayerUsage();
-      else
+      else if (item == "DRAFTPLAYER")
+        DraftPlayer();
+      else if (item != "CREATEPLAYER" || !TeamIsFull(session_, slot_))
         Open(item);
     });
   }
+  for (const char* name : kOwnItems) {
+    const std::string item = name;
+    connect(items_[item], &QAction::triggered, this, [this, item] { RunItem(item); });
+  }
+}
+
+void RosterWindow::RunItem(const std::string& item) {
+  Session& s = session_;
+  const int team = s.game.GameTeams[static_cast<size_t>(slot_)];
+  if (item == "RELEASEPLAYER") {
+    if (ReleasePlayerAsked(s, slot_, selectedPlayer_)) ShowGrid();
+  } else if (item == "ERASEPLAYER") {
+    if (ErasePlayerAsked(s, slot_, selectedPlayer_)) ShowGrid();
+  } else if (item == "TRADEPLAYER") {
+    TradeChosenPlayer();
+  } else if (item == "RELEASEALLPLAYERS" || item == "RESETALLSTATS") {
+    const bool changed =
+        item == "RELEASEALLPLAYERS" ? ReleaseAllAsked(s, slot_) : ResetTeamStatsAsked(s, slot_);
+    if (changed) {
+      ShowGrid();
+      DisplayLineup();
+    }
+  } else if (item == "WEEKOFF") {
+    if (WeekOffAsked(s, slot_)) ShowGrid();
+  } else if (item == "RESETSALARIES") {
+    ResetSalariesAsked(s, slot_);
+  } else if (item == "INJURYREPORT" || item == "SALARYREPORT") {
+    const Report report =
+        item == "INJURYREPORT" ? InjuryReport(s.slots, slot_, team) : SalaryReport(s.slots, slot_, team);
+    PublishReport(s.setup, s.reports, report);
+    StatReportXXX(s, this);
+  } else if (item == "COACHPASSWORD") {
+    if (password_ == nullptr) password_ = new PASSWORDCHANGE(s, slot_, this);
+    password_->exec();
+  }
+  ShowPayroll();
+}
+
+void RosterWindow::TradeChosenPlayer() {
+  if (selectedPlayer_ == 0) {
+    session_.messages->Show("You must select a player to trade", "Trade a player");
+    return;
+  }
+  session_.game.PlayerIndex = selectedPlayer_;
+  session_.game.ScreenMode = kTradePlayerMode;
+  if (trade_ == nullptr) trade_ = new ONETEAM(session_, this);
+  trade_->exec();
+  ShowGrid();
+  DisplayLineup();
+}
+
+void RosterWindow::DraftPlayer() {
+  const auto opener = openers_.find("DRAFTPLAYER");
+  if (opener == openers_.end() || !opener->second) return;
+  const int team = session_.game.GameTeams[static_cast<size_t>(slot_)];
+  {
+    const BusyCursor busy;
+    if (!PrepareRosterDraft(session_, slot_)) return;
+  }
+  selectedPlayer_ = 0;
+  opener->second();
+  {
+    const BusyCursor busy;
+    FinishRosterDraft(session_, slot_, team);
+  }
+  if (isVisible()) Activate();
 }
 
 void RosterWindow::Open(const std::string& item) {
@@ -281,6 +359,7 @@ void RosterWindow::Activate() {
   const RosterMenuState menus = RosterMenus(game);
   // An item whose window is not there yet stays disabled.
   for (const char* name : kOpenerItems) items_[name]->setEnabled(openers_.count(name) != 0);
+  for (const char* name : kOwnItems) items_[name]->setEnabled(true);
   auto enable = [this](std::initializer_list<const char*> names, bool on) {
     for (const char* name : names) items_[name]->setEnabled(items_[name]->isEnabled() && on);
   };

@@ -21,11 +21,15 @@ namespace huddle {
 
 struct Session;
 class UsageForm;
+class ONETEAM;
+class PASSWORDCHANGE;
 
 // Windows of other subsystems and later work that the roster window opens, registered by the
 // program under the name of the menu item that opens them ("VIEWPLAYERMENU", "INFORMATIONMENU",
-// ...). An item without an opener stays disabled. The window opens its own player usage window
-// under "PLAYERUSAGE" unless the program registers another.
+// "DRAFTPLAYER", ...). An item without an opener stays disabled. The window opens its own player
+// usage window under "PLAYERUSAGE" unless the program registers another; the transactions, team
+// tools, reports, trade window and password window are its own. The window refuses "CREATEPLAYER"
+// for a full team, and prepares the draft ("DRAFTPLAYER") and loads the team again afterwards.
 using RosterOpeners = std::map<std::string, std::function<void()>>;
 
 // The roster window: a team slot's roster in eleven grid views with the payroll labels, its
@@ -71,6 +75,10 @@ class RosterWindow : public QDialog {
   void ShowPayroll();
   void ShowIdentity();
   void Open(const std::string& item);
+  // The transactions, tools, reports and password the window runs itself.
+  void RunItem(const std::string& item);
+  void TradeChosenPlayer();
+  void DraftPlayer();
   void ViewPlayer();
   void PlayerUsage();
   void OpenUsageForm();
@@ -109,6 +117,8 @@ class RosterWindow : public QDialog {
   QStandardItemModel* depthModel_ = nullptr;
   std::vector<QPushButton*> depthButtons_;
   UsageForm* usageForm_ = nullptr;
+  ONETEAM* trade_ = nullptr;
+  PASSWORDCHANGE* password_ = nullptr;
   std::string lineupUnit_ = "O";
   int selectedPlatoon_ = 1;
   QLabel* countLabel_ = nullptr;

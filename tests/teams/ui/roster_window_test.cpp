@@ -105,7 +105,7 @@ TEST_F(RosterWindowTest, ExhibitionAndNetworkLimits) {
   EXPECT_FALSE(Item(w, "DEPTHCHARTS")->isEnabled());
   EXPECT_FALSE(w.findChild<QTabBar*>("DepthTab")->isEnabled());
   // Items whose windows are not registered stay disabled.
-  EXPECT_FALSE(Item(w, "COACHPASSWORD")->isEnabled());
+  EXPECT_FALSE(Item(w, "PLAYERPHOTOS")->isEnabled());
 }
 
 TEST_F(RosterWindowTest, TheDefendingSideOpensOnDefence) {
