@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "boxscore/box_file.h"
 #include "coach/coach_situation.h"
 #include "common/dice.h"
 #include "common/messages.h"
@@ -51,8 +52,10 @@ struct Session {
   QuietMessages quietMessages;
   Messages* messages = &quietMessages;
 
-  // Where a finished league game's box file goes; none until the box-score code registers one.
-  BoxFileWriter* boxFileWriter = nullptr;
+  // Where a finished league game's box file goes: the box-file writer of the league folder,
+  // unless a test or tool points it elsewhere (nullptr: no box file is written).
+  LeagueBoxFileWriter leagueBoxFileWriter;
+  BoxFileWriter* boxFileWriter = &leagueBoxFileWriter;
   // "Y" while a developer tool plays games en masse: game films are not written.
   std::string MassAutoplayRunning = "N";
   // The narration of every resolved play; a stand-in that writes no lines until the narration

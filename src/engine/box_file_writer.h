@@ -7,7 +7,7 @@ namespace huddle {
 struct Session;
 
 // Writes the box file of a finished league game; the game end calls it with the file's path in
-// the league folder. The box-score code supplies the writer; without one no box file is written.
+// the league folder. The box-score code supplies the writer the Session points at by default.
 class BoxFileWriter {
  public:
   virtual ~BoxFileWriter() = default;

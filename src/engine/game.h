@@ -633,6 +633,11 @@ struct Game {
   // favoured side (1 visitor, 2 home, 0 none).
   int32_t PointSpread = 0;
   int32_t SpreadFavorite = 0;
+
+  // ---- Box file ----------------------------------------------------------------------------
+  // A state code the box file and the network update carry through a game (0..255); the pass
+  // narration tests it.
+  int32_t GameStateCode = 0;
 };
 
 }  // namespace huddle

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "boxscore/box_file.h"
+#include "boxscore/box_text_file.h"
 #include "common/dice.h"
 #include "common/record_file.h"
 #include "common/session.h"
@@ -457,6 +459,40 @@ TEST(FinishGame, AFailingStepStopsTheGameEnd) {
   ASSERT_FALSE(f.hooks.failures.empty());
   EXPECT_EQ(f.TeamOnDisk(20).Won, 0);
   EXPECT_FALSE(f.s->slots.SlotTeams[1].City.empty()) << "the teams stay loaded";
+}
+
+TEST(FinishGame, TheSessionsOwnWriterLeavesABoxFileThatReadsBack) {
+  for (const char* type : {"L", "E"}) {
+    GameEndFixture f;
+    f.s->boxFileWriter = &f.s->leagueBoxFileWriter;
+    f.s->game.GameType = type;
+    StatLine& runner = f.Player(1, 3, "Runner");
+    runner.RushAttempts = 12;
+    runner.RushYards = 57;
+    f.s->game.PlayLog = {PlayLogLine{},
+                         {"1 10", "own20", "12:34 ", "Runner 5 yd run", "Bas", "RUN", "4-3  Z", "BASIC", ""}};
+    f.Finish();
+    EXPECT_TRUE(f.hooks.failures.empty()) << type;
+    if (std::string(type) == "E") {
+      EXPECT_FALSE(fs::exists(f.dir / "BOX1.BOX"));
+      continue;
+    }
+    ASSERT_TRUE(fs::exists(f.dir / "BOX1.BOX"));
+    EXPECT_EQ(fs::file_size(f.dir / "BOX1.BOX"), 81000U);
+    EXPECT_EQ(ReadScoreRecord(f.dir.Path(), 1).ScoreBoxFormat, 3);
+    Session back;
+    ReadBoxFile(back, f.dir / "BOX1.BOX", false);
+    EXPECT_EQ(back.game.GameTeams[1], 5);
+    EXPECT_EQ(back.game.GameTeams[2], 20);
+    EXPECT_EQ(back.game.Score[2], 24);
+    EXPECT_EQ(back.game.SideController[1], "C");
+    EXPECT_EQ(back.game.SideController[2], "C");
+    EXPECT_EQ(back.game.CurrentWeek, 3);
+    EXPECT_EQ(back.slots.SlotStats[kGameStats][1][3].RushYards, 57);
+    const GameBoxText text = ReadGameBoxText(f.dir.Path(), 3, 1);
+    ASSERT_FALSE(text.Lines.empty());
+    EXPECT_NE(text.Lines.back().find("Runner 5 yd run"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -17,4 +17,12 @@ void ShowBoxScoreReport(Session& session, QWidget* owner, const Report& report) 
   StatReportXXX(session, owner, true);
 }
 
+void ShowGameBoxText(Session& session, QWidget* owner, const GameBoxText& text) {
+  if (!text.Message.empty()) {
+    session.messages->Show(text.Message, text.Title);
+    return;
+  }
+  ShowBoxScoreReport(session, owner, Report{"BOXSCORE", text.Lines});
+}
+
 }  // namespace huddle

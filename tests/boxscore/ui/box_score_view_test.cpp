@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <regex>
 
+#include "boxscore/box_file.h"
 #include "boxscore/box_fixture.h"
 #include "season/ui/stat_report.h"
 #include "support/screenshot.h"
@@ -38,6 +39,43 @@ TEST(BoxScoreView, ShowsTheFixtureBoxScoreAndPlayByPlayInTheViewer) {
   ShowBoxScoreReport(session, nullptr, report);
   EXPECT_TRUE(shown);
   EXPECT_EQ(session.reports.ReportKind, "BOXSCORE");
+}
+
+TEST(BoxScoreView, ShowsAPlayedGameFromItsBoxFile) {
+  test::TempDir dir;
+  Session session;
+  session.setup.ProgramFolder = dir.Path();
+  session.setup.LeagueFolder = dir.Path();
+  test::BuildFixtureGame(session);
+  session.game.PlayLog = {PlayLogLine{},
+                          PlayLogLine{"1 10", "own35", "14:55", "Baker up the middle for 4", "Bas", "DIVE",
+                                      "4-3  Z", "BASIC", "0-0"},
+                          PlayLogLine{"2  6", "own39", "14:21", "Adams pass to Baker for 12", "4WR",
+                                      "PASS SHORT", "4-3  Z", "PASS", ""}};
+  session.game.PlayLogCount = 2;
+  session.setup.ProgramSetup.BoxScoreStyle = "SIDEBYSIDE";
+  WriteBoxFile(session, dir / BoxFileName(12), {.Today = "12-14-2026"});
+  const GameBoxText text = ReadGameBoxText(dir.Path(), 3, 12);
+  ASSERT_TRUE(text.Message.empty());
+  bool shown = false;
+  test::OnNextModal([&](QWidget& modal) {
+    auto* viewer = qobject_cast<STATREPORT*>(&modal);
+    ASSERT_NE(viewer, nullptr);
+    shown = true;
+    EXPECT_EQ(viewer->LineCount(), static_cast<int>(text.Lines.size()));
+    EXPECT_FALSE(test::SaveScreenshot(*viewer, "box_file_view").empty());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(viewer, &escape);
+  });
+  ShowGameBoxText(session, nullptr, text);
+  EXPECT_TRUE(shown);
+
+  // A game without its file says so instead.
+  auto& messages = session.quietMessages;
+  ShowGameBoxText(session, nullptr, ReadGameBoxText(dir.Path(), 3, 13));
+  ASSERT_EQ(messages.shown.size(), 1U);
+  EXPECT_EQ(messages.shown[0].text, "This boxscore is not available!");
+  EXPECT_EQ(messages.shown[0].title, "File not found!");
 }
 
 TEST(BoxScoreView, TodayIsMonthDayYear) {
