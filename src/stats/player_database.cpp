@@ -430,9 +430,10 @@ namespace {
 constexpr size_t kPrintWidth = 5;
 constexpr size_t kValuePrintWidth = 12;
 
-// Six blanks before the text, then its last `width` characters.
+// The text right-aligned in `width` characters, a longer one cut to its last ones. The value column
+// is 12 wide even for a short figure such as ",000", so its column stays straight.
 std::string Field(std::string_view text, size_t width) {
-  return LastChars("      " + std::string(text), width);
+  return LastChars(RightAlign(text, width), width);
 }
 
 }  // namespace

@@ -568,6 +568,10 @@ TEST(DatabaseReportTest, TopTwentyOfTwelveRowsInScreenOrder) {
   EXPECT_EQ(DatabaseReport(TwelveRushers(), 1, true).lines.size(), 11u);
   EXPECT_EQ(DatabaseReport(TwelveRushers(), 0, true).lines.size(), 13u);
   EXPECT_EQ(DatabaseReport(TwelveRushers(), 7, true).lines.size(), 13u);
+  // A salary of nothing keeps the value column straight.
+  EncyclopediaGrid unpaid = TwelveRushers();
+  unpaid[1].back() = ",000";
+  EXPECT_EQ(DatabaseReport(unpaid, 1, true).lines[1].substr(51), "        ,000");
   // Without "Value" checked the last column is cut to five characters like the others.
   EXPECT_EQ(DatabaseReport(TwelveRushers(), 1, false).lines[1].substr(51), "5,000");
 }
