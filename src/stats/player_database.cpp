@@ -146,7 +146,7 @@ constexpr KindRule kKindRules[] = {
      " Points"},
     {[](E, L) { return true; }, nullptr, 0, 0, 0, ""},
 };
-static_assert(std::size(kKindRules) == std::size(kDatabaseReports));
+static_assert(std::size(kKindRules) == std::size(kEncyclopediaReports) + 1);
 
 const KindRule* RuleOf(int kind) {
   return kind >= 0 && kind < static_cast<int>(std::size(kKindRules)) ? &kKindRules[kind] : nullptr;
@@ -154,8 +154,16 @@ const KindRule* RuleOf(int kind) {
 
 }  // namespace
 
+std::vector<std::string_view> DatabaseReports() {
+  std::vector<std::string_view> reports(std::begin(kEncyclopediaReports), std::end(kEncyclopediaReports));
+  reports.push_back(kRosterInfoName);
+  return reports;
+}
+
 int DatabaseReportItem(std::string_view text) {
-  return IndexOf(kDatabaseReports, text);
+  const int item = EncyclopediaReportItem(text);
+  if (item >= 0) return item;
+  return UpperCase(text) == UpperCase(kRosterInfoName) ? kRosterInfoReport : -1;
 }
 
 int DatabasePositionGroupOf(std::string_view text) {
@@ -485,7 +493,7 @@ DatabaseControls StoredDatabaseControls(const SetupRecord& setup, int teamListEn
   DatabaseControls c;
   c.FreeAgents = setup.DatabaseFreeAgentsCheck == 1;
   c.Position = Within(setup.DatabasePosition, std::size(kDatabasePositionGroups));
-  c.Report = Within(setup.DatabaseReport, std::size(kDatabaseReports));
+  c.Report = Within(setup.DatabaseReport, DatabaseReports().size());
   c.Minimum = StoredDatabaseMinimum(setup, c.Report);
   c.PrintMax = Within(setup.DatabasePrintMax, std::size(kDatabasePrintMax));
   c.Age = setup.DatabaseAgeCheck == 1;

@@ -42,20 +42,9 @@ std::vector<DatabaseEntry> LoadDatabase(Session& session, const std::function<vo
 // ---- The window's lists ------------------------------------------------------------------------
 
 inline constexpr int kRosterInfoReport = 13;
-inline constexpr std::string_view kDatabaseReports[] = {"Rushing",
-                                                        "Receiving",
-                                                        "Passing",
-                                                        "Rushing & Receiving",
-                                                        "Punt Returns",
-                                                        "Kick Returns",
-                                                        "Punting",
-                                                        "Kicking",
-                                                        "Interceptions",
-                                                        "Scoring",
-                                                        "Defensive Statistics",
-                                                        "Defensive Rating",
-                                                        "Blocking Rating",
-                                                        "Roster Info"};
+inline constexpr std::string_view kRosterInfoName = "Roster Info";
+// The fourteen report kinds in list order: the encyclopedia's thirteen reports, then "Roster Info".
+std::vector<std::string_view> DatabaseReports();
 
 inline constexpr std::string_view kDatabasePositionGroups[] = {"All Players",
                                                                "Offensive Players",

@@ -18,6 +18,7 @@
 #include <cctype>
 #include <exception>
 #include <memory>
+#include <span>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -34,8 +35,7 @@ namespace {
 
 constexpr const char* kTitle = "Huddle Data Base";
 
-template <size_t N>
-QComboBox* List(const char* name, const std::string_view (&items)[N]) {
+QComboBox* List(const char* name, std::span<const std::string_view> items) {
   auto* list = new QComboBox;
   list->setObjectName(name);
   for (std::string_view item : items)
@@ -78,7 +78,7 @@ FBDATABASE::FBDATABASE(Session& session, std::vector<DatabaseEntry> entries, QWi
   auto* top = new QHBoxLayout;
   auto* lists = new QGridLayout;
   zlist_ = List("Zlist", kDatabaseStatLines);
-  reportList_ = List("ReportList", kDatabaseReports);
+  reportList_ = List("ReportList", DatabaseReports());
   minList_ = new QComboBox;
   minList_->setObjectName("MinList");
   positionList_ = List("PositionList", kDatabasePositionGroups);
