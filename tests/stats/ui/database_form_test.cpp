@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
@@ -154,8 +156,11 @@ TEST_F(DatabaseWindowTest, ChoicesAreStoredAtOnceAndChecksOnCancel) {
     Child<QCheckBox>(name)->setChecked(true);
   Child<QComboBox>("PrintDiskMax")->setCurrentIndex(4);
   EXPECT_EQ(StoredBytes(), bytes);
-  w.Cancel();
+  // Escape is Cancel.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&w, &escape);
   EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(w.ClosedByTitleBar());
   bytes = StoredBytes();
   for (size_t at : {10u, 19u, 20u, 21u, 84u}) EXPECT_EQ(bytes[at], 1) << at;
   EXPECT_EQ(bytes[44], 4);
