@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "common/fixed_text.h"
 #include "common/record_file.h"
@@ -18,6 +16,7 @@
 #include "league/team_record.h"
 #include "offseason/agents.h"
 #include "season/report_output.h"
+#include "support/report_file_check.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -584,9 +583,6 @@ TEST(DatabaseReportTest, ScratchFileIsUtf8AndMatchesItsGoldenText) {
   PublishReport(setup, reports, DatabaseReport(TwelveRushers(), 2, true));
   EXPECT_EQ(reports.ReportKind, "DATABASE");
 
-  std::ifstream in(ReportFilePath(setup), std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
   const std::vector<std::string> golden = {
       "    Rushing                 Att  Yds  Ave Long   TD       Value",
       "  1 Rusher8,Al         ABC   80   96  1.2    8    0   8,005,000",
@@ -602,11 +598,8 @@ TEST(DatabaseReportTest, ScratchFileIsUtf8AndMatchesItsGoldenText) {
       " 11 Rusher3,Jos\xC3\xA9       ABC   30   11  0.4    3    0   3,005,000",
       " 12 Rusher11,Al        ABC  110    7  0.1   11    0  11,005,000",
   };
-  std::string expected;
-  for (const std::string& line : golden) expected += line + "\r\n";
-  EXPECT_EQ(bytes.str(), expected);
-  const std::string command = "iconv -f UTF-8 -t UTF-8 '" + ReportFilePath(setup).string() + "' > /dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(test::ReportFileBytes(setup), test::CrLfLines(golden));
+  EXPECT_TRUE(test::ReportFileIsUtf8(setup));
 }
 
 // ---- Stored choices ----------------------------------------------------------------------------
