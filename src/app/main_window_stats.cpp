@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "common/session.h"
 #include "stats/ui/awards_report.h"
+#include "stats/ui/database_form.h"
 #include "stats/ui/edit_records.h"
 #include "stats/ui/encyclopedia_form.h"
 #include "stats/ui/leaders_form.h"
@@ -37,6 +38,9 @@ void MainWindow::AddStatsMenus() {
   QAction* leaders = reports->addAction("L&eaders");
   leaders->setObjectName("LEAGUELEADERS");
   connect(leaders, &QAction::triggered, this, &MainWindow::OpenLeaders);
+  QAction* database = reports->addAction("&Database");
+  database->setObjectName("VIEWDATABASE");
+  connect(database, &QAction::triggered, this, [this] { OpenDatabase(session_, this); });
 }
 
 void MainWindow::OpenLeaders() {

@@ -26,6 +26,10 @@ inline bool IsOneOf(std::string_view text, std::initializer_list<std::string_vie
   return std::find(values.begin(), values.end(), text) != values.end();
 }
 
+// The text with its ASCII letters in upper case (other bytes unchanged): how lists and boxes
+// compare what the user chose or typed.
+std::string UpperCase(std::string_view text);
+
 // Conversion at the Qt, report and HTML boundary. Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no
 // character in Windows-1252 and pass through as the control characters of the same number; a
 // character with no Windows-1252 byte becomes '?'.

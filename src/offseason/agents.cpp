@@ -200,6 +200,13 @@ AgentValues AgentDraftValues(const PlayerRecord& player, const StatLine& realLif
   return values;
 }
 
+void RaiseLinemanBlocking(const PlayerRecord& player, PlayerRatings& ratings) {
+  const std::string_view offense = RTrim(player.OffensePosition);
+  if (std::find(kLinemanCodes.begin(), kLinemanCodes.end(), offense) == kLinemanCodes.end()) return;
+  ratings.RunBlock = std::max(ratings.RunBlock, kMinLinemanBlock);
+  ratings.PassBlock = std::max(ratings.PassBlock, kMinLinemanBlock);
+}
+
 AgentsLoadResult LoadAgents(const Setup& setup, League& league, Dice& dice) {
   ForgetAgents(league);
   league.AgentsLoaded = true;
@@ -225,11 +232,7 @@ AgentsLoadResult LoadAgents(const Setup& setup, League& league, Dice& dice) {
   for (size_t n = 1; n < n1; ++n) {
     PlayerRecords r = GetPlayerRecords(image, RosterLayout::kCurrent, static_cast<int>(n));
     if (RTrim(r.Player.OffensePosition) == "C-G-T") r.Player.OffensePosition = "OL";
-    std::string_view offense = RTrim(r.Player.OffensePosition);
-    if (std::find(kLinemanCodes.begin(), kLinemanCodes.end(), offense) != kLinemanCodes.end()) {
-      r.Ratings.RunBlock = std::max(r.Ratings.RunBlock, kMinLinemanBlock);
-      r.Ratings.PassBlock = std::max(r.Ratings.PassBlock, kMinLinemanBlock);
-    }
+    RaiseLinemanBlocking(r.Player, r.Ratings);
     if (r.Player.Salary > kMaxSalary || r.Player.Salary < 0) r.Player.Salary = 0;
     league.AgentPlayers[n] = std::move(r.Player);
     league.AgentStatLines[n][1] = r.RealStats;

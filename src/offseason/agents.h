@@ -54,6 +54,10 @@ struct AgentValues {
 AgentValues AgentDraftValues(const PlayerRecord& player, const StatLine& realLife,
                              const PlayerRatings& ratings, Dice& dice);
 
+// An agent lineman's blocking ratings below 3 raised to 3 (a blocker rated lower would never
+// play): offensive positions "G", "T", "C", "C-G", "C-T", "C-G-T", "G-T" and "OL".
+void RaiseLinemanBlocking(const PlayerRecord& player, PlayerRatings& ratings);
+
 // What the caller shows after a load: a message box when the pool is empty.
 struct AgentsLoadResult {
   bool NoAgents = false;

@@ -1,7 +1,6 @@
 #include "stats/encyclopedia.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "common/fixed_text.h"
@@ -137,14 +136,8 @@ bool EraseEncyclopediaAsked(Session& session) {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::string RUpper(std::string_view text) {
-  return Upper(RTrim(text));
+  return UpperCase(RTrim(text));
 }
 
 double Value(const std::string& box) {
@@ -255,9 +248,9 @@ EncyclopediaSearch SearchEncyclopedia(const fs::path& archiveFolder, const Encyc
 // ---- Report columns ----------------------------------------------------------------------------
 
 int EncyclopediaReportItem(std::string_view text) {
-  const std::string wanted = Upper(text);
+  const std::string wanted = UpperCase(text);
   for (size_t i = 0; i < std::size(kEncyclopediaReports); ++i) {
-    if (Upper(kEncyclopediaReports[i]) == wanted) return static_cast<int>(i);
+    if (UpperCase(kEncyclopediaReports[i]) == wanted) return static_cast<int>(i);
   }
   return -1;
 }
@@ -266,6 +259,7 @@ namespace {
 
 using Line = const StatLine&;
 using Rec = const PlayerRecord&;
+using Entry = const EncyclopediaEntry&;
 
 std::string Whole(int n) {
   return std::to_string(n);
@@ -277,17 +271,17 @@ std::string Ratio(double num, double den, std::string_view pattern = "##0.0", do
 }
 
 StatColumn Count(std::string heading, int (*figure)(Line)) {
-  return {std::move(heading), [figure](Rec, Line s) { return Whole(figure(s)); }};
+  return {std::move(heading), [figure](Entry, Line s) { return Whole(figure(s)); }};
 }
 
 StatColumn Average(std::string heading, int (*num)(Line), int (*den)(Line),
                    std::string_view pattern = "##0.0", double factor = 1) {
   return {std::move(heading),
-          [num, den, pattern, factor](Rec, Line s) { return Ratio(num(s), den(s), pattern, factor); }};
+          [num, den, pattern, factor](Entry, Line s) { return Ratio(num(s), den(s), pattern, factor); }};
 }
 
 StatColumn Rating(std::string heading, int (*figure)(Rec)) {
-  return {std::move(heading), [figure](Rec p, Line) { return Whole(figure(p)); }};
+  return {std::move(heading), [figure](Entry e, Line) { return Whole(figure(e.Player)); }};
 }
 
 void Add(std::vector<StatColumn>& to, std::vector<StatColumn> more) {
@@ -325,7 +319,7 @@ std::vector<StatColumn> PassingColumns() {
           "  C%", [](Line s) { return int{s.Completions}; }, Attempts, "##0.0", 100),
       Count("Yds", [](Line s) { return int{s.PassYards}; }),
       {"Yd/A",
-       [](Rec, Line s) { return Ratio(s.PassYards, s.Completions == 0 ? 0 : s.PassAttempts, "#0.0"); }},
+       [](Entry, Line s) { return Ratio(s.PassYards, s.Completions == 0 ? 0 : s.PassAttempts, "#0.0"); }},
       Average(
           "Yd/C", [](Line s) { return int{s.PassYards}; }, [](Line s) { return int{s.Completions}; }, "#0.0"),
       Count("  TD", [](Line s) { return int{s.PassTouchdowns}; }),
@@ -335,7 +329,7 @@ std::vector<StatColumn> PassingColumns() {
       Average(
           " Int%", [](Line s) { return int{s.PassInterceptions}; }, Attempts, "##0.0", 100),
       Count("Sack", [](Line s) { return int{s.TimesSacked}; }),
-      {"Rate", [](Rec, Line s) { return FormatNumber(ComputePasserRating(s), "##0.0"); }}};
+      {"Rate", [](Entry, Line s) { return FormatNumber(ComputePasserRating(s), "##0.0"); }}};
 }
 
 std::vector<StatColumn> ReturnColumns(bool punts) {
@@ -453,8 +447,8 @@ std::vector<StatColumn> DefensiveRatingColumns() {
 
 std::vector<StatColumn> BlockingRatingColumns() {
   return {{" Tot",
-           [](Rec p, Line) {
-             const int sum = p.BasePassBlock + p.BaseRunBlock;
+           [](Entry e, Line) {
+             const int sum = e.Player.BasePassBlock + e.Player.BaseRunBlock;
              // Half points show their decimal; whole numbers none.
              return sum % 2 == 0 ? Whole(sum / 2) : Whole(sum / 2) + ".5";
            }},
@@ -512,7 +506,7 @@ EncyclopediaGrid EncyclopediaGridOf(const std::vector<EncyclopediaEntry>& entrie
   for (const auto& e : entries) {
     const StatLine& s = statSet == 2 ? e.League : e.Real;
     std::vector<std::string> row = {Whole(++r), e.Player.FullName, Whole(e.Real.BaseYear + 1850), e.Team};
-    for (const auto& c : columns) row.push_back(c.Cell(e.Player, s));
+    for (const auto& c : columns) row.push_back(c.Cell(e, s));
     grid.push_back(std::move(row));
   }
   return grid;
@@ -537,26 +531,35 @@ bool GenericLess(const std::string& a, const std::string& b) {
   double x = 0;
   double y = 0;
   if (AsNumber(a, x) && AsNumber(b, y)) return x < y;
-  return Upper(a) < Upper(b);
+  return UpperCase(a) < UpperCase(b);
 }
 
 }  // namespace
 
-void ClickEncyclopediaGrid(EncyclopediaGrid& grid, int row, int column, int& lastColumn) {
-  if (column < 0) return;
-  if (row == 0 && grid.size() > 1) {
-    bool descending = column > 1;
-    if (column == lastColumn) descending = !descending;
-    const auto col = static_cast<size_t>(column);
-    auto cell = [col](const std::vector<std::string>& r) { return col < r.size() ? r[col] : std::string(); };
-    std::stable_sort(grid.begin() + 1, grid.end(), [&](const auto& a, const auto& b) {
-      return descending ? GenericLess(cell(b), cell(a)) : GenericLess(cell(a), cell(b));
-    });
-  }
-  if (row == 0 || row == 1) lastColumn = column;
+void SortGridRows(EncyclopediaGrid& grid, int column, bool descending) {
+  if (column < 0 || grid.size() < 2) return;
+  const auto col = static_cast<size_t>(column);
+  auto cell = [col](const std::vector<std::string>& r) { return col < r.size() ? r[col] : std::string(); };
+  std::stable_sort(grid.begin() + 1, grid.end(), [&](const auto& a, const auto& b) {
+    return descending ? GenericLess(cell(b), cell(a)) : GenericLess(cell(a), cell(b));
+  });
+}
+
+void RenumberGridRows(EncyclopediaGrid& grid) {
   for (size_t r = 1; r < grid.size(); ++r) {
     if (!grid[r].empty()) grid[r][0] = Whole(static_cast<int>(r));
   }
+}
+
+void ClickEncyclopediaGrid(EncyclopediaGrid& grid, int row, int column, int& lastColumn) {
+  if (column < 0) return;
+  if (row == 0) {
+    bool descending = column > 1;
+    if (column == lastColumn) descending = !descending;
+    SortGridRows(grid, column, descending);
+  }
+  if (row == 0 || row == 1) lastColumn = column;
+  RenumberGridRows(grid);
 }
 
 // ---- Report ------------------------------------------------------------------------------------

@@ -142,11 +142,11 @@ inline constexpr std::string_view kEncyclopediaReports[] = {"Rushing",
 // The item a Report box text names, compared without regard to case; -1 when it names none.
 int EncyclopediaReportItem(std::string_view text);
 
-// One statistics column of a report: its heading and its cell, from a player's record (ratings
-// reports) and the statistics line in use.
+// One statistics column of a report: its heading and its cell, from the entry (its records and
+// ratings) and the statistics line in use. The player database shows its columns through it too.
 struct StatColumn {
   std::string Heading;
-  std::function<std::string(const PlayerRecord&, const StatLine&)> Cell;
+  std::function<std::string(const EncyclopediaEntry&, const StatLine&)> Cell;
 };
 
 // The columns of report `item` (0..12); none for any other item.
@@ -160,6 +160,12 @@ using EncyclopediaGrid = std::vector<std::vector<std::string>>;
 // The grid of a search result for the Report box text `reportText` and statistics set `statSet`.
 EncyclopediaGrid EncyclopediaGridOf(const std::vector<EncyclopediaEntry>& entries, int statSet,
                                     const std::string& reportText);
+
+// The data rows (row 1 on) in the grid's generic order of `column`: cells that both read whole as
+// numbers by value, others as text without regard to case; rows that compare equal keep their order.
+void SortGridRows(EncyclopediaGrid& grid, int column, bool descending);
+// Column 0 of the data rows numbered 1, 2, 3, ... from the top.
+void RenumberGridRows(EncyclopediaGrid& grid);
 
 // A click on the grid: a heading-row click (row 0) sorts the data rows by `column`, descending
 // for columns above 1 and ascending for 0 and 1, the other way when the same column was the last

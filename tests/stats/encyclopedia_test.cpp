@@ -448,7 +448,7 @@ TEST(EncyclopediaGridTest, ReportNamesAndHeadings) {
 
 std::string Cell(int item, const std::string& heading, const StatLine& s, const PlayerRecord& p = {}) {
   for (const auto& c : StatColumnsOf(item))
-    if (c.Heading == heading) return c.Cell(p, s);
+    if (c.Heading == heading) return c.Cell(EncyclopediaEntry{p, {}, {}, {}, {}}, s);
   return "no column " + heading;
 }
 

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "leader_fixture.h"
 #include "season/report_output.h"
+#include "support/report_file_check.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -255,9 +253,6 @@ TEST(LeadersReportFile, WritesTheGoldenTextAsUtf8) {
   PublishReport(setup, reports, ViewCommandRoutine(tables, checks, Counts(0, 1), "Caf\xE9 League "));
   EXPECT_EQ(reports.ReportKind, "LEADERS");
 
-  std::ifstream in(ReportFilePath(setup), std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
   const std::string kr = "   1 Ren\xC3\xA9       ABC    3   75 25.0  40  0";
   const std::vector<std::string> golden = {
       "  League Leaders:Caf\xC3\xA9 League KICKRETURNS",
@@ -287,13 +282,10 @@ TEST(LeadersReportFile, WritesTheGoldenTextAsUtf8) {
       "",
       "",
   };
-  std::string expected;
-  for (const std::string& line : golden) expected += line + "\r\n";
-  EXPECT_EQ(bytes.str(), expected);
+  EXPECT_EQ(test::ReportFileBytes(setup), test::CrLfLines(golden));
 
   // The file is valid UTF-8 as the system's converter reads it.
-  const std::string command = "iconv -f UTF-8 -t UTF-8 '" + ReportFilePath(setup).string() + "' > /dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(test::ReportFileIsUtf8(setup));
 }
 
 // The web site's report: the stored team choice decides even when every division was chosen before,

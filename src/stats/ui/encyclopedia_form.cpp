@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,16 +11,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <exception>
-#include <optional>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
-#include "league/program_settings.h"
+#include "league/ui/setup_reload.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/ui/add_encyclopedia.h"
@@ -269,11 +266,7 @@ void FBENCYCLOPEDIA::AddToEncyclopedia() {
     ADDENCYCLOPEDIA window(session_, this);
     window.exec();
   }
-  std::optional<ScreenTwips> screen;
-  if (QScreen* s = QGuiApplication::primaryScreen())
-    screen = ScreenTwipsFromPixels(s->size().width(), s->size().height());
-  const std::filesystem::path programFolder = session_.setup.ProgramFolder;
-  LoadSetup(session_.setup, session_.tables, programFolder, screen);
+  ReloadSetup(session_);
 }
 
 void FBENCYCLOPEDIA::EraseEncyclopediaCommand() {

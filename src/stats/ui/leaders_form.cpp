@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -19,7 +18,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
-#include "league/program_settings.h"
+#include "league/ui/setup_reload.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/leaders/leader_lists.h"
@@ -383,11 +382,7 @@ void LEADERFORM::PaintPanel() {
 void LEADERFORM::Refresh() {
   StoreChecks();
   SaveSettings();
-  std::optional<ScreenTwips> screen;
-  if (QScreen* s = QGuiApplication::primaryScreen())
-    screen = ScreenTwipsFromPixels(s->size().width(), s->size().height());
-  const std::filesystem::path programFolder = session_.setup.ProgramFolder;
-  LoadSetup(session_.setup, session_.tables, programFolder, screen);
+  ReloadSetup(session_);
   LoadLeadersIntoWindow();
   DisplayLeaders();
 }
