@@ -22,14 +22,6 @@ size_t SideIndex(int32_t side) {
   return side == 2 ? 2 : 1;
 }
 
-std::string Abbreviation(const TeamSlots& slots, int32_t side) {
-  return FixedText(slots.SlotTeams[SideIndex(side)].Abbreviation, 3);
-}
-
-std::string City(const TeamSlots& slots, int32_t side) {
-  return FixedText(slots.SlotTeams[SideIndex(side)].City, 15);
-}
-
 std::string Left(std::string_view text, size_t n) {
   return std::string(text.substr(0, n));
 }
@@ -65,18 +57,26 @@ std::string PassText(const Game& g, const TeamSlots& slots) {
   return text + " " + PlainNumber(g.YardsGained);
 }
 
+std::string TouchdownHead(const TeamSlots& slots, int32_t side, int32_t scorer) {
+  return City(slots, side) + " TD " + LastName(slots, side, scorer);
+}
+
+}  // namespace
+
+std::string Abbreviation(const TeamSlots& slots, int32_t side) {
+  return FixedText(slots.SlotTeams[SideIndex(side)].Abbreviation, 3);
+}
+
+std::string City(const TeamSlots& slots, int32_t side) {
+  return FixedText(slots.SlotTeams[SideIndex(side)].City, 15);
+}
+
 void AddSummaryLine(Game& g, std::string line) {
   g.ScoringSummaryCount = std::max(g.ScoringSummaryCount, 0) + 1;
   size_t index = static_cast<size_t>(g.ScoringSummaryCount);
   if (g.ScoringSummary.size() <= index) g.ScoringSummary.resize(index + 1);
   g.ScoringSummary[index] = std::move(line);
 }
-
-std::string TouchdownHead(const TeamSlots& slots, int32_t side, int32_t scorer) {
-  return City(slots, side) + " TD " + LastName(slots, side, scorer);
-}
-
-}  // namespace
 
 std::string PlainNumber(int32_t n) {
   return fmt::format("{}", n);
