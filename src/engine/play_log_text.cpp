@@ -57,10 +57,6 @@ std::string PassText(const Game& g, const TeamSlots& slots) {
   return text + " " + PlainNumber(g.YardsGained);
 }
 
-std::string TouchdownHead(const TeamSlots& slots, int32_t side, int32_t scorer) {
-  return City(slots, side) + " TD " + LastName(slots, side, scorer);
-}
-
 }  // namespace
 
 std::string Abbreviation(const TeamSlots& slots, int32_t side) {
@@ -76,6 +72,10 @@ void AddSummaryLine(Game& g, std::string line) {
   size_t index = static_cast<size_t>(g.ScoringSummaryCount);
   if (g.ScoringSummary.size() <= index) g.ScoringSummary.resize(index + 1);
   g.ScoringSummary[index] = std::move(line);
+}
+
+std::string TouchdownHead(const TeamSlots& slots, int32_t side, int32_t scorer) {
+  return City(slots, side) + " TD " + LastName(slots, side, scorer);
 }
 
 std::string PlainNumber(int32_t n) {

@@ -23,9 +23,6 @@ inline constexpr size_t kScoringLineWidth = 82;
 std::string Abbreviation(const TeamSlots& slots, int32_t side);
 std::string City(const TeamSlots& slots, int32_t side);
 
-// Adds a line to the scoring summary (ScoringSummaryCount goes up).
-void AddSummaryLine(Game& game, std::string line);
-
 // A number as the texts write it: plain ("5", "-7") or signed (" 5", " 0", "-7").
 std::string PlainNumber(int32_t n);
 std::string SignedNumber(int32_t n);
@@ -46,6 +43,11 @@ void WritePlayText(Game& game, const TeamSlots& slots);
 // the trimmed play text, "/Pen", the yards without sign and the penalised player's name in
 // brackets, cut at 25.
 void AddPenaltyNote(Game& game);
+
+// Adds one line to ScoringSummary (ScoringSummaryCount rises by one).
+void AddSummaryLine(Game& game, std::string line);
+// The start of a touchdown line: the side's city as stored, " TD " and the scorer's last name.
+std::string TouchdownHead(const TeamSlots& slots, int32_t side, int32_t scorer);
 
 // Scoring-summary lines. Each adds one line to ScoringSummary. The safety line is finished here:
 // clock stamp, the defence's city, " Safety ", the tackler; then the play log gets the score
