@@ -455,6 +455,9 @@ TEST(RunKickoffPlay, OnsideKicksAreRecoveredByTheKickingSideAQuarterOfTheTime) {
         EXPECT_EQ(g.PenaltyCount[1], 0) << "no clipping flag on an onside kick";
       }
     }
+    const PlayLogLine& line = kickoffs.f.Logged();
+    EXPECT_EQ(Trim(line.OffenseCallText), "KO-onside");
+    EXPECT_EQ(Trim(line.DefenseCallText), std::string(watch) == "Y" ? "Watch Onside" : "Return");
     const double share = static_cast<double>(kickingRecoveries) / kRuns;
     if (std::string(watch) == "N") {
       EXPECT_NEAR(share, 0.25, 0.04);
