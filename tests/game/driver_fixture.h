@@ -20,7 +20,10 @@ namespace huddle::test {
 
 class DriverHooks : public QuietHooks {
  public:
-  void StartPlayClock() override { ++dispatches; }
+  void StartPlayClock() override {
+    ++dispatches;
+    if (game != nullptr) callAtDispatch = game->PlayCall;
+  }
   void OpenCallBox(const Game& game) override {
     ++boxes;
     boxPhase = game.PlayPhase;
@@ -52,6 +55,8 @@ class DriverHooks : public QuietHooks {
       specialSends = 0, focuses = 0;
   bool covered = false;
   std::string boxPhase, pace, cover;
+  const Game* game = nullptr;  // when set, its PlayCall as the driver starts a call
+  std::string callAtDispatch;
   uint32_t paceColor = 1;
   CallControls controls;
   std::optional<std::filesystem::path> photo;
@@ -66,6 +71,7 @@ struct DriverGame : CallGame {
   explicit DriverGame(uint64_t seed = 3) {
     session->dice = std::make_unique<RandomDice>(seed);
     session->hooks = &hooks;
+    hooks.game = &g;
     session->setup.ProgramSetup.ComputerGameSpeed = "INSTANT   ";
     session->league.LeagueRules.QuarterMinutes = 15;
     session->league.LeagueRules.KickoffLine = 35;
