@@ -1,0 +1,154 @@
+// Whole games between two computer coaches of the demo league at instant speed, through the
+// real engine: the driver runs each game inside one call.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/session.h"
+#include "demo_league/demo_league.h"
+#include "engine/game_end.h"
+#include "engine/game_situation.h"
+#include "engine/play_state.h"
+#include "game/between_play.h"
+#include "league/era_table.h"
+#include "league/league_list.h"
+#include "league/rules_file.h"
+#include "league/schedule.h"
+#include "league/team_load.h"
+#include "league/vocabulary.h"
+#include "season/schedule_editor.h"
+#include "support/temp_dir.h"
+
+namespace huddle {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FullGame : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    made_ = new test::TempDir();
+    fs::create_directories(*made_ / "program");
+    demo::MakeDemoLeague(*made_ / "league", *made_ / "program");
+  }
+  static void TearDownTestSuite() {
+    delete made_;
+    made_ = nullptr;
+  }
+
+  FullGame() {
+    fs::copy(made_->Path(), dir.Path(), fs::copy_options::recursive);
+    s.setup.ProgramFolder = dir / "program";
+    s.setup.LeagueFolder = dir / "league";
+    s.setup.ProgramSetup.ComputerGameSpeed = "INSTANT   ";
+    LoadEraTable(s.tables, s.setup.ProgramFolder);
+    BuildVocabulary(s.tables);
+    LoadCityNames(s.setup.LeagueFolder, s.league);
+    LoadRulesFiles(s.setup.LeagueFolder, demo::kDemoSeason, s.league);
+    teams = ScheduleTeamsByLocation(s.league);
+  }
+
+  // The game set-up of an automatic game between two computer coaches.
+  void StartGame(int visitor, int home, uint64_t seed, const char* type) {
+    Game& g = s.game;
+    g.GameInProgress = "Y";
+    g.GameType = type;
+    g.LeagueGame = std::string(type) == "L" ? "Y" : "N";
+    g.SideController = {"", "C", "C"};
+    for (int side = 1; side <= 2; ++side) {
+      g.GameTeams[static_cast<size_t>(side)] = side == 1 ? visitor : home;
+      LoadTeam(s, TeamTransfer{side == 1 ? visitor : home, side, false});
+    }
+    InitializeGame(s, seed);
+    const RulesRecord& rules = s.league.LeagueRules;
+    g.QuarterClock = rules.QuarterMinutes * 60;
+    g.Quarter = 1;
+    g.Down = 1;
+    g.YardsToGo = 10;
+    g.YardsToGoal = 100 - rules.KickoffLine;
+    g.TimeoutsLeft = {0, 3, 3};
+    g.QuickGame = "Y";
+    TossCoin(s);
+    g.PlayPhase = "KICKOFF";
+  }
+
+  static test::TempDir* made_;
+  test::TempDir dir;
+  Session s;
+  std::vector<int> teams;
+
+  PlayEngine Engine() {
+    PlayEngine engine = RealPlayEngine();
+    // Kicks not yet resolved by the engine are handed over plainly.
+    if (!engine.RunKickoffPlay) {
+      engine.RunKickoffPlay = [](Session& session) {
+        Game& g = session.game;
+        g.PlayPhase = "OFFENSE";
+        g.Down = 1;
+        g.YardsToGo = 10;
+        g.YardsToGoal = 75;
+        ResetPlayState(g);
+      };
+    }
+    if (!engine.RunPuntPlay) {
+      engine.RunPuntPlay = [](Session& session) {
+        Game& g = session.game;
+        std::swap(g.OffenseSide, g.DefenseSide);
+        g.YardsToGoal = std::clamp(140 - g.YardsToGoal, 20, 99);
+        g.PlayPhase = "OFFENSE";
+        g.Down = 1;
+        g.YardsToGo = 10;
+        ResetPlayState(g);
+      };
+    }
+    if (!engine.RunFieldGoalPlay) {
+      engine.RunFieldGoalPlay = [](Session& session) {
+        Game& g = session.game;
+        g.Score[static_cast<size_t>(g.OffenseSide)] += 3;
+        std::swap(g.OffenseSide, g.DefenseSide);
+        g.PlayPhase = "KICKOFF";
+        ResetPlayState(g);
+      };
+    }
+    engine.FinishGame = [this](Session& session) {
+      ++finishes;
+      FinishGame(session);
+    };
+    return engine;
+  }
+  int finishes = 0;
+};
+
+test::TempDir* FullGame::made_ = nullptr;
+
+TEST_F(FullGame, TwoComputerCoachesPlayTheGameInOneCall) {
+  ASSERT_GE(teams.size(), 2u);
+  StartGame(teams[0], teams[1], 7, "E");
+  PrepareNextPlay(s, Engine());
+  const Game& g = s.game;
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(g.GameDoneProcessed, "Y");
+  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_EQ(g.PlayPhase, "");
+  EXPECT_EQ(g.QuickPlayMode, "N");
+  EXPECT_GE(g.Quarter, 4);
+  EXPECT_GT(g.PlayLogCount, 60);
+}
+
+TEST_F(FullGame, LeagueGameIsClosedOnce) {
+  ASSERT_GE(teams.size(), 2u);
+  StartGame(teams[2], teams[3], 11, "L");
+  PrepareNextPlay(s, Engine());
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(s.game.PlayPhase, "");
+  EXPECT_EQ(s.game.QuickPlayMode, "N");
+  // The pair of score records of the game (38 bytes of each 40-byte slot are written).
+  EXPECT_EQ(fs::file_size(s.setup.LeagueFolder / "SCORES"), 78u);
+}
+
+}  // namespace
+}  // namespace huddle
