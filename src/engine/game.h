@@ -213,8 +213,8 @@ struct Game {
   int32_t NetClientSide = 0;    // the side the joining computer coaches; 0 before the game is set up
   // "N" while the peer is calling: the local call box is covered.
   std::string PlayInputEnabled = "Y";
-  std::string CoinTossShown = "N";  // the coin toss of this game has been shown
-  int32_t ScheduleGameIndex = 0;  // the game being played in the schedule; 0 when unscheduled
+  std::string CoinTossShown = "N";      // the coin toss of this game has been shown
+  int32_t ScheduleGameIndex = 0;        // the game being played in the schedule; 0 when unscheduled
   int32_t PlayoffGameNumber = 0;        // bracket game 1..15 of a playoff game (15 the championship)
   std::string QuickGame = "N";          // "Y" for an instant game of the automatic schedule
   std::string GameDoneProcessed = "N";  // "Y" once the finished game has been closed
@@ -225,7 +225,7 @@ struct Game {
   int32_t GameListIndex = 0;             // the game-over window's first list entry
   std::string BoxFilePath;               // "BOX" + game number + ".BOX" of a league game
   int32_t StatSet = 0;                   // the statistics set the game-over reports show (3: this game)
-  std::string SavingCheckpoint = "N";   // "Y" while the in-game checkpoint is written
+  std::string SavingCheckpoint = "N";    // "Y" while the in-game checkpoint is written
   // The game's weather as the set-up drew it.
   int32_t GameTemperature = 0;    // degrees
   std::string GameWind;           // "0-5" .. "40+", "Calm", "Dome"
@@ -445,10 +445,10 @@ struct Game {
   // What the team windows are doing: "ROSTER" or "GAMELINEUP" while the roster window shows,
   // "GAME" once a game's lineup visit is over, and the other windows' own values.
   std::string ScreenMode;
-  int32_t WindSpeed = 0;             // miles per hour
-  double FieldCondition = 0;         // the playing surface, negative on wet or frozen ground
-  int32_t KickoffYardLine = 0;       // the kickoff spot: the rules' line plus a kickoff penalty
-  std::string FieldGoalDefense;      // "BLOCK" or "WATCHFAKES"
+  int32_t WindSpeed = 0;         // miles per hour
+  double FieldCondition = 0;     // the playing surface, negative on wet or frozen ground
+  int32_t KickoffYardLine = 0;   // the kickoff spot: the rules' line plus a kickoff penalty
+  std::string FieldGoalDefense;  // "BLOCK" or "WATCHFAKES"
   // The defence's era values of the kicking game are kept by the pre-snap set-up (above).
   // Left behind by the formulas.
   int32_t EraYear = 0;  // the era selectors of the last player re-centred
@@ -474,6 +474,12 @@ struct Game {
   std::vector<double> PlayHistoryPuntReturn{0};
   std::vector<double> PlayHistoryFieldGoalPct{0};
   std::vector<double> PlayHistoryFumblePct{0};
+
+  // ---- Kickoff ---------------------------------------------------------------------------
+  int32_t KickoffFielder = 0;            // kick returner 1..3 who fielded it; 1..7 for anyone else
+  std::string KickoffOutOfBounds = "N";  // "Y" when the kick went out of bounds
+  std::string OnsideRecovered = "N";     // "Y" when the kicking side recovered its onside kick
+  std::string ReturnerName;              // last name of the player who fielded or recovered it
 
   // ---- Fumble recoveries -----------------------------------------------------------------
   BySide<int32_t> Turnovers{};  // the side's turnovers in this game counted by a chain of fumbles

@@ -67,10 +67,15 @@ void RestoreSlots(LineupTable& lineup, PlanTable& plan, SavedTable& saved, int p
   }
 }
 
-// A kicker or punter already hurt: another player of the side's team with that special-teams
-// code is out injured.
+uint8_t ToByte(int32_t v) {
+  return static_cast<uint8_t>(std::clamp(v, 0, 255));
+}
+
+}  // namespace
+
 bool SpecialistHurt(const TeamSlots& slots, const Game& g, int side,
                     std::initializer_list<std::string_view> codes) {
+  if (side < 1 || side > 2) return false;
   for (int p = 1; p <= kRosterPlayers; ++p) {
     const PlayerRecord& r = slots.SlotPlayers[side][p];
     if (r.Team != g.GameTeams[side] || r.Injury == 0) continue;
@@ -79,12 +84,6 @@ bool SpecialistHurt(const TeamSlots& slots, const Game& g, int side,
   }
   return false;
 }
-
-uint8_t ToByte(int32_t v) {
-  return static_cast<uint8_t>(std::clamp(v, 0, 255));
-}
-
-}  // namespace
 
 void AddNarrationLine(Game& g, std::string line) {
   ++g.PbpLineCount;

@@ -14,7 +14,9 @@
 // another player) is drawn only when that outcome is taken.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace huddle {
 
@@ -31,6 +33,11 @@ using LineupRefill = std::function<void(int side)>;
 struct Session;
 // The session's refill: the lineup autofill of the side with the session's context.
 LineupRefill SessionLineupRefill(Session& session);
+
+// A kicker or punter already hurt: another player of the side's team whose special-teams code is
+// one of `codes` ("K", "K-P", "P") is out injured. False for a side outside 1..2.
+bool SpecialistHurt(const TeamSlots& slots, const Game& game, int side,
+                    std::initializer_list<std::string_view> codes);
 
 // Appends one narration line to the current play (PbpLines, PbpLineCount).
 void AddNarrationLine(Game& game, std::string line);

@@ -65,6 +65,8 @@ std::string PassText(const Game& g, const TeamSlots& slots) {
   return text + " " + PlainNumber(g.YardsGained);
 }
 
+}  // namespace
+
 void AddSummaryLine(Game& g, std::string line) {
   g.ScoringSummaryCount = std::max(g.ScoringSummaryCount, 0) + 1;
   size_t index = static_cast<size_t>(g.ScoringSummaryCount);
@@ -75,8 +77,6 @@ void AddSummaryLine(Game& g, std::string line) {
 std::string TouchdownHead(const TeamSlots& slots, int32_t side, int32_t scorer) {
   return City(slots, side) + " TD " + LastName(slots, side, scorer);
 }
-
-}  // namespace
 
 std::string PlainNumber(int32_t n) {
   return fmt::format("{}", n);

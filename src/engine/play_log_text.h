@@ -39,6 +39,11 @@ void WritePlayText(Game& game, const TeamSlots& slots);
 // brackets, cut at 25.
 void AddPenaltyNote(Game& game);
 
+// Adds one line to ScoringSummary (ScoringSummaryCount rises by one).
+void AddSummaryLine(Game& game, std::string line);
+// The start of a touchdown line: the side's city as stored, " TD " and the scorer's last name.
+std::string TouchdownHead(const TeamSlots& slots, int32_t side, int32_t scorer);
+
 // Scoring-summary lines. Each adds one line to ScoringSummary. The safety line is finished here:
 // clock stamp, the defence's city, " Safety ", the tackler; then the play log gets the score
 // (SetPlayLogScore with the league's quarter length) and the line is padded to 82 characters, a

@@ -8,33 +8,19 @@
 #include "common/session.h"
 #include "engine/participants.h"
 #include "engine/play_log_text.h"
+#include "engine/stat_counters.h"
 #include "engine/usage_levels.h"
 
 namespace huddle {
 
 namespace {
 
-// Adds to a counter unless the sum leaves the counter's width: a counter at its top (or, going
-// down, at its bottom) stays where it is.
-template <class T>
-void Add(T& counter, int64_t amount) {
-  const int64_t sum = static_cast<int64_t>(counter) + amount;
-  if (sum < std::numeric_limits<T>::min() || sum > std::numeric_limits<T>::max()) return;
-  counter = static_cast<T>(sum);
-}
-
-// A longest-gain counter takes the value when it is larger and fits.
-template <class T>
-void Raise(T& counter, int32_t value) {
-  if (value > counter && value <= std::numeric_limits<T>::max()) counter = static_cast<T>(value);
-}
-
 // The 250 rule: a breakdown counter that reached 251 is put back to 250 before it is counted, so
 // it never passes 251.
 template <class T>
 void AddHeld(T& counter) {
   if (counter >= 251) counter = 250;
-  Add(counter, 1);
+  SaturatingAdd(counter, 1);
 }
 
 // A tackle is counted, then held at 250.
@@ -92,8 +78,8 @@ class PlayCounter {
     if (g_.Safety == "Y") CountSafety();
     MarkPlayersOnField();
     if (g_.YardsGained > g_.YardsToGo) g_.FirstDownMade = "Y";
-    Add(g_.DrivePlays, 1);
-    Add(g_.DriveYards, g_.YardsGained);
+    SaturatingAdd(g_.DrivePlays, 1);
+    SaturatingAdd(g_.DriveYards, g_.YardsGained);
     if (g_.FumbleOutcome == "O" || g_.FumbleOutcome == "D") CountFumble();
     if (g_.PlayKind == 1) {
       CountRun();
@@ -133,7 +119,7 @@ class PlayCounter {
 
   // Adds to a team total of a side.
   void Team(BySide<int32_t>& total, int32_t side, int32_t amount) {
-    if (IsSide(side)) Add(total[At(side)], amount);
+    if (IsSide(side)) SaturatingAdd(total[At(side)], amount);
   }
   void ResetDrive() {
     g_.DrivePlays = 0;
@@ -145,9 +131,9 @@ class PlayCounter {
   void Score(int32_t side, int32_t points) {
     if (!IsSide(side)) return;
     if (g_.Quarter >= 1 && At(g_.Quarter) < g_.QuarterScores[At(side)].size()) {
-      Add(g_.QuarterScores[At(side)][At(g_.Quarter)], points);
+      SaturatingAdd(g_.QuarterScores[At(side)][At(g_.Quarter)], points);
     }
-    Add(g_.Score[At(side)], points);
+    SaturatingAdd(g_.Score[At(side)], points);
   }
 
   int32_t Punter(int32_t side) const { return IsSide(side) ? slots_.lineups.Punter[At(side)] : 0; }
@@ -207,9 +193,9 @@ class PlayCounter {
     if (l == nullptr) return;
     const size_t t = At(type);
     AddHeld(l->RunTypeAttempts[t]);
-    Add(l->RunTypeYards[t], g_.YardsGained);
-    if (g_.YardsGained > 0) Add(l->RunTypeGains[t], 1);
-    if (Touchdown() && !Fumbled()) Add(l->RunTypeTouchdowns[t], 1);
+    SaturatingAdd(l->RunTypeYards[t], g_.YardsGained);
+    if (g_.YardsGained > 0) SaturatingAdd(l->RunTypeGains[t], 1);
+    if (Touchdown() && !Fumbled()) SaturatingAdd(l->RunTypeTouchdowns[t], 1);
   }
 
   void CountPassBreakdown(int set, int32_t category, bool held) {
@@ -221,7 +207,7 @@ class PlayCounter {
       if (held) {
         AddHeld(thrower->CategoryAttempts[c]);
       } else {
-        Add(thrower->CategoryAttempts[c], 1);
+        SaturatingAdd(thrower->CategoryAttempts[c], 1);
       }
     };
     const bool scored = !Fumbled() && Touchdown();
@@ -229,27 +215,27 @@ class PlayCounter {
     if (r == "C") {
       attempt();
       if (thrower != nullptr) {
-        Add(thrower->CategoryCompletions[c], 1);
-        Add(thrower->CategoryPassYards[c], g_.YardsGained);
-        if (scored) Add(thrower->CategoryTouchdowns[c], 1);
+        SaturatingAdd(thrower->CategoryCompletions[c], 1);
+        SaturatingAdd(thrower->CategoryPassYards[c], g_.YardsGained);
+        if (scored) SaturatingAdd(thrower->CategoryTouchdowns[c], 1);
       }
       if (receiver != nullptr) {
-        Add(receiver->CategoryTargets[c], 1);
-        Add(receiver->CategoryReceptions[c], 1);
-        Add(receiver->CategoryReceivingYards[c], g_.YardsGained);
+        SaturatingAdd(receiver->CategoryTargets[c], 1);
+        SaturatingAdd(receiver->CategoryReceptions[c], 1);
+        SaturatingAdd(receiver->CategoryReceivingYards[c], g_.YardsGained);
       }
       if (scored) {
         RunRecAnalysisLine* scorer = Ladder() ? RunRecLine(set, g_.LadderReceiver) : receiver;
-        if (scorer != nullptr) Add(scorer->CategoryReceivingTouchdowns[c], 1);
+        if (scorer != nullptr) SaturatingAdd(scorer->CategoryReceivingTouchdowns[c], 1);
       }
     } else if (r == "I") {
       attempt();
-      if (thrower != nullptr) Add(thrower->CategoryInterceptions[c], 1);
+      if (thrower != nullptr) SaturatingAdd(thrower->CategoryInterceptions[c], 1);
     } else if (r == "X") {
       attempt();
-      if (receiver != nullptr) Add(receiver->CategoryTargets[c], 1);
+      if (receiver != nullptr) SaturatingAdd(receiver->CategoryTargets[c], 1);
     } else if (r == "K") {
-      if (thrower != nullptr) Add(thrower->CategorySacks[c], 1);
+      if (thrower != nullptr) SaturatingAdd(thrower->CategorySacks[c], 1);
     }
   }
 
@@ -262,7 +248,7 @@ class PlayCounter {
     } else if (g_.PassResult.empty()) {
       g_.Tackler = g_.PlayDefender;
     }
-    if (StatLine* l = Line(Def(), g_.Tackler)) Add(l->Safeties, 1);
+    if (StatLine* l = Line(Def(), g_.Tackler)) SaturatingAdd(l->Safeties, 1);
     AddSafetyLine(g_, slots_, s_.league.LeagueRules.QuarterMinutes);
   }
 
@@ -297,22 +283,22 @@ class PlayCounter {
 
   void CountFumble() {
     const auto [side, fumbler] = Fumbler();
-    if (StatLine* l = Line(side, fumbler)) Add(l->Fumbles, 1);
+    if (StatLine* l = Line(side, fumbler)) SaturatingAdd(l->Fumbles, 1);
     if (g_.PitchFumbled == "Y") {
       // A botched pitch is the quarterback's fumble.
-      if (StatLine* l = Line(Off(), fumbler)) Add(l->Fumbles, -1);
-      if (StatLine* l = Line(Off(), OffenseSlotPlayer(kQuarterbackSlot))) Add(l->Fumbles, 1);
+      if (StatLine* l = Line(Off(), fumbler)) SaturatingAdd(l->Fumbles, -1);
+      if (StatLine* l = Line(Off(), OffenseSlotPlayer(kQuarterbackSlot))) SaturatingAdd(l->Fumbles, 1);
     }
     // On the ladder play a long gain means the lateral taker had the ball.
     if (Ladder() && g_.YardsGained > s_.dice->RollDice(4) + 10) {
-      if (StatLine* l = Line(Off(), fumbler)) Add(l->Fumbles, -1);
-      if (StatLine* l = Line(Off(), g_.LadderReceiver)) Add(l->Fumbles, 1);
+      if (StatLine* l = Line(Off(), fumbler)) SaturatingAdd(l->Fumbles, -1);
+      if (StatLine* l = Line(Off(), g_.LadderReceiver)) SaturatingAdd(l->Fumbles, 1);
     }
     Team(g_.TeamFumbles, Off(), 1);
     if (g_.FumbleOutcome == "O") {
-      if (StatLine* l = Line(Off(), g_.FumbleRecoverer)) Add(l->FumblesRecovered, 1);
+      if (StatLine* l = Line(Off(), g_.FumbleRecoverer)) SaturatingAdd(l->FumblesRecovered, 1);
     } else {
-      if (StatLine* l = Line(Def(), g_.FumbleRecoverer)) Add(l->FumblesRecovered, 1);
+      if (StatLine* l = Line(Def(), g_.FumbleRecoverer)) SaturatingAdd(l->FumblesRecovered, 1);
       Team(g_.Turnovers, Off(), 1);
       ResetDrive();
     }
@@ -323,7 +309,7 @@ class PlayCounter {
   void CountFumbleTouchdown(bool resetDrive) {
     const int32_t side = g_.FumbleOutcome == "D" ? Def() : Off();
     const int32_t scorer = g_.FumbleLateralReceiver != 0 ? g_.FumbleLateralReceiver : g_.FumbleRecoverer;
-    if (StatLine* l = Line(side, scorer)) Add(l->FumbleTouchdowns, 1);
+    if (StatLine* l = Line(side, scorer)) SaturatingAdd(l->FumbleTouchdowns, 1);
     Score(side, 6);
     AddFumbleTouchdownLine(g_, slots_);
     if (side == Def()) {
@@ -337,28 +323,28 @@ class PlayCounter {
   void CountRun() {
     const int32_t rusher = g_.PlayCall == "FAKERUN" ? Punter(Off()) : g_.BallCarrier;
     if (StatLine* d = Line(Def(), g_.PlayDefender)) {
-      if (!Touchdown()) Add(d->Tackles, 1);
+      if (!Touchdown()) SaturatingAdd(d->Tackles, 1);
       HoldTackles(*d);
-      if (Fumbled()) Add(d->ForcedFumbles, 1);
+      if (Fumbled()) SaturatingAdd(d->ForcedFumbles, 1);
       if (g_.YardsGained < 0) {
-        Add(d->Stuffs, 1);
-        Add(d->StuffYards, std::abs(g_.YardsGained));
+        SaturatingAdd(d->Stuffs, 1);
+        SaturatingAdd(d->StuffYards, std::abs(g_.YardsGained));
       }
     }
     if (StatLine* r = Line(Off(), rusher)) {
-      Add(r->RushYards, g_.YardsGained);
-      Add(r->RushAttempts, 1);
-      Raise(r->RushLong, g_.YardsGained);
-      if (g_.YardsGained > 9) Add(r->Runs10Plus, 1);
+      SaturatingAdd(r->RushYards, g_.YardsGained);
+      SaturatingAdd(r->RushAttempts, 1);
+      RaiseLongest(r->RushLong, g_.YardsGained);
+      if (g_.YardsGained > 9) SaturatingAdd(r->Runs10Plus, 1);
     }
     Team(g_.TeamRushAttempts, Off(), 1);
     Team(g_.TeamRushYards, Off(), g_.YardsGained);
     for (int set : {kSeasonStats, kGameStats}) {
       if (g_.HoleOpeningBlocker != 0) {
-        if (PassAnalysisLine* b = PassLine(set, g_.HoleOpeningBlocker)) Add(b->BigHoles, 1);
+        if (PassAnalysisLine* b = PassLine(set, g_.HoleOpeningBlocker)) SaturatingAdd(b->BigHoles, 1);
       }
       if (g_.BadRunBlocker != 0) {
-        if (PassAnalysisLine* b = PassLine(set, g_.BadRunBlocker)) Add(b->BadRuns, 1);
+        if (PassAnalysisLine* b = PassLine(set, g_.BadRunBlocker)) SaturatingAdd(b->BadRuns, 1);
       }
     }
     // The usage check reads the carrier's side before a fumble touchdown can hand the ball over;
@@ -369,7 +355,7 @@ class PlayCounter {
       CountFumbleTouchdown(true);
       return;
     }
-    if (StatLine* r = Line(Off(), g_.BallCarrier)) Add(r->RushTouchdowns, 1);
+    if (StatLine* r = Line(Off(), g_.BallCarrier)) SaturatingAdd(r->RushTouchdowns, 1);
     Team(g_.TeamRushTouchdowns, Off(), 1);
     Score(Off(), 6);
     AddRushingTouchdownLine(g_, slots_);
@@ -380,21 +366,21 @@ class PlayCounter {
   void CountPass() {
     const std::string result = g_.PassResult;
     if (result != "K") {
-      if (StatLine* r = Line(Off(), g_.BallCarrier)) Add(r->TimesTargeted, 1);
+      if (StatLine* r = Line(Off(), g_.BallCarrier)) SaturatingAdd(r->TimesTargeted, 1);
     }
     if (g_.PlayCall == "FAKEPASS") g_.Passer = Punter(Off());
     if (g_.PassDefended == 1) {
-      if (StatLine* d = Line(Def(), g_.PassDefender)) Add(d->PassesDefended, 1);
+      if (StatLine* d = Line(Def(), g_.PassDefender)) SaturatingAdd(d->PassesDefended, 1);
     }
     if (g_.PassDeflected == "Y") {
-      if (StatLine* d = Line(Def(), g_.LineDeflector)) Add(d->PassesDefended, 1);
+      if (StatLine* d = Line(Def(), g_.LineDeflector)) SaturatingAdd(d->PassesDefended, 1);
     }
     if (result == "K") g_.RusherChasing = "N";
     if (g_.RusherChasing == "Y") {
-      if (StatLine* d = Line(Def(), g_.PassRushDefender)) Add(d->Hurries, 1);
+      if (StatLine* d = Line(Def(), g_.PassRushDefender)) SaturatingAdd(d->Hurries, 1);
     }
     if (g_.BadPassCalled == "Y") {
-      if (StatLine* t = Line(Off(), g_.Passer)) Add(t->BadPasses, 1);
+      if (StatLine* t = Line(Off(), g_.Passer)) SaturatingAdd(t->BadPasses, 1);
     }
     // The usage levels are raised once the play's own figures are in, and before a fumble
     // touchdown can hand the ball over (the touchdown changes none of the figures they read).
@@ -419,29 +405,29 @@ class PlayCounter {
     const int32_t yards = g_.YardsGained;
     StatLine* sacker = Line(Def(), g_.Tackler);
     StatLine* thrower = Line(Off(), g_.Passer);
-    if (sacker != nullptr) Add(sacker->Sacks, 1);
+    if (sacker != nullptr) SaturatingAdd(sacker->Sacks, 1);
     for (int set : {kSeasonStats, kGameStats}) {
       if (g_.SackAllowedBlocker == 0) break;
-      if (PassAnalysisLine* b = PassLine(set, g_.SackAllowedBlocker)) Add(b->SacksAllowed, 1);
+      if (PassAnalysisLine* b = PassLine(set, g_.SackAllowedBlocker)) SaturatingAdd(b->SacksAllowed, 1);
     }
     if (s_.league.LeagueRules.LeagueKind != "C") {
       Team(g_.TeamSackYards, Off(), std::abs(yards));
     } else {
       // College rules count a sack as a run.
       if (thrower != nullptr) {
-        Add(thrower->RushAttempts, 1);
-        Add(thrower->RushYards, yards);
+        SaturatingAdd(thrower->RushAttempts, 1);
+        SaturatingAdd(thrower->RushYards, yards);
       }
       Team(g_.TeamRushYards, Off(), yards);
       Team(g_.TeamRushAttempts, Off(), 1);
     }
-    if (thrower != nullptr) Add(thrower->TimesSacked, 1);
+    if (thrower != nullptr) SaturatingAdd(thrower->TimesSacked, 1);
     Team(g_.TeamTimesSacked, Off(), 1);
     if (sacker != nullptr) {
-      Add(sacker->Tackles, 1);
+      SaturatingAdd(sacker->Tackles, 1);
       HoldTackles(*sacker);
-      if (Fumbled()) Add(sacker->ForcedFumbles, 1);
-      Add(sacker->SackYards, std::abs(yards));
+      if (Fumbled()) SaturatingAdd(sacker->ForcedFumbles, 1);
+      SaturatingAdd(sacker->SackYards, std::abs(yards));
     }
   }
 
@@ -454,40 +440,40 @@ class PlayCounter {
     // On the ladder play the catcher is credited with the depth of the catch, the lateral taker
     // with the rest of the gain.
     if (Ladder()) {
-      if (lateral != nullptr) Add(lateral->ReceivingYards, yards - depth);
-      if (receiver != nullptr) Add(receiver->ReceivingYards, depth);
+      if (lateral != nullptr) SaturatingAdd(lateral->ReceivingYards, yards - depth);
+      if (receiver != nullptr) SaturatingAdd(receiver->ReceivingYards, depth);
     } else if (receiver != nullptr) {
-      Add(receiver->ReceivingYards, yards);
+      SaturatingAdd(receiver->ReceivingYards, yards);
     }
     if (thrower != nullptr) {
-      Add(thrower->PassYards, yards);
-      Add(thrower->PassAttempts, 1);
-      Add(thrower->Completions, 1);
-      if (!Ladder()) Raise(thrower->PassLong, yards);
+      SaturatingAdd(thrower->PassYards, yards);
+      SaturatingAdd(thrower->PassAttempts, 1);
+      SaturatingAdd(thrower->Completions, 1);
+      if (!Ladder()) RaiseLongest(thrower->PassLong, yards);
     }
     Team(g_.TeamPassAttempts, Off(), 1);
     Team(g_.TeamPassCompletions, Off(), 1);
     if (yards > 24) {
-      if (receiver != nullptr) Add(receiver->Receptions25Plus, 1);
-      if (thrower != nullptr) Add(thrower->Passes25Plus, 1);
+      if (receiver != nullptr) SaturatingAdd(receiver->Receptions25Plus, 1);
+      if (thrower != nullptr) SaturatingAdd(thrower->Passes25Plus, 1);
     }
     if (StatLine* d = Line(Def(), g_.PlayDefender)) {
       if (g_.Touchdown == "N") {
-        Add(d->Tackles, 1);
+        SaturatingAdd(d->Tackles, 1);
         HoldTackles(*d);
       }
-      if (Fumbled()) Add(d->ForcedFumbles, 1);
+      if (Fumbled()) SaturatingAdd(d->ForcedFumbles, 1);
     }
     if (receiver != nullptr) {
-      Add(receiver->Receptions, 1);
-      Add(receiver->YardsAfterCatch, yards - depth);
+      SaturatingAdd(receiver->Receptions, 1);
+      SaturatingAdd(receiver->YardsAfterCatch, yards - depth);
     }
     Team(g_.TeamPassYards, Off(), yards);
     if (Ladder()) {
-      if (lateral != nullptr) Raise(lateral->ReceivingLong, yards - depth);
-      if (receiver != nullptr) Raise(receiver->ReceivingLong, depth);
+      if (lateral != nullptr) RaiseLongest(lateral->ReceivingLong, yards - depth);
+      if (receiver != nullptr) RaiseLongest(receiver->ReceivingLong, depth);
     } else if (receiver != nullptr) {
-      Raise(receiver->ReceivingLong, yards);
+      RaiseLongest(receiver->ReceivingLong, yards);
     }
   }
 
@@ -496,19 +482,19 @@ class PlayCounter {
       CountFumbleTouchdown(true);
       return;
     }
-    if (StatLine* t = Line(Off(), g_.Passer)) Add(t->PassTouchdowns, 1);
+    if (StatLine* t = Line(Off(), g_.Passer)) SaturatingAdd(t->PassTouchdowns, 1);
     Team(g_.TeamPassTouchdowns, Off(), 1);
     if (StatLine* r = Line(Off(), Ladder() ? g_.LadderReceiver : g_.BallCarrier))
-      Add(r->ReceivingTouchdowns, 1);
+      SaturatingAdd(r->ReceivingTouchdowns, 1);
     Score(Off(), 6);
     AddPassingTouchdownLine(g_, slots_);
   }
 
   void CountIncompletion() {
-    if (StatLine* t = Line(Off(), g_.Passer)) Add(t->PassAttempts, 1);
+    if (StatLine* t = Line(Off(), g_.Passer)) SaturatingAdd(t->PassAttempts, 1);
     Team(g_.TeamPassAttempts, Off(), 1);
     if (g_.PassDropped == "Y") {
-      if (StatLine* r = Line(Off(), g_.BallCarrier)) Add(r->Drops, 1);
+      if (StatLine* r = Line(Off(), g_.BallCarrier)) SaturatingAdd(r->Drops, 1);
     }
   }
 
@@ -516,20 +502,20 @@ class PlayCounter {
   void CountInterception() {
     ResetDrive();
     if (StatLine* t = Line(Off(), g_.Passer)) {
-      Add(t->PassInterceptions, 1);
-      Add(t->PassAttempts, 1);
+      SaturatingAdd(t->PassInterceptions, 1);
+      SaturatingAdd(t->PassAttempts, 1);
     }
     Team(g_.TeamInterceptionsThrown, Off(), 1);
     Team(g_.TeamPassAttempts, Off(), 1);
     Team(g_.Turnovers, Off(), 1);
     const int32_t returner = g_.SecondaryTackler != 0 ? g_.SecondaryTackler : g_.Interceptor;
-    if (StatLine* i = Line(Def(), g_.Interceptor)) Add(i->Interceptions, 1);
+    if (StatLine* i = Line(Def(), g_.Interceptor)) SaturatingAdd(i->Interceptions, 1);
     StatLine* r = Line(Def(), returner);
-    if (r != nullptr) Add(r->InterceptionYards, g_.InterceptionReturnYards);
+    if (r != nullptr) SaturatingAdd(r->InterceptionYards, g_.InterceptionReturnYards);
     Team(g_.TeamInterceptionReturnYards, Def(), g_.InterceptionReturnYards);
-    if (r != nullptr) Raise(r->InterceptionLong, g_.InterceptionReturnYards);
+    if (r != nullptr) RaiseLongest(r->InterceptionLong, g_.InterceptionReturnYards);
     if (!Touchdown()) return;
-    if (r != nullptr) Add(r->InterceptionTouchdowns, 1);
+    if (r != nullptr) SaturatingAdd(r->InterceptionTouchdowns, 1);
     Score(Def(), 6);
     AddInterceptionTouchdownLine(g_, slots_);
   }
@@ -537,7 +523,7 @@ class PlayCounter {
   // ---- Blocked punt, film ------------------------------------------------------------------
 
   void CountBlockedPunt() {
-    if (StatLine* p = Line(Off(), Punter(Off()))) Add(p->PuntsBlocked, 1);
+    if (StatLine* p = Line(Off(), Punter(Off()))) SaturatingAdd(p->PuntsBlocked, 1);
     if (Touchdown()) CountFumbleTouchdown(false);
   }
 
