@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "engine/game_clock.h"
 #include "engine/game_end.h"
+#include "engine/kickoff_play.h"
 #include "engine/penalty_state.h"
 #include "engine/play_state.h"
 #include "engine/scrimmage_play.h"
@@ -363,6 +364,7 @@ class Driver {
 PlayEngine RealPlayEngine() {
   PlayEngine engine;
   engine.RunScrimmagePlay = [](Session& s) { RunScrimmagePlay(s); };
+  engine.RunKickoffPlay = [](Session& s) { RunKickoffPlay(s); };
   engine.RunTryPlay = [](Session& s) { RunTryPlay(s); };
   engine.FinishGame = [](Session& s) { FinishGame(s); };
   return engine;
