@@ -152,6 +152,7 @@ int32_t NextPlayHistory(Game& game) {
   grow(game.PlayHistoryPuntReturn);
   grow(game.PlayHistoryFieldGoalPct);
   grow(game.PlayHistoryFumblePct);
+  grow(game.PlayHistoryResult);
   grow(game.PlayHistoryRunAverage);
   grow(game.PlayHistoryGainPct);
   grow(game.PlayHistoryLongGain);

@@ -490,6 +490,19 @@ struct Game {
   int32_t PursuitDefender = 0;  // for the field display; 999 on kick plays, 0 in quick play
   int32_t AssistTackler = 0;    // likewise
 
+  // ---- Punts and field goals -------------------------------------------------------------
+  std::string PunterName;         // the punter's short name
+  double ExpectedPuntReturn = 0;  // the returner's expected return on this punt
+  // Left by the narration of a kick: who blocked it, and for a missed field goal whether it was
+  // run back (MissedKickReturned), how far, and where it was fielded: the returning side's
+  // distance to the goal line it attacks, 100 plus the yards deep in its own end zone.
+  std::string KickBlockerName;
+  int32_t MissedKickReturnYards = 0;
+  int32_t MissedFieldGoalCatchSpot = 0;
+  // The result the game window's play history shows for each play (a punt's outcome code or its
+  // return yards), entry PlayHistoryCount + 1 written by the play (NextPlayHistory sizes it).
+  std::vector<std::string> PlayHistoryResult{""};
+
   // ---- Pass result formula ---------------------------------------------------------------
   // Set by the callers: 1 while a window asks for expected results without playing them.
   int32_t EstimateMode = 0;

@@ -22,14 +22,6 @@ size_t SideIndex(int32_t side) {
   return side == 2 ? 2 : 1;
 }
 
-std::string Abbreviation(const TeamSlots& slots, int32_t side) {
-  return FixedText(slots.SlotTeams[SideIndex(side)].Abbreviation, 3);
-}
-
-std::string City(const TeamSlots& slots, int32_t side) {
-  return FixedText(slots.SlotTeams[SideIndex(side)].City, 15);
-}
-
 std::string Left(std::string_view text, size_t n) {
   return std::string(text.substr(0, n));
 }
@@ -66,6 +58,14 @@ std::string PassText(const Game& g, const TeamSlots& slots) {
 }
 
 }  // namespace
+
+std::string Abbreviation(const TeamSlots& slots, int32_t side) {
+  return FixedText(slots.SlotTeams[SideIndex(side)].Abbreviation, 3);
+}
+
+std::string City(const TeamSlots& slots, int32_t side) {
+  return FixedText(slots.SlotTeams[SideIndex(side)].City, 15);
+}
 
 void AddSummaryLine(Game& g, std::string line) {
   g.ScoringSummaryCount = std::max(g.ScoringSummaryCount, 0) + 1;

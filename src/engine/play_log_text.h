@@ -18,6 +18,11 @@ inline constexpr size_t kPlayTextWidth = 25;
 // A finished scoring-summary line has its score text after this many characters and a space.
 inline constexpr size_t kScoringLineWidth = 82;
 
+// A side's team abbreviation as stored (3 characters, trailing spaces kept) and its city as stored
+// (15 characters).
+std::string Abbreviation(const TeamSlots& slots, int32_t side);
+std::string City(const TeamSlots& slots, int32_t side);
+
 // A number as the texts write it: plain ("5", "-7") or signed (" 5", " 0", "-7").
 std::string PlainNumber(int32_t n);
 std::string SignedNumber(int32_t n);
