@@ -731,9 +731,9 @@ struct Game {
   int32_t KeyCodeCount = 0;           // keystrokes typed so far of a two-key play code
   int32_t ShownDefenseFormation = 0;  // the defence's formation before the computer's call for it
   std::string DriverRunning = "N";    // "Y" while the between-play driver runs
-  // The extra-point kick: the defender who blocked it (defensive roster index) and his last name.
+  // The extra-point kick: the defender who blocked it (defensive roster index; his last name is
+  // KickBlockerName).
   int32_t KickRusher = 0;
-  std::string KickBlockerName;
 };
 
 }  // namespace huddle

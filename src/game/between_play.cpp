@@ -10,10 +10,12 @@
 #include "common/session.h"
 #include "engine/game.h"
 #include "engine/game_clock.h"
+#include "engine/field_goal_play.h"
 #include "engine/game_end.h"
 #include "engine/kickoff_play.h"
 #include "engine/penalty_state.h"
 #include "engine/play_state.h"
+#include "engine/punt_play.h"
 #include "engine/scrimmage_play.h"
 #include "engine/try_play.h"
 #include "game/special_teams.h"
@@ -365,6 +367,8 @@ PlayEngine RealPlayEngine() {
   PlayEngine engine;
   engine.RunScrimmagePlay = [](Session& s) { RunScrimmagePlay(s); };
   engine.RunKickoffPlay = [](Session& s) { RunKickoffPlay(s); };
+  engine.RunPuntPlay = [](Session& s) { RunPuntPlay(s); };
+  engine.RunFieldGoalPlay = [](Session& s) { RunFieldGoalPlay(s); };
   engine.RunTryPlay = [](Session& s) { RunTryPlay(s); };
   engine.FinishGame = [](Session& s) { FinishGame(s); };
   return engine;

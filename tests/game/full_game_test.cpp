@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -83,35 +83,12 @@ class FullGame : public testing::Test {
 
   PlayEngine Engine() {
     PlayEngine engine = RealPlayEngine();
-    // Kicks not yet resolved by the engine are handed over plainly.
-    if (!engine.RunKickoffPlay) {
-      engine.RunKickoffPlay = [](Session& session) {
-        Game& g = session.game;
-        g.PlayPhase = "OFFENSE";
-        g.Down = 1;
-        g.YardsToGo = 10;
-        g.YardsToGoal = 75;
-        ResetPlayState(g);
-      };
-    }
-    if (!engine.RunPuntPlay) {
-      engine.RunPuntPlay = [](Session& session) {
-        Game& g = session.game;
-        std::swap(g.OffenseSide, g.DefenseSide);
-        g.YardsToGoal = std::clamp(140 - g.YardsToGoal, 20, 99);
-        g.PlayPhase = "OFFENSE";
-        g.Down = 1;
-        g.YardsToGo = 10;
-        ResetPlayState(g);
-      };
-    }
-    if (!engine.RunFieldGoalPlay) {
-      engine.RunFieldGoalPlay = [](Session& session) {
-        Game& g = session.game;
-        g.Score[static_cast<size_t>(g.OffenseSide)] += 3;
-        std::swap(g.OffenseSide, g.DefenseSide);
-        g.PlayPhase = "KICKOFF";
-        ResetPlayState(g);
+    // Each kind of play is counted on its way to the real resolver.
+    for (auto [step, count] : {std::pair{&engine.RunKickoffPlay, &kickoffs}, std::pair{&engine.RunPuntPlay, &punts},
+                               std::pair{&engine.RunFieldGoalPlay, &fieldGoals}, std::pair{&engine.RunTryPlay, &tries}}) {
+      *step = [real = *step, count](Session& session) {
+        ++*count;
+        real(session);
       };
     }
     engine.FinishGame = [this](Session& session) {
@@ -120,7 +97,7 @@ class FullGame : public testing::Test {
     };
     return engine;
   }
-  int finishes = 0;
+  int finishes = 0, kickoffs = 0, punts = 0, fieldGoals = 0, tries = 0;
 };
 
 test::TempDir* FullGame::made_ = nullptr;
@@ -137,6 +114,10 @@ TEST_F(FullGame, TwoComputerCoachesPlayTheGameInOneCall) {
   EXPECT_EQ(g.QuickPlayMode, "N");
   EXPECT_GE(g.Quarter, 4);
   EXPECT_GT(g.PlayLogCount, 60);
+  // Every score is followed by a kickoff (or ends the game), every try by one.
+  EXPECT_GE(kickoffs, 2);
+  EXPECT_GT(punts + fieldGoals, 0);
+  EXPECT_GE(kickoffs, tries);
 }
 
 TEST_F(FullGame, LeagueGameIsClosedOnce) {
