@@ -1,9 +1,9 @@
 #include "engine/try_play.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -40,9 +40,9 @@ void Count(uint8_t& counter) {
 
 // Calls that make a two-point try a pass.
 bool IsPassCall(const std::string& call) {
-  return IsOneOf(call, {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HOOK&LAD", "HAILMARY",
-                        "REVERSEFLEAFLKR", "FAKEPASS", "FAKEPASS-HOLDER", "RBPASS", "PASSTOQB", "TEPASS",
-                        "WRPASS"});
+  return IsOneOf(
+      call, {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HOOK&LAD", "HAILMARY",
+             "REVERSEFLEAFLKR", "FAKEPASS", "FAKEPASS-HOLDER", "RBPASS", "PASSTOQB", "TEPASS", "WRPASS"});
 }
 
 // "(8-75-4:05) ": the drive's plays, yards and time.
@@ -124,7 +124,8 @@ class TryPlay {
     g_.EstimateMode = 0;
     if (g_.PlayKind == 1) {
       const StatLine& carrier = RealLine(slots_, g_.OffenseSide, PlayerEntry(g_.BallCarrier));
-      g_.RateResult = carrier.RushAttempts == 0 ? 0 : static_cast<double>(carrier.RushYards) / carrier.RushAttempts;
+      g_.RateResult =
+          carrier.RushAttempts == 0 ? 0 : static_cast<double>(carrier.RushYards) / carrier.RushAttempts;
       g_.YardsGained = RunYardageFormula(c, g_.RateResult, carrier.RushLong).value_or(0);
       return;
     }
@@ -201,7 +202,10 @@ class TryPlay {
     g_.KickRusher = DefensePlayerInSlot(g_, slots_, slot);
     g_.KickBlockerName = LastName(slots_, def, g_.KickRusher);
     const int32_t r = Roll(10);
-    const char* text = r <= 2 ? "it's blocked by " : r <= 4 ? "the kick is blocked by " : r <= 6 ? "it's blocked by " : "blocked by ";
+    const char* text = r <= 2   ? "it's blocked by "
+                       : r <= 4 ? "the kick is blocked by "
+                       : r <= 6 ? "it's blocked by "
+                                : "blocked by ";
     SayHere(text + g_.KickBlockerName + "!");
     if (g_.KickRusher >= 1 && g_.KickRusher <= kRosterPlayers) {
       Count(slots_.SlotPassAnalysis[At(def)][Player(g_.KickRusher)].KicksBlocked);
@@ -264,7 +268,8 @@ class TryPlay {
     g_.LiveHighlight += " " + std::string(Trim(g_.GameClockStamp));
 
     Say("");
-    Say(TrimmedCity(1) + " " + PlainNumber(g_.Score[1]) + " " + TrimmedCity(2) + " " + PlainNumber(g_.Score[2]));
+    Say(TrimmedCity(1) + " " + PlainNumber(g_.Score[1]) + " " + TrimmedCity(2) + " " +
+        PlainNumber(g_.Score[2]));
     const int32_t lead = g_.Score[off_] - g_.Score[At(g_.DefenseSide)];
     if (g_.PlayoffGame == "Y" && g_.PlayoffGameNumber == 15 && g_.Quarter == 4 && lead > 14 && lead < 28) {
       Say("");

@@ -8,9 +8,9 @@
 #include "coach/offense_coach.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "engine/field_goal_play.h"
 #include "engine/game.h"
 #include "engine/game_clock.h"
-#include "engine/field_goal_play.h"
 #include "engine/game_end.h"
 #include "engine/kickoff_play.h"
 #include "engine/penalty_state.h"
@@ -45,12 +45,12 @@ bool IsDefensePhase(const std::string& phase) {
 
 // The offence's plays, by their keyboard codes.
 constexpr std::array<const char*, 36> kScrimmagePlays{
-    " 11 Dive",       " 12 Draw",      " 13 Trap-L",     " 14 Trap-R",     " 15 Off Tkle-L", " 16 Off Tkle-R",
-    " 21 Sweep-L",    " 22 Sweep-R",   " 23 Pitch-L",    " 24 Pitch-R",    " 25 QB Bootleg", " 31 S-Cross",
-    " 32 S-Slant",    " 33 S-Hitch",   " 34 S-Out",      " 35 S-Flat",     " 36 Screen",     " 41 M-Cross",
-    " 42 M-Slant",    " 43 M-Hitch",   " 44 M-Out",      " 45 M-Straight", " 46 Med Seam",   " 47 Med Isolate",
-    " 48 CornerFade", " 51 L-Cross",   " 52 L-Slant",    " 53 L-Hitch",    " 54 L-Out",      " 55 L-Straight",
-    " 61 Bomb Post",  " 62 Bomb Fly",  " 70 EndAround",  " 71 Reverse",    " 88 Punt",       " 99 Field Goal"};
+    " 11 Dive",       " 12 Draw",     " 13 Trap-L",    " 14 Trap-R",     " 15 Off Tkle-L", " 16 Off Tkle-R",
+    " 21 Sweep-L",    " 22 Sweep-R",  " 23 Pitch-L",   " 24 Pitch-R",    " 25 QB Bootleg", " 31 S-Cross",
+    " 32 S-Slant",    " 33 S-Hitch",  " 34 S-Out",     " 35 S-Flat",     " 36 Screen",     " 41 M-Cross",
+    " 42 M-Slant",    " 43 M-Hitch",  " 44 M-Out",     " 45 M-Straight", " 46 Med Seam",   " 47 Med Isolate",
+    " 48 CornerFade", " 51 L-Cross",  " 52 L-Slant",   " 53 L-Hitch",    " 54 L-Out",      " 55 L-Straight",
+    " 61 Bomb Post",  " 62 Bomb Fly", " 70 EndAround", " 71 Reverse",    " 88 Punt",       " 99 Field Goal"};
 
 class Driver {
  public:
@@ -281,7 +281,8 @@ class Driver {
 
   bool Offense() {
     if (!Quick()) hooks_.ShowPlayOptionList();
-    hooks_.ShowQuarterbackPhoto(Quick() || s_.setup.ProgramSetup.FieldView != 0 ? std::nullopt : QuarterbackPhoto());
+    hooks_.ShowQuarterbackPhoto(Quick() || s_.setup.ProgramSetup.FieldView != 0 ? std::nullopt
+                                                                                : QuarterbackPhoto());
     g_.PlayCall.clear();
     for (std::string* option : {&g_.CounterOption, &g_.RolloutOption, &g_.ShotgunOption, &g_.QbOptionPlay,
                                 &g_.PlayActionOption, &g_.StayInBoundsOption}) {
@@ -312,8 +313,9 @@ class Driver {
     const size_t off = At(g_.OffenseSide);
     const auto formation = static_cast<size_t>(g_.OffenseFormation);  // 1..12 since the entry
     const int32_t qb = PlayerEntry(s_.slots.lineups.OffenseLineup[off][formation][kQuarterbackSlot]);
-    return ChoosePicture(s_.setup.ProgramFolder / "PlayerPhotos", s_.slots.SlotRatings[off][static_cast<size_t>(qb)].PhotoFile,
-                         kDamagedPhotoBytes, kShownPhotoBytes);
+    return ChoosePicture(s_.setup.ProgramFolder / "PlayerPhotos",
+                         s_.slots.SlotRatings[off][static_cast<size_t>(qb)].PhotoFile, kDamagedPhotoBytes,
+                         kShownPhotoBytes);
   }
 
   bool Defense() {

@@ -17,12 +17,14 @@ namespace {
 // The special-teams box's option n stored into a call variable; an option without an entry
 // stores nothing.
 void Store(std::string& call, int32_t option, std::initializer_list<const char*> byOption) {
-  if (option >= 1 && static_cast<size_t>(option) <= byOption.size()) call = *(byOption.begin() + (option - 1));
+  if (option >= 1 && static_cast<size_t>(option) <= byOption.size())
+    call = *(byOption.begin() + (option - 1));
 }
 
 class CallProcessing {
  public:
-  CallProcessing(Session& s, const PlayEngine& engine) : s_(s), g_(s.game), hooks_(*s.hooks), engine_(engine) {}
+  CallProcessing(Session& s, const PlayEngine& engine)
+      : s_(s), g_(s.game), hooks_(*s.hooks), engine_(engine) {}
 
   void Run() {
     g_.EstimateMode = 0;
@@ -42,8 +44,8 @@ class CallProcessing {
   }
 
   std::string CoverCaption() const {
-    const bool waiting = Joining() && IsOneOf(g_.PlayPhase, {"DEFENSE", "FIELDGOALRETURN", "PUNTRETURN", "KICKRETURN",
-                                                             "EXTRAPOINTDEFENSE"});
+    const bool waiting = Joining() && IsOneOf(g_.PlayPhase, {"DEFENSE", "FIELDGOALRETURN", "PUNTRETURN",
+                                                             "KICKRETURN", "EXTRAPOINTDEFENSE"});
     return waiting ? "Your opponent is viewing the play result.." : "Your opponent is calling a play..";
   }
 
@@ -180,7 +182,8 @@ class CallProcessing {
 
 class ComputerCaller {
  public:
-  ComputerCaller(Session& s, const PlayEngine& engine) : s_(s), g_(s.game), hooks_(*s.hooks), engine_(engine) {}
+  ComputerCaller(Session& s, const PlayEngine& engine)
+      : s_(s), g_(s.game), hooks_(*s.hooks), engine_(engine) {}
 
   void Run() {
     if (g_.NetHost == "Y" || g_.NetClient == "Y") return;

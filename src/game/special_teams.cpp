@@ -38,7 +38,8 @@ void ChooseKickoff(Game& g, const TeamSlots& slots, Dice& dice) {
       const int32_t angle = dice.RollDice(10);
       if (angle <= 6) g.PlayCall = "KICKANGLE";
       const int32_t behind = dice.RollDice(2);
-      if (g.Score[At(kicking)] < g.Score[At(receiving)] && g.Quarter > 3 && behind == 1) g.PlayCall = "KICKANGLE";
+      if (g.Score[At(kicking)] < g.Score[At(receiving)] && g.Quarter > 3 && behind == 1)
+        g.PlayCall = "KICKANGLE";
     } else {
       const int32_t angle = dice.RollDice(10);
       if (angle <= (q >= 0.03 ? 4 : 2)) g.PlayCall = "KICKANGLE";
@@ -105,7 +106,8 @@ int32_t ChooseTry(Game& g, const RulesRecord& rules, Dice& dice) {
       if ((m == 1 || m == 5 || m == -2 || m == -5) && g.QuarterClock < late + 480) g.CallOption = 2;
     }
   }
-  if (g.Quarter > 4 && (rules.LeagueKind == "C" || rules.HighSchoolRules == 1) && g.OvertimePossessions[off] > 2)
+  if (g.Quarter > 4 && (rules.LeagueKind == "C" || rules.HighSchoolRules == 1) &&
+      g.OvertimePossessions[off] > 2)
     g.CallOption = 2;
   return g.CallOption;
 }

@@ -70,20 +70,78 @@ TEST(RunTryPlay, KickOutcomes) {
     const char* highlight;
   };
   const Case cases[] = {
-      {"good", 1, 3, 50, {{100, 300}}, {"J.Toe will try the point after", "it's good"}, 5, 1, 1, 1, " (J.Toe) ",
+      {"good",
+       1,
+       3,
+       50,
+       {{100, 300}},
+       {"J.Toe will try the point after", "it's good"},
+       5,
+       1,
+       1,
+       1,
+       " (J.Toe) ",
        " (P12) 2 10:00"},
-      {"good off a fumbled snap", 1, 3, 50, {{1, 300}},
-       {"J.Toe will try the point after", "the snap is fumbled!", "but he got the kick off", "it's good!"}, 5, 1, 1,
-       1, " (J.Toe) ", " (P12) 2 10:00"},
-      {"off the upright", 1, 3, 50, {{27, 300}},
-       {"J.Toe will try the point after", "it hit the upright", "but it's good!"}, 5, 1, 1, 1, " (J.Toe) ",
+      {"good off a fumbled snap",
+       1,
+       3,
+       50,
+       {{1, 300}},
+       {"J.Toe will try the point after", "the snap is fumbled!", "but he got the kick off", "it's good!"},
+       5,
+       1,
+       1,
+       1,
+       " (J.Toe) ",
        " (P12) 2 10:00"},
-      {"missed", 1000, 3, 50, {{30, 100}}, {"J.Toe will try the point after", "he missed it!"}, 5, 0, 1, 0,
-       " (no good) ", " (no good) 2 10:00"},
-      {"no good", 1000, 2, 50, {{31, 100}}, {"J.Toe will try the point after", "it's no good"}, 5, 0, 1, 0,
-       " (no good) ", " (no good) 2 10:00"},
-      {"blocked", 1000, 1, 50, {{2, 4}, {7, 10}}, {"J.Toe will try the point after", "blocked by Def2!"}, 5, 0, 1,
-       0, " (no good) ", " (no good) 2 10:00"},
+      {"off the upright",
+       1,
+       3,
+       50,
+       {{27, 300}},
+       {"J.Toe will try the point after", "it hit the upright", "but it's good!"},
+       5,
+       1,
+       1,
+       1,
+       " (J.Toe) ",
+       " (P12) 2 10:00"},
+      {"missed",
+       1000,
+       3,
+       50,
+       {{30, 100}},
+       {"J.Toe will try the point after", "he missed it!"},
+       5,
+       0,
+       1,
+       0,
+       " (no good) ",
+       " (no good) 2 10:00"},
+      {"no good",
+       1000,
+       2,
+       50,
+       {{31, 100}},
+       {"J.Toe will try the point after", "it's no good"},
+       5,
+       0,
+       1,
+       0,
+       " (no good) ",
+       " (no good) 2 10:00"},
+      {"blocked",
+       1000,
+       1,
+       50,
+       {{2, 4}, {7, 10}},
+       {"J.Toe will try the point after", "blocked by Def2!"},
+       5,
+       0,
+       1,
+       0,
+       " (no good) ",
+       " (no good) 2 10:00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,7 +239,8 @@ TEST(RunTryPlay, HomeSideScoresAndTheStampIsTheClockOfTheTry) {
 }
 
 TEST(RunTryPlay, ChampionshipLineForALeadOf15To27) {
-  for (const auto& [before, said] : std::vector<std::pair<int, bool>>{{13, false}, {14, true}, {26, true}, {27, false}}) {
+  for (const auto& [before, said] :
+       std::vector<std::pair<int, bool>>{{13, false}, {14, true}, {26, true}, {27, false}}) {
     SCOPED_TRACE(before);
     TryFixture f;
     Game& g = f.game();
@@ -274,7 +333,8 @@ TEST(RunTryPlay, TwoPointPlays) {
       {"DIVE", 1, "run of 2", [](const test::RecordingNarrator& n) { return n.yardsGained == 2; }, true},
       {"DIVE", 1, "run of 1", [](const test::RecordingNarrator& n) { return n.yardsGained == 1; }, false},
       {"SHORT", 3, "sack", [](const test::RecordingNarrator& n) { return n.passResult == "K"; }, false},
-      {"SHORT", 3, "incompletion", [](const test::RecordingNarrator& n) { return n.passResult == "X"; }, false},
+      {"SHORT", 3, "incompletion", [](const test::RecordingNarrator& n) { return n.passResult == "X"; },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -315,8 +375,9 @@ TEST(ApplyPhaseAfterTry, KickoffOrOvertimePossession) {
     const char* phase;
     int yardsToGoal;
   };
-  for (const Case& c : {Case{4, "C", 1, "KICKOFF", 50}, Case{5, "P", 0, "KICKOFF", 50}, Case{5, "C", 0, "OFFENSE", 25},
-                        Case{5, "P", 1, "OFFENSE", 10}, Case{6, "C", 1, "OFFENSE", 10}}) {
+  for (const Case& c :
+       {Case{4, "C", 1, "KICKOFF", 50}, Case{5, "P", 0, "KICKOFF", 50}, Case{5, "C", 0, "OFFENSE", 25},
+        Case{5, "P", 1, "OFFENSE", 10}, Case{6, "C", 1, "OFFENSE", 10}}) {
     Game g;
     g.Quarter = c.quarter;
     g.Down = 3;

@@ -28,48 +28,84 @@ struct ListCase {
 void Nothing(DriverGame&) {}
 
 TEST(PrepareNextPlay, HumanCallLists) {
-  const std::vector<std::string> defence{" 1 Basic Defense", " 2 Run", " 3 Pass", " 4 Prevent", " 5 Goal Line"};
+  const std::vector<std::string> defence{" 1 Basic Defense", " 2 Run", " 3 Pass", " 4 Prevent",
+                                         " 5 Goal Line"};
   const ListCase cases[] = {
       {"defence", "DEFENSE", "H", Nothing, defence, 7},
       {"two-point defence", "EXTRAPOINTDEFENSE", "H", Nothing, defence, 7},
       {"extra point", "EXTRAPOINT", "V", Nothing, {" 1 Kick Extra Point", " 2 Try For Two"}, 1},
-      {"extra point without the two-point rule", "EXTRAPOINT", "V",
-       [](DriverGame& t) { t.session->league.LeagueRules.TwoPointConversions = 0; }, {" 1 Kick Extra Point"}, 1},
-      {"third college overtime possession", "EXTRAPOINT", "V",
+      {"extra point without the two-point rule",
+       "EXTRAPOINT",
+       "V",
+       [](DriverGame& t) { t.session->league.LeagueRules.TwoPointConversions = 0; },
+       {" 1 Kick Extra Point"},
+       1},
+      {"third college overtime possession",
+       "EXTRAPOINT",
+       "V",
        [](DriverGame& t) {
          t.session->league.LeagueRules.LeagueKind = "C";
          t.g.Quarter = 5;
          t.g.OvertimePossessions[1] = 3;
        },
-       {" 2 Try For Two"}, 1},
-      {"third high-school overtime possession", "EXTRAPOINT", "V",
+       {" 2 Try For Two"},
+       1},
+      {"third high-school overtime possession",
+       "EXTRAPOINT",
+       "V",
        [](DriverGame& t) {
          t.session->league.LeagueRules.HighSchoolRules = 1;
          t.g.Quarter = 6;
          t.g.OvertimePossessions[1] = 4;
        },
-       {" 2 Try For Two"}, 1},
-      {"second college overtime possession", "EXTRAPOINT", "V",
+       {" 2 Try For Two"},
+       1},
+      {"second college overtime possession",
+       "EXTRAPOINT",
+       "V",
        [](DriverGame& t) {
          t.session->league.LeagueRules.LeagueKind = "C";
          t.g.Quarter = 5;
          t.g.OvertimePossessions[1] = 2;
        },
-       {" 1 Kick Extra Point", " 2 Try For Two"}, 1},
-      {"kickoff by the kicking side", "KICKOFF", "H", Nothing,
-       {" 1 Kick Deep", " 2 Kick Angle", " 3 Kick Squib", " 4 Kick Onside"}, 1},
+       {" 1 Kick Extra Point", " 2 Try For Two"},
+       1},
+      {"kickoff by the kicking side",
+       "KICKOFF",
+       "H",
+       Nothing,
+       {" 1 Kick Deep", " 2 Kick Angle", " 3 Kick Squib", " 4 Kick Onside"},
+       1},
       {"kick return", "KICKRETURN", "V", Nothing, {" 1 Return", " 2 Watch Onside"}, 1},
-      {"punt", "PUNT", "V", Nothing,
+      {"punt",
+       "PUNT",
+       "V",
+       Nothing,
        {" 1 Punt Deep", " 2 Sideline Punt", " 3 Pooch Punt", " 4 Fake - Punter Run", " 5 Fake - Punter Pass",
         " 6 Return To Offense"},
        1},
-      {"punt after a safety", "PUNT", "V", [](DriverGame& t) { t.g.Safety = "Y"; },
-       {" 1 Punt Deep", " 2 Sideline Punt", " 3 Pooch Punt"}, 1},
-      {"punt return", "PUNTRETURN", "H", Nothing,
-       {" 1 Punt Return", " 2 Punt Block", " 3 Let Punt Roll", " 4 Fair Catch", " 5 Watch Fake Punt"}, 1},
-      {"punt return after a safety", "PUNTRETURN", "H", [](DriverGame& t) { t.g.Safety = "Y"; }, {" 1 Punt Return"},
+      {"punt after a safety",
+       "PUNT",
+       "V",
+       [](DriverGame& t) { t.g.Safety = "Y"; },
+       {" 1 Punt Deep", " 2 Sideline Punt", " 3 Pooch Punt"},
        1},
-      {"field goal", "FIELDGOAL", "V", Nothing,
+      {"punt return",
+       "PUNTRETURN",
+       "H",
+       Nothing,
+       {" 1 Punt Return", " 2 Punt Block", " 3 Let Punt Roll", " 4 Fair Catch", " 5 Watch Fake Punt"},
+       1},
+      {"punt return after a safety",
+       "PUNTRETURN",
+       "H",
+       [](DriverGame& t) { t.g.Safety = "Y"; },
+       {" 1 Punt Return"},
+       1},
+      {"field goal",
+       "FIELDGOAL",
+       "V",
+       Nothing,
        {" 1 Kick Field Goal", " 2 Fake - Holder Run", " 3 Fake - Kicker Run", " 4 Fake - Holder Pass",
         " 5 Return To Offense"},
        1},
@@ -78,9 +114,7 @@ TEST(PrepareNextPlay, HumanCallLists) {
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.name);
     DriverGame t;
-    t.g.OffenseSide = 1;
-    t.g.DefenseSide = 2;
-    t.g.PlayPhase = c.phase;
+    t.Waits(c.phase);
     t.g.CallListColumns = 7;  // the defence's list keeps what it had
     if (std::string(c.humanSide) == "V") t.Humans("H", "C");
     if (std::string(c.humanSide) == "H") t.Humans("C", "H");
@@ -100,9 +134,7 @@ TEST(PrepareNextPlay, HumanCallLists) {
 TEST(PrepareNextPlay, OffensiveListAndCallControls) {
   DriverGame t;
   t.Humans("H", "C");
-  t.g.OffenseSide = 1;
-  t.g.DefenseSide = 2;
-  t.g.PlayPhase = "OFFENSE";
+  t.Waits("OFFENSE");
   t.g.OffenseFormation = 3;
   t.g.OffensePace[1] = 1;
   t.g.PlayCall = "DIVE";
@@ -129,9 +161,7 @@ TEST(PrepareNextPlay, OffensiveListAndCallControls) {
 TEST(PrepareNextPlay, EntryPutsDownAndFormationsInRange) {
   DriverGame t;
   t.Humans("H", "C");
-  t.g.OffenseSide = 1;
-  t.g.DefenseSide = 2;
-  t.g.PlayPhase = "";
+  t.Waits("");
   t.g.Down = 5;
   t.g.YardsToGo = 3;
   t.g.OffenseFormation = 13;
@@ -145,9 +175,7 @@ TEST(PrepareNextPlay, EntryPutsDownAndFormationsInRange) {
 
   DriverGame u;
   u.Humans("H", "C");
-  u.g.PlayPhase = "OFFENSE";
-  u.g.OffenseSide = 1;
-  u.g.DefenseSide = 2;
+  u.Waits("OFFENSE");
   u.g.OffenseFormation = 0;
   PrepareNextPlay(*u.session, u.engine);
   EXPECT_EQ(u.g.OffenseFormation, 1);
@@ -241,14 +269,13 @@ TEST(PrepareNextPlay, QuarterbackPhoto) {
     test::TempDir dir;
     const std::filesystem::path photos = dir / "PlayerPhotos";
     std::filesystem::create_directories(photos);
-    const std::filesystem::path file = std::string(c.name).starts_with("../") ? dir / "Qb_Photo.JPG" : photos / c.name;
+    const std::filesystem::path file =
+        std::string(c.name).starts_with("../") ? dir / "Qb_Photo.JPG" : photos / c.name;
     if (c.bytes > 0) std::ofstream(file, std::ios::binary) << std::string(c.bytes, 'x');
     DriverGame t;
     t.session->setup.ProgramFolder = dir.Path();
     t.Humans("H", "C");
-    t.g.PlayPhase = "OFFENSE";
-    t.g.OffenseSide = 1;
-    t.g.DefenseSide = 2;
+    t.Waits("OFFENSE");
     t.slots.SlotRatings[1][6].PhotoFile = FixedText(c.name, 40);
     PrepareNextPlay(*t.session, t.engine);
     EXPECT_EQ(t.hooks.photo.has_value(), c.shown);
@@ -262,9 +289,7 @@ TEST(PrepareNextPlay, ComputerPuntAndFieldGoalWaitForTheHumanDefence) {
   {
     DriverGame t;
     t.Humans("C", "H");
-    t.g.PlayPhase = "OFFENSE";
-    t.g.OffenseSide = 1;
-    t.g.DefenseSide = 2;
+    t.Waits("OFFENSE");
     t.g.Down = 4;
     t.g.YardsToGo = 15;
     t.g.YardsToGoal = 80;
@@ -277,9 +302,7 @@ TEST(PrepareNextPlay, ComputerPuntAndFieldGoalWaitForTheHumanDefence) {
     DriverGame t;
     t.Kicker(25, 30, 50);
     t.Humans("C", "H");
-    t.g.PlayPhase = "OFFENSE";
-    t.g.OffenseSide = 1;
-    t.g.DefenseSide = 2;
+    t.Waits("OFFENSE");
     t.g.Down = 4;
     t.g.YardsToGo = 8;
     t.g.YardsToGoal = 12;
@@ -292,9 +315,7 @@ TEST(PrepareNextPlay, ComputerPuntAndFieldGoalWaitForTheHumanDefence) {
 TEST(PrepareNextPlay, ComputerDefenceRunsThePlayOrReturnsTheAudible) {
   DriverGame t;
   t.Humans("H", "C");
-  t.g.PlayPhase = "DEFENSE";
-  t.g.OffenseSide = 1;
-  t.g.DefenseSide = 2;
+  t.Waits("DEFENSE");
   t.g.AudibleState = 1;
   t.g.PassBlockFlags[2] = 1;
   PrepareNextPlay(*t.session, t.engine);
@@ -307,9 +328,7 @@ TEST(PrepareNextPlay, ComputerDefenceRunsThePlayOrReturnsTheAudible) {
 
   DriverGame u;
   u.Humans("H", "C");
-  u.g.PlayPhase = "DEFENSE";
-  u.g.OffenseSide = 1;
-  u.g.DefenseSide = 2;
+  u.Waits("DEFENSE");
   u.g.PlayCall = "DIVE";
   PrepareNextPlay(*u.session, u.engine);
   EXPECT_EQ(u.scrimmages, 1);
@@ -322,9 +341,7 @@ TEST(PrepareNextPlay, JoiningComputerSendsItsDefensiveCall) {
   t.g.NetClientSide = 2;
   t.g.ComputerBothDefenses = "Y";
   t.Humans("H", "H");
-  t.g.PlayPhase = "DEFENSE";
-  t.g.OffenseSide = 1;
-  t.g.DefenseSide = 2;
+  t.Waits("DEFENSE");
   t.g.QuickPlayMode = "N";
   PrepareNextPlay(*t.session, t.engine);
   EXPECT_EQ(t.hooks.defenseSends, 1);
@@ -353,9 +370,7 @@ TEST(PrepareNextPlay, ComputerTries) {
     t.session->league.LeagueRules.LeagueKind = c.kind;
     t.session->league.LeagueRules.HighSchoolRules = c.highSchool;
     t.Humans("C", "H");
-    t.g.PlayPhase = "EXTRAPOINT";
-    t.g.OffenseSide = 1;
-    t.g.DefenseSide = 2;
+    t.Waits("EXTRAPOINT");
     t.g.Quarter = c.quarter;
     t.g.Score = {0, 14 + c.margin, 14};
     PrepareNextPlay(*t.session, t.engine);
@@ -370,9 +385,7 @@ TEST(PrepareNextPlay, ComputerTries) {
 TEST(PrepareNextPlay, ComputerGoesForTwo) {
   DriverGame t;
   t.Humans("C", "H");
-  t.g.PlayPhase = "EXTRAPOINT";
-  t.g.OffenseSide = 1;
-  t.g.DefenseSide = 2;
+  t.Waits("EXTRAPOINT");
   t.g.Quarter = 4;
   t.g.Score = {0, 22, 14};
   PrepareNextPlay(*t.session, t.engine);
@@ -387,10 +400,8 @@ TEST(PrepareNextPlay, ComputerTwoPointPlayThenCollegeOvertimePossession) {
   DriverGame t;
   t.session->league.LeagueRules.LeagueKind = "C";
   t.Humans("H", "C");
-  t.g.PlayPhase = "EXTRAPOINTDEFENSE";
+  t.Waits("EXTRAPOINTDEFENSE");
   t.g.TryCall = "TRYTWO";
-  t.g.OffenseSide = 1;
-  t.g.DefenseSide = 2;
   t.g.Quarter = 5;
   PrepareNextPlay(*t.session, t.engine);
   EXPECT_EQ(t.tries, 1);

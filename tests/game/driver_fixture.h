@@ -115,6 +115,12 @@ struct DriverGame : CallGame {
   }
 
   void Humans(const char* visitor, const char* home) { g.SideController = {"", visitor, home}; }
+  // The game waits for `phase` with side 1 on offence.
+  void Waits(const char* phase) {
+    g.PlayPhase = phase;
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+  }
 
   // Every stand-in play: the clock runs, periods end, and the game ends after the fourth.
   void Play() {

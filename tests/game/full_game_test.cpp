@@ -4,53 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/session.h"
-#include "demo_league/demo_league.h"
 #include "engine/game_end.h"
 #include "engine/game_situation.h"
-#include "engine/play_state.h"
 #include "game/between_play.h"
-#include "league/era_table.h"
-#include "league/league_list.h"
-#include "league/rules_file.h"
-#include "league/schedule.h"
 #include "league/team_load.h"
-#include "league/vocabulary.h"
-#include "season/schedule_editor.h"
-#include "support/temp_dir.h"
+#include "support/demo_league_copy.h"
 
 namespace huddle {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FullGame : public testing::Test {
+class FullGame : public test::DemoLeagueCopy {
  protected:
-  static void SetUpTestSuite() {
-    made_ = new test::TempDir();
-    fs::create_directories(*made_ / "program");
-    demo::MakeDemoLeague(*made_ / "league", *made_ / "program");
-  }
-  static void TearDownTestSuite() {
-    delete made_;
-    made_ = nullptr;
-  }
-
-  FullGame() {
-    fs::copy(made_->Path(), dir.Path(), fs::copy_options::recursive);
-    s.setup.ProgramFolder = dir / "program";
-    s.setup.LeagueFolder = dir / "league";
-    s.setup.ProgramSetup.ComputerGameSpeed = "INSTANT   ";
-    LoadEraTable(s.tables, s.setup.ProgramFolder);
-    BuildVocabulary(s.tables);
-    LoadCityNames(s.setup.LeagueFolder, s.league);
-    LoadRulesFiles(s.setup.LeagueFolder, demo::kDemoSeason, s.league);
-    teams = ScheduleTeamsByLocation(s.league);
-  }
+  FullGame() { s.setup.ProgramSetup.ComputerGameSpeed = "INSTANT   "; }
 
   // The game set-up of an automatic game between two computer coaches.
   void StartGame(int visitor, int home, uint64_t seed, const char* type) {
@@ -76,16 +48,12 @@ class FullGame : public testing::Test {
     g.PlayPhase = "KICKOFF";
   }
 
-  static test::TempDir* made_;
-  test::TempDir dir;
-  Session s;
-  std::vector<int> teams;
-
   PlayEngine Engine() {
     PlayEngine engine = RealPlayEngine();
     // Each kind of play is counted on its way to the real resolver.
-    for (auto [step, count] : {std::pair{&engine.RunKickoffPlay, &kickoffs}, std::pair{&engine.RunPuntPlay, &punts},
-                               std::pair{&engine.RunFieldGoalPlay, &fieldGoals}, std::pair{&engine.RunTryPlay, &tries}}) {
+    for (auto [step, count] :
+         {std::pair{&engine.RunKickoffPlay, &kickoffs}, std::pair{&engine.RunPuntPlay, &punts},
+          std::pair{&engine.RunFieldGoalPlay, &fieldGoals}, std::pair{&engine.RunTryPlay, &tries}}) {
       *step = [real = *step, count](Session& session) {
         ++*count;
         real(session);
@@ -99,8 +67,6 @@ class FullGame : public testing::Test {
   }
   int finishes = 0, kickoffs = 0, punts = 0, fieldGoals = 0, tries = 0;
 };
-
-test::TempDir* FullGame::made_ = nullptr;
 
 TEST_F(FullGame, TwoComputerCoachesPlayTheGameInOneCall) {
   ASSERT_GE(teams.size(), 2u);

@@ -17,9 +17,7 @@ using test::DriverGame;
 struct CallGame : DriverGame {
   CallGame(const char* phase, int option) {
     Humans("H", "H");
-    g.OffenseSide = 1;
-    g.DefenseSide = 2;
-    g.PlayPhase = phase;
+    Waits(phase);
     g.CallOption = option;
     g.PlayCall = "DIVE";
     g.EstimateMode = 1;
@@ -132,7 +130,8 @@ TEST(ProcessPlayCall, ExtraPointChoices) {
       {"kick in a college overtime", 1, "C", 0, 5, 1, "OFFENSE", 1, 10, 25, 1, "TRYONE"},
       {"kick under high-school rules", 1, "C", 1, 5, 1, "OFFENSE", 1, 10, 10, 1, "TRYONE"},
       {"try for two", 2, "P", 0, 2, 0, "EXTRAPOINTOFFENSE", 1, 2, 2, 0, "TRYTWO"},
-      {"the third overtime possession must go for two", 1, "C", 0, 5, 3, "EXTRAPOINTOFFENSE", 1, 2, 2, 0, "TRYTWO"},
+      {"the third overtime possession must go for two", 1, "C", 0, 5, 3, "EXTRAPOINTOFFENSE", 1, 2, 2, 0,
+       "TRYTWO"},
       {"option 0 does nothing", 0, "P", 0, 2, 0, "EXTRAPOINT", 3, 4, 2, 0, ""},
       {"option 3 does nothing", 3, "P", 0, 2, 0, "EXTRAPOINT", 3, 4, 2, 0, ""},
   };
@@ -288,7 +287,8 @@ TEST(ComputerCall, TwoPointDefenceRunsTheTry) {
     const char* phase;
     int toGoal;
   };
-  for (const Case& c : {Case{"P", 0, 2, "KICKOFF", 70}, Case{"C", 0, 5, "OFFENSE", 25}, Case{"C", 1, 5, "OFFENSE", 10}}) {
+  for (const Case& c :
+       {Case{"P", 0, 2, "KICKOFF", 70}, Case{"C", 0, 5, "OFFENSE", 25}, Case{"C", 1, 5, "OFFENSE", 10}}) {
     SCOPED_TRACE(std::string(c.kind) + std::to_string(c.highSchool));
     CallGame t("EXTRAPOINTDEFENSE", 0);
     t.session->league.LeagueRules.LeagueKind = c.kind;

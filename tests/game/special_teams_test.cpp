@@ -96,8 +96,9 @@ TEST(ChoosePuntKind, PuntPhase) {
     Rolls rolls;
     const char* call;
   };
-  for (const Case& c : {Case{55, {{5, 5}, {2, 5}, {5, 5}}, "PUNTSIDELINE"}, Case{56, {{5, 5}, {2, 5}, {5, 5}}, "PUNTDEEP"},
-                        Case{55, {{4, 5}, {1, 5}, {5, 5}}, "PUNTSIDELINE"}, Case{56, {{4, 5}, {1, 5}, {5, 5}}, "PUNTDEEP"}}) {
+  for (const Case& c :
+       {Case{55, {{5, 5}, {2, 5}, {5, 5}}, "PUNTSIDELINE"}, Case{56, {{5, 5}, {2, 5}, {5, 5}}, "PUNTDEEP"},
+        Case{55, {{4, 5}, {1, 5}, {5, 5}}, "PUNTSIDELINE"}, Case{56, {{4, 5}, {1, 5}, {5, 5}}, "PUNTDEEP"}}) {
     Choice t;
     t.g.YardsToGoal = c.yardsToGoal;
     t.Script(c.rolls);
@@ -145,9 +146,10 @@ TEST(ChoosePuntReturn, LetRollOrBlock) {
     Rolls rolls;
     const char* call;
   };
-  for (const Case& c : {Case{44, {{10, 15}, {1, 10}, {1, 2}}, "LETROLL"}, Case{45, {{10, 15}, {1, 10}, {1, 2}}, "RETURN"},
-                        Case{85, {{1, 15}, {4, 10}, {1, 2}}, "BLOCK"}, Case{85, {{1, 15}, {5, 10}, {1, 2}}, "RETURN"},
-                        Case{85, {{1, 15}, {4, 10}, {2, 2}}, "RETURN"}}) {
+  for (const Case& c :
+       {Case{44, {{10, 15}, {1, 10}, {1, 2}}, "LETROLL"}, Case{45, {{10, 15}, {1, 10}, {1, 2}}, "RETURN"},
+        Case{85, {{1, 15}, {4, 10}, {1, 2}}, "BLOCK"}, Case{85, {{1, 15}, {5, 10}, {1, 2}}, "RETURN"},
+        Case{85, {{1, 15}, {4, 10}, {2, 2}}, "RETURN"}}) {
     Choice t;
     t.g.YardsToGoal = c.yardsToGoal;
     t.Script(c.rolls);

@@ -12,10 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteBytes(const fs::path& path, size_t n) { std::ofstream(path, std::ios::binary) << std::string(n, 'x'); }
+void WriteBytes(const fs::path& path, size_t n) {
+  std::ofstream(path, std::ios::binary) << std::string(n, 'x');
+}
 
 // A photo name as the player record stores it: padded with spaces to 40.
-std::string Stored(const std::string& name) { return name + std::string(40 - name.size(), ' '); }
+std::string Stored(const std::string& name) {
+  return name + std::string(40 - name.size(), ' ');
+}
 
 struct PhotoCase {
   const char* name;
@@ -26,16 +30,16 @@ struct PhotoCase {
 
 TEST(ChoosePicture, PhotoSizesAndNames) {
   const PhotoCase cases[] = {
-      {"Smith_John.JPG", 60, true, true},     // a real photo
-      {"Smith_John.JPG", 40, false, true},    // kept, not shown
-      {"Smith_John.JPG", 50, false, true},    // "over 50" is strict
-      {"Smith_John.JPG", 20, false, true},    // "under 20" is strict
-      {"Smith_John.JPG", 10, false, false},   // damaged: deleted
-      {"Smith_John.jpeg", 60, true, true},    // any case, four-letter ending
-      {"Smith_John.gif", 60, true, true},     //
-      {"Smith_John.TXT", 60, false, true},    // not a picture: not even looked at
-      {"Smith_John.TXT", 10, false, true},    // so not deleted either
-      {"Smith_John.JPG", 0, false, false},    // missing: nothing is created
+      {"Smith_John.JPG", 60, true, true},    // a real photo
+      {"Smith_John.JPG", 40, false, true},   // kept, not shown
+      {"Smith_John.JPG", 50, false, true},   // "over 50" is strict
+      {"Smith_John.JPG", 20, false, true},   // "under 20" is strict
+      {"Smith_John.JPG", 10, false, false},  // damaged: deleted
+      {"Smith_John.jpeg", 60, true, true},   // any case, four-letter ending
+      {"Smith_John.gif", 60, true, true},    //
+      {"Smith_John.TXT", 60, false, true},   // not a picture: not even looked at
+      {"Smith_John.TXT", 10, false, true},   // so not deleted either
+      {"Smith_John.JPG", 0, false, false},   // missing: nothing is created
   };
   for (const PhotoCase& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.bytes));
