@@ -106,6 +106,12 @@ class KickoffPlay {
   }
   int32_t Kicker() const { return slots_.lineups.KickoffKicker[Side(kicking_)]; }
 
+  // A back who seldom carries and blocks poorly: the kind of player on the hands team.
+  bool SpareBack(int32_t side, int32_t p, int32_t carries) {
+    return Trim(Record(side, p).OffensePosition) == "RB" && Real(side, p).RushAttempts < carries &&
+           Ratings(side, p).RunBlock < 3;
+  }
+
   void MarkPlayed(int32_t side, int32_t p) {
     if (OnRoster(p)) ThisGame(side, p).Games = 1;
   }
@@ -163,7 +169,8 @@ class KickoffPlay {
 
   void SetUp() {
     g_.PlayKind = 5;
-    if (g_.PlayCall.rfind("KICK", 0) != 0) g_.PlayCall = "KICKDEEP";
+    // Any other call (also "KICKOFF", which a re-kick after a foul leaves) is kicked deep.
+    if (!IsOneOf(g_.PlayCall, {"KICKDEEP", "KICKANGLE", "KICKSQUIB", "KICKONSIDE"})) g_.PlayCall = "KICKDEEP";
     g_.PlayPhase = "OFFENSE";
     g_.YardsToGoal = 100 - rules_.KickoffLine;
     SetBallSpot(g_.PbpLineCount, rules_.KickoffLine);
@@ -359,8 +366,7 @@ class KickoffPlay {
             const int32_t defender = Roll(2);
             const PlayerRecord& record = Record(receiving_, p);
             const PlayerRatings& ratings = Ratings(receiving_, p);
-            return (Trim(record.OffensePosition) == "RB" && Real(receiving_, p).RushAttempts < carries &&
-                    ratings.RunBlock < 3) ||
+            return SpareBack(receiving_, p, carries) ||
                    (IsOneOf(Trim(record.OffensePosition), kLinemen) && ratings.RunBlock <= blocker + 3) ||
                    (IsOneOf(Trim(record.DefensePosition), kLinebackers) &&
                     ratings.TotalDefense < defender + 3);
@@ -614,8 +620,7 @@ class KickoffPlay {
           const int32_t defender = Roll(2);
           const PlayerRecord& r = Record(kicking_, p);
           const StatLine& real = Real(kicking_, p);
-          return (Trim(r.OffensePosition) == "RB" && real.RushAttempts < carries &&
-                  Ratings(kicking_, p).RunBlock < 3) ||
+          return SpareBack(kicking_, p, carries) ||
                  (Trim(r.OffensePosition) == "WR" && real.Receptions < catches) ||
                  (IsOneOf(Trim(r.DefensePosition), {"LB", "OLB", "ILB", "DB", "S", "CB"}) &&
                   Ratings(kicking_, p).TotalDefense < defender + 3);

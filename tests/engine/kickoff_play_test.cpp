@@ -123,6 +123,7 @@ struct KickoffFixture : test::SnapFixture {
 TEST(RunKickoffPlay, AKickOutOfTheEndZoneIsATouchback) {
   KickoffFixture f;
   f.game().NetHost = "Y";
+  f.game().PlayCall = "KICKOFF";  // any call but the four kicks is kicked deep
   f.Touchback();
   f.Kickoff();
   EXPECT_EQ(f.dice->Remaining(), 0u);
@@ -454,6 +455,9 @@ TEST(RunKickoffPlay, OnsideKicksAreRecoveredByTheKickingSideAQuarterOfTheTime) {
         EXPECT_EQ(g.PenaltyCount[1], 0) << "no clipping flag on an onside kick";
       }
     }
+    const PlayLogLine& line = kickoffs.f.Logged();
+    EXPECT_EQ(Trim(line.OffenseCallText), "KO-onside");
+    EXPECT_EQ(Trim(line.DefenseCallText), std::string(watch) == "Y" ? "Watch Onside" : "Return");
     const double share = static_cast<double>(kickingRecoveries) / kRuns;
     if (std::string(watch) == "N") {
       EXPECT_NEAR(share, 0.25, 0.04);
@@ -507,6 +511,28 @@ TEST(RunKickoffPlay, ReturnsOverSeededKicks) {
   EXPECT_TRUE(touchdown);
   EXPECT_TRUE(lateral);
   EXPECT_TRUE(clip);
+}
+
+TEST(RunKickoffPlay, AHurtKickerLeavesTheLineupsAfterThePlay) {
+  // The kicker missed 12 games of his real season and none of the league season.
+  SeededKickoffs kickoffs([](KickoffFixture& k) {
+    k.slots().SlotPlayers[2][KickoffFixture::kKicker].KickoffRating = 58;
+    k.slots().SlotPlayers[2][KickoffFixture::kKicker].Durability = 3;
+    k.Real(2, KickoffFixture::kKicker).Games = 4;
+  });
+  bool hurt = false;
+  for (uint64_t seed = 1; seed <= 2000 && !hurt; ++seed) {
+    KickoffFixture& f = kickoffs.Run(seed);
+    if (!f.Said("Boot was injured on the play")) continue;
+    hurt = true;
+    const Game& g = f.game();
+    EXPECT_NE(g.GameInjuryList.find("Boot(BBB-"), std::string::npos);
+    EXPECT_GT(f.slots().SlotPlayers[2][KickoffFixture::kKicker].Injury, 0) << "his games out are recorded";
+    EXPECT_NE(f.slots().lineups.KickoffKicker[2], KickoffFixture::kKicker) << "he no longer kicks off";
+    EXPECT_EQ(g.SpecialTeamsInjury, 0);
+    EXPECT_EQ(g.PlayerCursor, 0);
+  }
+  EXPECT_TRUE(hurt);
 }
 
 TEST(RunKickoffPlay, NoFlagWithoutPenalties) {
