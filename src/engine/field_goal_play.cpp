@@ -28,15 +28,11 @@
 namespace huddle {
 namespace {
 
-constexpr int32_t kPeriodEndCheckSeconds = 165;
-
 size_t At(int32_t index) {
   return static_cast<size_t>(index);
 }
 
-bool IsSide(int32_t side) {
-  return side == 1 || side == 2;
-}
+constexpr int32_t kPeriodEndCheckSeconds = 165;
 
 bool IsFake(const std::string& call) {
   return IsOneOf(call, {"FAKERUN-HOLDER", "FAKERUN-KICKER", "FAKEPASS-HOLDER"});
@@ -53,7 +49,7 @@ class FieldGoalPlay {
         defending_(g_.DefenseSide) {}
 
   void Run() {
-    if (!IsSide(kicking_) || !IsSide(defending_)) return;
+    if (!IsPlaySide(kicking_) || !IsPlaySide(defending_)) return;
     SetUp();
     Display();
     OpenFilmEntry();

@@ -12,6 +12,11 @@ struct Game;
 struct StatLine;
 struct TeamSlots;
 
+// A side of the game: 1 (visitor) or 2 (home).
+inline bool IsPlaySide(int32_t side) {
+  return side == 1 || side == 2;
+}
+
 // The this-game line (set 3) of a player of a side; nullptr for a side outside 1..2 or nobody.
 StatLine* GameStatLine(TeamSlots& slots, int32_t side, int32_t player);
 

@@ -30,16 +30,12 @@
 namespace huddle {
 namespace {
 
-constexpr int32_t kPeriodEndCheckSeconds = 165;
-constexpr int32_t kFakePassRoster = 60;
-
 size_t At(int32_t index) {
   return static_cast<size_t>(index);
 }
 
-bool IsSide(int32_t side) {
-  return side == 1 || side == 2;
-}
+constexpr int32_t kPeriodEndCheckSeconds = 165;
+constexpr int32_t kFakePassRoster = 60;
 
 bool IsKickCall(const std::string& call) {
   return IsOneOf(call, {"PUNTDEEP", "PUNTSIDELINE", "PUNTPOOCH", "PUNTQUICK"});
@@ -75,7 +71,7 @@ class PuntPlay {
         freeKick_(g_.Safety == "Y") {}
 
   void Run() {
-    if (!IsSide(kicking_) || !IsSide(receiving_)) return;
+    if (!IsPlaySide(kicking_) || !IsPlaySide(receiving_)) return;
     SetUp();
     OpenFilmEntry();
     WornReturner();
@@ -533,7 +529,9 @@ class PuntPlay {
 
   // Step 14.
   void CountStatistics() {
-    if (StatLine* k = GameLine(kicking_, kicker_)) RaiseLongest(k->PuntLong, g_.KickDistance);
+    // The free kick after a safety is no punt in the statistics, its length neither.
+    StatLine* kicker = freeKick_ ? nullptr : GameLine(kicking_, kicker_);
+    if (kicker != nullptr) RaiseLongest(kicker->PuntLong, g_.KickDistance);
     g_.DrivePlays = 0;
     g_.DriveYards = 0;
     g_.DriveSeconds = 0;

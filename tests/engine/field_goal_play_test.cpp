@@ -15,8 +15,8 @@
 namespace huddle {
 namespace {
 
-using test::KickFixture;
 using test::kHolder;
+using test::KickFixture;
 using test::kPlaceKicker;
 using test::kReturner;
 
@@ -136,8 +136,8 @@ TEST(RunFieldGoalPlay, LongKickCountsFrom40And50Yards) {
 }
 
 TEST(RunFieldGoalPlay, MissHandsTheBallToTheDefenceWhereTheRulePutsIt) {
-  for (const auto& [rule, spot] : std::vector<std::pair<const char*, int32_t>>{
-           {"LINE+7", 63}, {"LINE", 70}, {"20", 80}}) {
+  for (const auto& [rule, spot] :
+       std::vector<std::pair<const char*, int32_t>>{{"LINE+7", 63}, {"LINE", 70}, {"20", 80}}) {
     Attempt a;
     Game& g = a.f.game();
     g.YardsToGoal = 30;
@@ -176,6 +176,45 @@ TEST(RunFieldGoalPlay, BlockedKickIsAnAttemptLostToTheDefence) {
     EXPECT_EQ(g.OffenseSide, 2);  // the defence has the ball, or scored and tries the extra point
     EXPECT_EQ(g.Score[2], g.Touchdown == "Y" ? 6 : 0);
   }
+}
+
+TEST(RunFieldGoalPlay, FumbledSnapOnTheKickIsALooseBallForTheDefence) {
+  Attempt a;
+  Game& g = a.f.game();
+  // The kick formula's snap-and-hold draw (1 in 100 up to its points) spoils a good kick.
+  a.f.Rolls({{656, 656}, {100, 100}, {1500, 1500}, {50, 50}, {400, 400}, {250, 250}, {1, 1000}, {1, 100}});
+  a.f.Rolls({{3, 5}, {100, 100}, {1, 20}});
+  a.Run();
+  EXPECT_EQ(a.f.kickNarrator.AtBuild().fieldGoalOutcome, "F");
+  EXPECT_EQ(a.f.kickNarrator.AtBuild().playCall, "FUMBLEPUNT");
+  EXPECT_EQ(a.f.kickNarrator.AtBuild().yardsGained, -9);
+  EXPECT_EQ(a.f.kickNarrator.AtShow().fumble, "D");
+  EXPECT_EQ(a.Kicker().FieldGoalAttempts, 1);
+  EXPECT_EQ(a.Kicker().FieldGoalsMade, 0);
+  EXPECT_EQ(a.f.LogResult(), FixedText("AAA FG fumble", 25));
+  EXPECT_EQ(g.OffenseSide, 2);
+}
+
+TEST(RunFieldGoalPlay, EnforcedFoulWipesTheKickOut) {
+  bool found = false;
+  for (uint64_t seed = 1; seed <= 40 && !found; ++seed) {
+    Attempt a;
+    static_cast<test::ScriptThenRandomDice&>(*a.f.session->dice).random.Reseed(seed);
+    Game& g = a.f.game();
+    g.QuickPlayMode = "N";
+    g.Down = 1;
+    a.Script("M", 100, 1, 1);  // a flag during the kick
+    a.Run();
+    const std::string log = a.f.LogResult();
+    if (log.find("Pen:") == std::string::npos) continue;
+    found = true;
+    EXPECT_TRUE(log.rfind("AAA Pen:AAA", 0) == 0 || log.rfind("AAA Pen:BBB", 0) == 0) << log;
+    EXPECT_EQ(a.Kicker().FieldGoalAttempts, 0);
+    EXPECT_EQ(g.Score[1] + g.Score[2], 0);
+    EXPECT_EQ(g.PlayPhase, "OFFENSE");
+    EXPECT_EQ(g.OffenseSide, 1);  // the kicking side keeps the ball
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST(RunFieldGoalPlay, ReturnedMissDrawsNoFlagAndMayScore) {

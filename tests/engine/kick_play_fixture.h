@@ -155,7 +155,8 @@ struct KickFixture : PlayFixture {
       returner.KickReturnYards = 700;
       returner.KickReturnLong = 70;
       returner.Fumbles = 2;
-      for (int p : {kPunter, kPlaceKicker, kReturner}) t.SlotPlayers[side][static_cast<size_t>(p)].Durability = 4;
+      for (int p : {kPunter, kPlaceKicker, kReturner})
+        t.SlotPlayers[side][static_cast<size_t>(p)].Durability = 4;
     }
   }
 

@@ -149,6 +149,7 @@ TEST(RunPuntPlay, FreeKickAfterSafetyIsADeepPuntReturnedOrATouchback) {
     EXPECT_EQ(r.shown.flag, "N") << seed;
     EXPECT_EQ(r.builds, 1) << seed;
     EXPECT_EQ(r.punter.Punts, 0) << seed;
+    EXPECT_EQ(r.punter.PuntLong, 0) << seed;
     EXPECT_EQ(r.punter.PuntsBlocked, 0) << seed;
     EXPECT_EQ(r.returner.PuntReturns, 0) << seed;
     EXPECT_EQ(r.returner.FairCatches, 0) << seed;
@@ -174,10 +175,12 @@ TEST(RunPuntPlay, OutcomesFollowTheReturnCall) {
       const std::string id = std::string(call) + " seed " + std::to_string(seed);
       EXPECT_EQ(r.shown.flag, "N") << id;  // no flags at all under the rules' "None"
       if (std::string(call) == "LETROLL") {
-        EXPECT_TRUE(outcome == "RD" || outcome == "OB" || outcome == "TB" || outcome == "BK") << id << outcome;
+        EXPECT_TRUE(outcome == "RD" || outcome == "OB" || outcome == "TB" || outcome == "BK")
+            << id << outcome;
       }
       if (std::string(call) == "FAIRCATCH" && r.built.kickDistance > 10) {
-        EXPECT_TRUE(outcome == "FC" || outcome == "RD" || outcome == "OB" || outcome == "TB" || outcome == "BK")
+        EXPECT_TRUE(outcome == "FC" || outcome == "RD" || outcome == "OB" || outcome == "TB" ||
+                    outcome == "BK")
             << id << outcome;
       }
       if (outcome == "TB") {
@@ -237,6 +240,32 @@ TEST(RunPuntPlay, BlockedPuntAtTheGoalLineIsATouchdownNotASafety) {
   EXPECT_GE(blocked, 15);
 }
 
+TEST(RunPuntPlay, FoulsDuringThePunt) {
+  int wiped = 0;
+  int returnFouls = 0;
+  for (uint64_t seed = 1; seed <= 80; ++seed) {
+    const PuntResult r = PlayPunt(seed, [](KickFixture& f) {
+      f.game().PuntReturnCall = "BLOCK";  // rushing the punter draws more flags
+      f.rules().PenaltyLevel = 6;
+    });
+    if (r.built.playCall == "FUMBLEPUNT" || r.logResult.find(" Pen") == std::string::npos) continue;
+    const std::string id = "seed " + std::to_string(seed) + " " + r.logResult;
+    if (r.punter.Punts == 0 && r.punter.PuntsBlocked == 0) {
+      // Wiped out: no punt, no return, the punting side's down again or a first down.
+      ++wiped;
+      EXPECT_TRUE(r.logResult.rfind("AAA Pen", 0) == 0 || r.logResult.rfind("BBB Pen", 0) == 0) << id;
+      EXPECT_EQ(r.returner.PuntReturns, 0) << id;
+      EXPECT_EQ(r.phase, "OFFENSE") << id;
+    } else if (r.punter.Punts == 1) {
+      // The receiving team's block during the return: the return stands, the ball comes back.
+      ++returnFouls;
+      EXPECT_EQ(r.logResult.substr(0, 7), "BBB Pen") << id;
+      EXPECT_EQ(r.offenseSide, 2) << id;
+    }
+  }
+  EXPECT_GT(wiped + returnFouls, 0);
+}
+
 // The punt's own first draws, then seeded ones: the receiving side is human-coached, so the first
 // draws are the flags before the kick.
 struct ScriptedPunt {
@@ -245,7 +274,8 @@ struct ScriptedPunt {
 };
 
 TEST(RunPuntPlay, PreSnapFoulEndsThePlayBeforeTheKick) {
-  for (const auto& [kindRoll, side] : std::vector<std::pair<int32_t, const char*>>{{92, "AAA"}, {93, "BBB"}}) {
+  for (const auto& [kindRoll, side] :
+       std::vector<std::pair<int32_t, const char*>>{{92, "AAA"}, {93, "BBB"}}) {
     ScriptedPunt p;
     Game& g = p.f.game();
     g.NetHost = "Y";
