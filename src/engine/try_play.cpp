@@ -21,6 +21,7 @@
 #include "engine/play_state.h"
 #include "engine/run_formulas.h"
 #include "engine/snap_players.h"
+#include "engine/stat_counters.h"
 
 namespace huddle {
 namespace {
@@ -31,11 +32,6 @@ size_t At(int32_t side) {
 
 size_t Player(int32_t player) {
   return static_cast<size_t>(PlayerEntry(player));
-}
-
-// Adds one to a byte counter of a statistics line, leaving a full counter as it is.
-void Count(uint8_t& counter) {
-  if (counter < 255) ++counter;
 }
 
 // Calls that make a two-point try a pass.
@@ -208,8 +204,8 @@ class TryPlay {
                                 : "blocked by ";
     SayHere(text + g_.KickBlockerName + "!");
     if (g_.KickRusher >= 1 && g_.KickRusher <= kRosterPlayers) {
-      Count(slots_.SlotPassAnalysis[At(def)][Player(g_.KickRusher)].KicksBlocked);
-      Count(slots_.SlotGamePassAnalysis[At(def)][Player(g_.KickRusher)].KicksBlocked);
+      SaturatingAdd(slots_.SlotPassAnalysis[At(def)][Player(g_.KickRusher)].KicksBlocked, 1);
+      SaturatingAdd(slots_.SlotGamePassAnalysis[At(def)][Player(g_.KickRusher)].KicksBlocked, 1);
     }
   }
 
@@ -234,7 +230,7 @@ class TryPlay {
     std::string& line = SummaryLine();
     const std::string& t = g_.TryCall;
     if (t == "2YES") {
-      Count(GameLineOf(g_.OffenseSide, g_.BallCarrier).TwoPointsScored);
+      SaturatingAdd(GameLineOf(g_.OffenseSide, g_.BallCarrier).TwoPointsScored, 1);
       AddPoints(2, period);
       const std::string scorer = LastName(slots_, g_.OffenseSide, g_.BallCarrier);
       line += " (2 - " + scorer + ") " + drive;
@@ -247,7 +243,7 @@ class TryPlay {
       line += " (fumbled) " + drive;
       g_.LiveHighlight += " (fumbled attempt)";
     } else if (t == "BK" || t == "M") {
-      Count(GameLineOf(g_.OffenseSide, Kicker()).ExtraPointAttempts);
+      SaturatingAdd(GameLineOf(g_.OffenseSide, Kicker()).ExtraPointAttempts, 1);
       ++g_.TeamExtraPointAttempts[off_];
       line += " (no good) " + drive;
       g_.LiveHighlight += " (no good)";
@@ -255,8 +251,8 @@ class TryPlay {
       ++g_.TeamExtraPointAttempts[off_];
       ++g_.TeamExtraPointsMade[off_];
       StatLine& kicker = GameLineOf(g_.OffenseSide, Kicker());
-      Count(kicker.ExtraPointAttempts);
-      Count(kicker.ExtraPointsMade);
+      SaturatingAdd(kicker.ExtraPointAttempts, 1);
+      SaturatingAdd(kicker.ExtraPointsMade, 1);
       AddPoints(1, period);
       line += " (" + std::string(Trim(slots_.SlotPlayers[off_][Player(Kicker())].ShortName)) + ") " + drive;
       SetPlayLogScore(s_);

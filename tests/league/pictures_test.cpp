@@ -47,7 +47,9 @@ TEST(ChoosePicture, PhotoSizesAndNames) {
     if (c.bytes > 0) WriteBytes(dir / c.name, c.bytes);
     const auto picture = ChoosePicture(dir.Path(), Stored(c.name), 20, 50);
     EXPECT_EQ(picture.has_value(), c.shown);
-    if (picture) EXPECT_EQ(picture->filename(), c.name);
+    if (picture) {
+      EXPECT_EQ(picture->filename(), c.name);
+    }
     EXPECT_EQ(fs::exists(dir / c.name), c.remaining);
   }
 }
