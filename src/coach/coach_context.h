@@ -21,6 +21,8 @@
 
 namespace huddle {
 
+struct Session;
+
 struct CoachContext {
   Game& game;
   TeamSlots& slots;
@@ -38,6 +40,10 @@ struct CoachContext {
     return {slots, tables, league.LeagueRules, game, refill, situation, dice};
   }
 };
+
+// The coach's context on a session: its game, slots, tables, league, coach situation, dice and
+// hooks.
+CoachContext SessionCoachContext(Session& session, AutofillState refill = {});
 
 namespace coach {
 

@@ -651,6 +651,25 @@ struct Game {
   // A state code the box file and the network update carry through a game (0..255); the pass
   // narration tests it.
   int32_t GameStateCode = 0;
+
+  // ---- Between-play driver and call processing ----------------------------------------------
+  // "Y": the computer calls every scrimmage offence (defence), whatever the controllers say.
+  std::string ComputerBothOffenses = "N";
+  std::string ComputerBothDefenses = "N";
+  // The offence's options as it called them, copied before the defence calls (the defence's use
+  // of the shared option controls must not change the offence's call).
+  std::array<int32_t, 6> SavedPassBlockFlags{};
+  std::array<int32_t, 3> SavedSplitWideBackFlags{};
+  std::array<int32_t, 3> SavedSplitWideTightEndFlags{};
+  // The lines of the awaited call's list (the game window's key list) and its columns.
+  std::vector<std::string> CallList;
+  int32_t CallListColumns = 1;
+  int32_t KeyCodeCount = 0;           // keystrokes typed so far of a two-key play code
+  int32_t ShownDefenseFormation = 0;  // the defence's formation before the computer's call for it
+  std::string DriverRunning = "N";    // "Y" while the between-play driver runs
+  // The extra-point kick: the defender who blocked it (defensive roster index; his last name is
+  // KickBlockerName).
+  int32_t KickRusher = 0;
 };
 
 }  // namespace huddle

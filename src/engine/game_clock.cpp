@@ -548,10 +548,8 @@ void ClockRun::TimeoutMessages() {
 }
 
 void ClockRun::EndZoom() {
-  const std::string& threshold = g_.ZoomThreshold;
-  int32_t seconds = 0;
-  const auto parsed = std::from_chars(threshold.data(), threshold.data() + threshold.size(), seconds);
-  if (threshold == "N" || parsed.ec != std::errc{} || g_.GameClock > seconds) return;
+  const std::optional<int32_t> seconds = ZoomThresholdSeconds(g_.ZoomThreshold);
+  if (!seconds || g_.GameClock > *seconds) return;
   g_.SideController = g_.SavedSideControl;
   g_.CurrentPbpSpeed = g_.PbpSpeed;
   g_.QuickPlayMode = "N";
@@ -618,6 +616,13 @@ std::string LoggedClockText(int32_t seconds) {
 
 void RunOffClock(Session& session) {
   ClockRun(session).Run();
+}
+
+std::optional<int32_t> ZoomThresholdSeconds(const std::string& threshold) {
+  int32_t seconds = 0;
+  const auto parsed = std::from_chars(threshold.data(), threshold.data() + threshold.size(), seconds);
+  if (threshold == "N" || parsed.ec != std::errc{}) return std::nullopt;
+  return seconds;
 }
 
 }  // namespace huddle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace huddle {
@@ -25,6 +26,9 @@ double ClockPaceFactor(Session& session);
 // Seconds left in regulation: the quarters still to come and the current one; from the fourth
 // quarter on just the quarter's clock.
 int32_t RegulationSecondsLeft(int32_t quarter, int32_t quarterClock, int32_t quarterMinutes);
+
+// The seconds of GameClock a zoom runs down to: nothing for "N" or a text that is no number.
+std::optional<int32_t> ZoomThresholdSeconds(const std::string& threshold);
 
 // The play log's clock column after the clock ran: the clock text right-aligned in 5 (" 2:05").
 std::string LoggedClockText(int32_t seconds);

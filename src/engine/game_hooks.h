@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/ticker.h"
@@ -8,6 +11,15 @@ namespace huddle {
 
 struct Game;
 struct Session;
+
+// The call box's controls as the between-play driver sets them before a call.
+struct CallControls {
+  bool OptionsEnabled = true;        // the split-wide, shotgun and special-formation controls
+  bool PlatoonListsEnabled = true;   // the offensive and defensive formation lists
+  bool DefenseFrameShown = false;    // the defence's call frame
+  int32_t OffensePlatoonEntry = -1;  // entry of the offensive formation list to select; -1 none
+  int32_t DefensePlatoonEntry = -1;
+};
 
 // Every point where the engine shows or asks something (penalty decisions, challenges, the coin
 // toss, messages, redraws, narration, sounds, checkpoint saves, network sends) goes through this
@@ -102,6 +114,40 @@ class GameHooks {
   virtual void SendGameDone() = 0;
   virtual void ShowGameOver() = 0;
   virtual void ReportGameEndFailure(const std::string& step, const std::string& detail) = 0;
+
+  // Between-play driver: the chat menu disabled outside a two-computer game, the turn light
+  // shown or hidden, the call list (the key list) moved out of sight.
+  virtual void DisableChatMenu() = 0;
+  virtual void ShowTurnLight(bool visible) = 0;
+  virtual void MoveCallListAway() = 0;
+  // Before each call: the offence's pace caption in its colour (0xBBGGRR), the play clock, the
+  // play options (emptied, refilled for an offensive call) and the call controls.
+  virtual void ShowPaceLabel(const std::string& caption, uint32_t color) = 0;
+  virtual void StartPlayClock() = 0;
+  virtual void SetCallControls(const CallControls& controls) = 0;
+  // An offensive call: the play-option list shown; the quarterback's photo (none: the picture is
+  // emptied and hidden).
+  virtual void ShowPlayOptionList() = 0;
+  virtual void ShowQuarterbackPhoto(const std::optional<std::filesystem::path>& photo) = 0;
+  // The call box of Game::PlayPhase with the lines of Game::CallList (for an offensive call also
+  // the special formations, Game::SpecialFormation selected).
+  virtual void OpenCallBox(const Game& game) = 0;
+  // Game end: the game window hidden.
+  virtual void HideGameWindow() = 0;
+  // Two-computer game: the host sends the awaited call's box to the peer; both computers decide
+  // whose turn it is; the joining computer sends its defensive or special-teams call to the host
+  // under the current PlayPhase, which it then empties until the host answers.
+  virtual void SendPlaybox() = 0;
+  virtual void SetInternetTurn() = 0;
+  virtual void SendDefenseCall(Game& game) = 0;
+  virtual void SendSpecialTeamsCall(Game& game) = 0;
+  // Call processing: whether the cover over the call boxes is up (a call made under it is
+  // ignored); the three call frames hidden; the cover shown over the info panel with a caption.
+  virtual bool CallCovered() = 0;
+  virtual void HideCallFrames() = 0;
+  virtual void ShowCallCover(const std::string& caption) = 0;
+  // After a computer call made for a human side: the call list takes the keyboard focus.
+  virtual void FocusCallList() = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
@@ -145,6 +191,24 @@ class QuietHooks : public GameHooks {
   void SendGameDone() override {}
   void ShowGameOver() override {}
   void ReportGameEndFailure(const std::string&, const std::string&) override {}
+  void DisableChatMenu() override {}
+  void ShowTurnLight(bool) override {}
+  void MoveCallListAway() override {}
+  void ShowPaceLabel(const std::string&, uint32_t) override {}
+  void StartPlayClock() override {}
+  void SetCallControls(const CallControls&) override {}
+  void ShowPlayOptionList() override {}
+  void ShowQuarterbackPhoto(const std::optional<std::filesystem::path>&) override {}
+  void OpenCallBox(const Game&) override {}
+  void HideGameWindow() override {}
+  void SendPlaybox() override {}
+  void SetInternetTurn() override {}
+  void SendDefenseCall(Game&) override {}
+  void SendSpecialTeamsCall(Game&) override {}
+  bool CallCovered() override { return false; }
+  void HideCallFrames() override {}
+  void ShowCallCover(const std::string&) override {}
+  void FocusCallList() override {}
 };
 
 }  // namespace huddle

@@ -15,6 +15,7 @@
 #include "engine/kicking.h"
 #include "engine/pass_result.h"
 #include "engine/pass_yardage.h"
+#include "engine/play_log_text.h"
 #include "engine/presnap.h"
 #include "engine/run_formulas.h"
 #include "league/parks.h"
@@ -313,10 +314,6 @@ BoardPrecipitation PrecipitationOfPosition(int position, double field, Dice& dic
       break;
   }
   return w;
-}
-
-std::string SignedNumber(int32_t value) {
-  return (value < 0 ? "" : " ") + std::to_string(value);
 }
 
 // ---- Window life ------------------------------------------------------------------------------

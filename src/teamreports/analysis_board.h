@@ -144,10 +144,6 @@ struct BoardPrecipitation {
 // selection) keeps `field`.
 BoardPrecipitation PrecipitationOfPosition(int position, double field, Dice& dice);
 
-// ---- Lines ------------------------------------------------------------------------------------
-// A number as the board writes a figure with room for its sign: a leading blank when not negative.
-std::string SignedNumber(int32_t value);
-
 // ---- Window life ---------------------------------------------------------------------------------
 // Once per program run, when the window is first made: empties both team slots' players and
 // statistics and sets the down and to-go lists.

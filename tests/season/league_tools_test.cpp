@@ -25,6 +25,7 @@
 #include "league/vocabulary.h"
 #include "offseason/agents.h"
 #include "season/schedule_editor.h"
+#include "support/demo_league_copy.h"
 #include "support/folder_contents.h"
 #include "support/temp_dir.h"
 
@@ -33,28 +34,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LeagueTools : public testing::Test {
+class LeagueTools : public test::DemoLeagueCopy {
  protected:
-  static void SetUpTestSuite() {
-    made_ = new test::TempDir();
-    fs::create_directories(*made_ / "program");
-    demo::MakeDemoLeague(*made_ / "league", *made_ / "program");
-  }
-  static void TearDownTestSuite() {
-    delete made_;
-    made_ = nullptr;
-  }
-
   // Each test works on its own copy; the session keeps the first `teams` teams of the league.
   LeagueTools() {
-    fs::copy(made_->Path(), dir.Path(), fs::copy_options::recursive);
-    s.setup.ProgramFolder = dir / "program";
-    s.setup.LeagueFolder = dir / "league";
-    LoadEraTable(s.tables, s.setup.ProgramFolder);
-    BuildVocabulary(s.tables);
-    LoadCityNames(s.setup.LeagueFolder, s.league);
-    LoadRulesFiles(s.setup.LeagueFolder, demo::kDemoSeason, s.league);
-    teams = ScheduleTeamsByLocation(s.league);
     for (size_t k = 3; k < teams.size(); ++k) s.league.CityNames[static_cast<size_t>(teams[k])].clear();
     teams.resize(3);
   }
@@ -78,14 +61,7 @@ class LeagueTools : public testing::Test {
   void WriteFile(const std::string& name, size_t bytes) const {
     std::ofstream(League() / name, std::ios::binary) << std::string(bytes, 'x');
   }
-
-  static test::TempDir* made_;
-  test::TempDir dir;
-  Session s;
-  std::vector<int> teams;
 };
-
-test::TempDir* LeagueTools::made_ = nullptr;
 
 // ---- Statistics ----------------------------------------------------------------------------
 

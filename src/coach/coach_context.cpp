@@ -1,0 +1,11 @@
+#include "coach/coach_context.h"
+
+#include "common/session.h"
+
+namespace huddle {
+
+CoachContext SessionCoachContext(Session& s, AutofillState refill) {
+  return {s.game, s.slots, s.tables, s.league, s.coachSituation, *s.dice, *s.hooks, refill};
+}
+
+}  // namespace huddle

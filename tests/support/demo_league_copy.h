@@ -1,0 +1,52 @@
+#pragma once
+
+// For core tests that need a whole league: the demo league is generated once per test suite, and
+// each test gets its own copy with a session whose folders point at it and whose era table,
+// vocabulary, city list and rules are loaded. Executables using it link huddle_demo.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "common/session.h"
+#include "demo_league/demo_league.h"
+#include "league/era_table.h"
+#include "league/league_list.h"
+#include "league/rules_file.h"
+#include "league/vocabulary.h"
+#include "season/schedule_editor.h"
+#include "support/temp_dir.h"
+
+namespace huddle::test {
+
+class DemoLeagueCopy : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    made_ = new TempDir();
+    std::filesystem::create_directories(*made_ / "program");
+    demo::MakeDemoLeague(*made_ / "league", *made_ / "program");
+  }
+  static void TearDownTestSuite() {
+    delete made_;
+    made_ = nullptr;
+  }
+
+  DemoLeagueCopy() {
+    std::filesystem::copy(made_->Path(), dir.Path(), std::filesystem::copy_options::recursive);
+    s.setup.ProgramFolder = dir / "program";
+    s.setup.LeagueFolder = dir / "league";
+    LoadEraTable(s.tables, s.setup.ProgramFolder);
+    BuildVocabulary(s.tables);
+    LoadCityNames(s.setup.LeagueFolder, s.league);
+    LoadRulesFiles(s.setup.LeagueFolder, demo::kDemoSeason, s.league);
+    teams = ScheduleTeamsByLocation(s.league);
+  }
+
+  inline static TempDir* made_ = nullptr;
+  TempDir dir;
+  Session s;
+  std::vector<int> teams;  // the league's team locations in order
+};
+
+}  // namespace huddle::test
