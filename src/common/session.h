@@ -16,6 +16,7 @@
 #include "league/setup.h"
 #include "league/tables.h"
 #include "league/team_slots.h"
+#include "narration/play_description.h"
 #include "season/report_state.h"
 #include "stats/leaders/report_scope.h"
 
@@ -52,10 +53,11 @@ struct Session {
   BoxFileWriter* boxFileWriter = nullptr;
   // "Y" while a developer tool plays games en masse: game films are not written.
   std::string MassAutoplayRunning = "N";
-  // The narration of every resolved play; a stand-in that writes no lines until the narration
-  // supplies its own.
+  // The narration of every resolved play: the play told in lines. The stand-in (no lines) stays
+  // for callers that want the play's facts without its telling.
   StandInNarrator standInNarrator;
-  PlayNarrator* narrator = &standInNarrator;
+  PlayByPlayNarrator playByPlay;
+  PlayNarrator* narrator = &playByPlay;
   // The overturn of a challenged ruling (the replay-challenge window's); none: a challengeable
   // ruling is settled as not challenged.
   ChallengeRuling* challengeRuling = nullptr;

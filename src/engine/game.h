@@ -359,9 +359,24 @@ struct Game {
   int32_t ReplacedSlot = 0;    // formation slot left empty by the last player taken off
   int32_t PlayerReturned = 0;  // 1 when a sidelined player came back on this play
   std::string GameInjuryList;  // this game's injuries for the box score
-  // Narration lines of the current play, 1..PbpLineCount (element 0 unused).
+  // Narration lines of the current play, 1..PbpLineCount (element 0 unused; at most 100 lines,
+  // narration/narration_lines.h). Their sounds and ball spots are LineSound, LineBallSpot and
+  // LineBallInAir (below, with the scrimmage driver that clears them).
   std::vector<std::string> PbpLines{""};
   int32_t PbpLineCount = 0;
+
+  // ---- Narration -------------------------------------------------------------------------
+  // Names the narration sets for every play (right-trimmed unless said); BallCarrierName,
+  // PasserName, KickerName, QuarterbackName, BlockerName, BlockingBackName and
+  // CurrentOffensePosition are kept with the blocks that read them.
+  std::string OffenseCoachName;  // the offence's coach, or "the <nickname> coach"
+  std::string HolderName;        // the holder's last name, untrimmed
+  std::string SnapperName;
+  std::string PunterName;
+  std::string FirstSlotName;  // the player in offensive formation slot 1
+  // "Y" when the narration told the ball carrier down where he fell: a fumble on the play then
+  // has no return.
+  std::string NoFumbleReturn = "N";
 
   // ---- Pre-snap set-up and coverage ------------------------------------------------------
   std::array<int32_t, 3> SplitWideTightEndFlag{};  // by option 1..2: 1 when the tight end is split wide

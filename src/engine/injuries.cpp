@@ -86,12 +86,6 @@ uint8_t ToByte(int32_t v) {
 
 }  // namespace
 
-void AddNarrationLine(Game& g, std::string line) {
-  ++g.PbpLineCount;
-  if (g.PbpLines.size() <= static_cast<size_t>(g.PbpLineCount)) g.PbpLines.resize(g.PbpLineCount + 1);
-  g.PbpLines[g.PbpLineCount] = std::move(line);
-}
-
 void ReplaceInjuredPlayer(Game& g, TeamSlots& slots, GameHooks& hooks, const LineupRefill& refill) {
   const int side = g.TeamSlot;
   const int player = g.PlayerCursor;

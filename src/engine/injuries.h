@@ -16,6 +16,8 @@
 #include <functional>
 #include <string>
 
+#include "narration/narration_lines.h"
+
 namespace huddle {
 
 struct Game;
@@ -32,8 +34,7 @@ struct Session;
 // The session's refill: the lineup autofill of the side with the session's context.
 LineupRefill SessionLineupRefill(Session& session);
 
-// Appends one narration line to the current play (PbpLines, PbpLineCount).
-void AddNarrationLine(Game& game, std::string line);
+// The narration lines these routines append go through the one append rule (AddNarrationLine).
 
 // Takes player game.PlayerCursor of side game.TeamSlot out of every formation (and, unless he is
 // only resting, out of his special-team roles), records his injury length, refills the side's
