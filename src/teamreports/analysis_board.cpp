@@ -315,10 +315,6 @@ BoardPrecipitation PrecipitationOfPosition(int position, double field, Dice& dic
   return w;
 }
 
-std::string SignedNumber(int32_t value) {
-  return (value < 0 ? "" : " ") + std::to_string(value);
-}
-
 // ---- Window life ------------------------------------------------------------------------------
 
 void FirstLoadBoard(Session& s, AnalysisBoard& b) {

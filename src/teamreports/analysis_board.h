@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/play_log_text.h"
+
 namespace huddle {
 
 struct Session;
@@ -145,8 +147,7 @@ struct BoardPrecipitation {
 BoardPrecipitation PrecipitationOfPosition(int position, double field, Dice& dice);
 
 // ---- Lines ------------------------------------------------------------------------------------
-// A number as the board writes a figure with room for its sign: a leading blank when not negative.
-std::string SignedNumber(int32_t value);
+// The board writes a figure with room for its sign through SignedNumber (engine/play_log_text.h).
 
 // ---- Window life ---------------------------------------------------------------------------------
 // Once per program run, when the window is first made: empties both team slots' players and
