@@ -58,6 +58,9 @@ struct Session {
   StandInNarrator standInNarrator;
   PlayByPlayNarrator playByPlay;
   PlayNarrator* narrator = &playByPlay;
+  // 1 once a pass was told as underthrown; it stays set while the program runs (every later near
+  // catch of an incompletion is then told as an errant throw), so no game start clears it.
+  int32_t UnderthrownSaid = 0;
   // The overturn of a challenged ruling (the replay-challenge window's); none: a challengeable
   // ruling is settled as not challenged.
   ChallengeRuling* challengeRuling = nullptr;

@@ -377,6 +377,19 @@ struct Game {
   // "Y" when the narration told the ball carrier down where he fell: a fumble on the play then
   // has no return.
   std::string NoFumbleReturn = "N";
+  // The pass being told, set at the start of every pass (ErrantThrowSaid and HighThrowSaid are
+  // kept with the result above).
+  std::string GreatCatchKind;  // "", "DIVE", "LEAP" or "GREATCATCH"
+  int32_t CoverageSaid = 0;    // 1 once the open or covered line was told
+  int32_t BobbleSaid = 0;
+  int32_t WrestledSaid = 0;
+  int32_t HitSaid = 0;         // 1 once a "drilled by" line was told
+  std::string RouteWord;       // the route as the throw line says it
+  int32_t ReceiverCoverageLevel = 0;  // 0 no remark, 1 open, 2 covered, 3 double covered
+  std::string PraisePass = "N";
+  std::string ThrowLine;               // the passer's name with a verb, "he throws", "screen pass"
+  std::string ReceiverUnnamed = "N";  // "Y" while the lines have not named the target
+  int32_t DifficultCatch = 0;
 
   // ---- Pre-snap set-up and coverage ------------------------------------------------------
   std::array<int32_t, 3> SplitWideTightEndFlag{};  // by option 1..2: 1 when the tight end is split wide

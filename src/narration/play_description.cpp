@@ -492,9 +492,7 @@ class Builder {
         TellRun(t_);
         break;
       case 2:
-        // Until the pass is told, the ladder's second receiver (a fact the statistics count) is
-        // drawn here.
-        if (g_.PassRoute == "LADDER") DrawLadderReceiver(s_);
+        TellPass(t_);
         if (Whistle() && (g_.PassResult == "X" || g_.PassResult == "I")) t_.Sound(8);
         break;
       case 3:

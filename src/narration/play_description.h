@@ -33,6 +33,16 @@ void DescribeTackle(Session& session);
 void DescribePlayEnd(Session& session);
 // The gain, loss, first down, touchdown or safety of a run or completed pass.
 void DescribePlayResult(Session& session);
+// The passing play from the snap to the tackle: drop-back, pressure, time to throw, scramble
+// (QBScrambled), the sack, the throw and the run after the catch. It decides the pass facts the
+// statistics read: LadderReceiver, BadPassCalled, BallDefenderName and on a carom the result.
+void DescribePass(Session& session);
+void DescribeDropBack(Session& session);
+void DescribeScramble(Session& session);
+// The throw and its outcome (catch, incompletion, interception, carom).
+void DescribeThrow(Session& session);
+void DescribeRunAfterCatch(Session& session);
+void DescribeInterceptionReturn(Session& session);
 // The try after a touchdown; a two-point play ends with TryCall "2YES" or "2NO".
 void DescribeTry(Session& session);
 // Wind, rain, snow and one-sided-score remarks of a drive's first play.

@@ -233,12 +233,14 @@ class RunTeller {
       Add(Roll(10) <= 3 ? carrier_ + " is running" : carrier_ + " is running with it!");
     } else if (g_.PlayCall == "SCRAMBLE") {
       t_.TakeBack();
+      TellDropBack(t_);
       if (OneIn(1000)) {
         Add(Phrase(45));
         Add("he's back up");
       }
       if (Roll(3) <= 2) Add(Phrase(27));
       if (OneIn(3)) Replace("good coverage downfield");
+      TellScramble(t_);
       Add(Phrase(50));
     } else if (g_.PlayCall == "QBKNEEL") {
       Replace(qb_ + " " + Phrase(51));

@@ -70,5 +70,11 @@ void TellPlayResult(Teller& t);
 void TellTry(Teller& t);
 void TellWeather(Teller& t);
 void TellWind(Teller& t);
+void TellPass(Teller& t);
+void TellDropBack(Teller& t);
+void TellScramble(Teller& t);
+void TellThrow(Teller& t);
+void TellRunAfterCatch(Teller& t);
+void TellInterceptionReturn(Teller& t);
 
 }  // namespace huddle::narration

@@ -23,8 +23,8 @@ void TellTry(Teller& t) {
     t.Add("");
   }
   if (!two) return;
-  // The two-point pass is told once the pass narration is built.
   if (g.PlayKind == 1) TellRun(t);
+  if (g.PlayKind == 2) TellPass(t);
   const bool made = g.YardsGained >= 2;
   if (made) g.Touchdown = "Y";
   t.Add(t.Phrase(made ? 100 : 101));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,7 @@ TEST(BuildPlayDescription, TwoBlitzers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first);
     LeadIn f;
+    f.ScriptThenRandom();  // the pass itself is told with seeded draws after the lead-in
     f.game().PlayKind = 2;
     f.game().PassResult = "X";
     f.game().BlitzerCount = 2;
@@ -192,10 +194,11 @@ TEST(BuildPlayDescription, TwoBlitzers) {
     BuildPlayDescription(*f.session);
     Lines expected{"1st and 10"};
     expected.insert(expected.end(), c.blitz.begin(), c.blitz.end());
-    EXPECT_EQ(f.Lines(), expected);
+    const Lines lines = f.Lines();
+    ASSERT_GT(lines.size(), expected.size());
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
     EXPECT_EQ(f.game().LineSound[static_cast<size_t>(f.game().PbpLineCount)], 8)
         << "the incomplete pass's whistle";
-    EXPECT_EQ(f.dice->Remaining(), 0u);
   }
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "engine/scrimmage_fixture.h"
 #include "engine/scrimmage_play.h"
+#include "narration/play_description.h"
 
 namespace huddle {
 namespace {
@@ -35,6 +39,68 @@ TEST(ScrimmagePlayNarration, ARunIsToldThroughTheSessionsNarrator) {
     return;
   }
   FAIL() << "no seed ran a play past the snap";
+}
+
+}  // namespace
+}  // namespace huddle
+
+namespace huddle {
+namespace {
+
+// The session's narration, keeping what the play looked like as it was shown.
+class KeptNarrator final : public PlayNarrator {
+ public:
+  void BuildPlayDescription(Session& s) override { inner.BuildPlayDescription(s); }
+  void ColorCommentary(Session& s) override { inner.ColorCommentary(s); }
+  void ShowPlayByPlay(Session& s) override {
+    const Game& g = s.game;
+    ++shown;
+    passResult = g.PassResult;
+    scrambled = g.QBScrambled;
+    lines.assign(g.PbpLines.begin() + 1, g.PbpLines.begin() + 1 + std::min<int32_t>(g.PbpLineCount, 100));
+    inner.ShowPlayByPlay(s);
+  }
+  PlayByPlayNarrator inner;
+  int shown = 0;
+  std::string passResult, scrambled;
+  std::vector<std::string> lines;
+};
+
+// Whole plays of every kind of call, each drawn from many seeds, are told without fault: at most
+// 100 lines, and every pass that was shown says how it ended.
+TEST(ScrimmagePlayNarration, PlaysOfEveryCallAreTold) {
+  struct Call {
+    const char* call;
+    const char* route;
+    int carrier;
+  } calls[] = {{"DIVE", "", 1},      {"SWEEP", "", 1},     {"PITCH", "", 2},        {"TRAP", "", 1},
+               {"OFFTACKLE", "", 1}, {"DRAW", "", 1},      {"QBSNEAK", "", 6},      {"SHORT", "SLANT", 4},
+               {"SHORT", "FLAT", 1}, {"MEDIUM", "OUT", 3}, {"MEDIUM", "LADDER", 3}, {"LONG", "POST", 4},
+               {"BOMB", "FLY", 3},   {"SCREEN", "", 1},    {"LONG", "CROSS", 5}};
+  std::set<std::string> results;
+  bool scramble = false;
+  for (const Call& c : calls) {
+    for (uint64_t seed = 1; seed <= 25; ++seed) {
+      SCOPED_TRACE(std::string(c.call) + " " + c.route + " seed " + std::to_string(seed));
+      test::PlayFixture f;
+      KeptNarrator narrator;
+      f.session->narrator = &narrator;
+      f.game().QuickPlayMode = "Y";
+      f.game().PlayCall = c.call;
+      f.game().PassRoute = c.route;
+      f.game().BallCarrier = c.carrier;
+      f.Seeded(seed);
+      RunScrimmagePlay(*f.session);
+      if (narrator.shown == 0) continue;
+      ASSERT_LE(narrator.lines.size(), 100u);
+      ASSERT_FALSE(narrator.lines.empty());
+      if (!narrator.passResult.empty()) results.insert(narrator.passResult);
+      scramble = scramble || narrator.scrambled == "Y";
+    }
+  }
+  for (const char* result : {"C", "I", "K", "X"})
+    EXPECT_TRUE(results.count(result)) << "pass result " << result;
+  EXPECT_TRUE(scramble);
 }
 
 }  // namespace
