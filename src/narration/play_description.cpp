@@ -589,7 +589,7 @@ void PlayByPlayNarrator::BuildPlayDescription(Session& session) {
 }
 
 void PlayByPlayNarrator::ColorCommentary(Session& session) {
-  standIn_.ColorCommentary(session);
+  huddle::ColorCommentary(session);
 }
 
 void PlayByPlayNarrator::ShowPlayByPlay(Session& session) {

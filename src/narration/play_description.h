@@ -50,12 +50,17 @@ void DescribeWeather(Session& session);
 // The wind remark of a kick.
 void DescribeWind(Session& session);
 
+// Remarks after a run or pass, before its statistics: trick plays that stopped working,
+// rushing, receiving and passing milestones, sack and interception counts, a passer's bad day.
+// Nothing once more than 15 lines are written.
+void ColorCommentary(Session& session);
+
 // The wind speed a game's wind text stands for: the number it begins with ("5-15" 5, "40+" 40);
 // 0 for "Calm", "Dome" and an empty text.
 int32_t WindSpeedOf(std::string_view gameWind);
 
-// The session's narration of every play: the builder above; colour commentary and the show as
-// the stand-in does them until they are built.
+// The session's narration of every play: the builder and the colour commentary above; the show
+// as the stand-in does it until it is built.
 class PlayByPlayNarrator final : public PlayNarrator {
  public:
   void BuildPlayDescription(Session& session) override;

@@ -76,5 +76,6 @@ void TellScramble(Teller& t);
 void TellThrow(Teller& t);
 void TellRunAfterCatch(Teller& t);
 void TellInterceptionReturn(Teller& t);
+void TellColorCommentary(Teller& t);
 
 }  // namespace huddle::narration
