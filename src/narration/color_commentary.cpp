@@ -15,9 +15,9 @@ size_t Idx(int32_t v) {
 
 // Remarks on trick plays and milestones after a run or pass, before its statistics are counted
 // (the "this game" figures do not hold the play yet).
-class Commentary {
+class Commentary : Telling {
  public:
-  explicit Commentary(Teller& t) : t_(t), g_(t.g), s_(t.s) {}
+  using Telling::Telling;
 
   void Run() {
     if (g_.PbpLineCount > 15) return;
@@ -30,9 +30,6 @@ class Commentary {
   }
 
  private:
-  int32_t Roll(int32_t n) { return t_.Roll(n); }
-  bool OneIn(int32_t n) { return t_.OneIn(n); }
-  void Add(std::string line) { t_.Add(std::move(line)); }
   int32_t G() const { return g_.YardsGained; }
   bool Touchdown() const { return g_.Touchdown == "Y"; }
   const StatLine& Line(int set, int32_t side, int32_t player) const {
@@ -188,9 +185,6 @@ class Commentary {
     }
   }
 
-  Teller& t_;
-  Game& g_;
-  Session& s_;
   const StatLine empty_{};
 };
 

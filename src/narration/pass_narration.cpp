@@ -13,7 +13,6 @@ namespace huddle {
 namespace narration {
 namespace {
 
-using pass::Idx;
 using pass::PassBase;
 
 // ---- The snap to the throw ----

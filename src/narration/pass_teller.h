@@ -16,16 +16,11 @@ inline size_t Idx(int32_t v) {
 }
 
 // What the pass routines share: draws, lines, names and the passer's real season.
-class PassBase {
+class PassBase : public Telling {
  public:
-  explicit PassBase(Teller& t) : t_(t), g_(t.g), s_(t.s) {}
+  using Telling::Telling;
 
  protected:
-  int32_t Roll(int32_t n) { return t_.Roll(n); }
-  bool OneIn(int32_t n) { return t_.OneIn(n); }
-  void Add(std::string line) { t_.Add(std::move(line)); }
-  void Replace(std::string line) { t_.Replace(std::move(line)); }
-  std::string Phrase(int32_t slot) const { return t_.Phrase(slot); }
   std::string Trimmed(int32_t slot) const { return std::string(RTrim(t_.Phrase(slot))); }
   bool Call(std::initializer_list<std::string_view> calls) const { return IsOneOf(g_.PlayCall, calls); }
   int32_t Off() const { return g_.OffenseSide; }
@@ -37,10 +32,6 @@ class PassBase {
   const std::string& Passer() const { return g_.PasserName; }
   const std::string& Qb() const { return g_.QuarterbackName; }
   std::string Name(int32_t side, int32_t player) const { return t_.PlayByPlayName(side, player); }
-
-  Teller& t_;
-  Game& g_;
-  Session& s_;
 };
 
 }  // namespace huddle::narration::pass

@@ -33,9 +33,9 @@ std::string DownWord(int32_t down) {
 }
 
 // The description builder: names, phrases, lead-in, the play's own lines and the closing.
-class Builder {
+class Builder : Telling {
  public:
-  explicit Builder(Teller& t) : t_(t), g_(t.g), s_(t.s) {}
+  using Telling::Telling;
 
   void Run() {
     Names();
@@ -51,10 +51,6 @@ class Builder {
   }
 
  private:
-  int32_t Roll(int32_t n) { return t_.Roll(n); }
-  bool OneIn(int32_t n) { return t_.OneIn(n); }
-  void Add(std::string line) { t_.Add(std::move(line)); }
-  const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
   int32_t Off() const { return g_.OffenseSide; }
   int32_t Def() const { return g_.DefenseSide; }
   const TeamRecord& OffenseTeam() const { return s_.slots.SlotTeams[Idx(Off() == 2 ? 2 : 1)]; }
@@ -539,10 +535,6 @@ class Builder {
     Add(g_.OffenseCoachName + " is not pleased");
     Add(g_.QuarterbackName + " called the wrong play");
   }
-
-  Teller& t_;
-  Game& g_;
-  Session& s_;
 };
 
 }  // namespace

@@ -15,15 +15,11 @@ size_t Idx(int32_t v) {
 }
 
 // What the three closing routines share: the end spot and its yard line.
-class EndTeller {
+class EndTeller : public Telling {
  public:
-  explicit EndTeller(Teller& t) : t_(t), g_(t.g), s_(t.s) {}
+  using Telling::Telling;
 
  protected:
-  int32_t Roll(int32_t n) { return t_.Roll(n); }
-  bool OneIn(int32_t n) { return t_.OneIn(n); }
-  void Add(std::string line) { t_.Add(std::move(line)); }
-  const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
   int32_t G() const { return g_.YardsGained; }
   // The end spot counted from the defence's goal, and its yard line.
   int32_t EndSpot() const { return g_.YardsToGoal - G(); }
@@ -33,10 +29,6 @@ class EndTeller {
   }
   bool RunOrPass() const { return g_.PlayKind == 1 || g_.PlayKind == 2; }
   const std::string& T() const { return g_.TacklerName; }
-
-  Teller& t_;
-  Game& g_;
-  Session& s_;
 };
 
 class TackleTeller : EndTeller {

@@ -20,9 +20,9 @@ size_t Idx(int32_t v) {
 enum class HandOff { Gives, Hands, WithHandOff, HandOffTo, Slot42, Slot43, Slot44 };
 
 // The running play: the opening line, the play as called, the lead blocker, the run and the tackle.
-class RunTeller {
+class RunTeller : Telling {
  public:
-  explicit RunTeller(Teller& t) : t_(t), g_(t.g), s_(t.s) {}
+  using Telling::Telling;
 
   void Run() {
     Names();
@@ -43,11 +43,6 @@ class RunTeller {
   }
 
  private:
-  int32_t Roll(int32_t n) { return t_.Roll(n); }
-  bool OneIn(int32_t n) { return t_.OneIn(n); }
-  void Add(std::string line) { t_.Add(std::move(line)); }
-  void Replace(std::string line) { t_.Replace(std::move(line)); }
-  const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
   int32_t Off() const { return g_.OffenseSide; }
   int32_t G() const { return g_.YardsGained; }
   bool Call(std::initializer_list<std::string_view> calls) const { return IsOneOf(g_.PlayCall, calls); }
@@ -908,9 +903,6 @@ class RunTeller {
     if (!Touchdown()) TellTackle(t_);
   }
 
-  Teller& t_;
-  Game& g_;
-  Session& s_;
   std::string qb_;
   std::string carrier_;
   std::string d_;

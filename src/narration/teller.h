@@ -56,6 +56,29 @@ class Teller {
   int32_t DefenseInSlot(int32_t slot) const;
 };
 
+// An index from a value that may be negative (0 then).
+inline size_t Idx(int32_t v) {
+  return v < 0 ? 0 : static_cast<size_t>(v);
+}
+
+// The base of every telling routine: its teller, the game and session, and the shorthand of its
+// draws and lines.
+class Telling {
+ public:
+  explicit Telling(Teller& t) : t_(t), g_(t.g), s_(t.s) {}
+
+ protected:
+  int32_t Roll(int32_t n) { return t_.Roll(n); }
+  bool OneIn(int32_t n) { return t_.OneIn(n); }
+  void Add(std::string line) { t_.Add(std::move(line)); }
+  void Replace(std::string line) { t_.Replace(std::move(line)); }
+  const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
+
+  Teller& t_;
+  Game& g_;
+  Session& s_;
+};
+
 // A number as the lines write it: no leading blank.
 std::string Num(int32_t value);
 

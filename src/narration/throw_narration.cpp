@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -11,7 +12,6 @@ namespace huddle {
 namespace narration {
 namespace {
 
-using pass::Idx;
 using pass::PassBase;
 
 // The throw and the whole outcome of a pass that was not a sack.
