@@ -18,6 +18,7 @@
 #include "league/setup.h"
 #include "league/tables.h"
 #include "league/team_slots.h"
+#include "narration/play_description.h"
 #include "season/report_state.h"
 #include "stats/leaders/report_scope.h"
 
@@ -58,10 +59,14 @@ struct Session {
   BoxFileWriter* boxFileWriter = &leagueBoxFileWriter;
   // "Y" while a developer tool plays games en masse: game films are not written.
   std::string MassAutoplayRunning = "N";
-  // The narration of every resolved play; a stand-in that writes no lines until the narration
-  // supplies its own.
+  // The narration of every resolved play: the play told in lines. The stand-in (no lines) stays
+  // for callers that want the play's facts without its telling.
   StandInNarrator standInNarrator;
-  PlayNarrator* narrator = &standInNarrator;
+  PlayByPlayNarrator playByPlay;
+  PlayNarrator* narrator = &playByPlay;
+  // 1 once a pass was told as underthrown; it stays set while the program runs (every later near
+  // catch of an incompletion is then told as an errant throw), so no game start clears it.
+  int32_t UnderthrownSaid = 0;
   // The overturn of a challenged ruling (the replay-challenge window's); none: a challengeable
   // ruling is settled as not challenged.
   ChallengeRuling* challengeRuling = nullptr;

@@ -17,6 +17,10 @@ std::string ClockText(int32_t seconds) {
   return text;
 }
 
+std::string ClockLabelText(int32_t seconds) {
+  return std::string(Trim(ClockText(seconds)));
+}
+
 std::string DownDistanceText(int32_t down, int32_t yardsToGo) {
   return fmt::format("{}{:>3}", down, yardsToGo);
 }

@@ -73,6 +73,8 @@ struct PlayLogLine {
 // The clock as the game shows it: "12:34", "2:05 " (a four-character text gets one trailing space).
 // A clock run below zero reads "0:00 ".
 std::string ClockText(int32_t seconds);
+// The game window's clock label: the same clock without its trailing blank ("2:05", "0:07").
+std::string ClockLabelText(int32_t seconds);
 
 // The play log's down-and-distance field: the down digit and the yards to go right-aligned in 3.
 std::string DownDistanceText(int32_t down, int32_t yardsToGo);

@@ -90,18 +90,8 @@ class Resolution {
 
   void Append(std::string line) { AddNarrationLine(g_, std::move(line)); }
   // Overwrites the current line (the last appended).
-  void Replace(std::string line) {
-    if (g_.PbpLineCount < 1) {
-      Append(std::move(line));
-      return;
-    }
-    if (g_.PbpLines.size() <= static_cast<size_t>(g_.PbpLineCount)) g_.PbpLines.resize(g_.PbpLineCount + 1);
-    g_.PbpLines[static_cast<size_t>(g_.PbpLineCount)] = std::move(line);
-  }
-  std::string& Current() {
-    if (g_.PbpLineCount < 1) Append("");
-    return g_.PbpLines[static_cast<size_t>(g_.PbpLineCount)];
-  }
+  void Replace(std::string line) { ReplaceNarrationLine(g_, std::move(line)); }
+  const std::string& Current() const { return CurrentNarrationLine(g_); }
 
   // ---- Who gets the ball ----
 
@@ -216,7 +206,8 @@ class Resolution {
   // ---- How far, and does it score ----
 
   void HowFar() {
-    g_.FumbleReturnYards = FumbleReturnYardage(c_);
+    // The narration may have told the ball as dead where it fell: then there is no return.
+    g_.FumbleReturnYards = g_.NoFumbleReturn == "Y" ? 0 : FumbleReturnYardage(c_);
     if (WithDefense()) {
       const int32_t w =
           g_.KickDistance + g_.ReturnYards + g_.YardsGained - g_.YardsToGoal - g_.FumbleReturnYards + 100;
@@ -463,7 +454,7 @@ class Resolution {
           default:
             Replace("recovered by " + name);
         }
-        Current() += " for " + City(g_.DefenseSide);
+        Replace(Current() + " for " + City(g_.DefenseSide));
       }
     }
     if (g_.PitchFumbled == "Y") Replace(name + " caught the pitch!");

@@ -355,9 +355,37 @@ struct Game {
   int32_t ReplacedSlot = 0;    // formation slot left empty by the last player taken off
   int32_t PlayerReturned = 0;  // 1 when a sidelined player came back on this play
   std::string GameInjuryList;  // this game's injuries for the box score
-  // Narration lines of the current play, 1..PbpLineCount (element 0 unused).
+  // Narration lines of the current play, 1..PbpLineCount (element 0 unused; at most 100 lines,
+  // narration/narration_lines.h). Their sounds and ball spots are LineSound, LineBallSpot and
+  // LineBallInAir (below, with the scrimmage driver that clears them).
   std::vector<std::string> PbpLines{""};
   int32_t PbpLineCount = 0;
+
+  // ---- Narration -------------------------------------------------------------------------
+  // Names the narration sets for every play (right-trimmed unless said); BallCarrierName,
+  // PasserName, KickerName, QuarterbackName, BlockerName, BlockingBackName and
+  // CurrentOffensePosition are kept with the blocks that read them.
+  std::string OffenseCoachName;  // the offence's coach, or "the <nickname> coach"
+  std::string HolderName;        // the holder's last name, untrimmed
+  std::string SnapperName;
+  std::string PunterName;
+  std::string FirstSlotName;  // the player in offensive formation slot 1
+  // "Y" when the narration told the ball carrier down where he fell: a fumble on the play then
+  // has no return.
+  std::string NoFumbleReturn = "N";
+  // The pass being told, set at the start of every pass (ErrantThrowSaid and HighThrowSaid are
+  // kept with the result above).
+  std::string GreatCatchKind;  // "", "DIVE", "LEAP" or "GREATCATCH"
+  int32_t CoverageSaid = 0;    // 1 once the open or covered line was told
+  int32_t BobbleSaid = 0;
+  int32_t WrestledSaid = 0;
+  int32_t HitSaid = 0;         // 1 once a "drilled by" line was told
+  std::string RouteWord;       // the route as the throw line says it
+  int32_t ReceiverCoverageLevel = 0;  // 0 no remark, 1 open, 2 covered, 3 double covered
+  std::string PraisePass = "N";
+  std::string ThrowLine;               // the passer's name with a verb, "he throws", "screen pass"
+  std::string ReceiverUnnamed = "N";  // "Y" while the lines have not named the target
+  int32_t DifficultCatch = 0;
 
   // ---- Pre-snap set-up and coverage ------------------------------------------------------
   std::array<int32_t, 3> SplitWideTightEndFlag{};  // by option 1..2: 1 when the tight end is split wide

@@ -85,12 +85,6 @@ bool SpecialistHurt(const TeamSlots& slots, const Game& g, int side,
   return false;
 }
 
-void AddNarrationLine(Game& g, std::string line) {
-  ++g.PbpLineCount;
-  if (g.PbpLines.size() <= static_cast<size_t>(g.PbpLineCount)) g.PbpLines.resize(g.PbpLineCount + 1);
-  g.PbpLines[g.PbpLineCount] = std::move(line);
-}
-
 void ReplaceInjuredPlayer(Game& g, TeamSlots& slots, GameHooks& hooks, const LineupRefill& refill) {
   const int side = g.TeamSlot;
   const int player = g.PlayerCursor;

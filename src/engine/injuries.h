@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "narration/narration_lines.h"
+
 namespace huddle {
 
 struct Game;
@@ -39,8 +41,7 @@ LineupRefill SessionLineupRefill(Session& session);
 bool SpecialistHurt(const TeamSlots& slots, const Game& game, int side,
                     std::initializer_list<std::string_view> codes);
 
-// Appends one narration line to the current play (PbpLines, PbpLineCount).
-void AddNarrationLine(Game& game, std::string line);
+// The narration lines these routines append go through the one append rule (AddNarrationLine).
 
 // Takes player game.PlayerCursor of side game.TeamSlot out of every formation (and, unless he is
 // only resting, out of his special-team roles), records his injury length, refills the side's

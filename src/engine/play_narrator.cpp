@@ -42,8 +42,8 @@ void DrawPhrases(Session& s) {
   g.FirstDownPhrase = g.DrawnPhrases[160];
 }
 
-// The hook-and-lateral's second receiver: a formation slot 1..5 drawn until it holds a player
-// other than the catcher.
+}  // namespace
+
 void DrawLadderReceiver(Session& s) {
   Game& g = s.game;
   auto taker = [&](int32_t slot) {
@@ -62,8 +62,6 @@ void DrawLadderReceiver(Session& s) {
     }
   }
 }
-
-}  // namespace
 
 void StandInNarrator::BuildPlayDescription(Session& s) {
   Game& g = s.game;

@@ -27,6 +27,11 @@ class PlayNarrator {
 // formation where that slot is hard to hit falls back to the first slot that qualifies.
 inline constexpr int32_t kMaxLadderDraws = 1000;
 
+// The hook-and-lateral's second receiver: formation slots 1..5 drawn (RollDice(5)) until one holds
+// a player other than the catcher, at most kMaxLadderDraws times, then the first such slot; 0 and
+// no draw when there is none. Leaves it in LadderReceiver.
+void DrawLadderReceiver(Session& session);
+
 // Narration without lines, until the narration of every play is built: it sets the names and
 // phrases the engine reads, draws the ladder's second receiver (a fact the statistics count), and
 // keeps the film entry and the play history as the show does. It writes no lines and decides no

@@ -113,6 +113,7 @@ void ResetPlayState(Game& g) {
   g.ErrantThrowSaid = 0;
   g.HighThrowSaid = 0;
   g.LeapIntoStands = 0;
+  g.NoFumbleReturn = "N";
 }
 
 void SetDefaultFormations(Game& g, int32_t baseOffenseFormation, int32_t baseDefenseFormation) {

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/play_log_text.h"
+
 namespace huddle {
 
 struct Session;

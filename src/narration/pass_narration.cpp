@@ -1,0 +1,868 @@
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "narration/pass_teller.h"
+#include "narration/play_description.h"
+#include "narration/teller.h"
+
+namespace huddle {
+
+namespace narration {
+namespace {
+
+using pass::PassBase;
+
+// ---- The snap to the throw ----
+
+class PassDriver : PassBase {
+ public:
+  using PassBase::PassBase;
+
+  void Run() {
+    g_.GreatCatchKind.clear();
+    g_.CoverageSaid = g_.BobbleSaid = g_.WrestledSaid = g_.HitSaid = 0;
+    g_.ErrantThrowSaid = g_.HighThrowSaid = 0;
+    if (g_.PassRoute == "LADDER") {
+      DrawLadderReceiver(s_);
+      // With nobody else in the first five slots the target keeps the ball.
+      if (g_.LadderReceiver == 0) g_.LadderReceiver = g_.BallCarrier;
+    }
+    SetCoverDefenderName();
+    if (g_.PassResult == "X") g_.FumbleOutcome = "N";
+    if (g_.PassResult == "C" && g_.YardsGained < g_.PassDepth) g_.PassDepth = g_.YardsGained;
+    RouteWord();
+    if (Call({"FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER"})) g_.PassRoute.clear();
+    if (Call({"FLEAFLKR", "REVERSEFLEAFLKR"})) g_.PassRoute = "Flicker";
+    t_.Sound(OneIn(5) ? 3 : 2);
+    if (g_.PlayActionOption == "Y") Add(Roll(10) <= 3 ? Phrase(170) : "play action");
+    TheFake();
+    if (!t_.ShortPlayByPlay()) TellDropBack(t_);
+    if (g_.PassPressure == "Y" && !t_.ShortPlayByPlay()) Pressure();
+    TimeToThrow();
+    Scramble();
+    if (g_.PassResult == "K") {
+      Sack();
+      return;
+    }
+    TellThrow(t_);
+    if (g_.PassResult == "C") TellRunAfterCatch(t_);
+  }
+
+ private:
+  void SetCoverDefenderName() {
+    const int32_t target = g_.BallCarrier;
+    const int32_t defender = target >= 0 && target < static_cast<int32_t>(g_.CoverageDefender.size())
+                                 ? g_.CoverageDefender[Idx(target)]
+                                 : 0;
+    g_.CoverDefenderName = Name(Def(), defender);
+  }
+
+  void RouteWord() {
+    const std::string& r = g_.PassRoute;
+    std::string word;
+    if (r == "QUICK") {
+      word = "pass";
+    } else if (r == "FADE") {
+      word = OneIn(3) ? "corner fade" : "fade";
+    } else if (r == "SHOVEL" || r == "FLAT" || r == "FLY" || r == "POST" || r == "SLANT" || r == "SEAM") {
+      std::string lower = r;
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](char c) { return static_cast<char>(c | 0x20); });
+      word = lower;
+    } else if (r == "SLUGO") {
+      word = "slant and go";
+    } else if (r == "ISOLATE") {
+      word = "isolation pass";
+    } else if (r == "OUT" || r == "LADDER") {
+      const int32_t d = Roll(10);
+      word = d <= 2 ? "sideline pass" : d <= 4 ? "outside pass" : d <= 6 ? "out pass" : "out";
+    } else if (r == "CROSS") {
+      const int32_t d = Roll(10);
+      word = d <= 3 ? "in" : d == 4 ? "crossing patern" : d == 5 ? "crossing pass" : "cross";
+    } else if (r == "HITCH") {
+      const int32_t d = Roll(10);
+      word = d <= 3 ? Phrase(169) : d == 4 ? "curl" : d == 5 ? "button hook" : "hitch";
+    }
+    g_.RouteWord = word;
+  }
+
+  void TheFake() {
+    const bool drawn = OneIn(10);
+    if (g_.PlayCall == "SECONDARY" || g_.PlayActionOption != "Y" ||
+        !IsOneOf(g_.DefenseCall, {"RUN", "RUN-STUFF"})) {
+      return;
+    }
+    if (!(g_.PassResult == "C" || (g_.PassResult == "X" && drawn))) return;
+    Add(Roll(10) <= 4 ? "nice fake by " + Name(Off(), t_.OffenseInSlot(6)) : "they froze the linebackers");
+  }
+
+  void Pressure() {
+    const std::string rusher(RTrim(g_.ChasingRusherName));
+    g_.ChasingRusherName = rusher;
+    const bool coverage = OneIn(10);
+    if (coverage && !Call({"SCREEN", "SHORT"})) {
+      const int32_t d = Roll(10);
+      Add(d <= 2   ? "good coverage by " + t_.City(Def())
+          : d == 3 ? "good downfield coverage"
+                   : "good coverage downfield");
+    }
+    const int32_t d = Roll(10);
+    if (g_.RusherChasing != "Y") {
+      Add(d <= 2 ? "heavy rush" : d == 3 ? "here comes the rush" : Phrase(27));
+      return;
+    }
+    Add(d <= 3 ? Phrase(27) : d <= 5 ? "here comes the rush" : "heavy rush");
+    if (OneIn(2)) {
+      const bool newLine = OneIn(2);
+      const int32_t c = Roll(10);
+      const std::string line = c == 1   ? Trimmed(141) + " " + rusher
+                               : c == 2 ? rusher + " after " + Passer()
+                               : c == 3 ? rusher + " in pursuit"
+                               : c == 4 ? rusher + " giving chase"
+                               : c == 5 ? rusher + " chasing " + Passer()
+                               : c == 6 ? Passer() + " chased by " + rusher
+                                        : rusher + " " + Trimmed(140);
+      if (newLine) {
+        Add(line);
+      } else {
+        Replace(line);
+      }
+    }
+    const bool hit = OneIn(10);
+    const int32_t reach = Roll(100);
+    const StatLine* real = Real(Off(), g_.Passer);
+    if (hit && real != nullptr && reach < real->RushAttempts) {
+      Add(Trimmed(2) + " " + rusher);
+      const int32_t e = Roll(10);
+      Add(e == 2   ? Passer() + " pushed " + rusher + " away!"
+          : e == 3 ? rusher + " lost him"
+          : e == 4 ? Passer() + " shook him off!"
+                   : Passer() + " got away!");
+    }
+  }
+
+  void TimeToThrow() {
+    bool decided = false;
+    if (g_.PassResult == "C") {
+      decided = OneIn(50);
+      if (Call({"LONG", "BOMB"})) {
+        decided = OneIn(5) || decided;
+      } else if (!Call({"SCREEN", "SHORT"})) {
+        decided = OneIn(10) || decided;
+      }
+    } else if (g_.PassResult == "X") {
+      decided = OneIn(20);
+    } else if (g_.PassResult == "I") {
+      decided = OneIn(50);
+    }
+    if (!decided || g_.PassPressure == "Y" || t_.ShortPlayByPlay()) return;
+    const int32_t d = Roll(10);
+    Add(d == 1   ? std::string("he has time")
+        : d == 2 ? std::string("good protection")
+        : d == 3 ? Passer() + " with time"
+        : d == 4 ? Passer() + " with lots of time"
+        : d == 5 ? Passer() + " has time"
+                 : Phrase(28));
+    const bool waiting = g_.PassResult == "C" ? OneIn(15) : OneIn(50);
+    if (waiting) {
+      const int32_t w = Roll(10);
+      Add(w <= 3 ? Phrase(72) : w == 4 ? "looking" : "waiting");
+    }
+  }
+
+  void Scramble() {
+    g_.QBScrambled = "N";
+    double weight = 0;
+    const StatLine* real = Real(Off(), g_.Passer);
+    if (real != nullptr && !Call({"RBPASS", "WRPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB"})) {
+      weight = 500.0 * (real->TimesSacked + real->RushAttempts) / (real->PassAttempts + 1);
+    }
+    const int32_t reach = Roll(200);
+    if (weight > reach) {
+      bool scrambled = false;
+      if (g_.PlayCall == "SECONDARY") {
+        scrambled = OneIn(2);
+      } else if (g_.PassResult == "K") {
+        scrambled = OneIn(3);
+      } else if (g_.PassResult == "I") {
+        scrambled = OneIn(5);
+      } else if (g_.PassResult == "X") {
+        scrambled = OneIn(10);
+      } else if (g_.PassResult == "C") {
+        scrambled = OneIn(15);
+      }
+      if (scrambled) g_.QBScrambled = "Y";
+    }
+    if (OneIn(200)) g_.QBScrambled = "Y";
+    if (g_.QBScrambled == "Y") TellScramble(t_);
+  }
+
+  void Sack() {
+    const std::string& sacker = g_.SackerName;
+    if (t_.ShortPlayByPlay()) {
+      Add("sacked by " + sacker);
+      return;
+    }
+    if (g_.YardsGained < -14) {
+      const int32_t spot = g_.YardsToGoal + Roll(3) + 11;
+      const int32_t d = Roll(10);
+      Add(d <= 2 ? "scrambling backwards!" : d <= 5 ? "fading way back!" : "being forced backwards!");
+      t_.Spot(spot);
+      if (Roll(10) <= 3) {
+        Add("going to his right");
+        Add("now going to his left!");
+      } else {
+        Add("this looks bad!");
+      }
+    }
+    const int32_t d = Roll(100);
+    if (d <= 10) {
+      if (g_.FieldCondition < 0) {
+        Add(Phrase(4));
+        Add(sacker + " falls on him");
+      } else {
+        Add(Phrase(14) + " " + sacker);
+      }
+    } else if (d <= 25) {
+      Add(Passer() + " " + Phrase(177));
+      if (OneIn(2)) Replace(Phrase(178));
+      Add(Phrase(14) + " " + sacker);
+    } else {
+      const int32_t w = Roll(10);
+      if (w <= 4) {
+        Add(w == 1   ? sacker + " brings him down"
+            : w == 2 ? "sacked by " + sacker
+            : w == 3 ? sacker + " sacks him"
+                     : sacker + " takes him down");
+      } else {
+        Add(Phrase(14) + " " + sacker);
+        if (OneIn(10)) Replace(sacker + " pulls him down by the " + BodyPart(Roll(10)));
+      }
+    }
+    if (t_.Count() <= 5) t_.Append("!");
+    if (OneIn(30)) Add(sacker + " " + Phrase(96));
+    if (OneIn(30)) Add(g_.OffenseCoachName + " " + Phrase(137));
+  }
+
+  static std::string BodyPart(int32_t r) {
+    constexpr std::string_view kParts[] = {"shoulder pads", "neck", "arm", "leg", "belt", "foot"};
+    return r >= 1 && r <= 6 ? std::string(kParts[r - 1]) : "ankle";
+  }
+};
+
+// ---- Drop-back ----
+
+class DropBack : PassBase {
+ public:
+  using PassBase::PassBase;
+
+  void Run() {
+    g_.FieldGoalDistance = g_.YardsToGoal + 17;
+    Add("");
+    const std::string& call = g_.CallAtSnap;
+    if (call == "FAKEPASS") {
+      g_.SnapperName = std::string(Trim(t_.LastName(Off(), LongSnapper())));
+      Replace(g_.PunterName + " back to punt");
+      Add("the snap from " + g_.SnapperName);
+      Add(g_.PunterName + " is looking to pass!");
+    } else if (call == "FAKEPASS-HOLDER") {
+      Replace(Num(g_.FieldGoalDistance) + " " + Phrase(106) + " " + g_.KickerName);
+      Add(g_.HolderName + " to hold");
+      Add("the snap from " + g_.SnapperName);
+      if (OneIn(2)) Add("fake!");
+      Add(g_.HolderName + " is looking to pass!");
+    } else if (call == "FLEAFLKR") {
+      FleaFlicker();
+    } else if (call == "REVERSEFLEAFLKR") {
+      Replace("hand off to " + g_.FirstSlotName);
+      Add("he pitches it back to " + Qb());
+      if (OneIn(3)) Add("flea flicker!");
+    } else if (call == "PASSTOQB") {
+      int32_t slot = 0;
+      for (int32_t s = 1; s <= 5 && slot == 0; ++s) {
+        if (g_.Passer != 0 && t_.OffenseInSlot(s) == g_.Passer) slot = s;
+      }
+      const std::string expected =
+          slot == 0 ? std::string()
+                    : std::string(Trim(s_.tables.OffenseSlotPositions[Idx(slot)][Idx(Formation())]));
+      if (expected == "RB") {
+        BackPass();
+      } else {
+        // A passer outside the first five slots throws as the quarterback would.
+        Replace(QbDrop());
+        Add("short out to " + Passer());
+        Add(Phrase(6));
+        Add(Lateral());
+      }
+    } else if (call == "RBPASS") {
+      BackPass();
+    } else if (call == "WRPASS" || call == "TEPASS") {
+      Replace(QbDrop());
+      if (Qb() != Passer()) {
+        Add("short out to " + Passer());
+        Add(Phrase(6));
+        Add(Lateral());
+      } else {
+        Add("quick out to " + g_.FirstSlotName);
+        Add(Phrase(6));
+        Add(Lateral());
+        Add("back to " + Qb() + "!");
+      }
+      Add(Phrase(171));
+    } else if (call == "DOUBLEPASS") {
+      Replace(Qb() + " " + Phrase(23));
+      Add("quick out to " + g_.FirstSlotName);
+      Add("complete");
+      Add("that was a lateral");
+      Add("he tosses it back to " + Qb() + "!");
+    } else {
+      Ordinary();
+    }
+  }
+
+ private:
+  int32_t Formation() const {
+    return g_.OffenseFormation >= 1 && g_.OffenseFormation <= 12 ? g_.OffenseFormation : 1;
+  }
+  int32_t LongSnapper() const {
+    return Off() == 1 || Off() == 2 ? s_.slots.lineups.LongSnapper[Idx(Off())] : 0;
+  }
+  std::string QbDrop() const {
+    const std::string line = Qb() + " " + Phrase(23);
+    return line.size() > 29 ? Qb() + " back to pass" : line;
+  }
+  std::string Lateral() { return Roll(10) <= 3 ? "that's a lateral" : "that was a lateral"; }
+  void BackPass() {
+    Replace(Phrase(43) + " " + Passer());
+    Add("sweep right");
+    if (OneIn(2)) Replace("sweep left");
+    Add(Phrase(171));
+  }
+
+  void FleaFlicker() {
+    const std::string first = Name(Off(), t_.OffenseInSlot(1));
+    const int32_t d = Roll(10);
+    Replace(d <= 2   ? "hand off to " + first
+            : d <= 4 ? Qb() + " gives to " + first
+                     : Qb() + " " + Phrase(167) + " " + first);
+    const int32_t backs = s_.tables.FormationBacks[Idx(Formation())];
+    int32_t reverser = t_.OffenseInSlot(std::min(backs + 1, 11));
+    if (reverser == g_.BallCarrier) reverser = t_.OffenseInSlot(5);
+    g_.FirstSlotName = Name(Off(), reverser);
+    const int32_t r = Roll(10);
+    Add(r == 3 || r == 4 ? g_.FirstSlotName + " on the reverse!" : "reverse to " + g_.FirstSlotName + "!");
+    Add("he pitches it back to " + Qb());
+    if (OneIn(3)) Add("flea flicker!");
+  }
+
+  // The length rule of a drop-back line.
+  std::string Held(std::string line) const { return line.size() > 29 ? Qb() + " fades back to pass" : line; }
+
+  void Ordinary() {
+    t_.Spot(g_.YardsToGoal + Roll(6) + 3);
+    std::string line = Passer() + " " + Phrase(23);
+    if (line.size() > 29) line = Roll(10) <= 3 ? Qb() + " fades back to pass" : Qb() + " back to pass";
+    Replace(line);
+    if (g_.RolloutOption == "Y") {
+      Replace(Passer() + " " + Phrase(68));
+      return;
+    }
+    if (!OneIn(2)) return;
+    if (g_.PlayCall == "SHORT") {
+      const int32_t d = Roll(10);
+      Replace(Held(d == 1 || d == 5 || d == 6 ? Passer() + " with a short drop"
+                   : d == 2                   ? Passer() + " with a quick drop"
+                   : d == 3                   ? Passer() + " with 3 step drop"
+                   : d == 4                   ? Passer() + " sets to throw"
+                                              : Passer() + " " + Phrase(69)));
+      t_.Spot(g_.YardsToGoal + Roll(3) + 2);
+    } else if (Call({"LONG", "BOMB", "SCREEN"})) {
+      const int32_t d = Roll(10);
+      Replace(Held(d == 1   ? Passer() + " drops deep in the pocket"
+                   : d == 2 ? Passer() + " fades deep in the pocket"
+                   : d == 3 ? Passer() + " with a 7 step drop"
+                            : Passer() + " " + Phrase(70)));
+      t_.Spot(g_.YardsToGoal + Roll(7) + 5);
+    } else {
+      Replace(Held(Passer() + " " + Phrase(23)));
+      if (OneIn(2)) {
+        const int32_t d = Roll(10);
+        Replace(d == 1             ? Passer() + " to throw"
+                : d == 2 || d == 4 ? Passer() + " back to pass"
+                : d == 3           ? Passer() + " sets to throw"
+                                   : Held(Passer() + " " + Phrase(23)));
+      }
+      if (g_.PassRoute == "FADE") Replace(Passer() + " " + Phrase(69));
+      if (t_.Last().size() >= 30)
+        Replace(Roll(10) <= 3 ? Qb() + " fades back to pass" : Qb() + " back to pass");
+    }
+  }
+};
+
+// ---- Scramble ----
+
+class ScrambleTeller : PassBase {
+ public:
+  using PassBase::PassBase;
+
+  void Run() {
+    if (t_.ShortPlayByPlay()) return;
+    const int32_t d = Roll(10);
+    std::string line;
+    switch (d) {
+      case 1:
+        line = Passer() + " " + Phrase(73);
+        if (line.size() >= 30) line = Passer() + " scrambling";
+        break;
+      case 2:
+        line = Passer() + " on the run";
+        break;
+      case 3:
+        line = Phrase(29);
+        break;
+      case 4:
+        line = Passer() + " leaving the pocket";
+        break;
+      case 5:
+        line = "scrambling";
+        break;
+      case 6:
+        line = "leaving the pocket";
+        break;
+      default:
+        line = Passer() + " scrambling";
+    }
+    if ((d == 4 || d == 6) && g_.Passer != t_.OffenseInSlot(6)) line = Passer() + " scrambling";
+    Add(line);
+    if (OneIn(25)) Add(Roll(10) <= 3 ? Phrase(46) : "he may run");
+    if (OneIn(3)) Add(Roll(10) <= 3 ? Phrase(30) : "still on his feet");
+    if (OneIn(3)) Add(Roll(10) <= 3 ? Phrase(47) : "better get rid of it!");
+    if (OneIn(10)) {
+      Replace(OneIn(2) ? Phrase(48) + " " + g_.PursuerName : g_.PursuerName + " " + Phrase(49));
+      if (OneIn(2)) Add(Phrase(30));
+    }
+    const StatLine* real = Real(Off(), g_.Passer);
+    const double average =
+        real == nullptr ? 0 : static_cast<double>(real->RushYards) / (real->RushAttempts + 1);
+    const int32_t fast = 4 + Roll(2);
+    const bool drawn = OneIn(3);
+    const int32_t often = 20 + Roll(30);
+    if (real != nullptr && average > fast && drawn && real->RushAttempts > often) {
+      const int32_t r = Roll(10);
+      Add(r == 1 ? "dangerous runner" : r == 2 ? "he can run" : "good runner");
+    }
+  }
+};
+
+// ---- After the catch ----
+
+class AfterCatch : PassBase {
+ public:
+  using PassBase::PassBase;
+
+  void Run() {
+    const int32_t near = Roll(3);
+    if (!t_.ShortPlayByPlay() && !(g_.YardsToGoal - near < g_.PassDepth)) Remarks();
+    if (g_.YardsGained >= g_.YardsToGoal) {
+      g_.Touchdown = "Y";
+      t_.Spot(-Roll(5));
+      return;
+    }
+    TellTackle(t_);
+  }
+
+ private:
+  int32_t RunAfter() const { return g_.YardsGained - g_.PassDepth; }
+  bool Touchdown() const { return g_.YardsGained >= g_.YardsToGoal; }
+  std::string Receiver() const { return g_.BallCarrierName; }
+
+  void Remarks() {
+    const int32_t G = g_.YardsGained;
+    Dangerous();
+    if (g_.PlayCall == "SCREEN") {
+      const int32_t reach = Roll(4);
+      if (G < reach) {
+        if (OneIn(3)) {
+          if (!Touchdown()) {
+            const int32_t d = Roll(10);
+            Add(d == 1 ? "not much running room" : d <= 3 ? "not much room to run" : "not much blocking");
+            t_.Spot(g_.YardsToGoal - g_.PassDepth - Roll(3));
+          } else {
+            Add("he'll score");
+            t_.Spot(-Roll(5));
+          }
+        }
+        return;
+      }
+    }
+    if (ShortGainEnds()) return;
+    if (g_.ProtectBall == "Y") {
+      const int32_t d = Roll(10);
+      Add(d <= 2 ? "covering the ball" : d <= 4 ? "protecting the ball" : "carrying it with two hands");
+    }
+    if (Call({"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "HAILMARY", "CAROM"})) {
+      BrokenTackle();
+      Room();
+      StillOnHisFeet();
+      YardLines();
+      Breakaway();
+    }
+    LateYardLines();
+  }
+
+  void Dangerous() {
+    const bool drawn = OneIn(2);
+    const int32_t reach = Roll(5);
+    if (!(drawn && RunAfter() > reach)) return;
+    if (IsOneOf(g_.PassRoute, {"CROSS", "OUT", "HITCH", "FLAT"}) && Roll(3) < 3) return;
+    const PlayerRecord* receiver = t_.Player(Off(), g_.BallCarrier);
+    const StatLine* real = Real(Off(), g_.BallCarrier);
+    const std::string_view position =
+        receiver == nullptr ? std::string_view() : Trim(receiver->OffensePosition);
+    const int32_t base = position == "WR" ? 13 : position == "RB" ? 9 : 10;
+    const double perCatch =
+        real == nullptr ? 0 : static_cast<double>(real->ReceivingYards) / (real->Receptions + 1);
+    if (perCatch < Roll(3) + base) return;
+    Add(OneIn(10) ? "tough after the catch" : "dangerous after the catch");
+  }
+
+  bool ShortGainEnds() {
+    const int32_t G = g_.YardsGained;
+    const std::string& route = g_.PassRoute;
+    if (g_.PlayCall == "SHORT") {
+      const int32_t reach = route == "FLAT" || route == "SHOVEL" ? Roll(3) : 5 + Roll(5);
+      return G < reach;
+    }
+    if (g_.PlayCall == "MEDIUM") {
+      if (route == "FADE") return true;
+      const int32_t reach = route == "OUT" ? 7 + Roll(3) : 8 + Roll(5);
+      return G < reach;
+    }
+    if (g_.PlayCall == "LONG") return G < 18 + Roll(8);
+    if (Call({"BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR"})) return G < 30 + Roll(15);
+    return false;
+  }
+
+  void BrokenTackle() {
+    if (!OneIn(15)) return;
+    const int32_t d = Roll(10);
+    const std::string hit = d == 1 ? "drilled!" : d == 2 ? "hit there" : Phrase(142);
+    if (g_.HitSaid == 1) {
+      Replace(hit);
+    } else {
+      Add(hit);
+    }
+    t_.Spot(g_.YardsToGoal - g_.PassDepth);
+    const int32_t b = Roll(10);
+    Add(b <= 2 ? Phrase(17) : b == 3 ? "broke loose" : "broke the tackle!");
+    t_.Spot(g_.YardsToGoal - g_.PassDepth - Roll(3));
+  }
+
+  void Room() {
+    const int32_t G = g_.YardsGained;
+    const int32_t reach = Roll(5);
+    const bool room = g_.PassDepth + reach + 5 < G && G >= 5;
+    if (!room) {
+      if (Touchdown()) return;
+      const int32_t d = Roll(10);
+      Add(d == 1   ? Phrase(9)
+          : d == 2 ? "not much room to run"
+          : d <= 4 ? "not much more"
+          : d == 5 ? "not much room"
+          : d <= 7 ? "he won't go much farther"
+                   : "he won't get much more");
+      return;
+    }
+    const int32_t d = Roll(10);
+    std::string line = d == 1   ? Receiver() + " has running room"
+                       : d == 2 ? Receiver() + " with daylight"
+                       : d == 3 ? Phrase(144)
+                       : d == 4 ? "running room"
+                       : d == 5 ? "with daylight"
+                       : d == 6 ? "got an opening"
+                                : "room to run";
+    if (g_.PlayCall == "SCREEN") {
+      const int32_t w = Roll(10);
+      if (w <= 6) {
+        constexpr std::string_view kBlocking[] = {"blocking in front",     "blocking in front",
+                                                  "he has an escort!",     "lots of blocking",
+                                                  "two blockers in front", "a blocker in front"};
+        line = std::string(kBlocking[w - 1]);
+      }
+    }
+    Add(line);
+    t_.Spot(g_.YardsToGoal - g_.PassDepth - Roll(3) - 3);
+  }
+
+  void StillOnHisFeet() {
+    const int32_t G = g_.YardsGained;
+    int32_t reach = 1000;
+    if (g_.PlayCall == "SCREEN") reach = Roll(10) + 10;
+    if (g_.PlayCall == "SHORT") reach = Roll(7) + 15;
+    if (g_.PlayCall == "MEDIUM") reach = Roll(7) + 20;
+    if (g_.PlayCall == "LONG") reach = Roll(15) + 40;
+    if (Call({"BOMB", "HAILMARY"})) reach = Roll(20) + 50;
+    if (!(reach < G)) return;
+    const int32_t further = Roll(10) + 25;
+    const int32_t chance = Roll(3);
+    if (!(further < G && chance < 3)) return;
+    const int32_t previous = g_.LineBallSpot[Idx(std::min(t_.Count(), 100))];
+    Add("still on his feet");
+    t_.Spot(previous - Roll(5) - 3);
+  }
+
+  void YardLines() {
+    const int32_t G = g_.YardsGained;
+    const int32_t from = g_.YardsToGoal;
+    const int32_t end = from - G;
+    const bool screenShort = Call({"SCREEN", "SHORT"});
+    if (from >= 75 && end < 61 && ((screenShort && G > 20) || (g_.PlayCall == "MEDIUM" && G > 30))) {
+      FortyLine(60, "40");
+    }
+    if (from >= 65 && end < 51 &&
+        ((screenShort && G > 20) || (g_.PlayCall == "MEDIUM" && G > 30) ||
+         (g_.PlayCall == "LONG" && G > 50))) {
+      const int32_t d = Roll(10);
+      Add(d == 1   ? "across the 50"
+          : d == 2 ? "he cuts back at the 50"
+          : d == 3 ? "he's at the 50"
+          : d == 4 ? "he's at mid field"
+          : d == 5 ? "he breaks a tackle at the 50"
+                   : "at the 50");
+      t_.Spot(50);
+    }
+    if (from >= 55 && end < 41 && ((screenShort && G > 20) || (Call({"MEDIUM", "CAROM"}) && G > 30))) {
+      FortyLine(40, "40");
+    }
+  }
+
+  void FortyLine(int32_t spot, const std::string& n) {
+    const int32_t d = Roll(10);
+    Add(d == 1   ? "across the " + n
+        : d == 2 ? "he cuts back at the " + n
+        : d == 3 ? "he's at the " + n
+        : d == 4 ? "he breaks a tackle at the " + n
+                 : "at the " + n);
+    t_.Spot(spot);
+  }
+
+  void Breakaway() {
+    const int32_t G = g_.YardsGained;
+    if (!Touchdown()) {
+      int32_t reach = 1000;
+      if (Call({"SCREEN", "SHORT", "MEDIUM"})) reach = 36;
+      if (g_.PlayCall == "LONG") reach = 46;
+      if (Call({"BOMB", "HAILMARY"})) reach = 56;
+      const int32_t near = Roll(20);
+      const bool drawn = OneIn(2);
+      if (G >= reach && g_.YardsToGoal - G < near && drawn) {
+        const int32_t d = Roll(10);
+        Add(d == 1 ? Phrase(12) : d == 2 ? "one man to beat!" : "he could go all the way");
+      }
+      return;
+    }
+    const int32_t d = Roll(10);
+    Add(d == 1   ? std::string("he's gone")
+        : d == 2 ? Phrase(12)
+        : d == 3 ? std::string("one man to beat!")
+        : d == 4 ? Phrase(139) + " " + Receiver()
+        : d == 5 ? Phrase(41)
+                 : std::string("he could go all the way"));
+  }
+
+  // The 30, 20, 10 and 5 passed on a long gain, counted from the line of scrimmage.
+  void LateYardLines() {
+    int32_t least = 0;
+    int32_t size = 0;
+    if (g_.PlayCall == "SCREEN") {
+      least = 21;
+      size = 10;
+    } else if (Call({"SHORT", "SECONDARY"})) {
+      least = 31;
+      size = 15;
+    } else if (g_.PlayCall == "MEDIUM") {
+      least = 31;
+      size = 20;
+    } else if (Call({"LONG", "FLEAFLKR", "REVERSEFLEAFLKR"})) {
+      least = 56;
+      size = 30;
+    } else if (Call({"BOMB", "HAILMARY"})) {
+      least = 66;
+      size = 30;
+    } else {
+      return;
+    }
+    const int32_t G = g_.YardsGained;
+    const int32_t end = g_.YardsToGoal - G;
+    for (int32_t line : {30, 20, 10, 5}) {
+      const int32_t near = Roll(size);
+      if (!(G >= least && end < near && g_.YardsToGoal > line && end < line)) continue;
+      const std::string n = Num(line);
+      if (line == 30 || line == 20) {
+        const int32_t d = Roll(line == 30 ? 15 : 25);
+        Add(d == 1   ? "he's at the " + n
+            : d == 2 ? "at the " + n
+            : d == 3 ? "the " + n
+            : d == 4 ? "across the " + n
+            : d == 5 ? "he cuts back at the " + n
+            : d == 6 ? "to the " + n
+                     : n);
+      } else {
+        Add(n);
+      }
+      t_.Spot(line);
+    }
+  }
+};
+
+// ---- Interception return ----
+
+class InterceptionReturn : PassBase {
+ public:
+  using PassBase::PassBase;
+
+  void Run() {
+    const int32_t spot = g_.YardsToGoal - g_.InterceptionDepth;
+    const int32_t yardLine = spot > 50 ? 100 - spot : spot;
+    const int32_t ret = g_.InterceptionReturnYards;
+    const bool scores = ret >= 100 - g_.YardsToGoal + g_.InterceptionDepth;
+    Add(yardLine > 0     ? "he's got it at the " + Num(yardLine)
+        : yardLine == 0  ? std::string("he's got it at the goal line")
+        : yardLine == -1 ? std::string("he's one yard deep")
+                         : "he's " + Num(-yardLine) + " yards deep");
+    if (g_.SecondaryTackler != 0) {
+      const int32_t d = Roll(10);
+      Add(d <= 3   ? "no where to go"
+          : d == 4 ? "he won't get anywhere"
+          : d == 5 ? "no place to run"
+                   : "no where to run");
+      Add("he pitched it to " + Name(Def(), g_.SecondaryTackler) + "!");
+    }
+    if (scores) {
+      Scoring(ret);
+    } else {
+      Returned(ret);
+    }
+    if (g_.InterceptionDepth - g_.YardsToGoal - ret >= 0) {
+      g_.InterceptionReturnYards = 0;
+      Add("they will take it on the 20");
+    }
+    if (OneIn(20) && g_.FumbleOutcome == "N")
+      Add(std::string(RTrim(g_.OffenseCoachName + " " + Phrase(137))));
+  }
+
+ private:
+  void Returned(int32_t ret) {
+    const int32_t short_ = Roll(10);
+    if (ret >= short_) {
+      if (ret <= 10) {
+        Add(Roll(10) <= 3 ? Phrase(11) : Phrase(9));
+      } else if (ret <= 30) {
+        Add(Phrase(10));
+        const int32_t reach = Roll(10) + 10;
+        const int32_t chance = Roll(3);
+        if (reach < ret && chance < 3) Add(Phrase(11));
+      } else {
+        const int32_t d = Roll(100);
+        if (d <= 30) {
+          Add(Phrase(10));
+          Add(Phrase(12));
+        } else if (d <= 50) {
+          Add(Phrase(11));
+          Add(Phrase(10));
+          Add(Phrase(12));
+        } else {
+          Add(Phrase(12));
+          if (ret < 20 + Roll(20)) Replace(Phrase(10));
+        }
+      }
+    }
+    const int32_t reach = Roll(10) + 10;
+    if (ret < reach) {
+      const int32_t d = Roll(10);
+      Add(d <= 3   ? (g_.FumbleOutcome != "N" ? "he's tackled" : "knocked out of bounds")
+          : d <= 6 ? "brought down"
+                   : "he's tackled");
+    } else {
+      Add(Phrase(186));
+    }
+    Add(ret == 0 ? std::string("no return") : Phrase(189) + " " + Num(ret) + (ret == 1 ? " yard" : " yards"));
+    if (ret > 20 + Roll(20)) t_.Append("!");
+  }
+
+  void Scoring(int32_t ret) {
+    Add(Phrase(10));
+    if (OneIn(2)) Add(Phrase(12));
+    if (OneIn(2) && ret > 55) YardLine("50");
+    if (OneIn(2) && ret > 45) YardLine("40");
+    if (OneIn(3)) Add(Phrase(11));
+    if (OneIn(2) && ret > 35) YardLine("30");
+    if (OneIn(2) && ret > 25) YardLine("20");
+    if (OneIn(3)) Add(Phrase(30));
+    {
+      const bool a = OneIn(2);
+      const int32_t reach = 10 + Roll(10);
+      const bool b = OneIn(2);
+      if (a || (ret < reach && b)) Add(OneIn(2) ? Phrase(41) : Phrase(13));
+    }
+    {
+      const bool a = OneIn(10);
+      const int32_t reach = 10 + Roll(10);
+      const bool b = OneIn(2);
+      if (a || (ret < reach && b)) Add(Phrase(92));
+    }
+    Add("TOUCHDOWN!");
+    if (Def() == 2) t_.Sound(6);
+  }
+
+  void YardLine(const std::string& n) {
+    const int32_t d = Roll(10);
+    Add(d == 1   ? "he's at the " + n
+        : d == 2 ? "at the " + n
+        : d == 3 ? "the " + n
+        : d == 4 ? "across the " + n
+        : d == 6 ? "to the " + n
+                 : n);
+  }
+};
+
+}  // namespace
+
+void TellPass(Teller& t) {
+  PassDriver(t).Run();
+}
+void TellDropBack(Teller& t) {
+  DropBack(t).Run();
+}
+void TellScramble(Teller& t) {
+  ScrambleTeller(t).Run();
+}
+void TellRunAfterCatch(Teller& t) {
+  AfterCatch(t).Run();
+}
+void TellInterceptionReturn(Teller& t) {
+  InterceptionReturn(t).Run();
+}
+
+}  // namespace narration
+
+void DescribePass(Session& session) {
+  narration::Tell(session, narration::TellPass);
+}
+void DescribeDropBack(Session& session) {
+  narration::Tell(session, narration::TellDropBack);
+}
+void DescribeScramble(Session& session) {
+  narration::Tell(session, narration::TellScramble);
+}
+void DescribeRunAfterCatch(Session& session) {
+  narration::Tell(session, narration::TellRunAfterCatch);
+}
+void DescribeInterceptionReturn(Session& session) {
+  narration::Tell(session, narration::TellInterceptionReturn);
+}
+
+}  // namespace huddle

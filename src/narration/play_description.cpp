@@ -1,0 +1,591 @@
+#include "narration/play_description.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "common/session.h"
+#include "engine/film.h"
+#include "narration/default_phrases.h"
+#include "narration/teller.h"
+
+namespace huddle {
+
+namespace narration {
+namespace {
+
+size_t Idx(int32_t v) {
+  return v < 0 ? 0 : static_cast<size_t>(v);
+}
+
+std::string DownWord(int32_t down) {
+  switch (down) {
+    case 1:
+      return "1st";
+    case 2:
+      return "2nd";
+    case 3:
+      return "3rd";
+    default:
+      return "4th";
+  }
+}
+
+// The description builder: names, phrases, lead-in, the play's own lines and the closing.
+class Builder : Telling {
+ public:
+  using Telling::Telling;
+
+  void Run() {
+    Names();
+    DrawPhrases();
+    if (g_.TryCall == "TRYONE" || g_.TryCall == "TRYTWO") {
+      TellTry(t_);
+    } else {
+      if (LeadInApplies()) LeadIn();
+      Dispatch();
+      if (ClosingApplies()) Closing();
+    }
+    WrongPlayComplaint();
+  }
+
+ private:
+  int32_t Off() const { return g_.OffenseSide; }
+  int32_t Def() const { return g_.DefenseSide; }
+  const TeamRecord& OffenseTeam() const { return s_.slots.SlotTeams[Idx(Off() == 2 ? 2 : 1)]; }
+  int32_t Role(const PerSide<int32_t>& role) const { return Off() == 1 || Off() == 2 ? role[Idx(Off())] : 0; }
+
+  // ---- Names and strings ----
+
+  void Names() {
+    g_.SafetyBlitzing = "N";
+    g_.CornerBlitzing = "N";
+    for (int32_t slot = 4; slot <= 11; ++slot) {
+      const int32_t p = t_.DefenseInSlot(slot);
+      if (p < 1 || p > kRosterPlayers || g_.BlitzFlag[Idx(p)] != 1) continue;
+      const std::string_view position = Trim(t_.Player(Def(), p)->DefensePosition);
+      if (position == "S") g_.SafetyBlitzing = "Y";
+      if (position == "CB") g_.CornerBlitzing = "Y";
+    }
+
+    const TeamRecord& team = OffenseTeam();
+    const std::string coach(RTrim(team.CoachName));
+    g_.OffenseCoachName = coach.empty() ? "the " + std::string(RTrim(team.Nickname)) + " coach" : coach;
+    const Lineups& roles = s_.slots.lineups;
+    const int32_t holder = Role(roles.Holder);
+    g_.HolderName = holder >= 1 && holder <= kRosterPlayers && (Off() == 1 || Off() == 2)
+                        ? s_.slots.SlotLastNames[Idx(Off())][Idx(holder)]
+                        : std::string();
+    g_.SnapperName = std::string(Trim(t_.LastName(Off(), Role(roles.LongSnapper))));
+    g_.PunterName = t_.LastName(Off(), Role(roles.Punter));
+    g_.FirstSlotName = t_.LastName(Off(), t_.OffenseInSlot(1));
+    const int32_t slot4 = t_.OffenseInSlot(4);
+    g_.BlockingBackName = slot4 != 0 && slot4 == g_.BallCarrier
+                              ? t_.RecordShortName(Off(), t_.OffenseInSlot(5))
+                              : t_.LastName(Off(), slot4);
+    g_.PasserName = g_.PlayCall == "FAKEPASS" ? t_.RecordShortName(Off(), Role(roles.Punter))
+                                              : t_.LastName(Off(), g_.Passer);
+    g_.KickerName = t_.LastName(Off(), Role(roles.FieldGoalKicker));
+    g_.QuarterbackName = g_.SpecialFormation == 4 ? t_.RecordShortName(Off(), t_.OffenseInSlot(1))
+                                                  : t_.LastName(Off(), t_.OffenseInSlot(6));
+    g_.BallCarrierName = t_.LastName(Off(), g_.BallCarrier);
+
+    g_.CurrentOffensePosition = CarrierPlace();
+    DrawBlocker();
+    g_.ScoreMargin = g_.Score[Idx(Off() == 2 ? 2 : 1)] - g_.Score[Idx(Def() == 2 ? 2 : 1)];
+  }
+
+  int32_t CarrierSlot() const {
+    for (int32_t slot = 1; slot <= 11; ++slot) {
+      if (g_.BallCarrier != 0 && t_.OffenseInSlot(slot) == g_.BallCarrier) return slot;
+    }
+    return 0;
+  }
+
+  std::string CarrierPlace() const {
+    const int32_t slot = CarrierSlot();
+    if (slot == 6) return "QB";
+    const PlayerRecord* carrier = t_.Player(Off(), g_.BallCarrier);
+    const std::string_view position =
+        carrier == nullptr ? std::string_view() : Trim(carrier->OffensePosition);
+    if (IsOneOf(position, {"RB", "QB", "QB-WR", "QB-RB"})) return "RB";
+    if (position == "RB-WR") return slot >= 3 && slot <= 5 ? "WR" : "RB";
+    if (position == "TE") return "TE";
+    if (position == "WR") return "WR";
+    if (position == "TE-WR") return slot == 5 ? "TE" : "WR";
+    return slot == 5 ? "TE" : "RB";
+  }
+
+  void DrawBlocker() {
+    int32_t slot = 6 + Roll(5);
+    const int32_t x = Roll(7) + 3;
+    if (x == 9) slot = 9;
+    if (x == 8 || x == 10) {
+      if (g_.RunDirection == "L") slot = 8;
+      if (g_.RunDirection == "R") slot = 10;
+    }
+    if (IsOneOf(g_.PlayCall, {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) slot = g_.RunDirection == "L" ? 7 : 11;
+    g_.BlockerName = t_.LastName(Off(), t_.OffenseInSlot(slot));
+  }
+
+  void DrawPhrases() { DrawPlayPhrases(s_); }
+
+  // ---- Lead-in ----
+
+  bool LeadInApplies() const {
+    return !IsOneOf(g_.PlayPhase, {"FIELDGOAL", "FIELDGOALRETURN", "PUNTRETURN", "KICKOFF", "KICKRETURN"}) &&
+           g_.PlayKind < 5 && g_.PlayCall != "FUMBLEPUNT" && g_.CallAtSnap.rfind("FAKE", 0) != 0;
+  }
+
+  void LeadIn() {
+    g_.SticksPhrase = Phrase(157);
+    g_.FirstDownPhrase = Phrase(160);
+    if (t_.ShortPlayByPlay()) return;
+    CoachConfidence();
+    DownAndDistance();
+    TimeLeft();
+    EligibleLinemen();
+    HardCount();
+    Formation();
+    SplitBacks();
+    if (g_.HurryUp == "Y") Add(OneIn(10) ? t_.City(Off()) + " in a hurry up" : Phrase(34));
+    Shotgun();
+    if (g_.MotionOption == "Y") Add(Phrase(37));
+    if (g_.AudibleCalled == "Y" && g_.WrongAudible != "Y") Add(g_.QuarterbackName + " " + Phrase(38));
+    Defence();
+    Signals();
+    const bool weather = OneIn(3);
+    if (weather && g_.DrivePlays == 0) TellWeather(t_);
+    DriveSummary();
+    if (g_.PlayKind == 1 || g_.PlayKind == 2) {
+      ClockUse();
+      Blitz();
+      BlitzPickUp();
+      BadSnapScare();
+    }
+  }
+
+  void CoachConfidence() {
+    const bool drawn = OneIn(5);
+    if (!(g_.ScoreMargin > 17 && g_.Quarter == 4 && g_.QuarterClock >= 150 && g_.QuarterClock <= 200 &&
+          drawn)) {
+      return;
+    }
+    const int32_t r = Roll(10);
+    const std::string coach(RTrim(OffenseTeam().CoachName));
+    Add(coach + (r == 1 ? " call this one 'W'" : r == 2 ? " is feeling good" : " is  in control"));
+  }
+
+  void DownAndDistance() {
+    std::string d = DownWord(g_.Down);
+    if (g_.YardsToGo == 0) {
+      const int32_t r = Roll(10);
+      d += r == 1 ? " and less than a foot" : r == 2 ? " and a foot" : " and inches";
+    } else if (g_.YardsToGo == g_.YardsToGoal) {
+      d += " and goal";
+    } else {
+      d += " and " + Num(g_.YardsToGo);
+    }
+    const std::string line = Num(g_.YardsToGoal > 50 ? 100 - g_.YardsToGoal : g_.YardsToGoal);
+    switch (Roll(10)) {
+      case 1:
+        Add(d + " at the " + line);
+        break;
+      case 2:
+        Add("from the " + line);
+        Add(d);
+        break;
+      case 3:
+        Add(d);
+        Add("from the " + line);
+        break;
+      case 4:
+        Add(d);
+        Add("at the " + line);
+        break;
+      case 5:
+        Add(d);
+        break;
+      default:
+        Add(d + " from the " + line);
+    }
+  }
+
+  void TimeLeft() {
+    const int32_t clock = g_.QuarterClock;
+    bool shown = false;
+    switch (g_.Quarter) {
+      case 1: {
+        const bool a = OneIn(10);
+        const int32_t b = Roll(500);
+        shown = a && clock < b;
+        break;
+      }
+      case 2: {
+        const bool a = OneIn(8);
+        const int32_t b = Roll(600);
+        const bool c = OneIn(7);
+        const int32_t d = Roll(240);
+        shown = (a && clock < b) || (c && clock < d);
+        break;
+      }
+      case 3: {
+        const bool a = OneIn(7);
+        const int32_t b = Roll(700);
+        shown = a && clock < b;
+        break;
+      }
+      case 4: {
+        const bool a = OneIn(7);
+        const int32_t b = Roll(800);
+        const bool c = OneIn(3);
+        const int32_t d = Roll(300);
+        shown = (a && clock < b) || (c && clock < d);
+        break;
+      }
+      default:
+        break;
+    }
+    if (!shown || g_.QuickPlayMode == "Y") return;
+    const std::string text = ClockLabelText(clock);
+    const int32_t r = Roll(10);
+    std::string line = text +
+                       (r == 1   ? " to go in the "
+                        : r <= 4 ? " left in the "
+                                 : " in the ") +
+                       DownWord(g_.Quarter);
+    if (g_.Quarter == 4 && OneIn(2)) line = text + " left in the game";
+    Add(line);
+  }
+
+  void EligibleLinemen() {
+    if (OffenseTeam().SeasonYear <= 1959) return;
+    for (int32_t slot = 3; slot <= 5; ++slot) {
+      const std::string& expected = s_.tables.OffenseSlotPositions[Idx(slot)][Idx(
+          g_.OffenseFormation >= 1 && g_.OffenseFormation <= 12 ? g_.OffenseFormation : 1)];
+      if (Trim(expected) != "TE") continue;
+      const int32_t p = t_.OffenseInSlot(slot);
+      const PlayerRecord* player = t_.Player(Off(), p);
+      if (player == nullptr) continue;
+      const std::string_view offence = Trim(player->OffensePosition);
+      const std::string_view defence = Trim(player->DefensePosition);
+      const bool lineman = IsOneOf(offence, {"T", "G", "C", "OL", "C-T", "C-G"}) ||
+                           IsOneOf(defence, {"DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB"});
+      if (!lineman || IsOneOf(offence, {"TE", "WR", "TE-WR", "RB", "RB-WR"})) continue;
+      const int32_t r = Roll(10);
+      Add(t_.LastName(Off(), p) + (r <= 2   ? " is eligible"
+                                   : r <= 4 ? " is an eligible receiver"
+                                            : " is reporting as eligible"));
+    }
+  }
+
+  void HardCount() {
+    const bool kick = !g_.PuntOutcome.empty() || !Trim(g_.FieldGoalOutcome).empty();
+    if (kick || g_.Down != 4 || g_.YardsToGo < 2 || g_.YardsToGo > 5 || g_.YardsToGoal < 11 ||
+        g_.YardsToGoal > 49 || g_.GameClock <= 120) {
+      return;
+    }
+    const std::string line = g_.QuarterbackName + " trying to draw them offside";
+    Add(line.size() > 30 ? "trying to draw them offside" : line);
+  }
+
+  void Formation() {
+    const size_t f = Idx(g_.OffenseFormation >= 1 && g_.OffenseFormation <= 15 ? g_.OffenseFormation : 0);
+    const int32_t backs = s_.tables.FormationBacks[f];
+    const int32_t receivers = s_.tables.FormationReceivers[f];
+    if (g_.SpecialFormation == 1 && backs == 2) {
+      Add(Roll(10) <= 2 ? "from the I" : "I formation");
+    } else if (g_.SpecialFormation == 2 && receivers == 3) {
+      Add("trips left");
+    } else if (g_.SpecialFormation == 3 && receivers == 3) {
+      Add("trips right");
+    } else if (g_.SpecialFormation == 4) {
+      Add("single wing formation");
+    }
+  }
+
+  void SplitBacks() {
+    for (size_t option = 1; option <= 2; ++option) {
+      if (g_.SplitWideBackFlag[option] != 1) continue;
+      const int32_t r = Roll(10);
+      Add(t_.RecordShortName(Off(), g_.SplitWideBackPlayer[option]) + (r <= 3   ? " split outside"
+                                                                       : r <= 5 ? " split out wide"
+                                                                       : r == 6 ? " lines up outside"
+                                                                                : " in the slot"));
+    }
+  }
+
+  void Shotgun() {
+    if (g_.ShotgunOption != "Y") return;
+    switch (Roll(10)) {
+      case 1:
+        Add("shotgun");
+        break;
+      case 2:
+        Add("shotgun formation");
+        break;
+      case 3:
+        Add(g_.QuarterbackName + " from the shotgun");
+        break;
+      case 4:
+        Add(g_.QuarterbackName + " in a shotgun formation");
+        break;
+      default:
+        Add(Phrase(36));
+    }
+  }
+
+  void Defence() {
+    if (g_.DefenseCall == "PREVENT") {
+      if (Roll(10) >= 6) Add("prevent defense");
+    } else if (g_.DefenseCall == "GOALLINE") {
+      Add(Roll(10) <= 3 ? "stacked line" : "goal line defense");
+      const int32_t reach = 40 + Roll(30);
+      if (reach < g_.YardsToGoal) {
+        const int32_t r = Roll(10);
+        Add(r <= 3 ? "very risky defense" : r == 4 ? "gutsy defense here" : "pretty risky defense here!");
+      }
+    }
+  }
+
+  void Signals() {
+    if (!OneIn(20)) return;
+    const std::string line = g_.QuarterbackName + " " + Phrase(39);
+    if (line.size() <= 33) {
+      Add(line);
+      return;
+    }
+    Add(Roll(10) <= 3 ? g_.QuarterbackName + " calling signals" : g_.QuarterbackName + " at the line");
+  }
+
+  void DriveSummary() {
+    const bool third = OneIn(3);
+    const int32_t plays = Roll(5) + 5;
+    if (!(g_.DriveYards >= 40 && third && plays < g_.DrivePlays)) return;
+    if (Roll(10) <= 3) {
+      Add(Num(g_.DrivePlays) + " play " + Num(g_.DriveYards) + " yard drive");
+    } else {
+      Add("current drive: " + Num(g_.DrivePlays) + " plays, " + Num(g_.DriveYards) + " yards");
+    }
+    const int32_t seconds = g_.DriveSeconds % 60;
+    const std::string time = Num(g_.DriveSeconds / 60) + ":" + (seconds < 10 ? "0" : "") + Num(seconds);
+    Add(Roll(10) <= 3 ? "they've used " + time + " on the clock" : time + " off the clock");
+  }
+
+  void ClockUse() {
+    const int32_t limit = 350 + Roll(200);
+    const bool drawn = OneIn(3);
+    if (g_.DriveSeconds > limit && drawn) Add(Phrase(129));
+  }
+
+  std::vector<std::string> Blitzers() const {
+    std::vector<std::string> names;
+    for (int32_t slot = 4; slot <= 11; ++slot) {
+      const int32_t p = t_.DefenseInSlot(slot);
+      if (p >= 1 && p <= kRosterPlayers && g_.BlitzFlag[Idx(p)] == 1) names.push_back(t_.LastName(Def(), p));
+    }
+    return names;
+  }
+
+  void Blitz() {
+    const int32_t n = g_.BlitzerCount;
+    if (n <= 0) return;
+    const std::vector<std::string> names = Blitzers();
+    auto name = [&](size_t i) { return i < names.size() ? names[i] : std::string(); };
+    const std::string count = Num(n);
+    if (n == 1) {
+      std::string line = name(0) + " blitzing";
+      if (g_.SafetyBlitzing == "Y") line = "safety blitz!";
+      if (g_.CornerBlitzing == "Y") line = "corner blitz!";
+      Add(line);
+    } else if (n == 2) {
+      const std::string both = name(0) + " and " + name(1);
+      if (both.size() > 21) {
+        Add(both);
+        Add("blitzing");
+      } else {
+        Add(both + " blitzing");
+      }
+    } else if (n <= 4) {
+      const int32_t r = Roll(10);
+      Add(r <= 2   ? "here comes the blitz"
+          : r == 3 ? "here they come"
+          : r == 4 ? count + " on the blitz"
+          : r <= 7 ? "blitzing " + count
+                   : "they're blitzing " + count);
+    } else {
+      const int32_t r = Roll(10);
+      Add(r == 1   ? "All out BLITZ!"
+          : r == 2 ? "here comes the blitz"
+          : r == 3 ? "here they come!"
+          : r == 4 ? "they're blitzing the farm!"
+          : r == 5 ? count + " on the blitz!"
+          : r <= 7 ? "blitzing " + count + "!"
+                   : "they're blitzing " + count + "!");
+    }
+  }
+
+  // The offence's best blocking back among slots 1..5 (a running back other than the carrier).
+  int32_t BestBlockingBack() const {
+    int32_t best = 0;
+    int32_t bestSum = 0;
+    for (int32_t slot = 1; slot <= 5; ++slot) {
+      const int32_t p = t_.OffenseInSlot(slot);
+      const PlayerRecord* player = t_.Player(Off(), p);
+      if (player == nullptr || p == g_.BallCarrier || Trim(player->OffensePosition) != "RB") continue;
+      const int32_t sum = player->BasePassBlock + player->BaseRunBlock;
+      if (sum > bestSum) {
+        best = p;
+        bestSum = sum;
+      }
+    }
+    return best;
+  }
+
+  void BlitzPickUp() {
+    if (g_.PlayKind != 2 || g_.BlitzerCount <= 0) return;
+    bool shown = false;
+    if (g_.PassResult == "C") shown = Roll(10) < 10;
+    if (g_.PassResult == "X") shown = Roll(10) <= 2;
+    if (!shown) return;
+    const int32_t back = BestBlockingBack();
+    const bool named = Roll(3) <= 2;
+    const std::string b = named && back != 0 ? t_.RecordShortName(Off(), back) : t_.City(Off());
+    const int32_t r = Roll(10);
+    Add(r <= 2   ? "picked up by " + b
+        : r <= 4 ? b + " picks him up"
+        : r == 5 ? b + " got him"
+        : r <= 7 ? "blocked by " + b
+                 : b + " picks it up");
+    if (g_.BlitzerCount < 2) return;
+    const int32_t w = Roll(10);
+    const std::string city = t_.City(Off());
+    std::string line = w == 1   ? "they pick it up well"
+                       : w <= 3 ? "well blocked"
+                       : w <= 5 ? "well blocked by " + city
+                       : w <= 7 ? city + " blocks it well"
+                                : "they pick it up";
+    if (g_.BlitzerCount >= 5) line += "!";
+    t_.Replace(line);
+  }
+
+  void BadSnapScare() {
+    if (g_.PlayCall == "BADSNAP") return;
+    if (!OneIn(g_.BadSnapOdds)) return;
+    Add(g_.ShotgunOption == "Y" ? Phrase(147) : "bad snap");
+    Add(Phrase(161));
+  }
+
+  // ---- The play's own lines ----
+
+  // The narration of each kind of play; runs are told here, the other kinds arrive with their
+  // own routines. An incomplete or intercepted pass, a punt and a kickoff end on the whistle in
+  // the vertical view unless they scored.
+  void Dispatch() {
+    switch (g_.PlayKind) {
+      case 1:
+        TellRun(t_);
+        break;
+      case 2:
+        TellPass(t_);
+        if (Whistle() && (g_.PassResult == "X" || g_.PassResult == "I")) t_.Sound(8);
+        break;
+      case 3:
+      case 5:
+        if (Whistle()) t_.Sound(8);
+        break;
+      default:
+        break;
+    }
+  }
+
+  bool Whistle() const { return g_.Touchdown != "Y" && t_.VerticalView(); }
+
+  // ---- Closing ----
+
+  bool ClosingApplies() const {
+    return (g_.PlayKind == 1 || g_.PlayKind == 2) && g_.PassResult != "X" && g_.PassResult != "I" &&
+           g_.PlayPhase != "KICKOFF" && g_.PlayPhase != "KICKRETURN";
+  }
+
+  void Closing() {
+    if (g_.Touchdown == "Y" || g_.YardsGained >= g_.YardsToGoal) g_.OutOfBounds = "N";
+    if (g_.OutOfBounds == "Y") TellPlayEnd(t_);
+    if (g_.PitchFumbled != "Y") TellPlayResult(t_);
+    g_.PhantomFumble = OneIn(2500) ? "Y" : "N";
+    if (g_.OutOfBounds == "Y" || g_.Touchdown == "Y" || g_.FumbleOutcome != "N") g_.PhantomFumble = "N";
+    if (g_.PhantomFumble == "Y") PhantomFumble();
+  }
+
+  void PhantomFumble() {
+    const int32_t defender = t_.DefenseInSlot(3 + Roll(8));
+    Add("fumble!");
+    Add("recovered by " + t_.RecordShortName(Def(), defender) + "(" +
+        std::string(RTrim(s_.slots.SlotTeams[Idx(Def() == 2 ? 2 : 1)].Abbreviation)) + ")");
+    const int32_t r = Roll(10);
+    Add(r == 1 ? "he'll score!" : r == 2 ? "return of 5" : "no return");
+    Add("wait a minute");
+    Add(Roll(10) <= 3 ? "the whistle blew!" : "the refs didn't see it!");
+    Add("no fumble!");
+  }
+
+  void WrongPlayComplaint() {
+    if (g_.WrongAudible != "Y" || g_.YardsGained > 4) return;
+    Add(g_.OffenseCoachName + " is not pleased");
+    Add(g_.QuarterbackName + " called the wrong play");
+  }
+};
+
+}  // namespace
+}  // namespace narration
+
+void DrawPlayPhrases(Session& s) {
+  Game& g = s.game;
+  Dice& dice = *s.dice;
+  for (int32_t slot = 1; slot <= kPhraseSlots; ++slot) {
+    const int32_t r = dice.RollDice(100);
+    int32_t variant = 1;
+    if (r >= 41 && r <= 80) {
+      variant = 1 + dice.RollDice(4);
+    } else if (r >= 81 && r <= 95) {
+      variant = 4 + dice.RollDice(6);
+    } else if (r >= 96 && r <= 99) {
+      variant = 10 + dice.RollDice(5);
+    } else if (r == 100) {
+      variant = 15 + dice.RollDice(5);
+    }
+    const size_t v = static_cast<size_t>(variant);
+    const std::string_view stored = v < s.league.PlayPhrases.size()
+                                        ? std::string_view(s.league.PlayPhrases[v][static_cast<size_t>(slot)])
+                                        : std::string_view();
+    const std::string_view text = Trim(stored);
+    g.DrawnPhrases[static_cast<size_t>(slot)] =
+        text.size() < 3 ? FixedText(BuiltInPhrase(slot), kPhraseLength) : std::string(text);
+  }
+  if (g.FieldCondition < 0 && dice.RollDice(5) == 1) {
+    const std::string slipped = g.DrawnPhrases[121];
+    g.DrawnPhrases[16] = slipped;
+    g.DrawnPhrases[18] = slipped;
+    g.DrawnPhrases[4] = g.DrawnPhrases[122];
+  }
+}
+
+void BuildPlayDescription(Session& s) {
+  if (s.MassAutoplayRunning == "Y") return;
+  narration::Tell(s, [](narration::Teller& t) { narration::Builder(t).Run(); });
+}
+
+void PlayByPlayNarrator::BuildPlayDescription(Session& session) {
+  huddle::BuildPlayDescription(session);
+}
+
+void PlayByPlayNarrator::ColorCommentary(Session& session) {
+  huddle::ColorCommentary(session);
+}
+
+void PlayByPlayNarrator::ShowPlayByPlay(Session& session) {
+  standIn_.ShowPlayByPlay(session);
+}
+
+}  // namespace huddle

@@ -1,0 +1,427 @@
+#include <cstdlib>
+#include <string>
+
+#include "common/fixed_text.h"
+#include "narration/play_description.h"
+#include "narration/teller.h"
+
+namespace huddle {
+
+namespace narration {
+namespace {
+
+size_t Idx(int32_t v) {
+  return v < 0 ? 0 : static_cast<size_t>(v);
+}
+
+// What the three closing routines share: the end spot and its yard line.
+class EndTeller : public Telling {
+ public:
+  using Telling::Telling;
+
+ protected:
+  int32_t G() const { return g_.YardsGained; }
+  // The end spot counted from the defence's goal, and its yard line.
+  int32_t EndSpot() const { return g_.YardsToGoal - G(); }
+  std::string YardLine() const {
+    const int32_t e = EndSpot();
+    return Num(e <= 50 ? e : 100 - e);
+  }
+  bool RunOrPass() const { return g_.PlayKind == 1 || g_.PlayKind == 2; }
+  const std::string& T() const { return g_.TacklerName; }
+};
+
+class TackleTeller : EndTeller {
+ public:
+  using EndTeller::EndTeller;
+
+  void Run() {
+    if (g_.PlayCall == "KICKONSIDE" || g_.PlayDefender == 0 || g_.Touchdown == "Y" || G() >= g_.YardsToGoal ||
+        (g_.TryCall == "TRYTWO" && G() >= 2) || g_.PlayCall == "QBKNEEL" || g_.OutOfBounds == "Y") {
+      return;
+    }
+    const int32_t e = EndSpot();
+    t_.Spot(e);
+    if (t_.Count() > 1) t_.SpotAt(t_.Count() - 1, e);
+    std::string spot = e > 100 ? "in the end zone" : "at the " + YardLine();
+    if (g_.PlayKind == 2 && G() == g_.PassDepth) spot.clear();
+
+    const bool fumble = IsOneOf(g_.FumbleOutcome, {"Y", "O", "D"});
+    const int32_t r = Roll(50);
+    bool hit = fumble ? r <= 30 : r == 1;
+    const bool lossHit = OneIn(10);
+    if (G() < 0 && lossHit) hit = true;
+    const int32_t longRun = Roll(20) + 10;
+    if (g_.PlayKind == 1 && G() > longRun) hit = false;
+
+    Add("");
+    if (g_.Touchdown != "Y") t_.Sound(1);
+    if (hit) {
+      Hit();
+    } else {
+      TackleWording();
+      Finally();
+    }
+    if (!RunOrPass()) return;
+    if (!spot.empty()) {
+      const std::string last(RTrim(t_.Last()));
+      if (last.size() + spot.size() > 28) {
+        Add(spot);
+      } else {
+        t_.Replace(last + " " + spot);
+      }
+    }
+    const bool exclaim = OneIn(3);
+    if (hit && g_.FumbleOutcome == "Y" && exclaim) t_.Append("!");
+    if (g_.YardsToGo >= 15 && G() == g_.YardsToGo - 10) Add("near the original line of scrimage");
+  }
+
+ private:
+  void TackleWording() {
+    tackleLine_ = t_.Count();
+    if (OneIn(300)) {
+      t_.Replace(Phrase(4));
+      Add(OneIn(10) ? T() + " touches him down" : T() + " " + Phrase(184));
+      tackleLine_ = t_.Count();
+      return;
+    }
+    const int32_t r = Roll(30);
+    std::string line;
+    if (r <= 3 || r == 14) {
+      line = "tackled by " + T();
+    } else if (r == 4) {
+      line = T() + " brings him down";
+    } else if (r == 5 || r == 15) {
+      line = T() + " with the tackle";
+    } else if (r == 6 || r == 13) {
+      line = Phrase(1) + " " + T();
+    } else if (r == 7) {
+      line = "spun down by " + T();
+    } else if (r == 8) {
+      line = "whipped down by " + T();
+    } else if (r == 9) {
+      line = T() + " spins him down";
+    } else if (r == 10) {
+      line = T() + " pancakes him";
+    } else if (r == 11) {
+      line = "tripped up by " + T();
+    } else if (r == 12) {
+      line = T() + " pulls him down";
+    } else if (r == 16) {
+      line = T() + " tackles him";
+    } else if (r == 17) {
+      line = "brought down by " + T();
+    } else if (r == 18) {
+      line = T() + " on the stop";
+    } else if (r == 19) {
+      line = T() + " with the stop";
+    } else {
+      line = Roll(3) <= 2 ? "tackled by " + T() : T() + " " + Phrase(5);
+      if (OneIn(50)) {
+        const std::string part = BodyPart(Roll(10));
+        if (Roll(10) <= 9) {
+          t_.Replace(T() + " tackles him");
+          Add("by the " + part);
+        } else {
+          t_.Replace(T() + " grabs him by the " + part);
+          const int32_t w = Roll(10);
+          Add(w == 1   ? "and yanks him down"
+              : w == 2 ? "and wrestles him down"
+              : w == 3 ? "and makes the tackle"
+              : w == 4 ? "and makes the stop"
+                       : "and pulls him down");
+        }
+        return;
+      }
+    }
+    t_.Replace(line);
+  }
+
+  static std::string BodyPart(int32_t r) {
+    switch (r) {
+      case 1:
+        return "shoulder pads";
+      case 2:
+        return "neck";
+      case 3:
+        return "arm";
+      case 4:
+        return "leg";
+      case 5:
+        return "belt";
+      case 6:
+        return "foot";
+      default:
+        return "ankle";
+    }
+  }
+
+  // A long gain ends with the defender finally getting there.
+  void Finally() {
+    bool finally = false;
+    const int32_t e = EndSpot();
+    if (g_.PlayKind == 1) {
+      const int32_t reach = Roll(20) + 20;
+      finally = G() > reach && e < 30;
+    } else if (g_.PlayKind == 2) {
+      finally = G() >= PassReach() && e < 30;
+    } else if (g_.PlayKind == 3) {
+      const bool drawn = OneIn(10);
+      const int32_t reach = Roll(20) + 20;
+      finally = drawn && g_.ReturnYards > reach;
+      if (finally) Chaser(g_.OffenseSide, s_.slots.lineups.Punter);
+    } else if (g_.PlayKind == 5) {
+      const bool drawn = OneIn(10);
+      const int32_t reach = Roll(30) + 30;
+      finally = drawn && G() > reach;
+      if (finally) Chaser(g_.DefenseSide, s_.slots.lineups.KickoffKicker);
+    }
+    if (!finally) return;
+    const int32_t r = Roll(10);
+    std::string line = r == 1   ? T() + " finally drags him down"
+                       : r == 2 ? T() + " finally pulls him down"
+                       : r == 3 ? T() + " finally brings him down"
+                       : r == 4 ? "finally brought down by " + T()
+                       : r == 5 ? "finally pulled down by " + T()
+                       : r == 6 ? "finally dragged down by " + T()
+                                : "finally tackled by " + T();
+    if ((g_.PlayKind == 3 || g_.PlayKind == 5) && OneIn(2)) {
+      line = (g_.PlayKind == 3 ? "the punter " : "the kicker ") + T() + " drags him down";
+    }
+    if (tackleLine_ >= 1 && static_cast<size_t>(tackleLine_) < g_.PbpLines.size()) {
+      g_.PbpLines[static_cast<size_t>(tackleLine_)] = std::move(line);
+    }
+  }
+
+  int32_t PassReach() const {
+    if (IsOneOf(g_.PlayCall, {"SCREEN", "SHORT", "SECONDARY"})) return 31;
+    if (IsOneOf(g_.PlayCall, {"LONG", "FLEAFLKR"})) return 41;
+    if (IsOneOf(g_.PlayCall, {"BOMB", "HAILMARY"})) return 51;
+    return 36;
+  }
+
+  // The kicking side's kicker makes the stop.
+  void Chaser(int32_t side, const PerSide<int32_t>& role) {
+    const int32_t kicker = side == 1 || side == 2 ? role[Idx(side)] : 0;
+    g_.PlayDefender = kicker;
+    g_.TacklerName = t_.LastName(side, kicker);
+  }
+
+  void Hit() {
+    const int32_t r = Roll(10);
+    t_.Replace(r == 1 || r == 6 ? "nailed by " + T()
+               : r == 2         ? "decked by " + T()
+               : r == 3         ? "drilled by " + T()
+               : r == 4         ? T() + " drills him"
+               : r == 5         ? "hammered by " + T()
+                                : Phrase(2) + " " + T());
+  }
+
+  int32_t tackleLine_ = 0;
+};
+
+class PlayEndTeller : EndTeller {
+ public:
+  using EndTeller::EndTeller;
+
+  void Run() {
+    if (g_.Touchdown == "Y" || g_.Safety == "Y" || !RunOrPass()) return;
+    const std::string n = YardLine();
+    switch (Roll(10)) {
+      case 1:
+        Add(std::string(RTrim(Phrase(151))));
+        Add("at the " + n);
+        Add(T() + " gets the tackle");
+        return;
+      case 2:
+        Add("knocked out by " + T());
+        break;
+      case 3:
+      case 6:
+        Add(T() + " knocks him out");
+        break;
+      case 4:
+      case 5:
+        Add("shoved out by " + T());
+        break;
+      case 7:
+        Add(T() + " pushed him out");
+        break;
+      case 8:
+        Add(T() + " hits him out");
+        break;
+      default:
+        Add("pushed out by " + T());
+    }
+    const bool spotted = Roll(10) <= 2;
+    if (g_.HeadOutOfBounds != "Y" || spotted) {
+      const int32_t r = Roll(10);
+      const std::string word = r == 2   ? " near the "
+                               : r == 3 ? " at about the "
+                               : r == 4 ? " around the "
+                                        : " at the ";
+      const std::string& line = t_.Last();
+      if (line.size() + word.size() + n.size() >= 32) {
+        Add(word.substr(1) + n);
+      } else {
+        t_.Append(word + n);
+      }
+      return;
+    }
+    const int32_t r = Roll(10);
+    t_.Replace(r == 1   ? std::string("he stepped out of bounds")
+               : r <= 4 ? "steps out at the " + n
+               : r == 5 ? "dives out at the " + n
+                        : "stepped out at the " + n);
+  }
+};
+
+class ResultTeller : EndTeller {
+ public:
+  using EndTeller::EndTeller;
+
+  void Run() {
+    if (g_.Touchdown != "Y" && t_.VerticalView()) t_.Sound(8);
+    if (G() >= g_.YardsToGoal) {
+      g_.Touchdown = "Y";
+      g_.FumbleOutcome = "N";
+    }
+    const bool touchdown = g_.Touchdown == "Y";
+    g_.NoFumbleReturn = "N";
+    if (RunOrPass() && !touchdown) {
+      const int32_t a = Roll(10);
+      const int32_t b = Roll(30);
+      const int32_t c = Roll(10);
+      const int32_t d = Roll(3);
+      const int32_t yards = std::abs(G());
+      if ((a < 3 && b >= yards) || (c < 10 && d >= yards)) g_.NoFumbleReturn = "Y";
+    }
+    if (g_.FumbleOutcome != "N" && g_.NoFumbleReturn == "N") return;
+    if (touchdown) {
+      Touchdown();
+    } else {
+      g_.Touchdown = "N";
+      Result();
+    }
+  }
+
+ private:
+  std::string Gain() const { return Num(G()); }
+
+  void Result() {
+    const int32_t G = this->G();
+    if (G < 0) {
+      const std::string yards = Num(-G);
+      Add(Roll(10) == 1 ? yards + " yard loss" : "Loss of " + yards);
+      if (G < -2 && g_.DefenseSide == 2) t_.Sound(6);
+      if ((g_.PlayKind == 1 && G < -1) || (g_.PlayKind == 2 && G < -9)) t_.Append("!");
+      if (g_.Safety == "Y") Add(Phrase(185));
+      return;
+    }
+    if (G == 0) {
+      std::string line = Roll(10) <= 2 ? Phrase(162) : "no gain";
+      if (g_.YardsToGo == 0)
+        line = Roll(10) <= 2 ? "didn't get much on that one" : "doesn't look like he got much";
+      if (g_.PlayCall == "QBKNEEL") line = "no gain";
+      Add(line);
+      return;
+    }
+    const int32_t past = Roll(3) + 3;
+    if (G <= g_.YardsToGo || G > g_.YardsToGo + past) {
+      const int32_t r = Roll(20);
+      Add(r == 1   ? Gain() + " yard gain"
+          : r == 2 ? OneYard(Phrase(163) + " " + Gain())
+          : r <= 4 ? OneYard(Gain() + " yards")
+          : r == 5 ? "gain of " + Gain() + " on the play"
+                   : "gain of " + Gain());
+    } else {
+      if (!t_.ShortPlayByPlay() && g_.FumbleOutcome != "Y") {
+        Add(OneIn(10) ? Phrase(153) : "first down");
+        if (t_.Count() >= 12) Add("");
+      }
+      const int32_t r = Roll(20);
+      Add(r == 1   ? Gain() + " yard gain"
+          : r == 2 ? OneYard(Phrase(163) + " " + Gain())
+          : r <= 4 ? OneYard(Gain() + " yards")
+                   : "gain of " + Gain());
+    }
+    const bool drawn = OneIn(2);
+    const int32_t reach = Roll(50) + 20;
+    if (drawn && G > reach) t_.Append("!");
+    Crowd();
+  }
+
+  std::string OneYard(std::string line) const { return G() == 1 ? "one yard gain" : line; }
+
+  // The home crowd cheers a long gain of its side.
+  void Crowd() {
+    const int32_t reach = Roll(10) + 20;
+    if (!(g_.OffenseSide == 2 && g_.FumbleOutcome != "D" && G() > reach && G() > g_.YardsToGo)) return;
+    const int32_t line = t_.Count();
+    if (G() > 50 && line > 3) {
+      t_.SoundAt(line - 3, 7);
+    } else if (G() > 30 && line > 1) {
+      t_.SoundAt(line - 1, 7);
+    } else {
+      t_.SoundAt(line, 6);
+    }
+  }
+
+  void Touchdown() {
+    const bool post = OneIn(100);
+    if (RTrim(s_.league.LeagueRules.GoalpostLocation) == "GOALLINE" && post) Add("he ran into the goalpost!");
+    const int32_t r = Roll(10);
+    Add(r <= 2 ? Phrase(152) : r == 3 ? "Touchdown " + t_.City(g_.OffenseSide) + "!" : "Touchdown!");
+    t_.Spot(0);
+    if (g_.OffenseSide == 2) {
+      Crowd();
+      Leap();
+    }
+    if (g_.TryCall == "TRYTWO") t_.Replace("that's two!");
+    g_.Touchdown = "Y";
+    g_.HurryUp = "N";
+  }
+
+  // A home scorer of a later season may leap into the stands.
+  void Leap() {
+    const TeamRecord& team = s_.slots.SlotTeams[2];
+    const int32_t season = team.SeasonYear;
+    g_.LeapIntoStands = 0;
+    const bool a = OneIn(4);
+    const int32_t b = Roll(20);
+    const bool c = OneIn(5);
+    if (RTrim(team.City) == "Green Bay" && season > 1993 && ((a && G() > b) || c)) g_.LeapIntoStands = 1;
+    const int32_t from = 2003 + Roll(4);
+    const bool d = OneIn(10);
+    const int32_t e = 50 + Roll(49);
+    const bool f = OneIn(100);
+    if (season >= from && ((d && G() > e) || f)) g_.LeapIntoStands = 1;
+    if (g_.LeapIntoStands == 1) Add("and he leaps into the stands!");
+  }
+};
+
+}  // namespace
+
+void TellTackle(Teller& t) {
+  TackleTeller(t).Run();
+}
+void TellPlayEnd(Teller& t) {
+  PlayEndTeller(t).Run();
+}
+void TellPlayResult(Teller& t) {
+  ResultTeller(t).Run();
+}
+
+}  // namespace narration
+
+void DescribeTackle(Session& session) {
+  narration::Tell(session, narration::TellTackle);
+}
+void DescribePlayEnd(Session& session) {
+  narration::Tell(session, narration::TellPlayEnd);
+}
+void DescribePlayResult(Session& session) {
+  narration::Tell(session, narration::TellPlayResult);
+}
+
+}  // namespace huddle

@@ -1,0 +1,925 @@
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "narration/play_description.h"
+#include "narration/teller.h"
+
+namespace huddle {
+
+namespace narration {
+namespace {
+
+size_t Idx(int32_t v) {
+  return v < 0 ? 0 : static_cast<size_t>(v);
+}
+
+// Hand-off texts by form (the forms of the first draw and of the redraw name the same texts).
+enum class HandOff { Gives, Hands, WithHandOff, HandOffTo, Slot42, Slot43, Slot44 };
+
+// The running play: the opening line, the play as called, the lead blocker, the run and the tackle.
+class RunTeller : Telling {
+ public:
+  using Telling::Telling;
+
+  void Run() {
+    Names();
+    Opening();
+    if (!Play()) return;
+    if (straightToTackle_) {
+      Tackle();
+      return;
+    }
+    LeadBlocker();
+    if (t_.ShortPlayByPlay()) return;
+    if (g_.ProtectBall == "Y") {
+      const int32_t r = Roll(10);
+      Add(r <= 2 ? "covering the ball" : r <= 4 ? "protecting the ball" : "carrying it with two hands");
+    }
+    if (!TheRun()) return;
+    Tackle();
+  }
+
+ private:
+  int32_t Off() const { return g_.OffenseSide; }
+  int32_t G() const { return g_.YardsGained; }
+  bool Call(std::initializer_list<std::string_view> calls) const { return IsOneOf(g_.PlayCall, calls); }
+  const PlayerRecord* Carrier() const { return t_.Player(Off(), g_.BallCarrier); }
+  int32_t CarrierRushAttempts() const {
+    if (Off() != 1 && Off() != 2) return 0;
+    if (g_.BallCarrier < 1 || g_.BallCarrier > kRosterPlayers) return 0;
+    return s_.slots.SlotStats[kRealStats][Idx(Off())][Idx(g_.BallCarrier)].RushAttempts;
+  }
+  int32_t FirstBlockByte(int32_t player) const {
+    const PlayerRecord* p = t_.Player(Off(), player);
+    return p == nullptr ? 0 : p->BasePassBlock;
+  }
+  bool Touchdown() const { return g_.Touchdown == "Y"; }
+
+  // ---- Names ----
+
+  void Names() {
+    const bool singleWing = g_.SpecialFormation == 4;
+    qb_ = singleWing ? t_.RecordShortName(Off(), t_.OffenseInSlot(1))
+                     : t_.PlayByPlayName(Off(), t_.OffenseInSlot(6));
+    g_.QuarterbackName = qb_;
+    carrier_ = t_.PlayByPlayName(Off(), g_.BallCarrier);
+    g_.BallCarrierName = carrier_;
+    const PlayerRecord* c = Carrier();
+    g_.CurrentOffensePosition = c == nullptr ? std::string() : std::string(Trim(c->OffensePosition));
+    if (singleWing && g_.BallCarrier != 0) {
+      if (g_.BallCarrier == t_.OffenseInSlot(1)) g_.CurrentOffensePosition = "QB";
+      if (g_.BallCarrier == t_.OffenseInSlot(6)) g_.CurrentOffensePosition = "RB";
+    }
+    d_ = g_.RunDirection == "L" ? "left" : "right";
+    c_ = g_.CounterOption == "Y" ? "counter " : "";
+  }
+  bool CarrierIsQb() const { return g_.CurrentOffensePosition == "QB"; }
+
+  // ---- Step 1 ----
+
+  std::string HandOffText(HandOff form) const {
+    switch (form) {
+      case HandOff::Gives:
+        return qb_ + " gives to " + carrier_;
+      case HandOff::Hands:
+        return qb_ + " hands to " + carrier_;
+      case HandOff::WithHandOff:
+        return carrier_ + " with the hand off";
+      case HandOff::HandOffTo:
+        return "the hand off to " + carrier_;
+      case HandOff::Slot42:
+        return qb_ + " " + Phrase(42) + " " + carrier_;
+      case HandOff::Slot43:
+        return Phrase(43) + " " + carrier_;
+      case HandOff::Slot44:
+        return carrier_ + " " + Phrase(44);
+    }
+    return {};
+  }
+
+  std::string HandOffLine() {
+    const int32_t r = Roll(10);
+    std::string line = HandOffText(r == 1   ? HandOff::Gives
+                                   : r == 2 ? HandOff::Hands
+                                   : r == 3 ? HandOff::WithHandOff
+                                   : r == 4 ? HandOff::HandOffTo
+                                   : r <= 6 ? HandOff::Slot42
+                                   : r <= 8 ? HandOff::Slot43
+                                            : HandOff::Slot44);
+    if (line.size() > 33) {
+      const int32_t again = Roll(10);
+      line = HandOffText(again == 1   ? HandOff::Gives
+                         : again <= 3 ? HandOff::Hands
+                         : again == 4 ? HandOff::WithHandOff
+                         : again <= 6 ? HandOff::HandOffTo
+                         : again <= 8 ? HandOff::Slot43
+                                      : HandOff::Slot44);
+      if (line.size() > 33) line = "the hand off to " + carrier_;
+    }
+    if (g_.CounterOption == "Y") {
+      line = Roll(10) <= 3 ? "counter give to " + carrier_ : "counter hand off to " + carrier_;
+    }
+    return line;
+  }
+
+  void Opening() {
+    if (g_.QbOptionPlay == "Y") Add(qb_ + " on the option");
+    if (g_.PlayCall == "SCRAMBLE-PITCH") {
+      Add(qb_ + " back to pass");
+      Add(Phrase(27));
+      Add(qb_ + " is on the run");
+      const int32_t r = Roll(10);
+      Add((r == 1 ? "he handed it to " : r == 2 ? "he gave it to " : "he pitched it to ") + carrier_ + "!");
+      if (CarrierRushAttempts() == 0) Add("are you kidding me?");
+    } else if (Call({"BUSTED", "BUSTEDL"})) {
+      const int32_t r = Roll(10);
+      if (r <= 3) {
+        Add("hand off to");
+        Add("nobody!");
+        Add("busted play!");
+      } else {
+        Add(r <= 5 ? "mix up in the backfield" : "busted play!");
+      }
+      Add(g_.PlayCall == "BUSTED" ? qb_ + " " + Phrase(40) : qb_ + " gave the ball to " + carrier_ + "!");
+      const PlayerRecord* quarterback = t_.Player(Off(), t_.OffenseInSlot(6));
+      if (quarterback != nullptr && quarterback->Age >= 20 && quarterback->Age <= 24) {
+        Add("youthful mistake by " + qb_);
+      }
+    } else if (g_.PlayCall == "DIRECTSNAP") {
+      Add(Roll(10) <= 3 ? t_.PlayByPlayName(Off(), t_.OffenseInSlot(9)) + " snaps it to " + carrier_
+                        : "direct snap to " + carrier_);
+    } else if (Call({"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE"})) {
+      Add(CarrierIsQb() ? qb_ + " " + Phrase(40) : HandOffLine());
+    }
+  }
+
+  // ---- Step 2; false when the narration ends here ----
+
+  // When the runner kept his feet: a loss of no more than 6, or (1 in 5) no more than 12.
+  bool KeptTheBall() {
+    const bool drawn = OneIn(5);
+    return G() >= -6 || (drawn && G() >= -12);
+  }
+  std::string HasIt(const std::string& who) {
+    const int32_t r = Roll(10);
+    return who + (r <= 2 ? " has got it" : r == 3 ? " came up with it" : " has it");
+  }
+
+  // The one line that takes the place of the hand-off line and the play's line.
+  void Merge(std::string line) {
+    t_.TakeBack();
+    Replace(std::move(line));
+  }
+
+  bool Play() {
+    Add("");  // the play's line, filled below
+    const std::string& D = d_;
+    if (Call({"BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"})) {
+      const Lineups& roles = s_.slots.lineups;
+      const int32_t runner =
+          g_.PlayCall == "BADSNAP-HOLDERRUN" ? roles.Holder[Idx(Off())] : roles.Punter[Idx(Off())];
+      carrier_ = t_.PlayByPlayName(Off(), runner);
+      g_.HolderName = t_.PlayByPlayName(Off(), roles.Holder[Idx(Off())]);
+      g_.SnapperName = t_.PlayByPlayName(Off(), roles.LongSnapper[Idx(Off())]);
+      Replace(Num(g_.FieldGoalDistance) + " " + Phrase(106) + " " + g_.KickerName);
+      Add(g_.HolderName + " to hold");
+      Add("bad snap from " + g_.SnapperName + "!");
+      if (KeptTheBall()) {
+        if (OneIn(2)) Add(HasIt(carrier_));
+        Add(carrier_ + " is running with it!");
+      }
+    } else if (g_.PlayCall == "FUMBLEPUNT") {
+      const std::string punter = g_.PunterName;
+      const std::string formation = std::string(RTrim(punter + " " + Phrase(102)));
+      Replace(formation.size() > 30 ? punter + " back to punt" : formation);
+      if (OneIn(3)) TellWind(t_);
+      Add(Roll(10) <= 3 ? g_.SnapperName + " with the snap" : "the snap from " + g_.SnapperName);
+      const int32_t r = Roll(10);
+      Add(r <= 3 ? "low snap!" : r <= 6 ? "bad snap!" : "high snap!");
+      if (KeptTheBall()) {
+        if (OneIn(2)) Add(HasIt(punter));
+        if (OneIn(4)) Add("he won't get the kick off");
+        const int32_t run = Roll(10);
+        Add(punter + (run <= 2 ? " has to run!" : run <= 4 ? " is on the run!" : " is running with it!"));
+      }
+    } else if (g_.PlayCall == "BADSNAP") {
+      std::string line = Roll(2) == 1 ? Phrase(98) : qb_ + " can't handle the snap!";
+      if (g_.CallAtSnap == "BADSNAP") line = Roll(2) == 1 ? Phrase(98) : carrier_ + " can't handle the snap!";
+      if (IsOneOf(g_.CallAtSnap,
+                  {"FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+        line = Phrase(98);
+      }
+      Replace(line);
+    } else if (Call({"BUSTED", "BUSTEDL", "DIRECTSNAP", "SCRAMBLE-PITCH"})) {
+      t_.TakeBack();
+    } else if (g_.PlayCall == "FAKERUN") {
+      Replace(g_.PunterName + " back to punt");
+      if (OneIn(2)) Add("fake");
+      Add("he's running!");
+    } else if (Call({"FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+      g_.FieldGoalDistance = g_.YardsToGoal + 17;
+      Replace(Num(g_.FieldGoalDistance) + " " + Phrase(106) + " " + g_.KickerName);
+      Add(g_.HolderName + " to hold");
+      Add("the snap from " + g_.SnapperName);
+      if (OneIn(2)) Add("it's a fake!");
+      Add(Roll(10) <= 3 ? carrier_ + " is running" : carrier_ + " is running with it!");
+    } else if (g_.PlayCall == "SCRAMBLE") {
+      t_.TakeBack();
+      TellDropBack(t_);
+      if (OneIn(1000)) {
+        Add(Phrase(45));
+        Add("he's back up");
+      }
+      if (Roll(3) <= 2) Add(Phrase(27));
+      if (OneIn(3)) Replace("good coverage downfield");
+      TellScramble(t_);
+      Add(Phrase(50));
+    } else if (g_.PlayCall == "QBKNEEL") {
+      Replace(qb_ + " " + Phrase(51));
+      if (OneIn(3)) Add(Phrase(52));
+      const bool drawn = OneIn(2);
+      const int32_t defence = g_.DefenseSide == 1 || g_.DefenseSide == 2 ? g_.DefenseSide : 2;
+      if (g_.Quarter == 4 && g_.QuarterClock < 30 && g_.ScoreMargin > 0 &&
+          g_.TimeoutsLeft[Idx(defence)] == 0 && drawn) {
+        if (OneIn(2)) Add(Roll(10) <= 2 ? "that should do it" : "that should wrap things up");
+        if (OneIn(2)) Add(t_.City(defence) + " can't stop the clock");
+      }
+      straightToTackle_ = true;
+    } else if (g_.PlayCall == "TAKESAFETY") {
+      const int32_t r = Roll(10);
+      if (r <= 3) {
+        Replace(qb_ + " will take a safety!");
+      } else if (r <= 6) {
+        Replace(qb_ + " " + Phrase(23));
+        Add("he'll take a safety!");
+      } else {
+        Replace(qb_ + " is heading for the end zone!");
+      }
+      straightToTackle_ = true;
+    } else if (Call({"DIVE", "WRONGWAY"})) {
+      const int32_t r = Roll(10);
+      Replace(r == 1 ? "quick hitter" : r == 2 ? "dive play" : Phrase(164));
+      if (OneIn(2)) {
+        const int32_t w = Roll(10);
+        Merge(w == 2   ? "dive play with " + carrier_
+              : w == 3 ? "dive with " + carrier_
+                       : carrier_ + " on the dive play");
+      }
+    } else if (g_.PlayCall == "TRAP") {
+      Replace((OneIn(10) ? std::string("trap ") : Phrase(165) + " ") + D);
+      if (OneIn(2)) {
+        const int32_t w = Roll(10);
+        Merge(w == 1   ? carrier_ + " on the trap " + D
+              : w == 2 ? carrier_ + " on the trap to the " + D
+              : w == 3 ? "trap to the " + D + " with " + carrier_
+              : w == 4 ? carrier_ + " " + D + " on the trap " + D
+                       : "trap " + D + " with " + carrier_);
+      }
+    } else if (g_.PlayCall == "OFFTACKLE") {
+      const int32_t r = Roll(10);
+      Replace(r <= 3   ? D + " off tackle"
+              : r <= 6 ? "off tackle behind " + g_.BlockerName
+                       : "off tackle " + D);
+      if (OneIn(3)) {
+        const int32_t w = Roll(10);
+        Merge(w == 1   ? carrier_ + " off tackle " + D
+              : w == 2 ? carrier_ + " off tackle to the " + D
+              : w == 3 ? "off tackle to the " + D + " with " + carrier_
+              : w == 4 ? carrier_ + " " + D + " off tackle " + D
+                       : "off tackle " + D + " with " + carrier_);
+      }
+    } else if (Call({"SWEEP", "FAKEREVERSE"})) {
+      const int32_t r = Roll(10);
+      Replace(r <= 3   ? "sweep " + D
+              : r <= 5 ? "sweeps " + D
+              : r == 6 ? "sweeps to the " + D
+                       : Phrase(166) + " " + D);
+      if (OneIn(2)) {
+        const int32_t w = Roll(10);
+        Merge(w <= 3   ? carrier_ + " sweeps " + D
+              : w == 4 ? carrier_ + " sweeps to the " + D
+              : w == 5 ? "sweep to the " + D + " with " + carrier_
+              : w == 6 ? carrier_ + " on the sweep " + D
+              : w == 7 ? "they sweep " + D + " with " + carrier_
+                       : "sweep " + D + " with " + carrier_);
+      }
+      if (g_.PlayCall == "FAKEREVERSE") {
+        const size_t f = Idx(g_.OffenseFormation >= 1 && g_.OffenseFormation <= 15 ? g_.OffenseFormation : 0);
+        const int32_t slot = std::min(s_.tables.FormationBacks[f] + 1, 5);
+        const int32_t w = Roll(10);
+        Add((w <= 3   ? "fake reverse to "
+             : w <= 5 ? "fakes a hand off to "
+                      : "fakes a reverse to ") +
+            t_.PlayByPlayName(Off(), t_.OffenseInSlot(slot)));
+      }
+    } else if (g_.PlayCall == "STRETCH") {
+      Replace("running " + D);
+    } else if (g_.PlayCall == "PITCH") {
+      Pitch();
+    } else if (g_.PlayCall == "QUICK") {
+      Replace((Roll(10) == 1 ? "quick toss to " : "quick pitch to ") + carrier_);
+      if (g_.PitchFumbled == "Y") return false;
+    } else if (g_.PlayCall == "REVERSE") {
+      if (g_.CurrentOffensePosition != "RB") {
+        const int32_t r = Roll(10);
+        Replace(r <= 2   ? "hand off to " + g_.FirstSlotName
+                : r <= 4 ? qb_ + " gives to " + g_.FirstSlotName
+                         : qb_ + " " + Phrase(167) + " " + g_.FirstSlotName);
+        Add("");
+      }
+      const int32_t w = Roll(10);
+      Replace(w == 3 || w == 4 ? carrier_ + " on the reverse!" : "reverse to " + carrier_ + "!");
+    } else if (g_.PlayCall == "DOUBLEREV") {
+      Replace(qb_ + " " + Phrase(167) + " " + g_.FirstSlotName);
+      Add("reverse to " + g_.BlockingBackName);
+      Add("reverses to " + carrier_ + "!");
+    } else if (g_.PlayCall == "ENDAROUND") {
+      const int32_t r = Roll(10);
+      if (r <= 2) {
+        Replace(qb_ + " gives to " + carrier_ + "!");
+        if (g_.CurrentOffensePosition != "RB") Add("end around");
+      } else {
+        Replace(r <= 4 ? "it's " + carrier_ + " on the end around!" : "end around to " + carrier_ + "!");
+      }
+    } else if (g_.PlayCall == "OVERTOP") {
+      if (!CarrierIsQb()) {
+        const int32_t r = Roll(10);
+        Replace(r <= 2   ? qb_ + " gives to " + carrier_
+                : r <= 4 ? carrier_ + " with the hand off"
+                         : "quick hand off to " + carrier_);
+        Add(carrier_ + " " + Phrase(168));
+        if (OneIn(3)) Replace("dives over the line");
+      } else {
+        Replace(qb_ + " " + Phrase(168));
+      }
+      straightToTackle_ = true;
+    } else if (g_.PlayCall == "QBSNEAK") {
+      const int32_t r = Roll(10);
+      Replace(r <= 3   ? qb_ + " will take it himself"
+              : r <= 5 ? qb_ + " up the middle"
+                       : qb_ + " on the sneak");
+      straightToTackle_ = true;
+    } else if (g_.PlayCall == "QBPITCH") {
+      Replace(qb_ + " on the option");
+      Add("pitchs to " + carrier_);
+    } else if (g_.PlayCall == "BOOTLEG") {
+      Replace(qb_ + " fakes the hand off");
+      Add("Bootleg!");
+    } else if (Call({"DRAW", "DELAYDRAW"})) {
+      Draw();
+    }
+    return true;
+  }
+
+  void Pitch() {
+    const std::string& D = d_;
+    const std::string plain = "pitch " + D + " to " + carrier_;
+    auto held = [&](std::string line) { return line.size() > 33 ? plain : line; };
+    const int32_t r = Roll(10);
+    if (r == 1) {
+      Replace(plain);
+    } else if (r == 2) {
+      Replace(held(qb_ + " pitches " + D + " to " + carrier_));
+    } else if (r <= 4) {
+      const int32_t w = Roll(10);
+      Replace(w <= 2   ? qb_ + " pitches to " + carrier_
+              : w <= 4 ? held(carrier_ + " with the pitch from " + qb_)
+                       : "pitch to " + carrier_);
+      Add(Roll(10) <= 3 ? "he's running " + D : "running " + D);
+    } else {
+      Replace(held(qb_ + " " + c_ + "pitches " + D + " to " + carrier_));
+    }
+  }
+
+  void Draw() {
+    const bool delayed = g_.PlayCall == "DELAYDRAW";
+    bool reserved = true;  // the play's line is still empty
+    auto put = [&](std::string line) {
+      if (reserved) {
+        Replace(std::move(line));
+        reserved = false;
+      } else {
+        Add(std::move(line));
+      }
+    };
+    if (delayed) {
+      put(qb_ + " fades back to pass");
+      put(Roll(10) <= 3 ? Phrase(27) : Phrase(28));
+    }
+    if (!CarrierIsQb()) {
+      const int32_t r = Roll(10);
+      if (r <= 3) {
+        put(carrier_ + " on the draw");
+      } else if (r <= 5) {
+        put(c_ + "draw to " + carrier_);
+      } else {
+        put(HandOffLine());
+        put(Roll(10) <= 5 ? "draw" : "draw play");
+      }
+    } else {
+      put(Roll(10) <= 3 ? qb_ + " on the draw" : "quarterback draw");
+    }
+    if (!delayed) return;
+    if (!IsOneOf(g_.CurrentOffensePosition, {"QB", "RB", "RB-WR"})) {
+      Add(qb_ + " hands to " + carrier_);
+      Add("statue of liberty!");
+    } else {
+      t_.Append("!");
+    }
+  }
+
+  // ---- Step 3 ----
+
+  void LeadBlocker() {
+    int32_t rating = 0;
+    std::string name;
+    const int32_t G = this->G();
+    const bool sweep = Call({"SWEEP", "PITCH"});
+    int32_t blocker = 0;
+    if (g_.PlayCall == "DIVE") {
+      blocker = t_.OffenseInSlot(7 + Roll(3));
+    } else if (g_.PlayCall == "OFFTACKLE") {
+      const bool guard = OneIn(4);
+      if (g_.RunDirection == "L") blocker = t_.OffenseInSlot(guard ? 8 : 7);
+      if (g_.RunDirection == "R") blocker = t_.OffenseInSlot(guard ? 10 : 11);
+    } else if (!sweep) {
+      return;
+    }
+    if (sweep) {
+      const int32_t left = t_.OffenseInSlot(8);
+      const int32_t right = t_.OffenseInSlot(10);
+      const bool turned = OneIn(2);
+      const std::string a = t_.PlayByPlayName(Off(), turned ? right : left);
+      const std::string b = t_.PlayByPlayName(Off(), turned ? left : right);
+      name = a + " and " + b;
+      rating = FirstBlockByte(left) + FirstBlockByte(right);
+    } else {
+      name = t_.PlayByPlayName(Off(), blocker);
+      rating = FirstBlockByte(blocker);
+    }
+    const int32_t need = sweep ? Roll(9) + 9 : Roll(5) + 5;
+    const bool chance = sweep ? OneIn(2) : OneIn(3);
+    const int32_t reach = Roll(3) + 3;
+    bool written = rating >= need && chance && G >= reach;
+    if (g_.PlayCall == "PITCH" && OneIn(2)) written = false;
+    if (g_.PlayCall == "DIVE" || g_.PlayCall == "OFFTACKLE") {
+      // The formation's lead blocker in the backfield can be the one named instead.
+      const int32_t back = g_.LeadBlocker;
+      const bool backChance = g_.PlayCall == "DIVE" ? OneIn(2) : OneIn(3);
+      const int32_t backReach = Roll(3) + 1;
+      const int32_t backNeed = Roll(3) + 1;
+      if (back >= 1 && back <= kRosterPlayers) name = t_.PlayByPlayName(Off(), back);
+      if (back >= 1 && back <= kRosterPlayers && back != g_.BallCarrier && BacksNotSplit() > 1 &&
+          backChance && G >= backReach && FirstBlockByte(back) >= backNeed) {
+        written = true;
+      }
+    }
+    if (!written) return;
+    const int32_t r = Roll(10);
+    Add(r == 1   ? name + " in front"
+        : r == 3 ? "following " + name
+        : r == 4 ? name + " leading"
+                 : "behind " + name);
+  }
+
+  int32_t BacksNotSplit() const {
+    const size_t f = Idx(g_.OffenseFormation >= 1 && g_.OffenseFormation <= 15 ? g_.OffenseFormation : 0);
+    int32_t backs = s_.tables.FormationBacks[f];
+    for (size_t option = 1; option <= 2; ++option) {
+      if (g_.SplitWideBackFlag[option] == 1) --backs;
+    }
+    return backs;
+  }
+
+  // ---- Step 5; false when the narration ends with it ----
+
+  bool TheRun() {
+    const int32_t G = this->G();
+    const bool shortScore = OneIn(2);
+    const int32_t scoreReach = Roll(4);
+    const bool shortRun = OneIn(2);
+    const int32_t runReach = Roll(3);
+    if ((shortScore && Touchdown() && G <= scoreReach && g_.PlayCall != "WRONGWAY") ||
+        (shortRun && G <= runReach)) {
+      return true;
+    }
+    Style();
+    RunSound();
+    KeyedRunner();
+    BrokenTackle();
+    if (G < 1) {
+      NoGain();
+      return false;
+    }
+    Gains();
+    YardLines();
+    return true;
+  }
+
+  void Style() {
+    const PlayerRecord* c = Carrier();
+    const std::string_view style = c == nullptr ? std::string_view() : Trim(c->RushingStyle);
+    if (Call({"SWEEP", "PITCH", "QUICK"}) && style == "I") {
+      const int32_t r = Roll(10);
+      Add(r == 1   ? "he usually runs inside"
+          : r == 2 ? "poor outside runner"
+          : r == 3 ? "he's poor outside"
+                   : "not much of an outside runner");
+    } else if (Call({"TRAP", "DIVE"}) && style == "O") {
+      const int32_t r = Roll(10);
+      Add(r == 1   ? "he usually runs outside"
+          : r == 2 ? "poor inside runner"
+          : r == 3 ? "he's poor inside"
+                   : "not much of an inside runner");
+    }
+  }
+
+  void RunSound() {
+    if (Call({"SWEEP", "PITCH", "ENDAROUND", "REVERSE"})) {
+      t_.Sound(3);
+    } else {
+      t_.Sound(OneIn(5) ? 3 : 2);
+    }
+  }
+
+  void KeyedRunner() {
+    const int32_t reach = Roll(3);
+    const bool drawn = OneIn(2);
+    if (!(G() <= reach && drawn && g_.KeyedPlayer == g_.BallCarrier && !Touchdown())) return;
+    const int32_t r = Roll(10);
+    Add(r == 1   ? "they're keying on him"
+        : r <= 4 ? "they're waiting for him"
+        : r <= 6 ? "they're looking for him"
+                 : "they were expecting him");
+  }
+
+  void BrokenTackle() {
+    const int32_t reach = Roll(5);
+    const bool drawn = OneIn(7);
+    const int32_t load = Roll(300);
+    if (!(G() >= reach && drawn && CarrierRushAttempts() >= load)) return;
+    const int32_t spot = g_.YardsToGoal + Roll(3);
+    const std::string& P = g_.PursuerName;
+    switch (Roll(10)) {
+      case 1:
+        Add(Phrase(2) + " " + P);
+        break;
+      case 2:
+        Add(P + " has him!");
+        break;
+      case 3:
+        Add("drilled by " + P + "!");
+        break;
+      case 4:
+        Add("hit by " + P + "!");
+        break;
+      case 5:
+        Add("grabbed by " + P + "!");
+        break;
+      case 6:
+        Add("nailed by " + P + "!");
+        break;
+      default:
+        Add(P + " " + Phrase(57));
+    }
+    t_.Spot(spot);
+    switch (Roll(5)) {
+      case 1:
+        Add(Phrase(17));
+        break;
+      case 2:
+        Add(carrier_ + " " + Phrase(58));
+        break;
+      case 3:
+        Add(carrier_ + " broke the tackle");
+        break;
+      case 4:
+        Add(carrier_ + " broke loose");
+        break;
+      default:
+        Add(carrier_ + " got away");
+    }
+  }
+
+  void NoGain() {
+    const int32_t G = this->G();
+    if (OneIn(3)) {
+      const int32_t r = Roll(10);
+      Add(r <= 3   ? "no where to go"
+          : r == 4 ? "he won't get anywhere"
+          : r == 6 ? "no running room"
+          : r <= 7 ? "no place to run"
+                   : "no where to run");
+    }
+    const std::string& T = g_.TacklerName;
+    const int32_t r = Roll(10);
+    std::string line = r == 1   ? T + " " + Phrase(5)
+                       : r <= 4 ? Phrase(1) + " " + T
+                       : r == 5 ? "brought down by " + T + "!"
+                                : Phrase(2) + " " + T;
+    if (G == 0 && OneIn(2)) {
+      switch (Roll(6)) {
+        case 1:
+          line = T + " " + Phrase(59);
+          break;
+        case 2:
+          line = Phrase(60) + " " + T;
+          break;
+        case 3:
+          line = "stopped at the line by " + T;
+          break;
+        case 4:
+          line = T + " has him at the line";
+          break;
+        default:
+          break;
+      }
+    }
+    if (G < -2) line += "!";
+    Add(line);
+    if (G < -1 && OneIn(3)) {
+      const int32_t w = Roll(10);
+      Add(w == 1   ? "that play didn't have a chance"
+          : w == 2 ? "great play by " + T
+          : w == 3 ? "nothing doing on that one!"
+          : w == 4 ? T + " really stuffed that one!"
+          : w == 5 ? "poor execution on that play!"
+                   : "what a play by " + T);
+    }
+    if (g_.PlayCall != "WRONGWAY") return;
+    if (OneIn(3)) Add("he looks wousy");
+    if (OneIn(3)) Add("he bounced out of the pack!");
+    Add("going the wrong way!");
+    Add("he'll go all the way!");
+  }
+
+  void Gains() {
+    const int32_t G = this->G();
+    const int32_t reach = Roll(5);
+    if (!(reach < G)) return;
+    if (Call({"STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH",
+              "DOUBLEREV"})) {
+      if (Roll(5) <= 4) {
+        const int32_t r = Roll(5);
+        Add(r == 1   ? "trying to get the corner"
+            : r == 2 ? "trying to get outside"
+            : r == 3 ? "trying the corner"
+                     : Phrase(53));
+      }
+      const int32_t cornerReach = Roll(3) + 5;
+      const int32_t cornerChance = Roll(3);
+      if (G >= cornerReach && cornerChance < 3) {
+        switch (Roll(10)) {
+          case 1:
+            Add(Phrase(54));
+            break;
+          case 2:
+            Add("around the corner");
+            break;
+          case 3:
+            Add("around the end");
+            break;
+          case 4:
+            Add("blocking in front");
+            break;
+          case 5:
+            Add("he has an escort!");
+            break;
+          case 6:
+            Add("lots of blocking");
+            break;
+          case 7:
+            Add("two blockers in front");
+            break;
+          case 8:
+            Add("a blocker in front");
+            break;
+          default:
+            Add("has " + g_.BlockerName + " in front!");
+        }
+      }
+    } else if (Call({"OFFTACKLE", "DIVE", "TRAP", "WRONGWAY", "DIRECTSNAP"})) {
+      const int32_t lineReach = Roll(2);
+      const bool drawn = OneIn(2);
+      if (G >= lineReach && drawn) {
+        static constexpr const char* kLine[] = {"straight ahead",       "cuts through the line",
+                                                "through the line",     "into the the line",
+                                                "fighting for yardage", "fights for yardage"};
+        const int32_t r = Roll(10);
+        Add(r <= 6 ? kLine[r - 1] : "hits the line");
+        if (g_.PlayCall == "DIVE" && OneIn(2)) {
+          const int32_t w = Roll(10);
+          Replace(w == 1 ? "up the gut" : w == 3 ? "plows forward" : "straight ahead");
+        }
+      }
+    }
+    const int32_t clearReach = Roll(3) + 5;
+    if (G <= clearReach) return;
+    g_.RunnerInTheClear = "Y";
+    switch (Roll(20)) {
+      case 1:
+        Add("big hole");
+        break;
+      case 2:
+        Add(carrier_ + " " + Phrase(144));
+        break;
+      case 3:
+        Add("room to run!");
+        break;
+      case 4:
+        Add("lots of daylight!");
+        break;
+      case 5:
+        Add("room for " + carrier_ + "!");
+        break;
+      case 6:
+        Add("has an opening");
+        break;
+      case 7:
+        Add(Phrase(144));
+        break;
+      case 8:
+        Add("running room");
+        break;
+      case 9:
+        Add("with daylight");
+        break;
+      case 10:
+        Add("with a lane");
+        break;
+      case 11:
+        Add(carrier_ + " running room");
+        break;
+      case 12:
+        Add(carrier_ + " with daylight");
+        break;
+      case 13:
+        Add(carrier_ + " with a lane");
+        break;
+      default:
+        Add(Phrase(10));
+    }
+  }
+
+  // ---- Step 5.7: the yard lines passed ----
+
+  void YardLines() {
+    const int32_t G = this->G();
+    const int32_t ytg = g_.YardsToGoal;
+    const int32_t start = 5 * ((ytg - Roll(3)) / 5);
+    const int32_t end = std::max(5, 5 * ((2 * (ytg - G) + 5) / 10));
+    const int32_t breakReach = Roll(10) + 25;
+    const int32_t breakNear = Roll(15) + 5;
+    int32_t v = -1000;
+    if (G > breakReach && ytg - G < breakNear) v = start - (15 + 5 * Roll(3));
+    int32_t w = -1000;
+    const int32_t goneReach = Roll(15) + 15;
+    if (Touchdown() && G > goneReach) {
+      if (G > Roll(10) + 25) w = 5 * Roll(2) + 5;
+      if (G > Roll(10) + 35) w = 5 * Roll(3) + 10;
+      if (G > Roll(10) + 45) w = 5 * Roll(4) + 15;
+    }
+    if (v <= w) v = -1000;
+    const int32_t endSpot = ytg - G;
+    for (int32_t spot = start; spot >= end; spot -= 5) {
+      if (endSpot >= spot) continue;
+      if (G > 20 && spot % 10 == 5 && spot >= 25) continue;
+      const std::string n = Num(spot > 50 ? 100 - spot : spot);
+      if (spot == v) Breakaway(G);
+      if (spot == w) Gone();
+      SpotLine(spot, n, v);
+    }
+  }
+
+  void Breakaway(int32_t G) {
+    if (OneIn(10)) Add("look out!");
+    const int32_t r = Roll(10);
+    std::string line = r == 1   ? "one man to beat"
+                       : r == 2 ? "could go all the way"
+                       : r == 3 ? "might score"
+                       : r == 4 ? carrier_ + " could go"
+                       : r == 5 ? carrier_ + " could go all the way"
+                       : r == 6 ? "could go"
+                                : Phrase(12);
+    if (OneIn(50) && G > 30) {
+      for (const char* word : {"he", "could", "go", "all", "the", "way"}) Add(word);
+      return;
+    }
+    Add(line);
+  }
+
+  void Gone() {
+    g_.RunnerInTheClear = "Y";
+    switch (Roll(10)) {
+      case 1:
+        Add("he's gone!");
+        break;
+      case 2:
+        Add("he'll score!");
+        break;
+      case 3:
+        Add("they won't catch " + carrier_ + "!");
+        break;
+      case 4:
+        Add(carrier_ + " " + Phrase(139));
+        break;
+      case 5:
+        Add(carrier_ + " is gone!");
+        break;
+      case 6:
+        Add("they're not going to get him!");
+        break;
+      case 7:
+        Add("they won't catch him!");
+        break;
+      default:
+        Add(Phrase(13));
+    }
+  }
+
+  void SpotLine(int32_t spot, const std::string& n, int32_t v) {
+    const int32_t G = this->G();
+    std::string line;
+    switch (Roll(13)) {
+      case 1:
+      case 7:
+        line = "across the " + n;
+        break;
+      case 2:
+        line = "past the " + n;
+        break;
+      case 4:
+        line = "cuts past the " + n;
+        break;
+      case 5:
+        line = n;
+        break;
+      case 6:
+        line = "to the " + n;
+        break;
+      case 8:
+        line = "got the " + n;
+        break;
+      default:
+        line = "the " + n;
+    }
+    const bool alone = Roll(3) <= 2;
+    if (alone && G > 30 && g_.YardsToGoal > 70 && spot > 10) line = n;
+    if (spot >= g_.YardsToGoal - 10) {
+      switch (Roll(10)) {
+        case 1:
+        case 6:
+          line = "across the " + n;
+          break;
+        case 2:
+          line = "past the " + n;
+          break;
+        case 3:
+          line = "at the " + n;
+          break;
+        case 4:
+          line = "cuts past the " + n;
+          break;
+        case 5:
+          line = "crosses the " + n;
+          break;
+        case 7:
+          line = "fights past the " + n;
+          break;
+        default:
+          line = "to the " + n;
+      }
+    }
+    if ((Touchdown() && v != -1000 && spot <= v) || (G > 30 && spot < 21)) line = n;
+    Add(line);
+  }
+
+  // ---- Step 6 ----
+
+  void Tackle() {
+    if (!Touchdown()) TellTackle(t_);
+  }
+
+  std::string qb_;
+  std::string carrier_;
+  std::string d_;
+  std::string c_;
+  bool straightToTackle_ = false;
+};
+
+}  // namespace
+
+void TellRun(Teller& t) {
+  RunTeller(t).Run();
+}
+
+}  // namespace narration
+
+void DescribeRun(Session& session) {
+  narration::Tell(session, narration::TellRun);
+}
+
+}  // namespace huddle

@@ -1,0 +1,108 @@
+#include "narration/teller.h"
+
+#include <utility>
+
+#include "common/fixed_text.h"
+#include "engine/snap_players.h"
+#include "narration/narration_lines.h"
+
+namespace huddle::narration {
+
+namespace {
+
+bool ValidSide(int32_t side) {
+  return side == 1 || side == 2;
+}
+bool ValidPlayer(int32_t player) {
+  return player >= 1 && player <= kRosterPlayers;
+}
+bool ValidLine(int32_t line) {
+  return line >= 0 && line < static_cast<int32_t>(Game::kNarrationLineSlots);
+}
+
+const std::string kNoText;
+
+}  // namespace
+
+void Teller::Add(std::string line) {
+  if (!AddNarrationLine(g, std::move(line))) throw NarrationEnded{};
+}
+
+void Teller::Replace(std::string line) {
+  if (!ReplaceNarrationLine(g, std::move(line))) throw NarrationEnded{};
+}
+
+void Teller::Append(std::string_view text) {
+  Replace(Last() + std::string(text));
+}
+
+void Teller::TakeBack() {
+  if (g.PbpLineCount < 1) return;
+  if (static_cast<size_t>(g.PbpLineCount) < g.PbpLines.size())
+    g.PbpLines[static_cast<size_t>(g.PbpLineCount)].clear();
+  --g.PbpLineCount;
+}
+
+const std::string& Teller::Last() const {
+  return CurrentNarrationLine(g);
+}
+
+void Teller::SoundAt(int32_t line, int32_t code) {
+  if (ValidLine(line)) g.LineSound[static_cast<size_t>(line)] = static_cast<uint8_t>(code);
+}
+
+void Teller::SpotAt(int32_t line, int32_t yardsToGoal) {
+  if (ValidLine(line)) g.LineBallSpot[static_cast<size_t>(line)] = static_cast<int16_t>(yardsToGoal);
+}
+
+const std::string& Teller::Phrase(int32_t slot) const {
+  if (slot < 1 || slot > kPhraseSlots) return kNoText;
+  return g.DrawnPhrases[static_cast<size_t>(slot)];
+}
+
+std::string Teller::City(int32_t side) const {
+  return ValidSide(side) ? std::string(RTrim(s.slots.SlotTeams[static_cast<size_t>(side)].City))
+                         : std::string();
+}
+
+std::string Teller::LastName(int32_t side, int32_t player) const {
+  if (!ValidSide(side) || !ValidPlayer(player)) return {};
+  return std::string(RTrim(s.slots.SlotLastNames[static_cast<size_t>(side)][static_cast<size_t>(player)]));
+}
+
+std::string Teller::PlayByPlayName(int32_t side, int32_t player) const {
+  if (!ValidSide(side) || !ValidPlayer(player)) return {};
+  return std::string(RTrim(s.slots.SlotShortNames[static_cast<size_t>(side)][static_cast<size_t>(player)]));
+}
+
+std::string Teller::RecordShortName(int32_t side, int32_t player) const {
+  const PlayerRecord* p = Player(side, player);
+  return p == nullptr ? std::string() : std::string(RTrim(p->ShortName));
+}
+
+const PlayerRecord* Teller::Player(int32_t side, int32_t player) const {
+  if (!ValidSide(side) || !ValidPlayer(player)) return nullptr;
+  return &s.slots.SlotPlayers[static_cast<size_t>(side)][static_cast<size_t>(player)];
+}
+
+int32_t Teller::OffenseInSlot(int32_t slot) const {
+  return OffensePlayerInSlot(g, s.slots, slot);
+}
+int32_t Teller::DefenseInSlot(int32_t slot) const {
+  return DefensePlayerInSlot(g, s.slots, slot);
+}
+
+std::string Num(int32_t value) {
+  return std::to_string(value);
+}
+
+void Tell(Session& session, const std::function<void(Teller&)>& routine) {
+  Teller t(session);
+  try {
+    routine(t);
+  } catch (const NarrationEnded&) {
+    // The lines written so far stand.
+  }
+}
+
+}  // namespace huddle::narration

@@ -1,0 +1,104 @@
+#pragma once
+
+// What the routines that tell a play share: the session, the draws, the one append rule and the
+// names they read. Internal to the narration; the public routines are in play_description.h.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/session.h"
+
+namespace huddle::narration {
+
+// Thrown by an append that would write line 101: the narration of the play ends there.
+struct NarrationEnded {};
+
+class Teller {
+ public:
+  explicit Teller(Session& session) : s(session), g(session.game) {}
+
+  Session& s;
+  Game& g;
+
+  // ---- Draws ----
+  int32_t Roll(int32_t n) { return s.dice->RollDice(n); }
+  bool OneIn(int32_t n) { return Roll(n) == 1; }
+
+  // ---- Lines ----
+  // Appends a line; at line 100 the narration ends (NarrationEnded).
+  void Add(std::string line);
+  // Writes over the current line.
+  void Replace(std::string line);
+  // Adds a text to the end of the current line.
+  void Append(std::string_view text);
+  // Takes the current line back (the count goes down by one).
+  void TakeBack();
+  const std::string& Last() const;
+  int32_t Count() const { return g.PbpLineCount; }
+  void Sound(int32_t code) { SoundAt(Count(), code); }
+  void SoundAt(int32_t line, int32_t code);
+  void Spot(int32_t yardsToGoal) { SpotAt(Count(), yardsToGoal); }
+  void SpotAt(int32_t line, int32_t yardsToGoal);
+  // The drawn phrase of a slot 1..200 as the narration writes it.
+  const std::string& Phrase(int32_t slot) const;
+
+  // ---- Names and settings ----
+  bool ShortPlayByPlay() const { return s.setup.ProgramSetup.ShortPlayByPlay != 0; }
+  bool VerticalView() const { return s.setup.ProgramSetup.FieldView == 0; }
+  std::string City(int32_t side) const;
+  std::string LastName(int32_t side, int32_t player) const;
+  std::string PlayByPlayName(int32_t side, int32_t player) const;
+  std::string RecordShortName(int32_t side, int32_t player) const;
+  const PlayerRecord* Player(int32_t side, int32_t player) const;
+  int32_t OffenseInSlot(int32_t slot) const;
+  int32_t DefenseInSlot(int32_t slot) const;
+};
+
+// An index from a value that may be negative (0 then).
+inline size_t Idx(int32_t v) {
+  return v < 0 ? 0 : static_cast<size_t>(v);
+}
+
+// The base of every telling routine: its teller, the game and session, and the shorthand of its
+// draws and lines.
+class Telling {
+ public:
+  explicit Telling(Teller& t) : t_(t), g_(t.g), s_(t.s) {}
+
+ protected:
+  int32_t Roll(int32_t n) { return t_.Roll(n); }
+  bool OneIn(int32_t n) { return t_.OneIn(n); }
+  void Add(std::string line) { t_.Add(std::move(line)); }
+  void Replace(std::string line) { t_.Replace(std::move(line)); }
+  const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
+
+  Teller& t_;
+  Game& g_;
+  Session& s_;
+};
+
+// A number as the lines write it: no leading blank.
+std::string Num(int32_t value);
+
+// Runs one telling routine; a line beyond 100 ends it quietly.
+void Tell(Session& session, const std::function<void(Teller&)>& routine);
+
+// The telling routines as they call each other (the public ones wrap these).
+void TellRun(Teller& t);
+void TellTackle(Teller& t);
+void TellPlayEnd(Teller& t);
+void TellPlayResult(Teller& t);
+void TellTry(Teller& t);
+void TellWeather(Teller& t);
+void TellWind(Teller& t);
+void TellPass(Teller& t);
+void TellDropBack(Teller& t);
+void TellScramble(Teller& t);
+void TellThrow(Teller& t);
+void TellRunAfterCatch(Teller& t);
+void TellInterceptionReturn(Teller& t);
+void TellColorCommentary(Teller& t);
+
+}  // namespace huddle::narration
