@@ -25,6 +25,7 @@
 #include "season/ui/schedule_menu.h"
 #include "teamreports/ui/fb_game_board.h"
 #include "teamreports/ui/fb_scout.h"
+#include "teams/ui/team_information.h"
 #include "teams/ui/player_card_window.h"
 #include "teams/ui/player_edit_openers.h"
 #include "teams/ui/team_menu_window.h"
@@ -58,6 +59,15 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     if (teamMenu_ == nullptr) teamMenu_ = new TeamMenuWindow(session_, RosterWindowOpeners(), this);
     teamMenu_->exec();
     if (teamMenu_->closedByTitleBar()) delete teamMenu_;
+  });
+
+  // The walk through every team's information.
+  QAction* information = teams->addAction("Team Information");
+  information->setObjectName("TEAMINFORMATION");
+  connect(information, &QAction::triggered, this, [this] {
+    session_.game.ScreenMode = kModifyAllMode;
+    FbModifyTeamInformation window(session_, this);
+    window.exec();
   });
 
   QMenu* organize = TopMenu("ORGANIZE", "&Organize");
@@ -98,6 +108,7 @@ RosterOpeners MainWindow::RosterWindowOpeners() {
   AddLeagueOpeners(openers, session_, roster);
   AddPlayerEditingOpeners(openers, session_, roster);
   AddScoutOpener(openers, session_, roster);
+  AddTeamInformationOpener(openers, session_, roster);
   AddPlayerCardOpener(openers, session_, roster,
                       [this](QWidget* parent, int slot, int player) { OpenBaseYear(parent, slot, player); });
   // The roster's "Draft Player": the draft window with the roster's team on the clock.

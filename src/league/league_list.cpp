@@ -30,7 +30,7 @@ void AddBlankCities(RecordImage& image, uint64_t length, int last) {
 
 }  // namespace
 
-void LoadCityNames(const fs::path& leagueFolder, League& league) {
+void LoadCityNames(const fs::path& leagueFolder, League& league, bool completeFile) {
   for (auto& name : league.CityNames) name.clear();
   fs::path path = ResolveFile(leagueFolder, kCityFileName);
   // The 192 locations are all a league holds: a longer file is read no further.
@@ -42,7 +42,7 @@ void LoadCityNames(const fs::path& leagueFolder, League& league) {
   if (image.Bytes().size() < fullLength) {
     AddBlankCities(image, image.Bytes().size(), kTeamLocations);
   }
-  if (image.Bytes().size() != length) image.Save(path);
+  if (completeFile && image.Bytes().size() != length) image.Save(path);
   for (int n = 1; n <= kTeamLocations; ++n) {
     auto bytes = image.Slot(n);
     // A record past the end of a short file reads as zero bytes: a free location, like spaces.

@@ -24,7 +24,8 @@ inline constexpr const char* kDivisionFileName = "DIVISION";
 // short file is first completed with blank records: one under 100 bytes to 48 records, one under
 // 750 bytes to 192. Records already in the file are kept; a complete file is not written. A record
 // of spaces, or of zero bytes (past the end of a file of 50 to 191 records), is a free location.
-void LoadCityNames(const std::filesystem::path& leagueFolder, League& league);
+// Without `completeFile` the folder is only read (browsing other folders leaves them as they were).
+void LoadCityNames(const std::filesystem::path& leagueFolder, League& league, bool completeFile = true);
 
 // Writes league.CityNames to "CITY" (15 characters each), removing trailing spaces from the names
 // in memory too. The file is rewritten only when its contents change.

@@ -31,6 +31,10 @@ using TallyPair = std::array<T, 3>;
 template <class T, size_t N>
 using TallyTable = std::array<std::array<T, N + 1>, 3>;
 
+// The marks of a record whose colours and home park are already in the current form.
+inline constexpr uint8_t kColorMarker = 1;
+inline constexpr uint8_t kParkMarker = 99;
+
 struct TeamMiscRecord {
   int32_t HomeForeColor = 0;  // colours as 0xBBGGRR values
   int32_t HomeBackColor = 0;

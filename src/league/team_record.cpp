@@ -12,8 +12,6 @@ namespace {
 constexpr int32_t kWhite = 16777215;
 constexpr int16_t kDefaultSeasonYear = 2006;
 constexpr uint8_t kMiscEndMarker = 8;
-constexpr uint8_t kParkMarker = 99;
-constexpr uint8_t kColorMarker = 1;
 constexpr const char* kDefaultLogo = "KVNHELM5.WMF";
 // Colours of the older codes 0..7 (codes 8..15 repeat them).
 constexpr std::array<int32_t, 8> kCodeColors = {0, 16711680, 65280, 16776960, 255, 16711935, 65535, kWhite};

@@ -13,6 +13,10 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "teams/team_operations.h"
+#include "teams/ui/import_team.h"
+#include "teams/ui/one_team.h"
+#include "teams/ui/team_information.h"
 
 namespace huddle {
 
@@ -130,9 +134,32 @@ TeamMenuWindow::TeamMenuWindow(Session& session, RosterOpeners rosterOpeners, QW
     buttons->addWidget(button);
   }
   layout->addLayout(buttons);
-  // Team creation, changes, moves, erasure and import come with their own windows.
-  for (const char* later : {"MODIFYTEAM", "CREATETEAM", "ERASETEAM", "RELOCATETEAM", "IMPORTCommand"})
-    findChild<QPushButton*>(later)->setEnabled(false);
+  connect(findChild<QPushButton*>("CREATETEAM"), &QPushButton::clicked, this, [this] {
+    if (!PrepareCreateTeam(session_, currentTeam_)) return;
+    OpenInformation();
+  });
+  connect(findChild<QPushButton*>("MODIFYTEAM"), &QPushButton::clicked, this, [this] {
+    if (!PrepareModifyTeam(session_, currentTeam_)) return;
+    OpenInformation();
+    // However the editor was left, the team and the city list are written.
+    FinishModifyTeam(session_, currentTeam_);
+  });
+  connect(findChild<QPushButton*>("RELOCATETEAM"), &QPushButton::clicked, this, [this] {
+    if (!PrepareMoveTeam(session_, currentTeam_)) return;
+    if (locations_ == nullptr) locations_ = new ONETEAM(session_, this);
+    locations_->SetRelocation(currentTeam_, [this](int from, int to) { RelocateTeam(session_, from, to); });
+    locations_->exec();
+    if (isVisible()) Activate();
+  });
+  connect(findChild<QPushButton*>("ERASETEAM"), &QPushButton::clicked, this, [this] {
+    if (EraseTeam(session_, currentTeam_)) RemakeTeamList();
+  });
+  connect(findChild<QPushButton*>("IMPORTCommand"), &QPushButton::clicked, this, [this] {
+    if (!CanImportTeamTo(session_, currentTeam_)) return;
+    IMPORTTEAMFORM window(session_, currentTeam_, this);
+    window.exec();
+    if (isVisible()) Activate();
+  });
   connect(findChild<QPushButton*>("TEAMROSTER"), &QPushButton::clicked, this, [this] {
     if (currentTeam_ == 0) {
       session_.messages->Show("You must select a team.", "Invalid choice!");
@@ -184,6 +211,13 @@ void TeamMenuWindow::OpenTeamRoster() {
   if (roster_ == nullptr) roster_ = new RosterWindow(session_, 1, rosterOpeners_, this);
   roster_->setModal(true);
   roster_->exec();
+  if (isVisible()) Activate();
+}
+
+void TeamMenuWindow::OpenInformation() {
+  if (information_ == nullptr) information_ = new FbModifyTeamInformation(session_, this);
+  information_->setCurrentTeam(currentTeam_);
+  information_->exec();
   if (isVisible()) Activate();
 }
 

@@ -14,6 +14,8 @@ class QTableWidget;
 
 namespace huddle {
 
+class FbModifyTeamInformation;
+class ONETEAM;
 struct Session;
 
 // The team menu: the league's 192 locations in 18 divisions on two tabs, the league and division
@@ -43,6 +45,9 @@ class TeamMenuWindow : public QDialog {
   bool closedByTitleBar() const { return closedByTitleBar_; }
   // The roster window, once one was opened.
   RosterWindow* rosterWindow() const { return roster_; }
+  // The information editor and the location window, once one was opened.
+  FbModifyTeamInformation* informationWindow() const { return information_; }
+  ONETEAM* locationWindow() const { return locations_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,6 +57,8 @@ class TeamMenuWindow : public QDialog {
 
  private:
   void SaveNames();
+  // The information editor for the chosen location, in the mode the button set.
+  void OpenInformation();
 
   Session& session_;
   RosterOpeners rosterOpeners_;
@@ -62,6 +69,8 @@ class TeamMenuWindow : public QDialog {
   QLineEdit* leagueBox_ = nullptr;
   QLabel* folderLabel_ = nullptr;
   RosterWindow* roster_ = nullptr;
+  FbModifyTeamInformation* information_ = nullptr;
+  ONETEAM* locations_ = nullptr;
   bool closedByTitleBar_ = false;
 };
 

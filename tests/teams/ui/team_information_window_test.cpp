@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "app/startup.h"
+#include "common/fixed_text.h"
+#include "common/session.h"
+#include "common/ui/qt_text.h"
+#include "league/league_list.h"
+#include "league/roster_file.h"
+#include "league/team_load.h"
+#include "support/folder_contents.h"
+#include "support/screenshot.h"
+#include "support/temp_dir.h"
+#include "teams/ui/import_team.h"
+#include "teams/ui/team_information.h"
+#include "teams/ui/team_menu_window.h"
+
+namespace huddle {
+namespace {
+
+class TeamInformationWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartProgram(session, dir.Path());
+    for (int location = 1; location <= kTeamLocations; ++location) {
+      if (!session.league.CityNames[static_cast<size_t>(location)].empty())
+        team = team == 0 ? location : team;
+      else if (free == 0)
+        free = location;
+    }
+    ASSERT_NE(team, 0);
+    ASSERT_NE(free, 0);
+  }
+  template <class T>
+  T* Child(QWidget& w, const char* name) {
+    T* child = w.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  std::filesystem::path League() const { return session.setup.LeagueFolder; }
+
+  test::TempDir dir;
+  Session session;
+  int team = 0;
+  int free = 0;
+};
+
+TEST_F(TeamInformationWindowTest, CreatingWritesTheNewTeamWithItsColourOnOk) {
+  ASSERT_TRUE(PrepareCreateTeam(session, free));
+  FbModifyTeamInformation w(session);
+  w.setCurrentTeam(free);
+  w.setColourPicker([](const QColor&, QWidget*) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); });
+  w.show();
+  EXPECT_EQ(Child<QLineEdit>(w, "CITY")->text(), "Anycity");
+  EXPECT_EQ(Child<QLineEdit>(w, "NICKNAME")->text(), "Team");
+  EXPECT_EQ(Child<QLineEdit>(w, "YEARTEXT")->text(), "2000");
+  EXPECT_TRUE(Child<QRadioButton>(w, "Option1")->isChecked());
+  EXPECT_FALSE(Child<QListWidget>(w, "TeamList")->isEnabled());
+  EXPECT_FALSE(test::SaveScreenshot(w, "team_information_create").empty());
+
+  Child<QLineEdit>(w, "CITY")->setText("Newtown");
+  Child<QPushButton>(w, "Command3")->click();
+  // A colour changes the preview, not the typed texts.
+  EXPECT_EQ(Child<QLineEdit>(w, "CITY")->text(), "Newtown");
+  Child<QPushButton>(w, "Command1")->click();
+  EXPECT_FALSE(w.isVisible());
+
+  LoadCityNames(League(), session.league);
+  EXPECT_EQ(session.league.CityNames[static_cast<size_t>(free)], "Newtown");
+  LoadTeam(session, TeamTransfer{free, 1, false});
+  EXPECT_EQ(session.slots.SlotTeamMisc[1].HomeForeColor, 0x563412);
+  EXPECT_EQ(session.slots.SlotTeams[1].ContactMarker, 1);
+}
+
+TEST_F(TeamInformationWindowTest, ModifyingShowsTheTeamAndDraftHidesBothBars) {
+  ASSERT_TRUE(PrepareModifyTeam(session, team));
+  session.slots.SlotTeams[1].TeamKind = "C";
+  session.slots.SlotTeams[1].PenaltySetting = 0;
+  session.slots.SlotTeams[1].ScheduleSetting = 12;
+  FbModifyTeamInformation w(session);
+  w.setCurrentTeam(team);
+  w.show();
+  EXPECT_EQ(Child<QLineEdit>(w, "CITY")->text(),
+            RecordText(session.league.CityNames[static_cast<size_t>(team)]));
+  EXPECT_EQ(w.findChild<QWidget*>("PENALTYLABEL")->property("text").toString(), "Pen: 3");
+  EXPECT_EQ(w.findChild<QWidget*>("SKEDLABEL")->property("text").toString(), "Sked: 5");
+  EXPECT_EQ(Child<QListWidget>(w, "PARKLIST")->count(), session.league.ParkCount + 1);
+  EXPECT_EQ(Child<QListWidget>(w, "TeamFontList")->count(), 14);
+  EXPECT_FALSE(test::SaveScreenshot(w, "team_information_modify").empty());
+
+  Child<QRadioButton>(w, "Option2")->click();
+  EXPECT_TRUE(Child<QScrollBar>(w, "PENALTYSCROLL")->isHidden());
+  EXPECT_TRUE(Child<QScrollBar>(w, "SKEDSCROLL")->isHidden());
+  Child<QPushButton>(w, "Command1")->click();
+  EXPECT_EQ(session.slots.SlotTeams[1].TeamKind, "D");
+  EXPECT_EQ(session.slots.SlotTeams[1].PenaltySetting, 3);
+}
+
+TEST_F(TeamInformationWindowTest, TheWalkWritesNothingUntilATeamIsShown) {
+  session.game.ScreenMode = kModifyAllMode;
+  FbModifyTeamInformation w(session);
+  w.show();
+  auto* list = Child<QListWidget>(w, "TeamList");
+  EXPECT_TRUE(list->isEnabled());
+  ASSERT_GT(list->count(), 1);
+  EXPECT_LE(list->item(0)->text(), list->item(1)->text());
+  const auto before = test::FolderContents(League());
+  Child<QPushButton>(w, "Command1")->click();
+  EXPECT_TRUE(test::FolderContents(League()) == before);
+
+  w.show();
+  w.ChooseTeam(0);
+  EXPECT_EQ(w.currentTeam(), w.listedTeams()[0]);
+  EXPECT_EQ(Child<QLineEdit>(w, "CITY")->text(), list->item(0)->text());
+  EXPECT_FALSE(test::SaveScreenshot(w, "team_information_modify_all").empty());
+  // The next team writes the one shown first.
+  Child<QLineEdit>(w, "NICKNAME")->setText("Renamed");
+  w.ChooseTeam(1);
+  LoadTeam(session, TeamTransfer{w.listedTeams()[0], 1, false});
+  EXPECT_EQ(RTrim(session.slots.SlotTeams[1].Nickname), "Renamed");
+}
+
+TEST_F(TeamInformationWindowTest, TheMenuErasesAndImports) {
+  TeamMenuWindow menu(session);
+  menu.show();
+  menu.setCurrentTeam(team);
+  session.quietMessages.answers = {true, true};
+  menu.findChild<QPushButton*>("ERASETEAM")->click();
+  EXPECT_TRUE(session.league.CityNames[static_cast<size_t>(team)].empty());
+  EXPECT_FALSE(std::filesystem::exists(League() / RosterFileName(team)));
+  menu.hide();
+
+  // The import window lists the league's teams, copies one to the chosen free location and puts
+  // the active league back.
+  int source = 0;
+  for (int n = 1; n <= kTeamLocations && source == 0; ++n)
+    if (!session.league.CityNames[static_cast<size_t>(n)].empty()) source = n;
+  IMPORTTEAMFORM w(session, team);
+  w.show();
+  w.FillTeamList(League());
+  ASSERT_GT(w.teamList()->count(), 0);
+  EXPECT_FALSE(test::SaveScreenshot(w, "import_team").empty());
+  const std::filesystem::path home = League();
+  w.findChild<QPushButton*>("IMPORTCommand")->click();
+  EXPECT_EQ(session.quietMessages.shown.back().text, "A team has not been selected!");
+  w.teamList()->setCurrentRow(0);
+  EXPECT_EQ(w.source(), source);
+  w.findChild<QPushButton*>("IMPORTCommand")->click();
+  EXPECT_EQ(League(), home);
+  EXPECT_EQ(session.league.CityNames[static_cast<size_t>(team)],
+            session.league.CityNames[static_cast<size_t>(source)]);
+  EXPECT_TRUE(std::filesystem::exists(League() / RosterFileName(team)));
+}
+
+}  // namespace
+}  // namespace huddle
