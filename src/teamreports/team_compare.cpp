@@ -67,6 +67,142 @@ std::string Whole(double value) {
   return std::to_string(static_cast<long long>(value));
 }
 
+// Stable insertion of the ranking: each entry moves in front of the first entry above it that
+// ranks after it; equal keys never pass each other.
+template <class Key>
+void InsertionRank(std::vector<int>& order, int count, bool largestFirst, Key key) {
+  for (int k = 2; k <= count; ++k) {
+    const double own = key(order[static_cast<size_t>(k)]);
+    for (int j = 1; j < k; ++j) {
+      const double other = key(order[static_cast<size_t>(j)]);
+      if (largestFirst ? other < own : other > own) {
+        std::rotate(order.begin() + j, order.begin() + k, order.begin() + k + 1);
+        break;
+      }
+    }
+  }
+}
+
+constexpr int kStatisticCount = 28;
+constexpr std::array<const char*, kStatisticCount> kStatisticNames = {"Net Yards",
+                                                                      "Net Yards/Game",
+                                                                      "Points",
+                                                                      "Points/Game",
+                                                                      "Rushing Attempts",
+                                                                      "Rushing Yards",
+                                                                      "Rushing Yards/Game",
+                                                                      "Rushing Touchdowns",
+                                                                      "Rushing Average",
+                                                                      "Rushing Touchdown%",
+                                                                      "Pass Attempts",
+                                                                      "Pass Completions",
+                                                                      "Passing Yards",
+                                                                      "Pass Yards/Game",
+                                                                      "Passing Int's",
+                                                                      "Passing TD's",
+                                                                      "Yards/Pass Attempt",
+                                                                      "Yards/Completion",
+                                                                      "Passing Comp%",
+                                                                      "Passing Int%",
+                                                                      "Passing TD%",
+                                                                      "Times Sacked",
+                                                                      "Sack%",
+                                                                      "Passing Rating",
+                                                                      "First Downs",
+                                                                      "Fumbles",
+                                                                      "Penalties",
+                                                                      "Turnovers"};
+// Whether a statistic's value is a count ("###0") rather than a rate ("##0.0").
+constexpr std::array<bool, kStatisticCount> kStatisticIsCount = {
+    true, false, true,  false, true,  true,  false, true, false, false, true, true, true, false,
+    true, true,  false, false, false, false, false, true, false, false, true, true, true, true};
+
+double StatisticValue(const CompareTotals& s, int index) {
+  switch (index) {
+    case 0:
+      return s.NetYards();
+    case 1:
+      return s.NetYards() / s.G;
+    case 2:
+      return s.PTS;
+    case 3:
+      return s.PTS / s.G;
+    case 4:
+      return s.RA;
+    case 5:
+      return s.RY;
+    case 6:
+      return s.RY / s.G;
+    case 7:
+      return s.RT;
+    case 8:
+      return CompareRatio(s.RY, s.RA);
+    case 9:
+      return CompareRatio(s.RT * 100, s.RA);
+    case 10:
+      return s.PA;
+    case 11:
+      return s.PC;
+    case 12:
+      return s.NetPass();
+    case 13:
+      return s.NetPass() / s.G;
+    case 14:
+      return s.IN;
+    case 15:
+      return s.PT;
+    case 16:
+      return CompareRatio(s.PY, s.PA);
+    case 17:
+      return CompareRatio(s.PY, s.PC);
+    case 18:
+      return CompareRatio(s.PC * 100, s.PA);
+    case 19:
+      return CompareRatio(s.IN * 100, s.PA);
+    case 20:
+      return CompareRatio(s.PT * 100, s.PA);
+    case 21:
+      return s.SK;
+    case 22:
+      return CompareRatio(s.SK * 100, s.SK + s.PA);
+    case 23:
+      return TeamPassRate(s.PA, s.PC, s.IN, s.PT, s.PY);
+    case 24:
+      return s.FD;
+    case 25:
+      return s.FU;
+    case 26:
+      return s.PEN;
+    case 27:
+      return s.FU + s.IN;
+    default:
+      return 0;
+  }
+}
+
+// The offence always ranks from the largest key: statistics where less is better are turned round,
+// and a rate without a divisor keeps the key 0 so that it ranks last.
+double OffenseKey(const CompareTotals& s, int index, double value) {
+  switch (index) {
+    case 14:
+    case 21:
+    case 25:
+      return 100 - value;
+    case 26:
+      return 1000 - value;
+    case 19:
+      return s.PA == 0 ? 0 : 100 - value;
+    case 22:
+      return s.SK + s.PA == 0 ? 0 : 100 - value;
+    default:
+      return value;
+  }
+}
+
+bool DefenseLargestFirst(int index) {
+  return index == 14 || index == 19 || index == 21 || index == 22 || index == 25 || index == 27;
+}
+
 }  // namespace
 
 std::vector<CompareGridRow> CompareGridRows(const TeamCompareData& data, bool offense) {
@@ -118,21 +254,10 @@ std::vector<std::string> RankByYardsPerPlay(TeamCompareData& data, bool offense)
     if (offense) return ypp;
     return ypp == 0 ? 0.0 : 100 - ypp;
   };
-  // Insertion: each entry moves up in front of the first entry above it with a smaller key.
-  auto& order = data.CompareOrder;
-  for (int k = 2; k <= count; ++k) {
-    const int moving = order[static_cast<size_t>(k)];
-    const double own = key(moving);
-    for (int j = 1; j < k; ++j) {
-      if (key(order[static_cast<size_t>(j)]) < own) {
-        std::rotate(order.begin() + j, order.begin() + k, order.begin() + k + 1);
-        break;
-      }
-    }
-  }
+  InsertionRank(data.CompareOrder, count, true, key);
   std::vector<std::string> lines;
   for (int k = 1; k <= count; ++k) {
-    const int t = order[static_cast<size_t>(k)];
+    const int t = data.CompareOrder[static_cast<size_t>(k)];
     const auto& team = data.CompareTeams[static_cast<size_t>(t)];
     const auto s = SideTotals(team, data.CompareGames[static_cast<size_t>(t)], offense);
     const double ypp = CompareRatio(s.NetYards(), s.Plays());
@@ -142,6 +267,40 @@ std::vector<std::string> RankByYardsPerPlay(TeamCompareData& data, bool offense)
                     RightAlign(FormatNumber(CompareRatio(s.NetPass(), s.G), "##0.0"), 7) +
                     RightAlign(FormatNumber(CompareRatio(s.NetYards(), s.G), "##0.0"), 7) +
                     RightAlign(FormatNumber(ypp, "#0.0"), 6));
+  }
+  return lines;
+}
+
+std::vector<std::string> CompareStatisticNames(bool offense) {
+  std::vector<std::string> names(kStatisticNames.begin(), kStatisticNames.end());
+  if (!offense) names[21] = "Sacks";
+  return names;
+}
+
+std::vector<std::string> RankByStatistic(TeamCompareData& data, bool offense, int index) {
+  const int count = std::min(data.TeamCount, kTeamLocations);
+  const bool chosen = index >= 0 && index < kStatisticCount;
+  const auto totals = [&](int t) {
+    return SideTotals(data.CompareTeams[static_cast<size_t>(t)], data.CompareGames[static_cast<size_t>(t)],
+                      offense);
+  };
+  if (chosen) {
+    const auto key = [&](int t) {
+      const auto s = totals(t);
+      const double value = StatisticValue(s, index);
+      return offense ? OffenseKey(s, index, value) : value;
+    };
+    InsertionRank(data.CompareOrder, count, offense || DefenseLargestFirst(index), key);
+  }
+  const bool isCount = chosen && kStatisticIsCount[static_cast<size_t>(index)];
+  std::vector<std::string> lines;
+  for (int k = 1; k <= count; ++k) {
+    const int t = data.CompareOrder[static_cast<size_t>(k)];
+    const double value = chosen ? StatisticValue(totals(t), index) : 0;
+    lines.push_back(
+        RightAlign(std::to_string(k), 3) + " " +
+        FixedText(data.CompareTeams[static_cast<size_t>(t)].City, 13) +
+        (isCount ? RightAlign(FormatNumber(value, "###0"), 5) : RightAlign(FormatNumber(value, "##0.0"), 6)));
   }
   return lines;
 }

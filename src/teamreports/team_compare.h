@@ -61,6 +61,15 @@ std::vector<CompareGridRow> CompareGridRows(const TeamCompareData& data, bool of
 // of the teams whose yards per play are above 0, the rank counting every team.
 std::vector<std::string> RankByYardsPerPlay(TeamCompareData& data, bool offense);
 
+// The 28 statistics a side is ranked by, in list order (index 21 differs between the sides).
+std::vector<std::string> CompareStatisticNames(bool offense);
+
+// Ranks data.CompareOrder in place by statistic `index` (0..27) of the side, stable, from the order
+// the previous ranking left, and returns one line per team: rank in 3, a blank, 13 characters of
+// the city, then the value ("###0" in 5 or "##0.0" in 6). An index outside 0..27 (nothing selected)
+// keeps the order and shows 0.0 for every team.
+std::vector<std::string> RankByStatistic(TeamCompareData& data, bool offense, int index);
+
 // Heading of the yards-per-play lists.
 inline constexpr const char* kYardsPerPlayHeading = "  Run   Pass  Total  Play";
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "league/player_value.h"
 #include "support/temp_dir.h"
@@ -123,6 +126,69 @@ TEST_F(TeamCompareLeague, DefenceRanksFewestYardsFirstAndUnfacedLast) {
   EXPECT_EQ(data.CompareOrder[1], 26);
   EXPECT_EQ(data.CompareOrder[26], 3);
   EXPECT_EQ(lines.size(), 25U);
+}
+
+// Index of a statistic by its name on the side.
+int Statistic(const std::string& name, bool offense) {
+  const auto names = CompareStatisticNames(offense);
+  return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+TEST_F(TeamCompareLeague, RankingsByStatistic) {
+  teams[7].OwnPoints = 30;                            // most points
+  teams[9].OwnPoints = 10, teams[10].OwnPoints = 10;  // tie below it
+  for (int t = 1; t <= 26; ++t) teams[static_cast<size_t>(t)].OwnTimesSacked = 2;
+  teams[12].OwnTimesSacked = 0;                                 // never sacked
+  teams[13].OwnPassAttempts = 0, teams[13].OwnCompletions = 0;  // no attempts
+  teams[14].OwnCompletions = 0;                                 // attempts, no completion
+  teams[15].OppRushAttempts = 0;                                // defence faced no rush
+  for (int t = 1; t <= 26; ++t) {
+    if (t != 15)
+      teams[static_cast<size_t>(t)].OppRushAttempts = 10, teams[static_cast<size_t>(t)].OppRushYards = 40;
+  }
+  teams[16].OwnRushYards = 12345;
+  teams[16].City = FixedText("Fourteen Chars", 15);
+  teams[17].OwnPassAttempts = 10, teams[17].OwnCompletions = 10, teams[17].OwnPassYards = 150,
+  teams[17].OwnPassTouchdowns = 2;
+  auto data = Load();
+  const auto rank = [&](const std::string& name, bool offense) {
+    return RankByStatistic(data, offense, Statistic(name, offense));
+  };
+  const auto lineOf = [](const std::vector<std::string>& lines, const std::string& city) {
+    for (const auto& l : lines)
+      if (l.find(city) != std::string::npos) return l;
+    return std::string();
+  };
+
+  auto lines = rank("Points", true);
+  EXPECT_EQ(lines[0], "  1 City7           30");
+  EXPECT_EQ(lines[1].substr(4, 6), "City9 ");
+  EXPECT_EQ(lines[2].substr(4, 6), "City10");
+  // Rushing yards put 16 first and 10 before 9; points again keep that order among equals.
+  rank("Rushing Yards", true);
+  EXPECT_EQ(rank("Points", true), rank("Points", true));
+  EXPECT_EQ((std::vector<int>(data.CompareOrder.begin() + 1, data.CompareOrder.begin() + 5)),
+            (std::vector<int>{7, 10, 9, 16}));
+
+  lines = rank("Sack%", true);
+  EXPECT_EQ(lines[0], "  1 City12          0.0");
+  lines = rank("Passing Int%", true);
+  EXPECT_EQ(lines.back().substr(4, 6), "City13");
+  lines = rank("Rushing Average", false);
+  EXPECT_EQ(lines[0], "  1 City15          0.0");
+  EXPECT_EQ(lineOf(rank("Yards/Completion", true), "City14 ").substr(17), "   0.0");
+  lines = rank("Rushing Yards", true);
+  EXPECT_EQ(lines[0], "  1 Fourteen Char12345");
+  lines = rank("Passing Rating", true);
+  EXPECT_EQ(lines[0], "  1 City17        158.3");
+  EXPECT_EQ(CompareStatisticNames(false)[21], "Sacks");
+  EXPECT_EQ(CompareStatisticNames(true)[21], "Times Sacked");
+
+  // Nothing selected: order kept, every value 0.0.
+  const auto before = data.CompareOrder;
+  lines = RankByStatistic(data, true, -1);
+  EXPECT_EQ(data.CompareOrder, before);
+  EXPECT_EQ(lines[0].substr(17), "   0.0");
 }
 
 }  // namespace
