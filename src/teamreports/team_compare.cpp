@@ -305,4 +305,124 @@ std::vector<std::string> RankByStatistic(TeamCompareData& data, bool offense, in
   return lines;
 }
 
+namespace {
+
+// Width of a grid column in the report, from its heading.
+size_t ChartColumnWidth(std::string_view heading) {
+  const std::string h = UpperCase(Trim(heading));
+  if (h == "TD") return 3;
+  if (h == "INT") return 4;
+  if (IsOneOf(h, {"YARDS", "RATE", "COMP%", "RUN/G", "TOT/G"})) return 6;
+  if (h == "PASS/G") return 7;
+  return 5;
+}
+
+// A typed count: its leading number, within 0..limit.
+int TypedCount(const std::string& text, int limit) {
+  return std::clamp(ReadTypedWhole(text), 0, std::max(limit, 0));
+}
+
+std::string Field5(const std::string& text) {
+  return LastChars(RightAlign(text, 5), 5);
+}
+
+std::string WholeWithSign(double value) {
+  const auto whole = static_cast<long long>(value);
+  return (whole < 0 ? "" : " ") + std::to_string(whole);
+}
+
+}  // namespace
+
+std::vector<std::string> BuildCompareCharts(const std::filesystem::path& leagueFolder,
+                                            const CityNameList& cities, const std::string& leagueName,
+                                            const CompareChartsRequest& request) {
+  std::array<uint8_t, kTeamLocations + 1> all{};
+  all.fill(1);
+  auto data = LoadTeamDataCompare(leagueFolder, cities, all);
+  const bool offense = request.Offense;
+  auto counting = data;
+  const int listed = static_cast<int>(RankByYardsPerPlay(counting, offense).size());
+  const int limit = std::min({kTeamLocations, listed, static_cast<int>(kCompareListLimit) - 1});
+  TypedCount(request.MainLeader, limit);  // read and limited, but no list takes its length
+  const int n = TypedCount(request.Secondary, limit);
+
+  ReportText out;
+  out.Put(std::string(Trim(leagueName)) + " " + (offense ? "Offense" : "Defense")).EndLine();
+  out.EndLine();
+  if (data.TeamCount == 0) {
+    out.Put("No games played.").EndLine();
+    return out.Lines();
+  }
+  if (request.WriteGrid && !request.Grid.empty()) {
+    const auto& heading = request.Grid.front();
+    for (const auto& row : request.Grid) {
+      out.Put(row[0]).Tab(16);
+      for (size_t c = 1; c < row.size(); ++c) {
+        const size_t width = ChartColumnWidth(heading[c]);
+        out.Put(LastChars(RightAlign(row[c], width), width));
+      }
+      out.EndLine();
+    }
+    double plays = 0, games = 0;
+    for (int t = 1; t <= data.TeamCount; ++t) {
+      const auto s = SideTotals(data.CompareTeams[static_cast<size_t>(t)],
+                                data.CompareGames[static_cast<size_t>(t)], offense);
+      plays += s.Plays();
+      games += s.G;
+    }
+    std::array<long long, kCompareGridColumns> sum{};
+    for (size_t r = 1; r < request.Grid.size(); ++r) {
+      for (const size_t c : {1, 2, 4, 5, 6, 8, 10, 12}) {
+        sum[c] = static_cast<long long>(static_cast<double>(sum[c]) + ReadTypedNumber(request.Grid[r][c]));
+      }
+    }
+    const double ra = static_cast<double>(sum[1]), ry = static_cast<double>(sum[2]),
+                 rt = static_cast<double>(sum[4]), pa = static_cast<double>(sum[5]),
+                 pc = static_cast<double>(sum[6]), np = static_cast<double>(sum[8]),
+                 in = static_cast<double>(sum[10]), pt = static_cast<double>(sum[12]);
+    const auto tenth = [](double v) { return FormatNumber(v, "#0.0"); };
+    const auto perGame = [](double v) { return FormatNumber(v, "##0.0"); };
+    out.Tab(16).Put(Field5(WholeWithSign(ra)));
+    out.Tab(27).Put(Field5(tenth(CompareRatio(ry, ra))));
+    out.Tab(35).Put(Field5(WholeWithSign(pa)));
+    out.Tab(46).Put(Field5(tenth(CompareRatio(pc * 100, pa))));
+    out.Tab(57).Put(Field5(tenth(CompareRatio(np, pa))));
+    out.Tab(66).Put(Field5(tenth(CompareRatio(in * 100, pa))));
+    out.Tab(74).Put(Field5(tenth(CompareRatio(pt * 100, pa))));
+    out.Tab(86).Put(Field5(perGame(CompareRatio(ry, games))));
+    out.Tab(99).Put(Field5(perGame(CompareRatio(ry + np, games)))).EndLine();
+    out.Tab(22).Put(Field5(WholeWithSign(ry)));
+    out.Tab(30).Put(Field5(WholeWithSign(rt)));
+    out.Tab(40).Put(Field5(WholeWithSign(pc)));
+    out.Tab(52).Put(Field5(WholeWithSign(np)));
+    out.Tab(61).Put(Field5(WholeWithSign(in)));
+    out.Tab(69).Put(Field5(WholeWithSign(pt)));
+    out.Tab(80).Put(Field5(perGame(TeamPassRate(pa, pc, in, pt, np))));
+    out.Tab(93).Put(Field5(perGame(CompareRatio(np, games))));
+    out.Tab(104).Put(Field5(tenth(CompareRatio(np + ry, plays)))).EndLine();
+  }
+  out.EndLine();
+  if (n == 0) return out.Lines();
+
+  // Column i holds the first n lines of the ranking by statistic i; row n stays empty.
+  std::array<std::vector<std::string>, kStatisticCount> chart;
+  for (int i = 0; i < kStatisticCount; ++i) {
+    auto lines = RankByStatistic(data, offense, i);
+    lines.resize(static_cast<size_t>(n) + 1);
+    lines[static_cast<size_t>(n)].clear();
+    chart[static_cast<size_t>(i)] = std::move(lines);
+  }
+  const auto names = CompareStatisticNames(offense);
+  for (size_t i = 0; i + 2 < kStatisticCount; i += 3) {
+    out.Put("     " + names[i]).Tab(28).Put("     " + names[i + 1]);
+    out.Tab(57).Put("     " + FixedText(names[i + 2], 25)).EndLine();
+    for (size_t j = 0; j <= static_cast<size_t>(n); ++j) {
+      out.Put("  " + chart[i][j]).Tab(30).Put(chart[i + 1][j]).Tab(59).Put(chart[i + 2][j]);
+      out.EndLine();
+    }
+    out.EndLine();
+  }
+  return out.Lines();
+}
+
 }  // namespace huddle

@@ -70,6 +70,25 @@ std::vector<std::string> CompareStatisticNames(bool offense);
 // keeps the order and shows 0.0 for every team.
 std::vector<std::string> RankByStatistic(TeamCompareData& data, bool offense, int index);
 
+// What the charts report is asked for: the side, whether its grid section is written (the grid's
+// rows in their current order, heading row first), and the typed "Main Leader" and "Secondary"
+// counts.
+struct CompareChartsRequest {
+  bool Offense = true;
+  bool WriteGrid = true;
+  std::vector<CompareGridRow> Grid;
+  std::string MainLeader = "99";
+  std::string Secondary = "5";
+};
+
+// The charts report of one side: the title, the grid with two lines of league totals, and nine
+// groups of three rankings (the first N teams of statistics 0..26). The teams are read again from
+// "TEAMS" (every location with a city and games), so the rankings start from location order.
+std::vector<std::string> BuildCompareCharts(const std::filesystem::path& leagueFolder,
+                                            const CityNameList& cities,
+                                            const std::string& leagueName,
+                                            const CompareChartsRequest& request);
+
 // Heading of the yards-per-play lists.
 inline constexpr const char* kYardsPerPlayHeading = "  Run   Pass  Total  Play";
 

@@ -191,5 +191,41 @@ TEST_F(TeamCompareLeague, RankingsByStatistic) {
   EXPECT_EQ(lines[0].substr(17), "   0.0");
 }
 
+TEST_F(TeamCompareLeague, ChartsReportLayout) {
+  auto data = Load();
+  CompareChartsRequest request;
+  request.Grid = CompareGridRows(data, true);
+  auto lines = BuildCompareCharts(dir.Path(), cities, "  Test League  ", request);
+  // Title, empty, 27 grid lines, 2 totals, empty, then 9 x (heading + 5 + closing + empty).
+  ASSERT_EQ(lines.size(), 1 + 1 + 27 + 2 + 1 + 9 * 8U);
+  EXPECT_EQ(lines[0], "Test League Offense");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2].size(), 108U);
+  EXPECT_EQ(lines[2].substr(0, 20), "Offense          Run");  // "     Run" cut to its last 5
+  EXPECT_EQ(lines[3].substr(0, 15), "City1          ");
+  EXPECT_EQ(lines[31], "");
+  // Headings from columns 1, 28 and 57, the last name padded to 25.
+  EXPECT_EQ(lines[32], FixedText("     Net Yards", 27) + FixedText("     Net Yards/Game", 29) +
+                           FixedText("     Points", 30));
+  EXPECT_EQ(lines[38], std::string(58, ' '));
+  EXPECT_EQ(lines[39], "");
+  // Totals: 351 rushes (1 + ... + 26) for 3510 yards, 260 passes for 2600.
+  EXPECT_EQ(lines[29].substr(15, 5), "  351");
+  EXPECT_EQ(lines[30].substr(21, 5), " 3510");
+
+  request.Secondary = "40";  // cut to the 26 teams with yards per play
+  lines = BuildCompareCharts(dir.Path(), cities, "L", request);
+  EXPECT_EQ(lines.size(), 32 + 9 * (26 + 3U));
+
+  request.Offense = false, request.WriteGrid = false, request.Secondary = "";
+  lines = BuildCompareCharts(dir.Path(), cities, "L", request);
+  EXPECT_EQ(lines, (std::vector<std::string>{"L Defense", "", ""}));
+
+  for (auto& t : teams) t.Won = 0, t.Lost = 0;
+  Load();
+  lines = BuildCompareCharts(dir.Path(), cities, "L", request);
+  EXPECT_EQ(lines, (std::vector<std::string>{"L Defense", "", "No games played."}));
+}
+
 }  // namespace
 }  // namespace huddle
