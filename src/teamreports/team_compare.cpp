@@ -425,4 +425,17 @@ std::vector<std::string> BuildCompareCharts(const std::filesystem::path& leagueF
   return out.Lines();
 }
 
+Report BuildQuickLeagueReport(const Report& standings, const std::filesystem::path& leagueFolder,
+                              const CityNameList& cities, const std::string& leagueName) {
+  Report report{kTeamCompareReportKind, standings.lines};
+  report.lines.emplace_back();
+  for (const bool offense : {true, false}) {
+    const CompareChartsRequest request{offense, false, {}, "10", ""};
+    const auto charts = BuildCompareCharts(leagueFolder, cities, leagueName, request);
+    report.lines.insert(report.lines.end(), charts.begin(), charts.end());
+  }
+  report.lines.emplace_back();
+  return report;
+}
+
 }  // namespace huddle

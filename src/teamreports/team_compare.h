@@ -13,6 +13,7 @@
 
 #include "league/league_list.h"
 #include "league/team_record.h"
+#include "season/report_output.h"
 
 namespace huddle {
 
@@ -85,9 +86,15 @@ struct CompareChartsRequest {
 // groups of three rankings (the first N teams of statistics 0..26). The teams are read again from
 // "TEAMS" (every location with a city and games), so the rankings start from location order.
 std::vector<std::string> BuildCompareCharts(const std::filesystem::path& leagueFolder,
-                                            const CityNameList& cities,
-                                            const std::string& leagueName,
+                                            const CityNameList& cities, const std::string& leagueName,
                                             const CompareChartsRequest& request);
+
+inline constexpr const char* kTeamCompareReportKind = "TEAMCOMPARE";
+
+// The quick league report: the standings and an empty line, the offence and the defence charts
+// without their grid sections ("Main Leader" 10, "Secondary" empty), and an empty line.
+Report BuildQuickLeagueReport(const Report& standings, const std::filesystem::path& leagueFolder,
+                              const CityNameList& cities, const std::string& leagueName);
 
 // Heading of the yards-per-play lists.
 inline constexpr const char* kYardsPerPlayHeading = "  Run   Pass  Total  Play";

@@ -227,5 +227,14 @@ TEST_F(TeamCompareLeague, ChartsReportLayout) {
   EXPECT_EQ(lines, (std::vector<std::string>{"L Defense", "", "No games played."}));
 }
 
+TEST_F(TeamCompareLeague, QuickLeagueReportFollowsTheStandings) {
+  Load();
+  const Report standings{"STANDINGS", {"Standings", "line"}};
+  const auto report = BuildQuickLeagueReport(standings, dir.Path(), cities, "Test League");
+  EXPECT_EQ(report.kind, "TEAMCOMPARE");
+  EXPECT_EQ(report.lines, (std::vector<std::string>{"Standings", "line", "", "Test League Offense", "", "",
+                                                    "Test League Defense", "", "", ""}));
+}
+
 }  // namespace
 }  // namespace huddle
