@@ -33,11 +33,12 @@ void MainWindow::AddLeagueReportMenus() {
     const LeagueReportItem item = entry.item;
     connect(action, &QAction::triggered, this, [this, item] { ShowLeagueReport(session_, this, item); });
   }
-  // Standings followed by the team comparison charts; waits for the comparison charts.
+  // Standings followed by the team comparison charts.
   QAction* quick = reports->addAction("Quick League Report");
   quick->setObjectName("QuickLeagueReport");
   quick->setVisible(false);
-  quick->setEnabled(false);
+  connect(quick, &QAction::triggered, this,
+          [this] { ShowLeagueReport(session_, this, LeagueReportItem::QuickLeague); });
   // The developer's statistics check stays off the menus: a window-wide shortcut reaches it.
   QAction* check =
       new QAction("&League Stat Check Disabled After Testing..WILL BE DISPLAYED OFF SCREEN", this);

@@ -13,6 +13,7 @@
 #include "season/roster_reports.h"
 #include "season/stat_check.h"
 #include "season/ui/report_output_switch.h"
+#include "teamreports/team_compare.h"
 
 namespace huddle {
 
@@ -64,6 +65,14 @@ std::optional<Report> Build(Session& session, LeagueReportItem item) {
     }
     case LeagueReportItem::Directory:
       return BuildDirectory(session.league, SlotOneLoader(session));
+    case LeagueReportItem::QuickLeague: {
+      const Report standings =
+          BuildStandings(session.league.LeagueRules, session.league.DivisionNames, teams());
+      LoadTeam(session, TeamTransfer{1, 1, false});
+      session.reportScope.TeamSelected.fill(1);
+      return BuildQuickLeagueReport(standings, folder, session.league.CityNames,
+                                    session.league.LeagueRules.LeagueName);
+    }
     case LeagueReportItem::StatisticsCheck: {
       LoadCityNames(folder, session.league);
       LoadSchedule(folder, session.league.CityNames, session.league);

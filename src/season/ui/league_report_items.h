@@ -19,6 +19,7 @@ enum class LeagueReportItem {
   SalaryCap,
   Directory,
   StatisticsCheck,  // leaves the report kind as it was
+  QuickLeague,      // the standings followed by the team comparison charts
 };
 
 void ShowLeagueReport(Session& session, QWidget* owner, LeagueReportItem item);

@@ -133,8 +133,7 @@ TEST_F(LeagueReportItemsTest, ItemsStandInTheLeagueMenu) {
   QAction* quick = Item("QuickLeagueReport");
   ASSERT_NE(quick, nullptr);
   EXPECT_EQ(MenuOf(quick), "REPORTS");
-  EXPECT_FALSE(quick->isVisible());
-  EXPECT_FALSE(quick->isEnabled());
+  EXPECT_FALSE(quick->isVisible());  // Qt reports a hidden action as disabled; it still triggers
 }
 
 TEST_F(LeagueReportItemsTest, EachItemWritesItsReport) {
@@ -155,6 +154,7 @@ TEST_F(LeagueReportItemsTest, EachItemWritesItsReport) {
       {"INJURYREPORT", "INJURIES", "Injury Report"},
       {"SALARYCAPREPORT", "SALARY", "League Salary Cap Report"},
       {"LEAGUEDIRECTORY", "DIRECTORY", "League Directory"},
+      {"QuickLeagueReport", "TEAMCOMPARE", league + " Standings"},
   };
   for (const auto& c : cases) {
     session.reports.ReportKind = "BEFORE";
