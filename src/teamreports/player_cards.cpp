@@ -19,7 +19,9 @@ CardGeometry ComputeCardGeometry(CardKind kind, double pageWidth, double pageHei
   return {pageWidth / 2, pageHeight / 2, 0, 0};
 }
 
-int CardsPerSheet(CardKind kind) { return kind == CardKind::Small ? 10 : 4; }
+int CardsPerSheet(CardKind kind) {
+  return kind == CardKind::Small ? 10 : 4;
+}
 
 CardPlacement PlaceCard(CardKind kind, const CardGeometry& g, int k) {
   CardPlacement p;
@@ -73,7 +75,8 @@ std::string CardAverage(long value, long count) {
 }
 
 std::string CardPercent(long part, long whole) {
-  return fmt::format("{:.1f}", whole == 0 ? 0.0 : static_cast<double>(part) * 100.0 / static_cast<double>(whole));
+  return fmt::format("{:.1f}",
+                     whole == 0 ? 0.0 : static_cast<double>(part) * 100.0 / static_cast<double>(whole));
 }
 
 namespace {
@@ -122,7 +125,9 @@ namespace {
 
 const CardFont kCourier{"Courier New", 10, false, false, false};
 
-CardFont Arial(double points, bool bold, bool italic) { return {"Arial", points, bold, italic, false}; }
+CardFont Arial(double points, bool bold, bool italic) {
+  return {"Arial", points, bold, italic, false};
+}
 CardFont Bold(CardFont f) {
   f.bold = true;
   return f;
@@ -154,7 +159,8 @@ class CardPen {
     last_ = font;
     EndLine();
   }
-  void Picture(CardDrawOp::Kind kind, double x, double y, double w, double h, const std::filesystem::path& file = {}) {
+  void Picture(CardDrawOp::Kind kind, double x, double y, double w, double h,
+               const std::filesystem::path& file = {}) {
     sheet_.ops.push_back({kind, x, y, w, h, {}, {}, file});
   }
   double Width(const CardFont& font, std::string_view text) const { return measure_.TextWidth(font, text); }
@@ -179,9 +185,13 @@ std::string Columns(std::initializer_list<Column> columns) {
   for (const auto& c : columns) out += CardColumn(c.text, c.p, c.w);
   return out;
 }
-std::string N(long value) { return std::to_string(value); }
+std::string N(long value) {
+  return std::to_string(value);
+}
 
-std::string TrimmedText(std::string_view s) { return std::string(Trimmed(s)); }
+std::string TrimmedText(std::string_view s) {
+  return std::string(Trimmed(s));
+}
 
 std::string JoinedPositions(const PlayerRecord& player, std::string_view separator) {
   std::string out;
@@ -353,8 +363,8 @@ void StatisticsPairs(CardPen& pen, const PlayerRecord& player, const StatLine& s
       special += 2;
     }
   }
-  auto returns = [&](long count, long yards, long longest, long touchdowns, int tdPad, std::string_view smallLabel,
-                     std::string_view largeLabel) {
+  auto returns = [&](long count, long yards, long longest, long touchdowns, int tdPad,
+                     std::string_view smallLabel, std::string_view largeLabel) {
     if (large) {
       pair("              No  Yds  Ave  Lg TD", largeLabel,
            Columns({{N(count), 3, 3},
@@ -364,19 +374,26 @@ void StatisticsPairs(CardPen& pen, const PlayerRecord& player, const StatLine& s
                     {N(touchdowns), tdPad, 3}}));
     } else {
       pair("      No  Yds  Ave Td", smallLabel,
-           Columns({{N(count), 3, 3}, {N(yards), 3, 5}, {CardAverage(yards, count), 4, 5}, {N(touchdowns), tdPad, 3}}));
+           Columns({{N(count), 3, 3},
+                    {N(yards), 3, 5},
+                    {CardAverage(yards, count), 4, 5},
+                    {N(touchdowns), tdPad, 3}}));
     }
     special += 2;
   };
   if (s.KickReturns != 0 && special < 10) {
-    returns(s.KickReturns, s.KickReturnYards, s.KickReturnLong, s.KickReturnTouchdowns, 3, "KRet ", "Kick Returns ");
+    returns(s.KickReturns, s.KickReturnYards, s.KickReturnLong, s.KickReturnTouchdowns, 3, "KRet ",
+            "Kick Returns ");
   }
   if (s.PuntReturns != 0 && special < 10) {
-    returns(s.PuntReturns, s.PuntReturnYards, s.PuntReturnLong, s.PuntReturnTouchdowns, 4, "PRet ", "Punt Returns ");
+    returns(s.PuntReturns, s.PuntReturnYards, s.PuntReturnLong, s.PuntReturnTouchdowns, 4, "PRet ",
+            "Punt Returns ");
   }
   if (s.Punts != 0 && special < 10) {
-    const std::string values = Columns(
-        {{N(s.Punts), 3, 3}, {N(s.PuntYards), 3, 5}, {CardAverage(s.PuntYards, s.Punts), 4, 5}, {N(s.PuntLong), 3, 3}});
+    const std::string values = Columns({{N(s.Punts), 3, 3},
+                                        {N(s.PuntYards), 3, 5},
+                                        {CardAverage(s.PuntYards, s.Punts), 4, 5},
+                                        {N(s.PuntLong), 3, 3}});
     if (large) {
       pair("         No  Yds  Ave Lg", "Punting ", values);
     } else {
@@ -396,7 +413,8 @@ void StatisticsPairs(CardPen& pen, const PlayerRecord& player, const StatLine& s
                     {CardPercent(s.ExtraPointsMade, s.ExtraPointAttempts), 4, 6},
                     {N(points), 3, 4}}));
     } else {
-      pair("      FG XP PTS", "Kick ", Columns({{N(s.FieldGoalsMade), 3, 3}, {N(s.ExtraPointsMade), 3, 3}, {N(points), 3, 4}}));
+      pair("      FG XP PTS", "Kick ",
+           Columns({{N(s.FieldGoalsMade), 3, 3}, {N(s.ExtraPointsMade), 3, 3}, {N(points), 3, 4}}));
     }
     special += 2;
   }
@@ -410,8 +428,8 @@ struct CardData {
   std::string team;  // season year and city
 };
 
-void SmallCard(CardPen& pen, const CardData& d, const CardGeometry& g, double x0, double y0, const CardJob& job,
-               const PictureLoader& load) {
+void SmallCard(CardPen& pen, const CardData& d, const CardGeometry& g, double x0, double y0,
+               const CardJob& job, const PictureLoader& load) {
   const double w = g.width;
   const double h = g.height;
   const CardFont title = Arial(12, true, true);
@@ -435,8 +453,8 @@ void SmallCard(CardPen& pen, const CardData& d, const CardGeometry& g, double x0
   Centred(pen, title, d.team, x + w / 2, y0 + h - 475);
 }
 
-void LargeCard(CardPen& pen, const CardData& d, const CardGeometry& g, double x0, double y0, const CardJob& job,
-               const PictureLoader& load) {
+void LargeCard(CardPen& pen, const CardData& d, const CardGeometry& g, double x0, double y0,
+               const CardJob& job, const PictureLoader& load) {
   const double w = g.width;
   const double h = g.height;
   const CardFont title = Arial(18, true, true);
@@ -449,7 +467,8 @@ void LargeCard(CardPen& pen, const CardData& d, const CardGeometry& g, double x0
   pen.Print(positions, title);
   UnderscoreRow(pen, Arial(8, false, false), w, x0, y0 + 290);
   const double t = pen.LineHeight(title);
-  pen.Picture(CardDrawOp::Kind::Placeholder, x0, y0 + t + 255, kPlaceholderWidth * 1.5, kPlaceholderHeight * 1.5);
+  pen.Picture(CardDrawOp::Kind::Placeholder, x0, y0 + t + 255, kPlaceholderWidth * 1.5,
+              kPlaceholderHeight * 1.5);
   const auto photo = ResolvePhoto(job.photoFolder, d.ratings, load);
   if (photo.action == PhotoAction::Paint) {
     const auto size = ScalePhoto(CardKind::Large, photo.size);
@@ -470,7 +489,8 @@ void LargeCard(CardPen& pen, const CardData& d, const CardGeometry& g, double x0
 
 }  // namespace
 
-std::vector<CardSheet> BuildPlayerCards(const TeamSlots& slots, int slot, const std::vector<int>& rosterIndexes,
+std::vector<CardSheet> BuildPlayerCards(const TeamSlots& slots, int slot,
+                                        const std::vector<int>& rosterIndexes,
                                         const std::vector<bool>& checked, const CardJob& job,
                                         const TextMeasure& measure, const PictureLoader& load) {
   std::vector<CardSheet> sheets;
@@ -486,10 +506,10 @@ std::vector<CardSheet> BuildPlayerCards(const TeamSlots& slots, int slot, const 
     const auto place = PlaceCard(job.kind, geometry, k);
     if (static_cast<size_t>(place.sheet) >= sheets.size()) sheets.emplace_back();
     CardPen pen(sheets.back(), measure);
-    const CardData data{slots.SlotPlayers[slot][p], slots.SlotRatings[slot][p],
-                        slots.SlotStats[job.statSet][slot][p],
-                        TrimmedText(slots.SlotFirstNames[slot][p]) + " " + TrimmedText(slots.SlotLastNames[slot][p]),
-                        teamLine};
+    const CardData data{
+        slots.SlotPlayers[slot][p], slots.SlotRatings[slot][p], slots.SlotStats[job.statSet][slot][p],
+        TrimmedText(slots.SlotFirstNames[slot][p]) + " " + TrimmedText(slots.SlotLastNames[slot][p]),
+        teamLine};
     if (job.kind == CardKind::Small) {
       SmallCard(pen, data, geometry, place.x0, place.y0, job, load);
     } else {

@@ -117,8 +117,8 @@ constexpr double kPlaceholderHeight = 75 * 15;
 
 struct CardJob {
   CardKind kind = CardKind::Small;
-  int statSet = 1;  // 1 real-life season, 2 league season
-  double pageWidth = 0;   // full page in the kind's orientation, twips
+  int statSet = 1;       // 1 real-life season, 2 league season
+  double pageWidth = 0;  // full page in the kind's orientation, twips
   double pageHeight = 0;
   std::filesystem::path photoFolder;
   double bannerWidth = 3150;  // the banner control's current size, twips
@@ -127,7 +127,8 @@ struct CardJob {
 
 // The sheets of a run: one card per checked line, in list order, for the roster index the line
 // holds. Photo files of 50 bytes or less with a picture ending are removed on the way.
-std::vector<CardSheet> BuildPlayerCards(const TeamSlots& slots, int slot, const std::vector<int>& rosterIndexes,
+std::vector<CardSheet> BuildPlayerCards(const TeamSlots& slots, int slot,
+                                        const std::vector<int>& rosterIndexes,
                                         const std::vector<bool>& checked, const CardJob& job,
                                         const TextMeasure& measure, const PictureLoader& load);
 

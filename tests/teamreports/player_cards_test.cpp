@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -98,8 +99,9 @@ PlayerRatings Named(std::string_view photo) {
 class PlayerCardPhotos : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("huddle_cards_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::temp_directory_path() /
+            ("huddle_cards_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "PlayerPhotos");
   }
@@ -150,6 +152,168 @@ TEST_F(PlayerCardPhotos, EndingsLengthsAndUnsafeNames) {
 
   // A missing file with a picture ending counts as empty: nothing painted, nothing left behind.
   EXPECT_EQ(ResolvePhoto(Photos(), Named("gone.gif"), loader).action, PhotoAction::Deleted);
+}
+
+// Every character is as wide as the font size in twips x 10; a line is twice the size x 10 high.
+class FakeMeasure : public TextMeasure {
+ public:
+  double TextWidth(const CardFont& font, std::string_view text) const override {
+    return static_cast<double>(text.size()) * font.points * 10;
+  }
+  double LineHeight(const CardFont& font) const override { return font.points * 20; }
+};
+
+class PlayerCardContent : public ::testing::Test {
+ protected:
+  PlayerCardContent() {
+    slots_.SlotTeams[1].City = "Portland       ";
+    slots_.SlotTeams[1].SeasonYear = 2006;
+  }
+  PlayerRecord& Player(int p, const char* first, const char* last, const char* off, const char* def,
+                       const char* special) {
+    slots_.SlotFirstNames[1][p] = first;
+    slots_.SlotLastNames[1][p] = last;
+    auto& r = slots_.SlotPlayers[1][p];
+    r.OffensePosition = off;
+    r.DefensePosition = def;
+    r.SpecialPosition = special;
+    return r;
+  }
+  StatLine& Stats(int p, int set = 1) { return slots_.SlotStats[set][1][p]; }
+  std::vector<CardSheet> Print(CardKind kind, std::vector<int> players, int statSet = 1) {
+    CardJob job;
+    job.kind = kind;
+    job.statSet = statSet;
+    job.pageWidth = kind == CardKind::Small ? 15840 : 12240;
+    job.pageHeight = kind == CardKind::Small ? 12240 : 15840;
+    job.photoFolder = "/nonexistent-photo-folder";
+    return BuildPlayerCards(slots_, 1, players, std::vector<bool>(players.size(), true), job, measure_,
+                            [](const std::filesystem::path&) { return std::nullopt; });
+  }
+  static std::vector<std::string> Texts(const CardSheet& sheet) {
+    std::vector<std::string> out;
+    for (const auto& op : sheet.ops) {
+      if (op.kind == CardDrawOp::Kind::Text) out.push_back(op.text);
+    }
+    return out;
+  }
+  static bool Has(const CardSheet& sheet, std::string_view text) {
+    const auto t = Texts(sheet);
+    return std::find(t.begin(), t.end(), text) != t.end();
+  }
+  TeamSlots slots_;
+  FakeMeasure measure_;
+};
+
+TEST_F(PlayerCardContent, SpecialCountDropsKickingAfterFivePairs) {
+  Player(1, "Sam", "Hart", "     ", "S    ", "KR   ");
+  auto& s = Stats(1);
+  s.Interceptions = 2;
+  s.InterceptionYards = 9;
+  s.KickReturns = 4;
+  s.KickReturnYards = 90;
+  s.PuntReturns = 3;
+  s.PuntReturnYards = 20;
+  s.Punts = 5;
+  s.PuntYards = 200;
+  s.PuntLong = 51;
+  s.FieldGoalAttempts = 2;
+  const auto sheets = Print(CardKind::Small, {1});
+  ASSERT_EQ(sheets.size(), 1u);
+  const auto t = Texts(sheets[0]);
+  const std::vector<std::string> labels{" Def ", " Int ", "KRet ", "PRet ", "Punt "};
+  std::vector<std::string> seen;
+  for (const auto& text : t) {
+    if (std::find(labels.begin(), labels.end(), text) != labels.end() || text == "Kick ")
+      seen.push_back(text);
+  }
+  EXPECT_EQ(seen, labels);
+  EXPECT_TRUE(Has(sheets[0], "  2   9  4.5  0"));
+  EXPECT_TRUE(Has(sheets[0], "  5  200 40.0 51"));
+}
+
+TEST_F(PlayerCardContent, RatingLinesFollowPositions) {
+  auto& qb = Player(1, "Al", "Pass", "QB   ", "     ", "     ");
+  qb.Age = 28;
+  qb.Durability = 7;
+  auto& cb = Player(2, "Cy", "Cover", "     ", "CB   ", "     ");
+  cb.BaseRunDefense = 3;
+  cb.BasePassDefense = 4;
+  cb.BasePassRush = 5;
+  auto& rb = Player(3, "Bo", "Run", "RB   ", "     ", "     ");
+  rb.ShortYardage = 6;
+  rb.Breakaway = 8;
+
+  const auto small = Print(CardKind::Small, {1, 2});
+  ASSERT_EQ(small.size(), 1u);
+  const auto t = Texts(small[0]);
+  // The quarterback's card: age and nothing else in the rating column, no statistics pair.
+  const auto qbEnd = std::find(t.begin(), t.end(), "QB");
+  ASSERT_NE(qbEnd, t.end());
+  EXPECT_EQ(std::count(t.begin(), qbEnd, "Age "), 1);
+  EXPECT_EQ(std::count(t.begin(), qbEnd, "Block"), 0);
+  EXPECT_EQ(std::count(t.begin(), qbEnd, "Defense"), 0);
+  EXPECT_EQ(std::count(t.begin(), qbEnd, "Pass "), 0);
+  // The corner: defence lines and the defence pair with zero counters; positions read "CB".
+  EXPECT_EQ(std::count(qbEnd, t.end(), "Defense"), 1);
+  EXPECT_EQ(std::count(qbEnd, t.end(), " Def "), 1);
+  EXPECT_EQ(std::count(qbEnd, t.end(), "  0  0  0  0  0"), 1);
+  EXPECT_EQ(std::count(qbEnd, t.end(), "CB"), 1);
+
+  const auto large = Print(CardKind::Large, {1, 3});
+  const auto l = Texts(large[0]);
+  const auto rbStart = std::find(l.begin(), l.end(), "Bo Run");
+  ASSERT_NE(rbStart, l.end());
+  const std::vector<std::string> qbLines{"Age ", "Durability   "};
+  std::vector<std::string> qbSeen;
+  for (auto it = l.begin(); it != rbStart; ++it) {
+    if (it->back() == ' ' && it->find_first_not_of(' ') != std::string::npos && it->size() > 3)
+      qbSeen.push_back(*it);
+  }
+  EXPECT_EQ(qbSeen, qbLines);
+  for (const char* label :
+       {"Run Block  ", "Pass Block ", "Durability   ", "Short Yardage ", "Breakaway     "}) {
+    EXPECT_EQ(std::count(rbStart, l.end(), label), 1) << label;
+  }
+}
+
+TEST_F(PlayerCardContent, NamesNumbersAndPositions) {
+  auto& wr = Player(1, "Ty", "Fast", "WR   ", "     ", "KR   ");
+  wr.UniformNumber = 7;
+  Player(2, "Jo", "None", "TE   ", "     ", "     ");
+  const auto large = Print(CardKind::Large, {1, 2});
+  EXPECT_TRUE(Has(large[0], "Ty Fast  7"));
+  EXPECT_TRUE(Has(large[0], "Jo None"));
+  EXPECT_TRUE(Has(large[0], "WRKR"));
+  EXPECT_TRUE(Has(large[0], "2006 Portland"));
+  // The positions at the top right end 400 twips inside the card: 4 characters of 180 twips.
+  const auto top = std::find_if(large[0].ops.begin(), large[0].ops.end(),
+                                [](const CardDrawOp& op) { return op.text == "WRKR"; });
+  EXPECT_DOUBLE_EQ(top->x, 1 + 6120 - 4 * 180 - 400);
+  const auto small = Print(CardKind::Small, {1});
+  EXPECT_TRUE(Has(small[0], "WR KR"));
+  EXPECT_TRUE(Has(small[0], "Ty Fast"));
+}
+
+TEST_F(PlayerCardContent, KickerPercentagesAndStatisticsSet) {
+  Player(1, "Ki", "Foot", "K    ", "     ", "     ");
+  Stats(1).FieldGoalAttempts = 20;
+  Stats(1).FieldGoalsMade = 15;
+  Stats(1, 2).FieldGoalAttempts = 4;
+  Stats(1, 2).FieldGoalsMade = 1;
+  Stats(1, 2).ExtraPointAttempts = 2;
+  Stats(1, 2).ExtraPointsMade = 2;
+  EXPECT_TRUE(Has(Print(CardKind::Large, {1})[0], "  20  15  75.0   0   0   0.0  45"));
+  EXPECT_TRUE(Has(Print(CardKind::Large, {1}, 2)[0], "   4   1  25.0   2   2 100.0   5"));
+  EXPECT_TRUE(Has(Print(CardKind::Small, {1}, 2)[0], "  1  2   5"));
+}
+
+TEST_F(PlayerCardContent, SheetsSplitByCardKind) {
+  for (int p = 1; p <= 11; ++p) Player(p, "A", "B", "TE   ", "     ", "     ");
+  EXPECT_EQ(Print(CardKind::Small, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}).size(), 2u);
+  EXPECT_EQ(Print(CardKind::Small, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}).size(), 1u);
+  EXPECT_EQ(Print(CardKind::Large, {1, 2, 3, 4, 5}).size(), 2u);
+  EXPECT_TRUE(Print(CardKind::Large, {}).empty());
 }
 
 }  // namespace
