@@ -8,7 +8,7 @@ packages=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev
   libzip-dev libfmt-dev libsodium-dev
-  ccache fonts-dejavu-core xvfb xauth
+  ccache fonts-dejavu-core fonts-liberation2 xvfb xauth
   clang libclang-rt-14-dev
   xdg-utils poppler-utils
 )
