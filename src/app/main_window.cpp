@@ -16,6 +16,7 @@
 #include "league/ui/league_openers.h"
 #include "league/ui/verify_team_data_window.h"
 #include "netplay/ui/net_play_controller.h"
+#include "offseason/ui/fb_career_tools.h"
 #include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     window.exec();
   });
   AddLeagueAdministration(organize);
+  AddCareerTools(organize);
 
   // Until the game window offers it, the team check compares the teams now in the two slots.
   QAction* verify = teams->addAction("Verify Team Data");
@@ -159,9 +161,7 @@ void MainWindow::AddDraftMenu() {
   draft->setObjectName("DraftMenu");
   QAction* players = draft->addAction("Draft Players");
   players->setObjectName("DraftPlayers");
-  connect(players, &QAction::triggered, this, [this] { OpenDraftWindow(session_, this, 0, FreeAgentViewer([this](QWidget* parent, int slot, int player) {
-      OpenBaseYear(parent, slot, player);
-    })); });
+  connect(players, &QAction::triggered, this, [this] { OpenDraft(); });
   QAction* order = draft->addAction("Modify Draft Order");
   order->setObjectName("ModifyDraftOrder");
   connect(order, &QAction::triggered, this, [this] {
@@ -174,6 +174,21 @@ void MainWindow::AddDraftMenu() {
   connect(managers, &QAction::triggered, this, [this] {
     LoadDraftLog(session_.setup, session_.league);
     FBDRAFTGENERALMANAGERS window(session_, this);
+    window.exec();
+  });
+}
+
+void MainWindow::OpenDraft() {
+  OpenDraftWindow(session_, this, 0, FreeAgentViewer([this](QWidget* parent, int slot, int player) {
+    OpenBaseYear(parent, slot, player);
+  }));
+}
+
+void MainWindow::AddCareerTools(QMenu* organize) {
+  QAction* career = organize->addAction("&Career Tools");
+  career->setObjectName("CAREERTOOLS");
+  connect(career, &QAction::triggered, this, [this] {
+    FBCAREERTOOLS window(session_, [this] { OpenDraft(); }, this);
     window.exec();
   });
 }

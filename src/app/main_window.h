@@ -28,6 +28,9 @@ class MainWindow : public QMainWindow {
   void OpenBaseYear(QWidget* parent, int slot, int player);
   // The draft's order and general managers.
   void AddDraftMenu();
+  void OpenDraft();
+  // The season roll-over, which may hand over to the draft.
+  void AddCareerTools(QMenu* organize);
   void AddLeagueAdministration(QMenu* organize);
   // The top-level menu `name`, made with `caption` when it is not there yet; the same for a
   // submenu of `menu`.

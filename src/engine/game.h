@@ -368,7 +368,6 @@ struct Game {
   std::string OffenseCoachName;  // the offence's coach, or "the <nickname> coach"
   std::string HolderName;        // the holder's last name, untrimmed
   std::string SnapperName;
-  std::string PunterName;
   std::string FirstSlotName;  // the player in offensive formation slot 1
   // "Y" when the narration told the ball carrier down where he fell: a fumble on the play then
   // has no return.
