@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,15 @@ double RoundTenth(double x);
 // RoundTenth), every decimal place written; a pattern with no 0 before the point leaves out a
 // whole part of 0 (0.5 with "#.000" is ".500"). No padding: the caller right-aligns.
 std::string FormatNumber(double value, std::string_view pattern);
+
+// One number of a fixed-pitch row: written with its pattern, right-aligned in its width.
+struct NumberCell {
+  double value;
+  const char* pattern;
+  size_t width;
+};
+// The cells one after another without separators.
+std::string NumberCells(std::initializer_list<NumberCell> cells);
 
 // A number written by itself in a report line: a blank in the place of its sign ("-" when
 // negative) and a blank after it (5 is " 5 ", -5 is "-5 ").
