@@ -9,6 +9,7 @@
 #include "stats/ui/big_game_form.h"
 #include "stats/ui/edit_records.h"
 #include "stats/ui/encyclopedia_form.h"
+#include "stats/ui/game_log_form.h"
 #include "stats/ui/leaders_form.h"
 
 namespace huddle {
@@ -47,6 +48,12 @@ void MainWindow::AddStatsMenus() {
   QAction* leaders = reports->addAction("L&eaders");
   leaders->setObjectName("LEAGUELEADERS");
   connect(leaders, &QAction::triggered, this, &MainWindow::OpenLeaders);
+  QAction* gameLogs = reports->addAction("Player &Game Logs");
+  gameLogs->setObjectName("PLAYERGAMELOGS");
+  connect(gameLogs, &QAction::triggered, this, [this] {
+    FBGAMELOG window(session_, this);
+    window.exec();
+  });
 }
 
 void MainWindow::OpenLeaders() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boxscore/box_text_file.h"
+#include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/report_text.h"
 #include "common/rounding.h"
@@ -131,6 +132,26 @@ GameLogLines BuildGameLogLines(const std::filesystem::path& leagueFolder, int te
   }
   log.Totals = GameLogTotals(tab, season);
   return log;
+}
+
+std::vector<int> GameLogPlayers(const TeamSlots& slots, int team) {
+  std::vector<int> players;
+  for (int p = 1; p <= kRosterPlayers; ++p)
+    if (slots.SlotPlayers[1][static_cast<size_t>(p)].Team == team) players.push_back(p);
+  auto name = [&](int p) { return FixedText(slots.SlotPlayers[1][static_cast<size_t>(p)].ShortName, 10); };
+  for (size_t i = 0; i < players.size(); ++i)
+    for (size_t j = i; j < players.size(); ++j)
+      if (name(players[i]) > name(players[j])) std::swap(players[i], players[j]);
+  return players;
+}
+
+Report GameLogReport(const std::string& firstName, const std::string& lastName,
+                     const std::vector<std::pair<std::string, std::string>>& rows) {
+  const std::string name = std::string(Trim(firstName + " " + lastName));
+  ReportText text;
+  text.Put(name.empty() ? "Game Logs" : name + " Game Logs").EndLine().EndLine();
+  for (const auto& [label, line] : rows) text.Put(label).Tab(3).Put(line).EndLine();
+  return {kGameLogReportKind, text.Lines()};
 }
 
 }  // namespace huddle

@@ -12,6 +12,8 @@
 
 #include "engine/score_records.h"
 #include "league/player_records.h"
+#include "league/team_slots.h"
+#include "season/report_output.h"
 
 namespace huddle {
 
@@ -64,5 +66,15 @@ struct GameLogLines {
 };
 GameLogLines BuildGameLogLines(const std::filesystem::path& leagueFolder, int team, int gamesPlayed,
                                int player, const StatLine& season, int tab);
+
+// The game-log window's players: the roster places of slot 1 whose team byte is `team`, ordered
+// by their 10-character short names as stored (character codes).
+std::vector<int> GameLogPlayers(const TeamSlots& slots, int team);
+
+// The game-log report: the player's first and last name and " Game Logs" ("Game Logs" alone when
+// no player is shown), an empty line, then each grid row as column 0, blanks up to print column 3
+// and column 1.
+Report GameLogReport(const std::string& firstName, const std::string& lastName,
+                     const std::vector<std::pair<std::string, std::string>>& rows);
 
 }  // namespace huddle
