@@ -7,8 +7,10 @@
 #include "common/session.h"
 #include "stats/ui/awards_report.h"
 #include "stats/ui/database_form.h"
+#include "stats/ui/big_game_form.h"
 #include "stats/ui/edit_records.h"
 #include "stats/ui/encyclopedia_form.h"
+#include "stats/ui/game_log_form.h"
 #include "stats/ui/leaders_form.h"
 
 namespace huddle {
@@ -35,12 +37,27 @@ void MainWindow::AddStatsMenus() {
   QAction* awards = SubMenu(reports, "LEAGUESTATS", "&League")->addAction("&Awards");
   awards->setObjectName("AWARDS");
   connect(awards, &QAction::triggered, this, [this] { ShowLeagueAwards(session_, this); });
+  QAction* bigGames = SubMenu(reports, "LEAGUESTATS", "&League")->addAction("&Big Games");
+  bigGames->setObjectName("BIGGAMES");
+  connect(bigGames, &QAction::triggered, this, [this] {
+    // One window, shown without being modal and kept with its choices while hidden.
+    auto* window = findChild<BIGGAMEFORM*>("BIGGAMEFORM", Qt::FindDirectChildrenOnly);
+    if (window == nullptr) window = new BIGGAMEFORM(session_, this);
+    window->show();
+    window->raise();
+  });
   QAction* leaders = reports->addAction("L&eaders");
   leaders->setObjectName("LEAGUELEADERS");
   connect(leaders, &QAction::triggered, this, &MainWindow::OpenLeaders);
   QAction* database = reports->addAction("&Database");
   database->setObjectName("VIEWDATABASE");
   connect(database, &QAction::triggered, this, [this] { OpenDatabase(session_, this); });
+  QAction* gameLogs = reports->addAction("Player &Game Logs");
+  gameLogs->setObjectName("PLAYERGAMELOGS");
+  connect(gameLogs, &QAction::triggered, this, [this] {
+    FBGAMELOG window(session_, this);
+    window.exec();
+  });
 }
 
 void MainWindow::OpenLeaders() {

@@ -93,4 +93,16 @@ GameBoxText ReadGameBoxText(const std::filesystem::path& folder, int boxFormat, 
   return shown;
 }
 
+StatLine ReadBoxGameLine(const std::filesystem::path& folder, int boxFormat, int boxNumber, int side,
+                         int player) {
+  if (player < 1 || player > kRosterPlayers || (side != 1 && side != 2)) return {};
+  const bool home = side == 2;
+  const BoxArea* area = nullptr;
+  if (boxFormat == 3) area = home ? &box_area::kHomeLines : &box_area::kVisitorLines;
+  if (boxFormat == 2) area = home ? &old_box_area::kHomeLines : &old_box_area::kVisitorLines;
+  if (area == nullptr) return {};
+  const RecordFile file(folder, BoxFileName(boxNumber), area->length);
+  return file.Read<StatLine>(area->first + player - 1);
+}
+
 }  // namespace huddle

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "league/player_records.h"
+#include "league/roster_file.h"
+
 namespace huddle {
 
 enum class BoxLayout { Current, Old };
@@ -41,5 +44,12 @@ struct GameBoxText {
 // fine print; a text file gives its lines. A missing file, or a text file under 500 bytes, gives
 // "This boxscore is not available!" with the title "File not found!".
 GameBoxText ReadGameBoxText(const std::filesystem::path& folder, int boxFormat, int boxNumber);
+
+// One player's game line, read on its own from "BOX<n>.BOX" in `folder`: roster place `player`
+// (1..75) of side `side` (1 visitor, 2 home), from the game-line area of the layout that box format
+// `boxFormat` names (3 the current one, 2 the older one). Any other format (a text box score), a
+// place outside 1..75, a missing file or a missing record reads as zeros.
+StatLine ReadBoxGameLine(const std::filesystem::path& folder, int boxFormat, int boxNumber, int side,
+                         int player);
 
 }  // namespace huddle

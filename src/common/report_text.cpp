@@ -139,4 +139,10 @@ std::string NumberAlone(long long value) {
   return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
 }
 
+std::string NumberCells(std::initializer_list<NumberCell> cells) {
+  std::string text;
+  for (const NumberCell& cell : cells) text += RightAlign(FormatNumber(cell.value, cell.pattern), cell.width);
+  return text;
+}
+
 }  // namespace huddle

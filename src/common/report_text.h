@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,15 @@ double RoundTenth(double x);
 // whole part of 0 (0.5 with "#.000" is ".500"); decimal '#'s after the last 0 are left out when
 // they are zero ("##.#": 2 is "2.", 2.5 is "2.5"). No padding: the caller right-aligns.
 std::string FormatNumber(double value, std::string_view pattern);
+
+// One number of a fixed-pitch row: written with its pattern, right-aligned in its width.
+struct NumberCell {
+  double value;
+  const char* pattern;
+  size_t width;
+};
+// The cells one after another without separators.
+std::string NumberCells(std::initializer_list<NumberCell> cells);
 
 // A number written by itself in a report line: a blank in the place of its sign ("-" when
 // negative) and a blank after it (5 is " 5 ", -5 is "-5 ").

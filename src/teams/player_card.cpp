@@ -46,19 +46,6 @@ double Ratio(double a, double b) {
   return b == 0 ? 0 : a / b;
 }
 
-// One value of a row: the number written with its pattern, right-aligned in its width.
-struct Cell {
-  double value;
-  const char* pattern;
-  size_t width;
-};
-
-std::string Cells(std::initializer_list<Cell> cells) {
-  std::string text;
-  for (const Cell& cell : cells) text += RightAlign(FormatNumber(cell.value, cell.pattern), cell.width);
-  return text;
-}
-
 // A data row: the label at column 1, the values from column `start`.
 std::string Row(std::string_view label, int start, const std::string& values) {
   return PadTo(std::string(label), static_cast<size_t>(start - 1)) + values;
@@ -97,7 +84,7 @@ CardTable LineTable(const TeamSlots& slots, int slot, int player, bool inGame, i
 }
 
 std::string RushingValues(const StatLine& s) {
-  return Cells({{double(s.RushAttempts), "##0", 3},
+  return NumberCells({{double(s.RushAttempts), "##0", 3},
                 {double(s.RushYards), "###0", 5},
                 {Ratio(s.RushYards, s.RushAttempts), "#0.0", 5},
                 {double(s.Runs10Plus), "###0", 4},
@@ -107,7 +94,7 @@ std::string RushingValues(const StatLine& s) {
 }
 
 std::string ReceivingValues(const StatLine& s) {
-  return Cells({{double(s.Receptions), "##0", 4},
+  return NumberCells({{double(s.Receptions), "##0", 4},
                 {double(s.Drops), "#0", 3},
                 {double(s.YardsAfterCatch), "###0", 5},
                 {double(s.ReceivingYards), "###0", 5},
@@ -119,7 +106,7 @@ std::string ReceivingValues(const StatLine& s) {
 }
 
 std::string PassingValues(const StatLine& s) {
-  return Cells({{double(s.PassAttempts), "##0", 3},
+  return NumberCells({{double(s.PassAttempts), "##0", 3},
                 {double(s.Completions), "##0", 4},
                 {Ratio(100.0 * s.Completions, s.PassAttempts), "##0.0", 6},
                 {double(s.PassYards), "###0", 5},
@@ -136,7 +123,7 @@ std::string PassingValues(const StatLine& s) {
 }
 
 std::string KickReturnValues(const StatLine& s) {
-  return Cells({{double(s.KickReturns), "##0", 3},
+  return NumberCells({{double(s.KickReturns), "##0", 3},
                 {double(s.KickReturnYards), "###0", 6},
                 {Ratio(s.KickReturnYards, s.KickReturns), "##0.0", 6},
                 {double(s.KickReturnLong), "##0", 4},
@@ -144,7 +131,7 @@ std::string KickReturnValues(const StatLine& s) {
 }
 
 std::string PuntReturnValues(const StatLine& s) {
-  return Cells({{double(s.PuntReturns), "#0", 3},
+  return NumberCells({{double(s.PuntReturns), "#0", 3},
                 {double(s.FairCatches), "#0", 3},
                 {double(s.PuntReturnYards), "###0", 6},
                 {Ratio(s.PuntReturnYards, s.PuntReturns), "##0.0", 5},
@@ -153,7 +140,7 @@ std::string PuntReturnValues(const StatLine& s) {
 }
 
 std::string KickingValues(const StatLine& s) {
-  return Cells({{double(s.ExtraPointAttempts), "#0", 3},
+  return NumberCells({{double(s.ExtraPointAttempts), "#0", 3},
                 {double(s.ExtraPointsMade), "#0", 4},
                 {Ratio(100.0 * s.ExtraPointsMade, s.ExtraPointAttempts), "##0.0", 6},
                 {double(s.FieldGoalAttempts), "#0", 5},
@@ -167,7 +154,7 @@ std::string KickingValues(const StatLine& s) {
 
 std::string PuntingValues(const StatLine& s) {
   const double net = Ratio(double(s.PuntYards) - s.PuntReturnYardsAllowed - 20.0 * s.PuntTouchbacks, s.Punts);
-  return Cells({{double(s.Punts), "##0", 4},
+  return NumberCells({{double(s.Punts), "##0", 4},
                 {double(s.PuntYards), "###0", 7},
                 {double(s.PuntLong), "#0", 4},
                 {double(s.PuntTouchbacks), "#0", 3},
@@ -180,7 +167,7 @@ std::string PuntingValues(const StatLine& s) {
 }
 
 std::string DefenseValues(const StatLine& s) {
-  return Cells({{double(s.Tackles), "##0", 5},
+  return NumberCells({{double(s.Tackles), "##0", 5},
                 {double(s.Sacks), "#0", 7},
                 {double(s.PassesDefended), "#0", 11},
                 {double(s.Hurries), "#0", 10},
@@ -188,7 +175,7 @@ std::string DefenseValues(const StatLine& s) {
 }
 
 std::string InterceptionValues(const StatLine& s) {
-  return Cells({{double(s.Interceptions), "#0", 2},
+  return NumberCells({{double(s.Interceptions), "#0", 2},
                 {double(s.InterceptionYards), "##0", 4},
                 {Ratio(s.InterceptionYards, s.Interceptions), "##0.0", 5},
                 {double(s.InterceptionLong), "##0", 4},
@@ -196,12 +183,12 @@ std::string InterceptionValues(const StatLine& s) {
 }
 
 std::string DefensiveFumbleValues(const StatLine& s) {
-  return Cells({{double(s.Fumbles), "#0", 2}}) + "   " + Digits(s.FumblesRecovered) + "     " +
+  return NumberCells({{double(s.Fumbles), "#0", 2}}) + "   " + Digits(s.FumblesRecovered) + "     " +
          Digits(s.ForcedFumbles) + "     " + Digits(s.FumbleTouchdowns);
 }
 
 std::string FumbleValues(const StatLine& s) {
-  return Cells({{double(s.Fumbles), "#0", 2}});
+  return NumberCells({{double(s.Fumbles), "#0", 2}});
 }
 
 }  // namespace
@@ -413,7 +400,7 @@ std::vector<CardTable> AnalysisTables(const TeamSlots& slots, int slot, int play
                                                             "Bomb", "Misc",   "3rd Down", "4th Qtr"};
 
   auto rushing = [](double runs, double yards, double gains, double touchdowns) {
-    return Cells({{runs, "##0", 3},
+    return NumberCells({{runs, "##0", 3},
                   {yards, "####0", 5},
                   {Ratio(yards, runs), "##0.0", 6},
                   {Ratio(100 * gains, runs), "##0.0", 7},
@@ -433,7 +420,7 @@ std::vector<CardTable> AnalysisTables(const TeamSlots& slots, int slot, int play
   tables.push_back(std::move(run));
 
   auto receiving = [](double receptions, double targets, double yards, double touchdowns) {
-    return Cells({{receptions, "##0", 3},
+    return NumberCells({{receptions, "##0", 3},
                   {targets, "##0", 4},
                   {Ratio(100 * receptions, targets), "##0.0", 6},
                   {yards, "###0", 5},
@@ -453,7 +440,7 @@ std::vector<CardTable> AnalysisTables(const TeamSlots& slots, int slot, int play
 
   auto passing = [](double attempts, double completions, double yards, double interceptions, double sacks,
                     double touchdowns, double rating) {
-    return Cells({{attempts, "##0", 3},
+    return NumberCells({{attempts, "##0", 3},
                   {completions, "##0", 4},
                   {Ratio(100 * completions, attempts), "##0.0", 6},
                   {yards, "###0", 5},
@@ -485,11 +472,8 @@ std::vector<CardTable> AnalysisTables(const TeamSlots& slots, int slot, int play
 }
 
 CardLogFrame BuildLogFrame(int logTab, int gamesPlayed, int player) {
-  static constexpr std::array<const char*, 4> kHeadings = {
-      " Run  Yds   Ave  Lg  TD", " Rec  Dp  Yds   Ave  Lg  TD", " Att Cmp  Yds  I  TD  Sk  Rate",
-      "Tackle Stuff Sack  Int  PassDf"};
   CardLogFrame frame;
-  frame.heading = kHeadings[static_cast<size_t>(std::clamp(logTab, 0, 3))];
+  frame.heading = GameLogHeading(logTab);
   const int games = std::max(0, gamesPlayed);
   // The grid opens with 22 rows; a longer season, or any player, sizes it to the games.
   frame.rows = games > 20 || player >= 1 ? games + 2 : 22;
@@ -497,6 +481,10 @@ CardLogFrame BuildLogFrame(int logTab, int gamesPlayed, int player) {
   for (int g = 1; g <= games; ++g) frame.labels[static_cast<size_t>(g)] = Digits(g);
   frame.labels[static_cast<size_t>(games + 1)] = " T";
   return frame;
+}
+
+int CardLogSlot(int slot, bool inGame) {
+  return slot > 1 && !inGame ? 1 : slot;
 }
 
 void ReadAgentIntoSlot(const std::filesystem::path& folder, TeamSlots& slots, int slot, int agent) {

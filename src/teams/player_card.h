@@ -17,6 +17,7 @@
 #include "common/record_file.h"
 #include "league/rules_record.h"
 #include "league/team_slots.h"
+#include "stats/game_lines.h"
 
 namespace huddle {
 
@@ -35,14 +36,8 @@ enum CardStatTab : int {
 inline constexpr std::array<const char*, 6> kCardStatTabCaptions = {"Offense", "Returns", "Kicking",
                                                                     "Punting", "Defense", "Play Analysis"};
 
-// Tabs of the game-log tab control.
-enum CardLogTab : int {
-  kRunLogTab = 0,
-  kRecLogTab = 1,
-  kPassLogTab = 2,
-  kDefLogTab = 3,
-};
-inline constexpr std::array<const char*, 4> kCardLogTabCaptions = {"Run", "Rec", "Pass", "Def"};
+// Tabs of the game-log tab control: the kinds of game-log line.
+inline constexpr const auto& kCardLogTabCaptions = kGameLogTabCaptions;
 
 // Everything the header of the card shows; texts in the records' bytes (Windows-1252).
 struct CardHeader {
@@ -111,13 +106,17 @@ std::vector<CardTable> AnalysisTables(const TeamSlots& slots, int slot, int play
 double SlotPasserRating(int attempts, int completions, int yards, int touchdowns, int interceptions);
 
 // The game log's frame: the heading of the tab, the row labels ("1".."n" and " T") and the number
-// of rows, heading included. The game lines themselves are composed by the game log.
+// of rows, heading included. The lines themselves come from BuildGameLogLines.
 struct CardLogFrame {
   std::string heading;
   int rows = 0;
   std::vector<std::string> labels;  // by row; row 0 empty
 };
 CardLogFrame BuildLogFrame(int logTab, int gamesPlayed, int player);
+
+// The slot the game log reads (its games played and the totals' season line): outside a game
+// always slot 1, where callers outside a game put the player.
+int CardLogSlot(int slot, bool inGame);
 
 // Reads agent `agent` of "AGENTS" in `folder` into the scratch place of slot `slot`: his player
 // record, both season lines, the breakdowns, ratings and depth chart. An agent past the end of the

@@ -328,8 +328,16 @@ void PlayerCard::ShowTables() {
 }
 
 void PlayerCard::ShowLog() {
-  const int games = session_.slots.GamesPlayed[static_cast<size_t>(request_.slot)];
-  const CardLogFrame frame = BuildLogFrame(logTab_->currentIndex(), games, request_.player);
+  const int slot = CardLogSlot(request_.slot, session_.game.GameInProgress == "Y");
+  const int games = session_.slots.GamesPlayed[static_cast<size_t>(slot)];
+  const int tab = logTab_->currentIndex();
+  const CardLogFrame frame = BuildLogFrame(tab, games, request_.player);
+  GameLogLines lines;
+  if (request_.player >= 1)
+    lines = BuildGameLogLines(
+        session_.setup.LeagueFolder, request_.team, games, request_.player,
+        session_.slots.SlotStats[kSeasonStats][static_cast<size_t>(slot)][static_cast<size_t>(request_.player)],
+        tab);
   auto* model = static_cast<QStandardItemModel*>(logGrid_->model());
   model->clear();
   model->setColumnCount(2);
@@ -338,7 +346,12 @@ void PlayerCard::ShowLog() {
     auto* label = new QStandardItem(RecordText(frame.labels[static_cast<size_t>(r)]));
     label->setBackground(QColor(Qt::lightGray));
     model->setItem(r, 0, label);
-    auto* line = new QStandardItem(r == 0 ? RecordText(frame.heading) : QString());
+    QString text;
+    if (r == 0) text = RecordText(frame.heading);
+    if (r >= 1 && r <= static_cast<int>(lines.Games.size()) && lines.Games[static_cast<size_t>(r - 1)])
+      text = RecordText(*lines.Games[static_cast<size_t>(r - 1)]);
+    if (request_.player >= 1 && r == games + 1) text = RecordText(lines.Totals);
+    auto* line = new QStandardItem(text);
     if (r == 0) line->setBackground(QColor(Qt::lightGray));
     model->setItem(r, 1, line);
   }
@@ -399,6 +412,7 @@ void ShowTeamPlayerCard(Session& session, QWidget* parent, int slot, int team, i
   CardRequest request;
   request.slot = slot;
   request.player = player;
+  request.team = team;
   request.playerList = AlphaPlayerList(session.slots, slot, team, session.league.LeagueRules);
   ShowPlayerCard(session, parent, std::move(request), std::move(baseYear));
 }
@@ -411,6 +425,7 @@ void AddPlayerCardOpener(RosterOpeners& openers, Session& session, std::function
     CardRequest request;
     request.slot = window->slot();
     request.player = window->selectedPlayer();
+    request.team = session.game.GameTeams[static_cast<size_t>(request.slot)];
     const QAbstractItemModel* rows = window->grid()->model();
     for (int r = 0; r < rows->rowCount(); ++r) request.playerList.push_back(rows->index(r, 0).data().toInt());
     const int view = window->viewTabs()->currentIndex();
@@ -425,6 +440,7 @@ AgentViewer FreeAgentViewer(BaseYearOpener baseYear) {
     CardRequest request;
     request.slot = 1;
     request.player = kCardAgentPlace;
+    request.team = session.game.GameTeams[1];
     ShowPlayerCard(session, parent, std::move(request), baseYear);
   };
 }

@@ -27,6 +27,8 @@ struct Session;
 struct CardRequest {
   int slot = 1;
   int player = 0;
+  // The location of the player's team: its games in "SCORES" make the game log.
+  int team = 0;
   std::vector<int> playerList;
   std::string rosterView;
 };

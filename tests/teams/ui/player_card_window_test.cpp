@@ -20,6 +20,9 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "boxscore/box_text_file.h"
+#include "common/record_file.h"
+#include "engine/score_records.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/team_load.h"
@@ -173,6 +176,41 @@ TEST_F(PlayerCardWindowTest, ShowsEveryTabOfADemoPlayer) {
   EXPECT_EQ(Row(passing, 2).substr(0, 35), "Computer    120  74  61.7  911 12.3");
   Tabs(card, "SSTab1")->setCurrentIndex(kPassLogTab);
   EXPECT_EQ(log->model()->index(0, 1).data().toString(), " Att Cmp  Yds  I  TD  Sk  Rate");
+}
+
+// The log reads the team's games from "SCORES" and each line from the game's box file; a game
+// the file does not list stays empty, and the totals are the league-season line.
+TEST_F(PlayerCardWindowTest, GameLogLinesFromTheBoxFiles) {
+  const int p = PlayerAt("RB");
+  ScoreRecord visitor;
+  visitor.ScoreTeam = 99;
+  visitor.ScoreOpponent = static_cast<uint8_t>(team);
+  visitor.ScoreHomeTeam = static_cast<uint8_t>(team);
+  visitor.ScoreBoxFormat = 3;
+  ScoreRecord home = visitor;
+  home.ScoreTeam = static_cast<uint8_t>(team);
+  home.ScoreOpponent = 99;
+  AppendScoreRecord(session.setup.LeagueFolder, visitor);
+  AppendScoreRecord(session.setup.LeagueFolder, home);
+  StatLine line;
+  line.RushAttempts = 20;
+  line.RushYards = 120;
+  line.RushLong = 31;
+  RecordFile(session.setup.LeagueFolder, BoxFileName(1), 100).Write(515 + p, line);
+
+  CardRequest request = Request(p);
+  request.team = team;
+  const int games = 3;
+  session.slots.GamesPlayed[1] = games;
+  PlayerCard card(session, request);
+  card.show();
+  const QAbstractItemModel* log = Grid(card, "LogGrid")->model();
+  EXPECT_EQ(log->index(1, 1).data().toString(), "  20  120   6.0  31   0");
+  EXPECT_EQ(log->index(2, 1).data().toString(), "");
+  EXPECT_EQ(log->index(games + 1, 0).data().toString(), " T");
+  EXPECT_EQ(log->index(games + 1, 1).data().toString().toStdString(),
+            GameLogTotals(kRunLogTab, session.slots.SlotStats[kSeasonStats][1][static_cast<size_t>(p)]));
+  test::SaveScreenshot(card, "player_card_game_log");
 }
 
 TEST_F(PlayerCardWindowTest, GameCardHasGameRowsAndRedrawsTheGameWhenClosed) {
