@@ -22,7 +22,7 @@
 #include "engine/play_log_text.h"
 #include "engine/play_state.h"
 #include "engine/scrimmage_play.h"
-#include "engine/special_teams.h"
+#include "engine/kick_common.h"
 #include "engine/stat_counters.h"
 
 namespace huddle {

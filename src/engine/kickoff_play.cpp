@@ -24,7 +24,7 @@
 #include "engine/play_defender.h"
 #include "engine/play_log_text.h"
 #include "engine/play_state.h"
-#include "engine/special_teams.h"
+#include "engine/kick_common.h"
 #include "engine/stat_counters.h"
 #include "engine/turnovers.h"
 

@@ -23,7 +23,7 @@
 #include "engine/play_state.h"
 #include "engine/scrimmage_play.h"
 #include "engine/snap_players.h"
-#include "engine/special_teams.h"
+#include "engine/kick_common.h"
 #include "engine/stat_counters.h"
 #include "engine/turnovers.h"
 

@@ -18,7 +18,7 @@
 #include "engine/punt_play.h"
 #include "engine/scrimmage_play.h"
 #include "engine/try_play.h"
-#include "game/special_teams.h"
+#include "game/kicking_choices.h"
 #include "league/pictures.h"
 
 namespace huddle {

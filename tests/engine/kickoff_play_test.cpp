@@ -11,7 +11,7 @@
 #include "common/fixed_text.h"
 #include "engine/film.h"
 #include "engine/play_narrator.h"
-#include "engine/special_teams.h"
+#include "engine/kick_common.h"
 #include "snap_fixture.h"
 
 namespace huddle {

@@ -1,4 +1,4 @@
-#include "engine/special_teams.h"
+#include "engine/kick_common.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/special_teams.h"
+#include "game/kicking_choices.h"
 
 #include <algorithm>
 
