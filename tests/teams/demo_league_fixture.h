@@ -15,31 +15,14 @@
 #include "league/team_load.h"
 #include "league/vocabulary.h"
 #include "season/schedule_editor.h"
+#include "support/demo_league_copy.h"
 #include "support/temp_dir.h"
 
 namespace huddle::test {
 
-class DemoLeagueTest : public testing::Test {
+class DemoLeagueTest : public DemoLeagueCopy {
  protected:
-  static void SetUpTestSuite() {
-    made_ = new TempDir();
-    std::filesystem::create_directories(*made_ / "program");
-    demo::MakeDemoLeague(*made_ / "league", *made_ / "program");
-  }
-  static void TearDownTestSuite() {
-    delete made_;
-    made_ = nullptr;
-  }
-
   DemoLeagueTest() {
-    std::filesystem::copy(made_->Path(), dir.Path(), std::filesystem::copy_options::recursive);
-    s.setup.ProgramFolder = dir / "program";
-    s.setup.LeagueFolder = dir / "league";
-    LoadEraTable(s.tables, s.setup.ProgramFolder);
-    BuildVocabulary(s.tables);
-    LoadCityNames(s.setup.LeagueFolder, s.league);
-    LoadRulesFiles(s.setup.LeagueFolder, demo::kDemoSeason, s.league);
-    teams = ScheduleTeamsByLocation(s.league);
     teams.resize(2);
     s.game.ScreenMode = "ROSTER";
     Load(1, teams[0]);
@@ -68,11 +51,6 @@ class DemoLeagueTest : public testing::Test {
     return 0;
   }
   QuietMessages& Messages() { return s.quietMessages; }
-
-  inline static TempDir* made_ = nullptr;
-  TempDir dir;
-  Session s;
-  std::vector<int> teams;
 };
 
 }  // namespace huddle::test
