@@ -55,6 +55,9 @@ struct Session {
   BoxFileWriter* boxFileWriter = &leagueBoxFileWriter;
   // "Y" while a developer tool plays games en masse: game films are not written.
   std::string MassAutoplayRunning = "N";
+  // "Y" while the automatic-play timer is to start the next scheduled game; the week reports stop
+  // the chain.
+  std::string AutoplayContinue = "N";
   // The narration of every resolved play; a stand-in that writes no lines until the narration
   // supplies its own.
   StandInNarrator standInNarrator;
