@@ -12,6 +12,7 @@
 #include "stats/ui/encyclopedia_form.h"
 #include "stats/ui/game_log_form.h"
 #include "stats/ui/leaders_form.h"
+#include "stats/ui/week_reports_form.h"
 
 namespace huddle {
 
@@ -52,6 +53,15 @@ void MainWindow::AddStatsMenus() {
   QAction* database = reports->addAction("&Database");
   database->setObjectName("VIEWDATABASE");
   connect(database, &QAction::triggered, this, [this] { OpenDatabase(session_, this); });
+  QAction* weeks = reports->addAction("&Week Reports");
+  weeks->setObjectName("WEEKREPORTS");
+  connect(weeks, &QAction::triggered, this, [this] {
+    session_.AutoplayContinue = "N";
+    // Kept while hidden, with the minimums the user typed.
+    auto* window = findChild<FBWEEKREPORTS*>("FBWEEKREPORTS", Qt::FindDirectChildrenOnly);
+    if (window == nullptr) window = new FBWEEKREPORTS(session_, this);
+    window->exec();
+  });
   QAction* gameLogs = reports->addAction("Player &Game Logs");
   gameLogs->setObjectName("PLAYERGAMELOGS");
   connect(gameLogs, &QAction::triggered, this, [this] {

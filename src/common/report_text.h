@@ -49,8 +49,8 @@ double RoundTenth(double x);
 
 // A number written with a picture pattern of lists and reports: 0 a digit always shown, # a digit
 // shown only when significant, "," grouping by thousands, "." the decimal point. Whole-number
-// patterns ("0", "#0", "##0", "###0", "###", "##,##0", "#,###,##0", "##,###,###", "###,###,###") round halves to the even
-// neighbour; a pattern without any 0 ("###", "##,###,###") writes 0 as nothing. Patterns with a
+// patterns ("0", "#0", "##0", "###0", "###", "##,##0", "#,###,##0", "##,###,###", "###,###,###") round halves
+// to the even neighbour; a pattern without any 0 ("###", "##,###,###") writes 0 as nothing. Patterns with a
 // point ("#0.0", "##0.0", "0.00", "#.000", "#.##0") round to the decimals shown with halves up (as
 // RoundTenth), every decimal place written; a pattern with no 0 before the point leaves out a
 // whole part of 0 (0.5 with "#.000" is ".500"); decimal '#'s after the last 0 are left out when

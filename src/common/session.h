@@ -59,6 +59,9 @@ struct Session {
   BoxFileWriter* boxFileWriter = &leagueBoxFileWriter;
   // "Y" while a developer tool plays games en masse: game films are not written.
   std::string MassAutoplayRunning = "N";
+  // "Y" while the automatic-play timer is to start the next scheduled game; the week reports stop
+  // the chain.
+  std::string AutoplayContinue = "N";
   // The narration of every resolved play: the play told in lines. The stand-in (no lines) stays
   // for callers that want the play's facts without its telling.
   StandInNarrator standInNarrator;

@@ -39,8 +39,8 @@ std::vector<TeamGame> TeamGames(const std::vector<ScoreRecord>& scores, int team
   for (size_t k = 0; k < scores.size(); ++k) {
     const ScoreRecord& score = scores[k];
     if (score.ScoreTeam != team) continue;
-    games.push_back({ScoreGameNumber(static_cast<int64_t>(k) + 1), score.ScoreHomeTeam == team,
-                     score.ScoreBoxFormat});
+    games.push_back(
+        {ScoreGameNumber(static_cast<int64_t>(k) + 1), score.ScoreHomeTeam == team, score.ScoreBoxFormat});
   }
   return games;
 }
@@ -68,9 +68,10 @@ std::string RunLine(const StatLine& s) {
 
 // Receptions and drops; the game line gives the drops a column of 4, the totals a blank and 3.
 std::string RecLine(const StatLine& s, bool totals) {
-  const std::string head = totals ? NumberCells({{double(s.Receptions), "##0", 4}}) + " " +
-                                        NumberCells({{double(s.Drops), "#0", 3}})
-                                  : NumberCells({{double(s.Receptions), "##0", 4}, {double(s.Drops), "#0", 4}});
+  const std::string head =
+      totals
+          ? NumberCells({{double(s.Receptions), "##0", 4}}) + " " + NumberCells({{double(s.Drops), "#0", 3}})
+          : NumberCells({{double(s.Receptions), "##0", 4}, {double(s.Drops), "#0", 4}});
   return head + NumberCells({{double(s.ReceivingYards), totals ? "###0" : "####0", 5},
                              {Ratio(s.ReceivingYards, s.Receptions), "##0.0", 6},
                              {double(s.ReceivingLong), "#0", 4},
@@ -91,9 +92,10 @@ std::string PassLine(const StatLine& s, bool totals) {
 
 std::string DefLine(const StatLine& s) {
   const std::string gap = "  ";
-  return NumberCells({{double(s.Tackles), "##0", 4}}) + gap + NumberCells({{double(s.Stuffs), "#0", 4}}) + gap +
-         NumberCells({{double(s.Sacks), "#0", 4}}) + gap + NumberCells({{double(s.Interceptions), "#0", 4}}) +
-         gap + NumberCells({{double(s.PassesDefended), "#0", 4}});
+  return NumberCells({{double(s.Tackles), "##0", 4}}) + gap + NumberCells({{double(s.Stuffs), "#0", 4}}) +
+         gap + NumberCells({{double(s.Sacks), "#0", 4}}) + gap +
+         NumberCells({{double(s.Interceptions), "#0", 4}}) + gap +
+         NumberCells({{double(s.PassesDefended), "#0", 4}});
 }
 
 std::string LogLine(int tab, const StatLine& line, bool totals) {

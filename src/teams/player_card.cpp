@@ -85,101 +85,101 @@ CardTable LineTable(const TeamSlots& slots, int slot, int player, bool inGame, i
 
 std::string RushingValues(const StatLine& s) {
   return NumberCells({{double(s.RushAttempts), "##0", 3},
-                {double(s.RushYards), "###0", 5},
-                {Ratio(s.RushYards, s.RushAttempts), "#0.0", 5},
-                {double(s.Runs10Plus), "###0", 4},
-                {double(s.RushFirstDowns), "##0", 4},
-                {double(s.RushLong), "#0", 3},
-                {double(s.RushTouchdowns), "#0", 3}});
+                      {double(s.RushYards), "###0", 5},
+                      {Ratio(s.RushYards, s.RushAttempts), "#0.0", 5},
+                      {double(s.Runs10Plus), "###0", 4},
+                      {double(s.RushFirstDowns), "##0", 4},
+                      {double(s.RushLong), "#0", 3},
+                      {double(s.RushTouchdowns), "#0", 3}});
 }
 
 std::string ReceivingValues(const StatLine& s) {
   return NumberCells({{double(s.Receptions), "##0", 4},
-                {double(s.Drops), "#0", 3},
-                {double(s.YardsAfterCatch), "###0", 5},
-                {double(s.ReceivingYards), "###0", 5},
-                {Ratio(s.ReceivingYards, s.Receptions), "##0.0", 5},
-                {double(s.Receptions25Plus), "##0", 4},
-                {double(s.ReceivingFirstDowns), "##0", 4},
-                {double(s.ReceivingLong), "#0", 3},
-                {double(s.ReceivingTouchdowns), "#0", 3}});
+                      {double(s.Drops), "#0", 3},
+                      {double(s.YardsAfterCatch), "###0", 5},
+                      {double(s.ReceivingYards), "###0", 5},
+                      {Ratio(s.ReceivingYards, s.Receptions), "##0.0", 5},
+                      {double(s.Receptions25Plus), "##0", 4},
+                      {double(s.ReceivingFirstDowns), "##0", 4},
+                      {double(s.ReceivingLong), "#0", 3},
+                      {double(s.ReceivingTouchdowns), "#0", 3}});
 }
 
 std::string PassingValues(const StatLine& s) {
   return NumberCells({{double(s.PassAttempts), "##0", 3},
-                {double(s.Completions), "##0", 4},
-                {Ratio(100.0 * s.Completions, s.PassAttempts), "##0.0", 6},
-                {double(s.PassYards), "###0", 5},
-                {Ratio(s.PassYards, s.Completions), "##0.0", 5},
-                {double(s.PassLong), "#0", 4},
-                {double(s.BadPasses), "##0", 4},
-                {double(s.Passes25Plus), "#0", 3},
-                {double(s.PassInterceptions), "#0", 4},
-                {Ratio(100.0 * s.PassInterceptions, s.PassAttempts), "##0.0", 6},
-                {double(s.TimesSacked), "##0", 5},
-                {double(s.PassTouchdowns), "#0", 4},
-                {Ratio(100.0 * s.PassTouchdowns, s.PassAttempts), "##0.0", 6},
-                {CardPasserRating(s), "##0.0", 6}});
+                      {double(s.Completions), "##0", 4},
+                      {Ratio(100.0 * s.Completions, s.PassAttempts), "##0.0", 6},
+                      {double(s.PassYards), "###0", 5},
+                      {Ratio(s.PassYards, s.Completions), "##0.0", 5},
+                      {double(s.PassLong), "#0", 4},
+                      {double(s.BadPasses), "##0", 4},
+                      {double(s.Passes25Plus), "#0", 3},
+                      {double(s.PassInterceptions), "#0", 4},
+                      {Ratio(100.0 * s.PassInterceptions, s.PassAttempts), "##0.0", 6},
+                      {double(s.TimesSacked), "##0", 5},
+                      {double(s.PassTouchdowns), "#0", 4},
+                      {Ratio(100.0 * s.PassTouchdowns, s.PassAttempts), "##0.0", 6},
+                      {CardPasserRating(s), "##0.0", 6}});
 }
 
 std::string KickReturnValues(const StatLine& s) {
   return NumberCells({{double(s.KickReturns), "##0", 3},
-                {double(s.KickReturnYards), "###0", 6},
-                {Ratio(s.KickReturnYards, s.KickReturns), "##0.0", 6},
-                {double(s.KickReturnLong), "##0", 4},
-                {double(s.KickReturnTouchdowns), "#0", 3}});
+                      {double(s.KickReturnYards), "###0", 6},
+                      {Ratio(s.KickReturnYards, s.KickReturns), "##0.0", 6},
+                      {double(s.KickReturnLong), "##0", 4},
+                      {double(s.KickReturnTouchdowns), "#0", 3}});
 }
 
 std::string PuntReturnValues(const StatLine& s) {
   return NumberCells({{double(s.PuntReturns), "#0", 3},
-                {double(s.FairCatches), "#0", 3},
-                {double(s.PuntReturnYards), "###0", 6},
-                {Ratio(s.PuntReturnYards, s.PuntReturns), "##0.0", 5},
-                {double(s.PuntReturnLong), "##0", 4},
-                {double(s.PuntReturnTouchdowns), "#0", 3}});
+                      {double(s.FairCatches), "#0", 3},
+                      {double(s.PuntReturnYards), "###0", 6},
+                      {Ratio(s.PuntReturnYards, s.PuntReturns), "##0.0", 5},
+                      {double(s.PuntReturnLong), "##0", 4},
+                      {double(s.PuntReturnTouchdowns), "#0", 3}});
 }
 
 std::string KickingValues(const StatLine& s) {
   return NumberCells({{double(s.ExtraPointAttempts), "#0", 3},
-                {double(s.ExtraPointsMade), "#0", 4},
-                {Ratio(100.0 * s.ExtraPointsMade, s.ExtraPointAttempts), "##0.0", 6},
-                {double(s.FieldGoalAttempts), "#0", 5},
-                {double(s.FieldGoalsMade), "#0", 4},
-                {Ratio(100.0 * s.FieldGoalsMade, s.FieldGoalAttempts), "##0.0", 6},
-                {Ratio(100.0 * s.FieldGoalsMade40Plus, s.FieldGoalAttempts40Plus), "##0.0", 7},
-                {Ratio(100.0 * s.FieldGoalsMade50Plus, s.FieldGoalAttempts50Plus), "##0.0", 6},
-                {double(s.FieldGoalLong), "#0", 5},
-                {double(s.ExtraPointsMade + 3 * s.FieldGoalsMade), "##0", 6}});
+                      {double(s.ExtraPointsMade), "#0", 4},
+                      {Ratio(100.0 * s.ExtraPointsMade, s.ExtraPointAttempts), "##0.0", 6},
+                      {double(s.FieldGoalAttempts), "#0", 5},
+                      {double(s.FieldGoalsMade), "#0", 4},
+                      {Ratio(100.0 * s.FieldGoalsMade, s.FieldGoalAttempts), "##0.0", 6},
+                      {Ratio(100.0 * s.FieldGoalsMade40Plus, s.FieldGoalAttempts40Plus), "##0.0", 7},
+                      {Ratio(100.0 * s.FieldGoalsMade50Plus, s.FieldGoalAttempts50Plus), "##0.0", 6},
+                      {double(s.FieldGoalLong), "#0", 5},
+                      {double(s.ExtraPointsMade + 3 * s.FieldGoalsMade), "##0", 6}});
 }
 
 std::string PuntingValues(const StatLine& s) {
   const double net = Ratio(double(s.PuntYards) - s.PuntReturnYardsAllowed - 20.0 * s.PuntTouchbacks, s.Punts);
   return NumberCells({{double(s.Punts), "##0", 4},
-                {double(s.PuntYards), "###0", 7},
-                {double(s.PuntLong), "#0", 4},
-                {double(s.PuntTouchbacks), "#0", 3},
-                {double(s.PuntsBlocked), "#0", 3},
-                {double(s.PuntsInside20), "#0", 3},
-                {double(s.PuntReturnsAllowed), "#0", 6},
-                {double(s.PuntReturnYardsAllowed), "##0", 5},
-                {net, "#0.0", 7},
-                {Ratio(s.PuntYards, s.Punts), "#0.0", 8}});
+                      {double(s.PuntYards), "###0", 7},
+                      {double(s.PuntLong), "#0", 4},
+                      {double(s.PuntTouchbacks), "#0", 3},
+                      {double(s.PuntsBlocked), "#0", 3},
+                      {double(s.PuntsInside20), "#0", 3},
+                      {double(s.PuntReturnsAllowed), "#0", 6},
+                      {double(s.PuntReturnYardsAllowed), "##0", 5},
+                      {net, "#0.0", 7},
+                      {Ratio(s.PuntYards, s.Punts), "#0.0", 8}});
 }
 
 std::string DefenseValues(const StatLine& s) {
   return NumberCells({{double(s.Tackles), "##0", 5},
-                {double(s.Sacks), "#0", 7},
-                {double(s.PassesDefended), "#0", 11},
-                {double(s.Hurries), "#0", 10},
-                {double(s.Stuffs), "#0", 9}});
+                      {double(s.Sacks), "#0", 7},
+                      {double(s.PassesDefended), "#0", 11},
+                      {double(s.Hurries), "#0", 10},
+                      {double(s.Stuffs), "#0", 9}});
 }
 
 std::string InterceptionValues(const StatLine& s) {
   return NumberCells({{double(s.Interceptions), "#0", 2},
-                {double(s.InterceptionYards), "##0", 4},
-                {Ratio(s.InterceptionYards, s.Interceptions), "##0.0", 5},
-                {double(s.InterceptionLong), "##0", 4},
-                {double(s.InterceptionTouchdowns), "#0", 3}});
+                      {double(s.InterceptionYards), "##0", 4},
+                      {Ratio(s.InterceptionYards, s.Interceptions), "##0.0", 5},
+                      {double(s.InterceptionLong), "##0", 4},
+                      {double(s.InterceptionTouchdowns), "#0", 3}});
 }
 
 std::string DefensiveFumbleValues(const StatLine& s) {
@@ -401,10 +401,10 @@ std::vector<CardTable> AnalysisTables(const TeamSlots& slots, int slot, int play
 
   auto rushing = [](double runs, double yards, double gains, double touchdowns) {
     return NumberCells({{runs, "##0", 3},
-                  {yards, "####0", 5},
-                  {Ratio(yards, runs), "##0.0", 6},
-                  {Ratio(100 * gains, runs), "##0.0", 7},
-                  {touchdowns, "#0", 4}});
+                        {yards, "####0", 5},
+                        {Ratio(yards, runs), "##0.0", 6},
+                        {Ratio(100 * gains, runs), "##0.0", 7},
+                        {touchdowns, "#0", 4}});
   };
   CardTable run{1, 4000, {Row("Rushing", 12, "Att Yards  Ave  Gain%  TD")}};
   int gains = 0;
@@ -421,11 +421,11 @@ std::vector<CardTable> AnalysisTables(const TeamSlots& slots, int slot, int play
 
   auto receiving = [](double receptions, double targets, double yards, double touchdowns) {
     return NumberCells({{receptions, "##0", 3},
-                  {targets, "##0", 4},
-                  {Ratio(100 * receptions, targets), "##0.0", 6},
-                  {yards, "###0", 5},
-                  {Ratio(yards, receptions), "##0.0", 5},
-                  {touchdowns, "#0", 4}});
+                        {targets, "##0", 4},
+                        {Ratio(100 * receptions, targets), "##0.0", 6},
+                        {yards, "###0", 5},
+                        {Ratio(yards, receptions), "##0.0", 5},
+                        {touchdowns, "#0", 4}});
   };
   CardTable rec{2, 4150, {Row("Receiving", 12, "Rec Att    C%  Yds  Ave  TD")}};
   for (size_t k = 1; k <= 8; ++k)
@@ -441,16 +441,16 @@ std::vector<CardTable> AnalysisTables(const TeamSlots& slots, int slot, int play
   auto passing = [](double attempts, double completions, double yards, double interceptions, double sacks,
                     double touchdowns, double rating) {
     return NumberCells({{attempts, "##0", 3},
-                  {completions, "##0", 4},
-                  {Ratio(100 * completions, attempts), "##0.0", 6},
-                  {yards, "###0", 5},
-                  {Ratio(yards, completions), "##0.0", 5},
-                  {interceptions, "#0", 4},
-                  {Ratio(100 * interceptions, attempts), "##0.0", 6},
-                  {sacks, "##0", 5},
-                  {touchdowns, "#0", 4},
-                  {Ratio(100 * touchdowns, attempts), "##0.0", 6},
-                  {rating, "##0.0", 6}});
+                        {completions, "##0", 4},
+                        {Ratio(100 * completions, attempts), "##0.0", 6},
+                        {yards, "###0", 5},
+                        {Ratio(yards, completions), "##0.0", 5},
+                        {interceptions, "#0", 4},
+                        {Ratio(100 * interceptions, attempts), "##0.0", 6},
+                        {sacks, "##0", 5},
+                        {touchdowns, "#0", 4},
+                        {Ratio(100 * touchdowns, attempts), "##0.0", 6},
+                        {rating, "##0.0", 6}});
   };
   CardTable passTable{
       3, 7100, {Row("Passing", 12, "Att Cmp    C%  Yds  Ave  In    I%   Sk  TD   TD%  Rate")}};

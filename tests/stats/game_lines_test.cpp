@@ -32,7 +32,8 @@ void AppendGame(const std::filesystem::path& folder, int visitor, int home, int 
 }
 
 // An older-layout file (60,000 bytes) with one game line on each side.
-void WriteOldBox(const std::filesystem::path& file, int player, const StatLine& visitor, const StatLine& home) {
+void WriteOldBox(const std::filesystem::path& file, int player, const StatLine& visitor,
+                 const StatLine& home) {
   std::vector<uint8_t> bytes(60000, 0);
   auto put = [&](int record, const StatLine& line) {
     const std::vector<uint8_t> packed = PackRecord(line);

@@ -63,8 +63,9 @@ void BIGGAMEFORM::ViewReport() {
     return QLocale::system().toString(day, QLocale::ShortFormat).toStdString();
   };
   try {
-    PublishReport(session_.setup, session_.reports,
-                  BuildBigGameReport(session_.setup.LeagueFolder, option, quantity_->text().toStdString(), date));
+    PublishReport(
+        session_.setup, session_.reports,
+        BuildBigGameReport(session_.setup.LeagueFolder, option, quantity_->text().toStdString(), date));
   } catch (const std::exception& e) {
     session_.messages->Show(e.what(), "Big Game Chart", MessageIcon::Warning);
     return;

@@ -147,7 +147,8 @@ void FBGAMELOG::ChooseTeam(int row) {
 
 void FBGAMELOG::DisplayPlayer() {
   const int row = playerList_->currentRow();
-  selectedPlayer_ = row >= 0 && row < static_cast<int>(players_.size()) ? players_[static_cast<size_t>(row)] : 0;
+  selectedPlayer_ =
+      row >= 0 && row < static_cast<int>(players_.size()) ? players_[static_cast<size_t>(row)] : 0;
   const int tab = tabs_->currentIndex();
   const auto p = static_cast<size_t>(selectedPlayer_);
   playerLabel_->setText(RecordText(RTrim(session_.slots.SlotPlayers[1][p].FullName)));
@@ -163,7 +164,8 @@ void FBGAMELOG::DisplayPlayer() {
       line = TeamGameLine(session_.setup.LeagueFolder, games_[static_cast<size_t>(g - 1)], selectedPlayer_);
     model_->item(g, 1)->setText(RecordText(GameLogLine(tab, line)));
   }
-  model_->item(played + 1, 1)->setText(RecordText(GameLogTotals(tab, session_.slots.SlotStats[kSeasonStats][1][p])));
+  model_->item(played + 1, 1)
+      ->setText(RecordText(GameLogTotals(tab, session_.slots.SlotStats[kSeasonStats][1][p])));
 }
 
 void FBGAMELOG::ViewPrint() {
@@ -173,8 +175,9 @@ void FBGAMELOG::ViewPrint() {
                       Utf8ToCp1252(model_->item(r, 1)->text().toStdString()));
   const auto p = static_cast<size_t>(selectedPlayer_);
   try {
-    PublishReport(session_.setup, session_.reports,
-                  GameLogReport(session_.slots.SlotFirstNames[1][p], session_.slots.SlotLastNames[1][p], rows));
+    PublishReport(
+        session_.setup, session_.reports,
+        GameLogReport(session_.slots.SlotFirstNames[1][p], session_.slots.SlotLastNames[1][p], rows));
   } catch (const std::exception& e) {
     session_.messages->Show(e.what(), "Game Logs", MessageIcon::Warning);
     return;

@@ -104,16 +104,19 @@ TEST_F(GameLogFormTest, LinesByBoxFormatTotalsAndReport) {
     std::ifstream in(ReportFilePath(session.setup), std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    const std::string name = Cp1252ToUtf8(std::string(Trim(session.slots.SlotFirstNames[1][static_cast<size_t>(p)])) +
-                                          " " + std::string(Trim(session.slots.SlotLastNames[1][static_cast<size_t>(p)])));
+    const std::string name =
+        Cp1252ToUtf8(std::string(Trim(session.slots.SlotFirstNames[1][static_cast<size_t>(p)])) + " " +
+                     std::string(Trim(session.slots.SlotLastNames[1][static_cast<size_t>(p)])));
     const std::string golden = name + " Game Logs\r\n\r\n" +
                                "   Run  Yds   Ave  Lg  TD\r\n"
                                "1   20  120   6.0   0   0\r\n"
                                "2    7   15   2.1   0   0\r\n"
                                "3    0    0   0.0   0   0\r\n"
-                               "T " + GameLogTotals(kRunLogTab, season) + "\r\n";
+                               "T " +
+                               GameLogTotals(kRunLogTab, season) + "\r\n";
     EXPECT_EQ(bytes.str(), golden);
-    const std::string command = "iconv -f UTF-8 -t UTF-8 '" + ReportFilePath(session.setup).string() + "' > /dev/null";
+    const std::string command =
+        "iconv -f UTF-8 -t UTF-8 '" + ReportFilePath(session.setup).string() + "' > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0);
     // Back from the report the window starts afresh.
     EXPECT_EQ(Cell(*w, 0, 0), "Wk");
