@@ -56,6 +56,17 @@ PlayerRecords GetPlayerRecords(const RecordImage& roster, RosterLayout layout, i
   return r;
 }
 
+void ClearFormationsAndRoles(PlayerRecords& records) {
+  records.Ratings.OffenseSlots.fill(0);
+  records.Ratings.DefenseSlots.fill(0);
+  PlayerRecord& p = records.Player;
+  p.PlaceKickerFlag = 0;
+  p.KickoffKickerFlag = 0;
+  p.KickReturnerNumber = 0;
+  p.PuntReturnerFlag = 0;
+  p.PunterFlag = 0;
+}
+
 void PutPlayerRecords(RecordImage& roster, int player, const PlayerRecords& records) {
   auto at = [&](PlayerRecordKind kind) { return RosterRecordNumber(RosterLayout::kCurrent, player, kind); };
   roster.Put(at(PlayerRecordKind::kPlayer), records.Player);

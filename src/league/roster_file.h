@@ -64,6 +64,10 @@ struct PlayerRecords {
 // player holds them in memory.
 void ClearPlayerLines(PlayerRecords& records);
 
+// Takes a player out of every formation (his offensive and defensive slot bytes) and every
+// special-team role (kick-return number, punt-return, punter, place-kicker and kickoff flags).
+void ClearFormationsAndRoles(PlayerRecords& records);
+
 // Player p's records from a roster held in memory. In the old layout only the player record and
 // the two statistics lines are read; the other four are zero bytes.
 PlayerRecords GetPlayerRecords(const RecordImage& roster, RosterLayout layout, int player);

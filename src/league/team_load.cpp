@@ -121,13 +121,7 @@ void ClearForeignSlot(PlayerRecords& r) {
   p.OffensePosition = FixedText("", 5);
   p.DefensePosition = FixedText("", 5);
   p.SpecialPosition = FixedText("", 5);
-  r.Ratings.OffenseSlots.fill(0);
-  r.Ratings.DefenseSlots.fill(0);
-  p.PlaceKickerFlag = 0;
-  p.KickoffKickerFlag = 0;
-  p.KickReturnerNumber = 0;
-  p.PuntReturnerFlag = 0;
-  p.PunterFlag = 0;
+  ClearFormationsAndRoles(r);
   p.HolderSkill = 0;
   p.LongSnapperSkill = 0;
   r.DepthChart.QuarterbackDepth = 0;

@@ -65,16 +65,6 @@ void ClearLineupPlaces(TeamSlots& slots, size_t p) {
   }
 }
 
-void ClearRoles(PlayerRecords& r) {
-  r.Ratings.OffenseSlots.fill(0);
-  r.Ratings.DefenseSlots.fill(0);
-  r.Player.KickReturnerNumber = 0;
-  r.Player.PuntReturnerFlag = 0;
-  r.Player.PunterFlag = 0;
-  r.Player.PlaceKickerFlag = 0;
-  r.Player.KickoffKickerFlag = 0;
-}
-
 }  // namespace
 
 CareerStatus CareerStatusOf(Session& session) {
@@ -217,7 +207,7 @@ void FreeAgents(Session& session, std::vector<std::string>& changes, int share) 
       changes.push_back(CareerChangeLine(session.slots.SlotTeams[1], player, " Free Agent"));
       ClearLineupPlaces(session.slots, p);
       PlayerRecords r = TakeFromSlot(session.slots, 1, p);
-      ClearRoles(r);
+      ClearFormationsAndRoles(r);
       released.push_back(std::move(r));
     }
     // The same bytes as one append per player, in one replacement of the file.
