@@ -25,6 +25,7 @@
 #include "season/ui/rules_menu.h"
 #include "season/ui/schedule_menu.h"
 #include "teamreports/ui/fb_game_board.h"
+#include "teamreports/ui/fb_print_player_cards.h"
 #include "teamreports/ui/fb_scout.h"
 #include "teams/ui/team_information.h"
 #include "teams/ui/player_card_window.h"
@@ -110,6 +111,7 @@ RosterOpeners MainWindow::RosterWindowOpeners() {
   AddLeagueOpeners(openers, session_, roster);
   AddPlayerEditingOpeners(openers, session_, roster);
   AddScoutOpener(openers, session_, roster);
+  AddPrintPlayerCardsOpener(openers, session_, roster);
   AddTeamInformationOpener(openers, session_, roster);
   AddPlayerCardOpener(openers, session_, roster,
                       [this](QWidget* parent, int slot, int player) { OpenBaseYear(parent, slot, player); });

@@ -1,10 +1,12 @@
-// The team analysis items of the main window's Reports menu.
+// The team analysis items of the main window's Reports menu: the formation analyses and the team
+// comparison charts.
 
 #include <QAction>
 #include <QMenu>
 
 #include "app/main_window.h"
 #include "teamreports/ui/formation_analysis_window.h"
+#include "teamreports/ui/team_compare_form.h"
 
 namespace huddle {
 
@@ -18,6 +20,9 @@ void MainWindow::AddTeamAnalysisMenus() {
   defense->setObjectName("DEFENSIVEANAL");
   connect(defense, &QAction::triggered, this,
           [this] { OpenFormationAnalysis(session_, AnalysisSide::Defense, this); });
+  QAction* charts = TopMenu("REPORTS", "&Reports")->addAction("&Team Charts");
+  charts->setObjectName("TEAMCOMPARE");
+  connect(charts, &QAction::triggered, this, [this] { OpenTeamCompare(session_, this); });
 }
 
 }  // namespace huddle

@@ -10,13 +10,6 @@
 namespace huddle {
 namespace {
 
-// "<folder>/<name>-n.<ext>" for document n (n from 2).
-QString NumberedFile(const QString& file, int n) {
-  const QFileInfo info(file);
-  const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
-  return info.path() + "/" + info.completeBaseName() + QString("-%1").arg(n) + suffix;
-}
-
 void PrintDocument(QPrinter& printer, const std::vector<PrintedLine>& document) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
@@ -39,6 +32,12 @@ void PrintDocument(QPrinter& printer, const std::vector<PrintedLine>& document) 
 }
 
 }  // namespace
+
+QString NumberedFile(const QString& file, int n) {
+  const QFileInfo info(file);
+  const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+  return info.path() + "/" + info.completeBaseName() + QString("-%1").arg(n) + suffix;
+}
 
 QFont ReportFont(int points) {
   QFont font("DejaVu Sans Mono", points);

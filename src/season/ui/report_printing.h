@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 #include <vector>
 
 #include "season/report_print.h"
@@ -11,6 +12,10 @@ namespace huddle {
 
 // The fixed-pitch font of the report viewer and the printer.
 QFont ReportFont(int points);
+
+// "<folder>/<name>-n.<ext>": where document n (from 2) of a run goes when the printer writes a
+// PDF file; the first goes to the chosen file itself.
+QString NumberedFile(const QString& file, int n);
 
 // Prints every document as its own job on `printer`, line by line in the report font (10 points,
 // 14 for big lines, bold and underline as planned), starting a new page when a line no longer fits.
