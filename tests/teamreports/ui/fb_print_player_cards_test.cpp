@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <fstream>
 #include <memory>
 
 #include "common/fixed_text.h"
@@ -22,6 +23,7 @@
 #include "league/ui/setup_reload.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "teamreports/ui/card_printer.h"
 #include "teams/roster_grid.h"
 #include "teams/ui/loaded_team.h"
 #include "teams/ui/roster_window.h"
@@ -81,6 +83,7 @@ class FBPrintPlayerCardsTest : public ::testing::Test {
     QStringList arguments{QString::fromStdString(file.string())};
     // The text in the order it was printed, to standard output.
     if (program == "pdftotext") arguments = QStringList{"-raw"} + arguments + QStringList{"-"};
+    if (program == "pdfimages") arguments.prepend("-list");
     process.start(program, arguments);
     process.waitForFinished(30000);
     return process.readAllStandardOutput().toStdString();
@@ -211,6 +214,41 @@ TEST_F(FBPrintPlayerCardsTest, CardsPrintToOnePdfDocumentPerSheet) {
       EXPECT_NE(text.find(name), std::string::npos) << name;
     }
   }
+}
+
+TEST_F(FBPrintPlayerCardsTest, PhotosArePrintedOverThePlaceholderWhenQtCanReadThem) {
+  const auto photos = session.setup.ProgramFolder / "PlayerPhotos";
+  std::filesystem::create_directories(photos);
+  // A JPEG photo of 123 x 97 pixels with enough detail to weigh some kilobytes, and a WMF file,
+  // which Qt cannot read on this platform.
+  QImage face(123, 97, QImage::Format_RGB32);
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width(); ++x)
+      face.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
+  ASSERT_TRUE(face.save(QString::fromStdString((photos / "face.jpg").string()), "JPG", 100));
+  ASSERT_GT(std::filesystem::file_size(photos / "face.jpg"), 50u);
+  std::ofstream(photos / "old.wmf", std::ios::binary) << std::string(2048, 'x');
+
+  const auto size = LoadCardPicture(photos / "face.jpg");
+  ASSERT_TRUE(size.has_value());
+  EXPECT_DOUBLE_EQ(size->height, 97 * 15);
+  EXPECT_DOUBLE_EQ(size->width, 123 * 15);
+  EXPECT_FALSE(LoadCardPicture(photos / "old.wmf").has_value());
+
+  const auto order = GridOrder(kAlphaView);
+  session.slots.SlotRatings[1][static_cast<size_t>(order[0])].PhotoFile = "face.jpg";
+  session.slots.SlotRatings[1][static_cast<size_t>(order[1])].PhotoFile = "old.wmf";
+  Open([&](FBPrintPlayerCards& w) {
+    Check(w, 2);
+    messages.answers = {true};
+    Click(w, "PrintCommand");
+    EXPECT_EQ(messages.Texts().back(), "Printing Complete!");
+  });
+  // Pictures on the sheet: the placeholder of each card and the one photo that loaded.
+  const std::string images = Run("pdfimages", pdf);
+  EXPECT_NE(images.find("   123    97 "), std::string::npos) << images;
+  EXPECT_NE(images.find("    84    75 "), std::string::npos) << images;
+  EXPECT_TRUE(std::filesystem::exists(photos / "old.wmf"));
 }
 
 TEST_F(FBPrintPlayerCardsTest, APrinterThatCannotStartReportsTheFailure) {
