@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "common/fixed_text.h"
 #include "common/record_file.h"
@@ -234,6 +237,46 @@ TEST_F(TeamCompareLeague, QuickLeagueReportFollowsTheStandings) {
   EXPECT_EQ(report.kind, "TEAMCOMPARE");
   EXPECT_EQ(report.lines, (std::vector<std::string>{"Standings", "line", "", "Test League Offense", "", "",
                                                     "Test League Defense", "", "", ""}));
+}
+
+// Both sides' charts of the 28-team fixture with every figure varied, against golden files.
+TEST_F(TeamCompareLeague, ChartsMatchTheGoldenFiles) {
+  for (int t = 1; t <= 26; ++t) {
+    auto& r = teams[static_cast<size_t>(t)];
+    const auto v = [t](int a, int b, int m) { return static_cast<int16_t>(a + (b * t) % m); };
+    r.Won = static_cast<uint8_t>(4 + t % 9), r.Lost = static_cast<uint8_t>(16 - r.Won);
+    r.OwnRushAttempts = v(380, 23, 150), r.OwnRushYards = v(1500, 137, 900);
+    r.OwnPassAttempts = v(300, 37, 120), r.OwnCompletions = v(160, 29, 70),
+    r.OwnPassYards = v(1900, 211, 900);
+    r.OwnTimesSacked = v(10, 7, 25), r.OwnSackYards = v(60, 41, 150), r.OwnInterceptionsThrown = v(5, 5, 12);
+    r.OwnPassTouchdowns = v(8, 3, 15), r.OwnRushTouchdowns = v(4, 5, 11), r.OwnPoints = v(150, 61, 200);
+    r.OwnFirstDowns = v(150, 13, 80), r.OwnFumbles = v(5, 3, 13), r.OwnPenalties = v(40, 17, 60);
+    r.OppRushAttempts = v(220, 19, 90), r.OppRushYards = v(800, 97, 700), r.OppRushTouchdowns = v(3, 7, 12);
+    r.OppPassAttempts = v(280, 23, 140), r.OppCompletions = v(150, 31, 80),
+    r.OppPassYards = v(1700, 173, 1100);
+    r.OppTimesSacked = v(12, 11, 30), r.OppSackYards = v(70, 53, 180), r.OppInterceptionsThrown = v(6, 7, 14);
+    r.OppPassTouchdowns = v(7, 5, 14), r.OppPoints = v(140, 71, 220), r.OppFirstDowns = v(140, 11, 90);
+    r.OppFumbles = v(4, 5, 12), r.OppPenalties = v(45, 13, 50);
+  }
+  teams[9].OwnPoints = teams[4].OwnPoints;  // a tie, kept in the previous ranking's order
+  const auto data = Load();
+  for (const bool offense : {true, false}) {
+    CompareChartsRequest request;
+    request.Offense = offense;
+    request.Grid = CompareGridRows(data, offense);
+    std::string text;
+    for (const auto& line : BuildCompareCharts(dir.Path(), cities, "Fixture League", request))
+      text += line + "\n";
+    const char* folder = std::getenv("HUDDLE_TEST_DATA");
+    ASSERT_NE(folder, nullptr);
+    const auto file = std::filesystem::path(folder) / "teamreports" /
+                      (offense ? "compare_charts_offense.txt" : "compare_charts_defense.txt");
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << "golden file missing: " << file;
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(text, golden.str()) << file;
+  }
 }
 
 }  // namespace
