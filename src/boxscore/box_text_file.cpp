@@ -12,8 +12,6 @@ namespace huddle {
 
 namespace {
 
-constexpr const char* kNotAvailable = "This boxscore is not available!";
-constexpr const char* kNotFoundTitle = "File not found!";
 // A text box score shorter than this holds no game.
 constexpr uint64_t kShortestTextBox = 500;
 
@@ -73,8 +71,8 @@ GameBoxText ReadGameBoxText(const std::filesystem::path& folder, int boxFormat, 
   GameBoxText shown;
   if (boxFormat == 3 || boxFormat == 2) {
     if (!RecordFile(folder, BoxFileName(boxNumber), 100).Exists()) {
-      shown.Message = kNotAvailable;
-      shown.Title = kNotFoundTitle;
+      shown.Message = kBoxScoreNotAvailable;
+      shown.Title = kBoxScoreNotFoundTitle;
       return shown;
     }
     BoxTextLines text =
@@ -85,8 +83,8 @@ GameBoxText ReadGameBoxText(const std::filesystem::path& folder, int boxFormat, 
   }
   const std::filesystem::path file = ResolveFile(folder, BoxTextFileName(boxNumber));
   if (RegularFileLength(file) < kShortestTextBox) {
-    shown.Message = kNotAvailable;
-    shown.Title = kNotFoundTitle;
+    shown.Message = kBoxScoreNotAvailable;
+    shown.Title = kBoxScoreNotFoundTitle;
     return shown;
   }
   shown.Lines = SplitLines(ReadFileText(file));

@@ -16,6 +16,10 @@ namespace huddle {
 
 enum class BoxLayout { Current, Old };
 
+// What a view shows when a game's box score cannot be read.
+inline constexpr const char* kBoxScoreNotAvailable = "This boxscore is not available!";
+inline constexpr const char* kBoxScoreNotFoundTitle = "File not found!";
+
 // "BOX" + n + ".BOX" and "BOXTEXT." + n, n without a leading blank.
 std::string BoxFileName(int boxNumber);
 std::string BoxTextFileName(int boxNumber);
