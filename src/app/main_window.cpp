@@ -27,6 +27,7 @@
 #include "teamreports/ui/fb_game_board.h"
 #include "teamreports/ui/fb_print_player_cards.h"
 #include "teamreports/ui/fb_scout.h"
+#include "teamreports/ui/team_reports_window.h"
 #include "teams/ui/team_information.h"
 #include "teams/ui/player_card_window.h"
 #include "teams/ui/player_edit_openers.h"
@@ -112,6 +113,7 @@ RosterOpeners MainWindow::RosterWindowOpeners() {
   AddPlayerEditingOpeners(openers, session_, roster);
   AddScoutOpener(openers, session_, roster);
   AddPrintPlayerCardsOpener(openers, session_, roster);
+  AddTeamReportsOpener(openers, session_, roster);
   AddTeamInformationOpener(openers, session_, roster);
   AddPlayerCardOpener(openers, session_, roster,
                       [this](QWidget* parent, int slot, int player) { OpenBaseYear(parent, slot, player); });

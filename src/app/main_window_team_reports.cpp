@@ -1,5 +1,5 @@
-// The team analysis items of the main window's Reports menu: the formation analyses and the team
-// comparison charts.
+// The team analysis items of the main window's Reports menu: the formation analyses, the team
+// reports and the team comparison charts.
 
 #include <QAction>
 #include <QMenu>
@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "teamreports/ui/formation_analysis_window.h"
 #include "teamreports/ui/team_compare_form.h"
+#include "teamreports/ui/team_reports_window.h"
 
 namespace huddle {
 
@@ -20,6 +21,9 @@ void MainWindow::AddTeamAnalysisMenus() {
   defense->setObjectName("DEFENSIVEANAL");
   connect(defense, &QAction::triggered, this,
           [this] { OpenFormationAnalysis(session_, AnalysisSide::Defense, this); });
+  QAction* team = TopMenu("REPORTS", "&Reports")->addAction("&Team");
+  team->setObjectName("TEAMSTATS");
+  connect(team, &QAction::triggered, this, [this] { OpenTeamReports(session_, this); });
   QAction* charts = TopMenu("REPORTS", "&Reports")->addAction("&Team Charts");
   charts->setObjectName("TEAMCOMPARE");
   connect(charts, &QAction::triggered, this, [this] { OpenTeamCompare(session_, this); });

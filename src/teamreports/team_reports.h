@@ -1,8 +1,7 @@
 #pragma once
 
 // The team reports: thirteen tabs over one team, each refused or written by its writer, and the
-// combined report of the checked sections for one team or all. The choices live in the Session
-// for the program run, so the window and the league web site read the same ones.
+// combined report of the checked sections for one team or all.
 
 #include <array>
 #include <string>

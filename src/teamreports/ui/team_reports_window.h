@@ -66,6 +66,7 @@ class TEAMREPORTS : public QDialog {
 
   Session& session_;
   int currentTeam_ = 0;
+  TeamReportChoices choices_;
   std::vector<int> teamListTeams_;
   std::vector<ScoreRecord> teamGames_;
   std::vector<std::string> gameEntries_;
