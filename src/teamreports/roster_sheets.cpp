@@ -4,6 +4,7 @@
 
 #include "common/fixed_text.h"
 #include "common/report_text.h"
+#include "teamreports/report_sort.h"
 
 namespace huddle {
 
@@ -83,9 +84,7 @@ template <class Key, class Line>
 void SortedSection(ReportText& out, const Sheet& sheet, const std::vector<int>& places, Key key, Line line) {
   std::vector<std::pair<int, double>> entries;
   for (const int p : places) entries.emplace_back(p, key(sheet.At(p)));
-  for (size_t i = 0; i < entries.size(); ++i)
-    for (size_t j = i + 1; j < entries.size(); ++j)
-      if (entries[j].second > entries[i].second) std::swap(entries[i], entries[j]);
+  ExchangeSortDescending(entries);
   for (size_t i = 0; i < entries.size(); ++i) {
     if (i > 0 && entries[i - 1].second - entries[i].second > 4999) out.EndLine();
     line(sheet.At(entries[i].first));
@@ -225,11 +224,9 @@ std::vector<std::string> RosterPrint(const TeamSlots& slots, int slot, int team)
 
 std::vector<std::string> SALARYREPORT(const TeamSlots& slots, int slot, int team) {
   const Sheet sheet(slots, slot, team);
-  std::vector<int> places = sheet.Places();
-  const auto salary = [&](int p) { return slots.SlotPlayers[slot][p].Salary; };
-  for (size_t i = 0; i < places.size(); ++i)
-    for (size_t j = i + 1; j < places.size(); ++j)
-      if (salary(places[j]) > salary(places[i])) std::swap(places[i], places[j]);
+  std::vector<std::pair<int, double>> bySalary;
+  for (const int p : sheet.Places()) bySalary.emplace_back(p, slots.SlotPlayers[slot][p].Salary);
+  const std::vector<int> places = SortedPlaces(std::move(bySalary));
 
   const TeamRecord& t = sheet.Team();
   ReportText out;

@@ -6,6 +6,7 @@
 #include "common/fixed_text.h"
 #include "common/report_text.h"
 #include "league/player_value.h"
+#include "teamreports/report_sort.h"
 
 namespace huddle {
 namespace {
@@ -31,12 +32,7 @@ std::vector<int> Players(const TeamSlots& slots, int slot, int team, Listed list
   for (int p = 1; p <= kRosterPlayers; ++p)
     if (slots.SlotPlayers[slot][static_cast<size_t>(p)].Team == team && listed(p))
       entries.emplace_back(p, key(p));
-  for (size_t i = 0; i < entries.size(); ++i)
-    for (size_t j = i + 1; j < entries.size(); ++j)
-      if (entries[j].second > entries[i].second) std::swap(entries[i], entries[j]);
-  std::vector<int> places;
-  for (const auto& e : entries) places.push_back(e.first);
-  return places;
+  return SortedPlaces(std::move(entries));
 }
 
 // One block per player: heading with the short name, a line per category, the totals, an empty

@@ -7,6 +7,7 @@
 #include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/report_text.h"
+#include "teamreports/report_sort.h"
 #include "teamreports/roster_sheets.h"
 
 namespace huddle {
@@ -49,12 +50,7 @@ std::vector<int> Ranked(const TeamSlots& slots, int slot, int team, Accepts acce
     const PlayerRecord& r = slots.SlotPlayers[slot][static_cast<size_t>(p)];
     if (r.Team == team && !ShownPosition(r).empty() && accepts(p)) entries.emplace_back(p, key(p));
   }
-  for (size_t i = 0; i < entries.size(); ++i)
-    for (size_t j = i + 1; j < entries.size(); ++j)
-      if (entries[j].second > entries[i].second) std::swap(entries[i], entries[j]);
-  std::vector<int> places;
-  for (const auto& e : entries) places.push_back(e.first);
-  return places;
+  return SortedPlaces(std::move(entries));
 }
 
 // A formation sum written whole: Int of the sum.

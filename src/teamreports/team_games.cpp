@@ -10,17 +10,6 @@
 
 namespace huddle {
 
-std::vector<int> TeamListOrder(const CityNameList& cities) {
-  std::vector<int> order;
-  for (int location = 1; location <= kTeamLocations; ++location)
-    if (!RTrim(cities[static_cast<size_t>(location)]).empty()) order.push_back(location);
-  const auto city = [&cities](int location) { return RTrim(cities[static_cast<size_t>(location)]); };
-  for (size_t i = 0; i < order.size(); ++i)
-    for (size_t j = i + 1; j < order.size(); ++j)
-      if (city(order[j]) < city(order[i])) std::swap(order[i], order[j]);
-  return order;
-}
-
 std::string TeamHeaderText(const TeamRecord& team) {
   std::string text =
       std::string(RTrim(team.City)) + " " + std::to_string(team.Won) + "-" + std::to_string(team.Lost);

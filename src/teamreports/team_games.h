@@ -1,8 +1,8 @@
 #pragma once
 
-// What the team reports window shows around its reports, without a window: the alphabetical team
-// list, the header line of the team shown, the team's game list from "SCORES" and the box score of
-// a listed game. The league web site uses the same game list.
+// What the team reports window shows around its reports, without a window: the header line of the team shown,
+// the team's game list from "SCORES" and the box score of a listed game. The league web site uses the same
+// game list.
 
 #include <filesystem>
 #include <string>
@@ -14,10 +14,6 @@
 #include "league/team_record.h"
 
 namespace huddle {
-
-// The locations with a city, ordered by city with the exchange sort (for each position, every
-// later city that is smaller by character code is swapped into it).
-std::vector<int> TeamListOrder(const CityNameList& cities);
 
 // "Chicago 9-6-1": the right-trimmed city, a blank, won-lost, and "-tied" when there are ties.
 std::string TeamHeaderText(const TeamRecord& team);

@@ -11,12 +11,7 @@
 namespace huddle {
 namespace {
 
-TEST(TeamReportsList, CitiesInAlphabeticalOrderAndTheHeader) {
-  CityNameList cities{};
-  cities[1] = "Chicago", cities[2] = "Atlanta   ", cities[4] = "Boston";
-  EXPECT_EQ(TeamListOrder(cities), (std::vector<int>{2, 4, 1}));
-  EXPECT_TRUE(TeamListOrder(CityNameList{}).empty());
-
+TEST(TeamReportsHeader, CityAndRecord) {
   TeamRecord team;
   team.City = FixedText("Chicago", 15);
   team.Won = 9, team.Lost = 6, team.Tied = 1;

@@ -42,13 +42,13 @@ TEST_F(TeamReports, TabsRefuseWhatTheirStatisticsCannotShow) {
     const char* line;  // the only line, or nullptr for a report
   };
   const Case cases[] = {
-      {"Team Stats", 1, 5, kRealRefusal},         {"Team Stats", 2, 0, kNoGamesRefusal},
-      {"QB Analysis", 1, 0, kRealRefusal},        {"Blocking", 1, 5, kRealRefusal},
-      {"Penalties", 2, 0, kNoGamesRefusal},       {"Player Stats", 2, 0, kNoGamesRefusal},
-      {"Player Stats", 1, 0, nullptr},            {"Roster", 1, 0, nullptr},
-      {"Salaries", 2, 0, nullptr},                {"Offense Analysis", 2, 0, nullptr},
-      {"Formation Analysis", 1, 0, nullptr},      {"Defensive Depth", 1, 0, nullptr},
-      {"Rec Analysis", 2, 3, nullptr},            {"Team Stats", 2, 3, nullptr},
+      {"Team Stats", 1, 5, kRealRefusal},    {"Team Stats", 2, 0, kNoGamesRefusal},
+      {"QB Analysis", 1, 0, kRealRefusal},   {"Blocking", 1, 5, kRealRefusal},
+      {"Penalties", 2, 0, kNoGamesRefusal},  {"Player Stats", 2, 0, kNoGamesRefusal},
+      {"Player Stats", 1, 0, nullptr},       {"Roster", 1, 0, nullptr},
+      {"Salaries", 2, 0, nullptr},           {"Offense Analysis", 2, 0, nullptr},
+      {"Formation Analysis", 1, 0, nullptr}, {"Defensive Depth", 1, 0, nullptr},
+      {"Rec Analysis", 2, 3, nullptr},       {"Team Stats", 2, 3, nullptr},
   };
   for (const Case& c : cases) {
     session.slots.GamesPlayed[1] = c.games;

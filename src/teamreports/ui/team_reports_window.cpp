@@ -27,6 +27,7 @@
 #include "league/team_load.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
+#include "stats/player_database.h"
 #include "teamreports/team_games.h"
 #include "teams/ui/roster_window.h"
 
@@ -51,6 +52,22 @@ QListWidget* PaleYellowList(const char* name) {
   list->setFont(ListFont());
   list->setStyleSheet("QListWidget { background: #FFFFE0; }");
   return list;
+}
+
+// A frame of two options side by side; `first` and `second` receive them.
+struct Option {
+  const char* name;
+  const char* caption;
+};
+QGroupBox* OptionFrame(const char* title, Option a, Option b, QRadioButton*& first, QRadioButton*& second) {
+  auto* frame = new QGroupBox(title);
+  auto* layout = new QHBoxLayout(frame);
+  for (auto [option, button] : {std::pair{a, &first}, std::pair{b, &second}}) {
+    *button = new QRadioButton(option.caption);
+    (*button)->setObjectName(option.name);
+    layout->addWidget(*button);
+  }
+  return frame;
 }
 
 }  // namespace
@@ -90,22 +107,10 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   // The combined report's frame.
   auto* custom = new QGroupBox("Custom Team Report");
   auto* customLayout = new QGridLayout(custom);
-  auto* statsFrame = new QGroupBox("Player Stats");
-  auto* statsLayout = new QHBoxLayout(statsFrame);
-  real_ = new QRadioButton("Real");
-  real_->setObjectName("Option1");
-  computer_ = new QRadioButton("Computer");
-  computer_->setObjectName("Option2");
-  statsLayout->addWidget(real_);
-  statsLayout->addWidget(computer_);
-  viewFrame_ = new QGroupBox("View");
-  auto* viewLayout = new QHBoxLayout(viewFrame_);
-  oneTeam_ = new QRadioButton("One Team");
-  oneTeam_->setObjectName("ViewOneOption");
-  allTeams_ = new QRadioButton("All Teams");
-  allTeams_->setObjectName("ViewAllOptions");
-  viewLayout->addWidget(oneTeam_);
-  viewLayout->addWidget(allTeams_);
+  auto* statsFrame =
+      OptionFrame("Player Stats", {"Option1", "Real"}, {"Option2", "Computer"}, real_, computer_);
+  viewFrame_ = OptionFrame("View", {"ViewOneOption", "One Team"}, {"ViewAllOptions", "All Teams"}, oneTeam_,
+                           allTeams_);
   customLayout->addWidget(statsFrame, 0, 0);
   customLayout->addWidget(viewFrame_, 0, 1);
   for (size_t k = 0; k < sections_.size(); ++k) {
@@ -198,7 +203,7 @@ void TEAMREPORTS::Activate() {
     oneTeam_->setChecked(true);
   }
   teamList_->clear();
-  teamListTeams_ = TeamListOrder(session_.league.CityNames);
+  teamListTeams_ = DatabaseTeamOrder(session_.league.CityNames);
   for (const int team : teamListTeams_)
     teamList_->addItem(RecordText(RTrim(session_.league.CityNames[static_cast<size_t>(team)])));
   if (currentTeam_ != 0) {

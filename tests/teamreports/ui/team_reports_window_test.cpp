@@ -20,6 +20,7 @@
 #include "engine/score_records.h"
 #include "league/team_load.h"
 #include "season/report_output.h"
+#include "stats/player_database.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "teamreports/team_games.h"
@@ -34,7 +35,7 @@ class TeamReportsWindowTest : public ::testing::Test {
     StartProgram(session, dir.Path());
     session.messages = &messages;
     session.setup.ProgramSetup.ReportStyle = 9;  // no viewer
-    order = TeamListOrder(session.league.CityNames);
+    order = DatabaseTeamOrder(session.league.CityNames);
   }
   void Open(const std::function<void(TEAMREPORTS&)>& act) {
     bool shown = false;
