@@ -260,11 +260,7 @@ void TEAMREPORTS::LOADTEAMDATA() {
 void TEAMREPORTS::DisplayTeam2007() {
   const Report report =
       TeamReportTabReport(session_, tabs_->currentIndex(), Slot(), currentTeam_, StatSet(), gameEntries_);
-  try {
-    PublishReport(session_.setup, session_.reports, report);
-  } catch (const std::exception& e) {
-    session_.messages->Show(e.what());
-  }
+  Publish(report);
   // At most 10000 lines: a later line takes the place of the last one.
   const auto count = std::min(report.lines.size(), static_cast<size_t>(kGridLineLimit));
   grid_->setRowCount(static_cast<int>(count));
@@ -272,6 +268,20 @@ void TEAMREPORTS::DisplayTeam2007() {
     const int row = static_cast<int>(std::min(i, count - 1));
     grid_->setItem(row, 0, new QTableWidgetItem(RecordText(report.lines[i])));
   }
+}
+
+bool TEAMREPORTS::Publish(const Report& report) {
+  try {
+    PublishReport(session_.setup, session_.reports, report);
+    return true;
+  } catch (const std::exception& e) {
+    session_.messages->Show(e.what());
+    return false;
+  }
+}
+
+void TEAMREPORTS::ShowReport(const Report& report) {
+  if (Publish(report)) StatReportXXX(session_, this);
 }
 
 bool TEAMREPORTS::TeamChosen() {
@@ -284,13 +294,7 @@ void TEAMREPORTS::ViewPrint() {
   if (!TeamChosen()) return;
   const Report report =
       TeamReportTabReport(session_, tabs_->currentIndex(), Slot(), currentTeam_, StatSet(), gameEntries_);
-  try {
-    PublishReport(session_.setup, session_.reports, report);
-  } catch (const std::exception& e) {
-    session_.messages->Show(e.what());
-    return;
-  }
-  StatReportXXX(session_, this);
+  ShowReport(report);
 }
 
 void TEAMREPORTS::ReadChoices() {
@@ -331,13 +335,7 @@ void TEAMREPORTS::BuildCombinedReport() {
     LoadGameScores();
   }
   QApplication::restoreOverrideCursor();
-  try {
-    PublishReport(session_.setup, session_.reports, report);
-  } catch (const std::exception& e) {
-    session_.messages->Show(e.what());
-    return;
-  }
-  StatReportXXX(session_, this);
+  ShowReport(report);
 }
 
 void TEAMREPORTS::ShowBoxScore(int row) {
@@ -348,13 +346,7 @@ void TEAMREPORTS::ShowBoxScore(int row) {
     session_.messages->Show(box.Message, box.Title);
     return;
   }
-  try {
-    PublishReport(session_.setup, session_.reports, Report{kBoxScoreReportKind, box.Lines});
-  } catch (const std::exception& e) {
-    session_.messages->Show(e.what());
-    return;
-  }
-  StatReportXXX(session_, this);
+  ShowReport(Report{kBoxScoreReportKind, box.Lines});
 }
 
 void OpenTeamReports(Session& session, QWidget* owner) {

@@ -63,6 +63,9 @@ class TEAMREPORTS : public QDialog {
   void ReadChoices();
   int Slot() const;
   bool TeamChosen();
+  // Writes the report file (a failure is shown); ShowReport then hands it to the report output.
+  bool Publish(const Report& report);
+  void ShowReport(const Report& report);
 
   Session& session_;
   int currentTeam_ = 0;
