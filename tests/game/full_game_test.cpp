@@ -10,9 +10,8 @@
 
 #include "common/session.h"
 #include "engine/game_end.h"
-#include "engine/game_situation.h"
 #include "game/between_play.h"
-#include "league/team_load.h"
+#include "game/computer_game.h"
 #include "support/demo_league_copy.h"
 
 namespace huddle {
@@ -24,28 +23,14 @@ class FullGame : public test::DemoLeagueCopy {
  protected:
   FullGame() { s.setup.ProgramSetup.ComputerGameSpeed = "INSTANT   "; }
 
-  // The game set-up of an automatic game between two computer coaches.
-  void StartGame(int visitor, int home, uint64_t seed, const char* type) {
-    Game& g = s.game;
-    g.GameInProgress = "Y";
-    g.GameType = type;
-    g.LeagueGame = std::string(type) == "L" ? "Y" : "N";
-    g.SideController = {"", "C", "C"};
-    for (int side = 1; side <= 2; ++side) {
-      g.GameTeams[static_cast<size_t>(side)] = side == 1 ? visitor : home;
-      LoadTeam(s, TeamTransfer{side == 1 ? visitor : home, side, false});
-    }
-    InitializeGame(s, seed);
-    const RulesRecord& rules = s.league.LeagueRules;
-    g.QuarterClock = rules.QuarterMinutes * 60;
-    g.Quarter = 1;
-    g.Down = 1;
-    g.YardsToGo = 10;
-    g.YardsToGoal = 100 - rules.KickoffLine;
-    g.TimeoutsLeft = {0, 3, 3};
-    g.QuickGame = "Y";
-    TossCoin(s);
-    g.PlayPhase = "KICKOFF";
+  ComputerGameResult Play(int visitor, int home, uint64_t seed, const char* type) {
+    ComputerGameOptions options;
+    options.Visitor = visitor;
+    options.Home = home;
+    options.GameType = type;
+    options.Seed = seed;
+    options.Engine = Engine();
+    return PlayComputerGame(s, options);
   }
 
   PlayEngine Engine() {
@@ -70,8 +55,7 @@ class FullGame : public test::DemoLeagueCopy {
 
 TEST_F(FullGame, TwoComputerCoachesPlayTheGameInOneCall) {
   ASSERT_GE(teams.size(), 2u);
-  StartGame(teams[0], teams[1], 7, "E");
-  PrepareNextPlay(s, Engine());
+  EXPECT_TRUE(Play(teams[0], teams[1], 7, "E").Ended);
   const Game& g = s.game;
   EXPECT_EQ(finishes, 1);
   EXPECT_EQ(g.GameDoneProcessed, "Y");
@@ -88,8 +72,7 @@ TEST_F(FullGame, TwoComputerCoachesPlayTheGameInOneCall) {
 
 TEST_F(FullGame, LeagueGameIsClosedOnce) {
   ASSERT_GE(teams.size(), 2u);
-  StartGame(teams[2], teams[3], 11, "L");
-  PrepareNextPlay(s, Engine());
+  EXPECT_TRUE(Play(teams[2], teams[3], 11, "L").Ended);
   EXPECT_EQ(finishes, 1);
   EXPECT_EQ(s.game.PlayPhase, "");
   EXPECT_EQ(s.game.QuickPlayMode, "N");
