@@ -46,7 +46,7 @@ void StartGame(Session& s, const ComputerGameOptions& o) {
   g.QuickGame = "Y";
   g.QuickPlayMode = "N";
   g.GameInProgress = "Y";
-  for (int side = 1; side <= 2; ++side) {
+  for (int side = 1; o.ReadLeagueFiles && side <= 2; ++side) {
     LoadTeam(s, TeamTransfer{side == 1 ? o.Visitor : o.Home, side, false});
     BuildFormationLineups(s.slots, side, SessionLineupState(s, side));
     AutofillLineups(SessionAutofill(s), side);
@@ -62,12 +62,12 @@ void StartGame(Session& s, const ComputerGameOptions& o) {
   g.PbpSpeed = g.CurrentPbpSpeed;
   s.slots.lineups.Sidelined[1].fill(0);
   s.slots.lineups.Sidelined[2].fill(0);
-  LoadRecords(s.setup, s.league);
+  if (o.ReadLeagueFiles) LoadRecords(s.setup, s.league);
 }
 
 // The set-up of a game between two computer coaches played straight through, once both teams are
 // loaded (the game is seeded already).
-void QuickGameSetup(Session& s) {
+void QuickGameSetup(Session& s, bool readLeagueFiles) {
   Game& g = s.game;
   InitializeGame(s, std::nullopt);
   g.ScreenMode = "GAME";
@@ -82,7 +82,7 @@ void QuickGameSetup(Session& s) {
   g.GameOver = "N";
   g.GameUnderway = "N";
   g.GameDoneProcessed = "N";
-  LoadRecords(s.setup, s.league);
+  if (readLeagueFiles) LoadRecords(s.setup, s.league);
   const RulesRecord& rules = s.league.LeagueRules;
   g.Score = {};
   g.QuarterClock = rules.QuarterMinutes * 60;
@@ -135,7 +135,7 @@ ComputerGameResult PlayComputerGame(Session& s, const ComputerGameOptions& o) {
   g.SideController = {"", "C", "C"};
   ResetPlayState(g);
   g.PlayPhase = "KICKOFF";
-  QuickGameSetup(s);
+  QuickGameSetup(s, o.ReadLeagueFiles);
   const int dispatches = PrepareNextPlay(s, o.Engine);
   g.GameUnderway = "Y";
   ComputerGameResult result = GameFigures(g);

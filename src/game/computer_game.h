@@ -23,6 +23,9 @@ struct ComputerGameOptions {
   std::string GameType = "L";     // "L" league game, "E" exhibition
   int32_t ScheduleGameIndex = 0;  // the schedule entry a league game settles; 0 none
   uint64_t Seed = 1;              // the game's one seeding of the session's dice
+  // false: the slots already hold both teams with their lineups built and the league's records are
+  // in memory, so the set-up reads no file (for runs that restore the slots from a copy).
+  bool ReadLeagueFiles = true;
   // The plays and the game end; a bound on the driver's dispatches (PlayEngine::MaxDispatches)
   // keeps a game that would not end from hanging.
   PlayEngine Engine = RealPlayEngine();
