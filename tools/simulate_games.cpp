@@ -28,6 +28,7 @@
 #include "league/league_load.h"
 #include "league/parks.h"
 #include "league/player_value.h"
+#include "league/roster_file.h"
 #include "league/vocabulary.h"
 #include "season/schedule_editor.h"
 
@@ -139,13 +140,53 @@ double Ratio(double a, double b) {
   return b == 0 ? 0 : a / b;
 }
 
-void Line(const std::string& name, double value, std::optional<double> reference) {
-  if (!reference || *reference == 0) {
-    std::cout << fmt::format("{:<34}{:>9.2f}\n", name, value);
-    return;
+// The real-life seasons (statistics set 1) of the players on the league's teams: what the play
+// formulas start from.
+struct RosterSums {
+  double RushAttempts = 0, RushYards = 0, PassAttempts = 0, Completions = 0, PassYards = 0;
+  double PassTouchdowns = 0, Interceptions = 0, Sacks = 0, Punts = 0, PuntYards = 0, KickReturns = 0, KickReturnYards = 0;
+  double PuntReturns = 0, PuntReturnYards = 0, FieldGoalAttempts = 0, FieldGoalsMade = 0;
+};
+
+RosterSums ReadRosterSums(const fs::path& league, const std::vector<int>& teams) {
+  RosterSums r;
+  for (int team : teams) {
+    const Roster roster = ReadRosterFile(league, team, RosterLayout::kCurrent);
+    for (int p = 1; p <= kRosterPlayers; ++p) {
+      const PlayerRecords& player = roster.Players[static_cast<size_t>(p)];
+      if (player.Player.Team != team) continue;
+      const StatLine& l = player.RealStats;
+      r.RushAttempts += l.RushAttempts;
+      r.RushYards += l.RushYards;
+      r.PassAttempts += l.PassAttempts;
+      r.Completions += l.Completions;
+      r.PassYards += l.PassYards;
+      r.PassTouchdowns += l.PassTouchdowns;
+      r.Interceptions += l.PassInterceptions;
+      r.Sacks += l.TimesSacked;
+      r.Punts += l.Punts;
+      r.PuntYards += l.PuntYards;
+      r.KickReturns += l.KickReturns;
+      r.KickReturnYards += l.KickReturnYards;
+      r.PuntReturns += l.PuntReturns;
+      r.PuntReturnYards += l.PuntReturnYards;
+      r.FieldGoalAttempts += l.FieldGoalAttempts;
+      r.FieldGoalsMade += l.FieldGoalsMade;
+    }
   }
-  std::cout << fmt::format("{:<34}{:>9.2f}{:>9.2f}{:>+9.1f}%\n", name, value, *reference,
-                           100.0 * (value - *reference) / *reference);
+  return r;
+}
+
+std::string Cell(std::optional<double> value) {
+  return value && *value != 0 ? fmt::format("{:>9.2f}", *value) : std::string(9, ' ');
+}
+
+// A figure of the games, the rosters' real-life figure, the 2007 figure and the deviation of the
+// games from it.
+void Line(const std::string& name, double value, std::optional<double> roster, std::optional<double> reference) {
+  std::string line = fmt::format("{:<30}{:>9.2f}", name, value) + Cell(roster) + Cell(reference);
+  if (reference && *reference != 0) line += fmt::format("{:>+9.1f}%", 100.0 * (value - *reference) / *reference);
+  std::cout << line << "\n";
 }
 
 int Run(const Arguments& a) {
@@ -178,6 +219,7 @@ int Run(const Arguments& a) {
     std::cerr << "simulate_games: the league has fewer than two teams\n";
     return 1;
   }
+  const RosterSums r = ReadRosterSums(s.setup.LeagueFolder, teams);
 
   std::mt19937_64 pairs(a.Seed);
   std::uniform_int_distribution<size_t> pick(0, teams.size() - 1);
@@ -221,29 +263,38 @@ int Run(const Arguments& a) {
                            a.Exhibition ? "exhibitions" : "league games",
                            failed ? fmt::format(", {} failures", failed) : "");
   if (era.empty()) std::cout << "(no 2007 row: " << a.EraFile.string() << " cannot be read)\n";
-  std::cout << fmt::format("{:<34}{:>9}{:>9}{:>10}\n", "figure", "games", "2007", "dev");
-  Line("yards per carry", Ratio(t.RushYards, t.RushAttempts), ref("rush_avg"));
-  Line("completion %", 100 * Ratio(t.Completions, t.PassAttempts), ref("comp_pct"));
-  Line("interception %", 100 * Ratio(t.InterceptionsThrown, t.PassAttempts), ref("int_pct"));
-  Line("sacks per 100 attempts", 100 * Ratio(t.TimesSacked, t.PassAttempts), ref("sack_rate"));
-  Line("gross yards per completion", Ratio(t.PassYards, t.Completions), ref("yds_per_comp"));
-  Line("punting average", Ratio(t.PuntYards, t.Punts), ref("punt_avg"));
-  Line("kick return average", Ratio(t.KickReturnYards, t.KickReturns), ref("kr_avg"));
-  Line("punt return average", Ratio(t.PuntReturnYards, t.PuntReturns), ref("pr_avg"));
-  Line("field goal %", 100 * Ratio(t.FieldGoalsMade, t.FieldGoalAttempts), ref("fg_rate", 100));
+  std::cout << fmt::format("{:<30}{:>9}{:>9}{:>9}{:>10}\n", "figure", "games", "rosters", "2007", "dev");
+  const std::optional<double> none;
+  Line("yards per carry", Ratio(t.RushYards, t.RushAttempts), Ratio(r.RushYards, r.RushAttempts), ref("rush_avg"));
+  Line("completion %", 100 * Ratio(t.Completions, t.PassAttempts), 100 * Ratio(r.Completions, r.PassAttempts),
+       ref("comp_pct"));
+  Line("interception %", 100 * Ratio(t.InterceptionsThrown, t.PassAttempts),
+       100 * Ratio(r.Interceptions, r.PassAttempts), ref("int_pct"));
+  Line("sacks per 100 attempts", 100 * Ratio(t.TimesSacked, t.PassAttempts), 100 * Ratio(r.Sacks, r.PassAttempts),
+       ref("sack_rate"));
+  Line("gross yards per completion", Ratio(t.PassYards, t.Completions), Ratio(r.PassYards, r.Completions),
+       ref("yds_per_comp"));
+  Line("punting average", Ratio(t.PuntYards, t.Punts), Ratio(r.PuntYards, r.Punts), ref("punt_avg"));
+  Line("kick return average", Ratio(t.KickReturnYards, t.KickReturns), Ratio(r.KickReturnYards, r.KickReturns),
+       ref("kr_avg"));
+  Line("punt return average", Ratio(t.PuntReturnYards, t.PuntReturns), Ratio(r.PuntReturnYards, r.PuntReturns),
+       ref("pr_avg"));
+  Line("field goal %", 100 * Ratio(t.FieldGoalsMade, t.FieldGoalAttempts),
+       100 * Ratio(r.FieldGoalsMade, r.FieldGoalAttempts), ref("fg_rate", 100));
   const double eraPlays = s.tables.EraPlaysPerGame(1, kEraYear);
-  Line("plays per team game", Ratio(t.RushAttempts + t.PassAttempts + t.TimesSacked, g),
-       eraPlays > 0 ? std::optional<double>(eraPlays) : std::nullopt);
-  Line("rushes per team game", Ratio(t.RushAttempts, g), ref("rush_att", 1.0 / ref("games").value_or(1)));
-  Line("passes per team game", Ratio(t.PassAttempts, g), ref("pass_att", 1.0 / ref("games").value_or(1)));
-  Line("points per team game", Ratio(t.Points, g), std::nullopt);
-  Line("turnovers per team game", Ratio(t.Turnovers, g), std::nullopt);
-  Line("punts per team game", Ratio(t.Punts, g), std::nullopt);
-  Line("touchdowns per team game", Ratio(totals.Touchdowns, g), std::nullopt);
-  Line("field goals per team game", Ratio(t.FieldGoalsMade, g), std::nullopt);
+  Line("plays per team game", Ratio(t.RushAttempts + t.PassAttempts + t.TimesSacked, g), none,
+       eraPlays > 0 ? std::optional<double>(eraPlays) : none);
+  const double seasonGames = ref("games").value_or(0);
+  Line("rushes per team game", Ratio(t.RushAttempts, g), none, ref("rush_att", Ratio(1, seasonGames)));
+  Line("passes per team game", Ratio(t.PassAttempts, g), none, ref("pass_att", Ratio(1, seasonGames)));
+  Line("points per team game", Ratio(t.Points, g), none, none);
+  Line("turnovers per team game", Ratio(t.Turnovers, g), none, none);
+  Line("punts per team game", Ratio(t.Punts, g), none, none);
+  Line("touchdowns per team game", Ratio(totals.Touchdowns, g), none, none);
+  Line("field goals per team game", Ratio(t.FieldGoalsMade, g), none, none);
   Line("passer rating",
        PasserRating(t.PassAttempts, t.Completions, t.PassYards, t.PassTouchdowns, t.InterceptionsThrown),
-       std::nullopt);
+       PasserRating(r.PassAttempts, r.Completions, r.PassYards, r.PassTouchdowns, r.Interceptions), none);
   return failed == 0 ? 0 : 1;
 }
 
