@@ -21,6 +21,7 @@
 
 #include <fmt/core.h>
 
+#include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/game_hooks.h"
 #include "game/computer_game.h"
@@ -146,12 +147,15 @@ struct RosterSums {
   double RushAttempts = 0, RushYards = 0, PassAttempts = 0, Completions = 0, PassYards = 0;
   double PassTouchdowns = 0, Interceptions = 0, Sacks = 0, Punts = 0, PuntYards = 0, KickReturns = 0, KickReturnYards = 0;
   double PuntReturns = 0, PuntReturnYards = 0, FieldGoalAttempts = 0, FieldGoalsMade = 0;
+  // The defenders' own lines, per team: what the pass formula sets against its era norms.
+  double Teams = 0, DefenseInterceptions = 0, DefenseSacks = 0;
 };
 
 RosterSums ReadRosterSums(const fs::path& league, const std::vector<int>& teams) {
   RosterSums r;
   for (int team : teams) {
     const Roster roster = ReadRosterFile(league, team, RosterLayout::kCurrent);
+    r.Teams += 1;
     for (int p = 1; p <= kRosterPlayers; ++p) {
       const PlayerRecords& player = roster.Players[static_cast<size_t>(p)];
       if (player.Player.Team != team) continue;
@@ -172,6 +176,10 @@ RosterSums ReadRosterSums(const fs::path& league, const std::vector<int>& teams)
       r.PuntReturnYards += l.PuntReturnYards;
       r.FieldGoalAttempts += l.FieldGoalAttempts;
       r.FieldGoalsMade += l.FieldGoalsMade;
+      if (!Trim(player.Player.DefensePosition).empty()) {
+        r.DefenseInterceptions += l.Interceptions;
+        r.DefenseSacks += l.Sacks;
+      }
     }
   }
   return r;
@@ -183,9 +191,15 @@ std::string Cell(std::optional<double> value) {
 
 // A figure of the games, the rosters' real-life figure, the 2007 figure and the deviation of the
 // games from it.
-void Line(const std::string& name, double value, std::optional<double> roster, std::optional<double> reference) {
-  std::string line = fmt::format("{:<30}{:>9.2f}", name, value) + Cell(roster) + Cell(reference);
-  if (reference && *reference != 0) line += fmt::format("{:>+9.1f}%", 100.0 * (value - *reference) / *reference);
+// (A figure of the rosters alone has no games column; its deviation is the rosters'.)
+void Line(const std::string& name, std::optional<double> value, std::optional<double> roster,
+          std::optional<double> reference) {
+  std::string line = fmt::format("{:<30}", name) + (value ? fmt::format("{:>9.2f}", *value) : std::string(9, ' ')) +
+                     Cell(roster) + Cell(reference);
+  const std::optional<double> compared = value ? value : roster;
+  if (compared && reference && *reference != 0) {
+    line += fmt::format("{:>+9.1f}%", 100.0 * (*compared - *reference) / *reference);
+  }
   std::cout << line << "\n";
 }
 
@@ -292,6 +306,10 @@ int Run(const Arguments& a) {
   Line("punts per team game", Ratio(t.Punts, g), none, none);
   Line("touchdowns per team game", Ratio(totals.Touchdowns, g), none, none);
   Line("field goals per team game", Ratio(t.FieldGoalsMade, g), none, none);
+  const double seasonPasses = ref("pass_att").value_or(0);
+  Line("defenders' interceptions/team", none, Ratio(r.DefenseInterceptions, r.Teams),
+       ref("int_pct", seasonPasses / 100));
+  Line("defenders' sacks per team", none, Ratio(r.DefenseSacks, r.Teams), ref("sack_rate", seasonPasses / 100));
   Line("passer rating",
        PasserRating(t.PassAttempts, t.Completions, t.PassYards, t.PassTouchdowns, t.InterceptionsThrown),
        PasserRating(r.PassAttempts, r.Completions, r.PassYards, r.PassTouchdowns, r.Interceptions), none);
