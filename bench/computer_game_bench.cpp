@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "bench_league.h"
-#include "coach/autofill.h"
-#include "coach/lineups.h"
 #include "game/computer_game.h"
 #include "league/parks.h"
 #include "league/small_files.h"
-#include "league/team_load.h"
 #include "season/schedule_editor.h"
 
 namespace {
@@ -48,12 +45,8 @@ void BM_ComputerGameInMemory(benchmark::State& state) {
   g.GameType = "E";
   g.GameInProgress = "Y";
   g.SideController = {"", "C", "C"};
-  for (int side = 1; side <= 2; ++side) {
-    g.GameTeams[static_cast<size_t>(side)] = teams[static_cast<size_t>(side - 1)];
-    LoadTeam(s, TeamTransfer{teams[static_cast<size_t>(side - 1)], side, false});
-    BuildFormationLineups(s.slots, side, SessionLineupState(s, side));
-    AutofillLineups(SessionAutofill(s), side);
-  }
+  g.GameTeams = {0, teams[0], teams[1]};
+  LoadGameTeams(s, teams[0], teams[1]);
   LoadRecords(s.setup, s.league);
   const TeamSlots loaded = s.slots;
 

@@ -46,11 +46,7 @@ void StartGame(Session& s, const ComputerGameOptions& o) {
   g.QuickGame = "Y";
   g.QuickPlayMode = "N";
   g.GameInProgress = "Y";
-  for (int side = 1; o.ReadLeagueFiles && side <= 2; ++side) {
-    LoadTeam(s, TeamTransfer{side == 1 ? o.Visitor : o.Home, side, false});
-    BuildFormationLineups(s.slots, side, SessionLineupState(s, side));
-    AutofillLineups(SessionAutofill(s), side);
-  }
+  if (o.ReadLeagueFiles) LoadGameTeams(s, o.Visitor, o.Home);
   g.TeamSlot = 1;
   g.ScreenMode = "GAME";
   g.GameParkNumber = s.slots.SlotTeams[2].HomePark;
@@ -141,6 +137,14 @@ ComputerGameResult PlayComputerGame(Session& s, const ComputerGameOptions& o) {
   ComputerGameResult result = GameFigures(g);
   result.Dispatches = dispatches;
   return result;
+}
+
+void LoadGameTeams(Session& s, int32_t visitor, int32_t home) {
+  for (int side = 1; side <= 2; ++side) {
+    LoadTeam(s, TeamTransfer{side == 1 ? visitor : home, side, false});
+    BuildFormationLineups(s.slots, side, SessionLineupState(s, side));
+    AutofillLineups(SessionAutofill(s), side);
+  }
 }
 
 ComputerGameResult GameFigures(const Game& g) {

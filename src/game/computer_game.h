@@ -74,6 +74,10 @@ struct ComputerGameResult {
 // in calm, dry, 60-degree weather.
 ComputerGameResult PlayComputerGame(Session& session, const ComputerGameOptions& options);
 
+// Loads the game's two teams into slots 1 (visitor) and 2 (home) with their lineups rebuilt and
+// filled for the game in session.game, as every game start does.
+void LoadGameTeams(Session& session, int32_t visitor, int32_t home);
+
 // The figures of the game in session.game (also of an unfinished one).
 ComputerGameResult GameFigures(const Game& game);
 
