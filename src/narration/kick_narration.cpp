@@ -222,7 +222,10 @@ class PuntTeller : KickTelling {
     if (Blocked()) chance = 100;
     if (Roll(100) > chance) return false;
     const int32_t r = Roll(10);
-    Add(r == 1 ? "here comes the rush" : r <= 3 ? "big rush" : r <= 6 ? "they're coming after it" : "heavy rush");
+    Add(r == 1   ? "here comes the rush"
+        : r <= 3 ? "big rush"
+        : r <= 6 ? "they're coming after it"
+                 : "heavy rush");
     return true;
   }
 
@@ -365,7 +368,10 @@ class PuntTeller : KickTelling {
       t_.InAir();
     } else if (Outcome("OB")) {
       const int32_t r = Roll(3);
-      Add((r == 1 ? "it rolls out of bounds at the" : r == 2 ? "it's out at the" : "out of bounds at the") + d_);
+      Add((r == 1   ? "it rolls out of bounds at the"
+           : r == 2 ? "it's out at the"
+                    : "out of bounds at the") +
+          d_);
       t_.InAir();
     } else if (Outcome("RD")) {
       const int32_t r = Roll(3);
@@ -475,7 +481,9 @@ class PuntTeller : KickTelling {
       line = OneIn(10) ? Num(-n) + " yard loss on the return" : "loss of " + Num(-n) + " on the return";
     } else if (n > 0) {
       const int32_t r = Roll(10);
-      line = r <= 3 ? Num(n) + " yard return" : r <= 5 ? "return of " + Num(n) + " yards" : "return of " + Num(n);
+      line = r <= 3   ? Num(n) + " yard return"
+             : r <= 5 ? "return of " + Num(n) + " yards"
+                      : "return of " + Num(n);
       if (n == 1) line = "return of 1";
     } else {
       line = "nothing on the return";
@@ -631,7 +639,8 @@ class FieldGoalTeller : KickTelling {
         Replace(Phrase(180));
       }
     }
-    if (Distance() < Roll(10) + 20) Add(Roll(10) <= 9 ? Phrase(118) : g_.OffenseCoachName + " " + Phrase(137));
+    if (Distance() < Roll(10) + 20)
+      Add(Roll(10) <= 9 ? Phrase(118) : g_.OffenseCoachName + " " + Phrase(137));
     return true;
   }
 
@@ -854,7 +863,9 @@ class KickoffReturnTeller : KickTelling {
                    : t + " saved a touchdown!");
     }
     const int32_t r = Roll(3);
-    std::string line = r == 1 ? Num(r_) + " yard return" : r == 2 ? "return of " + Num(r_) + " yards" : "return of " + Num(r_);
+    std::string line = r == 1   ? Num(r_) + " yard return"
+                       : r == 2 ? "return of " + Num(r_) + " yards"
+                                : "return of " + Num(r_);
     if (r_ == 0) line = "no return";
     if (r_ == 1) line = "return of 1";
     Add(line);

@@ -62,7 +62,9 @@ struct KickFixture : NarrationFixture {
     game().FieldGoalDistance = distance;
   }
   void Seeded(uint64_t seed) { session->dice = std::make_unique<RandomDice>(seed); }
-  const PassAnalysisLine& Season(int player) { return slots().SlotPassAnalysis[2][static_cast<size_t>(player)]; }
+  const PassAnalysisLine& Season(int player) {
+    return slots().SlotPassAnalysis[2][static_cast<size_t>(player)];
+  }
   const PassAnalysisLine& Today(int player) {
     return slots().SlotGamePassAnalysis[2][static_cast<size_t>(player)];
   }
@@ -85,11 +87,11 @@ TEST(DescribePunt, ShortPlayByPlayFairCatchLandsAtTheSameSpotFromEitherEnd) {
     f.Punt("FC");
     f.game().YardsToGoal = c.toGoal;
     f.game().KickDistance = c.distance;
-    f.Rolls({{2, 300},                      // no weak signal
-             {4, 5}, {2, 10},               // the signal line; no let-it-roll
-             {2, 5}, {2, 20}, {1, 10}});    // the catch line; no muff
+    // no weak signal; the signal line; no let-it-roll; the catch line; no muff
+    f.Rolls({{2, 300}, {4, 5}, {2, 10}, {2, 5}, {2, 20}, {1, 10}});
     DescribePunt(*f.session);
-    EXPECT_EQ(f.Lines(), (Lines{"Boot kicks", "Dash signals for a fair catch", "he makes the catch at the 35"}));
+    EXPECT_EQ(f.Lines(),
+              (Lines{"Boot kicks", "Dash signals for a fair catch", "he makes the catch at the 35"}));
     EXPECT_FALSE(f.AnySound(5)) << "no kick sound";
     EXPECT_EQ(f.game().PuntReturnCall, "RETURN");
     EXPECT_EQ(f.dice->Remaining(), 0u);
@@ -139,13 +141,15 @@ TEST(DescribePunt, ABlockedPuntIsRushedAndCountedForOneOfTheFirstSevenDefenders)
       f.slots().SlotRatings[2][kSnapDefenseBase + slot].TotalDefense = static_cast<uint8_t>(slot);
     DescribePunt(*f.session);
     const Lines lines = f.Lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return Contains(rushLines, l); }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return Contains(rushLines, l); }));
     const int rusher = f.game().KickRusher;
     ASSERT_GE(rusher, kSnapDefenseBase + 1);
     ASSERT_LE(rusher, kSnapDefenseBase + 7);
     const std::string name = "D" + std::to_string(rusher - kSnapDefenseBase);
     EXPECT_EQ(f.game().KickBlockerName, name);
-    EXPECT_TRUE(Contains(lines, "it's blocked by " + name + "!") || Contains(lines, "blocked by " + name + "!"));
+    EXPECT_TRUE(Contains(lines, "it's blocked by " + name + "!") ||
+                Contains(lines, "blocked by " + name + "!"));
     int season = 0;
     int today = 0;
     for (int p = 1; p <= kRosterPlayers; ++p) {
@@ -163,8 +167,9 @@ TEST(DescribePunt, ReturnYardageLine) {
     int yards;
     const char* exact;  // the whole line, when every draw gives it
     bool exclaimed;
-  } cases[] = {{1, "return of 1", false}, {0, "nothing on the return", false}, {-1, nullptr, false},
-               {-2, nullptr, true}, {-9, nullptr, true}, {30, nullptr, true}};
+  } cases[] = {{1, "return of 1", false}, {0, "nothing on the return", false},
+               {-1, nullptr, false},      {-2, nullptr, true},
+               {-9, nullptr, true},       {30, nullptr, true}};
   for (const Case& c : cases) {
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
       SCOPED_TRACE(std::to_string(c.yards) + " seed " + std::to_string(seed));
@@ -209,7 +214,9 @@ TEST(DescribeSidelineReturn, TheScareReplacesTheCurrentLine) {
     int gone;
     Lines lines;
   } cases[] = {
-      {2, {"down the sideline", "he could go all the way", "..", "wait a minute", "they're saying he stepped out"}},
+      {2,
+       {"down the sideline", "he could go all the way", "..", "wait a minute",
+        "they're saying he stepped out"}},
       {1,
        {"down the sideline", "he could go all the way", "he's gone", "Touchdown!", "..", "wait a minute",
         "they're saying he stepped out"}},
@@ -232,9 +239,8 @@ TEST(DescribeFieldGoal, AGoodKickWithShortPlayByPlayHasOnlyTheAttemptAndResult) 
   f.session->setup.ProgramSetup.ShortPlayByPlay = 1;
   f.FieldGoal("G", 45);
   f.game().Quarter = 2;
-  f.Rolls({{1, 15}, {84, 100},                 // not short: the plain "it's good"
-           {1, 5}, {10, 10}, {2, 2},           // no "what a kick!"
-           {1, 10}, {1, 3}, {5, 5}, {2, 3}});  // not a returnable miss
+  // not short: the plain "it's good"; no "what a kick!"; not a returnable miss
+  f.Rolls({{1, 15}, {84, 100}, {1, 5}, {10, 10}, {2, 2}, {1, 10}, {1, 3}, {5, 5}, {2, 3}});
   DescribeFieldGoal(*f.session);
   EXPECT_EQ(f.Lines(), (Lines{"45 yard attempt for Leg", "it's good"}));
   EXPECT_EQ(f.game().GameClock, 999) << "before the fourth quarter";
@@ -284,7 +290,8 @@ TEST(DescribeFieldGoal, ABlockWritesOneLineNamingOneOfTheFirstSevenDefenders) {
     ASSERT_GE(rusher, kSnapDefenseBase + 1);
     ASSERT_LE(rusher, kSnapDefenseBase + 7);
     int blockLines = 0;
-    for (const std::string& line : f.Lines()) blockLines += line.find("blocked by") != std::string::npos ? 1 : 0;
+    for (const std::string& line : f.Lines())
+      blockLines += line.find("blocked by") != std::string::npos ? 1 : 0;
     EXPECT_EQ(blockLines, 1);
     EXPECT_EQ(f.Season(rusher).KicksBlocked, 1);
     EXPECT_EQ(f.Today(rusher).KicksBlocked, 1);
@@ -304,13 +311,12 @@ TEST(DescribeFieldGoal, ALongMissIsRunBackNowAndThen) {
     f.session->setup.ProgramSetup.ShortPlayByPlay = 1;
     f.rules().GoalpostLocation = "ENDLINE";
     f.FieldGoal("M", 55);
-    f.Rolls({{20, 20}, {1, 100}, {10, 10},   // short of 45 + 20: hooked; not easy
-             {10, 10}, {3, 3}, {5, 5}, {c.eligible, 3}});
+    // short of 45 + 20: hooked; not easy; the return's eligibility
+    f.Rolls({{20, 20}, {1, 100}, {10, 10}, {10, 10}, {3, 3}, {5, 5}, {c.eligible, 3}});
     if (c.returned > 0) f.Roll(c.returned, 5);
     if (c.runBack) {
-      f.Rolls({{5, 9}, {10, 10}, {10, 10}, {2, 3},  // fielded at 105, 30 yards
-               {2, 5}, {1, 20},                     // no touchdown
-               {1, 10}, {20, 20}});                 // "has some running room"
+      // fielded at 105, 30 yards; no touchdown; "has some running room"
+      f.Rolls({{5, 9}, {10, 10}, {10, 10}, {2, 3}, {2, 5}, {1, 20}, {1, 10}, {20, 20}});
     }
     DescribeFieldGoal(*f.session);
     Lines expected{"55 yard attempt for Leg", "he hooked it"};
@@ -337,7 +343,8 @@ TEST(DescribeFieldGoal, AReturnedMissIsFieldedInTheEndZone) {
     auto dice = std::make_unique<test::ScriptThenRandomDice>();
     dice->random.Reseed(seed);
     // Hooked, not easy, eligible, returned.
-    for (const auto& [value, n] : {std::pair{20, 20}, {1, 100}, {10, 10}, {10, 10}, {3, 3}, {5, 5}, {1, 3}, {1, 5}})
+    for (const auto& [value, n] :
+         {std::pair{20, 20}, {1, 100}, {10, 10}, {10, 10}, {3, 3}, {5, 5}, {1, 3}, {1, 5}})
       dice->script.PushRoll(value, n);
     f.session->dice = std::move(dice);
     f.session->setup.ProgramSetup.ShortPlayByPlay = 1;
@@ -406,7 +413,8 @@ TEST(DescribeKickoffReturn, TheTackleSpotFromTheKickingTeamsGoalLine) {
       }
     }
     EXPECT_TRUE(spotted);
-    EXPECT_TRUE(Contains({"22 yard return", "return of 22 yards", "return of 22"}, lines.back())) << lines.back();
+    EXPECT_TRUE(Contains({"22 yard return", "return of 22 yards", "return of 22"}, lines.back()))
+        << lines.back();
   }
 }
 

@@ -318,18 +318,21 @@ TEST(DescribeInterceptionReturn, ReturnsAndTouchbacks) {
   }
 }
 
-
 namespace more {
 
 // An incomplete medium pass whose receiver goes unnamed: the draws of the throw up to its line
 // (coverage level 2, no praise, "he throws", not difficult, unnamed) and the throw line's own draw.
 void UnnamedMediumThrow(NarrationFixture& f, int throwLineDraw) {
-  f.Rolls({{2, 20}, {6, 10}, {2, 5},                                  // coverage level
-           {2, 7}, {1, 20},                                           // no praise
-           {1, 10}, {1, 10},                                          // "he throws"
-           {2, 4}, {1, 20}, {1, 100}, {2, 30}, {1, 10}, {1, 10},      // not difficult
-           {1, 3}, {2, 2}, {30, 30},                                  // unnamed
-           {throwLineDraw, 10}});
+  // coverage level 2
+  f.Rolls({{2, 20}, {6, 10}, {2, 5}});
+  // no praise
+  f.Rolls({{2, 7}, {1, 20}});
+  // "he throws"
+  f.Rolls({{1, 10}, {1, 10}});
+  // not difficult
+  f.Rolls({{2, 4}, {1, 20}, {1, 100}, {2, 30}, {1, 10}, {1, 10}});
+  // unnamed, then the throw line's own draw
+  f.Rolls({{1, 3}, {2, 2}, {30, 30}, {throwLineDraw, 10}});
 }
 
 void MediumIncompletion(Pass& f, const char* word) {
@@ -382,10 +385,12 @@ TEST(DescribeThrow, AnUnderthrownPassSteersLaterNearCatches) {
     f.session->UnderthrownSaid = c.said;
     f.ScriptThenRandom();
     more::UnnamedMediumThrow(f, 3);
-    f.Rolls({{30, 30}, {2, 5},                    // no coverage line
-             {1, 5}, {2, 10}, {2, 10}, {2, 10},   // a near catch
-             {2, 2},                              // not the errant throw by the draw
-             {2, 10}, {3, 10}, {2, 10}});         // its two lines, then "can't come up with it"
+    // no coverage line
+    f.Rolls({{30, 30}, {2, 5}});
+    // a near catch, not told as an errant throw by the draw
+    f.Rolls({{1, 5}, {2, 10}, {2, 10}, {2, 10}, {2, 2}});
+    // its two lines, then "can't come up with it"
+    f.Rolls({{2, 10}, {3, 10}, {2, 10}});
     DescribeThrow(*f.session);
     const Lines lines = f.Lines();
     ASSERT_GE(lines.size(), 4u);
@@ -400,11 +405,14 @@ TEST(DescribeThrow, AnUnderthrownLongPassIsRemembered) {
   g.PassResult = "X";
   g.YardsGained = 0;
   f.ScriptThenRandom();
-  f.Rolls({{2, 20}, {6, 10}, {2, 5}, {2, 7}, {1, 20}, {1, 10}, {1, 10},
-           {2, 4}, {1, 20}, {1, 100}, {2, 30}, {1, 10}, {1, 10}, {1, 3}, {2, 2}, {30, 30}, {3, 10},
-           {30, 30}, {2, 5}, {2, 2},                    // no coverage line, no ".."
-           {1, 5}, {2, 10}, {2, 10}, {2, 10}, {1, 2},   // a near catch told as an errant throw
-           {2, 10}, {1, 5}, {1, 2}, {3, 10}});          // low, long, underthrown; he dives
+  // the throw as in the medium pass (the same draws mean the same for a long one)
+  more::UnnamedMediumThrow(f, 3);
+  // no coverage line, no ".."
+  f.Rolls({{30, 30}, {2, 5}, {2, 2}});
+  // a near catch told as an errant throw
+  f.Rolls({{1, 5}, {2, 10}, {2, 10}, {2, 10}, {1, 2}});
+  // low, long, underthrown; he dives
+  f.Rolls({{2, 10}, {1, 5}, {1, 2}, {3, 10}});
   DescribeThrow(*f.session);
   const Lines lines = f.Lines();
   ASSERT_GE(lines.size(), 4u);
@@ -437,10 +445,14 @@ TEST(DescribeThrow, TheCarom) {
     g.PassDepth = c.depth;
     g.YardsToGoal = c.toGoal;
     more::UnnamedMediumThrow(f, 3);
-    f.Rolls({{30, 30}, {2, 5},                              // no coverage line
-             {2, 5}, {2, 10}, {2, 10}, {2, 10}, {1, 10},    // no near catch, no hit
-             {2, 5}, {5, 10}, {2, 100},                     // "incomplete"
-             {1, 1500}, {c.result, 5}, {c.depth == 0 ? 1 : 5, 5}, {c.slotDraw, c.depth == 0 ? 6 : 4}});
+    // no coverage line
+    f.Rolls({{30, 30}, {2, 5}});
+    // no near catch, no hit
+    f.Rolls({{2, 5}, {2, 10}, {2, 10}, {2, 10}, {1, 10}});
+    // "incomplete"
+    f.Rolls({{2, 5}, {5, 10}, {2, 100}});
+    // the carom: its result and who it finds
+    f.Rolls({{1, 1500}, {c.result, 5}, {c.depth == 0 ? 1 : 5, 5}, {c.slotDraw, c.depth == 0 ? 6 : 4}});
     if (c.result == 1) f.Rolls({{1, 6}, {5, 5}});
     if (c.result == 1 && c.carrier <= 6) f.Rolls({{2, 10}, {2, 100}, {2, 100}});
     DescribeThrow(*f.session);
@@ -462,9 +474,12 @@ TEST(DescribeRunAfterCatch, TheYardLinesNeedTheStartFarEnoughBack) {
   struct Case {
     int from;
     Lines yardLines;
-  } cases[] = {{75, {"at the 40", "at the 50", "at the 40"}}, {74, {"at the 50", "at the 40"}},
-               {65, {"at the 50", "at the 40"}},           {64, {"at the 40"}},
-               {55, {"at the 40"}},                        {54, {}}};
+  } cases[] = {{75, {"at the 40", "at the 50", "at the 40"}},
+               {74, {"at the 50", "at the 40"}},
+               {65, {"at the 50", "at the 40"}},
+               {64, {"at the 40"}},
+               {55, {"at the 40"}},
+               {54, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     Pass f;
@@ -476,12 +491,10 @@ TEST(DescribeRunAfterCatch, TheYardLinesNeedTheStartFarEnoughBack) {
     g.YardsToGoal = c.from;
     g.PlayDefender = 0;  // no tackle line
     f.ScriptThenRandom();
-    f.Rolls({{1, 3},                     // not at the goal line
-             {2, 2}, {5, 5},             // not dangerous
-             {1, 5},                     // past the short gain
-             {2, 15},                    // no broken tackle
-             {1, 5}, {7, 10}, {1, 3},    // "room to run"
-             {7, 7}, {10, 10}, {3, 3}});  // not still on his feet
+    // not at the goal line, not dangerous, past the short gain, no broken tackle
+    f.Rolls({{1, 3}, {2, 2}, {5, 5}, {1, 5}, {2, 15}});
+    // "room to run", not still on his feet
+    f.Rolls({{1, 5}, {7, 10}, {1, 3}, {7, 7}, {10, 10}, {3, 3}});
     for (size_t n = 0; n < c.yardLines.size(); ++n) f.Roll(10, 10);
     DescribeRunAfterCatch(*f.session);
     Lines lines = f.Lines();
@@ -506,8 +519,10 @@ TEST(PassNarrationFacts, TheStatisticsCountTheCaromAndTheLadderAsTold) {
     more::MediumIncompletion(f, "slant");
     f.ScriptThenRandom();
     more::UnnamedMediumThrow(f, 3);
-    f.Rolls({{30, 30}, {2, 5}, {2, 5}, {2, 10}, {2, 10}, {2, 10}, {1, 10}, {2, 5}, {5, 10}, {2, 100},
-             {1, 1500}, {1, 5}, {5, 5}, {2, 4}, {1, 6}, {5, 5}, {2, 10}, {2, 100}, {2, 100}});
+    // no coverage line; no near catch, no hit; "incomplete"
+    f.Rolls({{30, 30}, {2, 5}, {2, 5}, {2, 10}, {2, 10}, {2, 10}, {1, 10}, {2, 5}, {5, 10}, {2, 100}});
+    // the carom: caught by slot 2's receiver for 9 yards
+    f.Rolls({{1, 1500}, {1, 5}, {5, 5}, {2, 4}, {1, 6}, {5, 5}, {2, 10}, {2, 100}, {2, 100}});
     DescribeThrow(*f.session);
     ASSERT_EQ(f.game().PlayCall, "CAROM");
     UpdatePlayStats(*f.session);
