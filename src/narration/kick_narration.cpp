@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "common/fixed_text.h"
 #include "common/rounding.h"
@@ -529,6 +530,11 @@ class FieldGoalTeller : KickTelling {
     return holder == nullptr || holder->HolderFlag == 0;
   }
   const std::string& S() const { return g_.SnapperName; }
+  // The current line says a phrase, and a new line follows with `next`.
+  void ThenLine(int32_t slot, std::string next) {
+    Replace(Phrase(slot));
+    Add(std::move(next));
+  }
 
   // Step 3: holder, wind, the situation, the snap and the kick in the air.
   void BeforeTheKick() {
@@ -616,25 +622,21 @@ class FieldGoalTeller : KickTelling {
         Replace(Phrase(113));
       } else if (r <= 70) {
         if (Distance() > Roll(10) + 45) {
-          Replace(Phrase(114));
-          Add(Phrase(117));
+          ThenLine(114, Phrase(117));
         } else {
           Replace(Phrase(113));
         }
       } else if (r <= 90) {
-        Replace(Phrase(115));
-        Add(Phrase(116));
+        ThenLine(115, Phrase(116));
       } else {
         Replace(Phrase(180));
       }
     } else {
       const int32_t r = Roll(10);
       if (r <= 7) {
-        Replace(Phrase(115));
-        Add(Phrase(116));
+        ThenLine(115, Phrase(116));
       } else if (r <= 9) {
-        Replace(Phrase(114));
-        Add(Phrase(117));
+        ThenLine(114, Phrase(117));
       } else {
         Replace(Phrase(180));
       }
@@ -649,29 +651,23 @@ class FieldGoalTeller : KickTelling {
     if (Distance() < Roll(15) + 30) {
       const int32_t r = Roll(100);
       if (r == 51) {
-        Replace(Phrase(99));
-        Add(Phrase(143) + "!");
+        ThenLine(99, Phrase(143) + "!");
       } else {
         if (r <= 40) {
-          Replace(Phrase(114));
-          Add("");
+          ThenLine(114, "");
         } else if (r <= 50) {
-          Replace(Phrase(115));
-          Add("");
+          ThenLine(115, "");
         }
         Replace(Phrase(143));
       }
     } else {
       const int32_t r = Roll(100);
       if (r <= 40) {
-        Replace(Phrase(114));
-        Add(Phrase(143));
+        ThenLine(114, Phrase(143));
       } else if (r <= 80) {
-        Replace(Phrase(115));
-        Add(Phrase(143));
+        ThenLine(115, Phrase(143));
       } else if (r <= 82) {
-        Replace(Phrase(99));
-        Add(Phrase(143) + "!");
+        ThenLine(99, Phrase(143) + "!");
       } else if (r == 83) {
         Replace(Phrase(143));
         if (OneIn(100)) {
