@@ -15,6 +15,7 @@
 #include "league/ui/base_year_window.h"
 #include "league/ui/league_openers.h"
 #include "league/ui/verify_team_data_window.h"
+#include "narration/ui/descrip.h"
 #include "netplay/ui/net_play_controller.h"
 #include "offseason/ui/fb_career_tools.h"
 #include "offseason/ui/fb_draft.h"
@@ -150,6 +151,14 @@ void MainWindow::AddLeagueAdministration(QMenu* organize) {
     LoadRules(session_);
     auto* window = findChild<RULESMENU*>("RULESMENU");
     if (window == nullptr) window = new RULESMENU(session_, this);
+    window->exec();
+  });
+  // The phrase library editor, made once and kept hidden between uses.
+  QAction* playByPlay = TopMenu("SETUPMENU", "&Setup")->addAction("Play-&By-Play");
+  playByPlay->setObjectName("PLAYBYPLAY");
+  connect(playByPlay, &QAction::triggered, this, [this] {
+    auto* window = findChild<DESCRIP*>("DESCRIP");
+    if (window == nullptr) window = new DESCRIP(session_, this);
     window->exec();
   });
   QAction* parks = TopMenu("SETUPMENU", "&Setup")->addAction("Stadiums");

@@ -21,6 +21,14 @@ void MarkPlayedInGame(TeamSlots& slots, int32_t side, int32_t player) {
   if (StatLine* line = GameStatLine(slots, side, player)) line->Games = 1;
 }
 
+void CreditBlockedKick(TeamSlots& slots, int32_t side, int32_t player) {
+  if ((side != 1 && side != 2) || player < 1 || player > kRosterPlayers) return;
+  const auto s = static_cast<size_t>(side);
+  const auto p = static_cast<size_t>(player);
+  SaturatingAdd(slots.SlotPassAnalysis[s][p].KicksBlocked, 1);
+  SaturatingAdd(slots.SlotGamePassAnalysis[s][p].KicksBlocked, 1);
+}
+
 void AddPoints(Game& game, int32_t side, int32_t points) {
   if (side != 1 && side != 2) return;
   auto& periods = game.QuarterScores[static_cast<size_t>(side)];

@@ -23,6 +23,10 @@ StatLine* GameStatLine(TeamSlots& slots, int32_t side, int32_t player);
 // The player appears in this game (Games 1 in his this-game line); nothing for nobody.
 void MarkPlayedInGame(TeamSlots& slots, int32_t side, int32_t player);
 
+// The defender who blocked a kick (a try, a punt or a field goal) gets it counted in his season
+// and this-game breakdown lines (KicksBlocked); nothing for nobody.
+void CreditBlockedKick(TeamSlots& slots, int32_t side, int32_t player);
+
 // Points for a side: its score and its points of the current period (periods 1..6; a later
 // overtime period has no column, its points still count in the score).
 void AddPoints(Game& game, int32_t side, int32_t points);

@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "engine/game_situation.h"
 #include "engine/injuries.h"
+#include "engine/kick_plays.h"
 #include "engine/kicking.h"
 #include "engine/participants.h"
 #include "engine/pass_result.h"
@@ -203,10 +204,7 @@ class TryPlay {
                        : r <= 6 ? "it's blocked by "
                                 : "blocked by ";
     SayHere(text + g_.KickBlockerName + "!");
-    if (g_.KickRusher >= 1 && g_.KickRusher <= kRosterPlayers) {
-      SaturatingAdd(slots_.SlotPassAnalysis[At(def)][Player(g_.KickRusher)].KicksBlocked, 1);
-      SaturatingAdd(slots_.SlotGamePassAnalysis[At(def)][Player(g_.KickRusher)].KicksBlocked, 1);
-    }
+    CreditBlockedKick(slots_, def, g_.KickRusher);
   }
 
   std::string& SummaryLine() {

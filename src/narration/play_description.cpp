@@ -479,9 +479,8 @@ class Builder : Telling {
 
   // ---- The play's own lines ----
 
-  // The narration of each kind of play; runs are told here, the other kinds arrive with their
-  // own routines. An incomplete or intercepted pass, a punt and a kickoff end on the whistle in
-  // the vertical view unless they scored.
+  // The narration of each kind of play. An incomplete or intercepted pass, a punt and a kickoff
+  // end on the whistle in the vertical view unless they scored.
   void Dispatch() {
     switch (g_.PlayKind) {
       case 1:
@@ -492,7 +491,14 @@ class Builder : Telling {
         if (Whistle() && (g_.PassResult == "X" || g_.PassResult == "I")) t_.Sound(8);
         break;
       case 3:
+        TellPunt(t_);
+        if (Whistle()) t_.Sound(8);
+        break;
+      case 4:
+        TellFieldGoal(t_);
+        break;
       case 5:
+        TellKickoffReturn(t_);
         if (Whistle()) t_.Sound(8);
         break;
       default:

@@ -43,6 +43,19 @@ void DescribeScramble(Session& session);
 void DescribeThrow(Session& session);
 void DescribeRunAfterCatch(Session& session);
 void DescribeInterceptionReturn(Session& session);
+// The punt from the formation to the return. Decides the blocked punt's rusher (KickRusher,
+// KickBlockerName, his KicksBlocked counts) and turns one fair catch in ten into a let-it-roll
+// (PuntReturnCall "LETROLL"); a quick kick names the quarterback as punter (PunterName).
+void DescribePunt(Session& session);
+// The field-goal try: attempt, holder, snap, the kick and its result. Sets GameClock (999 before
+// the fourth quarter, QuarterClock from it on), decides the blocked kick's rusher and whether a
+// long miss is run back (MissedKickReturned, MissedKickReturnYards, MissedFieldGoalCatchSpot,
+// Touchdown), which the field-goal resolver then counts.
+void DescribeFieldGoal(Session& session);
+// The run-back of a kickoff after the kick was told; nothing for an onside kick the kickers kept.
+void DescribeKickoffReturn(Session& session);
+// The sideline scare of a long punt return (the return itself stays as resolved).
+void DescribeSidelineReturn(Session& session);
 // The try after a touchdown; a two-point play ends with TryCall "2YES" or "2NO".
 void DescribeTry(Session& session);
 // Wind, rain, snow and one-sided-score remarks of a drive's first play.

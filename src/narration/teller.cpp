@@ -55,6 +55,10 @@ void Teller::SpotAt(int32_t line, int32_t yardsToGoal) {
   if (ValidLine(line)) g.LineBallSpot[static_cast<size_t>(line)] = static_cast<int16_t>(yardsToGoal);
 }
 
+void Teller::InAirAt(int32_t line) {
+  if (ValidLine(line)) g.LineBallInAir[static_cast<size_t>(line)] = 1;
+}
+
 const std::string& Teller::Phrase(int32_t slot) const {
   if (slot < 1 || slot > kPhraseSlots) return kNoText;
   return g.DrawnPhrases[static_cast<size_t>(slot)];

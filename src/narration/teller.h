@@ -41,6 +41,9 @@ class Teller {
   void SoundAt(int32_t line, int32_t code);
   void Spot(int32_t yardsToGoal) { SpotAt(Count(), yardsToGoal); }
   void SpotAt(int32_t line, int32_t yardsToGoal);
+  // Marks the current line as one where the ball is in the air.
+  void InAir() { InAirAt(Count()); }
+  void InAirAt(int32_t line);
   // The drawn phrase of a slot 1..200 as the narration writes it.
   const std::string& Phrase(int32_t slot) const;
 
@@ -100,5 +103,9 @@ void TellThrow(Teller& t);
 void TellRunAfterCatch(Teller& t);
 void TellInterceptionReturn(Teller& t);
 void TellColorCommentary(Teller& t);
+void TellPunt(Teller& t);
+void TellFieldGoal(Teller& t);
+void TellKickoffReturn(Teller& t);
+void TellSidelineReturn(Teller& t);
 
 }  // namespace huddle::narration

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/play_stats.h"
 #include "narration/narration_fixture.h"
 #include "narration/narration_lines.h"
 #include "narration/play_description.h"
@@ -314,6 +316,244 @@ TEST(DescribeInterceptionReturn, ReturnsAndTouchbacks) {
     EXPECT_EQ(f.game().InterceptionReturnYards, c.kept);
     EXPECT_EQ(f.dice->Remaining(), 0u);
   }
+}
+
+namespace more {
+
+// An incomplete medium pass whose receiver goes unnamed: the draws of the throw up to its line
+// (coverage level 2, no praise, "he throws", not difficult, unnamed) and the throw line's own draw.
+void UnnamedMediumThrow(NarrationFixture& f, int throwLineDraw) {
+  // coverage level 2
+  f.Rolls({{2, 20}, {6, 10}, {2, 5}});
+  // no praise
+  f.Rolls({{2, 7}, {1, 20}});
+  // "he throws"
+  f.Rolls({{1, 10}, {1, 10}});
+  // not difficult
+  f.Rolls({{2, 4}, {1, 20}, {1, 100}, {2, 30}, {1, 10}, {1, 10}});
+  // unnamed, then the throw line's own draw
+  f.Rolls({{1, 3}, {2, 2}, {30, 30}, {throwLineDraw, 10}});
+}
+
+void MediumIncompletion(Pass& f, const char* word) {
+  f.game().PlayCall = "MEDIUM";
+  f.game().PassResult = "X";
+  f.game().YardsGained = 0;
+  f.game().RouteWord = word;
+}
+
+}  // namespace more
+
+// The throw line and the text of an unnamed receiver's pass split from 26 characters together,
+// from 31 on the throw line's draw of 1-2.
+TEST(DescribeThrow, TheUnnamedReceiversPassSplitsAt26Or31) {
+  struct Case {
+    int draw;
+    const char* word;  // "he throws" and "medium " + word: 16 characters + the word
+    Lines lines;
+  } cases[] = {
+      {1, "abcdefghijklmn", {"he throws a medium abcdefghijklmn"}},
+      {1, "abcdefghijklmno", {"he throws", "medium abcdefghijklmno"}},
+      {3, "abcdefghi", {"he throws a medium abcdefghi"}},
+      {3, "abcdefghij", {"he throws", "medium abcdefghij"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    Pass f;
+    more::MediumIncompletion(f, c.word);
+    f.ScriptThenRandom();
+    more::UnnamedMediumThrow(f, c.draw);
+    DescribeThrow(*f.session);
+    const Lines lines = f.Lines();
+    ASSERT_GE(lines.size(), c.lines.size());
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(c.lines.size())), c.lines);
+  }
+}
+
+// After an underthrown pass every near catch of an incompletion is told as an errant throw;
+// before it, the 1-in-2 draw chooses between the errant and the high throw.
+TEST(DescribeThrow, AnUnderthrownPassSteersLaterNearCatches) {
+  struct Case {
+    int said;
+    Lines lines;
+  } cases[] = {{0, {"high throw", "R4 jumps", "but he can't come up with it"}},
+               {1, {"low throw", "R4 dives", "but he can't come up with it"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    Pass f;
+    more::MediumIncompletion(f, "slant");
+    f.session->UnderthrownSaid = c.said;
+    f.ScriptThenRandom();
+    more::UnnamedMediumThrow(f, 3);
+    // no coverage line
+    f.Rolls({{30, 30}, {2, 5}});
+    // a near catch, not told as an errant throw by the draw
+    f.Rolls({{1, 5}, {2, 10}, {2, 10}, {2, 10}, {2, 2}});
+    // its two lines, then "can't come up with it"
+    f.Rolls({{2, 10}, {3, 10}, {2, 10}});
+    DescribeThrow(*f.session);
+    const Lines lines = f.Lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 4), c.lines);
+  }
+}
+
+TEST(DescribeThrow, AnUnderthrownLongPassIsRemembered) {
+  Pass f;
+  Game& g = f.game();
+  g.PlayCall = "LONG";
+  g.PassResult = "X";
+  g.YardsGained = 0;
+  f.ScriptThenRandom();
+  // the throw as in the medium pass (the same draws mean the same for a long one)
+  more::UnnamedMediumThrow(f, 3);
+  // no coverage line, no ".."
+  f.Rolls({{30, 30}, {2, 5}, {2, 2}});
+  // a near catch told as an errant throw
+  f.Rolls({{1, 5}, {2, 10}, {2, 10}, {2, 10}, {1, 2}});
+  // low, long, underthrown; he dives
+  f.Rolls({{2, 10}, {1, 5}, {1, 2}, {3, 10}});
+  DescribeThrow(*f.session);
+  const Lines lines = f.Lines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 4),
+            (Lines{"it's underthrown", "R4 comes back for it", "he dives"}));
+  EXPECT_EQ(f.session->UnderthrownSaid, 1);
+}
+
+// The rare carom off the receiver's hands: the first result's lines stay, then the ball goes to
+// whoever the carom finds; a completion never gains more than the yards to the goal.
+TEST(DescribeThrow, TheCarom) {
+  struct Case {
+    const char* what;
+    int depth, toGoal, result, slotDraw;
+    Lines after;
+    const char* passResult;
+    int carrier, gained;
+    const char* touchdown;
+  } cases[] = {
+      {"caught by a receiver", 8, 60, 1, 2, {"R2 has a chance for it!", "he's got it!!"}, "C", 2, 9, "N"},
+      {"still incomplete", 8, 60, 2, 2, {"R2 has a chance for it!", "incomplete"}, "X", 2, 0, "N"},
+      {"short pass to a lineman", 0, 60, 1, 3, {"R8 has a chance for it!", "he's got it!!"}, "C", 8, 1, "N"},
+      {"no further than the goal", 8, 5, 1, 2, {"R2 has a chance for it!", "he's got it!!"}, "C", 2, 5, "Y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pass f;
+    more::MediumIncompletion(f, "slant");
+    Game& g = f.game();
+    g.PassDepth = c.depth;
+    g.YardsToGoal = c.toGoal;
+    more::UnnamedMediumThrow(f, 3);
+    // no coverage line
+    f.Rolls({{30, 30}, {2, 5}});
+    // no near catch, no hit
+    f.Rolls({{2, 5}, {2, 10}, {2, 10}, {2, 10}, {1, 10}});
+    // "incomplete"
+    f.Rolls({{2, 5}, {5, 10}, {2, 100}});
+    // the carom: its result and who it finds
+    f.Rolls({{1, 1500}, {c.result, 5}, {c.depth == 0 ? 1 : 5, 5}, {c.slotDraw, c.depth == 0 ? 6 : 4}});
+    if (c.result == 1) f.Rolls({{1, 6}, {5, 5}});
+    if (c.result == 1 && c.carrier <= 6) f.Rolls({{2, 10}, {2, 100}, {2, 100}});
+    DescribeThrow(*f.session);
+    Lines expected{"he throws a medium slant", "incomplete", "off the hands of R4"};
+    expected.insert(expected.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(f.Lines(), expected);
+    EXPECT_EQ(g.PlayCall, "CAROM");
+    EXPECT_EQ(g.PassResult, c.passResult);
+    EXPECT_EQ(g.BallCarrier, c.carrier);
+    EXPECT_EQ(g.YardsGained, c.gained);
+    EXPECT_EQ(g.Touchdown, c.touchdown);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+  }
+}
+
+// The yard-line remarks of a medium pass run 35 yards: the own 40 from 75 or more yards out,
+// midfield from 65, the opponent's 40 from 55, each only when the play ends beyond it.
+TEST(DescribeRunAfterCatch, TheYardLinesNeedTheStartFarEnoughBack) {
+  struct Case {
+    int from;
+    Lines yardLines;
+  } cases[] = {{75, {"at the 40", "at the 50", "at the 40"}},
+               {74, {"at the 50", "at the 40"}},
+               {65, {"at the 50", "at the 40"}},
+               {64, {"at the 40"}},
+               {55, {"at the 40"}},
+               {54, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    Pass f;
+    Game& g = f.game();
+    g.PlayCall = "MEDIUM";
+    g.PassRoute = "POST";
+    g.PassDepth = 10;
+    g.YardsGained = 35;
+    g.YardsToGoal = c.from;
+    g.PlayDefender = 0;  // no tackle line
+    f.ScriptThenRandom();
+    // not at the goal line, not dangerous, past the short gain, no broken tackle
+    f.Rolls({{1, 3}, {2, 2}, {5, 5}, {1, 5}, {2, 15}});
+    // "room to run", not still on his feet
+    f.Rolls({{1, 5}, {7, 10}, {1, 3}, {7, 7}, {10, 10}, {3, 3}});
+    for (size_t n = 0; n < c.yardLines.size(); ++n) f.Roll(10, 10);
+    DescribeRunAfterCatch(*f.session);
+    Lines lines = f.Lines();
+    ASSERT_GE(lines.size(), 1 + c.yardLines.size());
+    EXPECT_EQ(lines[0], "room to run");
+    int said = 0;
+    for (const std::string& line : lines) said += line == "at the 40" || line == "at the 50" ? 1 : 0;
+    EXPECT_EQ(said, static_cast<int>(c.yardLines.size()));
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 1 + static_cast<std::ptrdiff_t>(c.yardLines.size())),
+              c.yardLines);
+  }
+}
+
+// What the narration decides is what the statistics count: the carom's catcher gets the
+// reception, the ladder's second receiver the yards after the catch.
+TEST(PassNarrationFacts, TheStatisticsCountTheCaromAndTheLadderAsTold) {
+  const auto line = [](NarrationFixture& f, int player) -> const StatLine& {
+    return f.slots().SlotStats[kGameStats][1][static_cast<size_t>(player)];
+  };
+  {
+    Pass f;
+    more::MediumIncompletion(f, "slant");
+    f.ScriptThenRandom();
+    more::UnnamedMediumThrow(f, 3);
+    // no coverage line; no near catch, no hit; "incomplete"
+    f.Rolls({{30, 30}, {2, 5}, {2, 5}, {2, 10}, {2, 10}, {2, 10}, {1, 10}, {2, 5}, {5, 10}, {2, 100}});
+    // the carom: caught by slot 2's receiver for 9 yards
+    f.Rolls({{1, 1500}, {1, 5}, {5, 5}, {2, 4}, {1, 6}, {5, 5}, {2, 10}, {2, 100}, {2, 100}});
+    DescribeThrow(*f.session);
+    ASSERT_EQ(f.game().PlayCall, "CAROM");
+    UpdatePlayStats(*f.session);
+    EXPECT_EQ(line(f, 2).Receptions, 1);
+    EXPECT_EQ(line(f, 2).ReceivingYards, 9);
+    EXPECT_EQ(line(f, 4).Receptions, 0) << "the ball went off his hands";
+    EXPECT_EQ(line(f, 6).Completions, 1);
+  }
+  int counted = 0;
+  for (uint64_t seed = 1; seed <= 5; ++seed) {
+    SCOPED_TRACE(seed);
+    Pass f;
+    f.session->dice = std::make_unique<RandomDice>(seed);
+    Game& g = f.game();
+    g.PlayCall = "MEDIUM";
+    g.PassRoute = "LADDER";
+    g.PassResult = "C";
+    g.PassDepth = 6;
+    g.YardsGained = 15;
+    DescribePass(*f.session);
+    if (g.PlayCall == "CAROM" || g.PassResult != "C") continue;
+    const int lateral = g.LadderReceiver;
+    ASSERT_GE(lateral, 1);
+    ASSERT_LE(lateral, 5);
+    ASSERT_NE(lateral, 4);
+    UpdatePlayStats(*f.session);
+    EXPECT_EQ(line(f, lateral).ReceivingYards, g.YardsGained - g.PassDepth);
+    EXPECT_EQ(line(f, 4).ReceivingYards, g.PassDepth);
+    ++counted;
+  }
+  EXPECT_GT(counted, 0);
 }
 
 }  // namespace

@@ -145,12 +145,12 @@ TEST(BuildPlayDescription, KicksHaveNoLeadIn) {
     f.game().PlayPhase = c.phase;
     f.game().PlayKind = c.kind;
     f.game().SticksPhrase = "old";
+    f.ScriptThenRandom();  // the kick's own lines are drawn
     f.NameDraws();
     f.FirstVariants();
     BuildPlayDescription(*f.session);
-    EXPECT_TRUE(f.Lines().empty());
+    for (const std::string& line : f.Lines()) EXPECT_EQ(line.find("1st and"), std::string::npos) << line;
     EXPECT_EQ(f.game().SticksPhrase, "old") << "kept from the previous play";
-    EXPECT_EQ(f.dice->Remaining(), 0u);
   }
 }
 
