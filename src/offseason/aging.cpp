@@ -58,6 +58,11 @@ double AgingYear::Wobble(double x, int n) {
   x += R(n);
   return x - R(n);
 }
+double AgingYear::Jitter(double x, double spread, int again) {
+  x = x + spread * U() - spread * U();
+  if (OneIn(again)) x = x - spread * U() + spread * U();
+  return x;
+}
 double AgingYear::Scaled(double x) const {
   return x * games / oldGames;
 }
@@ -144,9 +149,7 @@ CareerTrend DrawTrend(AgingYear& y, int age) {
 void AgeRushing(AgingYear& y, StatLine& s) {
   const double oldAttempts = s.RushAttempts;
   if (oldAttempts < 1) return;
-  double avg = s.RushYards / oldAttempts;
-  avg = avg + y.U() - y.U();
-  if (y.OneIn(10)) avg = avg - y.U() + y.U();
+  double avg = y.Jitter(s.RushYards / oldAttempts, 1, 10);
   if (oldAttempts < y.R(3)) avg = 10 * y.U();
   avg = y.RateTrend(avg, 0.5);
 
@@ -174,9 +177,7 @@ void AgeRushing(AgingYear& y, StatLine& s) {
 void AgeReceiving(AgingYear& y, StatLine& s) {
   const double oldCatches = s.Receptions;
   if (oldCatches == 0) return;
-  double avg = s.ReceivingYards / oldCatches;
-  avg = avg + 1.5 * y.U() - 1.5 * y.U();
-  if (y.OneIn(10)) avg = avg - 1.5 * y.U() + 1.5 * y.U();
+  double avg = y.Jitter(s.ReceivingYards / oldCatches, 1.5, 10);
   if (oldCatches < y.R(3)) avg = 5 + 10 * y.U();
   avg = y.RateTrend(avg, 2);
 
@@ -212,9 +213,7 @@ void AgePassing(AgingYear& y, StatLine& s) {
   double p = Ratio(oldCompletions, oldAttempts);
   if (oldCompletions < 1) return;
 
-  double q = s.PassYards / oldCompletions;
-  q = q + 2 * y.U() - 2 * y.U();
-  if (y.OneIn(10)) q = q - 2 * y.U() + 2 * y.U();
+  double q = y.Jitter(s.PassYards / oldCompletions, 2, 10);
   q = y.RateTrend(q, 2);
   if (q < 9) q = 10 + 2 * y.U();
 
@@ -300,9 +299,7 @@ template <class Count, class Yards, class TD>
 void Returns(AgingYear& y, const ReturnRule& rule, Count& count, Yards& yards, int16_t& returnLong,
              TD& touchdowns) {
   const double old = count;
-  double k = yards / old;
-  k = k + rule.jitter * y.U() - rule.jitter * y.U();
-  if (y.OneIn(5)) k = k - rule.jitter * y.U() + rule.jitter * y.U();
+  double k = y.Jitter(yards / old, rule.jitter, 5);
   if (old < y.R(3)) k = 10 * y.U();
   k = y.RateTrend(k, rule.trendStep);
 

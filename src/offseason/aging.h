@@ -45,6 +45,8 @@ struct AgingYear {
   bool OneIn(int n);
   // Adds R(n), then subtracts another R(n).
   double Wobble(double x, int n);
+  // x + spread x U - spread x U, and one time in `again` once more the other way round.
+  double Jitter(double x, double spread, int again);
   // x x G / G0.
   double Scaled(double x) const;
   // TrendAdjusted under this year's trend.
