@@ -241,9 +241,9 @@ CareerRun BeginCareerTools(Session& session, const CareerChoices& choices, int u
     // The steps see the staging copy as the league; the scope puts the live folder back.
     ActiveLeagueScope scope(session);
     session.setup.LeagueFolder = staging.StagedLeague();
-    auto step = [&](bool chosenStep, const char* what, const std::function<void()>& run) {
+    auto step = [&](bool chosenStep, const char* what, const std::function<void()>& action) {
       if (!chosenStep) return;
-      run();
+      action();
       if (progress != nullptr) progress->Done(what);
     };
     step(choices.Encyclopedia, "Adding the season to the encyclopedia",

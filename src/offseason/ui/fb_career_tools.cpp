@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "common/session.h"
@@ -182,9 +183,14 @@ void FBCAREERTOOLS::BeginCommand_Click() {
     CareerProgressDialog progress(this);
     run = BeginCareerTools(session_, choices, status_.UnplayedGames, names_, session_.setup.ProgramFolder,
                            &progress);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    // Before the commit the league is as it was; a commit cut short is finished by the journal at
+    // the next opening or start.
     QApplication::restoreOverrideCursor();
-    throw;
+    session_.messages->Show(std::string("The career tools stopped: ") + e.what(), "Huddle Career Tools",
+                            MessageIcon::Critical);
+    displaySTATUS();
+    return;
   }
   QApplication::restoreOverrideCursor();
   if (!run.Ran) return;
