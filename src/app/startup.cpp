@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <exception>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "app/demo_league.h"
@@ -16,6 +17,7 @@
 #include "league/phrase_file.h"
 #include "league/program_settings.h"
 #include "league/team_load.h"
+#include "offseason/career_staging.h"
 
 namespace huddle {
 
@@ -39,6 +41,18 @@ void RunIgnoringErrors(Step step) {
   }
 }
 
+// A roll-over that a crash interrupted is settled before the league is read; should that fail,
+// the journal stays for the next start.
+void FinishCareerToolsRun(Session& session) {
+  std::string message;
+  try {
+    message = CareerRecoveryMessage(FinishInterruptedCareerRun(session.setup.ProgramFolder));
+  } catch (const std::exception& e) {
+    message = std::string("The last career tools run could not be finished: ") + e.what();
+  }
+  if (!message.empty()) session.messages->Show(message, "Huddle Career Tools", MessageIcon::Information);
+}
+
 }  // namespace
 
 void StartProgram(Session& session, const std::filesystem::path& programFolder) {
@@ -51,6 +65,7 @@ void StartProgram(Session& session, const std::filesystem::path& programFolder) 
   }
   LoadSetup(session.setup, session.tables, programFolder, screen);
   if (firstStart) MakeDemoLeagueActive(session);
+  FinishCareerToolsRun(session);
 
   // Each loader repairs what it can; one that fails leaves its defaults and the start goes on,
   // so that a damaged league folder never keeps the program from opening.

@@ -33,16 +33,6 @@ fs::path FolderOf(const fs::path& target) {
   return target.has_parent_path() ? target.parent_path() : ".";
 }
 
-// The folder's own entry on disk: without this a rename can be lost in a power failure even though
-// the file's contents were flushed.
-void FlushFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  FileHandle handle(fd);
-  // Some file systems cannot flush a folder; the rename has happened all the same.
-  (void)::fsync(fd);
-}
-
 void WriteAndFlush(const FileHandle& file, const fs::path& temp, std::span<const uint8_t> bytes) {
   WriteAt(file, temp, 0, bytes);
   int rc;
@@ -53,6 +43,14 @@ void WriteAndFlush(const FileHandle& file, const fs::path& temp, std::span<const
 }
 
 }  // namespace
+
+void FlushFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  FileHandle handle(fd);
+  // Some file systems cannot flush a folder; the rename has happened all the same.
+  (void)::fsync(fd);
+}
 
 fs::path TemporaryPathOf(const fs::path& target, uint32_t number) {
   fs::path temp = target;

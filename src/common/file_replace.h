@@ -24,6 +24,10 @@ void ReplaceFile(const std::filesystem::path& target, std::string_view text);
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& target, uint32_t number);
 // Whether `candidate` is named as a temporary of a save of `target`.
 bool IsTemporaryOf(const std::filesystem::path& target, const std::filesystem::path& candidate);
+// Flushes a folder's own entries (the names a rename changed) to disk; a file system that cannot
+// flush a folder is left as it is.
+void FlushFolder(const std::filesystem::path& folder);
+
 // Removes the temporaries that killed saves of `target` left in its folder.
 void RemoveStaleTemporaries(const std::filesystem::path& target);
 

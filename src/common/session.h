@@ -62,6 +62,9 @@ struct Session {
   // "Y" while the automatic-play timer is to start the next scheduled game; the week reports stop
   // the chain.
   std::string AutoplayContinue = "N";
+  // "Y" makes the main window rebuild its news panels at its next activation; windows that change
+  // league data set it.
+  std::string NewsNeedsRebuild = "Y";
   // The narration of every resolved play: the play told in lines. The stand-in (no lines) stays
   // for callers that want the play's facts without its telling.
   StandInNarrator standInNarrator;

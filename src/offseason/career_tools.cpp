@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "common/fixed_text.h"
@@ -14,6 +15,7 @@
 #include "league/schedule.h"
 #include "league/team_load.h"
 #include "offseason/agents.h"
+#include "offseason/aging.h"
 #include "season/league_tools.h"
 #include "season/report_output.h"
 #include "stats/encyclopedia.h"
@@ -217,7 +219,7 @@ void FreeAgents(Session& session, std::vector<std::string>& changes, int share) 
 }
 
 CareerRun BeginCareerTools(Session& session, const CareerChoices& choices, int unplayedGames,
-                           const NameTables& names, const fs::path& archiveFolder) {
+                           const NameTables& names, const fs::path& archiveFolder, CareerProgress* progress) {
   CareerRun run;
   Messages& messages = *session.messages;
   const std::string execute = "Execute Career Tools?";
@@ -228,12 +230,33 @@ CareerRun BeginCareerTools(Session& session, const CareerChoices& choices, int u
     if (!messages.AskYesNo(goOn, goOn, false, MessageIcon::Critical)) return run;
   }
   run.Ran = true;
-  if (choices.Encyclopedia) CareerEnc(session, archiveFolder);
-  if (choices.Reset) ResetStats(session);
-  if (choices.Retire) RetirePlayers(session, run.Changes);
-  if (choices.FreeAgentShare > 0) FreeAgents(session, run.Changes, choices.FreeAgentShare);
-  if (choices.RookieBatches > 0)
-    RandomRookies(session.setup, session.league, names, *session.dice, choices.RookieBatches);
+
+  const fs::path live = session.setup.LeagueFolder;
+  const int chosen = choices.Encyclopedia + choices.Reset + choices.Age + choices.Retire +
+                     (choices.FreeAgentShare > 0) + (choices.RookieBatches > 0);
+  if (progress != nullptr)
+    progress->Start(CareerCopyStages(live, choices.Encyclopedia) + chosen + kCareerCommitStages);
+  CareerStaging staging(session.setup.ProgramFolder, live, archiveFolder, choices.Encyclopedia, progress);
+  {
+    // The steps see the staging copy as the league; the scope puts the live folder back.
+    ActiveLeagueScope scope(session);
+    session.setup.LeagueFolder = staging.StagedLeague();
+    auto step = [&](bool chosenStep, const char* what, const std::function<void()>& action) {
+      if (!chosenStep) return;
+      action();
+      if (progress != nullptr) progress->Done(what);
+    };
+    step(choices.Encyclopedia, "Adding the season to the encyclopedia",
+         [&] { CareerEnc(session, staging.StagedArchiveFolder()); });
+    step(choices.Reset, "Resetting the statistics", [&] { ResetStats(session); });
+    step(choices.Age, "Aging the players", [&] { AgePlayers(session); });
+    step(choices.Retire, "Retirements", [&] { RetirePlayers(session, run.Changes); });
+    step(choices.FreeAgentShare > 0, "Releasing players",
+         [&] { FreeAgents(session, run.Changes, choices.FreeAgentShare); });
+    step(choices.RookieBatches > 0, "Making rookies",
+         [&] { RandomRookies(session.setup, session.league, names, *session.dice, choices.RookieBatches); });
+    staging.Commit();
+  }
   PublishReport(session.setup, session.reports, Report{"CAREER", CareerChangesReport(run.Changes)});
   return run;
 }

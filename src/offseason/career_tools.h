@@ -13,6 +13,7 @@
 #include "common/session.h"
 #include "league/player_records.h"
 #include "league/team_record.h"
+#include "offseason/career_staging.h"
 #include "offseason/rookies.h"
 
 namespace huddle {
@@ -69,6 +70,7 @@ void FreeAgents(Session& session, std::vector<std::string>& changes, int share);
 struct CareerChoices {
   bool Encyclopedia = false;  // archive the league season
   bool Reset = false;         // reset the league statistics
+  bool Age = false;           // age every player a year
   bool Retire = false;        // random retirements
   int FreeAgentShare = 0;     // 0 none, k = 1..20: release 5 x k per cent
   int RookieBatches = 0;      // 0 none, k = 1..10: 50 x k rookies
@@ -80,10 +82,13 @@ struct CareerRun {
 };
 
 // The roll-over: asks "Execute Career Tools?" and, with unplayed games, whether to go on; runs the
-// chosen steps in their fixed order (archive, reset, retirements, release, rookies), each whatever
-// the earlier ones found, and publishes the "CAREER" report. `archiveFolder` holds the
-// encyclopedia archive.
+// chosen steps in their fixed order (archive, reset, aging, retirements, release, rookies), each
+// whatever the earlier ones found, and publishes the "CAREER" report. `archiveFolder` holds the
+// encyclopedia archive. The steps work on a staging copy of the league folder (and of the archive
+// when it is written), swapped in at the end (career_staging.h); an error on the way leaves the
+// league and the archive as they were. `progress` hears of every file copied, step run and move.
 CareerRun BeginCareerTools(Session& session, const CareerChoices& choices, int unplayedGames,
-                           const NameTables& names, const std::filesystem::path& archiveFolder);
+                           const NameTables& names, const std::filesystem::path& archiveFolder,
+                           CareerProgress* progress = nullptr);
 
 }  // namespace huddle

@@ -204,6 +204,7 @@ void RelocateTeam(Session& session, int source, int target) {
   SaveSchedule(folder, league.CityNames, league);
   LoadSchedule(folder, league.CityNames, league);
   session.game.GameTeams[kWorkSlot] = target;
+  session.NewsNeedsRebuild = "Y";
 }
 
 bool EraseTeam(Session& session, int location) {
@@ -226,6 +227,7 @@ bool EraseTeam(Session& session, int location) {
     std::error_code ignored;
     std::filesystem::remove(*roster, ignored);
   }
+  session.NewsNeedsRebuild = "Y";
   return true;
 }
 
@@ -291,6 +293,7 @@ void SaveDisplayedTeam(Session& session, int slot, int location, const TeamInfor
   const auto s = static_cast<size_t>(slot);
   TeamSlots& slots = session.slots;
   TeamRecord& team = slots.SlotTeams[s];
+  session.NewsNeedsRebuild = "Y";
   team.ContactMarker = 1;
   team.PenaltySetting = static_cast<uint8_t>(info.Kind == "D" ? 3 : std::clamp(info.Penalty, 1, 5));
   team.ScheduleSetting = static_cast<uint8_t>(std::clamp(info.Strength, 1, 10));

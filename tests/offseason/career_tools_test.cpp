@@ -25,6 +25,8 @@
 #include "offseason/agents.h"
 #include "season/report_output.h"
 #include "stats/encyclopedia.h"
+#include "support/fixed_dice.h"
+#include "support/folder_entries.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -32,16 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every draw the same: RollDice(n) = Int(u x n + 1).
-class FixedDice final : public Dice {
- public:
-  explicit FixedDice(double u) : u_(u) {}
-  double Uniform() override { return u_; }
-  void Reseed(uint64_t) override {}
-
- private:
-  double u_;
-};
+using test::FixedDice;
 
 // Walks every outcome of a rule's draws: each draw takes one of `grid` equally likely values, so
 // RollDice(n) is exact for every n dividing `grid`. The chance is counted in units of
@@ -370,7 +363,7 @@ TEST_F(CareerSteps, ReleasingEveryoneEmptiesTheRostersIntoANewPool) {
   EXPECT_FALSE(s.league.AgentsLoaded);
 }
 
-TEST_F(CareerSteps, FullRollOverRebuildsThePoolFromReleasesAndRookies) {
+TEST_F(CareerSteps, FullRollOverAgesAndRebuildsThePoolFromReleasesAndRookies) {
   const fs::path archive = dir / "archive";
   fs::create_directories(archive);
   s.dice = std::make_unique<RandomDice>(71);
@@ -378,6 +371,7 @@ TEST_F(CareerSteps, FullRollOverRebuildsThePoolFromReleasesAndRookies) {
   CareerChoices all;
   all.Encyclopedia = true;
   all.Reset = true;
+  all.Age = true;
   all.Retire = true;
   all.FreeAgentShare = 2;
   all.RookieBatches = 2;
@@ -397,8 +391,9 @@ TEST_F(CareerSteps, FullRollOverRebuildsThePoolFromReleasesAndRookies) {
   EXPECT_EQ(after.FreeAgents, released + 100);
   for (int team : teams) {
     LoadTeam(s, TeamTransfer{team, 1});
-    EXPECT_EQ(s.slots.SlotTeams[1].SeasonYear, demo::kDemoSeason);
+    EXPECT_EQ(s.slots.SlotTeams[1].SeasonYear, demo::kDemoSeason + 1);
   }
+  EXPECT_EQ(test::EntryNames(dir.Path()), (std::set<std::string>{"archive", "league", "program"}));
   const auto report = LoadReportLines(ReportFilePath(s.setup));
   ASSERT_GE(report.size(), 3u);
   EXPECT_EQ(report[0], "Career Changes:");

@@ -22,6 +22,7 @@
 #include "league/team_load.h"
 #include "league/vocabulary.h"
 #include "offseason/agents.h"
+#include "support/fixed_dice.h"
 #include "support/temp_dir.h"
 #include "support/folder_contents.h"
 
@@ -30,16 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every draw the same: RollDice(n) = Int(u x n + 1).
-class FixedDice final : public Dice {
- public:
-  explicit FixedDice(double u) : u_(u) {}
-  double Uniform() override { return u_; }
-  void Reseed(uint64_t) override {}
-
- private:
-  double u_;
-};
+using test::FixedDice;
 
 // ---- Position resolution ----------------------------------------------------------------
 

@@ -139,7 +139,9 @@ TEST_F(TeamOperations, AMovedTeamTakesItsGamesAndCanStillReceiveTrades) {
   ASSERT_TRUE(PrepareMoveTeam(s, source));
   EXPECT_EQ(s.game.ScreenMode, kMoveTeamMode);
   const int target = FreeLocation();
+  s.NewsNeedsRebuild = "N";
   RelocateTeam(s, source, target);
+  EXPECT_EQ(s.NewsNeedsRebuild, "Y");
   EXPECT_EQ(City(target), name);
   EXPECT_TRUE(LocationIsFree(s.league, source));
 
@@ -171,12 +173,15 @@ TEST_F(TeamOperations, EraseAsksTwiceAndOnlyYesTwiceErases) {
   for (const std::vector<bool>& answers : std::vector<std::vector<bool>>{{false}, {true, false}}) {
     const auto before = test::FolderContents(League());
     Messages().answers = {answers.begin(), answers.end()};
+    s.NewsNeedsRebuild = "N";
     EXPECT_FALSE(EraseTeam(s, location));
     EXPECT_TRUE(test::FolderContents(League()) == before);
+    EXPECT_EQ(s.NewsNeedsRebuild, "N");
   }
   Messages().answers = {true, true};
   ASSERT_TRUE(std::filesystem::exists(RosterOf(location)));
   EXPECT_TRUE(EraseTeam(s, location));
+  EXPECT_EQ(s.NewsNeedsRebuild, "Y");
   EXPECT_EQ(Messages().shown[Messages().shown.size() - 2].text, "Erase " + name + "!");
   EXPECT_EQ(Messages().shown.back().text, "Are you sure...erase " + name + "?");
   EXPECT_FALSE(std::filesystem::exists(RosterOf(location)));
@@ -234,7 +239,9 @@ TEST_F(TeamInformationEditor, SaveStoresTheBoxesAndAsksAboutTheYear) {
   for (const char* year : {"", "1918", "2031"}) {
     info.Year = year[0] != '\0' ? year : std::to_string(oldYear);
     const size_t asked = Messages().shown.size();
+    s.NewsNeedsRebuild = "N";
     SaveDisplayedTeam(s, 1, location, info, false);
+    EXPECT_EQ(s.NewsNeedsRebuild, "Y");
     EXPECT_EQ(Messages().shown.size(), asked) << year;
     EXPECT_EQ(Team().SeasonYear, oldYear);
   }

@@ -7,9 +7,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
 #include <string>
 
 #include "common/session.h"
@@ -36,6 +39,38 @@ QLabel* StatusLabel(const char* name) {
   return label;
 }
 
+// One progress bar over the whole roll-over: the copy, the steps and the commit. It shows only
+// once the questions are answered and the first stage starts, and has no Cancel: a run stops only
+// by its own end (or a crash, which the journal settles).
+class CareerProgressDialog final : public CareerProgress {
+ public:
+  explicit CareerProgressDialog(QWidget* parent) : dialog_("Career Tools", QString(), 0, 1, parent) {
+    dialog_.setObjectName("CareerProgress");
+    dialog_.setWindowTitle("Huddle Career Tools");
+    dialog_.setCancelButton(nullptr);
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(0);
+    dialog_.setAutoClose(false);
+    dialog_.setMinimumWidth(dialog_.fontMetrics().horizontalAdvance(QString(50, 'x')));
+    dialog_.reset();
+  }
+  void Start(int stages) override {
+    dialog_.setRange(0, stages);
+    dialog_.setLabelText("Copying the league");
+    dialog_.setValue(0);
+    dialog_.show();
+    QCoreApplication::processEvents();
+  }
+  void Done(const std::string& stage) override {
+    dialog_.setLabelText(QString::fromStdString(stage));
+    dialog_.setValue(std::min(dialog_.value() + 1, dialog_.maximum()));
+    QCoreApplication::processEvents();
+  }
+
+ private:
+  QProgressDialog dialog_;
+};
+
 }  // namespace
 
 FBCAREERTOOLS::FBCAREERTOOLS(Session& session, std::function<void()> openDraft, QWidget* parent)
@@ -47,8 +82,6 @@ FBCAREERTOOLS::FBCAREERTOOLS(Session& session, std::function<void()> openDraft, 
   encCheck_ = Check("EncCheck", "Add Stats To Encyclopedia");
   resetCheck_ = Check("ResetCheck", "Reset Stats To Zero");
   ageCheck_ = Check("AgeCheck", "Age All Players One Year");
-  // Aging is not part of this roll-over yet.
-  ageCheck_->setEnabled(false);
   retirementCheck_ = Check("RetirementCheck", "Random Retirements");
   draftCheck_ = Check("DraftCheck", "Proceed To Draft After Career Tools");
 
@@ -117,6 +150,10 @@ void FBCAREERTOOLS::showEvent(QShowEvent* event) {
 }
 
 void FBCAREERTOOLS::Activate() {
+  // A run that a crash interrupted is settled before the status is read.
+  const std::string recovered =
+      CareerRecoveryMessage(FinishInterruptedCareerRun(session_.setup.ProgramFolder));
+  if (!recovered.empty()) session_.messages->Show(recovered, "Huddle Career Tools", MessageIcon::Information);
   for (QCheckBox* box : {ageCheck_, retirementCheck_, encCheck_, resetCheck_}) box->setChecked(false);
   rookieList_->setCurrentIndex(0);
   freeAgentList_->setCurrentIndex(0);
@@ -135,6 +172,7 @@ void FBCAREERTOOLS::BeginCommand_Click() {
   CareerChoices choices;
   choices.Encyclopedia = encCheck_->isChecked();
   choices.Reset = resetCheck_->isChecked();
+  choices.Age = ageCheck_->isChecked();
   choices.Retire = retirementCheck_->isChecked();
   choices.FreeAgentShare = freeAgentList_->currentIndex();
   choices.RookieBatches = rookieList_->currentIndex();
@@ -142,10 +180,17 @@ void FBCAREERTOOLS::BeginCommand_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   CareerRun run;
   try {
-    run = BeginCareerTools(session_, choices, status_.UnplayedGames, names_, session_.setup.ProgramFolder);
-  } catch (...) {
+    CareerProgressDialog progress(this);
+    run = BeginCareerTools(session_, choices, status_.UnplayedGames, names_, session_.setup.ProgramFolder,
+                           &progress);
+  } catch (const std::exception& e) {
+    // Before the commit the league is as it was; a commit cut short is finished by the journal at
+    // the next opening or start.
     QApplication::restoreOverrideCursor();
-    throw;
+    session_.messages->Show(std::string("The career tools stopped: ") + e.what(), "Huddle Career Tools",
+                            MessageIcon::Critical);
+    displaySTATUS();
+    return;
   }
   QApplication::restoreOverrideCursor();
   if (!run.Ran) return;

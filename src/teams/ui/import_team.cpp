@@ -78,6 +78,8 @@ void IMPORTTEAMFORM::FillTeamList(const std::filesystem::path& folder) {
 }
 
 void IMPORTTEAMFORM::Import() {
+  // The news is rebuilt after any press of the button, a team imported or not.
+  session_.NewsNeedsRebuild = "Y";
   if (source_ == 0) {
     session_.messages->Show("A team has not been selected!", "No team selected!");
     return;

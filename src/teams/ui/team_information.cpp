@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -48,6 +49,20 @@ QLineEdit* MakeBox(const char* name, int width) {
   return box;
 }
 
+// Wide enough to show `characters` average characters of its font, with the frame's margins.
+void ShowCharacters(QLineEdit* box, int characters) {
+  const int text = box->fontMetrics().averageCharWidth() * characters;
+  box->setMinimumWidth(text + 2 * box->fontMetrics().averageCharWidth() + 8);
+}
+
+// Wide enough for its longest entry and a vertical scroll bar, so that no entry is cut.
+void FitLongestEntry(QListWidget* list) {
+  int widest = 0;
+  for (int row = 0; row < list->count(); ++row)
+    widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+  list->setMinimumWidth(widest + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + 12);
+}
+
 QString ColourName(int32_t stored) {
   return StoredColour(stored).name();
 }
@@ -66,7 +81,6 @@ FbModifyTeamInformation::FbModifyTeamInformation(Session& session, QWidget* pare
   auto* layout = new QHBoxLayout(this);
   teamList_ = new QListWidget;
   teamList_->setObjectName("TeamList");
-  teamList_->setMaximumWidth(170);
   layout->addWidget(teamList_);
 
   auto* middle = new QVBoxLayout;
@@ -157,6 +171,8 @@ FbModifyTeamInformation::FbModifyTeamInformation(Session& session, QWidget* pare
   auto* coachLayout = new QFormLayout(coach);
   for (size_t c = 0; c < kContactBoxes.size(); ++c) {
     contacts_[c] = MakeBox(kContactBoxes[c].name, kContactBoxes[c].width);
+    // Short fields show all their characters; the long ones show most of them.
+    ShowCharacters(contacts_[c], std::clamp(kContactBoxes[c].width, 8, 24));
     coachLayout->addRow(kContactBoxes[c].caption, contacts_[c]);
   }
   right->addWidget(coach);
@@ -165,6 +181,7 @@ FbModifyTeamInformation::FbModifyTeamInformation(Session& session, QWidget* pare
   fonts_->setObjectName("TeamFontList");
   fonts_->setMaximumHeight(90);
   for (const char* family : kTeamFonts) fonts_->addItem(family);
+  FitLongestEntry(fonts_);
   right->addWidget(fonts_);
   connect(fonts_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     session_.slots.SlotGamePlans[static_cast<size_t>(Slot())].TeamFont =
@@ -198,8 +215,13 @@ void FbModifyTeamInformation::Activate() {
     listed_.push_back(location);
     teamList_->addItem(RecordText(RTrim(session_.league.CityNames[static_cast<size_t>(location)])));
   }
+  FitLongestEntry(teamList_);
+  teamList_->setMaximumWidth(teamList_->minimumWidth());
   freshCreation_ = Creating();
   DisplayTeam();
+  // The lists' widths follow their entries: lay the window out for them now, not on the next pass
+  // of the event loop, so that it never shows an entry cut.
+  layout()->activate();
 }
 
 void FbModifyTeamInformation::DisplayTeam() {
@@ -213,6 +235,7 @@ void FbModifyTeamInformation::DisplayTeam() {
   RepairShownTeam(team);
   parks_->clear();
   for (const std::string& entry : ParkEntries(session_.league)) parks_->addItem(RecordText(entry));
+  FitLongestEntry(parks_);
   // The creation defaults are the first display's only: a later display (after a colour or a
   // font) keeps what the user typed.
   const bool fresh = freshCreation_;

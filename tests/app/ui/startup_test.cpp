@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/demo_league.h"
@@ -11,7 +12,10 @@
 #include "league/league_load.h"
 #include "league/program_settings.h"
 #include "league/team_load.h"
+#include "offseason/career_staging.h"
+#include "stats/encyclopedia.h"
 #include "support/folder_contents.h"
+#include "support/folder_entries.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -90,6 +94,31 @@ TEST(Startup, LaterStartsKeepTheLeagueTheSettingsName) {
   StartProgram(session, dir.Path());
   EXPECT_EQ(session.setup.LeagueFolder, other);
   EXPECT_FALSE(std::filesystem::exists(dir / kDemoLeagueFolderName));
+}
+
+// A roll-over killed while it swapped the league in is finished before the league is read.
+TEST(Startup, FinishesACareerToolsRunThatWasSavingTheLeague) {
+  test::TempDir dir;
+  const auto live = dir / "Season";
+  const CareerPlaces places = CareerPlacesOf(live, EncyclopediaPath(dir.Path()));
+  std::filesystem::create_directories(live);
+  std::filesystem::create_directories(places.StagedLeague);
+  std::ofstream(live / "TEAMS") << "old";
+  std::ofstream(places.StagedLeague / "TEAMS") << "new";
+  std::ofstream(places.StagedArchive) << "archive";
+  std::ofstream(dir / kCareerJournalFileName)
+      << "Huddle career tools journal\ncommitting\n" << live.string() << "\n" << places.Archive.string() << "\n";
+  Session session;
+  QuietMessages messages;
+  session.messages = &messages;
+  StartProgram(session, dir.Path());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, CareerRecoveryMessage(CareerRecovery::Completed));
+  EXPECT_EQ(test::FileText(live / "TEAMS"), "new");
+  EXPECT_EQ(test::FileText(places.Archive), "archive");
+  EXPECT_FALSE(std::filesystem::exists(places.Staging));
+  EXPECT_FALSE(std::filesystem::exists(places.Aside));
+  EXPECT_FALSE(std::filesystem::exists(dir / kCareerJournalFileName));
 }
 
 }  // namespace

@@ -147,8 +147,10 @@ TEST_F(TeamInformationWindowTest, TheMenuErasesAndImports) {
   ASSERT_GT(w.teamList()->count(), 0);
   EXPECT_FALSE(test::SaveScreenshot(w, "import_team").empty());
   const std::filesystem::path home = League();
+  session.NewsNeedsRebuild = "N";
   w.findChild<QPushButton*>("IMPORTCommand")->click();
   EXPECT_EQ(session.quietMessages.shown.back().text, "A team has not been selected!");
+  EXPECT_EQ(session.NewsNeedsRebuild, "Y");
   w.teamList()->setCurrentRow(0);
   EXPECT_EQ(w.source(), source);
   w.findChild<QPushButton*>("IMPORTCommand")->click();
@@ -156,6 +158,34 @@ TEST_F(TeamInformationWindowTest, TheMenuErasesAndImports) {
   EXPECT_EQ(session.league.CityNames[static_cast<size_t>(team)],
             session.league.CityNames[static_cast<size_t>(source)]);
   EXPECT_TRUE(std::filesystem::exists(League() / RosterFileName(team)));
+}
+
+// Browsing another league and leaving by Cancel, Escape or the title bar copies nothing and puts
+// the active league back; no file of either folder changes.
+TEST_F(TeamInformationWindowTest, ImportLeftWithoutImportingChangesNothing) {
+  const std::filesystem::path other = dir / "Other";
+  std::filesystem::copy(League(), other, std::filesystem::copy_options::recursive);
+  const auto homeFiles = test::FolderContents(League());
+  const auto otherFiles = test::FolderContents(other);
+  const std::filesystem::path home = League();
+  const auto cities = session.league.CityNames;
+  int row = 0;
+  for (const auto leave : {+[](IMPORTTEAMFORM& w) { w.findChild<QPushButton*>("CANCEL")->click(); },
+                           +[](IMPORTTEAMFORM& w) { static_cast<QDialog&>(w).reject(); },
+                           +[](IMPORTTEAMFORM& w) { w.close(); }}) {
+    IMPORTTEAMFORM w(session, free);
+    w.show();
+    w.FillTeamList(other);
+    ASSERT_GT(w.teamList()->count(), row);
+    w.teamList()->setCurrentRow(row++);
+    EXPECT_NE(w.source(), 0);
+    leave(w);
+    EXPECT_FALSE(w.isVisible()) << row;
+    EXPECT_EQ(League(), home) << row;
+    EXPECT_EQ(session.league.CityNames, cities) << row;
+    EXPECT_TRUE(test::FolderContents(League()) == homeFiles) << row;
+    EXPECT_TRUE(test::FolderContents(other) == otherFiles) << row;
+  }
 }
 
 }  // namespace

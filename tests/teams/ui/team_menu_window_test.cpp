@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -12,10 +13,14 @@
 #include "app/startup.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "league/divisions.h"
 #include "league/league_list.h"
+#include "league/roster_file.h"
 #include "league/rules_file.h"
+#include "league/schedule.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "teams/ui/one_team.h"
 
 namespace huddle {
 namespace {
@@ -161,6 +166,49 @@ TEST_F(TeamMenuTest, TheMainWindowOpensTheMenuAndKeepsItsTabUntilClosedByTheTitl
     EXPECT_EQ(tab, visit.tabOnOpening);
     EXPECT_EQ(session.game.GameInProgress, "N");
   }
+}
+
+TEST_F(TeamMenuTest, MoveGoesThroughTheLocationWindow) {
+  TeamMenuWindow w(session);
+  w.show();
+  w.setCurrentTeam(team);
+  const std::string city = session.league.CityNames[static_cast<size_t>(team)];
+  auto gamesOf = [this](int location) {
+    League league;
+    LoadCityNames(session.setup.LeagueFolder, league);
+    LoadSchedule(session.setup.LeagueFolder, league.CityNames, league);
+    int games = 0;
+    for (int32_t g = 1; g <= league.ScheduleCount; ++g) {
+      const ScheduledGame& game = league.Schedule[static_cast<size_t>(g)];
+      if (game.SkedHome == location || game.SkedVisitor == location) ++games;
+    }
+    return games;
+  };
+  const int games = gamesOf(team);
+  ASSERT_GT(games, 0);
+
+  bool chose = false;
+  test::OnNextModal([&](QWidget& modal) {
+    auto* locations = qobject_cast<ONETEAM*>(&modal);
+    ASSERT_NE(locations, nullptr);
+    EXPECT_EQ(locations->windowTitle().toStdString(), "Choose A New Location For " + city);
+    const int division = DivisionOfLocation(free);
+    Q_EMIT locations->divisionList()->itemClicked(locations->divisionList()->item(division - 1));
+    locations->locationList()->setCurrentRow(free - DivisionFirstLocation(division));
+    locations->findChild<QPushButton*>("TRADECommand")->click();
+    chose = true;
+  });
+  Click(w, "RELOCATETEAM");
+  ASSERT_TRUE(chose);
+
+  const League after = Reread();
+  EXPECT_EQ(after.CityNames[static_cast<size_t>(free)], city);
+  EXPECT_TRUE(after.CityNames[static_cast<size_t>(team)].empty());
+  EXPECT_EQ(gamesOf(free), games);
+  EXPECT_EQ(gamesOf(team), 0);
+  EXPECT_TRUE(std::filesystem::exists(session.setup.LeagueFolder / RosterFileName(free)));
+  const Roster roster = ReadRosterFile(session.setup.LeagueFolder, free, RosterLayout::kCurrent);
+  EXPECT_EQ(roster.Players[1].Player.Team, free);
 }
 
 }  // namespace

@@ -1,0 +1,385 @@
+// A year of every career: the shared rules and the steps pinned by scripted draws, the edge cases
+// of a place, the trend means over many draws, and a whole league aged on a demo copy.
+
+#include "offseason/aging.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "common/record_io.h"
+#include "league/coach_records.h"
+#include "league/team_load.h"
+#include "support/demo_league_copy.h"
+#include "support/fixed_dice.h"
+
+namespace huddle {
+namespace {
+
+// One scripted draw: a roll R(n) = v, or (n = 0) a uniform u.
+struct Draw {
+  double v;
+  int n = 0;
+};
+
+ScriptedDice Script(std::initializer_list<Draw> draws) {
+  ScriptedDice dice;
+  for (const Draw& d : draws) {
+    if (d.n == 0)
+      dice.Push(d.v);
+    else
+      dice.PushRoll(static_cast<int>(d.v), d.n);
+  }
+  return dice;
+}
+
+std::vector<uint8_t> Bytes(const StatLine& line) {
+  return PackRecord(line);
+}
+
+// ---- The shared rules ------------------------------------------------------------------------
+
+TEST(AgingRules, TrendMeansOverManyDraws) {
+  RandomDice dice(112);
+  constexpr int kDraws = 100000;
+  double better = 0, worse = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    better += TrendAdjusted(1.0, CareerTrend::Better, dice);
+    worse += TrendAdjusted(1.0, CareerTrend::Worse, dice);
+  }
+  EXPECT_NEAR(better / kDraws, 1.047, 0.005);
+  EXPECT_NEAR(worse / kDraws, 0.922, 0.005);
+  ScriptedDice none;
+  EXPECT_EQ(TrendAdjusted(7.5, CareerTrend::None, none), 7.5);
+}
+
+TEST(AgingRules, TouchdownRule) {
+  const struct {
+    double c, a, limit;
+    std::initializer_list<Draw> draws;
+    double expected;
+  } cases[] = {
+      // 5 attempts at 3 yards: R(0) = 1 without a draw, and no wobble at 10 or fewer.
+      {5, 3, 101, {}, 1},
+      {20, 4, 101, {{2, 2}, {1, 2}}, 2},                                // R(0) = 1, wobble 2
+      {60, 5, 101, {{2, 3}, {3, 4}, {1, 4}}, 4},                        // R(3), wobble 4
+      {60, 1, 101, {{1, 4}, {4, 4}}, 0},                                // below 0 becomes 0
+      {120, 15, 101, {{18, 18}, {5, 5}, {1, 5}, {3, 10}, {7, 10}}, 6},  // wobble 5; above 15 redrawn
+  };
+  for (const auto& c : cases) {
+    ScriptedDice dice = Script(c.draws);
+    EXPECT_EQ(TouchdownRule(c.c, c.a, c.limit, dice), c.expected) << c.c << " x " << c.a;
+    EXPECT_EQ(dice.Remaining(), 0u) << c.c << " x " << c.a;
+  }
+}
+
+TEST(AgingRules, LongRule) {
+  const struct {
+    double v;
+    int k;
+    CareerTrend trend;
+    std::initializer_list<Draw> draws;
+    double expected;
+  } cases[] = {
+      {60, 20, CareerTrend::None, {{10, 25}, {20, 25}}, 79},
+      {60, 20, CareerTrend::None, {{25, 25}, {25, 25}, {3, 20}}, 82},  // above 80: 79 + R(20)
+      {40, 20, CareerTrend::Better, {{5, 20}, {2, 20}, {1, 3}, {7, 20}}, 50},
+      {40, 10, CareerTrend::Better, {{5, 20}, {2, 20}, {2, 3}}, 43},
+      {20, 10, CareerTrend::None, {{1, 10}, {10, 10}}, 11},
+      {5, 20, CareerTrend::Worse, {{1, 5}, {5, 5}, {1, 3}, {4, 10}}, 0},  // below 0 becomes 0
+  };
+  for (const auto& c : cases) {
+    ScriptedDice dice = Script(c.draws);
+    EXPECT_EQ(LongRule(c.v, c.k, c.trend, dice), c.expected) << c.v;
+    EXPECT_EQ(dice.Remaining(), 0u) << c.v;
+  }
+}
+
+TEST(AgingRules, ReturnTouchdownsAndTheReturnersLong) {
+  const struct {
+    double x, n, k, long0;
+    std::initializer_list<Draw> draws;
+    double expected, long1;
+  } cases[] = {
+      {0, 30, 25, 75, {{7, 30}}, 0, 68},  // no touchdown: a long above 70 loses R(30)
+      {0, 30, 25, 70, {}, 0, 70},
+      // x = 1 kept by the first draws, raised to 2 by a fast, lucky season over 25 returns.
+      {1, 30, 30, 40, {{2, 5}, {1, 10}, {1, 2}, {1, 2}, {1, 15}, {1, 10}, {1, 15}, {2, 10}, {5, 15}}, 2, 95},
+      // One time in 5 the touchdowns go; every later draw is still made.
+      {1,
+       30,
+       30,
+       75,
+       {{1, 5}, {1, 10}, {1, 2}, {1, 2}, {15, 15}, {2, 10}, {15, 15}, {2, 10}, {4, 30}},
+       0,
+       71},
+      // A slow returner loses his touchdown on a coin.
+      {2, 30, 12, 30, {{2, 5}, {5, 10}, {1, 2}, {2, 2}, {1, 15}, {1, 10}, {1, 15}, {1, 10}}, 0, 30},
+  };
+  for (const auto& c : cases) {
+    ScriptedDice dice = Script(c.draws);
+    AgingYear y{dice};
+    double longest = c.long0;
+    EXPECT_EQ(ReturnTouchdowns(y, c.x, c.n, c.k, longest), c.expected) << c.x << " " << c.long0;
+    EXPECT_EQ(longest, c.long1) << c.x << " " << c.long0;
+    EXPECT_EQ(dice.Remaining(), 0u) << c.x << " " << c.long0;
+  }
+}
+
+// ---- The steps of one place ----------------------------------------------------------------------
+
+TEST(AgingSteps, AgeRisesByOneAndTeenagersBecomeTwentyTwo) {
+  const struct { int before, after; } cases[] = {{18, 22}, {19, 20}, {0, 22}, {30, 31}, {255, 255}};
+  for (const auto& c : cases) {
+    test::FixedDice dice(0.5);
+    AgingYear y{dice};
+    PlayerRecord p;
+    p.Age = static_cast<uint8_t>(c.before);
+    StatLine line;
+    AgeAndGames(y, p, line);
+    EXPECT_EQ(p.Age, c.after) << c.before;
+  }
+}
+
+TEST(AgingSteps, GamesFollowTheDurabilityOfTheSeason) {
+  // Age 27, durability 4: no rise (27 is neither below 23 + R(3) nor above 30 + R(3)), wobble
+  // +1 - 1, kept one time in 3, no injury-prone season; 13 + R(3) games.
+  ScriptedDice dice = Script({{1, 3}, {1, 3}, {1, 2}, {1, 2}, {2, 3}, {5, 5}, {2, 40}, {2, 3}});
+  AgingYear y{dice};
+  PlayerRecord p;
+  p.Age = 26;
+  p.Durability = 4;
+  StatLine line;
+  line.Games = 4;
+  AgeAndGames(y, p, line);
+  EXPECT_EQ(line.Games, 15);
+  EXPECT_EQ(y.games, 15);
+  EXPECT_EQ(y.oldGames, 8);  // old games, but at least 8
+  EXPECT_EQ(p.Durability, 4);
+  EXPECT_EQ(dice.Remaining(), 0u);
+
+  // A young player's durability rises and is stored one time in 3; then R(40) = 1 with d below
+  // R(5) makes this one season an R(2) season.
+  ScriptedDice young = Script({{1, 3}, {1, 3}, {1, 3}, {5, 5}, {1, 40}, {1, 2}, {2, 3}});
+  AgingYear y2{young};
+  p.Age = 21;
+  p.Durability = 3;
+  AgeAndGames(y2, p, line);
+  EXPECT_EQ(p.Durability, 4);
+  EXPECT_EQ(line.Games, 7);  // 5 + R(3)
+  EXPECT_EQ(young.Remaining(), 0u);
+}
+
+TEST(AgingSteps, EmptyPlaceBecomesTwentyTwoWithSixToElevenGames) {
+  std::set<int> games;
+  int durable = 0;
+  constexpr int kPlaces = 3000;
+  for (int seed = 1; seed <= kPlaces; ++seed) {
+    RandomDice dice(static_cast<uint64_t>(seed));
+    PlayerRecord p;
+    StatLine line;
+    AgePlayer(p, line, dice);
+    EXPECT_EQ(p.Age, 22);
+    EXPECT_EQ(p.Team, 0);
+    EXPECT_TRUE(p.Durability == 0 || p.Durability == 1) << int{p.Durability};
+    durable += p.Durability;
+    games.insert(line.Games);
+    line.Games = 0;
+    EXPECT_EQ(Bytes(line), Bytes(StatLine{})) << seed;
+  }
+  EXPECT_EQ(games, (std::set<int>{6, 7, 8, 9, 10, 11}));
+  EXPECT_NEAR(durable / double(kPlaces), 1.0 / 3, 0.04);
+}
+
+TEST(AgingSteps, LineOfZerosChangesOnlyItsGames) {
+  for (const char* position : {"RB", "QB", "WR", "G", "K"}) {
+    for (int seed = 1; seed <= 200; ++seed) {
+      RandomDice dice(static_cast<uint64_t>(seed));
+      PlayerRecord p;
+      p.Age = 27;
+      p.Durability = 3;
+      p.OffensePosition = position;
+      StatLine line;
+      line.Games = 16;
+      line.BaseYear = 156;
+      AgePlayer(p, line, dice);
+      StatLine expected;
+      expected.BaseYear = 156;
+      expected.Games = line.Games;
+      EXPECT_EQ(Bytes(line), Bytes(expected)) << position << " " << seed;
+    }
+  }
+}
+
+TEST(AgingSteps, PasserWithoutACompletionKeepsHisPassingFigures) {
+  for (int seed = 1; seed <= 200; ++seed) {
+    RandomDice dice(static_cast<uint64_t>(seed));
+    PlayerRecord p;
+    p.Age = 25;
+    p.Durability = 3;
+    p.OffensePosition = "QB";
+    StatLine line;
+    line.Games = 10;
+    line.PassAttempts = 12;
+    line.PassInterceptions = 3;
+    line.TimesSacked = 4;
+    line.PassLong = 0;
+    AgePlayer(p, line, dice);
+    EXPECT_EQ(line.PassAttempts, 12);
+    EXPECT_EQ(line.Completions, 0);
+    EXPECT_EQ(line.PassYards, 0);
+    EXPECT_EQ(line.PassInterceptions, 3);
+    EXPECT_EQ(line.PassTouchdowns, 0);
+    EXPECT_EQ(line.TimesSacked, 4);
+  }
+}
+
+// Rushing counts between two bands, or on the edge of none, are stored as they are (rounded).
+TEST(AgingSteps, RushingAttemptsBetweenTheBandsKeepTheirValue) {
+  const struct {
+    int oldAttempts;
+    double games, oldGames;
+    int attempts;
+    Draw touchdownDraw;
+    int touchdownWobble;
+  } cases[] = {
+      {99, 8, 16, 50, {1, 2}, 2},      // 49.5, rounded to the even 50
+      {300, 16, 16, 300, {6, 12}, 5},  // exactly 300: neither above 300 nor 50 to 299
+  };
+  for (const auto& c : cases) {
+    StatLine line;
+    line.RushAttempts = static_cast<int16_t>(c.oldAttempts);
+    line.RushYards = static_cast<int16_t>(4 * c.oldAttempts);  // 4.0 a carry
+    line.RushLong = 20;
+    ScriptedDice dice = Script({{0.5},
+                                {0.5},     // average + U - U
+                                {2, 10},   // no second jitter
+                                {1, 3},    // enough old attempts
+                                {30, 30},  // not below R(30)
+                                {1, 50},   // average not below 3.5
+                                {5, 10},   // long: wobble 10
+                                {5, 10},
+                                c.touchdownDraw,  // touchdowns: R(Int(c x 4 / 100))
+                                {1, c.touchdownWobble},
+                                {1, c.touchdownWobble}});
+    AgingYear y{dice};
+    y.games = c.games;
+    y.oldGames = c.oldGames;
+    y.position = "WR";
+    AgeRushing(y, line);
+    EXPECT_EQ(line.RushAttempts, c.attempts) << c.oldAttempts;
+    EXPECT_EQ(line.RushYards, 4 * c.attempts) << c.oldAttempts;
+    EXPECT_EQ(line.RushLong, 20) << c.oldAttempts;
+    EXPECT_EQ(line.RushTouchdowns, static_cast<int>(c.touchdownDraw.v)) << c.oldAttempts;
+    EXPECT_EQ(dice.Remaining(), 0u) << c.oldAttempts;
+  }
+}
+
+// The passing rates over the new attempts: none left gives 0 touchdowns, interceptions and
+// sacks, never a division by zero.
+TEST(AgingSteps, NoNewPassAttemptsLeaveNoTouchdowns) {
+  StatLine line;
+  line.PassAttempts = 10;
+  line.Completions = 5;
+  line.PassYards = 50;
+  line.PassTouchdowns = 4;
+  line.PassInterceptions = 2;
+  line.TimesSacked = 3;
+  ScriptedDice dice = Script({{0.5},   {0.5},  {2, 10},          // 10 yards a completion
+                              {1, 50},                           // no trend, not a passer
+                              {1, 5},  {1, 5}, {1, 4},           // 5 attempts: small count, then 0
+                              {0.5},   {0.5},  {1, 10},          // completion rate
+                              {0.5},   {0.5},  {10, 10}, {0.3},  // interceptions: U / 6
+                              {0.5},   {0.5},  {1, 10},          // touchdowns
+                              {0.5},   {0.5},  {1, 10}});        // times sacked
+  AgingYear y{dice};
+  y.games = 8;
+  y.oldGames = 16;
+  y.position = "RB";
+  AgePassing(y, line);
+  EXPECT_EQ(line.PassAttempts, 0);
+  EXPECT_EQ(line.Completions, 0);
+  EXPECT_EQ(line.PassYards, 0);
+  EXPECT_EQ(line.PassTouchdowns, 0);
+  EXPECT_EQ(line.PassInterceptions, 0);
+  EXPECT_EQ(line.TimesSacked, 0);
+  EXPECT_EQ(dice.Remaining(), 0u);
+}
+
+TEST(AgingSteps, PuntsReturnedWithoutPuntsLeaveThePuntingLine) {
+  StatLine line;
+  line.PuntReturnsAllowed = 5;
+  line.PuntReturnYardsAllowed = 40;
+  line.PuntLong = 50;
+  const StatLine before = line;
+  ScriptedDice none;
+  AgingYear y{none};
+  y.games = 16;
+  y.oldGames = 16;
+  AgePunting(y, line);
+  EXPECT_EQ(Bytes(line), Bytes(before));
+}
+
+TEST(AgingSteps, DefensiveRatingsByPosition) {
+  const struct {
+    const char* position;
+    int run, rush, cover, sacks;
+    std::initializer_list<Draw> draws;
+    int run1, rush1, cover1;
+  } cases[] = {
+      {"DE", 3, 2, 0, 9, {{5, 10}}, 2, 3, 0},   // pass rush Int(9 / 3 + 0.5)
+      {"DL", 1, 1, 1, 12, {{2, 10}}, 1, 2, 0},  // t 2 -> 3: the pass rush is held to 2
+      {"LB", 3, 1, 1, 3, {{5, 10}, {2, 2}}, 2, 1, 2},
+      {"CB", 1, 1, 5, 0, {{1, 10}}, 0, 0, 8},
+      {"S", 1, 0, 5, 0, {{5, 10}}, 1, 0, 5},
+      {"K", 1, 2, 3, 0, {{5, 10}}, 1, 2, 3},  // any other position: no change
+  };
+  for (const auto& c : cases) {
+    PlayerRecord p;
+    p.DefensePosition = c.position;
+    p.BaseRunDefense = static_cast<uint8_t>(c.run);
+    p.BasePassRush = static_cast<uint8_t>(c.rush);
+    p.BasePassDefense = static_cast<uint8_t>(c.cover);
+    StatLine line;
+    line.Sacks = static_cast<uint8_t>(c.sacks);
+    ScriptedDice dice = Script(c.draws);
+    AgingYear y{dice};
+    y.games = 16;
+    AgeDefensiveRatings(y, p, line);
+    EXPECT_EQ(p.BaseRunDefense, c.run1) << c.position;
+    EXPECT_EQ(p.BasePassRush, c.rush1) << c.position;
+    EXPECT_EQ(p.BasePassDefense, c.cover1) << c.position;
+    EXPECT_EQ(dice.Remaining(), 0u) << c.position;
+  }
+}
+
+// ---- A whole league ----------------------------------------------------------------------------
+
+class AgingLeague : public test::DemoLeagueCopy {};
+
+TEST_F(AgingLeague, EveryClubMovesOnAYearWithItsCoachByteCleared) {
+  const TeamTransfer first{teams[0], 1, true};
+  LoadTeam(s, first);
+  s.slots.SlotCoaches[1].CoachFlag = 1;
+  SaveTeam(s, first);
+  std::vector<int> ages;
+  for (size_t p = 1; p <= static_cast<size_t>(kRosterPlayers); ++p)
+    ages.push_back(s.slots.SlotPlayers[1][p].Age);
+
+  AgePlayers(s);
+  for (int team : teams) {
+    LoadTeam(s, TeamTransfer{team, 1, true});
+    EXPECT_EQ(s.slots.SlotTeams[1].SeasonYear, demo::kDemoSeason + 1) << team;
+    EXPECT_EQ(s.slots.SlotCoaches[1].CoachFlag, 0) << team;
+  }
+  LoadTeam(s, first);
+  for (size_t p = 1; p <= static_cast<size_t>(kRosterPlayers); ++p) {
+    const int before = ages[p - 1];
+    EXPECT_EQ(s.slots.SlotPlayers[1][p].Age, before + 1 < 20 ? 22 : before + 1) << p;
+  }
+}
+
+}  // namespace
+}  // namespace huddle
