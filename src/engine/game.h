@@ -234,6 +234,15 @@ struct Game {
   int32_t SnowLevel = 0;          // 0 none, larger is heavier
   int32_t GameParkNumber = 0;     // the home team's park number as its record gives it
 
+  // Set at game start and by the windows that use them.
+  BySide<int32_t> PoorCallWarningOn{};  // 1 while the side gets the poor-call warning
+  int32_t WeatherLocked = 0;            // 1 once the weather may not be drawn again
+  int32_t WeatherEdited = 0;            // 1 once the user changed temperature, wind or precipitation
+  int32_t OpeningScreenShown = 0;       // 1 once the game window showed its opening picture
+  int32_t CoinTossSetUp = 0;            // 1 once the coin-toss window set itself up in this game
+  int32_t BoxScoreMailed = 0;           // 1 once the game-over window sent the box to the members
+  int32_t StatisticianDataSent = 0;     // 1 once it sent the game data to the league statistician
+
   // ---- Coin toss and halves --------------------------------------------------------------
   int32_t TossWinner = 0;
   int32_t TossLoser = 0;

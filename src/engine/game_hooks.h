@@ -148,6 +148,12 @@ class GameHooks {
   virtual void ShowCallCover(const std::string& caption) = 0;
   // After a computer call made for a human side: the call list takes the keyboard focus.
   virtual void FocusCallList() = 0;
+
+  // Observers for checks and tools; they change nothing. The scrimmage play calls the first once
+  // the ball is snapped (calls, formations and lineups as they stand for the play), the
+  // between-play driver the second before every call it dispatches.
+  virtual void OnScrimmageSnap(const Session& session) = 0;
+  virtual void OnBetweenPlays(const Session& session) = 0;
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
@@ -209,6 +215,8 @@ class QuietHooks : public GameHooks {
   void HideCallFrames() override {}
   void ShowCallCover(const std::string&) override {}
   void FocusCallList() override {}
+  void OnScrimmageSnap(const Session&) override {}
+  void OnBetweenPlays(const Session&) override {}
 };
 
 }  // namespace huddle

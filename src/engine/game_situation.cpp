@@ -32,15 +32,6 @@ int32_t ScheduledWeek(const Session& s) {
   return s.league.Schedule[static_cast<size_t>(index)].SkedWeek;
 }
 
-void InitializeGame(Session& s, uint64_t seed) {
-  InitializeGame(s.game, *s.dice, seed);
-  for (int slot = 1; slot <= kTeamSlots; ++slot) {
-    TeamMiscRecord& misc = s.slots.SlotTeamMisc[static_cast<size_t>(slot)];
-    ResetTeamGameCounters(misc);
-    misc.SpareDefenseCalls[kGameElement] = 0;  // a team load keeps it; a new game does not
-  }
-}
-
 void SetDefaultFormations(Session& s) {
   Game& g = s.game;
   SetDefaultFormations(g, s.slots.SlotGamePlans[static_cast<size_t>(g.OffenseSide)].BaseOffenseFormation,

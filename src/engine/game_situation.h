@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/down_distance.h"
+#include "engine/game_start.h"
 #include "engine/period_end.h"
 #include "engine/ticker.h"
 #include "league/team_load.h"
@@ -16,7 +17,6 @@ struct Session;
 // rules and the schedule from the league, the draws from the session's dice and shows through the
 // session's hooks.
 
-void InitializeGame(Session& session, uint64_t seed);
 void SetDefaultFormations(Session& session);
 int32_t RollDice(Session& session, int32_t n);
 void TossCoin(Session& session);

@@ -129,16 +129,4 @@ void SetDefaultFormations(Game& g, int32_t baseOffenseFormation, int32_t baseDef
   g.ShownLinePlay = "NORMAL";
 }
 
-void InitializeGame(Game& g, Dice& dice, uint64_t seed) {
-  for (int side = 1; side <= 2; ++side) {
-    g.GameOffenseScoutLog[side].fill(ScoutOffensePlay{});
-    g.GameDefenseScoutLog[side].fill(ScoutDefensePlay{});
-    g.GameOffenseScoutCount[side] = 0;
-    g.GameDefenseScoutCount[side] = 0;
-  }
-  // One seed per game: a game replays exactly from its seed, and two games started in the same
-  // moment still differ when their launcher gives them different seeds.
-  dice.Reseed(seed);
-}
-
 }  // namespace huddle

@@ -16,8 +16,4 @@ void ResetPlayState(Game& game);
 // calling its extra-point defence.
 void SetDefaultFormations(Game& game, int32_t baseOffenseFormation, int32_t baseDefenseFormation);
 
-// At the start of every game: empties this game's scouting logs and seeds the session's dice once
-// for the whole game (from the clock in the program, a fixed number in tests).
-void InitializeGame(Game& game, Dice& dice, uint64_t seed);
-
 }  // namespace huddle

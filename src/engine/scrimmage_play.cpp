@@ -55,6 +55,7 @@ class ScrimmagePlay {
     CheckWrongAudible(s_);
     RecordPlayAtSnap(s_, calledKind);
     ClearBeforePlay();
+    hooks_.OnScrimmageSnap(s_);
     if (!PlayRunsPastPreSnap()) {
       if (!NextPhase()) return;
       Close();

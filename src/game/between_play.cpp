@@ -56,8 +56,8 @@ class Driver {
  public:
   Driver(Session& s, const PlayEngine& engine) : s_(s), g_(s.game), hooks_(*s.hooks), engine_(engine) {}
 
-  void Run() {
-    if (g_.DriverRunning == "Y") return;
+  int Run() {
+    if (g_.DriverRunning == "Y") return 0;
     g_.DriverRunning = "Y";
     struct Leave {
       Game& g;
@@ -66,7 +66,15 @@ class Driver {
 
     Entry();
     if (g_.NetClient != "Y") Housekeeping();
-    while (Dispatch()) Housekeeping();
+    int dispatched = 0;
+    for (;;) {
+      hooks_.OnBetweenPlays(s_);
+      if (engine_.MaxDispatches > 0 && dispatched >= engine_.MaxDispatches) break;
+      ++dispatched;
+      if (!Dispatch()) break;
+      Housekeeping();
+    }
+    return dispatched;
   }
 
  private:
@@ -376,8 +384,8 @@ PlayEngine RealPlayEngine() {
   return engine;
 }
 
-void PrepareNextPlay(Session& session, const PlayEngine& engine) {
-  Driver(session, engine).Run();
+int PrepareNextPlay(Session& session, const PlayEngine& engine) {
+  return Driver(session, engine).Run();
 }
 
 CallListEntries HumanCallList(const Game& g, const RulesRecord& rules) {

@@ -34,12 +34,17 @@ struct PlayEngine {
   Step RunFieldGoalPlay;
   Step RunTryPlay;
   Step FinishGame;
+  // A bound on the calls one run of the loop dispatches (0: none). Simulations set it so that a
+  // game which would never end stops there instead of hanging; the game then waits, unfinished.
+  int MaxDispatches = 0;
 };
 PlayEngine RealPlayEngine();
 
 // Runs the loop: returns once a human call box is open, the joining computer of a two-computer
-// game has sent its defensive call, the game has ended, or PlayPhase names no call.
-void PrepareNextPlay(Session& session, const PlayEngine& engine = RealPlayEngine());
+// game has sent its defensive call, the game has ended, PlayPhase names no call, or the engine's
+// dispatch bound is reached. Returns the number of calls dispatched (0 when the loop was already
+// running).
+int PrepareNextPlay(Session& session, const PlayEngine& engine = RealPlayEngine());
 
 // The human entries of the call list in the phase the game waits for (the driver's own side
 // effects aside): their texts and the list's columns (0: the list keeps its columns).

@@ -185,27 +185,5 @@ TEST(SetDefaultFormations, GamePlanFormationsAndBasicZone) {
   EXPECT_EQ(g.DefenseCall, "GOALLINE");
 }
 
-TEST(InitializeGame, EmptiesTheScoutLogsAndSeedsOnce) {
-  Game g;
-  g.GameOffenseScoutLog[1][5].Down = 3;
-  g.GameDefenseScoutLog[2][150].Style = 1;
-  g.GameOffenseScoutCount[1] = 5;
-  g.GameDefenseScoutCount[2] = 150;
-  ScriptedDice dice;
-  InitializeGame(g, dice, 99);
-  EXPECT_EQ(g.GameOffenseScoutLog[1][5].Down, 0);
-  EXPECT_EQ(g.GameDefenseScoutLog[2][150].Style, 0);
-  EXPECT_EQ(g.GameOffenseScoutCount[1], 0);
-  EXPECT_EQ(g.GameDefenseScoutCount[2], 0);
-  EXPECT_EQ(dice.Reseeds(), 1);
-
-  // The same seed replays the same game.
-  RandomDice a, b;
-  Game ga, gb;
-  InitializeGame(ga, a, 12345);
-  InitializeGame(gb, b, 12345);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(a.RollDice(1000), b.RollDice(1000));
-}
-
 }  // namespace
 }  // namespace huddle

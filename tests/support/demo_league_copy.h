@@ -32,15 +32,18 @@ class DemoLeagueCopy : public ::testing::Test {
     made_ = nullptr;
   }
 
-  DemoLeagueCopy() {
-    std::filesystem::copy(made_->Path(), dir.Path(), std::filesystem::copy_options::recursive);
-    s.setup.ProgramFolder = dir / "program";
-    s.setup.LeagueFolder = dir / "league";
-    LoadEraTable(s.tables, s.setup.ProgramFolder);
-    BuildVocabulary(s.tables);
-    LoadCityNames(s.setup.LeagueFolder, s.league);
-    LoadRulesFiles(s.setup.LeagueFolder, demo::kDemoSeason, s.league);
-    teams = ScheduleTeamsByLocation(s.league);
+  DemoLeagueCopy() { teams = OpenCopy(s, dir.Path()); }
+
+  // Copies the demo league into `root` and points `session` at the copy; returns its team locations.
+  static std::vector<int> OpenCopy(Session& session, const std::filesystem::path& root) {
+    std::filesystem::copy(made_->Path(), root, std::filesystem::copy_options::recursive);
+    session.setup.ProgramFolder = root / "program";
+    session.setup.LeagueFolder = root / "league";
+    LoadEraTable(session.tables, session.setup.ProgramFolder);
+    BuildVocabulary(session.tables);
+    LoadCityNames(session.setup.LeagueFolder, session.league);
+    LoadRulesFiles(session.setup.LeagueFolder, demo::kDemoSeason, session.league);
+    return ScheduleTeamsByLocation(session.league);
   }
 
   inline static TempDir* made_ = nullptr;

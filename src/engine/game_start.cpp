@@ -1,0 +1,332 @@
+#include "engine/game_start.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "common/fixed_text.h"
+#include "common/paths.h"
+#include "common/record_file.h"
+#include "common/rounding.h"
+#include "common/session.h"
+#include "engine/game.h"
+#include "engine/game_situation.h"
+#include "league/roster_file.h"
+#include "league/team_misc.h"
+#include "league/team_record.h"
+
+namespace huddle {
+namespace {
+
+constexpr int kLocations = 192;
+// The guard: attempt sums below these give no corrections.
+constexpr int kMinimumAttempts = 150;
+// Fewer league team games than this give no plays-per-game figure.
+constexpr int kMinimumTeamGames = 10;
+constexpr size_t kPlayerBytes = 7 * kRosterRecordLength;
+
+// The passing and rushing sums of the sampled players, one set per season.
+struct SeasonSums {
+  double RushAttempts = 0;
+  double RushYards = 0;
+  double PassAttempts = 0;
+  double Completions = 0;
+  double PassYards = 0;
+  double Interceptions = 0;
+  double Sacks = 0;
+
+  void Add(const StatLine& line) {
+    RushAttempts += line.RushAttempts;
+    RushYards += line.RushYards;
+    PassAttempts += line.PassAttempts;
+    Completions += line.Completions;
+    PassYards += line.PassYards;
+    Interceptions += line.PassInterceptions;
+    Sacks += line.TimesSacked;
+  }
+};
+
+bool CountsInSums(const std::string& position) {
+  return IsOneOf(Trim(position), {"QB", "RB", "WR", "TE", "TE-WR", "RB-WR", "QB-RB"});
+}
+
+// A quotient whose zero divisor ends the computation (the rest of the corrections stay as they are).
+double Quotient(double numerator, double denominator) {
+  if (denominator == 0) throw std::domain_error("division by zero");
+  return numerator / denominator;
+}
+
+// Factor f scaled away from 1: up by `up` above 1, by `down` below it.
+double Scaled(double f, double up, double down) {
+  if (f > 1) return f * up;
+  if (f < 1) return f * down;
+  return f;
+}
+
+bool CorrectionsApply(const Session& s) {
+  const TeamRecord& visitor = s.slots.SlotTeams[1];
+  const TeamRecord& home = s.slots.SlotTeams[2];
+  if (s.league.LeagueRules.GameEra != 0) return false;  // only the standard era blend
+  if (visitor.SeasonYear != home.SeasonYear) return false;
+  if (s.game.GameType == "E") return false;
+  return visitor.Won + visitor.Lost + visitor.Tied > 0 && home.Won + home.Lost + home.Tied > 0;
+}
+
+void Correct(Session& s) {
+  Game& g = s.game;
+  const std::string& kind = s.slots.SlotTeams[1].TeamKind;
+  const bool college = kind == "C";
+  const bool draft = kind == "D";
+
+  // 1. Sampling: the die is drawn for every location, before its city is looked at.
+  SeasonSums real, league;
+  double games = 0, plays = 0;
+  const fs::path& folder = s.setup.LeagueFolder;
+  const RecordImage teams = RecordImage::Load(ResolveFile(folder, "TEAMS"), kTeamRecordLength);
+  for (int n = 1; n <= kLocations; ++n) {
+    const int32_t die = RollDice(s, college ? 4 : 1);
+    if (Trim(s.league.CityNames[static_cast<size_t>(n)]).empty() || die != 1) continue;
+    const auto team = teams.Get<TeamRecord>(n);
+    games += 2.0 * (team.Won + team.Lost + team.Tied);
+    plays += team.OwnRushAttempts + team.OwnPassAttempts + team.OwnTimesSacked + team.OppRushAttempts +
+             team.OppPassAttempts + team.OppTimesSacked;
+    const RecordImage roster = RecordImage::Load(ResolveFile(folder, RosterFileName(n)), kRosterRecordLength);
+    const int players = std::min(RoundHalfEven(static_cast<double>(roster.Bytes().size()) / kPlayerBytes),
+                                 kRosterPlayers);
+    for (int p = 1; p <= players; ++p) {
+      const auto player = roster.Get<PlayerRecord>(7 * p - 6);
+      if (!CountsInSums(player.OffensePosition) || player.Team != n) continue;
+      real.Add(roster.Get<StatLine>(7 * p - 5));
+      league.Add(roster.Get<StatLine>(7 * p - 4));
+    }
+  }
+
+  // 2. Guard.
+  if (real.RushAttempts < kMinimumAttempts || league.RushAttempts < kMinimumAttempts) return;
+  if (real.PassAttempts < kMinimumAttempts || league.PassAttempts < kMinimumAttempts) return;
+  if (league.Sacks < 1 || league.Interceptions < 1) return;
+
+  // 3. Raw values, each stored as soon as it is known.
+  g.RunAverageCorrection = real.RushYards / real.RushAttempts - league.RushYards / league.RushAttempts;
+  g.PassYardageCorrection =
+      Quotient(real.PassYards, real.Completions) - Quotient(league.PassYards, league.Completions);
+  g.CompletionCorrection =
+      Quotient(real.Completions / real.PassAttempts, league.Completions / league.PassAttempts);
+  g.InterceptionCorrection =
+      (real.Interceptions / real.PassAttempts) / (league.Interceptions / league.PassAttempts);
+  g.SackCorrection = (real.Sacks / real.PassAttempts) / (league.Sacks / league.PassAttempts);
+  g.LeaguePlaysPerGame = games >= kMinimumTeamGames ? plays / games : 0;
+
+  // 4. Scaling.
+  g.RunAverageCorrection *= 1.75;
+  g.PassYardageCorrection *= 1.75;
+  g.CompletionCorrection = Scaled(g.CompletionCorrection, 1.2, 0.8);
+  g.SackCorrection = Scaled(g.SackCorrection, 1.2, 0.8);
+  g.InterceptionCorrection = Scaled(g.InterceptionCorrection, 1.3, 0.7);
+
+  // 5. Clamping: a draft league's teams are held closer to neutral.
+  g.RunAverageCorrection = std::clamp(g.RunAverageCorrection, draft ? -0.3 : -0.6, draft ? 0.3 : 0.6);
+  g.PassYardageCorrection = std::clamp(g.PassYardageCorrection, draft ? -0.7 : -1.5, draft ? 0.7 : 1.5);
+  g.CompletionCorrection = std::clamp(g.CompletionCorrection, draft ? 0.95 : 0.85, draft ? 1.05 : 1.15);
+  g.InterceptionCorrection = std::clamp(g.InterceptionCorrection, draft ? 0.85 : 0.7, draft ? 1.15 : 1.3);
+  g.SackCorrection = std::clamp(g.SackCorrection, draft ? 0.85 : 0.7, draft ? 1.15 : 1.3);
+}
+
+// Everything of the game's own state.
+void ResetGameState(Game& g, const RulesRecord& rules) {
+  // Narration and per-game flags.
+  g.LeaguePlaysPerGame = 0;
+  g.PoorCallWarningOn = {0, 1, 1};
+  for (auto& quarters : g.ForcedTimeoutTaken) quarters.fill(0);
+  g.ShownDefenseCall = "BASIC";
+  g.ShownCoverage = "ZONE";
+  g.ShownCoverageDepth = "MAN";
+  g.ShownLinePlay = "NORMAL";
+  g.WeatherLocked = 0;
+  g.PostGameInjuryFlag = 0;
+  g.OpeningScreenShown = 0;
+  g.AudiblesLeft = {0, 3, 3};
+  for (int side = 1; side <= 2; ++side) {
+    g.GameOffenseScoutLog[side].fill(ScoutOffensePlay{});
+    g.GameDefenseScoutLog[side].fill(ScoutDefensePlay{});
+    g.GameOffenseScoutCount[side] = 0;
+    g.GameDefenseScoutCount[side] = 0;
+  }
+  g.TrickPlaysUsed = {};
+
+  // Scoring summary, film, challenges and the neutral corrections.
+  g.ScoringSummaryCount = 1;
+  g.ScoringSummary.assign(2, std::string());
+  g.FilmPlayCount = 0;
+  g.GameFilm.fill(FilmPlay{});
+  g.CoinTossSetUp = 0;
+  g.WeatherEdited = 0;
+  g.ChallengesLeft = {0, rules.ChallengesPerTeam, rules.ChallengesPerTeam};
+  g.RunAverageCorrection = 0;
+  g.CompletionCorrection = 1;
+  g.SackCorrection = 1;
+  g.InterceptionCorrection = 1;
+  g.PassYardageCorrection = 0;
+
+  g.SnowLevel = 0;
+  g.RainLevel = 0;
+  g.BoxScoreMailed = 0;
+  g.StatisticianDataSent = 0;
+  g.SuppressTouchdown.clear();
+  g.TryCall.clear();
+
+  // The play history of the game window.
+  g.ShowClockChoice = {};
+  g.OvertimePossessions = {};
+  g.PlayHistoryCount = 0;
+  for (auto* history : {&g.PlayHistoryRunAverage, &g.PlayHistoryFumblePct, &g.PlayHistoryCompletePct,
+                        &g.PlayHistoryPassSpare, &g.PlayHistoryInterceptPct, &g.PlayHistoryPassAverage,
+                        &g.PlayHistorySackPct, &g.PlayHistoryQbRunPct}) {
+    history->assign(1, 0);
+  }
+  g.PlayHistoryKind.assign(1, 0);
+  g.PlayHistoryGainPct.assign(1, 0);
+  g.PlayHistoryResult.assign(1, std::string());
+  g.PlayHistoryOffenseLines.assign(1, {});
+  g.PlayHistoryDefenseLines.assign(1, {});
+  g.PlayInputEnabled.clear();
+
+  // Clock.
+  g.Quarter = 1;
+  g.QuarterClock = rules.QuarterMinutes * 60;
+  g.OffensePace = {};
+  g.TwoMinuteWarningClock = 120;
+  g.TwoMinuteWarningDue = "N";
+  g.TwoMinuteWarningGiven[2] = "N";
+  g.TwoMinuteWarningGiven[4] = "N";
+
+  // Defence and toss.
+  g.CoverageType = "ZONE";
+  g.CoverageDepth = "NORMAL";
+  g.CornerbackSwap = {};
+  g.TossWinner = 0;
+  g.TossLoser = 0;
+  g.OpeningKicker = 0;
+  g.OpeningReceiver = 0;
+  g.InjuryOnPlay = "N";
+
+  // Kickoff by the home side from the rules' spot.
+  g.YardsToGoal = 100 - rules.KickoffLine;
+  g.KickoffYardLine = rules.KickoffLine;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+
+  g.GameMvp.clear();
+  g.PlayPhase = "KICKOFF";
+  g.GameInjuryList.clear();
+  g.QuickPlayMode = "N";
+  g.QuickGame = "N";
+
+  // The play log opens with the first quarter's title.
+  g.PlayLog.assign(2, PlayLogLine{});
+  g.PlayLogCount = 1;
+  g.PlayLog[1].Description = "1st Quarter";
+
+  // This game's team totals.
+  for (BySide<int32_t>* total :
+       {&g.TeamRushAttempts,
+        &g.TeamRushYards,
+        &g.TeamPassAttempts,
+        &g.TeamPassCompletions,
+        &g.TeamPassYards,
+        &g.TeamTimesSacked,
+        &g.TeamPassTouchdowns,
+        &g.TeamInterceptionsThrown,
+        &g.TeamBadPasses,
+        &g.TeamPasses25Plus,
+        &g.TeamLongPass,
+        &g.TeamRushTouchdowns,
+        &g.TeamRuns10Plus,
+        &g.TeamRushFirstDowns,
+        &g.TeamLongRun,
+        &g.TeamReceptions,
+        &g.TeamDrops,
+        &g.TeamLongReception,
+        &g.TeamReceptions25Plus,
+        &g.TeamReceivingYards,
+        &g.TeamReceivingFirstDowns,
+        &g.TeamReceivingTouchdowns,
+        &g.TeamKickReturns,
+        &g.TeamKickReturnYards,
+        &g.TeamLongKickReturn,
+        &g.TeamKickReturnTouchdowns,
+        &g.TeamPunts,
+        &g.TeamPuntYards,
+        &g.TeamPuntReturns,
+        &g.TeamPuntReturnYards,
+        &g.TeamFairCatches,
+        &g.TeamLongPuntReturn,
+        &g.TeamPuntReturnTouchdowns,
+        &g.TeamExtraPointAttempts,
+        &g.TeamExtraPointsMade,
+        &g.TeamFieldGoalAttempts,
+        &g.TeamFieldGoalsMade,
+        &g.TeamSafeties,
+        &g.TeamFumbles,
+        &g.TeamFumblesRecovered,
+        &g.TeamFumbleTouchdowns,
+        &g.TeamTackles,
+        &g.TeamSacks,
+        &g.TeamPassesDefended,
+        &g.TeamHurries,
+        &g.TeamStuffs,
+        &g.TeamInterceptions,
+        &g.TeamInterceptionReturnYards,
+        &g.TeamLongInterceptionReturn,
+        &g.TeamInterceptionReturnTouchdowns,
+        &g.TeamThirdDownAttempts,
+        &g.TeamThirdDownConversions,
+        &g.TeamFourthDownAttempts,
+        &g.TeamFourthDownConversions,
+        &g.TeamNetOffense,
+        &g.TeamSackYards,
+        &g.TeamFirstDowns,
+        &g.Turnovers,
+        &g.PenaltyYardsTotal,
+        &g.PenaltyCount}) {
+    total->fill(0);
+  }
+  g.QuarterScores = {};
+  g.TimeoutsLeft = {0, 3, 3};
+}
+
+}  // namespace
+
+void InitializeGame(Session& s, std::optional<uint64_t> seed) {
+  // One seed per game: a game replays exactly from its seed, and two games started in the same
+  // moment still differ when their launcher gives them different seeds.
+  if (seed) s.dice->Reseed(*seed);
+  Game& g = s.game;
+  ResetGameState(g, s.league.LeagueRules);
+  TeamSlots& slots = s.slots;
+  for (int slot = 1; slot <= kTeamSlots; ++slot) {
+    const auto i = static_cast<size_t>(slot);
+    // This game's breakdowns, game counters and audibles.
+    std::fill(slots.SlotGamePassAnalysis[i].begin(), slots.SlotGamePassAnalysis[i].end(), PassAnalysisLine{});
+    std::fill(slots.SlotGameRunRecAnalysis[i].begin(), slots.SlotGameRunRecAnalysis[i].end(),
+              RunRecAnalysisLine{});
+    TeamMiscRecord& misc = slots.SlotTeamMisc[i];
+    ResetTeamGameCounters(misc);
+    misc.SpareDefenseCalls[kGameElement] = 0;  // a team load keeps it; a new game does not
+    slots.lineups.PlayAnyway[i].fill(0);
+    slots.lineups.Sidelined[i].fill(0);
+    for (auto* levels : {&slots.PassingOveruse, &slots.ReceivingOveruse, &slots.RushingOveruse}) {
+      std::fill((*levels)[i].begin(), (*levels)[i].end(), uint8_t{0});
+    }
+  }
+  SetDefaultFormations(s);
+  if (!CorrectionsApply(s)) return;
+  try {
+    Correct(s);
+  } catch (const std::exception&) {
+    // A file that cannot be read or a zero sum ends the step; what it set stays.
+  }
+}
+
+}  // namespace huddle

@@ -1,0 +1,185 @@
+#include "game/computer_game.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "coach/autofill.h"
+#include "coach/lineups.h"
+#include "common/fixed_text.h"
+#include "common/session.h"
+#include "engine/game_situation.h"
+#include "engine/play_state.h"
+#include "league/small_files.h"
+#include "league/team_load.h"
+
+namespace huddle {
+namespace {
+
+constexpr int32_t kNeutralTemperature = 60;
+
+// The weather until the set-up draws the park's own: calm, dry and mild.
+void SetNeutralWeather(Game& g) {
+  g.GameTemperature = kNeutralTemperature;
+  g.GameWind = "Calm";
+  g.GamePrecipitation = "None";
+  g.WindSpeed = 0;
+  g.RainLevel = 0;
+  g.SnowLevel = 0;
+  g.FieldCondition = 0;
+}
+
+// The autoplay's start of a scheduled game, up to the quick game.
+void StartGame(Session& s, const ComputerGameOptions& o) {
+  Game& g = s.game;
+  g.GameOver = "N";
+  g.GameInProgress = "Y";
+  g.Score = {};
+  g.ZoomThreshold = "N";
+  g.LeagueGame = o.GameType == "E" ? "N" : "Y";
+  g.ScheduleGameIndex = o.ScheduleGameIndex;
+  g.GameTeams[1] = o.Visitor;
+  g.GameTeams[2] = o.Home;
+  g.GameType = o.GameType;
+  InitializeGame(s, o.Seed);
+  g.GameUnderway = "N";
+  g.SideController = {"", "C", "C"};
+  g.QuickGame = "Y";
+  g.QuickPlayMode = "N";
+  g.GameInProgress = "Y";
+  for (int side = 1; o.ReadLeagueFiles && side <= 2; ++side) {
+    LoadTeam(s, TeamTransfer{side == 1 ? o.Visitor : o.Home, side, false});
+    BuildFormationLineups(s.slots, side, SessionLineupState(s, side));
+    AutofillLineups(SessionAutofill(s), side);
+  }
+  g.TeamSlot = 1;
+  g.ScreenMode = "GAME";
+  g.GameParkNumber = s.slots.SlotTeams[2].HomePark;
+  if (g.GameParkNumber <= 0) g.GameParkNumber = 1;
+  g.GamePark = g.GameParkNumber;
+  g.WeatherLocked = 0;
+  SetNeutralWeather(g);
+  g.GameDoneProcessed = "N";
+  g.PbpSpeed = g.CurrentPbpSpeed;
+  s.slots.lineups.Sidelined[1].fill(0);
+  s.slots.lineups.Sidelined[2].fill(0);
+  if (o.ReadLeagueFiles) LoadRecords(s.setup, s.league);
+}
+
+// The set-up of a game between two computer coaches played straight through, once both teams are
+// loaded (the game is seeded already).
+void QuickGameSetup(Session& s, bool readLeagueFiles) {
+  Game& g = s.game;
+  InitializeGame(s, std::nullopt);
+  g.ScreenMode = "GAME";
+  g.GameInProgress = "Y";
+  s.slots.lineups.Sidelined[1].fill(0);
+  s.slots.lineups.Sidelined[2].fill(0);
+  g.InjuryOnPlay = "N";
+  g.WeatherLocked = 0;
+  SetNeutralWeather(g);
+  g.OffensePace = {};
+  g.ZoomThreshold = "N";
+  g.GameOver = "N";
+  g.GameUnderway = "N";
+  g.GameDoneProcessed = "N";
+  if (readLeagueFiles) LoadRecords(s.setup, s.league);
+  const RulesRecord& rules = s.league.LeagueRules;
+  g.Score = {};
+  g.QuarterClock = rules.QuarterMinutes * 60;
+  g.Quarter = 1;
+  g.Down = 1;
+  g.YardsToGo = 10;
+  g.YardsToGoal = 100 - rules.KickoffLine;
+  SetDefaultFormations(s);
+  g.PlayCall = "KICKOFF";
+  g.TimeoutsLeft = {0, 3, 3};
+  g.Turnovers = {};
+  g.TeamFirstDowns = {};
+  g.TeamSackYards = {};
+  g.PenaltyCount = {};
+  g.PenaltyYardsTotal = {};
+  if (g.SideController[1] == "C" && g.SideController[2] == "C") {
+    if (Trim(s.setup.ProgramSetup.ComputerGameSpeed) == "INSTANT") g.CurrentPbpSpeed = 0;
+    g.QuickGame = "Y";
+  }
+  if (g.QuickGame == "Y") {
+    // The toss winner receives.
+    g.TossWinner = RollDice(s, 2);
+    g.OffenseSide = g.TossWinner;
+    g.DefenseSide = 3 - g.TossWinner;
+    g.OpeningReceiver = g.OffenseSide;
+    g.OpeningKicker = g.DefenseSide;
+  }
+  s.coachSituation.GameDecided = "N";
+  g.TwoMinuteWarningGiven[2] = "N";
+  g.TwoMinuteWarningGiven[4] = "N";
+  g.QuarterScores = {};
+  g.CoverageType = "ZONE";
+  g.CoverageDepth = "NORMAL";
+  SetDefaultFormations(s);
+  g.PlayPhase = "KICKOFF";
+}
+
+}  // namespace
+
+ComputerGameResult PlayComputerGame(Session& s, const ComputerGameOptions& o) {
+  StartGame(s, o);
+  Game& g = s.game;
+  s.AutoplayContinue = "Y";
+  g.QuickGame = "Y";
+  g.QuickPlayMode = "Y";
+  g.GameInProgress = "Y";
+  g.GameOver = "N";
+  g.GameDoneProcessed = "N";
+  g.CurrentPbpSpeed = 0;
+  g.SideController = {"", "C", "C"};
+  ResetPlayState(g);
+  g.PlayPhase = "KICKOFF";
+  QuickGameSetup(s, o.ReadLeagueFiles);
+  const int dispatches = PrepareNextPlay(s, o.Engine);
+  g.GameUnderway = "Y";
+  ComputerGameResult result = GameFigures(g);
+  result.Dispatches = dispatches;
+  return result;
+}
+
+ComputerGameResult GameFigures(const Game& g) {
+  ComputerGameResult r;
+  r.Ended = g.GameDoneProcessed == "Y";
+  r.PlayLogCount = g.PlayLogCount;
+  for (size_t side = 1; side <= 2; ++side) {
+    ComputerGameSide& t = r.Sides[side];
+    t.Points = g.Score[side];
+    t.RushAttempts = g.TeamRushAttempts[side];
+    t.RushYards = g.TeamRushYards[side];
+    t.RushTouchdowns = g.TeamRushTouchdowns[side];
+    t.PassAttempts = g.TeamPassAttempts[side];
+    t.Completions = g.TeamPassCompletions[side];
+    t.PassYards = g.TeamPassYards[side];
+    t.PassTouchdowns = g.TeamPassTouchdowns[side];
+    t.InterceptionsThrown = g.TeamInterceptionsThrown[side];
+    t.TimesSacked = g.TeamTimesSacked[side];
+    t.SackYards = g.TeamSackYards[side];
+    t.Punts = g.TeamPunts[side];
+    t.PuntYards = g.TeamPuntYards[side];
+    t.PuntReturns = g.TeamPuntReturns[side];
+    t.PuntReturnYards = g.TeamPuntReturnYards[side];
+    t.KickReturns = g.TeamKickReturns[side];
+    t.KickReturnYards = g.TeamKickReturnYards[side];
+    t.FieldGoalAttempts = g.TeamFieldGoalAttempts[side];
+    t.FieldGoalsMade = g.TeamFieldGoalsMade[side];
+    t.ExtraPointAttempts = g.TeamExtraPointAttempts[side];
+    t.ExtraPointsMade = g.TeamExtraPointsMade[side];
+    t.Turnovers = g.Turnovers[side];
+    t.FirstDowns = g.TeamFirstDowns[side];
+    t.Penalties = g.PenaltyCount[side];
+    t.PenaltyYards = g.PenaltyYardsTotal[side];
+  }
+  const auto count = static_cast<size_t>(std::max(g.ScoringSummaryCount, 0));
+  for (size_t i = 1; i <= count && i < g.ScoringSummary.size(); ++i) {
+    if (!Trim(g.ScoringSummary[i]).empty()) r.ScoringSummary.push_back(g.ScoringSummary[i]);
+  }
+  return r;
+}
+
+}  // namespace huddle

@@ -1,0 +1,278 @@
+// The start-of-game state and the league-environment corrections, on a small league folder of
+// two team locations whose rosters carry one passer and one runner each.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/record_file.h"
+#include "common/session.h"
+#include "engine/game_start.h"
+#include "league/roster_file.h"
+#include "league/team_record.h"
+#include "support/temp_dir.h"
+
+namespace huddle {
+namespace {
+
+// A passing and rushing season: attempts, completions, yards, interceptions, sacks; carries and
+// rushing yards.
+struct Season {
+  int passAttempts = 400, completions = 240, passYards = 2700, interceptions = 12, sacks = 26;
+  int carries = 400, rushYards = 1600;
+};
+
+StatLine Line(const Season& s) {
+  StatLine line;
+  line.PassAttempts = static_cast<int16_t>(s.passAttempts);
+  line.Completions = static_cast<int16_t>(s.completions);
+  line.PassYards = static_cast<int16_t>(s.passYards);
+  line.PassInterceptions = static_cast<uint8_t>(s.interceptions);
+  line.TimesSacked = static_cast<uint8_t>(s.sacks);
+  line.RushAttempts = static_cast<int16_t>(s.carries);
+  line.RushYards = static_cast<int16_t>(s.rushYards);
+  return line;
+}
+
+class GameStart : public ::testing::Test {
+ protected:
+  GameStart() {
+    s.setup.LeagueFolder = dir.Path();
+    s.league.LeagueRules.QuarterMinutes = 15;
+    s.league.LeagueRules.KickoffLine = 35;
+    s.league.LeagueRules.ChallengesPerTeam = 2;
+    s.league.LeagueRules.GameEra = 0;
+    s.game.GameType = "L";
+    for (int slot = 1; slot <= 2; ++slot) {
+      TeamRecord& team = s.slots.SlotTeams[static_cast<size_t>(slot)];
+      team.SeasonYear = 2007;
+      team.Won = 3;
+      team.Lost = 2;
+      team.TeamKind = "P";
+    }
+  }
+
+  // Location n with a city, its team record (wins + losses give its games) and a roster of one
+  // quarterback holding the real-life and league seasons and one player of another team.
+  void WriteLocation(int n, const Season& real, const Season& league, int games = 8) {
+    s.league.CityNames[static_cast<size_t>(n)] = "City" + std::to_string(n);
+    RecordImage teams = RecordImage::Load(dir / "TEAMS", kTeamRecordLength);
+    TeamRecord team;
+    team.Won = static_cast<uint8_t>(games);
+    team.OwnRushAttempts = 200;
+    team.OwnPassAttempts = 250;
+    team.OwnTimesSacked = 15;
+    team.OppRushAttempts = 210;
+    team.OppPassAttempts = 240;
+    team.OppTimesSacked = 16;
+    teams.Put(n, team);
+    teams.Save(dir / "TEAMS");
+
+    RecordImage roster(kRosterRecordLength);
+    PlayerRecords qb;
+    qb.Player.Team = static_cast<uint8_t>(n);
+    qb.Player.OffensePosition = " QB";
+    qb.RealStats = Line(real);
+    qb.SeasonStats = Line(league);
+    PutPlayerRecords(roster, 1, qb);
+    PlayerRecords other = qb;  // not of this team: never counted
+    other.Player.Team = static_cast<uint8_t>(n + 1);
+    PutPlayerRecords(roster, 2, other);
+    roster.Save(dir / RosterFileName(n));
+  }
+
+  void ExpectNeutral() {
+    const Game& g = s.game;
+    EXPECT_EQ(g.RunAverageCorrection, 0);
+    EXPECT_EQ(g.CompletionCorrection, 1);
+    EXPECT_EQ(g.InterceptionCorrection, 1);
+    EXPECT_EQ(g.SackCorrection, 1);
+    EXPECT_EQ(g.PassYardageCorrection, 0);
+    EXPECT_EQ(g.LeaguePlaysPerGame, 0);
+  }
+
+  test::TempDir dir;
+  Session s;
+};
+
+TEST_F(GameStart, PutsTheGameAtItsFirstSnap) {
+  s.league.LeagueRules.KickoffLine = 40;
+  s.league.LeagueRules.QuarterMinutes = 12;
+  Game& g = s.game;
+  g.Score = {0, 21, 14};
+  g.TeamRushYards = {0, 120, 88};
+  g.PenaltyCount = {0, 5, 6};
+  g.GameOffenseScoutCount[1] = 5;
+  g.ScoringSummaryCount = 9;
+  g.PlayLogCount = 140;
+  g.TimeoutsLeft = {0, 0, 1};
+  g.Quarter = 4;
+  g.PlayPhase = "OFFENSE";
+  g.QuickGame = "Y";
+  g.LeaguePlaysPerGame = 61;
+  g.CompletionCorrection = 1.1;
+  s.slots.SlotGamePassAnalysis[1][7].AudiblesCalled = 2;
+  s.slots.SlotGameRunRecAnalysis[2][3].CategoryTargets[4] = 9;
+  s.slots.PassingOveruse[2][5] = 3;
+  s.slots.SlotTeamMisc[2].TeamPassFirstDowns = {0, 40, 3};
+  s.game.GameType = "E";  // no corrections: nothing is read
+
+  InitializeGame(s, std::nullopt);
+  EXPECT_EQ(g.YardsToGoal, 60);
+  EXPECT_EQ(g.KickoffYardLine, 40);
+  EXPECT_EQ(g.QuarterClock, 720);
+  EXPECT_EQ(g.Quarter, 1);
+  EXPECT_EQ(g.PlayPhase, "KICKOFF");
+  EXPECT_EQ(g.OffenseSide, 1);
+  EXPECT_EQ(g.DefenseSide, 2);
+  EXPECT_EQ(g.PlayLogCount, 1);
+  EXPECT_EQ(g.PlayLog[1].Description, "1st Quarter");
+  EXPECT_EQ(g.ScoringSummaryCount, 1);
+  EXPECT_EQ(g.TimeoutsLeft, (BySide<int32_t>{0, 3, 3}));
+  EXPECT_EQ(g.AudiblesLeft, (BySide<int32_t>{0, 3, 3}));
+  EXPECT_EQ(g.ChallengesLeft, (BySide<int32_t>{0, 2, 2}));
+  EXPECT_EQ(g.QuickGame, "N");
+  EXPECT_EQ(g.TeamRushYards[1], 0);
+  EXPECT_EQ(g.PenaltyCount[2], 0);
+  EXPECT_EQ(g.GameOffenseScoutCount[1], 0);
+  // The score is the launcher's to set.
+  EXPECT_EQ(g.Score[1], 21);
+  EXPECT_EQ(s.slots.SlotGamePassAnalysis[1][7].AudiblesCalled, 0);
+  EXPECT_EQ(s.slots.SlotGameRunRecAnalysis[2][3].CategoryTargets[4], 0);
+  EXPECT_EQ(s.slots.PassingOveruse[2][5], 0);
+  EXPECT_EQ(s.slots.SlotTeamMisc[2].TeamPassFirstDowns[kGameElement], 0);
+  EXPECT_EQ(s.slots.SlotTeamMisc[2].TeamPassFirstDowns[kSeasonElement], 40);
+  ExpectNeutral();
+}
+
+TEST_F(GameStart, SeedsTheDiceOncePerGame) {
+  auto scripted = std::make_unique<ScriptedDice>();
+  const ScriptedDice& dice = *scripted;
+  s.dice = std::move(scripted);
+  s.game.GameType = "E";
+  InitializeGame(s, 12345);
+  EXPECT_EQ(dice.Reseeds(), 1);
+  InitializeGame(s, std::nullopt);  // the same game, set up again
+  EXPECT_EQ(dice.Reseeds(), 1);
+
+  // The same seed replays the same draws.
+  Session a, b;
+  InitializeGame(a, 99);
+  InitializeGame(b, 99);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(a.dice->RollDice(1000), b.dice->RollDice(1000));
+}
+
+TEST_F(GameStart, CorrectionsStayNeutralWhenTheGameDoesNotQualify) {
+  const Season real{.passAttempts = 400, .completions = 280, .carries = 400, .rushYards = 2000};
+  WriteLocation(1, real, Season{});
+  const std::vector<std::pair<const char*, std::function<void(Session&)>>> cases = {
+      {"teams of different seasons", [](Session& x) { x.slots.SlotTeams[2].SeasonYear = 2006; }},
+      {"an exhibition", [](Session& x) { x.game.GameType = "E"; }},
+      {"another era setting", [](Session& x) { x.league.LeagueRules.GameEra = 1; }},
+      {"a team without games",
+       [](Session& x) {
+         x.slots.SlotTeams[1].Won = 0;
+         x.slots.SlotTeams[1].Lost = 0;
+       }},
+      {"emptied slots", [](Session& x) { x.slots.SlotTeams = {}; }},
+      {"149 league carries", [](Session& x) { (void)x; }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    const bool fewCarries = std::string(name) == "149 league carries";
+    WriteLocation(1, real, fewCarries ? Season{.carries = 149} : Season{});
+    Session& x = s;
+    const TeamSlots kept = x.slots;
+    const std::string type = x.game.GameType;
+    const uint8_t era = x.league.LeagueRules.GameEra;
+    change(x);
+    InitializeGame(x, 1);
+    ExpectNeutral();
+    x.slots = kept;
+    x.game.GameType = type;
+    x.league.LeagueRules.GameEra = era;
+  }
+}
+
+TEST_F(GameStart, IdenticalSeasonsGiveNeutralFactorsAndThePlaysPerGame) {
+  WriteLocation(1, Season{}, Season{}, 4);  // 8 team games: too few for a plays figure
+  InitializeGame(s, 1);
+  EXPECT_EQ(s.game.LeaguePlaysPerGame, 0);
+
+  WriteLocation(1, Season{}, Season{}, 6);
+  WriteLocation(2, Season{}, Season{}, 6);
+  InitializeGame(s, 1);
+  const Game& g = s.game;
+  EXPECT_EQ(g.RunAverageCorrection, 0);
+  EXPECT_EQ(g.PassYardageCorrection, 0);
+  EXPECT_EQ(g.CompletionCorrection, 1);
+  EXPECT_EQ(g.InterceptionCorrection, 1);
+  EXPECT_EQ(g.SackCorrection, 1);
+  // Both locations: (200 + 250 + 15 + 210 + 240 + 16) plays over 2 x 6 team games each.
+  EXPECT_DOUBLE_EQ(g.LeaguePlaysPerGame, 2 * 931.0 / 24);
+}
+
+TEST_F(GameStart, CorrectionsAreScaledThenClampedByTheTeamKind) {
+  // Real life completes 10 % more of its passes (0.66 against 0.60) at the same yards per catch.
+  const Season real{.completions = 264, .passYards = 2970};
+  struct Case {
+    const char* kind;
+    double completion;
+  };
+  for (const Case& c : {Case{"P", 1.15}, Case{"D", 1.05}}) {
+    SCOPED_TRACE(c.kind);
+    s.slots.SlotTeams[1].TeamKind = c.kind;
+    WriteLocation(1, real, Season{});
+    InitializeGame(s, 1);
+    EXPECT_NEAR(s.game.CompletionCorrection, c.completion, 1e-12);
+    EXPECT_NEAR(s.game.PassYardageCorrection, 0, 1e-12);
+    EXPECT_EQ(s.game.InterceptionCorrection, 1);
+  }
+
+  // Running: (5.0 - 4.0) x 1.75 is held at 0.6; fewer interceptions and sacks in real life lower
+  // the factors by 0.7 and 0.8 before the clamps.
+  s.slots.SlotTeams[1].TeamKind = "P";
+  WriteLocation(1, Season{.interceptions = 9, .sacks = 24, .rushYards = 2000}, Season{});
+  InitializeGame(s, 1);
+  EXPECT_DOUBLE_EQ(s.game.RunAverageCorrection, 0.6);
+  EXPECT_DOUBLE_EQ(s.game.InterceptionCorrection, 0.7);  // 0.75 x 0.7 = 0.525
+  EXPECT_NEAR(s.game.SackCorrection, 24.0 / 26 * 0.8, 1e-12);
+  EXPECT_DOUBLE_EQ(s.game.LeaguePlaysPerGame, 931.0 / 16);
+}
+
+TEST_F(GameStart, AZeroCompletionSumEndsTheStepWithTheValuesSoFar) {
+  // The run correction is stored raw; the division by the real completions fails before the rest.
+  WriteLocation(1, Season{.completions = 0, .carries = 400, .rushYards = 2000}, Season{});
+  InitializeGame(s, 1);
+  EXPECT_DOUBLE_EQ(s.game.RunAverageCorrection, 1.0);
+  EXPECT_EQ(s.game.PassYardageCorrection, 0);
+  EXPECT_EQ(s.game.CompletionCorrection, 1);
+  EXPECT_EQ(s.game.LeaguePlaysPerGame, 0);
+}
+
+TEST_F(GameStart, ACollegeGameSamplesAboutOneLocationInFour) {
+  // Location 1 matches real life; location 2's passers complete far more in real life.
+  WriteLocation(1, Season{}, Season{});
+  WriteLocation(2, Season{.completions = 320, .passYards = 3600}, Season{});
+  s.slots.SlotTeams[1].TeamKind = "C";
+  auto scripted = std::make_unique<ScriptedDice>();
+  ScriptedDice& dice = *scripted;
+  dice.PushRoll(1, 4);                                  // location 1 sampled
+  for (int n = 2; n <= 192; ++n) dice.PushRoll(2, 4);  // none of the others
+  s.dice = std::move(scripted);
+  InitializeGame(s, std::nullopt);
+  EXPECT_EQ(dice.Remaining(), 0u);  // a die for every location, with a city or not
+  EXPECT_EQ(s.game.CompletionCorrection, 1);
+
+  // Any other kind samples every location: location 2 now counts.
+  s.slots.SlotTeams[1].TeamKind = "P";
+  for (int n = 1; n <= 192; ++n) dice.PushRoll(1, 1);
+  InitializeGame(s, std::nullopt);
+  EXPECT_EQ(dice.Remaining(), 0u);
+  EXPECT_GT(s.game.CompletionCorrection, 1);
+}
+
+}  // namespace
+}  // namespace huddle
