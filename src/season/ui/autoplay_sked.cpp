@@ -197,7 +197,7 @@ void AUTOPLAYSKED::SizeGridColumns() {
   // The shares add up to the whole width: a scroll bar's width is kept free.
   const int width = grid_->width() - grid_->verticalScrollBar()->sizeHint().width() - 4;
   for (int c = 0; c < kWeekGridColumns; ++c)
-    grid_->setColumnWidth(c, static_cast<int>(std::lround(kColumnShares[c] * width)));
+    grid_->setColumnWidth(c, static_cast<int>(kColumnShares[c] * width));
   // Six groups of a 1085-twip name column and three 290-twip figures, scaled to the grid.
   constexpr double kGroupsTwips = 6 * (1085.0 + 3 * 290.0);
   const double scale = (standList_->width() - 4) / kGroupsTwips;
@@ -216,7 +216,8 @@ void AUTOPLAYSKED::DisplayAutoplayStandings() {
     for (int c = 0; c < kStandingsColumns; ++c) {
       const std::string& text = cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
       if (text.empty()) continue;
-      QTableWidgetItem* item = Cell(text);
+      // The figures' narrow columns show their texts without the leading blanks, right-aligned.
+      QTableWidgetItem* item = Cell(c % 4 != 0 ? std::string(Trim(text)) : text);
       if (c % 4 != 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (r == 0) item->setBackground(palette().color(QPalette::Button));
       standList_->setItem(r, c, item);

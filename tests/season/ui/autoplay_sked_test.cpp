@@ -13,7 +13,10 @@
 #include <span>
 
 #include "common/fixed_text.h"
+#include "league/league_list.h"
 #include "league/schedule.h"
+#include "season/scheduled_game.h"
+#include "season/ui/stat_report.h"
 #include "support/demo_league_copy.h"
 #include "support/screenshot.h"
 
@@ -179,6 +182,34 @@ TEST_F(AutoplaySked, AHumanCoachedGameStopsTheChain) {
   // Unmarking by the status column, and a played game refuses.
   grid->cellClicked(3, 0);
   EXPECT_EQ(grid->item(3, 0)->text(), "Unplayed");
+}
+
+TEST_F(AutoplaySked, TheRealGamesOfAWeekAndABoxScore) {
+  window.reset();
+  s.setup.ProgramSetup.ComputerGameSpeed = FixedText("INSTANT", 10);
+  LoadDivisionNames(s.setup.LeagueFolder, s.league);
+  window = std::make_unique<AUTOPLAYSKED>(s, PlayScheduledGame);
+  window->resize(1100, 760);
+  window->show();
+  Button("SelectWeekCommand")->click();
+  const int games = Grid()->rowCount();
+  Button("PlayCommand")->click();
+  RunChain();
+  EXPECT_EQ(Texts().back(), "All requested games have been played.");
+  for (int r = 0; r < games; ++r) EXPECT_TRUE(Grid()->item(r, 0)->text().startsWith("Played ")) << r;
+  EXPECT_FALSE(test::SaveScreenshot(*window, "AUTOPLAYSKED_after_week").empty());
+
+  bool shown = false;
+  test::OnNextModal([&](QWidget& modal) {
+    auto* viewer = qobject_cast<STATREPORT*>(&modal);
+    ASSERT_NE(viewer, nullptr);
+    shown = true;
+    EXPECT_GT(viewer->LineCount(), 50);
+    modal.close();
+  });
+  Grid()->cellClicked(0, 3);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(s.reports.ReportKind, "BOXSCORE");
 }
 
 }  // namespace
