@@ -224,16 +224,8 @@ int NextMarkedGame(const League& league) {
 
 void QuickAutoLoadAndPlay(Session& session, const ScheduledGamePlayer& play) {
   Game& g = session.game;
+  // The player sets the flags of a game without the window (PlayComputerGame does).
   session.AutoplayContinue = "Y";
-  g.QuickGame = "Y";
-  g.QuickPlayMode = "Y";
-  g.LeagueGame = "Y";
-  g.GameInProgress = "Y";
-  g.GameOver = "N";
-  g.GameDoneProcessed = "N";
-  g.CurrentPbpSpeed = 0;
-  g.SideController[1] = "C";
-  g.SideController[2] = "C";
   const int index = g.ScheduleGameIndex;
   try {
     play(session);

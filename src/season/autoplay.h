@@ -102,8 +102,9 @@ enum class AutoplayResult {
 // marked game. A quick game is played by `play` through QuickAutoLoadAndPlay.
 AutoplayResult AutoplayPlay(Session& session, AutoplayState& state, const ScheduledGamePlayer& play);
 
-// The quick game: every flag of a game without the window, both sides computer-coached, then
-// `play`; afterwards the window shows the week of the game just played.
+// The quick game: the chain stays armed and `play` plays the game (the flags of a game without
+// the window, both sides computer-coached, are the player's); afterwards the window shows the
+// week of the game just played.
 void QuickAutoLoadAndPlay(Session& session, const ScheduledGamePlayer& play);
 
 // One timer tick: when the chain is armed it is disarmed and, unless paused, Play runs. Returns

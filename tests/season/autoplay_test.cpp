@@ -47,7 +47,7 @@ struct AutoplayLeague {
       const int i = session.game.ScheduleGameIndex;
       played.push_back(i);
       ScheduledGame& g = Game(i);
-      EXPECT_EQ(session.game.QuickPlayMode, "Y");
+      EXPECT_EQ(session.game.QuickGame, "Y");
       EXPECT_EQ(session.game.GameTeams[1], g.SkedVisitor);
       g.SkedStatus = "P";
       g.SkedScore = "24-17";

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <exception>
 #include <span>
 
 #include "boxscore/ui/box_score_view.h"
@@ -231,12 +232,25 @@ void AUTOPLAYSKED::Play(bool fromTimer) {
     chainGames_ = MarkedGames(session_.league);
     chainPlayed_ = 0;
   }
-  AfterPlay(AutoplayPlay(session_, state_, play_));
+  Guarded([&] { AfterPlay(AutoplayPlay(session_, state_, play_)); });
 }
 
 void AUTOPLAYSKED::Tick() {
-  AutoplayResult result{};
-  if (AutoplayTick(session_, state_, play_, &result)) AfterPlay(result);
+  Guarded([&] {
+    AutoplayResult result{};
+    if (AutoplayTick(session_, state_, play_, &result)) AfterPlay(result);
+  });
+}
+
+void AUTOPLAYSKED::Guarded(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    // A schedule that cannot be written ends the chain; the message says why.
+    session_.AutoplayContinue = "N";
+    session_.game.GameInProgress = "N";
+    session_.messages->Show(error.what());
+  }
 }
 
 void AUTOPLAYSKED::AfterPlay(AutoplayResult result) {

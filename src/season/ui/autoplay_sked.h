@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "season/autoplay.h"
 
@@ -44,6 +45,9 @@ class AUTOPLAYSKED : public QDialog {
  private:
   void Play(bool fromTimer);
   void Tick();
+  // Runs a step of Play; a file error stops the chain with its message instead of leaving the
+  // event loop.
+  void Guarded(const std::function<void()>& step);
   void AfterPlay(AutoplayResult result);
   void Pause();
   void CellClicked(int row, int column);
