@@ -10,6 +10,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Huddle");
+  QApplication::setApplicationVersion(HUDDLE_VERSION);
 
   // The program seeds its generator once from the clock; tests seed it with fixed values.
   auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   huddle::StartProgram(session, huddle::DefaultProgramFolder());
 
   huddle::MainWindow window(session);
-  window.show();
+  window.ActivateOnFocus(true);
+  window.showMaximized();
   return QApplication::exec();
 }

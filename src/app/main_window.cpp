@@ -12,6 +12,7 @@
 #include "league/league_load.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
+#include "season/main_menu.h"
 #include "league/ui/base_year_window.h"
 #include "league/ui/league_openers.h"
 #include "league/ui/verify_team_data_window.h"
@@ -38,22 +39,35 @@ namespace huddle {
 
 MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName("MAINMENU");
+  activationSeed = SecondsSinceMidnightSeed;
   // The title names the active league, as its rules call it.
   const std::string league = Cp1252ToUtf8(Trim(session_.league.LeagueRules.LeagueName));
   setWindowTitle(league.empty() ? QString("Huddle")
                                 : QString("Huddle - %1").arg(QString::fromStdString(league)));
-  resize(800, 600);
+  resize(1100, 720);
 
-  QMenu* file = menuBar()->addMenu("&File");
-  file->setObjectName("FileMenu");
-  QAction* exit = file->addAction("E&xit");
+  // The load: folders and logo clean-up, news to be built, no game.
+  PrepareProgramFolders(session_.setup.ProgramFolder);
+  session_.NewsNeedsRebuild = "Y";
+  session_.game.GameUnderway = "N";
+  session_.game.GameInProgress = "N";
+
+  // The menu bar in its order; later parts add their items to these menus.
+  TopMenu("PLAYGAME", "&Play");
+  QMenu* organize = TopMenu("ORGANIZE", "&Organize");
+  TopMenu("SETUPMENU", "&Setup");
+  TopMenu("REPORTS", "&Reports");
+
+  // Esc and the platform's quit key end the program, as the Exit button does.
+  QAction* exit = new QAction("E&xit", this);
   exit->setObjectName("ExitAction");
-  exit->setShortcut(QKeySequence::Quit);
+  exit->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Quit});
+  exit->setShortcutContext(Qt::WindowShortcut);
+  addAction(exit);
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* teams = menuBar()->addMenu("&Teams");
-  teams->setObjectName("TeamsMenu");
-  QAction* rosters = teams->addAction("&Teams And Rosters");
+  AddPlayMenu();
+  QAction* rosters = organize->addAction("&Teams And Rosters");
   rosters->setObjectName("TEAMSANDROSTERS");
   connect(rosters, &QAction::triggered, this, [this] {
     session_.game.GameInProgress = "N";
@@ -66,7 +80,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   });
 
   // The walk through every team's information.
-  QAction* information = teams->addAction("Team Information");
+  QAction* information = organize->addAction("Team Information");
   information->setObjectName("TEAMINFORMATION");
   connect(information, &QAction::triggered, this, [this] {
     session_.game.ScreenMode = kModifyAllMode;
@@ -74,7 +88,6 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     window.exec();
   });
 
-  QMenu* organize = TopMenu("ORGANIZE", "&Organize");
   QAction* schedule = organize->addAction("&Schedule");
   schedule->setObjectName("SCHEDULELEAGUE");
   connect(schedule, &QAction::triggered, this, [this] {
@@ -89,7 +102,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   AddCareerTools(organize);
 
   // Until the game window offers it, the team check compares the teams now in the two slots.
-  QAction* verify = teams->addAction("Verify Team Data");
+  QAction* verify = organize->addAction("Verify Team Data");
   verify->setObjectName("VerifyTeamDataMenu");
   connect(verify, &QAction::triggered, this, [this] {
     FbVerifyTeamDataForm window(session_, this);
@@ -97,13 +110,16 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   });
 
   // Every report output ends by repainting the news panels.
-  session_.reports.PaintNews = [this] { update(); };
+  session_.reports.PaintNews = [this] { PaintNews(); };
   AddDraftMenu();
   AddLeagueReportMenus();
   AddStatsMenus();
   AddPlayAnalysisItem();
   AddTeamAnalysisMenus();
-  new NetPlayController(session_, this, this);
+  netPlay_ = new NetPlayController(session_, this, this);
+  AddUtilitiesAndAbout();
+  AddPendingItems();
+  BuildFace();
 }
 
 RosterOpeners MainWindow::RosterWindowOpeners() {
@@ -170,8 +186,7 @@ void MainWindow::AddLeagueAdministration(QMenu* organize) {
 }
 
 void MainWindow::AddDraftMenu() {
-  QMenu* draft = menuBar()->addMenu("&Draft");
-  draft->setObjectName("DraftMenu");
+  QMenu* draft = SubMenu(TopMenu("ORGANIZE", "&Organize"), "DraftPlayersMenu", "&Draft");
   QAction* players = draft->addAction("Draft Players");
   players->setObjectName("DraftPlayers");
   connect(players, &QAction::triggered, this, [this] { OpenDraft(); });

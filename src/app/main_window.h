@@ -2,9 +2,12 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
+#include <functional>
 
 #include "teams/ui/roster_window.h"
 
+class QLabel;
 class QMenu;
 
 namespace huddle {
@@ -12,8 +15,11 @@ namespace huddle {
 struct Session;
 class TeamMenuWindow;
 class FBGAMEBOARD;
+class NetPlayController;
+class NewsPanel;
 
-// The program's first window. Holds the menus from which every feature is reached.
+// The program's first window (`MAINMENU`): the menus and the row of buttons from which every
+// feature is reached, and the two news panels.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -21,7 +27,30 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(Session& session, QWidget* parent = nullptr);
   ~MainWindow() override;
 
+  // The activation: nothing while a game or a client session runs; otherwise menus enabled, news
+  // repainted (rebuilt when asked), settings reloaded, dice reseeded, the package offer.
+  void Activate();
+  // Each time the window becomes active it runs Activate (the program turns this on; window tests
+  // call Activate themselves).
+  void ActivateOnFocus(bool on) { activateOnFocus_ = on; }
+  // The seed of each activation (seconds since midnight + 1 unless a test sets another).
+  std::function<uint64_t()> activationSeed;
+  // Repaints both news panels from their cached lines.
+  void PaintNews();
+
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  // The buttons, news panels and league line (main_window_season.cpp).
+  void BuildFace();
+  // The Play menu, the Utilities menu and the about box (main_window_season.cpp).
+  void AddPlayMenu();
+  void AddUtilitiesAndAbout();
+  // Every item whose window the program does not have yet, disabled.
+  void AddPendingItems();
+  void OpenScheduledGames();
+
   // The windows the roster window opens, by menu item.
   RosterOpeners RosterWindowOpeners();
   // The base-year window the player card's year label opens.
@@ -48,6 +77,11 @@ class MainWindow : public QMainWindow {
   void AddPlayAnalysisItem();
 
   Session& session_;
+  bool activateOnFocus_ = false;
+  NetPlayController* netPlay_ = nullptr;
+  NewsPanel* standings_ = nullptr;
+  NewsPanel* leaders_ = nullptr;
+  QLabel* currentLabel_ = nullptr;
   QPointer<TeamMenuWindow> teamMenu_;
   QPointer<FBGAMEBOARD> gameBoard_;  // made at its first opening, then kept
 };

@@ -1,5 +1,6 @@
 #include "boxscore/box_text_file.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "boxscore/box_file_records.h"
@@ -63,7 +64,18 @@ BoxTextLines ReadBoxTextLines(const std::filesystem::path& folder, int boxNumber
   BoxTextLines text;
   text.BoxScore = AreaLines(file, box.first, box.Records(),
                             [](std::string_view line) { return IsMarkerLine(line, "ENDBOX"); });
-  text.FinePrint = AreaLines(file, fine.first, fineLines, ClosesFinePrint);
+  // The fine print ends at its "GAME" line. Its "ENDFINEPRINT" marker is no text: the writer puts
+  // it on a fixed line, and a longer fine print goes on after that line.
+  for (int k = 1; k <= fineLines; ++k) {
+    const std::vector<uint8_t> bytes = file.ReadSlot(fine.first + k - 1);
+    std::string line(bytes.begin(), bytes.end());
+    if (IsMarkerLine(line, "ENDFINEPRINT")) {
+      k = std::max(k, box_area::kFinePrintStopLine);
+      continue;
+    }
+    if (ClosesFinePrint(line)) break;
+    text.FinePrint.push_back(std::move(line));
+  }
   return text;
 }
 

@@ -26,8 +26,10 @@ std::string BoxTextFileName(int boxNumber);
 
 // The two text areas of a box file, each line at its full width (100 characters, 80 in the older
 // layout): the box-score text up to its "ENDBOX", and the fine print up to the line that closes
-// the plays ("GAME", the finished game's "Game" line, or "ENDFINEPRINT"). Nothing else of the file
-// is read: the older layout's fine print stops at line 190, where the team game records begin.
+// the plays ("GAME" or the finished game's "Game" line). The "ENDFINEPRINT" marker is left out and
+// reading goes on after the marker's fixed line 220, where a long fine print continues. Nothing
+// else of the file is read (records 35..420 of the current layout, 36..350 of the older one, whose
+// fine print stops at line 190, where the team game records begin).
 struct BoxTextLines {
   std::vector<std::string> BoxScore;
   std::vector<std::string> FinePrint;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "league/tables.h"
 #include "league/team_slots.h"
 #include "narration/play_description.h"
+#include "season/news_panels.h"
 #include "season/report_state.h"
 #include "stats/leaders/report_scope.h"
 
@@ -62,9 +64,20 @@ struct Session {
   // "Y" while the automatic-play timer is to start the next scheduled game; the week reports stop
   // the chain.
   std::string AutoplayContinue = "N";
+  // "Y" while Pause holds the chain, or another game launcher keeps a hidden autoplay window from
+  // starting a game of its own.
+  std::string AutoplayPaused = "N";
+  // The main window's news panels.
+  NewsPanels news;
   // "Y" makes the main window rebuild its news panels at its next activation; windows that change
   // league data set it.
   std::string NewsNeedsRebuild = "Y";
+  // "Y" right after a game ended, until the main window has taken note.
+  std::string GameJustFinished = "N";
+  // "Y" while the main window's hidden developer buttons are shown.
+  std::string DeveloperToolsShown = "N";
+  // The league folder as a league or scenario game launcher found it.
+  std::filesystem::path SavedLeagueFolder;
   // The narration of every resolved play: the play told in lines. The stand-in (no lines) stays
   // for callers that want the play's facts without its telling.
   StandInNarrator standInNarrator;

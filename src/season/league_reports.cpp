@@ -24,10 +24,6 @@ std::string Printed(long long value) {
   return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
 }
 
-// Standings and tie-breakers list the divisions in this order.
-constexpr std::array<int, kDivisions> kDivisionOrder = {1,  2,  3,  7,  4,  5,  6,  8,  9,
-                                                        10, 11, 12, 13, 14, 15, 16, 17, 18};
-
 // The table group of a location: the two conferences are groups 1 and 2, every later division a
 // group of its own numbered like it.
 int TableGroup(int location) {
@@ -182,7 +178,7 @@ Report BuildStandings(const RulesRecord& rules, const DivisionNameList& division
 
   ReportText out;
   out.Put(std::string(Trim(rules.LeagueName)) + " Standings").EndLine().EndLine();
-  for (int division : kDivisionOrder) {
+  for (int division : kStandingsDivisionOrder) {
     std::vector<int> members;
     for (int location : order)
       if (league.IsTeam(location) && DivisionOfLocation(location) == division) members.push_back(location);

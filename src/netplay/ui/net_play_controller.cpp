@@ -33,7 +33,7 @@ namespace {
 // The main window's menus and buttons that a client session locks, by object name; the last two
 // come back only once a game has ended.
 constexpr const char* kLockedMenus[] = {"PLAYGAME", "ORGANIZE", "SETUPMENU", "REPORTS"};
-constexpr const char* kLockedButtons[] = {"Label5", "ROSTERLABEL",      "DataBaseLabel", "TeamStatsLabel",
+constexpr const char* kLockedButtons[] = {"Label5", "RosterLabel",      "DataBaseLabel", "TeamStatsLabel",
                                           "Label3", "LeagueToolsLabel", "ExitLabel"};
 constexpr const char* kGameEndMenus[] = {"UTILITIES"};
 constexpr const char* kGameEndButtons[] = {"SetupLabel"};
@@ -117,16 +117,10 @@ void NetPlayController::InstallMenus(QMainWindow* mainWindow) {
   mainLabel_->setObjectName("MessageLabel");
   mainLabel_->setTextFormat(Qt::PlainText);
   mainWindow->statusBar()->addPermanentWidget(mainLabel_);
-  mainWindow->installEventFilter(this);
 }
 
 QAction* NetPlayController::Item(const char* name) const {
   return mainWindow_ != nullptr ? mainWindow_->findChild<QAction*>(name) : nullptr;
-}
-
-bool NetPlayController::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == mainWindow_ && event->type() == QEvent::WindowActivate) net_->MainWindowActivated();
-  return QObject::eventFilter(watched, event);
 }
 
 // ---- Windows --------------------------------------------------------------------------------------

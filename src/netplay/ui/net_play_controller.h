@@ -88,9 +88,6 @@ class NetPlayController : public QObject, public NetUi {
   void PlaySound(const std::filesystem::path& file) override;
   void ShowMessageLater(const std::string& text, const std::string& title) override;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void InstallMenus(QMainWindow* mainWindow);
   void Listen();

@@ -8,7 +8,16 @@
 #include "app/main_window.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "support/main_window_fixture.h"
 #include "support/screenshot.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+
+#include "app/fb_about.h"
+#include "season/ui/news_panel.h"
 
 namespace huddle {
 namespace {
@@ -25,15 +34,16 @@ TEST(Shell, TitleNamesTheActiveLeague) {
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Huddle - Caf\u00E9 League"));
 }
 
-TEST(Shell, MainWindowHasTitleAndExit) {
+TEST(Shell, MainWindowHasTitleAndExitLabel) {
   Session session;
   MainWindow window(session);
   window.show();
   EXPECT_EQ(window.windowTitle(), "Huddle");
-  auto* exit = window.findChild<QAction*>("ExitAction");
+  auto* exit = window.findChild<QPushButton*>("ExitLabel");
   ASSERT_NE(exit, nullptr);
-  exit->trigger();
+  exit->click();
   EXPECT_FALSE(window.isVisible());
+  ASSERT_NE(window.findChild<QAction*>("ExitAction"), nullptr);
 }
 
 TEST(Shell, TeamsMenuOpensTheTeamDataCheck) {
@@ -47,6 +57,131 @@ TEST(Shell, TeamsMenuOpensTheTeamDataCheck) {
   });
   window.findChild<QAction*>("VerifyTeamDataMenu")->trigger();
   EXPECT_EQ(opened, "FbVerifyTeamDataForm");
+}
+
+
+// The program started on its demo league, as `make run` opens it.
+class MainMenu : public test::MainWindowTest {
+ protected:
+  void Activate() {
+    main.activationSeed = [] { return uint64_t{5}; };
+    main.Activate();
+  }
+  QPushButton* Button(const char* name) { return main.findChild<QPushButton*>(name); }
+};
+
+TEST_F(MainMenu, ShowsTheDemoLeagueWithItsNews) {
+  Activate();
+  main.show();
+  EXPECT_EQ(session.NewsNeedsRebuild, "N");
+  EXPECT_FALSE(session.news.NewsStandingsLines.empty());
+  EXPECT_EQ(session.news.NewsLeaderLines.size(), 23U);
+  auto* standings = main.findChild<NewsPanel*>("Picture1");
+  ASSERT_NE(standings, nullptr);
+  EXPECT_EQ(standings->Placed().size(), session.news.NewsStandingsLines.size() + 1);
+  EXPECT_TRUE(main.findChild<QLabel*>("CurrentLabel")->text().startsWith("Current League "));
+  for (const char* name : {"Label5", "RosterLabel", "DataBaseLabel", "TeamStatsLabel", "Label3",
+                           "LeagueToolsLabel", "SetupLabel", "ExitLabel"})
+    EXPECT_NE(Button(name), nullptr) << name;
+  for (const char* name : {"Picture2", "Label1", "Label6", "Label4", "MessageLabel"})
+    EXPECT_NE(main.findChild<QWidget*>(name), nullptr) << name;
+  EXPECT_FALSE(test::SaveScreenshot(main, "MAINMENU").empty());
+}
+
+TEST_F(MainMenu, EveryMenuItemByItsName) {
+  for (const char* menu : {"PLAYGAME", "ORGANIZE", "SETUPMENU", "REPORTS", "UTILITIES", "LEAGUESTATS",
+                           "DraftPlayersMenu", "TEAMRATINGPOINTS"})
+    EXPECT_NE(main.findChild<QMenu*>(menu), nullptr) << menu;
+  for (const char* name :
+       {"EXHIBITION", "SCENARIOGAME", "RESUME", "PLAYOFFMENU", "League", "AUTOPLAYGAME", "TEAMINFORMATION",
+        "TeamLogosMenu", "TEAMSANDROSTERS", "LEAGUETOOLS", "SCHEDULELEAGUE", "RULESformdisplay", "DraftPlayers",
+        "ModifyDraftOrder", "ModifyGeneralManagersMenu", "ENCYCLOPEDIA", "PLAYERSEARCH", "EDITRECORDS",
+        "CAREERTOOLS", "MODELLEAGUE", "LeagueAddressBookMenu", "LEAGUENOTEBOOK", "GAMEPREFERENCES",
+        "INSTALLSEASON", "ACTIVESEASON", "PLAYBYPLAY", "PARKS", "STANDINGS", "POWERRANKINGS",
+        "HeadToHeadResults", "RecordInCommonGames", "StrengthOfVictory", "RECORDS", "BIGGAMES", "TEAMCOMPARE",
+        "INJURYREPORT", "SALARYCAPREPORT", "AWARDS", "LEAGUEDIRECTORY", "TEAMSTATS", "LEAGUELEADERS",
+        "WEEKREPORTS", "PLAYERGAMELOGS", "OFFENSIVEANAL", "DEFENSIVEANAL", "VIEWDATABASE", "GAMEBOARDANAL",
+        "PlayerResearch", "GAMEFILMS", "CreateWebsite", "QuickLeagueReport", "BACKUPLEAGUE", "EXPORTGAMES",
+        "IMPORTGAMES", "EXPORTCOACHES", "IMPORTCOACHES", "CREATEBLANKLEAGUE", "COPYDATABASEMENU",
+        "ZIPLEAGUEFILES", "ExportLeagueData", "ABOUTMENU"})
+    EXPECT_NE(Item(name), nullptr) << name;
+  EXPECT_TRUE(Item("AUTOPLAYGAME")->isEnabled());
+  EXPECT_FALSE(Item("EXHIBITION")->isEnabled());  // its window comes later
+  EXPECT_EQ(MenuOf(Item("AUTOPLAYGAME")), "PLAYGAME");
+  EXPECT_EQ(MenuOf(Item("DraftPlayers")), "DraftPlayersMenu");
+  EXPECT_EQ(MenuOf(Item("EXPORTGAMES")), "UTILITIES");
+}
+
+TEST_F(MainMenu, NothingChangesWhileAGameIsInProgress) {
+  session.game.GameInProgress = "Y";
+  Activate();
+  EXPECT_EQ(session.NewsNeedsRebuild, "Y");
+  EXPECT_TRUE(session.news.NewsStandingsLines.empty());
+  EXPECT_TRUE(main.findChild<QLabel*>("CurrentLabel")->text().isEmpty());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainMenu, AfterAGameUtilitiesAndActiveSeasonComeBack) {
+  auto* utilities = main.findChild<QMenu*>("UTILITIES");
+  utilities->menuAction()->setEnabled(false);
+  Button("SetupLabel")->setEnabled(false);
+  Activate();
+  EXPECT_FALSE(utilities->menuAction()->isEnabled());  // other activations keep them as they were
+  session.game.GameOver = "Y";
+  Activate();
+  EXPECT_TRUE(utilities->menuAction()->isEnabled());
+  EXPECT_TRUE(Button("SetupLabel")->isEnabled());
+}
+
+TEST_F(MainMenu, ThePackageOfferComesOnce) {
+  session.setup.ProgramSetup.StadiumPackageOffered = 0;
+  Activate();
+  Activate();
+  const std::vector<std::string> texts = messages.Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(),
+                       "Would you like to install stadium graphics and sound effects at this time?"),
+            1);
+  EXPECT_EQ(session.setup.ProgramSetup.StadiumPackageOffered, 44);
+}
+
+TEST_F(MainMenu, StartupMakesTheFoldersAndRemovesBrokenLogos) {
+  MainWindow first(session);
+  for (const char* name : {"PlayerPhotos", "TeamLogos", "Stadiums", "Sounds"})
+    EXPECT_TRUE(std::filesystem::is_directory(dir / name)) << name;
+  std::ofstream(dir / "TeamLogos" / "a.jpg") << std::string(49, 'x');
+  std::ofstream(dir / "TeamLogos" / "b.jpg") << std::string(50, 'x');
+  MainWindow again(session);
+  EXPECT_FALSE(std::filesystem::exists(dir / "TeamLogos" / "a.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "TeamLogos" / "b.jpg"));
+}
+
+TEST_F(MainMenu, ExportGamesWithoutGamesSaysSo) {
+  std::filesystem::remove(session.setup.LeagueFolder / "SCORES");
+  Item("EXPORTGAMES")->trigger();
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().text, "There are no games to export!");
+  EXPECT_EQ(messages.shown.back().title, "No games available!");
+}
+
+TEST_F(MainMenu, ThePlayButtonOpensTheScheduledGames) {
+  std::string opened;
+  test::OnNextModal([&](QWidget& w) {
+    opened = w.objectName().toStdString();
+    EXPECT_EQ(w.findChild<QLabel*>("Label1")->text(), "Week: 1");
+    EXPECT_FALSE(test::SaveScreenshot(w, "AUTOPLAYSKED").empty());
+    w.close();
+  });
+  Button("Label5")->click();
+  EXPECT_EQ(opened, "AUTOPLAYSKED");
+}
+
+TEST(AboutBox, ShowsTheProgramFilesDate) {
+  FBabout about;
+  about.show();
+  EXPECT_TRUE(about.findChild<QLabel*>("CurrentFileLabel")->text().startsWith("Current Game File: "));
+  EXPECT_FALSE(test::SaveScreenshot(about, "FBabout").empty());
+  about.findChild<QPushButton*>("Command1")->click();
+  EXPECT_FALSE(about.isVisible());
 }
 
 }  // namespace
