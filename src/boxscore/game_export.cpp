@@ -1,6 +1,8 @@
 #include "boxscore/game_export.h"
 
+#include <algorithm>
 #include <exception>
+#include <system_error>
 
 #include "boxscore/box_file_records.h"
 #include "boxscore/box_text_file.h"
@@ -20,6 +22,20 @@ std::string CityOf(const CityNameList& cities, int location) {
 }
 
 }  // namespace
+
+std::vector<std::filesystem::path> ExchangeFilesIn(const std::filesystem::path& folder,
+                                                   const std::string& extension) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  const std::string wanted = UpperCase(extension);
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!std::filesystem::is_regular_file(it->symlink_status())) continue;
+    if (UpperCase(it->path().filename().string()).find(wanted) == std::string::npos) continue;
+    files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 std::vector<ScoreRecord> ExportableGames(const std::filesystem::path& leagueFolder) {
   const RecordFile scores(leagueFolder, kScoresFileName, kScoreRecordLength);

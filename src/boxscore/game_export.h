@@ -21,6 +21,10 @@ struct ExchangeMessage {
   bool Done = false;  // the whole task went through
 };
 
+// The files of `folder` whose name holds `extension` (".COA", ".XBX"), any case, in name order.
+std::vector<std::filesystem::path> ExchangeFilesIn(const std::filesystem::path& folder,
+                                                   const std::string& extension);
+
 // Game n's first score record (the visitor's view) for n = 1..Int(length of "SCORES" / 80 + 0.5);
 // the list is empty when the file is missing.
 std::vector<ScoreRecord> ExportableGames(const std::filesystem::path& leagueFolder);
