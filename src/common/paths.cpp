@@ -37,6 +37,15 @@ bool IsPlainFileName(std::string_view name) {
   });
 }
 
+std::string PlainFileNameFrom(std::string_view name) {
+  std::string plain(name);
+  for (char& ch : plain) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) ch = '_';
+  }
+  return plain;
+}
+
 std::optional<fs::path> FileInFolder(const fs::path& folder, std::string_view name) {
   if (!IsPlainFileName(name)) return std::nullopt;
   return folder / fs::path(std::string(name));

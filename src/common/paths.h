@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace huddle {
@@ -17,6 +18,10 @@ fs::path ResolveFile(const fs::path& folder, std::string_view name);
 // True for a name that can only ever mean a file directly inside its folder: not empty, not "."
 // or "..", no '/' or '\\', no control characters.
 bool IsPlainFileName(std::string_view name);
+
+// `name` with every character that cannot stand in a plain file name ('/', '\\', control
+// characters) replaced by '_', for a file name built from data (a game id, a city).
+std::string PlainFileNameFrom(std::string_view name);
 
 // The path of a file whose name comes from data (a city, a player, a logo): folder / name when
 // the name is plain, nothing otherwise.

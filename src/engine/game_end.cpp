@@ -29,13 +29,16 @@ constexpr int kGuardedSeasonCount = 240;  // five season counters stop growing f
 constexpr int kForcedFumblesReset = 30;
 constexpr int kMvpAwardsLimit = 200;
 
-size_t At(int i) { return static_cast<size_t>(i); }
+size_t At(int i) {
+  return static_cast<size_t>(i);
+}
 
 // A season sum that would pass its field's width stays at the largest value the field holds.
 template <class T>
 void AddSaturating(T& season, T game) {
   const long long sum = static_cast<long long>(season) + static_cast<long long>(game);
-  season = static_cast<T>(std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+  season = static_cast<T>(
+      std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 template <class T>
@@ -58,9 +61,13 @@ bool OwnPlayer(const Game& game, const TeamSlots& slots, int side, int p) {
   return slots.SlotPlayers[At(side)][At(p)].Team == game.GameTeams[At(side)];
 }
 
-const StatLine& GameLine(const TeamSlots& slots, int side, int p) { return slots.SlotStats[kGameStats][At(side)][At(p)]; }
+const StatLine& GameLine(const TeamSlots& slots, int side, int p) {
+  return slots.SlotStats[kGameStats][At(side)][At(p)];
+}
 
-std::string Number(int32_t n) { return std::to_string(n); }
+std::string Number(int32_t n) {
+  return std::to_string(n);
+}
 
 // Every own player's game line added into his league-season line.
 void AddSeasonLine(StatLine& s, const StatLine& g) {
@@ -140,7 +147,8 @@ void AddSeasonLine(StatLine& s, const StatLine& g) {
 
 // A value that must fit a byte of a stored record.
 uint8_t Byte(int32_t value, const char* field) {
-  if (value < 0 || value > 255) throw std::out_of_range(std::string(field) + " " + Number(value) + " does not fit a byte");
+  if (value < 0 || value > 255)
+    throw std::out_of_range(std::string(field) + " " + Number(value) + " does not fit a byte");
   return static_cast<uint8_t>(value);
 }
 
@@ -166,7 +174,8 @@ class GameEnd {
   void Run() {
     if (g_.GameType != "E") Film();
     if (!Step("playoff result", kPlayoffsFile, [&] { PlayoffResult(); })) return;
-    if (!Step("game number", std::string(kScoresFileName), [&] { n_ = NextScoresGameNumber(s_.setup.LeagueFolder); }))
+    if (!Step("game number", std::string(kScoresFileName),
+              [&] { n_ = NextScoresGameNumber(s_.setup.LeagueFolder); }))
       return;
     if (g_.LeagueGame == "Y" && g_.ScheduleGameIndex > 0) {
       if (!Step("schedule", kScheduleFileName, [&] { ScheduleEntry(); })) return;
@@ -187,8 +196,9 @@ class GameEnd {
     }
     if (g_.GameType == "L") {
       g_.BoxFilePath = "BOX" + Number(n_) + ".BOX";
-      if (s_.boxFileWriter != nullptr &&
-          !Step("box file", g_.BoxFilePath, [&] { s_.boxFileWriter->WriteBoxFile(s_, s_.setup.LeagueFolder / g_.BoxFilePath); }))
+      if (s_.boxFileWriter != nullptr && !Step("box file", g_.BoxFilePath, [&] {
+            s_.boxFileWriter->WriteBoxFile(s_, s_.setup.LeagueFolder / g_.BoxFilePath);
+          }))
         return;
     }
     g_.StatSet = kGameStats;
@@ -221,20 +231,7 @@ class GameEnd {
   void PlayoffResult() {
     if (g_.PlayoffGame != "Y") return;
     LoadPlayoffs(s_.setup, league_);
-    PlayoffRecord& bracket = league_.PlayoffBracket;
-    const int game = g_.PlayoffGameNumber;
-    if (game < 1 || game > 15) throw std::out_of_range("playoff game " + Number(game) + " is not in the bracket");
-    const uint8_t winner = Byte(g_.GameTeams[At(Winner())], "PlayoffWinner");
-    bracket.PlayoffVisitorScore[At(game)] = Byte(g_.Score[1], "PlayoffRoadScore");
-    bracket.PlayoffHomeScore[At(game)] = Byte(g_.Score[2], "PlayoffHomeScore");
-    bracket.PlayoffWinner[At(game)] = winner;
-    if (const int next = NextPlayoffGame(game); next != 0) {
-      if (bracket.PlayoffHome[At(next)] == 0) {
-        bracket.PlayoffHome[At(next)] = winner;
-      } else {
-        bracket.PlayoffVisitor[At(next)] = winner;
-      }
-    }
+    EnterPlayoffResult(league_.PlayoffBracket, g_.PlayoffGameNumber, g_.GameTeams, g_.Score);
     SavePlayoffs(s_.setup, league_);
   }
 
@@ -309,7 +306,8 @@ class GameEnd {
       transfer.TeamSlot = side;
       transfer.CurrentTeam = g_.GameTeams[At(side)];
       g_.TeamSlot = side;
-      if (!Step("team save", "team " + Number(transfer.CurrentTeam), [&] { SaveTeam(s_, transfer); })) return false;
+      if (!Step("team save", "team " + Number(transfer.CurrentTeam), [&] { SaveTeam(s_, transfer); }))
+        return false;
     }
     g_.TeamSlot = Winner();
     return true;
@@ -325,8 +323,9 @@ class GameEnd {
     const bool division = DivisionOfLocation(visitor) == DivisionOfLocation(home);
     const auto divisionName = [&](int location) {
       const int d = DivisionOfLocation(location);
-      return d >= 1 && At(d) < league_.DivisionNames.size() ? std::string(league_.DivisionNames[At(d)]).substr(0, 7)
-                                                               : std::string();
+      return d >= 1 && At(d) < league_.DivisionNames.size()
+                 ? std::string(league_.DivisionNames[At(d)]).substr(0, 7)
+                 : std::string();
     };
     const bool conference = division ||
                             (Trim(v.TeamKind) == "C" && divisionName(visitor) == divisionName(home)) ||
@@ -362,8 +361,10 @@ class GameEnd {
     for (int period = 1; period <= 6; ++period) {
       AddSaturating(m.PointsByPeriod[kSeasonElement][At(period)], g_.QuarterScores[At(s)][At(period)]);
       m.PointsByPeriod[kGameElement][At(period)] = static_cast<int16_t>(g_.QuarterScores[At(s)][At(period)]);
-      AddSaturating(m.OpponentPointsByPeriod[kSeasonElement][At(period)], g_.QuarterScores[At(o)][At(period)]);
-      m.OpponentPointsByPeriod[kGameElement][At(period)] = static_cast<int16_t>(g_.QuarterScores[At(o)][At(period)]);
+      AddSaturating(m.OpponentPointsByPeriod[kSeasonElement][At(period)],
+                    g_.QuarterScores[At(o)][At(period)]);
+      m.OpponentPointsByPeriod[kGameElement][At(period)] =
+          static_cast<int16_t>(g_.QuarterScores[At(o)][At(period)]);
     }
     const auto gameAndSeason = [](auto& pair, int32_t value) {
       pair[kGameElement] = static_cast<std::remove_reference_t<decltype(pair[0])>>(value);
@@ -437,10 +438,12 @@ class GameEnd {
   void ScoutingLogs(int side) {
     const int offense = std::clamp(g_.GameOffenseScoutCount[At(side)], 0, kGameScoutEntries);
     const int defense = std::clamp(g_.GameDefenseScoutCount[At(side)], 0, kGameScoutEntries);
-    AppendScoutLog(slots_.SlotScoutOffense[At(side)],
-                   std::span<const ScoutOffensePlay>(g_.GameOffenseScoutLog[At(side)]).subspan(1, At(offense)));
-    AppendScoutLog(slots_.SlotScoutDefense[At(side)],
-                   std::span<const ScoutDefensePlay>(g_.GameDefenseScoutLog[At(side)]).subspan(1, At(defense)));
+    AppendScoutLog(
+        slots_.SlotScoutOffense[At(side)],
+        std::span<const ScoutOffensePlay>(g_.GameOffenseScoutLog[At(side)]).subspan(1, At(offense)));
+    AppendScoutLog(
+        slots_.SlotScoutDefense[At(side)],
+        std::span<const ScoutDefensePlay>(g_.GameDefenseScoutLog[At(side)]).subspan(1, At(defense)));
   }
 
   void ReleaseTeams() {
@@ -467,7 +470,7 @@ struct Feat {
 
 }  // namespace
 
-GameLeaders FindGameLeaders(const Game& game, const TeamSlots& slots) {
+GameLeaders FindGameLeaders(const Game& game, const TeamSlots& slots, LeaderNames names) {
   GameLeaders leaders;
   int32_t rushing = 0;
   int32_t receiving = 0;
@@ -477,7 +480,9 @@ GameLeaders FindGameLeaders(const Game& game, const TeamSlots& slots) {
     for (int p = 1; p <= kRosterPlayers; ++p) {
       if (!OwnPlayer(game, slots, side, p)) continue;
       const StatLine& l = GameLine(slots, side, p);
-      const std::string& name = slots.SlotLastNames[At(side)][At(p)];
+      const std::string name = names == LeaderNames::Short
+                                   ? std::string(Trim(slots.SlotPlayers[At(side)][At(p)].ShortName))
+                                   : slots.SlotLastNames[At(side)][At(p)];
       if (l.RushYards > rushing) {
         rushing = l.RushYards;
         leaders.Rushing = name + " " + Number(l.RushAttempts) + "-" + Number(l.RushYards);
@@ -490,7 +495,8 @@ GameLeaders FindGameLeaders(const Game& game, const TeamSlots& slots) {
       }
       if (l.PassYards > passing) {
         passing = l.PassYards;
-        leaders.Passing = name + " " + Number(l.PassAttempts) + "-" + Number(l.Completions) + "-" + Number(l.PassYards);
+        leaders.Passing =
+            name + " " + Number(l.PassAttempts) + "-" + Number(l.Completions) + "-" + Number(l.PassYards);
         if (l.PassTouchdowns != 0) leaders.Passing += " " + Number(l.PassTouchdowns) + " Td";
         if (l.PassInterceptions != 0) leaders.Passing += " " + Number(l.PassInterceptions) + " Int";
       }
@@ -520,16 +526,19 @@ GameLeaders FindGameLeaders(const Game& game, const TeamSlots& slots) {
 
 MostValuablePlayer FindMostValuablePlayer(const Game& game, const TeamSlots& slots, int side) {
   MostValuablePlayer mvp;
-  const auto floorDiv = [](int32_t a, int32_t b) { return static_cast<int32_t>(std::floor(static_cast<double>(a) / b)); };
+  const auto floorDiv = [](int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::floor(static_cast<double>(a) / b));
+  };
   for (int p = 1; p <= kRosterPlayers; ++p) {
     if (!OwnPlayer(game, slots, side, p)) continue;
     const StatLine& l = GameLine(slots, side, p);
-    const int points = 2 * l.PassTouchdowns + 3 * l.RushTouchdowns + 2 * l.ReceivingTouchdowns +
-                       3 * l.PuntReturnTouchdowns + 3 * l.InterceptionTouchdowns + 4 * l.KickReturnTouchdowns +
-                       4 * l.FumbleTouchdowns + floorDiv(l.PassYards, 40) + floorDiv(l.ReceivingYards, 12) +
-                       floorDiv(l.RushYards, 12) + floorDiv(l.PassYards, 35) + floorDiv(l.PuntReturnYards, 12) +
-                       floorDiv(l.KickReturnYards, 12) + 2 * l.FieldGoalsMade + 2 * l.Sacks + 4 * l.Interceptions +
-                       floorDiv(l.Tackles, 2) + 2 * l.FumblesRecovered - 3 * l.Fumbles - 2 * l.PassInterceptions;
+    const int points =
+        2 * l.PassTouchdowns + 3 * l.RushTouchdowns + 2 * l.ReceivingTouchdowns + 3 * l.PuntReturnTouchdowns +
+        3 * l.InterceptionTouchdowns + 4 * l.KickReturnTouchdowns + 4 * l.FumbleTouchdowns +
+        floorDiv(l.PassYards, 40) + floorDiv(l.ReceivingYards, 12) + floorDiv(l.RushYards, 12) +
+        floorDiv(l.PassYards, 35) + floorDiv(l.PuntReturnYards, 12) + floorDiv(l.KickReturnYards, 12) +
+        2 * l.FieldGoalsMade + 2 * l.Sacks + 4 * l.Interceptions + floorDiv(l.Tackles, 2) +
+        2 * l.FumblesRecovered - 3 * l.Fumbles - 2 * l.PassInterceptions;
     if (points >= mvp.points) {
       mvp.points = points;
       mvp.player = p;
@@ -554,6 +563,24 @@ int32_t PowerPoints(const Game& game, const TeamSlots& slots, int side) {
   const int games = opponent.Won + opponent.Lost + opponent.Tied;
   if (games >= 2) r += (opponent.RatingPoints / static_cast<double>(games - 1) - 50) / 3;
   return static_cast<int32_t>(std::floor(r + 0.5));
+}
+
+void EnterPlayoffResult(PlayoffRecord& bracket, int game, const BySide<int32_t>& teams,
+                        const BySide<int32_t>& score) {
+  if (game < 1 || game > 15)
+    throw std::out_of_range("playoff game " + Number(game) + " is not in the bracket");
+  const int winnerSide = score[1] < score[2] ? 2 : 1;
+  const uint8_t winner = Byte(teams[At(winnerSide)], "PlayoffWinner");
+  bracket.PlayoffVisitorScore[At(game)] = Byte(score[1], "PlayoffRoadScore");
+  bracket.PlayoffHomeScore[At(game)] = Byte(score[2], "PlayoffHomeScore");
+  bracket.PlayoffWinner[At(game)] = winner;
+  if (const int next = NextPlayoffGame(game); next != 0) {
+    if (bracket.PlayoffHome[At(next)] == 0) {
+      bracket.PlayoffHome[At(next)] = winner;
+    } else {
+      bracket.PlayoffVisitor[At(next)] = winner;
+    }
+  }
 }
 
 void FinishGame(Session& session) {

@@ -9,6 +9,7 @@
 // game end there and is reported once through GameHooks::ReportGameEndFailure; the steps before
 // it stay done. Only the film is reported and skipped, since nothing later needs it.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace huddle {
 struct Game;
 struct Session;
 struct TeamSlots;
+struct PlayoffRecord;
 
 void FinishGame(Session& session);
 
@@ -27,7 +29,9 @@ struct GameLeaders {
   std::string Passing;
   std::string Note;
 };
-GameLeaders FindGameLeaders(const Game& game, const TeamSlots& slots);
+// Leaders are named by last name, or by the short name without surrounding blanks (an imported game).
+enum class LeaderNames { Last, Short };
+GameLeaders FindGameLeaders(const Game& game, const TeamSlots& slots, LeaderNames names = LeaderNames::Last);
 
 // The winning side's most valuable player: the roster index (0 for none) and his points.
 struct MostValuablePlayer {
@@ -35,6 +39,13 @@ struct MostValuablePlayer {
   int points = 0;
 };
 MostValuablePlayer FindMostValuablePlayer(const Game& game, const TeamSlots& slots, int side);
+
+// A playoff game's result in the bracket: both scores, the winner (the home team when it scored
+// more, else the visitor) and the winner moved on to his next bracket game, as its first team when
+// that is still empty, else as its second. Throws std::out_of_range for a game outside 1..15 or a
+// value that does not fit its byte.
+void EnterPlayoffResult(PlayoffRecord& bracket, int game, const std::array<int32_t, 3>& teams,
+                        const std::array<int32_t, 3>& score);
 
 // The power rating points side s earns from the game (the opponent's total and record as they are
 // when it is computed).
