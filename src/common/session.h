@@ -21,6 +21,7 @@
 #include "narration/play_description.h"
 #include "season/report_state.h"
 #include "stats/leaders/report_scope.h"
+#include "teamreports/team_report_choices.h"
 
 namespace huddle {
 
@@ -45,6 +46,8 @@ struct Session {
   ReportState reports;
   // The divisions and teams league-wide reports cover.
   ReportScope reportScope;
+  // The team reports window's statistics set, scope and ticked sections.
+  TeamReportChoices teamReports;
 
   // Where the engine shows and asks things; the game window points this at itself.
   QuietHooks quietHooks;

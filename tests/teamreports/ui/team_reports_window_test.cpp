@@ -153,5 +153,50 @@ TEST_F(TeamReportsWindowTest, FromTheRosterTheTeamIsFixed) {
   EXPECT_TRUE(opened);
 }
 
+// The options and boxes belong to the session: a window opened later, from the roster, starts with
+// them, and what it changes is there for the next one.
+TEST_F(TeamReportsWindowTest, ChoicesOutliveTheWindow) {
+  Open([&](TEAMREPORTS& w) {
+    w.findChild<QRadioButton*>("Option2")->click();
+    w.findChild<QRadioButton*>("ViewAllOptions")->click();
+    w.findChild<QCheckBox*>("Check4")->click();
+  });
+  EXPECT_EQ(session.teamReports.StatSet, 2);
+  EXPECT_TRUE(session.teamReports.AllTeams);
+  EXPECT_TRUE(session.teamReports.Sections[2]);
+
+  const int team = order[0];
+  session.game.ScreenMode = "ROSTER";
+  session.game.GameTeams[1] = team;
+  LoadTeam(session, TeamTransfer{team, 1, false});
+  RosterOpeners openers;
+  RosterWindow* shown = nullptr;
+  AddTeamReportsOpener(openers, session, [&] { return shown; });
+  RosterWindow roster(session, 1, openers);
+  shown = &roster;
+  bool opened = false;
+  test::OnNextModal([&](QWidget& w) {
+    opened = true;
+    EXPECT_TRUE(w.findChild<QRadioButton*>("Option2")->isChecked());
+    EXPECT_TRUE(w.findChild<QCheckBox*>("Check4")->isChecked());
+    EXPECT_FALSE(w.findChild<QCheckBox*>("Check1")->isChecked());
+    // From the roster the scope is one team, and that too is kept.
+    EXPECT_TRUE(w.findChild<QRadioButton*>("ViewOneOption")->isChecked());
+    w.findChild<QCheckBox*>("Check1")->click();
+    w.findChild<QRadioButton*>("Option1")->click();
+    w.findChild<QPushButton*>("Command1")->click();
+  });
+  roster.findChild<QAction*>("TEAMREPORTSMENU")->trigger();
+  ASSERT_TRUE(opened);
+  EXPECT_FALSE(session.teamReports.AllTeams);
+
+  Open([&](TEAMREPORTS& w) {
+    EXPECT_TRUE(w.findChild<QRadioButton*>("Option1")->isChecked());
+    EXPECT_TRUE(w.findChild<QCheckBox*>("Check1")->isChecked());
+    EXPECT_TRUE(w.findChild<QCheckBox*>("Check4")->isChecked());
+    EXPECT_TRUE(w.findChild<QRadioButton*>("ViewOneOption")->isChecked());
+  });
+}
+
 }  // namespace
 }  // namespace huddle
