@@ -23,6 +23,7 @@
 #include "season/news_panels.h"
 #include "season/report_state.h"
 #include "stats/leaders/report_scope.h"
+#include "teamreports/team_report_choices.h"
 
 namespace huddle {
 
@@ -47,6 +48,8 @@ struct Session {
   ReportState reports;
   // The divisions and teams league-wide reports cover.
   ReportScope reportScope;
+  // The team reports window's statistics set, scope and ticked sections.
+  TeamReportChoices teamReports;
 
   // Where the engine shows and asks things; the game window points this at itself.
   QuietHooks quietHooks;

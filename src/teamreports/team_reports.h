@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "season/report_output.h"
+#include "teamreports/team_report_choices.h"
 
 namespace huddle {
 
 struct Session;
 
 inline constexpr int kTeamReportTabs = 13;
-inline constexpr int kTeamReportSections = 11;
 
 inline constexpr const char* kRealRefusal = "Real life data is not available for this report.";
 inline constexpr const char* kNoGamesRefusal = "No games played.";
@@ -37,13 +37,6 @@ struct TeamReportSection {
   const char* caption;
 };
 extern const std::array<TeamReportSection, kTeamReportSections> kTeamReportSectionList;
-
-// What the user chose in the team reports window.
-struct TeamReportChoices {
-  int StatSet = 1;                                   // 1 "Real", 2 "Computer"
-  bool AllTeams = false;                             // the combined report's scope
-  std::array<bool, kTeamReportSections> Sections{};  // in kTeamReportSectionList order
-};
 
 // Tab `tab` of the team in slot `slot` (location `team`, 0 when none is chosen) with statistics
 // set `statSet`: the refusal line or the report, then one empty line; "No team is selected." for

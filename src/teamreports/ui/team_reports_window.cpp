@@ -154,9 +154,14 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   right->addLayout(buttons);
   layout->addLayout(right, 1);
 
-  // The choices start as the Part's window does: "Real", "One Team", no section.
-  real_->setChecked(true);
-  oneTeam_->setChecked(true);
+  // The choices are the session's: set as the last window left them, and every change is kept.
+  const TeamReportChoices& kept = session_.teamReports;
+  (kept.StatSet == 2 ? computer_ : real_)->setChecked(true);
+  (kept.AllTeams ? allTeams_ : oneTeam_)->setChecked(true);
+  for (size_t k = 0; k < sections_.size(); ++k) sections_[k]->setChecked(kept.Sections[k]);
+  for (QRadioButton* choice : {computer_, allTeams_})
+    connect(choice, &QAbstractButton::toggled, this, &TEAMREPORTS::KeepChoices);
+  for (QCheckBox* box : sections_) connect(box, &QCheckBox::toggled, this, &TEAMREPORTS::KeepChoices);
   connect(teamList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { PickTeam(teamList_->row(item)); });
   connect(gameList_, &QListWidget::itemClicked, this,
@@ -297,19 +302,20 @@ void TEAMREPORTS::ViewPrint() {
   ShowReport(report);
 }
 
-void TEAMREPORTS::ReadChoices() {
-  choices_.StatSet = StatSet();
-  choices_.AllTeams = allTeams_->isChecked();
-  for (size_t k = 0; k < sections_.size(); ++k) choices_.Sections[k] = sections_[k]->isChecked();
+void TEAMREPORTS::KeepChoices() {
+  TeamReportChoices& choices = session_.teamReports;
+  choices.StatSet = StatSet();
+  choices.AllTeams = allTeams_->isChecked();
+  for (size_t k = 0; k < sections_.size(); ++k) choices.Sections[k] = sections_[k]->isChecked();
 }
 
 void TEAMREPORTS::BuildCombinedReport() {
   if (!TeamChosen()) return;
-  ReadChoices();
+  const TeamReportChoices choices = session_.teamReports;
   Report report;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (!choices_.AllTeams) {
-    report.lines = BuildReport(session_, choices_, Slot(), currentTeam_, gameEntries_, report.kind);
+  if (!choices.AllTeams) {
+    report.lines = BuildReport(session_, choices, Slot(), currentTeam_, gameEntries_, report.kind);
   } else {
     const int kept = currentTeam_;
     QProgressDialog progress("Building the report of every team...", QString(), 0,
@@ -323,7 +329,7 @@ void TEAMREPORTS::BuildCombinedReport() {
       if (RTrim(session_.league.CityNames[static_cast<size_t>(currentTeam_)]).empty()) continue;
       session_.game.TeamSlot = 1;
       LoadTeam(session_, TeamTransfer{currentTeam_, 1, false});
-      const auto lines = BuildReport(session_, choices_, 1, currentTeam_, gameEntries_, report.kind);
+      const auto lines = BuildReport(session_, choices, 1, currentTeam_, gameEntries_, report.kind);
       report.lines.insert(report.lines.end(), lines.begin(), lines.end());
     }
     progress.setValue(static_cast<int>(teamListTeams_.size()));
@@ -352,13 +358,9 @@ void TEAMREPORTS::ShowBoxScore(int row) {
 void OpenTeamReports(Session& session, QWidget* owner) {
   session.game.TeamSlot = 1;
   session.game.ScreenMode = kTeamReportMode;
-  // Kept between openings, so the options and sections last the program run.
-  auto* window =
-      owner != nullptr ? owner->findChild<TEAMREPORTS*>("TEAMREPORTS", Qt::FindDirectChildrenOnly) : nullptr;
-  if (window == nullptr) window = new TEAMREPORTS(session, 0, owner);
-  window->setWindowState(window->windowState() | Qt::WindowMaximized);
-  window->exec();
-  if (owner == nullptr) delete window;
+  TEAMREPORTS window(session, 0, owner);
+  window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  window.exec();
 }
 
 void AddTeamReportsOpener(std::map<std::string, std::function<void()>>& openers, Session& session,

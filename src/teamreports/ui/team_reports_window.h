@@ -27,7 +27,7 @@ class RosterWindow;
 // The team reports of one team: the alphabetical team list, the team's header, logo and game list,
 // thirteen report tabs over a one-column text grid, View/Print, and the combined report of the
 // checked sections for the team or every team. The statistics set, sections and scope are the
-// session's TeamReportChoices.
+// session's `teamReports`: a new window starts with them and every change is written back.
 class TEAMREPORTS : public QDialog {
   Q_OBJECT
 
@@ -60,7 +60,8 @@ class TEAMREPORTS : public QDialog {
   void LoadGameScores();
   void LOADTEAMDATA();
   int StatSet() const;
-  void ReadChoices();
+  // Copies the options and boxes into the session's choices.
+  void KeepChoices();
   int Slot() const;
   bool TeamChosen();
   // Writes the report file (a failure is shown); ShowReport then hands it to the report output.
@@ -69,7 +70,6 @@ class TEAMREPORTS : public QDialog {
 
   Session& session_;
   int currentTeam_ = 0;
-  TeamReportChoices choices_;
   std::vector<int> teamListTeams_;
   std::vector<ScoreRecord> teamGames_;
   std::vector<std::string> gameEntries_;

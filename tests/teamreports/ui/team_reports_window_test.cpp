@@ -49,6 +49,27 @@ class TeamReportsWindowTest : public ::testing::Test {
     main.findChild<QAction*>("TEAMSTATS")->trigger();
     EXPECT_TRUE(shown);
   }
+  // Opens the window through the roster window's menu, with `team` in slot 1.
+  void OpenFromRoster(int team, const std::function<void(TEAMREPORTS&)>& act) {
+    session.game.ScreenMode = "ROSTER";
+    session.game.GameTeams[1] = team;
+    LoadTeam(session, TeamTransfer{team, 1, false});
+    RosterOpeners openers;
+    RosterWindow* shown = nullptr;
+    AddTeamReportsOpener(openers, session, [&] { return shown; });
+    RosterWindow roster(session, 1, openers);
+    shown = &roster;
+    bool opened = false;
+    test::OnNextModal([&](QWidget& w) {
+      auto* window = qobject_cast<TEAMREPORTS*>(&w);
+      ASSERT_NE(window, nullptr);
+      opened = true;
+      act(*window);
+      w.findChild<QPushButton*>("Command1")->click();
+    });
+    roster.findChild<QAction*>("TEAMREPORTSMENU")->trigger();
+    EXPECT_TRUE(opened);
+  }
   static QString Cell(QTableWidget* grid, int row) {
     QTableWidgetItem* item = grid->item(row, 0);
     return item != nullptr ? item->text() : QString();
@@ -127,30 +148,46 @@ TEST_F(TeamReportsWindowTest, PickedTeamShowsEveryTab) {
 
 TEST_F(TeamReportsWindowTest, FromTheRosterTheTeamIsFixed) {
   const int team = order[0];
-  session.game.ScreenMode = "ROSTER";
-  session.game.GameTeams[1] = team;
-  LoadTeam(session, TeamTransfer{team, 1, false});
-  RosterOpeners openers;
-  RosterWindow* shown = nullptr;
-  AddTeamReportsOpener(openers, session, [&] { return shown; });
-  RosterWindow roster(session, 1, openers);
-  shown = &roster;
-  bool opened = false;
-  test::OnNextModal([&](QWidget& w) {
-    auto* window = qobject_cast<TEAMREPORTS*>(&w);
-    ASSERT_NE(window, nullptr);
-    opened = true;
-    EXPECT_FALSE(window->teamList()->isEnabled());
+  OpenFromRoster(team, [&](TEAMREPORTS& w) {
+    EXPECT_FALSE(w.teamList()->isEnabled());
     EXPECT_TRUE(w.findChild<QRadioButton*>("ViewOneOption")->isChecked());
     EXPECT_FALSE(w.findChild<QRadioButton*>("ViewAllOptions")->parentWidget()->isEnabled());
-    EXPECT_EQ(window->currentTeam(), team);
-    EXPECT_EQ(window->textGrid()->rowCount(), 0);
-    Q_EMIT window->tabs()->tabBarClicked(3);
-    EXPECT_GT(window->textGrid()->rowCount(), 3);
-    w.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(w.currentTeam(), team);
+    EXPECT_EQ(w.textGrid()->rowCount(), 0);
+    ShowTab(w, 3);
+    EXPECT_GT(w.textGrid()->rowCount(), 3);
   });
-  roster.findChild<QAction*>("TEAMREPORTSMENU")->trigger();
-  EXPECT_TRUE(opened);
+}
+
+// The options and boxes belong to the session: a window opened later, from the roster, starts with
+// them, and what it changes is there for the next one.
+TEST_F(TeamReportsWindowTest, ChoicesOutliveTheWindow) {
+  Open([&](TEAMREPORTS& w) {
+    w.findChild<QRadioButton*>("Option2")->click();
+    w.findChild<QRadioButton*>("ViewAllOptions")->click();
+    w.findChild<QCheckBox*>("Check4")->click();
+  });
+  EXPECT_EQ(session.teamReports.StatSet, 2);
+  EXPECT_TRUE(session.teamReports.AllTeams);
+  EXPECT_TRUE(session.teamReports.Sections[2]);
+
+  OpenFromRoster(order[0], [&](TEAMREPORTS& w) {
+    EXPECT_TRUE(w.findChild<QRadioButton*>("Option2")->isChecked());
+    EXPECT_TRUE(w.findChild<QCheckBox*>("Check4")->isChecked());
+    EXPECT_FALSE(w.findChild<QCheckBox*>("Check1")->isChecked());
+    // From the roster the scope is one team, and that too is kept.
+    EXPECT_TRUE(w.findChild<QRadioButton*>("ViewOneOption")->isChecked());
+    w.findChild<QCheckBox*>("Check1")->click();
+    w.findChild<QRadioButton*>("Option1")->click();
+  });
+  EXPECT_FALSE(session.teamReports.AllTeams);
+
+  Open([&](TEAMREPORTS& w) {
+    EXPECT_TRUE(w.findChild<QRadioButton*>("Option1")->isChecked());
+    EXPECT_TRUE(w.findChild<QCheckBox*>("Check1")->isChecked());
+    EXPECT_TRUE(w.findChild<QCheckBox*>("Check4")->isChecked());
+    EXPECT_TRUE(w.findChild<QRadioButton*>("ViewOneOption")->isChecked());
+  });
 }
 
 }  // namespace
