@@ -37,7 +37,7 @@ run: deps $(DEBUG_DIR)/build.ninja
 
 # The tests build and run once, in the sanitizer tree: a plain Debug tree would only repeat them.
 test: build-asan
-	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_DIR) && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUDDLE_BUILD_UI=OFF
