@@ -175,6 +175,17 @@ TEST_F(MainMenu, ThePlayButtonOpensTheScheduledGames) {
   EXPECT_EQ(opened, "AUTOPLAYSKED");
 }
 
+TEST_F(MainMenu, TheTeamStatsButtonOpensTheTeamReports) {
+  std::string opened;
+  test::OnNextModal([&](QWidget& w) {
+    opened = w.objectName().toStdString();
+    w.close();
+  });
+  ASSERT_TRUE(Button("TeamStatsLabel")->isEnabled());
+  Button("TeamStatsLabel")->click();
+  EXPECT_EQ(opened, "TEAMREPORTS");
+}
+
 TEST(AboutBox, ShowsTheProgramFilesDate) {
   FBabout about;
   about.show();
