@@ -137,7 +137,6 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   grid_->setFont(QFont("Courier New"));
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
-  grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->setShowGrid(false);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setWordWrap(false);
@@ -273,6 +272,12 @@ void TEAMREPORTS::DisplayTeam2007() {
     const int row = static_cast<int>(std::min(i, count - 1));
     grid_->setItem(row, 0, new QTableWidgetItem(RecordText(report.lines[i])));
   }
+  // The column is as wide as the longest line, so a wide report scrolls instead of being cut off.
+  int widest = 0;
+  for (int row = 0; row < grid_->rowCount(); ++row)
+    if (const QTableWidgetItem* item = grid_->item(row, 0))
+      widest = std::max(widest, grid_->fontMetrics().horizontalAdvance(item->text()));
+  grid_->setColumnWidth(0, std::max(grid_->viewport()->width(), widest + 12));
 }
 
 bool TEAMREPORTS::Publish(const Report& report) {
