@@ -59,14 +59,15 @@ TEST(FightSong, TheSongIsTheFileNameWithoutItsLastFourCharacters) {
 
 TEST(FileLists, PatternsMatchAnywhereInTheNameWithoutRegardToCase) {
   test::TempDir dir;
-  for (const char* name : {"b.JPG", "a.jpeg", "C.bmp", "d.gif", "e.wmf", "f.png", "g.JPG.bak", "Song.WAV", "x.wav"})
+  // "*.JPG*" does not take ".jpeg": the field rule accepts such a name, the lists do not offer it.
+  for (const char* name : {"b.JPG", "a.Jpg", "c.jpeg", "C.bmp", "d.gif", "e.wmf", "f.png", "g.JPG.bak", "Song.WAV", "x.wav"})
     WriteFileOfSize(dir / name, 60);
   std::filesystem::create_directory(dir / "h.jpg");
   std::filesystem::create_symlink(dir / "b.JPG", dir / "i.jpg");
   EXPECT_EQ(FolderFileList(dir.Path(), kPictureListEndings),
-            (std::vector<std::string>{"a.jpeg", "b.JPG", "C.bmp", "d.gif", "g.JPG.bak"}));
+            (std::vector<std::string>{"a.Jpg", "b.JPG", "C.bmp", "d.gif", "g.JPG.bak"}));
   EXPECT_EQ(FolderFileList(dir.Path(), kPhotoListEndings),
-            (std::vector<std::string>{"a.jpeg", "b.JPG", "C.bmp", "g.JPG.bak"}));
+            (std::vector<std::string>{"a.Jpg", "b.JPG", "C.bmp", "g.JPG.bak"}));
   EXPECT_EQ(FolderFileList(dir.Path(), kSoundListEndings), (std::vector<std::string>{"Song.WAV", "x.wav"}));
   EXPECT_TRUE(FolderFileList(dir / "missing", kSoundListEndings).empty());
 }

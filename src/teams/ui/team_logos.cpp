@@ -66,7 +66,9 @@ FbModifyTeamLogos::FbModifyTeamLogos(Session& session, QWidget* parent) : QDialo
   ownWaiter_ = std::make_unique<EventLoopWaiter>();
   waiter_ = ownWaiter_.get();
 
-  auto* layout = new QHBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  auto* layout = new QHBoxLayout;
+  outer->addLayout(layout, 1);
   teamList_ = new QListWidget;
   teamList_->setObjectName("TeamList");
   teamList_->setMinimumWidth(150);
@@ -104,7 +106,7 @@ FbModifyTeamLogos::FbModifyTeamLogos(Session& session, QWidget* parent) : QDialo
     frameLayout->addWidget(fieldImages_[f], 0, 1);
     frameLayout->addWidget(use, 1, 1);
     frameLayout->addWidget(unselect, 2, 1);
-    middle->addWidget(frame, k % 2, k / 2);
+    middle->addWidget(frame, k / 2, k % 2);
     connect(use, &QPushButton::clicked, this, [this, k] { UseField(k); });
     connect(unselect, &QPushButton::clicked, this, [this, k] { UnselectField(k); });
     connect(fieldFiles_[f], &QListWidget::itemClicked, this,
@@ -138,10 +140,8 @@ FbModifyTeamLogos::FbModifyTeamLogos(Session& session, QWidget* parent) : QDialo
   stadiumFolderLabel_->setObjectName("StadiumFolderLabel");
   soundFolderLabel_ = new QLabel;
   soundFolderLabel_->setObjectName("SoundFolderLabel");
-  for (QLabel* label : {logoFolderLabel_, stadiumFolderLabel_, soundFolderLabel_}) {
-    label->setWordWrap(true);
-    right->addWidget(label);
-  }
+  // The folders under everything, at full width: their paths are long.
+  for (QLabel* label : {logoFolderLabel_, stadiumFolderLabel_, soundFolderLabel_}) outer->addWidget(label);
   auto* ok = MakeButton("Command1", "Ok");
   ok->setDefault(true);
   right->addWidget(ok);
