@@ -165,6 +165,9 @@ void FBPHOTOS::ChoosePlayer(int row) {
   const QString shortName = RecordText(RTrim(session_.slots.SlotPlayers[s][p].ShortName));
   use_->show();
   use_->setText("Use Photo For " + shortName);
+  use_->setMinimumWidth(use_->sizeHint().width());
+  // Make room for the longer caption now, not on the next pass of the event loop.
+  layout()->activate();
   playerLabel_->setText(shortName);
   fileNameLabel_->setText(RecordText(Trim(session_.slots.SlotRatings[s][p].PhotoFile)));
   noPhoto_->clear();
