@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "support/demo_teams_fixture.h"
+#include "support/roster_items.h"
 #include "support/screenshot.h"
 #include "support/test_pictures.h"
 
@@ -102,6 +103,13 @@ TEST_F(PlayerPhotosWindowTest, DefaultNamesAndDeleteAllReachAllSeventyFivePlaces
   session.quietMessages.answers = {true};
   Button("DELETEALLCommand")->click();
   for (int p = 1; p <= kRosterPlayers; ++p) EXPECT_EQ(Photo(p), "") << p;
+}
+
+TEST_F(PlayerPhotosWindowTest, TheRosterWindowsPhotosItemListsItsTeam) {
+  test::RosterItems roster(session, AddPlayerPhotosOpener);
+  std::vector<int> listed;
+  roster.Open("PLAYERPHOTOS", [&](QWidget& photos) { listed = static_cast<FBPHOTOS&>(photos).listedPlayers(); });
+  EXPECT_EQ(listed.size(), own.size() - 1);
 }
 
 }  // namespace

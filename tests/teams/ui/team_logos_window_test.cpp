@@ -16,6 +16,7 @@
 #include "league/team_misc.h"
 #include "league/team_load.h"
 #include "support/demo_teams_fixture.h"
+#include "support/roster_items.h"
 #include "support/screenshot.h"
 #include "support/test_pictures.h"
 #include "support/wav_bytes.h"
@@ -219,6 +220,18 @@ TEST_F(TeamLogosWindowTest, TheProgramsPlayerPlaysARealSoundWithinASecond) {
   const auto start = std::chrono::steady_clock::now();
   w.PlaySound("fight.WAV");
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+}
+
+TEST_F(TeamLogosWindowTest, TheRosterWindowsLogosItemOpensItForItsTeam) {
+  test::RosterItems roster(session, AddTeamLogosOpener);
+  int shown = -1;
+  bool walk = true;
+  roster.Open("LOGOSMENU", [&](QWidget& w) {
+    shown = static_cast<FbModifyTeamLogos&>(w).currentTeam();
+    walk = List(static_cast<FbModifyTeamLogos&>(w), "TeamList")->isEnabled();
+  });
+  EXPECT_EQ(shown, teams[0]);
+  EXPECT_FALSE(walk);
 }
 
 }  // namespace
