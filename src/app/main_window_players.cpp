@@ -23,7 +23,9 @@ void MainWindow::AddPictureAndPlayerFinderItems() {
     window.exec();
   });
 
-  const BaseYearOpener baseYear = [this](QWidget* parent, int slot, int player) { OpenBaseYear(parent, slot, player); };
+  const BaseYearOpener baseYear = [this](QWidget* parent, int slot, int player) {
+    OpenBaseYear(parent, slot, player);
+  };
   QAction* search = organize->addAction("Pla&yer Search");
   search->setObjectName("PLAYERSEARCH");
   connect(search, &QAction::triggered, this, [this, baseYear] {

@@ -12,7 +12,8 @@ namespace {
 
 uint32_t Little32(std::string_view bytes, size_t at) {
   uint32_t value = 0;
-  for (size_t k = 0; k < 4; ++k) value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + k])) << (8 * k);
+  for (size_t k = 0; k < 4; ++k)
+    value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + k])) << (8 * k);
   return value;
 }
 

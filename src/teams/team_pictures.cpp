@@ -90,7 +90,8 @@ bool FieldPictureCounts(std::string_view storedName) {
   return ending == ".BMP" || ending == ".GIF" || ending == ".JPG" || ending == "JPEG";
 }
 
-std::optional<fs::path> ShownFieldPicture(const TeamMiscRecord& misc, int field, const fs::path& stadiumFolder) {
+std::optional<fs::path> ShownFieldPicture(const TeamMiscRecord& misc, int field,
+                                          const fs::path& stadiumFolder) {
   if (field < 1 || field > 3) return std::nullopt;
   const std::string& name = misc.FieldPictures[static_cast<size_t>(field)];
   if (!FieldPictureCounts(name)) return std::nullopt;
@@ -120,8 +121,9 @@ void AssignDefaultPhotoNames(TeamSlots& slots, int slot, PhotoNaming naming) {
   for (size_t p = 1; p <= static_cast<size_t>(kRosterPlayers); ++p) {
     const std::string& last = slots.SlotLastNames[s][p];
     const std::string& first = slots.SlotFirstNames[s][p];
-    slots.SlotRatings[s][p].PhotoFile = naming == PhotoNaming::LastFirst ? DefaultPhotoFile(last, first, ".jpg")
-                                                                         : DefaultPhotoFile(first, last, ".jpg");
+    slots.SlotRatings[s][p].PhotoFile = naming == PhotoNaming::LastFirst
+                                            ? DefaultPhotoFile(last, first, ".jpg")
+                                            : DefaultPhotoFile(first, last, ".jpg");
   }
 }
 

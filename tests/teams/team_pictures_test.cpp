@@ -18,9 +18,9 @@ void WriteFileOfSize(const std::filesystem::path& file, size_t bytes) {
 
 TEST(FieldPictures, ANameCountsByItsLengthAndEnding) {
   const std::pair<const char*, bool> cases[] = {
-      {"ab.jpg", true},   {"x.JPEG", true},  {"x.jpeg", true},   {"xy.BMP", true},   {"xy.gif  ", true},
-      {"fieldJPEG", true}, {"x.JPG", false}, {"x.bmp", false},   {"xx.png", false},  {"JPEG", false},
-      {"", false},        {"     ", false},  {"xy.jpg.", false}, {"xy.wmf", false},
+      {"ab.jpg", true},    {"x.JPEG", true}, {"x.jpeg", true},   {"xy.BMP", true},  {"xy.gif  ", true},
+      {"fieldJPEG", true}, {"x.JPG", false}, {"x.bmp", false},   {"xx.png", false}, {"JPEG", false},
+      {"", false},         {"     ", false}, {"xy.jpg.", false}, {"xy.wmf", false},
   };
   for (const auto& [name, counts] : cases) EXPECT_EQ(FieldPictureCounts(name), counts) << '"' << name << '"';
 }
@@ -48,7 +48,11 @@ TEST(FieldPictures, AFileIsShownWhenLongerThanFiftyBytesAndInsideItsFolder) {
 
 TEST(FightSong, TheSongIsTheFileNameWithoutItsLastFourCharacters) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Fight.wav", "Fight"}, {"  Fight.wav  ", "Fight"}, {"abcde", "a"}, {"abcd", "abcd"}, {"", ""},
+      {"Fight.wav", "Fight"},
+      {"  Fight.wav  ", "Fight"},
+      {"abcde", "a"},
+      {"abcd", "abcd"},
+      {"", ""},
       {"A very long fight song name of the band.wav", "A very long fight song n"},
   };
   for (const auto& [file, song] : cases) EXPECT_EQ(FightSongFromFile(file), FixedText(song, 24)) << file;
@@ -60,7 +64,8 @@ TEST(FightSong, TheSongIsTheFileNameWithoutItsLastFourCharacters) {
 TEST(FileLists, PatternsMatchAnywhereInTheNameWithoutRegardToCase) {
   test::TempDir dir;
   // "*.JPG*" does not take ".jpeg": the field rule accepts such a name, the lists do not offer it.
-  for (const char* name : {"b.JPG", "a.Jpg", "c.jpeg", "C.bmp", "d.gif", "e.wmf", "f.png", "g.JPG.bak", "Song.WAV", "x.wav"})
+  for (const char* name :
+       {"b.JPG", "a.Jpg", "c.jpeg", "C.bmp", "d.gif", "e.wmf", "f.png", "g.JPG.bak", "Song.WAV", "x.wav"})
     WriteFileOfSize(dir / name, 60);
   std::filesystem::create_directory(dir / "h.jpg");
   std::filesystem::create_symlink(dir / "b.JPG", dir / "i.jpg");
@@ -81,8 +86,8 @@ TEST(PlayerSearchFilters, EachBlankFilterLetsEveryoneThrough) {
   const std::pair<PlayerSearchFilter, bool> cases[] = {
       {{}, true},
       {{"smi", "", "", ""}, true},
-      {{"SMITH,JOHN  ", "", "", ""}, true},     // trailing blanks of the filter removed
-      {{" smi", "", "", ""}, false},            // leading ones are not
+      {{"SMITH,JOHN  ", "", "", ""}, true},  // trailing blanks of the filter removed
+      {{" smi", "", "", ""}, false},         // leading ones are not
       {{"mith", "", "", ""}, false},
       {{"Smith,John Jacob Jingle", "", "", ""}, false},  // longer than the name
       {{"", "q", "", ""}, true},
@@ -127,7 +132,8 @@ class PlayerLists : public test::DemoLeagueTest {
     Save(1);
     Load(1, team);
   }
-  void Rename(int p, const char* name, const char* shortName, const char* off, const char* def, const char* special) {
+  void Rename(int p, const char* name, const char* shortName, const char* off, const char* def,
+              const char* special) {
     PlayerRecord& player = Player(1, p);
     player.FullName = FixedText(name, 20);
     player.ShortName = FixedText(shortName, 10);
@@ -196,7 +202,8 @@ TEST_F(PlayerLists, PhotoListIsByFullNameAndResearchListByShortName) {
   for (size_t k = 1; k < photos.size(); ++k)
     EXPECT_LE(FixedText(Player(1, photos[k - 1]).FullName, 20), FixedText(Player(1, photos[k]).FullName, 20));
   for (size_t k = 1; k < research.size(); ++k)
-    EXPECT_LE(FixedText(Player(1, research[k - 1]).ShortName, 10), FixedText(Player(1, research[k]).ShortName, 10));
+    EXPECT_LE(FixedText(Player(1, research[k - 1]).ShortName, 10),
+              FixedText(Player(1, research[k]).ShortName, 10));
   // "Asmith" before "Smith,John" before "Smithson": character codes, the comma below the letters.
   const auto at = [&photos](int p) { return std::find(photos.begin(), photos.end(), p) - photos.begin(); };
   const std::vector<FoundPlayer> smiths = SearchPlayers(s, {"smi", "", "", ""});

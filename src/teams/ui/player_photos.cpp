@@ -12,10 +12,11 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
-#include "league/player_records.h"
 #include "common/ui/picture_view.h"
+#include "league/player_records.h"
 #include "season/main_menu.h"
 #include "teams/team_pictures.h"
+#include "teams/ui/roster_team_window.h"
 #include "teams/ui/teams_text.h"
 
 namespace huddle {
@@ -113,7 +114,8 @@ FBPHOTOS::FBPHOTOS(Session& session, QWidget* parent) : QDialog(parent), session
 
   connect(photoFiles_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ClickPhotoFile(item->text().toStdString()); });
-  connect(players_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChoosePlayer(players_->row(item)); });
+  connect(players_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ChoosePlayer(players_->row(item)); });
   connect(use_, &QPushButton::clicked, this, &FBPHOTOS::UsePhoto);
   connect(deleteOne, &QPushButton::clicked, this, &FBPHOTOS::DeleteAssignment);
   connect(deleteAll, &QPushButton::clicked, this, &FBPHOTOS::DeleteAllAssignments);
@@ -139,8 +141,9 @@ void FBPHOTOS::Activate() {
 
   const TeamMiscRecord& misc = session_.slots.SlotTeamMisc[s];
   teamLabel_->setText(RecordText(RTrim(session_.slots.SlotTeams[s].City)));
-  teamLabel_->setStyleSheet(QString("color: %1; background-color: %2;")
-                                .arg(StoredColour(misc.HomeForeColor).name(), StoredColour(misc.HomeBackColor).name()));
+  teamLabel_->setStyleSheet(
+      QString("color: %1; background-color: %2;")
+          .arg(StoredColour(misc.HomeForeColor).name(), StoredColour(misc.HomeBackColor).name()));
 
   players_->clear();
   listed_ = PhotoPlayerList(session_.slots, Slot(), team_);
@@ -204,7 +207,8 @@ void FBPHOTOS::DeleteAllAssignments() {
 }
 
 void FBPHOTOS::AssignDefaultNames(bool lastFirst) {
-  AssignDefaultPhotoNames(session_.slots, Slot(), lastFirst ? PhotoNaming::LastFirst : PhotoNaming::FirstLast);
+  AssignDefaultPhotoNames(session_.slots, Slot(),
+                          lastFirst ? PhotoNaming::LastFirst : PhotoNaming::FirstLast);
 }
 
 void FBPHOTOS::showEvent(QShowEvent* event) {
@@ -214,13 +218,7 @@ void FBPHOTOS::showEvent(QShowEvent* event) {
 
 void AddPlayerPhotosOpener(RosterOpeners& openers, Session& session, std::function<RosterWindow*()> roster) {
   openers["PLAYERPHOTOS"] = [&session, roster = std::move(roster)] {
-    RosterWindow* window = roster();
-    if (window == nullptr) return;
-    auto* photos = window->findChild<FBPHOTOS*>(QString(), Qt::FindDirectChildrenOnly);
-    if (photos == nullptr) photos = new FBPHOTOS(session, window);
-    session.game.TeamSlot = window->slot();
-    photos->setTeam(session.game.GameTeams[static_cast<size_t>(window->slot())]);
-    photos->exec();
+    ShowRosterTeamWindow(session, roster(), &FBPHOTOS::setTeam);
   };
 }
 

@@ -171,8 +171,10 @@ void FbPlayerResearch::showEvent(QShowEvent* event) {
   // The active league, kept until the window puts it back.
   if (!scope_) scope_ = std::make_unique<ActiveLeagueScope>(session_);
   const std::filesystem::path active = session_.setup.LeagueFolder;
+  shown_.clear();
+  // Choosing the folder in the list lists its teams; the list may already stand on it.
   folders_->SetFolder(active);
-  SetResearchTeamList(active);
+  if (shown_ != active) SetResearchTeamList(active);
 }
 
 void FbPlayerResearch::SetResearchTeamList(const std::filesystem::path& folder) {
@@ -181,6 +183,7 @@ void FbPlayerResearch::SetResearchTeamList(const std::filesystem::path& folder) 
   teams_.clear();
   players_.clear();
   team_ = 0;
+  shown_ = folder;
   if (folder.empty()) return;
   session_.setup.LeagueFolder = folder;
   for (auto& city : session_.league.CityNames) city.clear();

@@ -79,6 +79,7 @@ class FbPlayerResearch : public QDialog {
   Session& session_;
   BaseYearOpener baseYear_;
   std::unique_ptr<ActiveLeagueScope> scope_;
+  std::filesystem::path shown_;  // the folder whose teams are listed
   int team_ = 0;
   std::vector<int> teams_;
   std::vector<int> players_;

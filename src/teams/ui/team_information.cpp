@@ -20,6 +20,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/team_load.h"
+#include "teams/ui/roster_team_window.h"
 #include "teams/ui/teams_text.h"
 
 namespace huddle {
@@ -372,13 +373,7 @@ void FbModifyTeamInformation::keyPressEvent(QKeyEvent* event) {
 void AddTeamInformationOpener(RosterOpeners& openers, Session& session,
                               std::function<RosterWindow*()> roster) {
   openers["INFORMATIONMENU"] = [&session, roster = std::move(roster)] {
-    RosterWindow* window = roster();
-    if (window == nullptr) return;
-    auto* editor = window->findChild<FbModifyTeamInformation*>(QString(), Qt::FindDirectChildrenOnly);
-    if (editor == nullptr) editor = new FbModifyTeamInformation(session, window);
-    session.game.TeamSlot = window->slot();
-    editor->setCurrentTeam(session.game.GameTeams[static_cast<size_t>(window->slot())]);
-    editor->exec();
+    ShowRosterTeamWindow(session, roster(), &FbModifyTeamInformation::setCurrentTeam);
   };
 }
 

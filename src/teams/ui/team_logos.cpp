@@ -20,6 +20,7 @@
 #include "season/main_menu.h"
 #include "teams/team_operations.h"
 #include "teams/team_pictures.h"
+#include "teams/ui/roster_team_window.h"
 #include "teams/ui/teams_text.h"
 
 namespace huddle {
@@ -29,9 +30,8 @@ namespace {
 // A sound preview waits this much longer than the sound's length before it gives up waiting.
 constexpr double kSoundWaitMargin = 0.5;
 
-constexpr std::array<const char*, 4> kFieldCaptions = {"", "Horizontal Field - Dry Field",
-                                                        "Horizontal Field - Rain Field",
-                                                        "Horizontal Field - Snow Field"};
+constexpr std::array<const char*, 4> kFieldCaptions = {
+    "", "Horizontal Field - Dry Field", "Horizontal Field - Rain Field", "Horizontal Field - Snow Field"};
 
 QListWidget* MakeFileList(const QString& name) {
   auto* list = new QListWidget;
@@ -211,7 +211,8 @@ void FbModifyTeamLogos::DisplayTeam() {
   if (!Trim(misc.LogoPicture).empty())
     ShowPicture(logoImage_, LogoPictureFile(misc, ProgramMediaFolder(session_.setup, kLogoFolderName)));
   const std::filesystem::path stadiums = ProgramMediaFolder(session_.setup, kStadiumFolderName);
-  for (int k = 1; k <= 3; ++k) ShowPicture(fieldImages_[static_cast<size_t>(k)], ShownFieldPicture(misc, k, stadiums));
+  for (int k = 1; k <= 3; ++k)
+    ShowPicture(fieldImages_[static_cast<size_t>(k)], ShownFieldPicture(misc, k, stadiums));
 }
 
 void FbModifyTeamLogos::PreviewFile(int field, const std::string& name) {
@@ -315,13 +316,7 @@ bool FbModifyTeamLogos::eventFilter(QObject* watched, QEvent* event) {
 
 void AddTeamLogosOpener(RosterOpeners& openers, Session& session, std::function<RosterWindow*()> roster) {
   openers["LOGOSMENU"] = [&session, roster = std::move(roster)] {
-    RosterWindow* window = roster();
-    if (window == nullptr) return;
-    auto* editor = window->findChild<FbModifyTeamLogos*>(QString(), Qt::FindDirectChildrenOnly);
-    if (editor == nullptr) editor = new FbModifyTeamLogos(session, window);
-    session.game.TeamSlot = window->slot();
-    editor->setCurrentTeam(session.game.GameTeams[static_cast<size_t>(window->slot())]);
-    editor->exec();
+    ShowRosterTeamWindow(session, roster(), &FbModifyTeamLogos::setCurrentTeam);
   };
 }
 

@@ -31,7 +31,8 @@ TEST_F(PlayerFinderItems, EachItemOpensItsWindow) {
     bool teamList = false;
     test::OnNextModal([&](QWidget& w) {
       opened = w.objectName().toStdString();
-      if (auto* list = w.findChild<QListWidget*>("TeamList")) teamList = list->isEnabled() && list->count() > 0;
+      if (auto* list = w.findChild<QListWidget*>("TeamList"))
+        teamList = list->isEnabled() && list->count() > 0;
       w.close();
     });
     Item(i.item)->trigger();

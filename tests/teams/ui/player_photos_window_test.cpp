@@ -1,5 +1,3 @@
-#include "teams/ui/player_photos.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -11,6 +9,7 @@
 #include "support/roster_items.h"
 #include "support/screenshot.h"
 #include "support/test_pictures.h"
+#include "teams/ui/player_photos.h"
 
 namespace huddle {
 namespace {
@@ -22,8 +21,10 @@ class PlayerPhotosWindowTest : public test::DemoTeamsTest {
     session.game.ScreenMode = "ROSTER";
     session.game.TeamSlot = 1;
     std::filesystem::create_directories(dir / "PlayerPhotos");
-    ASSERT_TRUE(test::WritePicture(dir / "PlayerPhotos" / "Smith_John.jpg", "JPEG", QColor(200, 160, 120), "JS", 120, 150));
-    ASSERT_TRUE(test::WritePicture(dir / "PlayerPhotos" / "Other.BMP", "BMP", QColor(90, 120, 200), "OT", 120, 150));
+    ASSERT_TRUE(test::WritePicture(dir / "PlayerPhotos" / "Smith_John.jpg", "JPEG", QColor(200, 160, 120),
+                                   "JS", 120, 150));
+    ASSERT_TRUE(
+        test::WritePicture(dir / "PlayerPhotos" / "Other.BMP", "BMP", QColor(90, 120, 200), "OT", 120, 150));
     ASSERT_TRUE(test::WritePicture(dir / "PlayerPhotos" / "Skip.png", "PNG", Qt::gray));
     for (int p = 1; p <= kRosterPlayers; ++p)
       if (Player(1, p).Team == teams[0]) own.push_back(p);
@@ -38,7 +39,9 @@ class PlayerPhotosWindowTest : public test::DemoTeamsTest {
     w.setTeam(teams[0]);
     w.show();
   }
-  std::string Photo(int p) { return std::string(Trim(session.slots.SlotRatings[1][static_cast<size_t>(p)].PhotoFile)); }
+  std::string Photo(int p) {
+    return std::string(Trim(session.slots.SlotRatings[1][static_cast<size_t>(p)].PhotoFile));
+  }
   QListWidget* List(const char* name) { return w.findChild<QListWidget*>(name); }
   QPushButton* Button(const char* name) { return w.findChild<QPushButton*>(name); }
   int Row(int p) {
@@ -108,7 +111,8 @@ TEST_F(PlayerPhotosWindowTest, DefaultNamesAndDeleteAllReachAllSeventyFivePlaces
 TEST_F(PlayerPhotosWindowTest, TheRosterWindowsPhotosItemListsItsTeam) {
   test::RosterItems roster(session, AddPlayerPhotosOpener);
   std::vector<int> listed;
-  roster.Open("PLAYERPHOTOS", [&](QWidget& photos) { listed = static_cast<FBPHOTOS&>(photos).listedPlayers(); });
+  roster.Open("PLAYERPHOTOS",
+              [&](QWidget& photos) { listed = static_cast<FBPHOTOS&>(photos).listedPlayers(); });
   EXPECT_EQ(listed.size(), own.size() - 1);
 }
 

@@ -1,5 +1,3 @@
-#include "teams/ui/player_search.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -14,6 +12,7 @@
 #include "support/screenshot.h"
 #include "teams/team_operations.h"
 #include "teams/ui/player_card_window.h"
+#include "teams/ui/player_search.h"
 
 namespace huddle {
 namespace {
@@ -120,7 +119,8 @@ TEST_F(PlayerResearchWindowTest, BrowsesAnotherFolderAndPutsTheActiveLeagueBack)
   const std::vector<int>& players = w.listedPlayers();
   ASSERT_FALSE(players.empty());
   for (size_t k = 1; k < players.size(); ++k)
-    EXPECT_LE(FixedText(Player(1, players[k - 1]).ShortName, 10), FixedText(Player(1, players[k]).ShortName, 10));
+    EXPECT_LE(FixedText(Player(1, players[k - 1]).ShortName, 10),
+              FixedText(Player(1, players[k]).ShortName, 10));
   auto* playerList = w.findChild<QListWidget*>("PlayerList");
   EXPECT_EQ(playerList->item(0)->text().toStdString(), ResearchPlayerEntry(session.slots, 1, players[0]));
   EXPECT_FALSE(test::SaveScreenshot(w, "player_research").empty());

@@ -1,5 +1,3 @@
-#include "teams/ui/team_logos.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,14 +11,15 @@
 #include "app/waiter.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
-#include "league/team_misc.h"
 #include "league/team_load.h"
+#include "league/team_misc.h"
 #include "support/demo_teams_fixture.h"
 #include "support/roster_items.h"
 #include "support/screenshot.h"
 #include "support/test_pictures.h"
 #include "support/wav_bytes.h"
 #include "teams/team_operations.h"
+#include "teams/ui/team_logos.h"
 
 namespace huddle {
 namespace {
@@ -31,11 +30,14 @@ class TeamLogosWindowTest : public test::DemoTeamsTest {
     DemoTeamsTest::SetUp();
     session.game.ScreenMode = "ROSTER";
     session.game.TeamSlot = 1;
-    for (const char* folder : {"TeamLogos", "Stadiums", "Sounds"}) std::filesystem::create_directories(dir / folder);
+    for (const char* folder : {"TeamLogos", "Stadiums", "Sounds"})
+      std::filesystem::create_directories(dir / folder);
     ASSERT_TRUE(test::WritePicture(dir / "TeamLogos" / "Bears.JPG", "JPEG", QColor(0, 40, 120), "LOGO"));
     ASSERT_TRUE(test::WritePicture(dir / "TeamLogos" / "Old.bmp", "BMP", QColor(120, 40, 0), "OLD"));
-    ASSERT_TRUE(test::WritePicture(dir / "Stadiums" / "Dry.bmp", "BMP", QColor(30, 140, 40), "DRY", 240, 100));
-    ASSERT_TRUE(test::WritePicture(dir / "Stadiums" / "Snow.jpg", "JPEG", QColor(230, 230, 250), "SNOW", 240, 100));
+    ASSERT_TRUE(
+        test::WritePicture(dir / "Stadiums" / "Dry.bmp", "BMP", QColor(30, 140, 40), "DRY", 240, 100));
+    ASSERT_TRUE(
+        test::WritePicture(dir / "Stadiums" / "Snow.jpg", "JPEG", QColor(230, 230, 250), "SNOW", 240, 100));
     test::WriteGif(dir / "Stadiums" / "Rain.gif");
     ASSERT_TRUE(test::WritePicture(dir / "logo.jpg", "JPEG", Qt::red, "OUT"));
     test::WriteBytes(dir / "Sounds" / "Fight.wav", test::PcmWav(0.2));
@@ -76,8 +78,8 @@ class TeamLogosWindowTest : public test::DemoTeamsTest {
   static void ClickLabel(QLabel* label) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(label, &press);
     QApplication::sendEvent(label, &release);
   }
@@ -170,7 +172,8 @@ TEST_F(TeamLogosWindowTest, TheWalkShowsAndSavesNothingUntilATeamIsChosen) {
   EXPECT_TRUE(Messages().shown.empty());
   EXPECT_EQ(Stored(teams[0]).LogoPicture, before.LogoPicture);
 
-  const auto row = std::find(w.listedTeams().begin(), w.listedTeams().end(), teams[1]) - w.listedTeams().begin();
+  const auto row =
+      std::find(w.listedTeams().begin(), w.listedTeams().end(), teams[1]) - w.listedTeams().begin();
   w.ChooseTeam(static_cast<int>(row));
   EXPECT_EQ(w.currentTeam(), teams[1]);
   Highlight(w, "LOGOFILE", "Old.bmp");
