@@ -311,15 +311,7 @@ GameImportResult ImportGameFile(Session& session, const std::filesystem::path& f
     EnterPlayoffResult(league.PlayoffBracket, game.PlayoffGameNumber, game.GameTeams, game.Score);
     SavePlayoffs(session.setup, league);
   }
-  UpdateLeagueRecords(session);
-  TeamGameYards yards;
-  for (int side = 1; side <= kTeamSlots; ++side) {
-    yards.TeamRushYards[At(side)] = game.TeamRushYards[At(side)];
-    yards.TeamPassYards[At(side)] = game.TeamPassYards[At(side)];
-    yards.TeamSackYards[At(side)] = game.TeamSackYards[At(side)];
-  }
-  RecordBigGames(session, yards);
-  SaveRecords(session.setup, league);
+  RecordGameInLeagueBooks(session);
 
   // The new box file before the exchange file goes, so that a failed write loses no game.
   game.BoxFilePath = BoxFileName(gameNumber);
@@ -334,7 +326,12 @@ GameImportResult ImportGameFile(Session& session, const std::filesystem::path& f
 int ImportGames(Session& session, const std::filesystem::path& folder, const std::vector<std::string>& chosen) {
   Messages& messages = *session.messages;
   ClearSlotTables(session.slots);
-  LoadRecords(session.setup, session.league);
+  try {
+    LoadRecords(session.setup, session.league);
+  } catch (const std::exception& e) {
+    messages.Show(std::string("The league records could not be read: ") + e.what(), "Import Games");
+    return 0;
+  }
   if (chosen.empty()) {
     const std::string text = "You have not selected any games to import!";
     messages.Show(text, text);

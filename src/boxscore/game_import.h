@@ -77,8 +77,9 @@ GameImportResult ImportGameFile(Session& session, const std::filesystem::path& f
 // The import window's Begin Import: each name of `chosen` (trailing blanks removed) in `folder`
 // in order. Shows "You have not selected any games to import!" for an empty list, "<name> is an
 // invalid file!" for each refused file, "Import Complete" at the end; a file that fails while it
-// is being entered stops the import with "<name> could not be imported: <reason>". Returns the
-// number of games imported.
+// is being entered stops the import with "<name> could not be imported: <reason>" (the file kept),
+// and a record book that cannot be read stops it before the first. Returns the number of games
+// imported.
 int ImportGames(Session& session, const std::filesystem::path& folder, const std::vector<std::string>& chosen);
 
 }  // namespace huddle

@@ -267,18 +267,7 @@ class GameEnd {
         }
       }
     }
-    if (!Step("league records", kRecordsFile, [&] {
-          UpdateLeagueRecords(s_);
-          TeamGameYards yards;
-          for (int side = 1; side <= kSides; ++side) {
-            yards.TeamRushYards[At(side)] = g_.TeamRushYards[At(side)];
-            yards.TeamPassYards[At(side)] = g_.TeamPassYards[At(side)];
-            yards.TeamSackYards[At(side)] = g_.TeamSackYards[At(side)];
-          }
-          RecordBigGames(s_, yards);
-          SaveRecords(s_.setup, league_);
-        }))
-      return false;
+    if (!Step("league records", kRecordsFile, [&] { RecordGameInLeagueBooks(s_); })) return false;
     EnterStandings(league_, g_, slots_, g_.NetHostSide > 0);
     if (!Step("score records", std::string(kScoresFileName), [&] {
           AppendGameEndScoreRecords(s_.setup.LeagueFolder, GameEndScoreRecords(g_, slots_, league_, n_));
@@ -571,6 +560,19 @@ void AppendGameScoutLogs(const Game& game, TeamSlots& slots, int side) {
                  std::span<const ScoutOffensePlay>(game.GameOffenseScoutLog[At(side)]).subspan(1, At(offense)));
   AppendScoutLog(slots.SlotScoutDefense[At(side)],
                  std::span<const ScoutDefensePlay>(game.GameDefenseScoutLog[At(side)]).subspan(1, At(defense)));
+}
+
+void RecordGameInLeagueBooks(Session& session) {
+  const Game& g = session.game;
+  UpdateLeagueRecords(session);
+  TeamGameYards yards;
+  for (int side = 1; side <= kSides; ++side) {
+    yards.TeamRushYards[At(side)] = g.TeamRushYards[At(side)];
+    yards.TeamPassYards[At(side)] = g.TeamPassYards[At(side)];
+    yards.TeamSackYards[At(side)] = g.TeamSackYards[At(side)];
+  }
+  RecordBigGames(session, yards);
+  SaveRecords(session.setup, session.league);
 }
 
 void FinishGame(Session& session) {

@@ -67,6 +67,10 @@ void EnterStandings(const League& league, const Game& game, TeamSlots& slots, bo
 // Side `side`'s season columns of its team record: its own game totals and its opponent's.
 void AddTeamSeasonColumns(const Game& game, TeamSlots& slots, int side);
 
+// The game's single-game and season records taken into the league's record book, its big
+// performances appended to the big-game list, and the record book saved.
+void RecordGameInLeagueBooks(Session& session);
+
 // The game's scouting entries of side `side` appended to its team's season logs.
 void AppendGameScoutLogs(const Game& game, TeamSlots& slots, int side);
 

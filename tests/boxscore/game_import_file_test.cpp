@@ -15,6 +15,7 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/regular_file.h"
+#include "engine/game_end.h"
 #include "engine/score_records.h"
 #include "league/roster_file.h"
 #include "league/schedule.h"
@@ -259,6 +260,31 @@ TEST(AddImportedTeamGame, OwnTalliesOpponentsTalliesAndPossession) {
   EXPECT_DOUBLE_EQ(team.PossessionSeconds[kGameElement], 1791);
   EXPECT_EQ(team.ChallengesUsed[kSeasonElement], 255);
   EXPECT_EQ(team.BasicDefenseCalls[kSeasonElement], 32767);
+}
+
+TEST(ImportedGamePower, MarginBandsHomeFieldAndTheOpponentsRecord) {
+  const struct {
+    int visitorScore, homeScore, side, opponentGames, opponentPoints, points;
+  } cases[] = {
+      {24, 17, 1, 1, 0, 55},     // a win by 7: 53.5, visitor + 1.5
+      {17, 24, 2, 1, 0, 52},     // 53.5, home - 1.5
+      {17, 24, 1, 1, 0, 48},     // the loser: 46.5 + 1.5
+      {24, 17, 2, 1, 0, 45},     // 46.5 - 1.5
+      {25, 10, 1, 1, 0, 59},     // margin 15: 14.5, 50 + 7.25 + 1.5 = 58.75
+      {250, 0, 1, 1, 0, 76},     // margin 250 in the last band: 49, 50 + 24.5 + 1.5
+      {24, 17, 1, 3, 160, 65},   // opponent 80 a game after this one: + (80 - 50) / 3
+      {24, 17, 1, 1, 900, 55},   // under 2 games the opponent adds nothing
+  };
+  for (const auto& c : cases) {
+    Game game;
+    TeamSlots slots;
+    game.Score = {0, c.visitorScore, c.homeScore};
+    TeamRecord& opponent = slots.SlotTeams[static_cast<size_t>(3 - c.side)];
+    opponent.Won = static_cast<uint8_t>(c.opponentGames);
+    opponent.RatingPoints = static_cast<int16_t>(c.opponentPoints);
+    EXPECT_EQ(PowerPoints(game, slots, c.side), c.points)
+        << c.visitorScore << "-" << c.homeScore << " side " << c.side;
+  }
 }
 
 TEST(PlausibleImportedLine, LinesNoGameProducesCountNothing) {
