@@ -47,6 +47,8 @@ class MainWindow : public QMainWindow {
   // The Play menu, the Utilities menu and the about box (main_window_season.cpp).
   void AddPlayMenu();
   void AddUtilitiesAndAbout();
+  // The exchange of games, coaches and player data in the Utilities menu (main_window_exchange.cpp).
+  void AddExchangeItems(QMenu* utilities);
   // Every item whose window the program does not have yet, disabled.
   void AddPendingItems();
   void OpenScheduledGames();

@@ -50,13 +50,9 @@ constexpr PendingItem kPendingItems[] = {
     {"REPORTS", "GAMEFILMS", "Game &Films"},
     {"REPORTS", "CreateWebsite", "Create Website"},
     {"UTILITIES", "BACKUPLEAGUE", "&Backup League"},
-    {"UTILITIES", "IMPORTGAMES", "&Import Games"},
-    {"UTILITIES", "EXPORTCOACHES", "E&xport Coaches"},
-    {"UTILITIES", "IMPORTCOACHES", "I&mport Coaches"},
     {"UTILITIES", "CREATEBLANKLEAGUE", "Create B&lank League"},
     {"UTILITIES", "COPYDATABASEMENU", "Copy Data Base"},
     {"UTILITIES", "ZIPLEAGUEFILES", "&Zip League Files"},
-    {"UTILITIES", "ExportLeagueData", "Export League Data"},
 };
 
 // The buttons along the top edge: object name, caption, and the menu item each repeats (none for
@@ -95,13 +91,7 @@ void MainWindow::OpenScheduledGames() {
 
 void MainWindow::AddUtilitiesAndAbout() {
   QMenu* utilities = TopMenu("UTILITIES", "&Utilities");
-  QAction* exportGames = utilities->addAction("&Export Games");
-  exportGames->setObjectName("EXPORTGAMES");
-  connect(exportGames, &QAction::triggered, this, [this] {
-    // The export window comes with the game exchange; until then a league with games shows nothing.
-    if (!LeagueHasGamesToExport(session_.setup.LeagueFolder))
-      session_.messages->Show("There are no games to export!", "No games available!");
-  });
+  AddExchangeItems(utilities);
   QAction* about = menuBar()->addAction("About");
   about->setObjectName("ABOUTMENU");
   connect(about, &QAction::triggered, this, [this] {

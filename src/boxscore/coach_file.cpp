@@ -121,6 +121,11 @@ bool ExportCoaches(Session& session, const std::vector<int>& locations, const fs
     session.messages->Show("There are no coaches marked for export!", "No boxes selected!");
     return false;
   }
+  // No folder is no place to write to (an empty path would name the current folder).
+  if (folder.empty()) {
+    session.messages->Show("Unable to export coaches!", "Unable to export coaches!");
+    return false;
+  }
   try {
     for (const int location : locations) {
       const TeamTransfer transfer{location, 1};

@@ -59,6 +59,8 @@ ExchangeMessage ExportGames(const std::filesystem::path& leagueFolder, const std
                             const std::filesystem::path& targetFolder) {
   if (games.empty()) return {"There are no boxes marked for export!", "No boxes selected!"};
   const ExchangeMessage corrupted{"Files corrupted, unable to export!", "Files corrupted, unable to export!"};
+  // No folder is no place to copy to (an empty path would name the current folder).
+  if (targetFolder.empty()) return corrupted;
   for (const int n : games) {
     try {
       const RecordFile box(leagueFolder, BoxFileName(n), box_area::kHeader.length);

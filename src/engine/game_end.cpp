@@ -15,6 +15,7 @@
 #include "engine/injuries.h"
 #include "engine/league_records.h"
 #include "engine/score_records.h"
+#include "engine/stat_counters.h"
 #include "league/divisions.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
@@ -31,20 +32,6 @@ constexpr int kMvpAwardsLimit = 200;
 
 size_t At(int i) {
   return static_cast<size_t>(i);
-}
-
-// A season sum that would pass its field's width stays at the largest value the field holds.
-template <class T>
-void AddSaturating(T& season, T game) {
-  const long long sum = static_cast<long long>(season) + static_cast<long long>(game);
-  season = static_cast<T>(
-      std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-}
-
-template <class T>
-void AddSaturating(T& value, int32_t game) {
-  AddSaturating(value, static_cast<T>(std::clamp<long long>(game, std::numeric_limits<T>::min(),
-                                                            std::numeric_limits<T>::max())));
 }
 
 template <class T>
@@ -69,8 +56,9 @@ std::string Number(int32_t n) {
   return std::to_string(n);
 }
 
-// Every own player's game line added into his league-season line.
-void AddSeasonLine(StatLine& s, const StatLine& g) {
+}  // namespace
+
+void AddGameToSeasonLine(StatLine& s, const StatLine& g) {
   if (g.Games != 0) AddSaturating(s.Games, static_cast<decltype(s.Games)>(1));
   AddSaturating(s.Fumbles, g.Fumbles);
   AddSaturating(s.FumblesRecovered, g.FumblesRecovered);
@@ -144,6 +132,8 @@ void AddSeasonLine(StatLine& s, const StatLine& g) {
   KeepLonger(s.FieldGoalLong, g.FieldGoalLong);
   KeepLonger(s.PuntLong, g.PuntLong);
 }
+
+namespace {
 
 // A value that must fit a byte of a stored record.
 uint8_t Byte(int32_t value, const char* field) {
@@ -273,23 +263,12 @@ class GameEnd {
       for (int side = 1; side <= kSides; ++side) {
         for (int p = 1; p <= kRosterPlayers; ++p) {
           if (!OwnPlayer(g_, slots_, side, p)) continue;
-          AddSeasonLine(slots_.SlotStats[kSeasonStats][At(side)][At(p)], GameLine(slots_, side, p));
+          AddGameToSeasonLine(slots_.SlotStats[kSeasonStats][At(side)][At(p)], GameLine(slots_, side, p));
         }
       }
     }
-    if (!Step("league records", kRecordsFile, [&] {
-          UpdateLeagueRecords(s_);
-          TeamGameYards yards;
-          for (int side = 1; side <= kSides; ++side) {
-            yards.TeamRushYards[At(side)] = g_.TeamRushYards[At(side)];
-            yards.TeamPassYards[At(side)] = g_.TeamPassYards[At(side)];
-            yards.TeamSackYards[At(side)] = g_.TeamSackYards[At(side)];
-          }
-          RecordBigGames(s_, yards);
-          SaveRecords(s_.setup, league_);
-        }))
-      return false;
-    Standings();
+    if (!Step("league records", kRecordsFile, [&] { RecordGameInLeagueBooks(s_); })) return false;
+    EnterStandings(league_, g_, slots_, g_.NetHostSide > 0);
     if (!Step("score records", std::string(kScoresFileName), [&] {
           AppendGameEndScoreRecords(s_.setup.LeagueFolder, GameEndScoreRecords(g_, slots_, league_, n_));
         }))
@@ -300,7 +279,7 @@ class GameEnd {
       AddSaturating(team.RatingPoints, PowerPoints(g_, slots_, side));
     }
     PostGameInjuries();
-    for (int side = 1; side <= kSides; ++side) ScoutingLogs(side);
+    for (int side = 1; side <= kSides; ++side) AppendGameScoutLogs(g_, slots_, side);
     for (int side = 1; side <= kSides; ++side) {
       TeamTransfer transfer;
       transfer.TeamSlot = side;
@@ -311,47 +290,6 @@ class GameEnd {
     }
     g_.TeamSlot = Winner();
     return true;
-  }
-
-  void Standings() {
-    const int visitor = g_.GameTeams[1];
-    const int home = g_.GameTeams[2];
-    TeamRecord& v = slots_.SlotTeams[1];
-    TeamRecord& h = slots_.SlotTeams[2];
-    TeamMiscRecord& vm = slots_.SlotTeamMisc[1];
-    TeamMiscRecord& hm = slots_.SlotTeamMisc[2];
-    const bool division = DivisionOfLocation(visitor) == DivisionOfLocation(home);
-    const auto divisionName = [&](int location) {
-      const int d = DivisionOfLocation(location);
-      return d >= 1 && At(d) < league_.DivisionNames.size()
-                 ? std::string(league_.DivisionNames[At(d)]).substr(0, 7)
-                 : std::string();
-    };
-    const bool conference = division ||
-                            (Trim(v.TeamKind) == "C" && divisionName(visitor) == divisionName(home)) ||
-                            GameEndConference(visitor) == GameEndConference(home);
-    const bool network = g_.NetHostSide > 0;
-    const auto one = [](uint8_t& counter) { AddSaturating(counter, static_cast<uint8_t>(1)); };
-    if (g_.Score[1] == g_.Score[2]) {
-      one(v.Tied);
-      one(h.Tied);
-      one(hm.HomeTies);
-      if (division) one(vm.DivisionTies), one(hm.DivisionTies);
-      if (conference) one(vm.ConferenceTies), one(hm.ConferenceTies);
-      if (network) one(vm.NetTies), one(hm.NetTies);
-      return;
-    }
-    const bool homeWins = g_.Score[1] < g_.Score[2];
-    TeamRecord& winner = homeWins ? h : v;
-    TeamRecord& loser = homeWins ? v : h;
-    TeamMiscRecord& wm = homeWins ? hm : vm;
-    TeamMiscRecord& lm = homeWins ? vm : hm;
-    one(winner.Won);
-    one(loser.Lost);
-    one(homeWins ? hm.HomeWins : hm.HomeLosses);
-    if (division) one(wm.DivisionWins), one(lm.DivisionLosses);
-    if (conference) one(wm.ConferenceWins), one(lm.ConferenceLosses);
-    if (network) one(wm.NetWins), one(lm.NetLosses);
   }
 
   void TeamTotals(int s) {
@@ -388,40 +326,7 @@ class GameEnd {
     m.OppPossessionSeconds[kGameElement] = other.PossessionSeconds[kGameElement];
     m.OppPossessionSeconds[kSeasonElement] += other.PossessionSeconds[kGameElement];
 
-    TeamRecord& t = slots_.SlotTeams[At(s)];
-    const auto both = [&](int16_t& own, int16_t& opp, const BySide<int32_t>& total) {
-      AddSaturating(own, total[At(s)]);
-      AddSaturating(opp, total[At(o)]);
-    };
-    both(t.OwnThirdDownConversions, t.OppThirdDownConversions, g_.TeamThirdDownConversions);
-    both(t.OwnThirdDownAttempts, t.OppThirdDownAttempts, g_.TeamThirdDownAttempts);
-    both(t.OwnSackYards, t.OppSackYards, g_.TeamSackYards);
-    both(t.OwnPenalties, t.OppPenalties, g_.PenaltyCount);
-    both(t.OwnPenaltyYards, t.OppPenaltyYards, g_.PenaltyYardsTotal);
-    both(t.OwnPoints, t.OppPoints, g_.Score);
-    both(t.OwnFumbles, t.OppFumbles, g_.TeamFumbles);
-    both(t.OwnRushAttempts, t.OppRushAttempts, g_.TeamRushAttempts);
-    both(t.OwnRushYards, t.OppRushYards, g_.TeamRushYards);
-    both(t.OwnRushTouchdowns, t.OppRushTouchdowns, g_.TeamRushTouchdowns);
-    both(t.OwnPassAttempts, t.OppPassAttempts, g_.TeamPassAttempts);
-    both(t.OwnCompletions, t.OppCompletions, g_.TeamPassCompletions);
-    both(t.OwnPassYards, t.OppPassYards, g_.TeamPassYards);
-    both(t.OwnTimesSacked, t.OppTimesSacked, g_.TeamTimesSacked);
-    both(t.OwnInterceptionsThrown, t.OppInterceptionsThrown, g_.TeamInterceptionsThrown);
-    both(t.OwnPassTouchdowns, t.OppPassTouchdowns, g_.TeamPassTouchdowns);
-    both(t.OwnSafeties, t.OppSafeties, g_.TeamSafeties);
-    both(t.OwnTurnovers, t.OppTurnovers, g_.Turnovers);
-    both(t.OwnFirstDowns, t.OppFirstDowns, g_.TeamFirstDowns);
-    both(t.OwnPuntReturns, t.OppPuntReturns, g_.TeamPuntReturns);
-    both(t.OwnPuntReturnYards, t.OppPuntReturnYards, g_.TeamPuntReturnYards);
-    both(t.OwnKickReturns, t.OppKickReturns, g_.TeamKickReturns);
-    both(t.OwnKickReturnYards, t.OppKickReturnYards, g_.TeamKickReturnYards);
-    both(t.OwnExtraPointAttempts, t.OppExtraPointAttempts, g_.TeamExtraPointAttempts);
-    both(t.OwnExtraPointsMade, t.OppExtraPointsMade, g_.TeamExtraPointsMade);
-    both(t.OwnFieldGoalAttempts, t.OppFieldGoalAttempts, g_.TeamFieldGoalAttempts);
-    both(t.OwnFieldGoalsMade, t.OppFieldGoalsMade, g_.TeamFieldGoalsMade);
-    both(t.OwnPunts, t.OppPunts, g_.TeamPunts);
-    both(t.OwnPuntYards, t.OppPuntYards, g_.TeamPuntYards);
+    AddTeamSeasonColumns(g_, slots_, s);
   }
 
   // Both draws are made whether or not injuries are on.
@@ -433,17 +338,6 @@ class GameEnd {
       const int32_t roll = s_.dice->RollDice(5);
       if (roll == 1 && on) injury();
     }
-  }
-
-  void ScoutingLogs(int side) {
-    const int offense = std::clamp(g_.GameOffenseScoutCount[At(side)], 0, kGameScoutEntries);
-    const int defense = std::clamp(g_.GameDefenseScoutCount[At(side)], 0, kGameScoutEntries);
-    AppendScoutLog(
-        slots_.SlotScoutOffense[At(side)],
-        std::span<const ScoutOffensePlay>(g_.GameOffenseScoutLog[At(side)]).subspan(1, At(offense)));
-    AppendScoutLog(
-        slots_.SlotScoutDefense[At(side)],
-        std::span<const ScoutDefensePlay>(g_.GameDefenseScoutLog[At(side)]).subspan(1, At(defense)));
   }
 
   void ReleaseTeams() {
@@ -581,6 +475,104 @@ void EnterPlayoffResult(PlayoffRecord& bracket, int game, const BySide<int32_t>&
       bracket.PlayoffVisitor[At(next)] = winner;
     }
   }
+}
+
+void EnterStandings(const League& league, const Game& game, TeamSlots& slots, bool networkGame) {
+  const int visitor = game.GameTeams[1];
+  const int home = game.GameTeams[2];
+  TeamRecord& v = slots.SlotTeams[1];
+  TeamRecord& h = slots.SlotTeams[2];
+  TeamMiscRecord& vm = slots.SlotTeamMisc[1];
+  TeamMiscRecord& hm = slots.SlotTeamMisc[2];
+  const bool division = DivisionOfLocation(visitor) == DivisionOfLocation(home);
+  const auto divisionName = [&](int location) {
+    const int d = DivisionOfLocation(location);
+    return d >= 1 && At(d) < league.DivisionNames.size() ? std::string(league.DivisionNames[At(d)]).substr(0, 7)
+                                                         : std::string();
+  };
+  const bool conference = division || (Trim(v.TeamKind) == "C" && divisionName(visitor) == divisionName(home)) ||
+                          GameEndConference(visitor) == GameEndConference(home);
+  const auto one = [](uint8_t& counter) { AddSaturating(counter, static_cast<uint8_t>(1)); };
+  if (game.Score[1] == game.Score[2]) {
+    one(v.Tied);
+    one(h.Tied);
+    one(hm.HomeTies);
+    if (division) one(vm.DivisionTies), one(hm.DivisionTies);
+    if (conference) one(vm.ConferenceTies), one(hm.ConferenceTies);
+    if (networkGame) one(vm.NetTies), one(hm.NetTies);
+    return;
+  }
+  const bool homeWins = game.Score[1] < game.Score[2];
+  TeamRecord& winner = homeWins ? h : v;
+  TeamRecord& loser = homeWins ? v : h;
+  TeamMiscRecord& wm = homeWins ? hm : vm;
+  TeamMiscRecord& lm = homeWins ? vm : hm;
+  one(winner.Won);
+  one(loser.Lost);
+  one(homeWins ? hm.HomeWins : hm.HomeLosses);
+  if (division) one(wm.DivisionWins), one(lm.DivisionLosses);
+  if (conference) one(wm.ConferenceWins), one(lm.ConferenceLosses);
+  if (networkGame) one(wm.NetWins), one(lm.NetLosses);
+}
+
+void AddTeamSeasonColumns(const Game& game, TeamSlots& slots, int s) {
+  const int o = kSides + 1 - s;
+  TeamRecord& t = slots.SlotTeams[At(s)];
+  const auto both = [&](int16_t& own, int16_t& opp, const BySide<int32_t>& total) {
+    AddSaturating(own, total[At(s)]);
+    AddSaturating(opp, total[At(o)]);
+  };
+  both(t.OwnThirdDownConversions, t.OppThirdDownConversions, game.TeamThirdDownConversions);
+  both(t.OwnThirdDownAttempts, t.OppThirdDownAttempts, game.TeamThirdDownAttempts);
+  both(t.OwnSackYards, t.OppSackYards, game.TeamSackYards);
+  both(t.OwnPenalties, t.OppPenalties, game.PenaltyCount);
+  both(t.OwnPenaltyYards, t.OppPenaltyYards, game.PenaltyYardsTotal);
+  both(t.OwnPoints, t.OppPoints, game.Score);
+  both(t.OwnFumbles, t.OppFumbles, game.TeamFumbles);
+  both(t.OwnRushAttempts, t.OppRushAttempts, game.TeamRushAttempts);
+  both(t.OwnRushYards, t.OppRushYards, game.TeamRushYards);
+  both(t.OwnRushTouchdowns, t.OppRushTouchdowns, game.TeamRushTouchdowns);
+  both(t.OwnPassAttempts, t.OppPassAttempts, game.TeamPassAttempts);
+  both(t.OwnCompletions, t.OppCompletions, game.TeamPassCompletions);
+  both(t.OwnPassYards, t.OppPassYards, game.TeamPassYards);
+  both(t.OwnTimesSacked, t.OppTimesSacked, game.TeamTimesSacked);
+  both(t.OwnInterceptionsThrown, t.OppInterceptionsThrown, game.TeamInterceptionsThrown);
+  both(t.OwnPassTouchdowns, t.OppPassTouchdowns, game.TeamPassTouchdowns);
+  both(t.OwnSafeties, t.OppSafeties, game.TeamSafeties);
+  both(t.OwnTurnovers, t.OppTurnovers, game.Turnovers);
+  both(t.OwnFirstDowns, t.OppFirstDowns, game.TeamFirstDowns);
+  both(t.OwnPuntReturns, t.OppPuntReturns, game.TeamPuntReturns);
+  both(t.OwnPuntReturnYards, t.OppPuntReturnYards, game.TeamPuntReturnYards);
+  both(t.OwnKickReturns, t.OppKickReturns, game.TeamKickReturns);
+  both(t.OwnKickReturnYards, t.OppKickReturnYards, game.TeamKickReturnYards);
+  both(t.OwnExtraPointAttempts, t.OppExtraPointAttempts, game.TeamExtraPointAttempts);
+  both(t.OwnExtraPointsMade, t.OppExtraPointsMade, game.TeamExtraPointsMade);
+  both(t.OwnFieldGoalAttempts, t.OppFieldGoalAttempts, game.TeamFieldGoalAttempts);
+  both(t.OwnFieldGoalsMade, t.OppFieldGoalsMade, game.TeamFieldGoalsMade);
+  both(t.OwnPunts, t.OppPunts, game.TeamPunts);
+  both(t.OwnPuntYards, t.OppPuntYards, game.TeamPuntYards);
+  }
+
+void AppendGameScoutLogs(const Game& game, TeamSlots& slots, int side) {
+  const int offense = std::clamp(game.GameOffenseScoutCount[At(side)], 0, kGameScoutEntries);
+  const int defense = std::clamp(game.GameDefenseScoutCount[At(side)], 0, kGameScoutEntries);
+  AppendScoutLog(slots.SlotScoutOffense[At(side)],
+                 std::span<const ScoutOffensePlay>(game.GameOffenseScoutLog[At(side)]).subspan(1, At(offense)));
+  AppendScoutLog(slots.SlotScoutDefense[At(side)],
+                 std::span<const ScoutDefensePlay>(game.GameDefenseScoutLog[At(side)]).subspan(1, At(defense)));
+}
+
+void RecordGameInLeagueBooks(Session& session) {
+  const Game& g = session.game;
+  UpdateLeagueRecords(session);
+  TeamGameYards yards;
+  for (int side = 1; side <= kSides; ++side) {
+    yards.TeamRushYards[At(side)] = g.TeamRushYards[At(side)];
+    yards.TeamPassYards[At(side)] = g.TeamPassYards[At(side)];
+    yards.TeamSackYards[At(side)] = g.TeamSackYards[At(side)];
+  }
+  RecordBigGames(session, yards);
+  SaveRecords(session.setup, session.league);
 }
 
 void FinishGame(Session& session) {

@@ -19,6 +19,8 @@ struct Game;
 struct Session;
 struct TeamSlots;
 struct PlayoffRecord;
+struct League;
+struct StatLine;
 
 void FinishGame(Session& session);
 
@@ -50,5 +52,26 @@ void EnterPlayoffResult(PlayoffRecord& bracket, int game, const std::array<int32
 // The power rating points side s earns from the game (the opponent's total and record as they are
 // when it is computed).
 int32_t PowerPoints(const Game& game, const TeamSlots& slots, int side);
+
+// The steps of the league-season bookkeeping that a game imported from another copy of the league
+// shares with game end, so that it counts as the same game played here.
+
+// A player's game line into his league-season line: counts added (five of them only below 240,
+// the forced fumbles restarting above 30), longest figures kept, every sum saturating at its field.
+void AddGameToSeasonLine(StatLine& season, const StatLine& game);
+
+// Won, lost and tied of both teams, the home team's home counters, and the division, conference
+// and (for `networkGame`) network counters of the game's two teams in slots 1 and 2.
+void EnterStandings(const League& league, const Game& game, TeamSlots& slots, bool networkGame);
+
+// Side `side`'s season columns of its team record: its own game totals and its opponent's.
+void AddTeamSeasonColumns(const Game& game, TeamSlots& slots, int side);
+
+// The game's single-game and season records taken into the league's record book, its big
+// performances appended to the big-game list, and the record book saved.
+void RecordGameInLeagueBooks(Session& session);
+
+// The game's scouting entries of side `side` appended to its team's season logs.
+void AppendGameScoutLogs(const Game& game, TeamSlots& slots, int side);
 
 }  // namespace huddle

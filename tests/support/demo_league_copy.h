@@ -37,6 +37,11 @@ class DemoLeagueCopy : public ::testing::Test {
   // Copies the demo league into `root` and points `session` at the copy; returns its team locations.
   static std::vector<int> OpenCopy(Session& session, const std::filesystem::path& root) {
     std::filesystem::copy(made_->Path(), root, std::filesystem::copy_options::recursive);
+    return OpenLeague(session, root);
+  }
+
+  // Points `session` at the league under `root` ("program", "league") and loads what OpenCopy does.
+  static std::vector<int> OpenLeague(Session& session, const std::filesystem::path& root) {
     session.setup.ProgramFolder = root / "program";
     session.setup.LeagueFolder = root / "league";
     LoadEraTable(session.tables, session.setup.ProgramFolder);
