@@ -47,6 +47,8 @@ class MainWindow : public QMainWindow {
   // The Play menu, the Utilities menu and the about box (main_window_season.cpp).
   void AddPlayMenu();
   void AddUtilitiesAndAbout();
+  // The league folder windows (main_window_folders.cpp).
+  void AddLeagueFolderItems();
   // Every item whose window the program does not have yet, disabled.
   void AddPendingItems();
   void OpenScheduledGames();
