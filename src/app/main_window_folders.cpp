@@ -46,7 +46,8 @@ void MainWindow::AddLeagueFolderItems() {
     window->raise();
     window->activateWindow();
   });
-  add(utilities, "CREATEBLANKLEAGUE", "Create B&lank League", [this] { ShowModal<BLANKLEAGUE>(session_, this); });
+  add(utilities, "CREATEBLANKLEAGUE", "Create B&lank League",
+      [this] { ShowModal<BLANKLEAGUE>(session_, this); });
   add(utilities, "COPYDATABASEMENU", "Copy Data Base", [this] { ShowModal<FBCOPYDATABASE>(session_, this); });
 }
 

@@ -20,13 +20,13 @@ namespace huddle {
 namespace {
 
 // The league files a backup makes sure of before it copies, and the ones it copies, in order.
-constexpr const char* kBackupEnsured[] = {"RECORDS",  "FbCoaches", "SCORES",   "BIGGAME",      "SKED",
-                                          "TEAMMISC", "CITY",      "DIVISION", "TEAMS",        "AGENTS",
+constexpr const char* kBackupEnsured[] = {"RECORDS",  "FbCoaches",    "SCORES",   "BIGGAME", "SKED",
+                                          "TEAMMISC", "CITY",         "DIVISION", "TEAMS",   "AGENTS",
                                           "DraftLog", "DraftLogText", "STAT2000", "PHOTO"};
-constexpr const char* kBackupCopied[] = {"TEAMS",    "FbCoaches", "FbScoutOffense", "FbScoutDefense", "TEAMMISC",
-                                         "SCORES",   "CITY",      "DIVISION",       "SKED",           "FbRules",
-                                         "BIGGAME",  "RECORDS",   "AGENTS",         "DraftLog",       "DraftLogText",
-                                         "STAT2000", "PHOTO"};
+constexpr const char* kBackupCopied[] = {
+    "TEAMS",  "FbCoaches", "FbScoutOffense", "FbScoutDefense", "TEAMMISC", "SCORES",
+    "CITY",   "DIVISION",  "SKED",           "FbRules",        "BIGGAME",  "RECORDS",
+    "AGENTS", "DraftLog",  "DraftLogText",   "STAT2000",       "PHOTO"};
 constexpr double kScoreBytesPerGame = 80;
 
 template <class Step>
@@ -37,7 +37,9 @@ void RunIgnoringErrors(Step step) {
   }
 }
 
-bool EndsInSeparator(std::string_view text) { return !text.empty() && text.back() == '/'; }
+bool EndsInSeparator(std::string_view text) {
+  return !text.empty() && text.back() == '/';
+}
 
 // Creates an empty file in `folder` when none of that name (in any case) is there; a file that
 // cannot be made is left to the copy that follows.
@@ -87,7 +89,8 @@ void MakeLeagueFolderActive(Session& session, const fs::path& folder, std::optio
   session.league.AgentsLoaded = false;
   session.NewsNeedsRebuild = "Y";
   setup.LeagueFolder = folder;
-  setup.ProgramSetup.LeagueFolderPath = FixedText(folder.string(), setup.ProgramSetup.LeagueFolderPath.size());
+  setup.ProgramSetup.LeagueFolderPath =
+      FixedText(folder.string(), setup.ProgramSetup.LeagueFolderPath.size());
   setup.ProgramSetup.LeagueFolderState = 2;
   session.game.PlayoffGame = "N";
   SaveSetup(setup);
@@ -101,7 +104,8 @@ void MakeLeagueFolderActive(Session& session, const fs::path& folder, std::optio
   session.NewsNeedsRebuild = "Y";
 }
 
-BlankLeagueResult CreateBlankLeague(Session& session, std::string_view text, std::optional<ScreenTwips> screen) {
+BlankLeagueResult CreateBlankLeague(Session& session, std::string_view text,
+                                    std::optional<ScreenTwips> screen) {
   BlankLeagueResult result;
   result.Text = std::string(RTrim(text));
   if (PathMatchesFile(result.Text)) {
@@ -110,7 +114,8 @@ BlankLeagueResult CreateBlankLeague(Session& session, std::string_view text, std
   }
   result.Text = WithFinalSeparator(result.Text);
   if (result.Text == "/" || !MakeFolder(result.Text)) {
-    session.messages->Show("Unable to create " + result.Text + "!", "Create Blank League", MessageIcon::Critical);
+    session.messages->Show("Unable to create " + result.Text + "!", "Create Blank League",
+                           MessageIcon::Critical);
     return result;
   }
   MakeLeagueFolderActive(session, result.Text, screen);
@@ -158,7 +163,8 @@ BackupResult BackupLeague(Session& session, const fs::path& target, const Folder
   for (int k = 0; k < total; ++k) {
     const std::string& name = names[static_cast<size_t>(k)];
     // A file the league does not have (a roster never saved, no scouting logs yet) is skipped.
-    if (EntryKindOf(ResolveFile(source, name)) != EntryKind::kMissing && !CopyLeagueFile(source, target, name)) {
+    if (EntryKindOf(ResolveFile(source, name)) != EntryKind::kMissing &&
+        !CopyLeagueFile(source, target, name)) {
       result.Complete = false;
       result.FailedFile = name;
       session.messages->Show("Unable to copy " + name + "!", "Backup League", MessageIcon::Critical);
@@ -187,8 +193,8 @@ std::vector<std::string> LeagueFolderFiles(const fs::path& folder) {
   return names;
 }
 
-CopyDataBaseResult CopyDataBase(Session& session, std::string_view text, const std::vector<std::string>& files,
-                                const FolderProgress& progress) {
+CopyDataBaseResult CopyDataBase(Session& session, std::string_view text,
+                                const std::vector<std::string>& files, const FolderProgress& progress) {
   CopyDataBaseResult result;
   result.Text = std::string(RTrim(text));
   if (PathMatchesFile(result.Text)) {

@@ -51,7 +51,8 @@ struct BlankLeagueResult {
 // Creates a blank league in the folder `text` names and makes it the active league. A text that
 // matches a file (PathMatchesFile) is refused with "<path> already exists!"; an existing empty
 // folder is used as it is; a folder that cannot be made gives "Unable to create <path>!".
-BlankLeagueResult CreateBlankLeague(Session& session, std::string_view text, std::optional<ScreenTwips> screen);
+BlankLeagueResult CreateBlankLeague(Session& session, std::string_view text,
+                                    std::optional<ScreenTwips> screen);
 
 // ---- Backup --------------------------------------------------------------------------------
 
@@ -70,7 +71,8 @@ struct BackupResult {
 // the league folder when missing (so are the per-game files), then every file of BackupFileNames
 // that the league has is copied, one after another. Stops at the first copy that fails, with
 // "Unable to copy <name>!"; the window then gives no closing message.
-BackupResult BackupLeague(Session& session, const std::filesystem::path& target, const FolderProgress& progress = {});
+BackupResult BackupLeague(Session& session, const std::filesystem::path& target,
+                          const FolderProgress& progress = {});
 
 // ---- Copy data base ------------------------------------------------------------------------
 
@@ -92,12 +94,13 @@ struct CopyDataBaseResult {
 // that holds files and No to "Folder already exists, overwrite?". An empty list gives "There are
 // no files to install!" and goes on, copying nothing. A copy that fails stops with
 // "Unable to copy <name>!". The active league stays as it was.
-CopyDataBaseResult CopyDataBase(Session& session, std::string_view text, const std::vector<std::string>& files,
-                                const FolderProgress& progress = {});
+CopyDataBaseResult CopyDataBase(Session& session, std::string_view text,
+                                const std::vector<std::string>& files, const FolderProgress& progress = {});
 
 // Copies one file of `source` (found case-insensitively) into `target` under its own name,
 // replacing what stands there as a whole. False when the source is no regular file or the copy
 // fails.
-bool CopyLeagueFile(const std::filesystem::path& source, const std::filesystem::path& target, std::string_view name);
+bool CopyLeagueFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                    std::string_view name);
 
 }  // namespace huddle

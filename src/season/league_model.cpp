@@ -31,7 +31,9 @@ constexpr uint8_t kUsageLevel = 3;
 constexpr int kLocationPasses = 4;
 constexpr int kFinalSteps = 4;
 
-bool HasCity(const League& league, int n) { return !RTrim(league.CityNames[static_cast<size_t>(n)]).empty(); }
+bool HasCity(const League& league, int n) {
+  return !RTrim(league.CityNames[static_cast<size_t>(n)]).empty();
+}
 
 // Deletes a file of the new league, creating it first so that a missing one is no failure.
 void DeleteNewFile(const fs::path& folder, std::string_view name) {
@@ -185,7 +187,8 @@ class ModelRun {
         AppendPlayerRecords(agents, player);
       } else if (team >= 1) {
         auto [it, added] = rosters.try_emplace(team, kRosterRecordLength);
-        if (added) it->second = RecordImage::Load(ResolveFile(target, RosterFileName(team)), kRosterRecordLength);
+        if (added)
+          it->second = RecordImage::Load(ResolveFile(target, RosterFileName(team)), kRosterRecordLength);
         AppendPlayerRecords(it->second, player);
       }
     }

@@ -75,7 +75,8 @@ std::string ReadNotebookPage(const fs::path& leagueFolder, int location, const C
   return DecodeNotebookPage(ReadFileText(path));
 }
 
-void SaveNotebookPage(const fs::path& leagueFolder, int location, const CityNameList& cities, std::string_view text) {
+void SaveNotebookPage(const fs::path& leagueFolder, int location, const CityNameList& cities,
+                      std::string_view text) {
   ReplaceFile(PagePath(leagueFolder, location, cities), EncodeNotebookPage(text));
 }
 

@@ -27,7 +27,8 @@ std::string EncodeNotebookPage(std::string_view text);
 std::string DecodeNotebookPage(std::string_view stored);
 
 // Reads page `location` from the league folder; a missing page file is created empty.
-std::string ReadNotebookPage(const std::filesystem::path& leagueFolder, int location, const CityNameList& cities);
+std::string ReadNotebookPage(const std::filesystem::path& leagueFolder, int location,
+                             const CityNameList& cities);
 // Stores page `location` (an empty text gives an empty quoted field). Errors reach the caller.
 void SaveNotebookPage(const std::filesystem::path& leagueFolder, int location, const CityNameList& cities,
                       std::string_view text);

@@ -26,7 +26,9 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string Folder(const fs::path& p) { return p.string() + "/"; }
+std::string Folder(const fs::path& p) {
+  return p.string() + "/";
+}
 
 TEST(LeagueFolderTest, PathMatchesFileFollowsTheFolderListingRule) {
   test::TempDir dir;
@@ -146,12 +148,14 @@ TEST_F(LeagueFolders, BackupCopiesRostersLeagueFilesAndTheOlderGameFiles) {
     }
   }
   EXPECT_FALSE(copied.contains("BOX.6"));
-  for (int team : teams) EXPECT_EQ(copied.at("FB3." + std::to_string(team)), league.at("FB3." + std::to_string(team)));
+  for (int team : teams)
+    EXPECT_EQ(copied.at("FB3." + std::to_string(team)), league.at("FB3." + std::to_string(team)));
   for (const char* name : {"TEAMS", "TEAMMISC", "FbCoaches", "SCORES", "CITY", "DIVISION", "SKED", "FbRules",
                            "RECORDS", "BIGGAME", "DraftLog", "DraftLogText", "STAT2000", "PHOTO", "AGENTS"})
     EXPECT_EQ(copied.at(name), league.at(name)) << name;
   // Files the backup leaves out.
-  for (const char* name : {"FbGameplan", "PLAYOFFS", "FBADDRESSBOOK"}) EXPECT_FALSE(copied.contains(name)) << name;
+  for (const char* name : {"FbGameplan", "PLAYOFFS", "FBADDRESSBOOK"})
+    EXPECT_FALSE(copied.contains(name)) << name;
   EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -36,7 +36,9 @@ void EditPlayer(const fs::path& folder, int team, int p, F change) {
   roster.Save(path);
 }
 
-std::string Name(const PlayerRecords& r) { return std::string(RTrim(r.Player.FullName)); }
+std::string Name(const PlayerRecords& r) {
+  return std::string(RTrim(r.Player.FullName));
+}
 
 // Every player stored in a file of 100-byte player records (a roster or the pool).
 std::vector<PlayerRecords> StoredPlayers(const fs::path& file) {
@@ -99,8 +101,10 @@ TEST_F(LeagueModel, PlacesBasePlayersWithTheSecondLeaguesDataAndPoolsTheRest) {
   std::string twice;
   EditPlayer(Base(), seventh, 1, [&](PlayerRecords& r) { twice = Name(r); });
   // The seventh team's first player is found twice in the second league.
-  EditPlayer(Second(), other, 2, [&](PlayerRecords& r) { r.Player.FullName = FixedText(UpperCase(twice), 20); });
-  EditPlayer(Base(), renamedBase, 1, [](PlayerRecords& r) { r.Player.FullName = FixedText("Nobody, Here", 20); });
+  EditPlayer(Second(), other, 2,
+             [&](PlayerRecords& r) { r.Player.FullName = FixedText(UpperCase(twice), 20); });
+  EditPlayer(Base(), renamedBase, 1,
+             [](PlayerRecords& r) { r.Player.FullName = FixedText("Nobody, Here", 20); });
   EditPlayer(Second(), renamedSecond, 1, [](PlayerRecords& r) {
     r.Player.FullName = FixedText("Unmatched, Sam", 20);
     r.Player.Injury = 4;
@@ -108,11 +112,11 @@ TEST_F(LeagueModel, PlacesBasePlayersWithTheSecondLeaguesDataAndPoolsTheRest) {
   EditPlayer(Second(), seventh, 1, [](PlayerRecords& r) { r.SeasonStats.Games = 9; });
 
   int lastDone = 0, lastTotal = 0;
-  const ModelResult result = ModelLeague(s, {Base().string(), Second().string(), New().string()},
-                                         [&](int done, int total) {
-                                           lastDone = done;
-                                           lastTotal = total;
-                                         });
+  const ModelResult result =
+      ModelLeague(s, {Base().string(), Second().string(), New().string()}, [&](int done, int total) {
+        lastDone = done;
+        lastTotal = total;
+      });
   ASSERT_TRUE(result.Done);
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(lastDone, lastTotal);
@@ -125,7 +129,8 @@ TEST_F(LeagueModel, PlacesBasePlayersWithTheSecondLeaguesDataAndPoolsTheRest) {
                             [&](const PlayerRecords& r) { return UpperCase(Name(r)) == UpperCase(twice); }),
               2);
     // The statistics reset saved every team: a roster is 75 places, the empty ones of team 0.
-    for (const PlayerRecords& r : roster) EXPECT_TRUE(r.Player.Team == seventh || r.Player.Team == 0) << Name(r);
+    for (const PlayerRecords& r : roster)
+      EXPECT_TRUE(r.Player.Team == seventh || r.Player.Team == 0) << Name(r);
   }
   {
     SCOPED_TRACE("an unmatched base player is not carried over");
@@ -136,8 +141,8 @@ TEST_F(LeagueModel, PlacesBasePlayersWithTheSecondLeaguesDataAndPoolsTheRest) {
   {
     SCOPED_TRACE("an unmatched second-league player is a free agent, cleared for a new team");
     const auto agents = StoredPlayers(ResolveFile(New(), kAgentsFileName));
-    const auto sam =
-        std::find_if(agents.begin(), agents.end(), [](const PlayerRecords& r) { return Name(r) == "Unmatched, Sam"; });
+    const auto sam = std::find_if(agents.begin(), agents.end(),
+                                  [](const PlayerRecords& r) { return Name(r) == "Unmatched, Sam"; });
     ASSERT_NE(sam, agents.end());
     EXPECT_EQ(sam->Player.Team, kFreeAgentTeam);
     EXPECT_EQ(sam->Player.Injury, 0);
@@ -150,7 +155,8 @@ TEST_F(LeagueModel, PlacesBasePlayersWithTheSecondLeaguesDataAndPoolsTheRest) {
     for (int team : teams) {
       for (const PlayerRecords& r : StoredPlayers(ResolveFile(New(), RosterFileName(team))))
         EXPECT_EQ(PackRecord(r.SeasonStats), zeroLine) << team << " " << Name(r);
-      EXPECT_EQ(RecordFile(New(), kTeamsFileName, kTeamRecordLength).Read<TeamRecord>(team).RosterFormat, 2004);
+      EXPECT_EQ(RecordFile(New(), kTeamsFileName, kTeamRecordLength).Read<TeamRecord>(team).RosterFormat,
+                2004);
     }
     const RecordFile plans(New(), kGamePlanFileName, kGamePlanSlotLength);
     for (int n = 1; n <= kTeamLocations; ++n) {

@@ -36,7 +36,7 @@ TEST(LeagueNotebookTest, PagesRoundTripThroughTheirStoredForm) {
 }
 
 TEST(LeagueNotebookTest, ReadingTakesTheFirstQuotedFieldAndShortFilesAreEmpty) {
-  EXPECT_EQ(DecodeNotebookPage("\"ab"), "");       // 3 bytes: empty
+  EXPECT_EQ(DecodeNotebookPage("\"ab"), "");        // 3 bytes: empty
   EXPECT_EQ(DecodeNotebookPage("\"abc\""), "abc");  // no line break after the field
   EXPECT_EQ(DecodeNotebookPage("\"first\"\r\n\"second\"\r\n"), "first");
   EXPECT_EQ(DecodeNotebookPage("plain words, more\r\n"), "plain words");

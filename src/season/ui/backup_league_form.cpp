@@ -44,10 +44,8 @@ BACKUPLEAGUEFORM::BACKUPLEAGUEFORM(Session& session, QWidget* parent) : QDialog(
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
-  connect(folders_, &FolderList::FolderChanged, this, [this](const QString& folder) {
-    if (!FolderList::CanList(folder.toStdString()))
-      session_.messages->Show("Device unavailable!", "Device unavailable!");
-  });
+  connect(folders_, &FolderList::FolderChanged, this,
+          [this](const QString& folder) { CheckFolderReadable(session_, folder); });
   connect(begin, &QPushButton::clicked, this, &BACKUPLEAGUEFORM::BeginBackup);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -59,7 +57,9 @@ void BACKUPLEAGUEFORM::showEvent(QShowEvent* event) {
     move(screen->availableGeometry().center() - rect().center());
 }
 
-void BACKUPLEAGUEFORM::Activate() { pleaseWait_->clear(); }
+void BACKUPLEAGUEFORM::Activate() {
+  pleaseWait_->clear();
+}
 
 void BACKUPLEAGUEFORM::BeginBackup() {
   const std::filesystem::path target = folders_->Folder();

@@ -34,8 +34,10 @@ BLANKLEAGUE::BLANKLEAGUE(Session& session, QWidget* parent) : QDialog(parent), s
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
-  connect(folders_, &FolderList::FolderChanged, this,
-          [this](const QString& folder) { text_->setText(QString::fromStdString(WithFinalSeparator(folder.toStdString()))); });
+  connect(folders_, &FolderList::FolderChanged, this, [this](const QString& folder) {
+    CheckFolderReadable(session_, folder);
+    text_->setText(QString::fromStdString(WithFinalSeparator(folder.toStdString())));
+  });
   connect(create, &QPushButton::clicked, this, &BLANKLEAGUE::CreateDirectory);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

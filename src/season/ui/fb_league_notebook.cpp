@@ -101,7 +101,8 @@ void FBLEAGUENOTEBOOK::Ok() {
 void FBLEAGUENOTEBOOK::DisplayNotes() {
   text_->clear();
   try {
-    text_->setPlainText(RecordText(ReadNotebookPage(session_.setup.LeagueFolder, noteTeam_, session_.league.CityNames)));
+    text_->setPlainText(
+        RecordText(ReadNotebookPage(session_.setup.LeagueFolder, noteTeam_, session_.league.CityNames)));
   } catch (const std::exception& e) {
     session_.messages->Show(e.what(), "League Notebook", MessageIcon::Warning);
   }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -63,8 +64,12 @@ FBMODEL::FBMODEL(Session& session, QWidget* parent) : QDialog(parent), session_(
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
-  connect(oldDir_, &FolderList::FolderChanged, oldText_, &QLineEdit::setText);
-  connect(fromDir_, &FolderList::FolderChanged, sourceText_, &QLineEdit::setText);
+  for (auto [folders, text] : {std::pair{oldDir_, oldText_}, std::pair{fromDir_, sourceText_}}) {
+    connect(folders, &FolderList::FolderChanged, this, [this, text](const QString& folder) {
+      CheckFolderReadable(session_, folder);
+      text->setText(folder);
+    });
+  }
   connect(begin, &QPushButton::clicked, this, &FBMODEL::BeginModel);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

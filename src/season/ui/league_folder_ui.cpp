@@ -5,12 +5,20 @@
 #include <QProgressDialog>
 #include <QScreen>
 
+#include "common/session.h"
+#include "common/ui/folder_list.h"
+
 namespace huddle {
 
 std::optional<ScreenTwips> CurrentScreenTwips() {
   if (QScreen* screen = QGuiApplication::primaryScreen())
     return ScreenTwipsFromPixels(screen->size().width(), screen->size().height());
   return std::nullopt;
+}
+
+void CheckFolderReadable(Session& session, const QString& folder) {
+  if (!FolderList::CanList(folder.toStdString()))
+    session.messages->Show("Device unavailable!", "Device unavailable!");
 }
 
 FolderWorkProgress::FolderWorkProgress(QWidget* owner, const QString& title, const QString& text)

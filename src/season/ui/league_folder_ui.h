@@ -16,8 +16,13 @@ class QWidget;
 
 namespace huddle {
 
+struct Session;
+
 // The primary screen's size in twips; nothing when there is no screen.
 std::optional<ScreenTwips> CurrentScreenTwips();
+
+// "Device unavailable!" when the folder a folder list moved to cannot be read.
+void CheckFolderReadable(Session& session, const QString& folder);
 
 // A window-modal progress window without a Cancel button, and the busy pointer from the first
 // step of the work on (questions before it show the normal pointer) until the object goes;

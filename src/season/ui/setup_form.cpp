@@ -44,7 +44,10 @@ SETUPFORM::SETUPFORM(Session& session, QWidget* parent) : QDialog(parent), sessi
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
-  connect(folders_, &FolderList::FolderChanged, seasonDir_, &QLabel::setText);
+  connect(folders_, &FolderList::FolderChanged, this, [this](const QString& folder) {
+    CheckFolderReadable(session_, folder);
+    seasonDir_->setText(folder);
+  });
   connect(save, &QPushButton::clicked, this, &SETUPFORM::SaveChanges);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -94,7 +94,8 @@ TEST_F(LeagueFolderWindows, ActiveSeasonSavesTheChosenFolderAndTheMainWindowShow
   EXPECT_EQ(SettingsLeague(), other);
   EXPECT_EQ(s->NewsNeedsRebuild, "Y");
   main.Activate();
-  EXPECT_EQ(main.findChild<QLabel*>("CurrentLabel")->text().toStdString(), "Current League " + other.string());
+  EXPECT_EQ(main.findChild<QLabel*>("CurrentLabel")->text().toStdString(),
+            "Current League " + other.string());
   EXPECT_FALSE(s->news.NewsStandingsLines.empty());
 }
 
