@@ -15,6 +15,7 @@
 #include "league/program_settings.h"
 #include "support/demo_league_copy.h"
 #include "support/folder_contents.h"
+#include "support/settings_league.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -62,20 +63,12 @@ class LeagueFolders : public test::DemoLeagueCopy {
  protected:
   LeagueFolders() {
     s.messages = &messages;
-    LoadSetup(s.setup, s.tables, s.setup.ProgramFolder, std::nullopt);
-    s.setup.LeagueFolder = dir / "league";
-    s.setup.ProgramSetup.LeagueFolderPath = FixedText(League().string(), 250);
-    s.setup.ProgramSetup.LeagueFolderState = 2;
-    SaveSetup(s.setup);
+    test::StartWithLeagueInSettings(s, dir / "league");
   }
 
   fs::path League() const { return s.setup.LeagueFolder; }
   // The league folder the settings file names, as the next start reads it.
-  fs::path SettingsLeague() const {
-    Session fresh;
-    LoadSetup(fresh.setup, fresh.tables, s.setup.ProgramFolder, std::nullopt);
-    return fresh.setup.LeagueFolder;
-  }
+  fs::path SettingsLeague() const { return test::LeagueInSettings(s.setup.ProgramFolder); }
 
   QuietMessages messages;
 };

@@ -19,6 +19,7 @@
 #include "offseason/agents.h"
 #include "support/demo_league_copy.h"
 #include "support/folder_contents.h"
+#include "support/settings_league.h"
 
 namespace huddle {
 namespace {
@@ -53,11 +54,7 @@ class LeagueModel : public test::DemoLeagueCopy {
  protected:
   LeagueModel() {
     s.messages = &messages;
-    LoadSetup(s.setup, s.tables, s.setup.ProgramFolder, std::nullopt);
-    s.setup.LeagueFolder = dir / "league";
-    s.setup.ProgramSetup.LeagueFolderPath = FixedText(Base().string(), 250);
-    s.setup.ProgramSetup.LeagueFolderState = 2;
-    SaveSetup(s.setup);
+    test::StartWithLeagueInSettings(s, Base());
     fs::copy(made_->Path() / "league", Second());
   }
 
@@ -167,9 +164,7 @@ TEST_F(LeagueModel, PlacesBasePlayersWithTheSecondLeaguesDataAndPoolsTheRest) {
   {
     SCOPED_TRACE("the new league keeps the base league's cities and the settings the old league");
     EXPECT_EQ(test::FolderContents(New()).at("CITY"), test::FolderContents(Base()).at("CITY"));
-    Session fresh;
-    LoadSetup(fresh.setup, fresh.tables, s.setup.ProgramFolder, std::nullopt);
-    EXPECT_EQ(fresh.setup.LeagueFolder, Base());
+    EXPECT_EQ(test::LeagueInSettings(s.setup.ProgramFolder), Base());
   }
 }
 

@@ -33,6 +33,7 @@
 #include "season/ui/setup_form.h"
 #include "support/folder_contents.h"
 #include "support/screenshot.h"
+#include "support/settings_league.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -45,21 +46,13 @@ class LeagueFolderWindows : public ::testing::Test {
   LeagueFolderWindows() {
     s->setup.ProgramFolder = dir.Path();
     EXPECT_TRUE(InstallDemoLeague(League()));
-    LoadSetup(s->setup, s->tables, dir.Path(), std::nullopt);
-    s->setup.LeagueFolder = League();
-    s->setup.ProgramSetup.LeagueFolderPath = FixedText(League().string(), 250);
-    s->setup.ProgramSetup.LeagueFolderState = 2;
-    SaveSetup(s->setup);
+    test::StartWithLeagueInSettings(*s, League());
     LoadCityNames(League(), s->league);
     s->messages = &messages;
   }
 
   fs::path League() const { return dir / kDemoLeagueFolderName; }
-  fs::path SettingsLeague() const {
-    Session fresh;
-    LoadSetup(fresh.setup, fresh.tables, dir.Path(), std::nullopt);
-    return fresh.setup.LeagueFolder;
-  }
+  fs::path SettingsLeague() const { return test::LeagueInSettings(dir.Path()); }
   static void Click(QWidget& window, const char* name) {
     auto* button = window.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr) << name;
