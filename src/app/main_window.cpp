@@ -22,6 +22,7 @@
 #include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
+#include "season/ui/fb_league_notebook.h"
 #include "season/ui/fb_league_tools.h"
 #include "season/ui/park_form.h"
 #include "season/ui/rules_menu.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   AddPictureAndPlayerFinderItems();
   netPlay_ = new NetPlayController(session_, this, this);
   AddUtilitiesAndAbout();
+  AddLeagueFolderItems();
   AddPendingItems();
   BuildFace();
 }
@@ -134,6 +136,7 @@ RosterOpeners MainWindow::RosterWindowOpeners() {
   AddScoutOpener(openers, session_, roster);
   AddPrintPlayerCardsOpener(openers, session_, roster);
   AddTeamReportsOpener(openers, session_, roster);
+  AddNotebookOpener(openers, session_, roster);
   AddTeamInformationOpener(openers, session_, roster);
   AddTeamLogosOpener(openers, session_, roster);
   AddPlayerPhotosOpener(openers, session_, roster);

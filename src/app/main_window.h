@@ -49,6 +49,8 @@ class MainWindow : public QMainWindow {
   void AddUtilitiesAndAbout();
   // The exchange of games, coaches and player data in the Utilities menu (main_window_exchange.cpp).
   void AddExchangeItems(QMenu* utilities);
+  // The league folder windows (main_window_folders.cpp).
+  void AddLeagueFolderItems();
   // Every item whose window the program does not have yet, disabled.
   void AddPendingItems();
   void OpenScheduledGames();

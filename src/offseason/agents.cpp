@@ -146,14 +146,18 @@ int64_t AgentCountOf(uint64_t length) {
 
 void AppendAgent(RecordImage& agents, PlayerRecords player) {
   player.Player.Team = kFreeAgentTeam;
-  int64_t r = RecordCount(agents.Bytes().size(), static_cast<double>(kAgentRecordLength), 0.9);
-  agents.Put(r + 1, player.Player);
-  agents.Put(r + 2, player.RealStats);
-  agents.Put(r + 3, player.SeasonStats);
-  agents.Put(r + 4, player.PassAnalysis);
-  agents.Put(r + 5, player.RunRecAnalysis);
-  agents.Put(r + 6, player.Ratings);
-  agents.Put(r + 7, player.DepthChart);
+  AppendPlayerRecords(agents, player);
+}
+
+void AppendPlayerRecords(RecordImage& file, const PlayerRecords& player) {
+  int64_t r = RecordCount(file.Bytes().size(), static_cast<double>(kAgentRecordLength), 0.9);
+  file.Put(r + 1, player.Player);
+  file.Put(r + 2, player.RealStats);
+  file.Put(r + 3, player.SeasonStats);
+  file.Put(r + 4, player.PassAnalysis);
+  file.Put(r + 5, player.RunRecAnalysis);
+  file.Put(r + 6, player.Ratings);
+  file.Put(r + 7, player.DepthChart);
 }
 
 void AppendAgents(const Setup& setup, League& league, std::span<const PlayerRecords> players) {

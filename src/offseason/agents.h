@@ -33,6 +33,9 @@ int64_t AgentCountOf(uint64_t length);
 // Appends one player to a pool held in memory: team byte 255, then his seven records at r + 1 to
 // r + 7, where r = Int(length / 100 + 0.9) is the number of records the image holds.
 void AppendAgent(RecordImage& agents, PlayerRecords player);
+// Appends a player's seven records as they are (team byte included) after the r records the image
+// holds, r counted as above: the same rule for the pool and for a roster file being filled.
+void AppendPlayerRecords(RecordImage& file, const PlayerRecords& player);
 
 // Appends players to "AGENTS" in the league folder (created when missing) in one replacement of
 // the file, and marks the pool in memory stale.

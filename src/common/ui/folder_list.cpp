@@ -2,6 +2,8 @@
 
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <system_error>
 
 namespace huddle {
 
@@ -13,6 +15,9 @@ FolderList::FolderList(QWidget* parent) : QTreeView(parent) {
   for (int column = 1; column < model_->columnCount(); ++column) hideColumn(column);
   header()->hide();
   setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+    if (index.isValid()) Q_EMIT FolderChanged(model_->filePath(index));
+  });
 }
 
 void FolderList::SetFolder(const std::filesystem::path& folder) {
@@ -27,6 +32,12 @@ std::filesystem::path FolderList::Folder() const {
   const QModelIndex index = currentIndex();
   if (!index.isValid()) return {};
   return std::filesystem::path(model_->filePath(index).toStdString());
+}
+
+bool FolderList::CanList(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::directory_iterator probe(folder, error);
+  return !error;
 }
 
 }  // namespace huddle

@@ -19,6 +19,12 @@ class FolderList : public QTreeView {
   void SetFolder(const std::filesystem::path& folder);
   // The chosen folder (empty when none).
   std::filesystem::path Folder() const;
+  // Whether the entries of `folder` can be listed (one that cannot is "Device unavailable!").
+  static bool CanList(const std::filesystem::path& folder);
+
+ Q_SIGNALS:
+  // Another folder was chosen, by the user or by SetFolder.
+  void FolderChanged(const QString& folder);
 
  private:
   QFileSystemModel* model_ = nullptr;

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <system_error>
 
 #include "common/session.h"
 #include "common/ui/folder_list.h"
@@ -60,9 +59,7 @@ IMPORTTEAMFORM::IMPORTTEAMFORM(Session& session, int target, QWidget* parent)
 }
 
 void IMPORTTEAMFORM::FillTeamList(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::directory_iterator probe(folder, error);
-  if (error) {
+  if (!FolderList::CanList(folder)) {
     session_.messages->Show("Device unavailable!", "Device unavailable!");
     return;
   }

@@ -1,0 +1,43 @@
+#include "season/ui/league_folder_ui.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QProgressDialog>
+#include <QScreen>
+
+#include "common/session.h"
+#include "common/ui/folder_list.h"
+
+namespace huddle {
+
+std::optional<ScreenTwips> CurrentScreenTwips() {
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    return ScreenTwipsFromPixels(screen->size().width(), screen->size().height());
+  return std::nullopt;
+}
+
+void CheckFolderReadable(Session& session, const QString& folder) {
+  if (!FolderList::CanList(folder.toStdString()))
+    session.messages->Show("Device unavailable!", "Device unavailable!");
+}
+
+FolderWorkProgress::FolderWorkProgress(QWidget* owner, const QString& title, const QString& text)
+    : dialog_(std::make_unique<QProgressDialog>(text, QString(), 0, 1, owner)) {
+  dialog_->setObjectName("FolderProgress");
+  dialog_->setWindowTitle(title);
+  dialog_->setWindowModality(Qt::WindowModal);
+  dialog_->setMinimumDuration(300);
+}
+
+FolderWorkProgress::~FolderWorkProgress() = default;
+
+FolderProgress FolderWorkProgress::Progress() {
+  return [this](int done, int total) {
+    if (!busy_) busy_.emplace();
+    dialog_->setMaximum(total);
+    dialog_->setValue(done);
+    QApplication::processEvents();
+  };
+}
+
+}  // namespace huddle

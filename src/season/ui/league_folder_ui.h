@@ -1,0 +1,44 @@
+#pragma once
+
+// What the league folder windows share: the screen size the settings are read with, and the
+// progress window of a copy that runs file by file or team by team.
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "common/ui/busy_cursor.h"
+#include "league/program_settings.h"
+#include "season/league_folders.h"
+
+class QProgressDialog;
+class QWidget;
+
+namespace huddle {
+
+struct Session;
+
+// The primary screen's size in twips; nothing when there is no screen.
+std::optional<ScreenTwips> CurrentScreenTwips();
+
+// "Device unavailable!" when the folder a folder list moved to cannot be read.
+void CheckFolderReadable(Session& session, const QString& folder);
+
+// A window-modal progress window without a Cancel button, and the busy pointer from the first
+// step of the work on (questions before it show the normal pointer) until the object goes;
+// Progress() moves the bar and lets the window repaint.
+class FolderWorkProgress {
+ public:
+  FolderWorkProgress(QWidget* owner, const QString& title, const QString& text);
+  ~FolderWorkProgress();
+  FolderWorkProgress(const FolderWorkProgress&) = delete;
+  FolderWorkProgress& operator=(const FolderWorkProgress&) = delete;
+
+  FolderProgress Progress();
+
+ private:
+  std::optional<BusyCursor> busy_;
+  std::unique_ptr<QProgressDialog> dialog_;
+};
+
+}  // namespace huddle
