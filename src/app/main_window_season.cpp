@@ -51,7 +51,6 @@ constexpr PendingItem kPendingItems[] = {
     {"REPORTS", "TEAMSTATS", "&Team"},
     {"REPORTS", "PlayerResearch", "Player Research"},
     {"REPORTS", "GAMEFILMS", "Game &Films"},
-    {"REPORTS", "CreateWebsite", "Create Website"},
     {"UTILITIES", "BACKUPLEAGUE", "&Backup League"},
     {"UTILITIES", "IMPORTGAMES", "&Import Games"},
     {"UTILITIES", "EXPORTCOACHES", "E&xport Coaches"},
