@@ -48,10 +48,6 @@ char ToCp1252(char32_t cp) {
 
 }  // namespace
 
-char32_t Cp1252CodePoint(unsigned char byte) {
-  return CodePoint(byte);
-}
-
 std::string FixedText(std::string_view value, size_t n) {
   std::string out(value.substr(0, n));
   out.resize(n, ' ');

@@ -35,7 +35,5 @@ std::string UpperCase(std::string_view text);
 // character with no Windows-1252 byte becomes '?'.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view utf8);
-// The Unicode code point of one Windows-1252 byte (a byte without a character gives its own number).
-char32_t Cp1252CodePoint(unsigned char byte);
 
 }  // namespace huddle

@@ -144,6 +144,16 @@ std::filesystem::path SiteFolderOf(const std::filesystem::path& leagueFolder) {
   return folder;
 }
 
+// The Unicode code point of one Windows-1252 byte (a byte without a character gives its own number).
+char32_t CodePointOf(unsigned char byte) {
+  if (byte < 0x80) return byte;
+  const std::string utf8 = Cp1252ToUtf8(std::string(1, static_cast<char>(byte)));
+  const auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[i])); };
+  if (utf8.size() == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+  if (utf8.size() == 3) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+  return byte;
+}
+
 std::string PageText(const std::vector<std::string>& page) {
   std::string text;
   for (const auto& line : page) text += line + "\r\n";
@@ -224,7 +234,7 @@ std::string HtmlText(std::string_view text) {
   out.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    const char32_t cp = Cp1252CodePoint(byte);
+    const char32_t cp = CodePointOf(byte);
     if (c == '&') {
       out += "&amp;";
     } else if (c == '<') {
