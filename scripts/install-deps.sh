@@ -11,6 +11,7 @@ packages=(
   ccache fonts-dejavu-core fonts-liberation2 xvfb xauth
   clang libclang-rt-14-dev
   xdg-utils poppler-utils
+  libxml2-dev
 )
 
 missing=()

@@ -45,7 +45,6 @@ constexpr PendingItem kPendingItems[] = {
     {"LEAGUESTATS", "TEAMCOMPARE", "&Team Charts"},
     {"REPORTS", "TEAMSTATS", "&Team"},
     {"REPORTS", "GAMEFILMS", "Game &Films"},
-    {"REPORTS", "CreateWebsite", "Create Website"},
     {"UTILITIES", "ZIPLEAGUEFILES", "&Zip League Files"},
 };
 

@@ -1,10 +1,11 @@
 // The team analysis items of the main window's Reports menu: the formation analyses, the team
-// reports and the team comparison charts.
+// reports, the team comparison charts and the league web site.
 
 #include <QAction>
 #include <QMenu>
 
 #include "app/main_window.h"
+#include "teamreports/ui/fb_create_website.h"
 #include "teamreports/ui/formation_analysis_window.h"
 #include "teamreports/ui/team_compare_form.h"
 #include "teamreports/ui/team_reports_window.h"
@@ -27,6 +28,9 @@ void MainWindow::AddTeamAnalysisMenus() {
   QAction* charts = TopMenu("REPORTS", "&Reports")->addAction("&Team Charts");
   charts->setObjectName("TEAMCOMPARE");
   connect(charts, &QAction::triggered, this, [this] { OpenTeamCompare(session_, this); });
+  QAction* website = TopMenu("REPORTS", "&Reports")->addAction("Create Website");
+  website->setObjectName("CreateWebsite");
+  connect(website, &QAction::triggered, this, [this] { OpenCreateWebsite(session_, this); });
 }
 
 }  // namespace huddle
