@@ -14,12 +14,16 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "app/fb_about.h"
 #include "app/main_window.h"
 #include "season/scheduled_game.h"
 #include "common/session.h"
+#include "common/ui/busy_cursor.h"
 #include "netplay/ui/net_play_controller.h"
 #include "season/main_menu.h"
+#include "season/packages.h"
 #include "season/ui/autoplay_sked.h"
 #include "season/ui/news_panel.h"
 
@@ -169,8 +173,10 @@ void MainWindow::Activate() {
   std::optional<ScreenTwips> screen;
   if (QScreen* s = QGuiApplication::primaryScreen())
     screen = ScreenTwipsFromPixels(s->size().width(), s->size().height());
-  // The packages' extraction comes with the stadium and sound packages; the offer is made already.
-  FinishMainMenuActivation(session_, screen, activationSeed(), {});
+  FinishMainMenuActivation(session_, screen, activationSeed(), [this] {
+    auto busy = std::make_unique<BusyCursor>();
+    UnzipStadiumsAndSounds(session_, [&busy] { busy.reset(); });
+  });
   currentLabel_->setText("Current League " + QString::fromStdString(session_.setup.LeagueFolder.string()));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include "common/session.h"
 #include "support/main_window_fixture.h"
 #include "support/screenshot.h"
+#include "support/zip_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -142,6 +144,16 @@ TEST_F(MainMenu, ThePackageOfferComesOnce) {
                        "Would you like to install stadium graphics and sound effects at this time?"),
             1);
   EXPECT_EQ(session.setup.ProgramSetup.StadiumPackageOffered, 44);
+}
+
+TEST_F(MainMenu, YesToThePackageOfferExtractsThePackages) {
+  test::WriteCraftedZip(dir / "FootballSoundPackage.zip", {{"crowd.wav", "crowd"}});
+  session.setup.ProgramSetup.StadiumPackageOffered = 0;
+  messages.answers.push_back(true);
+  Activate();
+  EXPECT_EQ(messages.Texts().back(), "Installation complete!");
+  EXPECT_TRUE(std::filesystem::exists(dir / "Sounds" / "crowd.wav"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainMenu, StartupMakesTheFoldersAndRemovesBrokenLogos) {

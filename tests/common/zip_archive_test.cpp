@@ -1,0 +1,178 @@
+#include "common/zip_archive.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/folder_entries.h"
+#include "support/temp_dir.h"
+#include "support/zip_fixture.h"
+
+namespace huddle {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::CraftedEntry;
+using test::FileText;
+using test::TreeContents;
+using test::WriteCraftedZip;
+
+TEST(ZipEntryName, SafeAndUnsafeNames) {
+  struct Case {
+    const char* name;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"SKED", true},         {"Sounds/crowd.wav", true},
+      {"a\\b.txt", true},     {"./x", true},
+      {"dir/", true},         {"x..y", true},
+      {"..x", true},          {"", false},
+      {"../x", false},        {"..", false},
+      {"a/../../x", false},   {"a\\..\\x", false},
+      {"/etc/passwd", false}, {"\\x", false},
+      {"C:x", false},         {"c:\\x", false},
+      {"a/..", false},        {"./", false},
+      {"new\nline", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsSafeEntryName(c.name), c.safe) << c.name;
+}
+
+TEST(ZipArchive, CreateThenExtractRoundTripsIntoSubfolders) {
+  test::TempDir dir;
+  fs::create_directories(dir / "src");
+  std::ofstream(dir / "src" / "SKED", std::ios::binary) << std::string("sked\0bytes", 10);
+  std::ofstream(dir / "src" / "RECORDS") << "records";
+  const fs::path archive = dir / "League.zip";
+  ASSERT_TRUE(
+      CreateZipArchive(archive, {{dir / "src" / "SKED", "SKED"}, {dir / "src" / "RECORDS", "Sub/RECORDS"}})
+          .Ok());
+  EXPECT_EQ(ZipEntryNames(archive), (std::vector<std::string>{"SKED", "Sub/RECORDS"}));
+
+  const ZipResult r = ExtractZipArchive(archive, dir / "out" / "new");
+  ASSERT_TRUE(r.Ok()) << r.detail;
+  EXPECT_EQ(TreeContents(dir / "out"),
+            (std::map<std::string, std::string>{{"new", "<folder>"},
+                                                {"new/SKED", std::string("sked\0bytes", 10)},
+                                                {"new/Sub", "<folder>"},
+                                                {"new/Sub/RECORDS", "records"}}));
+}
+
+TEST(ZipArchive, CreateReplacesTheOldArchiveAndKeepsOneEntryPerName) {
+  test::TempDir dir;
+  std::ofstream(dir / "A") << "a";
+  std::ofstream(dir / "B") << "b";
+  const fs::path archive = dir / "out.zip";
+  ASSERT_TRUE(CreateZipArchive(archive, {{dir / "A", "A"}}).Ok());
+  ASSERT_TRUE(CreateZipArchive(archive, {{dir / "B", "B"}, {dir / "B", "B"}}).Ok());
+  EXPECT_EQ(ZipEntryNames(archive), std::vector<std::string>{"B"});
+}
+
+TEST(ZipArchive, AnArchiveThatCannotBeWrittenIsReportedAndTheOldOneKept) {
+  test::TempDir dir;
+  std::ofstream(dir / "A") << "a";
+  const fs::path archive = dir / "out.zip";
+  ASSERT_TRUE(CreateZipArchive(archive, {{dir / "A", "A"}}).Ok());
+  const std::string before = FileText(archive);
+
+  // A member that is missing, a member that is a link, no members at all.
+  fs::create_symlink(dir / "A", dir / "link");
+  EXPECT_EQ(CreateZipArchive(archive, {{dir / "A", "A"}, {dir / "missing", "missing"}}).status,
+            ZipStatus::WriteFailed);
+  EXPECT_EQ(CreateZipArchive(archive, {{dir / "link", "link"}}).status, ZipStatus::WriteFailed);
+  EXPECT_EQ(CreateZipArchive(archive, {}).status, ZipStatus::WriteFailed);
+  EXPECT_EQ(FileText(archive), before);
+  EXPECT_EQ(test::EntryNames(dir.Path()), (std::set<std::string>{"A", "link", "out.zip"}));
+
+  // A folder that does not exist, and (unless running as root) one that cannot be written.
+  EXPECT_EQ(CreateZipArchive(dir / "nowhere" / "x.zip", {{dir / "A", "A"}}).status, ZipStatus::WriteFailed);
+  if (geteuid() != 0) {
+    fs::create_directories(dir / "ro");
+    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    const ZipResult r = CreateZipArchive(dir / "ro" / "x.zip", {{dir / "A", "A"}});
+    fs::permissions(dir / "ro", fs::perms::owner_all);
+    EXPECT_EQ(r.status, ZipStatus::WriteFailed);
+    EXPECT_TRUE(fs::is_empty(dir / "ro"));
+  }
+}
+
+// Each unsafe archive holds good entries before the bad one: none of them may be written.
+TEST(ZipArchive, AnUnsafeArchiveIsRefusedBeforeAnythingIsWritten) {
+  test::TempDir dir;
+  const std::string absolute = (dir / "absolute").string();
+  struct Case {
+    const char* what;
+    CraftedEntry bad;
+  };
+  const Case cases[] = {
+      {"parent", {"../evil", "evil"}},
+      {"deep parent", {"sub/../../evil", "evil"}},
+      {"backslash parent", {"..\\evil", "evil"}},
+      {"absolute", {absolute, "evil"}},
+      {"link", {"link", "/etc/passwd", S_IFLNK | 0777}},
+      {"fifo", {"pipe", "", S_IFIFO | 0644}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path archive = dir / "unsafe.zip";
+    WriteCraftedZip(archive, {{"good", "good"}, {"sub/good", "good"}, c.bad});
+    fs::create_directories(dir / "target");
+    const auto before = TreeContents(dir.Path());
+    const ZipResult r = ExtractZipArchive(archive, dir / "target");
+    EXPECT_EQ(r.status, ZipStatus::Unsafe);
+    EXPECT_EQ(TreeContents(dir.Path()), before);
+    // A missing target folder is not made either.
+    EXPECT_EQ(ExtractZipArchive(archive, dir / "made" / "here").status, ZipStatus::Unsafe);
+    EXPECT_FALSE(fs::exists(dir / "made"));
+  }
+  EXPECT_EQ(UnsafeArchiveMessage("Season.zip"), "The archive Season.zip contains unsafe file names!");
+}
+
+TEST(ZipArchive, DamagedAndMissingArchivesAreReported) {
+  test::TempDir dir;
+  // Bytes that do not compress, so the entry's data fills most of the archive.
+  std::string noise(4000, '\0');
+  uint32_t x = 12345;
+  for (char& c : noise) c = static_cast<char>((x = x * 1103515245U + 12345U) >> 24);
+  std::ofstream(dir / "A", std::ios::binary) << noise;
+  const fs::path archive = dir / "good.zip";
+  ASSERT_TRUE(CreateZipArchive(archive, {{dir / "A", "A"}}).Ok());
+  const std::string bytes = FileText(archive);
+
+  std::ofstream(dir / "truncated.zip", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  std::ofstream(dir / "text.zip") << "not an archive";
+  for (const char* name : {"truncated.zip", "text.zip", "missing.zip"}) {
+    EXPECT_EQ(ExtractZipArchive(dir / name, dir / "out").status, ZipStatus::Unreadable) << name;
+  }
+  EXPECT_FALSE(fs::exists(dir / "out"));
+
+  // The directory intact but the entry's data spoiled: its check fails and the file is not left.
+  std::string spoiled = bytes;
+  for (size_t i = 1000; i < 1010; ++i) spoiled[i] ^= 0x5A;
+  std::ofstream(dir / "spoiled.zip", std::ios::binary) << spoiled;
+  const ZipResult r = ExtractZipArchive(dir / "spoiled.zip", dir / "out");
+  EXPECT_EQ(r.status, ZipStatus::EntryFailed) << r.detail;
+  EXPECT_FALSE(fs::exists(dir / "out" / "A"));
+}
+
+TEST(ZipArchive, ExtractionReplacesAFileAndALinkInItsPlaceButNeverWritesThroughTheLink) {
+  test::TempDir dir;
+  fs::create_directories(dir / "target");
+  std::ofstream(dir / "precious") << "precious";
+  fs::create_symlink(dir / "precious", dir / "target" / "LINKED");
+  std::ofstream(dir / "target" / "OLD") << "old";
+  WriteCraftedZip(dir / "a.zip", {{"LINKED", "new linked"}, {"OLD", "new old"}, {"empty/", ""}});
+  ASSERT_TRUE(ExtractZipArchive(dir / "a.zip", dir / "target").Ok());
+  EXPECT_EQ(FileText(dir / "precious"), "precious");
+  EXPECT_FALSE(fs::is_symlink(dir / "target" / "LINKED"));
+  EXPECT_EQ(FileText(dir / "target" / "LINKED"), "new linked");
+  EXPECT_EQ(FileText(dir / "target" / "OLD"), "new old");
+  EXPECT_TRUE(fs::is_directory(dir / "target" / "empty"));
+}
+
+}  // namespace
+}  // namespace huddle
