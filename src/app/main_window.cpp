@@ -115,6 +115,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   AddLeagueReportMenus();
   AddStatsMenus();
   AddPlayAnalysisItem();
+  AddDeveloperTools();
   AddTeamAnalysisMenus();
   netPlay_ = new NetPlayController(session_, this, this);
   AddUtilitiesAndAbout();

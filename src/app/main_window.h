@@ -75,6 +75,9 @@ class MainWindow : public QMainWindow {
 
   // The play analysis board of the Reports menu.
   void AddPlayAnalysisItem();
+  // The hidden developer tools: roster import, statistics conversion, year advancement and the
+  // starter list (main_window_developer.cpp).
+  void AddDeveloperTools();
 
   Session& session_;
   bool activateOnFocus_ = false;

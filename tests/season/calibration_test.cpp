@@ -12,6 +12,7 @@
 #include "league/league_list.h"
 #include "league/schedule.h"
 #include "season/scheduled_game.h"
+#include "support/calibration_seasons.h"
 #include "support/demo_league_copy.h"
 
 namespace huddle {
@@ -91,26 +92,8 @@ class Calibration : public test::DemoLeagueCopy {
  protected:
   Calibration() {
     s.setup.ProgramSetup.ComputerGameSpeed = FixedText("INSTANT", 10);
-    for (int year : kCalibrationYears) MakeSeason(seasons / std::to_string(year));
-  }
-
-  void MakeSeason(const fs::path& folder) {
-    fs::create_directories(folder);
-    fs::copy(s.setup.LeagueFolder, folder, fs::copy_options::recursive);
-    League league;
-    LoadCityNames(folder, league);
-    for (size_t k = 4; k < teams.size(); ++k) league.CityNames[static_cast<size_t>(teams[k])].clear();
-    SaveCityNames(folder, league);
-    LoadSchedule(folder, std::span<const std::string>(league.CityNames), league);
-    league.ScheduleCount = 2;
-    for (int g = 1; g <= 2; ++g) {
-      ScheduledGame& game = league.Schedule[static_cast<size_t>(g)];
-      game.SkedStatus = "U";
-      game.SkedWeek = static_cast<uint8_t>(g);
-      game.SkedVisitor = static_cast<uint8_t>(teams[static_cast<size_t>(2 * g - 2)]);
-      game.SkedHome = static_cast<uint8_t>(teams[static_cast<size_t>(2 * g - 1)]);
-    }
-    SaveSchedule(folder, std::span<const std::string>(league.CityNames), league);
+    for (int year : kCalibrationYears)
+      test::MakeCalibrationSeason(s.setup.LeagueFolder, teams, seasons / std::to_string(year));
   }
 
   fs::path File(int i) { return s.setup.ProgramFolder / kCalibrationFileList[static_cast<size_t>(i)].Name; }

@@ -1,7 +1,10 @@
 #include "common/ui/folder_list.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QVBoxLayout>
 
 namespace huddle {
 
@@ -27,6 +30,25 @@ std::filesystem::path FolderList::Folder() const {
   const QModelIndex index = currentIndex();
   if (!index.isValid()) return {};
   return std::filesystem::path(model_->filePath(index).toStdString());
+}
+
+std::optional<std::filesystem::path> ChooseFolder(QWidget* parent, const QString& title,
+                                                  const std::filesystem::path& start) {
+  QDialog dialog(parent);
+  dialog.setObjectName("FolderChoice");
+  dialog.setWindowTitle(title);
+  dialog.resize(420, 480);
+  auto* folders = new FolderList(&dialog);
+  folders->setObjectName("FolderList");
+  folders->SetFolder(start);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(folders, 1);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted || folders->Folder().empty()) return std::nullopt;
+  return folders->Folder();
 }
 
 }  // namespace huddle
