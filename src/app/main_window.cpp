@@ -118,6 +118,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   AddLeagueReportMenus();
   AddStatsMenus();
   AddPlayAnalysisItem();
+  AddDeveloperTools();
   AddTeamAnalysisMenus();
   AddPictureAndPlayerFinderItems();
   netPlay_ = new NetPlayController(session_, this, this);

@@ -81,6 +81,9 @@ class MainWindow : public QMainWindow {
   void AddPlayAnalysisItem();
   // The team logos editor, player search and player research (main_window_players.cpp).
   void AddPictureAndPlayerFinderItems();
+  // The hidden developer tools: roster import, statistics conversion, year advancement and the
+  // starter list (main_window_developer.cpp).
+  void AddDeveloperTools();
 
   Session& session_;
   bool activateOnFocus_ = false;

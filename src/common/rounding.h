@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace huddle {
 
@@ -15,6 +17,16 @@ inline int32_t RoundHalfEven(double x) {
 }
 
 // The floor of x, as the formulas' Int() means it (Int(-0.5) = -1).
-inline int32_t VbInt(double x) { return static_cast<int32_t>(std::floor(x)); }
+inline int32_t VbInt(double x) {
+  return static_cast<int32_t>(std::floor(x));
+}
+
+// A whole number stored into a field of type T (a byte or a 16-bit whole number), held at the
+// field's limits instead of wrapping.
+template <class T>
+T Saturated(int64_t value) {
+  return static_cast<T>(
+      std::clamp<int64_t>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
 
 }  // namespace huddle

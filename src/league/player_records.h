@@ -63,8 +63,8 @@ struct PlayerRecord {
   uint8_t ReceiverUsage = 0;
   uint8_t PasserUsage = 0;
   uint8_t InjuryKind = 0;
-  std::array<uint8_t, 1> Spare95{};
-  int32_t Salary = 0;  // thousands of dollars
+  uint8_t GamesStarted = 0;  // the starts of the real-life season (the statistics conversion)
+  int32_t Salary = 0;        // thousands of dollars
 
   template <class Io>
   void Fields(Io& io) {
@@ -110,7 +110,7 @@ struct PlayerRecord {
     io(ReceiverUsage);
     io(PasserUsage);
     io(InjuryKind);
-    io(Spare95);
+    io(GamesStarted);
     io(Salary);
   }
 };

@@ -43,6 +43,15 @@ void DeleteLeagueFile(const fs::path& folder, std::string_view name) {
   if (EntryKindOf(path) == EntryKind::kRegular) fs::remove(path, ec);
 }
 
+void Run(Session& session, const LeagueSteps& steps, const LeagueToolsProgress& progress) {
+  RunLeagueSteps(session, steps, progress);
+}
+
+template <class T>
+void ZeroPair(TallyPair<T>& pair) {
+  pair = TallyPair<T>{};
+}
+
 // The team visit every task shares: load into slot 1, change, save.
 LeagueStep TeamStep(int team, bool rawLoad, std::function<void(Session&, int)> change) {
   return [team, rawLoad, change = std::move(change)](Session& s) {
@@ -54,22 +63,6 @@ LeagueStep TeamStep(int team, bool rawLoad, std::function<void(Session&, int)> c
   };
 }
 
-LeagueSteps TeamSteps(const Session& session, bool rawLoad,
-                      const std::function<void(Session&, int)>& change) {
-  LeagueSteps steps;
-  for (int team : ScheduleTeamsByLocation(session.league)) steps.push_back(TeamStep(team, rawLoad, change));
-  return steps;
-}
-
-void Run(Session& session, const LeagueSteps& steps, const LeagueToolsProgress& progress) {
-  RunLeagueSteps(session, steps, progress);
-}
-
-template <class T>
-void ZeroPair(TallyPair<T>& pair) {
-  pair = TallyPair<T>{};
-}
-
 }  // namespace
 
 void RunLeagueSteps(Session& session, const LeagueSteps& steps, const LeagueToolsProgress& progress) {
@@ -78,6 +71,14 @@ void RunLeagueSteps(Session& session, const LeagueSteps& steps, const LeagueTool
     steps[static_cast<size_t>(k)](session);
     if (progress) progress(k + 1, total);
   }
+}
+
+LeagueSteps TeamSteps(const Session& session, bool rawLoad, const std::function<void(Session&, int)>& change,
+                      int lastLocation) {
+  LeagueSteps steps;
+  for (int team : ScheduleTeamsByLocation(session.league))
+    if (team <= lastLocation) steps.push_back(TeamStep(team, rawLoad, change));
+  return steps;
 }
 
 // ---- Statistics tools ----------------------------------------------------------------------

@@ -29,6 +29,12 @@ using LeagueSteps = std::vector<LeagueStep>;
 // Runs the steps in order, reporting each one done.
 void RunLeagueSteps(Session& session, const LeagueSteps& steps, const LeagueToolsProgress& progress = {});
 
+// The visit every task shares: one step per team with a city, in location order up to
+// `lastLocation`, which loads the team into slot 1 (files only with `rawLoad`), lets `change` work
+// on it (given its location) and saves it.
+LeagueSteps TeamSteps(const Session& session, bool rawLoad, const std::function<void(Session&, int)>& change,
+                      int lastLocation = kTeamLocations);
+
 // ---- Statistics tools ----------------------------------------------------------------------
 
 // Zeroes the league season: "PLAYOFFS" goes; every player's league-season statistics, pass-depth

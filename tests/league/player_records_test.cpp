@@ -66,7 +66,7 @@ TEST(PlayerRecords, PlayerRecordLayout) {
   EXPECT_EQ(r.KickReturnerNumber, 3);
   EXPECT_EQ(r.KickReturnAgainst, -300);
   EXPECT_EQ(r.InjuryKind, 92);
-  EXPECT_EQ(r.Spare95[0], 0xA3);
+  EXPECT_EQ(r.GamesStarted, 0xA3);
   EXPECT_EQ(r.Salary, 31999);
 }
 

@@ -1,8 +1,11 @@
 #include "common/ui/folder_list.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QVBoxLayout>
 #include <system_error>
 
 namespace huddle {
@@ -38,6 +41,25 @@ bool FolderList::CanList(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::directory_iterator probe(folder, error);
   return !error;
+}
+
+std::optional<std::filesystem::path> ChooseFolder(QWidget* parent, const QString& title,
+                                                  const std::filesystem::path& start) {
+  QDialog dialog(parent);
+  dialog.setObjectName("FolderChoice");
+  dialog.setWindowTitle(title);
+  dialog.resize(420, 480);
+  auto* folders = new FolderList(&dialog);
+  folders->setObjectName("FolderList");
+  folders->SetFolder(start);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(folders, 1);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted || folders->Folder().empty()) return std::nullopt;
+  return folders->Folder();
 }
 
 }  // namespace huddle

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QTreeView>
 #include <filesystem>
+#include <optional>
 
 class QFileSystemModel;
 
@@ -29,5 +31,10 @@ class FolderList : public QTreeView {
  private:
   QFileSystemModel* model_ = nullptr;
 };
+
+// A small modal window with a folder list and Ok and Cancel: the folder chosen, or nothing when the
+// user cancels or chooses none. The list starts at `start`.
+std::optional<std::filesystem::path> ChooseFolder(QWidget* parent, const QString& title,
+                                                  const std::filesystem::path& start);
 
 }  // namespace huddle

@@ -1,13 +1,15 @@
 #include "season/ui/autoplay_sked.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTableWidget>
@@ -20,9 +22,11 @@
 #include "boxscore/ui/box_score_view.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/folder_list.h"
 #include "common/ui/qt_text.h"
 #include "league/schedule.h"
 #include "league/team_load.h"
+#include "season/ui/mass_autoplay_progress.h"
 
 namespace huddle {
 
@@ -42,7 +46,8 @@ bool Ticker(const Session& session) {
 
 int MarkedGames(const League& league) {
   int n = 0;
-  for (int i = 1; i <= league.ScheduleCount; ++i) n += league.Schedule[static_cast<size_t>(i)].SkedStatus == "N";
+  for (int i = 1; i <= league.ScheduleCount; ++i)
+    n += league.Schedule[static_cast<size_t>(i)].SkedStatus == "N";
   return n;
 }
 
@@ -118,10 +123,18 @@ AUTOPLAYSKED::AUTOPLAYSKED(Session& session, ScheduledGamePlayer play, QWidget* 
   }));
   buttons->addWidget(button("NextWeekCommand", "&Next Week", [this] { ChangeWeek(1); }));
   buttons->addWidget(button("PreviousWeekCommand", " P&revious Week", [this] { ChangeWeek(-1); }));
-  // The calibration tools' mass run is started elsewhere; its button stays out of sight here.
-  auto* mass = new QPushButton("Mass Autoplay", this);
-  mass->setObjectName("MassAutoplayCommand");
+  // The developer's calibration run: its button stays out of sight, Alt+M presses it.
+  auto* mass = button("MassAutoplayCommand", "&Mass Autoplay", [this] { MassAutoplay(); });
   mass->hide();
+  auto* massKey = new QAction(this);
+  massKey->setObjectName("MassAutoplayKey");
+  massKey->setShortcut(QKeySequence("Alt+M"));
+  massKey->setShortcutContext(Qt::WindowShortcut);
+  addAction(massKey);
+  connect(massKey, &QAction::triggered, mass, &QPushButton::click);
+  chooseSeasonsFolder = [this](QWidget* parent) {
+    return ChooseFolder(parent, "Seasons to replay", session_.setup.ProgramFolder);
+  };
 
   progressLabel_ = new QLabel(this);
   progressLabel_->setObjectName("ProgressLabel");
@@ -210,9 +223,9 @@ void AUTOPLAYSKED::DisplayAutoplayStandings() {
   if (session_.MassAutoplayRunning == "Y") return;
   standList_->clearContents();
   const LeagueTeams league = ReadLeagueTeams(session_.setup.LeagueFolder, session_.league);
-  const StandingsCells cells = AutoplayStandingsCells(league, session_.league.DivisionNames,
-                                                      session_.league.LeagueRules.RulesYear, Ticker(session_),
-                                                      standTab_->currentIndex());
+  const StandingsCells cells =
+      AutoplayStandingsCells(league, session_.league.DivisionNames, session_.league.LeagueRules.RulesYear,
+                             Ticker(session_), standTab_->currentIndex());
   for (int r = 0; r < kStandingsRows; ++r)
     for (int c = 0; c < kStandingsColumns; ++c) {
       const std::string& text = cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
@@ -271,7 +284,8 @@ void AUTOPLAYSKED::AfterPlay(AutoplayResult result) {
 void AUTOPLAYSKED::UpdateProgress() {
   progress_->setRange(0, std::max(chainGames_, 1));
   progress_->setValue(std::min(chainPlayed_, std::max(chainGames_, 1)));
-  progressLabel_->setText(chainGames_ > 0 ? QString("Game %1 of %2").arg(chainPlayed_).arg(chainGames_) : QString());
+  progressLabel_->setText(chainGames_ > 0 ? QString("Game %1 of %2").arg(chainPlayed_).arg(chainGames_)
+                                          : QString());
 }
 
 void AUTOPLAYSKED::Pause() {
@@ -322,6 +336,17 @@ void AUTOPLAYSKED::ShowBoxScore(int game) {
     LoadTeam(session_, {.CurrentTeam = entry.SkedHome, .TeamSlot = 2});
   }
   ShowGameBoxText(session_, this, text);
+}
+
+void AUTOPLAYSKED::MassAutoplay() {
+  const std::optional<std::filesystem::path> seasons = chooseSeasonsFolder(this);
+  if (!seasons) return;
+  SeasonCalibration run(*seasons);
+  MassAutoplayProgress progress(session_, run, play_, this);
+  progress.Begin();
+  progress.exec();
+  // The last season replayed is the active league now.
+  Activate();
 }
 
 }  // namespace huddle

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "season/autoplay.h"
 
@@ -37,6 +39,10 @@ class AUTOPLAYSKED : public QDialog {
 
   const AutoplayState& State() const { return state_; }
 
+  // Where the calibration run (`MassAutoplayCommand`, Alt+M) asks for its seasons folder; the
+  // folder chooser unless a test answers.
+  std::function<std::optional<std::filesystem::path>(QWidget*)> chooseSeasonsFolder;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -55,6 +61,8 @@ class AUTOPLAYSKED : public QDialog {
   void ChangeWeek(int delta);
   void UpdateProgress();
   void SizeGridColumns();
+  // The calibration run over the seasons of a chosen folder, with its progress window.
+  void MassAutoplay();
 
   Session& session_;
   ScheduledGamePlayer play_;
