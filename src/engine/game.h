@@ -432,6 +432,22 @@ struct Game {
   std::vector<int32_t> FreeDefenders;  // defensive slots of the backs who cover nobody
   std::string FreeSafetyCaption;       // "Free: " and their short names; empty in zone coverage
 
+  // ---- Field markers and their video keyframes ----------------------------------------------
+  // [keyframe 0..kKeyframes][slot 1..11] (slot 0 unused). Keyframe 0 is each marker's formation
+  // spot, written by the field view: X the depth in yards from the line of scrimmage (negative =
+  // behind it), Y the lateral place in yards from the middle line (positive = toward the unit's
+  // own left hand). Keyframes 1.. are the video's; kNoKeyframe marks a keyframe without a target.
+  static constexpr size_t kKeyframes = 30;
+  static constexpr int16_t kNoKeyframe = -99;
+  using KeyframeTable = std::array<std::array<int16_t, 12>, kKeyframes + 1>;
+  KeyframeTable OffenseKeyX{};
+  KeyframeTable OffenseKeyY{};
+  KeyframeTable DefenseKeyX{};
+  KeyframeTable DefenseKeyY{};
+  // The two-character texts printed into the markers, by slot 1..11.
+  std::array<std::string, 12> OffenseMarkerText{};
+  std::array<std::string, 12> DefenseMarkerText{};
+
   // ---- Players named on the play ---------------------------------------------------------
   int32_t QbSpy = 0;  // defensive roster index of the defender who spies the quarterback
   int32_t LineDeflector = 0;
