@@ -237,6 +237,8 @@ struct Game {
   // Set at game start and by the windows that use them.
   BySide<int32_t> PoorCallWarningOn{};  // 1 while the side gets the poor-call warning
   int32_t WeatherLocked = 0;            // 1 once the weather may not be drawn again
+  // 1 once this set-up's weather was generated or chosen by hand; 0 lets it be generated anew.
+  int32_t WeatherChosen = 0;
   int32_t WeatherEdited = 0;            // 1 once the user changed temperature, wind or precipitation
   int32_t OpeningScreenShown = 0;       // 1 once the game window showed its opening picture
   int32_t CoinTossSetUp = 0;            // 1 once the coin-toss window set itself up in this game
