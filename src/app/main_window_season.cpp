@@ -34,16 +34,12 @@ struct PendingItem {
   const char* caption;
 };
 constexpr PendingItem kPendingItems[] = {
-    {"PLAYGAME", "EXHIBITION", "&Exhibition Game"},
-    {"PLAYGAME", "SCENARIOGAME", "&Scenario Game"},
     {"PLAYGAME", "RESUME", "&Resume Game"},
     {"PLAYGAME", "PLAYOFFMENU", "&Playoffs"},
-    {"PLAYGAME", "League", "&Unscheduled League Game"},
     {"ORGANIZE", "TeamLogosMenu", "Team Logos, Fight Songs and Stadiums"},
     {"ORGANIZE", "PLAYERSEARCH", "Pla&yer Search"},
     {"ORGANIZE", "MODELLEAGUE", "&Model League"},
     {"ORGANIZE", "LEAGUENOTEBOOK", "League Notebook"},
-    {"SETUPMENU", "GAMEPREFERENCES", "&Game Preferences"},
     {"SETUPMENU", "INSTALLSEASON", "&Install Season"},
     {"SETUPMENU", "ACTIVESEASON", "&Active Season"},
     {"SETUPMENU", "PLAYBYPLAY", "Play-&By-Play"},
@@ -83,6 +79,7 @@ constexpr FaceButton kFaceButtons[] = {
 }  // namespace
 
 void MainWindow::AddPlayMenu() {
+  AddGameLaunchers(TopMenu("PLAYGAME", "&Play"));
   QAction* autoplay = TopMenu("PLAYGAME", "&Play")->addAction("Scheduled &League Game(s)");
   autoplay->setObjectName("AUTOPLAYGAME");
   connect(autoplay, &QAction::triggered, this, &MainWindow::OpenScheduledGames);

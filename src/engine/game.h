@@ -208,6 +208,8 @@ struct Game {
   std::string LeagueGame = "N";
   std::string PlayoffGame = "N";
   std::string ScenarioGame = "N";
+  // "Y" for an exhibition whose two teams come from different league folders.
+  std::string CrossFolderExhibition = "N";
   std::string NetHost = "N";    // "Y" on the computer hosting a two-computer session
   std::string NetClient = "N";  // "Y" on the computer that joined one
   int32_t NetClientSide = 0;    // the side the joining computer coaches; 0 before the game is set up
