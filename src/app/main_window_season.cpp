@@ -20,6 +20,7 @@
 #include "common/session.h"
 #include "game/game_activation.h"
 #include "game/ui/game_form.h"
+#include "game/ui/game_setup_form.h"
 #include "netplay/ui/net_play_controller.h"
 #include "season/main_menu.h"
 #include "season/ui/autoplay_sked.h"
@@ -95,6 +96,7 @@ void MainWindow::OpenScheduledGames() {
     window = new AUTOPLAYSKED(session_, PlayScheduledGame, this);
     window->gameWindowOpener = [this] {
       PrepareWindowGame(session_, activationSeed());
+      OpenGameSetup(session_, this);
       OpenGameWindow(session_, this);
     };
   }

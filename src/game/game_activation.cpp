@@ -10,6 +10,7 @@
 #include "engine/game_start.h"
 #include "engine/play_state.h"
 #include "game/computer_game.h"
+#include "game/game_setup.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
 
@@ -153,6 +154,7 @@ void PrepareWindowGame(Session& s, uint64_t seed) {
   g.QuickPlayMode = "N";
   g.GameInProgress = "Y";
   LoadGameTeams(s, g.GameTeams[1], g.GameTeams[2]);
+  ComputePointSpread(g, s.slots);
   g.TeamSlot = 1;
   g.ScreenMode = "GAME";
   g.GameParkNumber = std::max(s.slots.SlotTeams[2].HomePark, int16_t{1});

@@ -114,15 +114,6 @@ int QuickGameMonth(int gamesPlayed) {
   return kDecember;
 }
 
-int SetupWindowMonth(const Game& game, const TeamSlots& slots) {
-  if (game.GameInProgress != "Y" || game.GameType != "L") return kSeptember;
-  if (game.PlayoffGame == "Y") return kJanuary;
-  const int games = GamesPlayed(slots.SlotTeams[2]);
-  if (games < 0 || games > 17) return kSeptember;
-  if (games == 17) return kJanuary;
-  return QuickGameMonth(games);
-}
-
 int WeatherMonthColumn(int month) {
   if (month >= 4 && month <= 7) return 1;  // May to August
   if (month >= kSeptember && month <= kDecember) return month - kSeptember + 2;
@@ -250,14 +241,6 @@ void ChoosePrecipitation(Game& g, WeatherBoard& board, int entry) {
   if (kind.rain > 0 && g.GameTemperature < 28) TypeTemperature(g, board, "28");
 }
 
-// ---- Zoom -------------------------------------------------------------------------------------
-
-int ZoomEntryOf(std::string_view threshold) {
-  for (size_t i = 1; i < kZoomThresholds.size(); ++i)
-    if (threshold == kZoomThresholds[i]) return static_cast<int>(i);
-  return 0;
-}
-
 // ---- The preferences' Ok for a game ---------------------------------------------------------
 
 void StartOfGameSetup(Session& s) {
@@ -301,8 +284,8 @@ bool ApplyGameChoices(Session& s, const GameChoices& c) {
   if (g.GameType == "L") g.ScenarioGame = "N";
   g.ComputerBothDefenses = c.BothDefenses ? "Y" : "N";
   g.ComputerBothOffenses = c.BothOffenses ? "Y" : "N";
-  const int zoom = c.ZoomEntry >= 0 && c.ZoomEntry < static_cast<int>(kZoomThresholds.size()) ? c.ZoomEntry : 0;
-  g.ZoomThreshold = kZoomThresholds[static_cast<size_t>(zoom)];
+  const int zoom = c.ZoomEntry >= 0 && c.ZoomEntry < static_cast<int>(kZoomGameClock.size()) ? c.ZoomEntry : 0;
+  g.ZoomThreshold = kZoomGameClock[static_cast<size_t>(zoom)];
   // A zoom starts the game from the state the game reset and the window prepared.
   if (zoom != 0) g.GameUnderway = "Y";
   g.CurrentPbpSpeed = s.setup.ProgramSetup.PbpSpeedSetting;

@@ -45,10 +45,6 @@ inline constexpr std::array<const char*, 12> kMonthNames = {
 // The quick game's month by the home team's games played: 0..3 September, 4..7 October, 8..11
 // November, 12 or more December.
 int QuickGameMonth(int gamesPlayed);
-// The preferences window's month before a game: September, except in a league game in progress
-// by the home team's games (0..3 September, 4..7 October, 8..11 November, 12..16 December, 17
-// January, any other count September) and January for a playoff game.
-int SetupWindowMonth(const Game& game, const TeamSlots& slots);
 // The park temperature column of a month: 1 August (May to August), 2 September .. 5 December,
 // 6 January (January to April, and no month).
 int WeatherMonthColumn(int month);
@@ -99,14 +95,9 @@ std::string HomefieldText(const RulesRecord& rules, const League& league, int pa
 
 // ---- Zoom -------------------------------------------------------------------------------------
 
-// The zoom list: entry i plays both sides by the computer until the game clock (seconds left in
-// regulation) reaches kZoomThresholds[i]; fixed seconds whatever the quarter length.
-inline constexpr std::array<const char*, 7> kZoomEntries = {
-    "None",          "End 1st quarter",         "Two minutes 1st half",   "End 1st half",
-    "End 3rd quarter", "Six minutes 4th quarter", "Two minutes 4th quarter"};
-inline constexpr std::array<const char*, 7> kZoomThresholds = {"N", "2700", "1920", "1800", "900", "360", "120"};
-// The zoom entry of a threshold; any value not in the list is entry 0.
-int ZoomEntryOf(std::string_view threshold);
+// The game clock (seconds left in regulation) down to which zoom entry i plays both sides by the
+// computer: fixed seconds whatever the quarter length ("N": no zoom).
+inline constexpr std::array<const char*, 7> kZoomGameClock = {"N", "2700", "1920", "1800", "900", "360", "120"};
 
 // ---- The preferences' Ok for a game ---------------------------------------------------------
 

@@ -301,27 +301,6 @@ TEST(Months, ByTheHomeTeamsGames) {
                                        {11, kNovember}, {12, kDecember}, {20, kDecember}};
   for (const auto& [games, month] : quick) EXPECT_EQ(QuickGameMonth(games), month) << games;
 
-  WeatherSetup f;
-  Game& g = f.g();
-  const std::pair<int, int> window[] = {{12, kDecember}, {16, kDecember}, {17, kJanuary}, {20, kSeptember}};
-  for (const auto& [games, month] : window) {
-    f.s->slots.SlotTeams[2].Won = static_cast<uint8_t>(games);
-    g.GameInProgress = "Y";
-    g.GameType = "L";
-    EXPECT_EQ(SetupWindowMonth(g, f.s->slots), month) << games;
-    g.GameType = "E";
-    EXPECT_EQ(SetupWindowMonth(g, f.s->slots), kSeptember) << games;
-  }
-  g.GameType = "L";
-  g.PlayoffGame = "Y";
-  EXPECT_EQ(SetupWindowMonth(g, f.s->slots), kJanuary);
-}
-
-TEST(Zoom, EntriesAndThresholds) {
-  EXPECT_EQ(ZoomEntryOf("N"), 0);
-  EXPECT_EQ(ZoomEntryOf("360"), 5);
-  EXPECT_EQ(ZoomEntryOf("120"), 6);
-  EXPECT_EQ(ZoomEntryOf("999"), 0);
 }
 
 // The game part of the preferences' Ok.

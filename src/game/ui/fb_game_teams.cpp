@@ -16,6 +16,7 @@
 #include "common/ui/qt_text.h"
 #include "engine/game.h"
 #include "game/team_picker.h"
+#include "game/ui/game_form.h"
 #include "game/ui/game_setup_form.h"
 #include "league/league_load.h"
 #include "league/ui/setup_reload.h"
@@ -39,6 +40,8 @@ FbGameTeams::FbGameTeams(Session& session, QWidget* parent) : QDialog(parent), s
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   resize(900, 640);
   gameSeed = SecondsSinceMidnightSeed;
+  // The game window belongs to the picker's owner, which outlives the picker's showing.
+  openGameWindow = [this] { OpenGameWindow(session_, parentWidget() != nullptr ? parentWidget() : this); };
 
   auto* layout = new QVBoxLayout(this);
   folderRow_ = new QWidget(this);

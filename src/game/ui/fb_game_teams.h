@@ -39,7 +39,7 @@ class FbGameTeams : public QDialog {
 
   // The seed of the game (seconds since midnight + 1 unless a test sets another).
   std::function<uint64_t()> gameSeed;
-  // Opens the game window for the game in the session (the program's GAMEFORM by default).
+  // Opens the game window for the game in the session (GAMEFORM by default).
   std::function<void()> openGameWindow;
   // The plays a game played straight through runs.
   PlayEngine engine = RealPlayEngine();

@@ -27,6 +27,7 @@
 #include "common/ui/qt_text.h"
 #include "engine/game.h"
 #include "engine/game_situation.h"
+#include "game/preferences_view.h"
 #include "game/ui/scenario_form.h"
 #include "league/parks.h"
 #include "league/program_settings.h"
@@ -35,10 +36,6 @@
 
 namespace huddle {
 namespace {
-
-constexpr int kPlayClockEntries = 176;  // 5..180 seconds
-constexpr int kDefaultOffenseClock = 30;
-constexpr int kDefaultDefenseClock = 15;
 
 QComboBox* Combo(QWidget* parent, const char* name, std::initializer_list<const char*> entries) {
   auto* combo = new QComboBox(parent);
@@ -67,12 +64,19 @@ QScrollBar* Scroll(QWidget* parent, const char* name, int maximum) {
   return scroll;
 }
 
-// A stored check shows checked only when it is exactly 1.
-void ShowCheck(QCheckBox* check, uint8_t stored) { check->setChecked(stored == 1); }
 uint8_t Checked(const QCheckBox* check) { return check->isChecked() ? 1 : 0; }
 
-// Selects `index` (the entry's handling runs when it changes), or none outside the list.
-void Select(QComboBox* combo, int index) { combo->setCurrentIndex(index < combo->count() ? index : -1); }
+// Fills a list with the view's entries (no handling runs), then selects its entry (the entry's
+// handling runs when the selection changes).
+void Show(QComboBox* combo, const ListView& view) {
+  {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const std::string& entry : view.Entries) combo->addItem(QString::fromStdString(entry));
+    combo->setCurrentIndex(-1);
+  }
+  combo->setCurrentIndex(view.Selected < combo->count() ? view.Selected : -1);
+}
 
 // Stores a list's entry into a byte setting as it changes.
 template <class Field>
@@ -461,183 +465,103 @@ void GAMESETUP::ChooseColour(bool background) {
 
 void GAMESETUP::Activate() {
   ReloadSetup(session_);
-  SetupRecord& ps = session_.setup.ProgramSetup;
-  Game& g = session_.game;
-  const bool inProgress = g.GameInProgress == "Y";
-  const bool underway = g.GameUnderway == "Y";
-  const bool internet = g.NetHost == "Y" || g.NetClient == "Y";
-  const bool client = g.NetClient == "Y";
+  const PreferencesView v = ActivatePreferences(session_);
 
-  // Pregame music: "None" and the sound folder's wave files.
   {
     const QSignalBlocker block(pregameList_);
     pregameList_->clear();
-    pregameList_->addItem("None");
-    const QDir sounds(QString::fromStdString((session_.setup.ProgramFolder / kSoundFolderName).string()));
-    for (const QString& file : sounds.entryList({"*.wav*"}, QDir::Files, QDir::Name)) pregameList_->addItem(file);
-    pregameList_->setCurrentIndex(pregameList_->findText(RecordText(Trim(ps.PregameMusicFile))));
+    for (const std::string& entry : v.PregameEntries) pregameList_->addItem(RecordText(entry));
+    pregameList_->setCurrentIndex(pregameList_->findText(RecordText(v.PregameText)));
   }
-  pregameList_->setEnabled(ps.PregameMusic == 1);
-  ShowCheck(pregame_, ps.PregameMusic);
+  pregameList_->setEnabled(v.PregameListEnabled);
+  pregame_->setChecked(v.PregameChecked);
 
+  // The month's own handling generates the weather when the month changes.
   months_->setEnabled(true);
-  months_->setCurrentIndex(SetupWindowMonth(g, session_.slots));
-  for (QWidget* w : std::initializer_list<QWidget*>{precipitation_, wind_, temperature_}) w->setEnabled(true);
-  if (underway)
-    for (QWidget* w : std::initializer_list<QWidget*>{months_, precipitation_, wind_, temperature_})
-      w->setEnabled(false);
-  parks_->setEnabled(inProgress && !underway);
+  months_->setCurrentIndex(v.MonthSelected);
+  for (QWidget* w : std::initializer_list<QWidget*>{months_, precipitation_, wind_, temperature_})
+    w->setEnabled(v.WeatherEnabled);
+  parks_->setEnabled(v.StadiumListEnabled);
 
-  const auto fill = [](QComboBox* combo, const QStringList& entries) {
-    const QSignalBlocker block(combo);
-    combo->clear();
-    combo->addItems(entries);
-    combo->setCurrentIndex(-1);
-  };
-  QStringList sizes;
-  for (int size = 1; size <= 20; ++size) sizes << QString::number(size);
-  fill(openingFont_, sizes);
-  Select(openingFont_, ps.NewsFontSizeIndex);
-  Select(reportStyle_, ps.ReportStyle);
-  Select(expandedList_, ps.ExpandedPlayList);
-  fill(pbpLocation_, {"Play-By-Play Box", "Over Play Calls", "Both Locations"});
-  Select(pbpLocation_, ps.PbpDisplayLocation);
-  Select(mouseOver_, ps.MouseOverStats);
-  fill(topToBottom_, {"Scoreboard/Field/Stats", "Scoreboard/Stats/Field", "Field/Scoreboard/Stats",
-                      "Stats/Scoreboard/Field", "Stats/Field/Scoreboard", "Field/Stats/Scoreboard"});
-  Select(topToBottom_, ps.TopToBottomOrder);
-  fill(leftToRight_, {"Stats/Plays/PBP", "PBP/Plays/Stats", "Plays/PBP/Stats", "Plays/Stats/PBP",
-                      "PBP/Stats/Plays", "Stats/PBP/Plays"});
-  Select(leftToRight_, ps.LeftToRightOrder);
-  fill(playerBorder_, {"Square", "Rounded"});
-  Select(playerBorder_, ps.PlayerMarkerShape);
-  fill(openingLeaders_, {"Yards/Play", "Yards/Game", "Points/Game"});
-  Select(openingLeaders_, ps.NewsLeaderSort);
-  fill(pbpFontSize_, {"Very Small", "Small", "Average", "Large", "Very Large"});
-  Select(pbpFontSize_, ps.PbpFontSize);
-  ShowCheck(pbpFontBold_, ps.PbpFontBold);
+  Show(openingFont_, v.OpeningFont);
+  Show(reportStyle_, v.ReportStyle);
+  Show(expandedList_, v.ExpandedList);
+  Show(pbpLocation_, v.PbpDisplayLocation);
+  Show(mouseOver_, v.MouseOver);
+  Show(topToBottom_, v.TopToBottomOrder);
+  Show(leftToRight_, v.LeftToRightOrder);
+  Show(playerBorder_, v.PlayerLabelBorder);
+  Show(openingLeaders_, v.OpeningLeaders);
+  Show(pbpFontSize_, v.PbpFont);
+  pbpFontBold_->setChecked(v.PbpFontBold);
+  (v.Horizontal ? horizontal_ : vertical_)->setChecked(true);
+  Show(offensePlayBox_, v.DisplayOffensePlayBox);
+  Show(selectOffensive_, v.SelectOffensivePlay);
+  Show(selectDefensive_, v.SelectDefensivePlay);
+  sound_->setChecked(v.Sound);
+  whistle_->setChecked(v.Whistle);
+  insetLineups_->setChecked(v.InsetLineups);
 
-  if (ps.FieldView != 1) ps.FieldView = 0;
-  (ps.FieldView == 1 ? horizontal_ : vertical_)->setChecked(true);
-  Select(offensePlayBox_, ps.OffensePlayBoxMode);
-  Select(selectOffensive_, ps.OffensePlaySelect);
-  Select(selectDefensive_, ps.DefensePlaySelect);
-  if (ps.VerticalFieldPicture > 1) ps.VerticalFieldPicture = 1;
-  ShowCheck(sound_, ps.PbpSoundEffects);
-  ShowCheck(whistle_, ps.WhistleSound);
-  ShowCheck(insetLineups_, ps.ShowInsetLineups);
-
-  visitorFrame_->setEnabled(inProgress && !internet);
-  homeFrame_->setEnabled(inProgress && !internet);
+  visitorFrame_->setEnabled(v.CoachFramesEnabled);
+  homeFrame_->setEnabled(v.CoachFramesEnabled);
   ShowSample();
-  ticker_->setEnabled(Trim(session_.league.LeagueRules.TenMinuteTicker) == "Y" && underway && g.LeagueGame == "Y");
-
-  fill(playerFont_, sizes);
-  Select(playerFont_, ps.PlayerFontSizeIndex);
-  g.SetupWindowOpen = 1;
-  playClockFrame_->setEnabled(!client);
-  ShowCheck(teamColors_, ps.PbpTeamColors);
-  ShowCheck(penaltyPause_, ps.PenaltyDisplayPause);
-  ShowCheck(fightSongs_, ps.TouchdownFightSongs);
-  ShowCheck(shortPbp_, ps.ShortPlayByPlay);
-  ShowCheck(chalkboard_, ps.ShowVideoChalkboard);
-  ShowCheck(uniform_, ps.ShowUniformNumbers);
-  ShowCheck(midfieldLogo_, ps.ShowMidfieldLogo);
-  if (!client) {
-    if (ps.UsePlayClock > 1) ps.UsePlayClock = 0;
-    ShowCheck(playClock_, ps.UsePlayClock);
-    if (ps.OffensePlayClockIndex < 0 || ps.OffensePlayClockIndex >= kPlayClockEntries)
-      ps.OffensePlayClockIndex = kDefaultOffenseClock;
-    if (ps.DefensePlayClockIndex < 0 || ps.DefensePlayClockIndex >= kPlayClockEntries)
-      ps.DefensePlayClockIndex = kDefaultDefenseClock;
+  ticker_->setEnabled(v.TickerEnabled);
+  Show(playerFont_, v.PlayerFont);
+  playClockFrame_->setEnabled(v.PlayClockFrameEnabled);
+  teamColors_->setChecked(v.TeamColors);
+  penaltyPause_->setChecked(v.DelayPenalties);
+  fightSongs_->setChecked(v.TouchdownFightSongs);
+  shortPbp_->setChecked(v.ShortPlayByPlay);
+  chalkboard_->setChecked(v.Chalkboard);
+  uniform_->setChecked(v.UniformNumbers);
+  midfieldLogo_->setChecked(v.MidfieldLogo);
+  playClock_->setChecked(v.UsePlayClock);
+  offensiveStats_->setChecked(v.OffensiveStats);
+  defensiveStats_->setChecked(v.DefensiveStats);
+  playerFontBold_->setChecked(v.PlayerFontBold);
+  Show(offenseClock_, v.OffenseClock);
+  Show(defenseClock_, v.DefenseClock);
+  if (!v.SpreadLabel.empty()) spread_->setText(RecordText(v.SpreadLabel));
+  homefield_->setText(RecordText(v.HomeFieldLabel));
+  zoom_->setEnabled(v.ZoomEnabled);
+  if (!v.TossCaption.empty()) tossFrame_->setTitle(RecordText(v.TossCaption));
+  Show(zoom_, v.Zoom);
+  if (v.LeagueOption) leagueOption_->setChecked(true);
+  if (v.ExhibitionOption) exhibitionOption_->setChecked(true);
+  switch (v.BoxStyle) {
+    case BoxStyleOption::Expanded:
+      expanded_->setChecked(true);
+      break;
+    case BoxStyleOption::Traditional:
+      traditional_->setChecked(true);
+      break;
+    case BoxStyleOption::SideBySide:
+      sideBySide_->setChecked(true);
+      break;
   }
-  ShowCheck(offensiveStats_, ps.OffenseStatsOnField);
-  ShowCheck(defensiveStats_, ps.DefenseStatsOnField);
-  if (ps.PlayerFontBold > 1) ps.PlayerFontBold = 1;
-  ShowCheck(playerFontBold_, ps.PlayerFontBold);
-  QStringList clocks;
-  for (int i = 0; i < kPlayClockEntries; ++i) clocks << QString("%1 seconds").arg(5 + i);
-  fill(offenseClock_, clocks);
-  fill(defenseClock_, clocks);
-  Select(offenseClock_, ps.OffensePlayClockIndex);
-  Select(defenseClock_, ps.DefensePlayClockIndex);
-
-  TeamRecord& home = session_.slots.SlotTeams[2];
-  if (home.HomePark < 1) home.HomePark = 1;
-  spread_->setText(RecordText(PointSpreadText(g, session_.slots)));
-  homefield_->setText(QString::fromStdString(HomefieldText(session_.league.LeagueRules, session_.league, g.GamePark)));
-  zoom_->setEnabled(g.NetHostSide < 1);
-
-  if (!internet && (!underway || g.TossWinner == 0)) {
-    if (g.TossWinner != 1 && g.TossWinner != 2) {
-      // The game's dice were seeded when it started.
-      g.TossWinner = RollDice(session_, 2);
-      g.TossLoser = 3 - g.TossWinner;
-      g.OffenseSide = g.TossWinner;
-      g.DefenseSide = g.TossLoser;
-      g.OpeningKicker = g.TossLoser;
-      g.OpeningReceiver = g.TossWinner;
-    }
-    tossFrame_->setTitle(
-        RecordText(std::string(RTrim(session_.slots.SlotTeams[static_cast<size_t>(g.TossWinner)].City)) +
-                   " won the toss"));
-  }
-  g.QuickPlayMode = "N";
-  fill(zoom_, {});
-  for (const char* entry : kZoomEntries) zoom_->addItem(entry);
-  zoom_->setCurrentIndex(ZoomEntryOf(g.ZoomThreshold));
-  if (g.GameType == "L") leagueOption_->setChecked(true);
-  if (g.GameType == "E") exhibitionOption_->setChecked(true);
-  const std::string box(Trim(ps.BoxScoreStyle));
-  if (box == "EXPANDED2") {
-    expanded_->setChecked(true);
-  } else if (box == "TRADITIONA") {
-    traditional_->setChecked(true);
-  } else {
-    ps.BoxScoreStyle = FixedText("SIDEBYSIDE", 10);
-    sideBySide_->setChecked(true);
-  }
-  const ParkRecord park = g.GamePark >= 0 && static_cast<size_t>(g.GamePark) < session_.league.Parks.size()
-                              ? session_.league.Parks[static_cast<size_t>(g.GamePark)]
-                              : ParkRecord{};
-  if (park.ParkSurface == 1) g.GameWind = "Dome";
-  if (ps.VideoSpeed > 100) ps.VideoSpeed = 10;
-  pbpSpeed_->setValue(ps.PbpSpeedSetting);
-  pbpPause_->setValue(ps.PbpPause);
-  videoSpeed_->setValue(ps.VideoSpeed);
-
-  const auto coachCaptions = [this, &g, &ps] {
-    const auto caption = [this](int slot) {
-      const TeamRecord& team = session_.slots.SlotTeams[static_cast<size_t>(slot)];
-      return RecordText(std::to_string(team.SeasonYear) + " " + std::string(Trim(team.City)));
-    };
-    visitorFrame_->setTitle(caption(1));
-    homeFrame_->setTitle(caption(2));
-    (g.SideController[1] == "C" ? visitorComputer_ : visitorHuman_)->setChecked(true);
-    (g.SideController[2] == "C" ? homeComputer_ : homeHuman_)->setChecked(true);
-    (Trim(ps.ComputerGameSpeed) == "REGULAR" ? regular_ : instant_)->setChecked(true);
-  };
-  coachCaptions();
-  gameTypeFrame_->setEnabled(false);
-  if (!underway) {
+  pbpSpeed_->setValue(v.PbpSpeed);
+  pbpPause_->setValue(v.PbpPause);
+  videoSpeed_->setValue(v.VideoSpeed);
+  visitorFrame_->setTitle(RecordText(v.VisitorFrameCaption));
+  homeFrame_->setTitle(RecordText(v.HomeFrameCaption));
+  (v.VisitorComputer ? visitorComputer_ : visitorHuman_)->setChecked(true);
+  (v.HomeComputer ? homeComputer_ : homeHuman_)->setChecked(true);
+  (v.RegularSpeed ? regular_ : instant_)->setChecked(true);
+  gameTypeFrame_->setEnabled(v.GameTypeFrameEnabled);
+  if (v.StadiumsRefilled) {
     {
       const QSignalBlocker block(parks_);
       parks_->clear();
-      for (int n = 1; n <= session_.league.ParkCount; ++n)
-        parks_->addItem(RecordText(RTrim(session_.league.Parks[static_cast<size_t>(n)].ParkName)));
+      for (const std::string& park : v.Stadiums.Entries) parks_->addItem(RecordText(park));
       parks_->setCurrentRow(-1);
     }
-    g.GameParkNumber = home.HomePark;
-    if (g.GameParkNumber >= 1 && g.GameParkNumber <= session_.league.ParkCount)
-      parks_->setCurrentRow(g.GameParkNumber - 1);
-    g.WeatherEdited = 1;
-    coachCaptions();
+    // The park list's own handling generates the weather of the home team's park.
+    parks_->setCurrentRow(v.Stadiums.Selected);
   }
-  if (inProgress && g.GamePark >= 1 && static_cast<size_t>(g.GamePark) < session_.league.Parks.size())
-    parkLabel_->setText(RecordText(" " + std::string(RTrim(session_.league.Parks[static_cast<size_t>(g.GamePark)].ParkName)) + " "));
-  bothDefenses_->setChecked(g.ComputerBothDefenses == "Y");
-  bothOffenses_->setChecked(g.ComputerBothOffenses == "Y");
-  tossFrame_->setVisible(!underway);
+  if (!v.StadiumLabel.empty()) parkLabel_->setText(RecordText(v.StadiumLabel));
+  bothDefenses_->setChecked(v.BothDefenses);
+  bothOffenses_->setChecked(v.BothOffenses);
+  tossFrame_->setVisible(v.TossFrameVisible);
   ShowWeather();
 }
 

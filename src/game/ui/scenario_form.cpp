@@ -39,6 +39,7 @@ SCENARIOFORM::SCENARIOFORM(Session& session, QWidget* parent) : QDialog(parent),
   auto* possessionRow = new QFormLayout;
   possession_ = new QComboBox(this);
   possession_->setObjectName("POSSLIST");
+  possession_->setMinimumWidth(260);
   possessionRow->addRow("Possesion", possession_);
   layout->addLayout(possessionRow);
 
