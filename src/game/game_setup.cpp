@@ -343,15 +343,8 @@ void QuickGameSetup(Session& s, bool readLeagueFiles) {
   g.GameDoneProcessed = "N";
   if (readLeagueFiles) LoadRecords(s.setup, s.league);
 
-  const RulesRecord& rules = s.league.LeagueRules;
-  g.Score = {};
-  g.QuarterClock = rules.QuarterMinutes * 60;
-  g.Quarter = 1;
-  g.Down = 1;
-  g.YardsToGo = 10;
-  g.YardsToGoal = 100 - rules.KickoffLine;
-  SetDefaultFormations(s);
-  g.PlayCall = "KICKOFF";
+  // The clock, kickoff and counters are the start-of-game set-up's (below); before it, this
+  // game's team counters and the quick game.
   for (int slot = 1; slot <= 2; ++slot) ResetTeamGameCounters(s.slots.SlotTeamMisc[static_cast<size_t>(slot)]);
   if (g.SideController[1] == "C" && g.SideController[2] == "C") {
     if (Trim(s.setup.ProgramSetup.ComputerGameSpeed) == "INSTANT") g.CurrentPbpSpeed = 0;
