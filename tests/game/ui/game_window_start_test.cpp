@@ -29,6 +29,8 @@ TEST_F(GameWindowStart, AHumanScheduledGameOpensTheGameWindowAtItsKickoff) {
     w.findChild<QPushButton*>("SelectWeekCommand")->click();
     auto* grid = w.findChild<QTableWidget*>("Grid");
     grid->cellClicked(0, 4);  // the first game's home side: a human coach
+    // The game preferences come first.
+    test::OnNextModal([](QWidget& setup) { setup.findChild<QPushButton*>("Command2")->click(); });
     w.findChild<QPushButton*>("PlayCommand")->click();
   });
   main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
