@@ -46,6 +46,9 @@ class MainWindow : public QMainWindow {
   void BuildFace();
   // The Play menu, the Utilities menu and the about box (main_window_season.cpp).
   void AddPlayMenu();
+  // The exhibition, scenario and unscheduled league games, and the game preferences
+  // (main_window_games.cpp).
+  void AddGameLaunchers(QMenu* play);
   void AddUtilitiesAndAbout();
   // The exchange of games, coaches and player data in the Utilities menu (main_window_exchange.cpp).
   void AddExchangeItems(QMenu* utilities);

@@ -21,6 +21,9 @@
 #include "season/scheduled_game.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
+#include "game/game_activation.h"
+#include "game/ui/game_form.h"
+#include "game/ui/game_setup_form.h"
 #include "netplay/ui/net_play_controller.h"
 #include "season/main_menu.h"
 #include "season/packages.h"
@@ -38,12 +41,8 @@ struct PendingItem {
   const char* caption;
 };
 constexpr PendingItem kPendingItems[] = {
-    {"PLAYGAME", "EXHIBITION", "&Exhibition Game"},
-    {"PLAYGAME", "SCENARIOGAME", "&Scenario Game"},
     {"PLAYGAME", "RESUME", "&Resume Game"},
     {"PLAYGAME", "PLAYOFFMENU", "&Playoffs"},
-    {"PLAYGAME", "League", "&Unscheduled League Game"},
-    {"SETUPMENU", "GAMEPREFERENCES", "&Game Preferences"},
     {"SETUPMENU", "INSTALLSEASON", "&Install Season"},
     {"SETUPMENU", "PLAYBYPLAY", "Play-&By-Play"},
     {"LEAGUESTATS", "TEAMCOMPARE", "&Team Charts"},
@@ -73,6 +72,7 @@ constexpr FaceButton kFaceButtons[] = {
 }  // namespace
 
 void MainWindow::AddPlayMenu() {
+  AddGameLaunchers(TopMenu("PLAYGAME", "&Play"));
   QAction* autoplay = TopMenu("PLAYGAME", "&Play")->addAction("Scheduled &League Game(s)");
   autoplay->setObjectName("AUTOPLAYGAME");
   connect(autoplay, &QAction::triggered, this, &MainWindow::OpenScheduledGames);
@@ -82,7 +82,14 @@ void MainWindow::OpenScheduledGames() {
   PrepareScheduledGames(session_, activationSeed());
   // Made once and kept: its timer runs while it exists.
   auto* window = findChild<AUTOPLAYSKED*>("AUTOPLAYSKED", Qt::FindDirectChildrenOnly);
-  if (window == nullptr) window = new AUTOPLAYSKED(session_, PlayScheduledGame, this);
+  if (window == nullptr) {
+    window = new AUTOPLAYSKED(session_, PlayScheduledGame, this);
+    window->gameWindowOpener = [this] {
+      PrepareWindowGame(session_, activationSeed());
+      OpenGameSetup(session_, this);
+      OpenGameWindow(session_, this);
+    };
+  }
   window->exec();
 }
 

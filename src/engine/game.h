@@ -208,6 +208,8 @@ struct Game {
   std::string LeagueGame = "N";
   std::string PlayoffGame = "N";
   std::string ScenarioGame = "N";
+  // "Y" for an exhibition whose two teams come from different league folders.
+  std::string CrossFolderExhibition = "N";
   std::string NetHost = "N";    // "Y" on the computer hosting a two-computer session
   std::string NetClient = "N";  // "Y" on the computer that joined one
   int32_t NetClientSide = 0;    // the side the joining computer coaches; 0 before the game is set up
@@ -237,6 +239,8 @@ struct Game {
   // Set at game start and by the windows that use them.
   BySide<int32_t> PoorCallWarningOn{};  // 1 while the side gets the poor-call warning
   int32_t WeatherLocked = 0;            // 1 once the weather may not be drawn again
+  // 1 once this set-up's weather was generated or chosen by hand; 0 lets it be generated anew.
+  int32_t WeatherChosen = 0;
   int32_t WeatherEdited = 0;            // 1 once the user changed temperature, wind or precipitation
   int32_t OpeningScreenShown = 0;       // 1 once the game window showed its opening picture
   int32_t CoinTossSetUp = 0;            // 1 once the coin-toss window set itself up in this game
@@ -623,6 +627,8 @@ struct Game {
   int32_t PbpSpeed = 0;
   int32_t CurrentPbpSpeed = 0;
   std::string GameUnderway = "N";
+  // "Y" from the read-back of a checkpoint until the game window's activation continues the game.
+  std::string ResumingGame = "N";
   int32_t SetupWindowOpen = 0;
 
   // ---- Run yardage formula -----------------------------------------------------------------

@@ -144,6 +144,7 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
   g.ShownCoverageDepth = "MAN";
   g.ShownLinePlay = "NORMAL";
   g.WeatherLocked = 0;
+  g.WeatherChosen = 0;
   g.PostGameInjuryFlag = 0;
   g.OpeningScreenShown = 0;
   g.AudiblesLeft = {0, 3, 3};

@@ -9,24 +9,12 @@
 #include "common/session.h"
 #include "engine/game_situation.h"
 #include "engine/play_state.h"
+#include "game/game_setup.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
 
 namespace huddle {
 namespace {
-
-constexpr int32_t kNeutralTemperature = 60;
-
-// The weather until the set-up draws the park's own: calm, dry and mild.
-void SetNeutralWeather(Game& g) {
-  g.GameTemperature = kNeutralTemperature;
-  g.GameWind = "Calm";
-  g.GamePrecipitation = "None";
-  g.WindSpeed = 0;
-  g.RainLevel = 0;
-  g.SnowLevel = 0;
-  g.FieldCondition = 0;
-}
 
 // The autoplay's start of a scheduled game, up to the quick game.
 void StartGame(Session& s, const ComputerGameOptions& o) {
@@ -53,67 +41,11 @@ void StartGame(Session& s, const ComputerGameOptions& o) {
   if (g.GameParkNumber <= 0) g.GameParkNumber = 1;
   g.GamePark = g.GameParkNumber;
   g.WeatherLocked = 0;
-  SetNeutralWeather(g);
   g.GameDoneProcessed = "N";
   g.PbpSpeed = g.CurrentPbpSpeed;
   s.slots.lineups.Sidelined[1].fill(0);
   s.slots.lineups.Sidelined[2].fill(0);
   if (o.ReadLeagueFiles) LoadRecords(s.setup, s.league);
-}
-
-// The set-up of a game between two computer coaches played straight through, once both teams are
-// loaded (the game is seeded already).
-void QuickGameSetup(Session& s, bool readLeagueFiles) {
-  Game& g = s.game;
-  InitializeGame(s, std::nullopt);
-  g.ScreenMode = "GAME";
-  g.GameInProgress = "Y";
-  s.slots.lineups.Sidelined[1].fill(0);
-  s.slots.lineups.Sidelined[2].fill(0);
-  g.InjuryOnPlay = "N";
-  g.WeatherLocked = 0;
-  SetNeutralWeather(g);
-  g.OffensePace = {};
-  g.ZoomThreshold = "N";
-  g.GameOver = "N";
-  g.GameUnderway = "N";
-  g.GameDoneProcessed = "N";
-  if (readLeagueFiles) LoadRecords(s.setup, s.league);
-  const RulesRecord& rules = s.league.LeagueRules;
-  g.Score = {};
-  g.QuarterClock = rules.QuarterMinutes * 60;
-  g.Quarter = 1;
-  g.Down = 1;
-  g.YardsToGo = 10;
-  g.YardsToGoal = 100 - rules.KickoffLine;
-  SetDefaultFormations(s);
-  g.PlayCall = "KICKOFF";
-  g.TimeoutsLeft = {0, 3, 3};
-  g.Turnovers = {};
-  g.TeamFirstDowns = {};
-  g.TeamSackYards = {};
-  g.PenaltyCount = {};
-  g.PenaltyYardsTotal = {};
-  if (g.SideController[1] == "C" && g.SideController[2] == "C") {
-    if (Trim(s.setup.ProgramSetup.ComputerGameSpeed) == "INSTANT") g.CurrentPbpSpeed = 0;
-    g.QuickGame = "Y";
-  }
-  if (g.QuickGame == "Y") {
-    // The toss winner receives.
-    g.TossWinner = RollDice(s, 2);
-    g.OffenseSide = g.TossWinner;
-    g.DefenseSide = 3 - g.TossWinner;
-    g.OpeningReceiver = g.OffenseSide;
-    g.OpeningKicker = g.DefenseSide;
-  }
-  s.coachSituation.GameDecided = "N";
-  g.TwoMinuteWarningGiven[2] = "N";
-  g.TwoMinuteWarningGiven[4] = "N";
-  g.QuarterScores = {};
-  g.CoverageType = "ZONE";
-  g.CoverageDepth = "NORMAL";
-  SetDefaultFormations(s);
-  g.PlayPhase = "KICKOFF";
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ struct ComputerGameResult {
 
 // Plays the game. The session's league (folders, rules, city list, parks) is set up by the caller;
 // the settings' computer game speed decides, as for every computer game, whether the game runs
-// without display ("INSTANT"). Until the game's own weather is drawn at set-up, the game is played
-// in calm, dry, 60-degree weather.
+// without display ("INSTANT"). The set-up is QuickGameSetup: the betting line, and the weather of
+// the home team's park in the month its games played give.
 ComputerGameResult PlayComputerGame(Session& session, const ComputerGameOptions& options);
 
 // Loads the game's two teams into slots 1 (visitor) and 2 (home) with their lineups rebuilt and

@@ -38,6 +38,9 @@ class AUTOPLAYSKED : public QDialog {
   void DisplayAutoplayStandings();
 
   const AutoplayState& State() const { return state_; }
+  // Takes a game that goes to the game window (a human coach, or two computer coaches at
+  // "REGULAR"); the window hides first. Without it the chain stops with the game still marked.
+  std::function<void()> gameWindowOpener;
 
   // Where the calibration run (`MassAutoplayCommand`, Alt+M) asks for its seasons folder; the
   // folder chooser unless a test answers.

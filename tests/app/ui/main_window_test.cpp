@@ -108,7 +108,8 @@ TEST_F(MainMenu, EveryMenuItemByItsName) {
         "ZIPLEAGUEFILES", "ExportLeagueData", "ABOUTMENU"})
     EXPECT_NE(Item(name), nullptr) << name;
   EXPECT_TRUE(Item("AUTOPLAYGAME")->isEnabled());
-  EXPECT_FALSE(Item("EXHIBITION")->isEnabled());  // its window comes later
+  EXPECT_FALSE(Item("RESUME")->isEnabled());  // its window comes later
+  EXPECT_TRUE(Item("EXHIBITION")->isEnabled());
   EXPECT_EQ(MenuOf(Item("AUTOPLAYGAME")), "PLAYGAME");
   EXPECT_EQ(MenuOf(Item("DraftPlayers")), "DraftPlayersMenu");
   EXPECT_EQ(MenuOf(Item("EXPORTGAMES")), "UTILITIES");

@@ -1,0 +1,300 @@
+// The windows that start a game, opened through the main menu on the demo league: the team
+// picker, the game preferences and the scenario window.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "common/fixed_text.h"
+#include "engine/game.h"
+#include "game/ui/fb_game_teams.h"
+#include "game/ui/game_setup_form.h"
+#include "game/ui/scenario_form.h"
+#include "league/program_settings.h"
+#include "support/main_window_fixture.h"
+#include "support/screenshot.h"
+
+namespace huddle {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class GameStart : public test::MainWindowTest {
+ protected:
+  // Runs the launcher `item`, and `act` on the picker once it is up.
+  void Launch(const char* item, const std::function<void(FbGameTeams&)>& act) {
+    bool opened = false;
+    test::OnNextModal([&](QWidget& w) {
+      auto* picker = qobject_cast<FbGameTeams*>(&w);
+      ASSERT_NE(picker, nullptr);
+      opened = true;
+      picker->gameSeed = [] { return uint64_t{7}; };
+      picker->openGameWindow = [this] { ++gameWindows; };
+      act(*picker);
+      if (picker->isVisible()) picker->Cancel();
+    });
+    Item(item)->trigger();
+    EXPECT_TRUE(opened) << item;
+  }
+  static QListWidget* Teams(FbGameTeams& p, int side) {
+    return p.findChild<QListWidget*>(QString("TeamList%1").arg(side));
+  }
+  static QString Title(FbGameTeams& p, int side) {
+    return p.findChild<QLabel*>(QString("TeamLabel%1").arg(side))->text();
+  }
+  // Presses Play; `preferences` acts on GAMESETUP (default: Ok).
+  void PlayWith(FbGameTeams& p, const std::function<void(GAMESETUP&)>& preferences = {}) {
+    test::OnNextModal([&](QWidget& w) {
+      auto* setup = qobject_cast<GAMESETUP*>(&w);
+      ASSERT_NE(setup, nullptr);
+      if (preferences) preferences(*setup);
+      if (setup->isVisible()) setup->Ok();
+    });
+    p.Play();
+  }
+  static void BothComputers(GAMESETUP& s) {
+    s.findChild<QRadioButton*>("VISITORCOMPUTER")->setChecked(true);
+    s.findChild<QRadioButton*>("HOMECOMPUTER")->setChecked(true);
+  }
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> texts;
+    for (const ShownMessage& m : messages.shown) texts.push_back(m.text);
+    return texts;
+  }
+
+  int gameWindows = 0;
+};
+
+TEST_F(GameStart, ExhibitionPickerShowsBothTeams) {
+  Launch("EXHIBITION", [&](FbGameTeams& p) {
+    EXPECT_EQ(p.windowTitle(), "Choose teams for an exhibition game.");
+    EXPECT_EQ(Title(p, 1), "Visiting Team");
+    ASSERT_GT(Teams(p, 1)->count(), 2);
+    Teams(p, 1)->setCurrentRow(0);
+    Teams(p, 2)->setCurrentRow(1);
+    EXPECT_NE(Title(p, 1), "Visiting Team");
+    const QString picture = p.findChild<QLabel*>("TeamRosterPicture1")->text();
+    EXPECT_TRUE(picture.contains("Offense"));
+    EXPECT_TRUE(picture.contains(" QB "));
+    EXPECT_FALSE(test::SaveScreenshot(p, "FbGameTeams").empty());
+  });
+  EXPECT_EQ(session.game.GameInProgress, "N");  // cancelled
+}
+
+TEST_F(GameStart, ExhibitionMayPairATeamWithItselfAndOpensTheGameWindow) {
+  Launch("EXHIBITION", [&](FbGameTeams& p) {
+    Teams(p, 1)->setCurrentRow(2);
+    Teams(p, 2)->setCurrentRow(2);
+    PlayWith(p, [&](GAMESETUP& s) {
+      EXPECT_EQ(s.windowTitle(), "Huddle Game Preferences");
+      EXPECT_FALSE(s.findChild<QComboBox*>("MonthList")->currentText().isEmpty());
+      EXPECT_FALSE(test::SaveScreenshot(s, "GAMESETUP_game").empty());
+    });
+    EXPECT_FALSE(p.isVisible());
+  });
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(gameWindows, 1);
+  const Game& g = session.game;
+  EXPECT_EQ(g.GameInProgress, "Y");
+  EXPECT_EQ(g.GameTeams[1], g.GameTeams[2]);
+  EXPECT_EQ(g.CrossFolderExhibition, "N");
+  EXPECT_EQ(g.WeatherLocked, 1);
+  EXPECT_EQ(g.PlayPhase, "KICKOFF");
+  EXPECT_EQ(g.YardsToGoal, 100 - session.league.LeagueRules.KickoffLine);
+  EXPECT_GE(g.GamePark, 1);
+  EXPECT_TRUE(g.TossWinner == 1 || g.TossWinner == 2);
+}
+
+TEST_F(GameStart, LeagueGameRefusesATeamAgainstItselfAndMissingPicks) {
+  Launch("League", [&](FbGameTeams& p) {
+    EXPECT_EQ(p.windowTitle(), "Choose teams for an unscheduled league game.");
+    EXPECT_TRUE(p.findChild<QLabel*>("LeagueGamePicture")->isVisibleTo(&p));
+    p.Play();  // nothing picked
+    Teams(p, 1)->setCurrentRow(3);
+    Teams(p, 2)->setCurrentRow(3);
+    p.Play();
+    EXPECT_TRUE(p.isVisible());
+  });
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"You must select two teams for a game!",
+                                                "Visiting and Home teams must be different!"}));
+  EXPECT_EQ(messages.shown[0].title, "Invalid Game Information");
+  EXPECT_EQ(gameWindows, 0);
+}
+
+TEST_F(GameStart, ExhibitionFromTwoFoldersAndAFolderClickClearsThePick) {
+  const fs::path other = dir.Path() / "Other League";
+  fs::copy(session.setup.LeagueFolder, other, fs::copy_options::recursive);
+  Launch("EXHIBITION", [&](FbGameTeams& p) {
+    Teams(p, 1)->setCurrentRow(0);
+    Teams(p, 2)->setCurrentRow(0);
+    p.ChooseFolder(2, other);
+    EXPECT_EQ(Title(p, 2), "Home Team");
+    EXPECT_EQ(session.game.GameTeams[2], 0);
+    p.Play();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"You must select two teams for a game!"});
+    Teams(p, 2)->setCurrentRow(0);
+    PlayWith(p);
+  });
+  EXPECT_EQ(session.game.CrossFolderExhibition, "Y");
+  EXPECT_EQ(session.setup.LeagueFolder, dir.Path() / "Demo League");
+  EXPECT_EQ(gameWindows, 1);
+}
+
+TEST_F(GameStart, TwoComputerCoaches) {
+  session.setup.ProgramSetup.ComputerGameSpeed = FixedText("REGULAR", 10);
+  SaveSetup(session.setup);
+  Launch("EXHIBITION", [&](FbGameTeams& p) {
+    Teams(p, 1)->setCurrentRow(0);
+    Teams(p, 2)->setCurrentRow(1);
+    PlayWith(p, BothComputers);
+  });
+  EXPECT_EQ(gameWindows, 1);  // at "REGULAR" the game window shows the game
+
+  session.setup.ProgramSetup.ComputerGameSpeed = FixedText("INSTANT", 10);
+  SaveSetup(session.setup);
+  int finishes = 0;
+  Launch("EXHIBITION", [&](FbGameTeams& p) {
+    const PlayEngine::Step finish = p.engine.FinishGame;
+    p.engine.FinishGame = [&finishes, finish](Session& s) {
+      ++finishes;
+      finish(s);
+    };
+    Teams(p, 1)->setCurrentRow(0);
+    Teams(p, 2)->setCurrentRow(1);
+    PlayWith(p, BothComputers);
+  });
+  EXPECT_EQ(gameWindows, 1);  // no window: played straight through
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(session.game.GameOver, "Y");
+  EXPECT_GE(session.game.Quarter, 4);
+}
+
+TEST_F(GameStart, ScenarioGameAsksForTheSituation) {
+  Launch("SCENARIOGAME", [&](FbGameTeams& p) {
+    Teams(p, 1)->setCurrentRow(0);
+    Teams(p, 2)->setCurrentRow(1);
+    test::OnNextModal([&](QWidget& w) {
+      auto* setup = qobject_cast<GAMESETUP*>(&w);
+      ASSERT_NE(setup, nullptr);
+      test::OnNextModal([&](QWidget& w2) {
+        auto* scenario = qobject_cast<SCENARIOFORM*>(&w2);
+        ASSERT_NE(scenario, nullptr);
+        auto* possession = scenario->findChild<QComboBox*>("POSSLIST");
+        EXPECT_EQ(possession->count(), 5);
+        EXPECT_EQ(possession->itemText(4), "Random");
+        scenario->findChild<QLineEdit*>("QUARTERText")->setText("3");
+        scenario->findChild<QLineEdit*>("MINUTESText")->setText("4");
+        scenario->findChild<QLineEdit*>("SECONDSText")->setText("10");
+        scenario->findChild<QLineEdit*>("VISITORSCORE")->setText("14");
+        possession->setCurrentIndex(1);
+        EXPECT_FALSE(test::SaveScreenshot(*scenario, "SCENARIOFORM").empty());
+        scenario->Ok();
+      });
+      setup->Ok();
+    });
+    p.Play();
+  });
+  const Game& g = session.game;
+  EXPECT_EQ(g.Quarter, 3);
+  EXPECT_EQ(g.QuarterClock, 250);
+  EXPECT_EQ(g.Score[1], 14);
+  EXPECT_EQ(g.OffenseSide, 2);
+  EXPECT_EQ(g.PlayPhase, "OFFENSE");
+}
+
+TEST_F(GameStart, ScenarioClosedWithABadQuarterKeepsTheKickoff) {
+  Launch("SCENARIOGAME", [&](FbGameTeams& p) {
+    Teams(p, 1)->setCurrentRow(0);
+    Teams(p, 2)->setCurrentRow(1);
+    test::OnNextModal([&](QWidget& w) {
+      test::OnNextModal([&](QWidget& w2) {
+        w2.findChild<QLineEdit*>("QUARTERText")->setText("0");
+        w2.findChild<QLineEdit*>("MINUTESText")->setText("5");
+        w2.close();
+        EXPECT_FALSE(w2.isVisible());
+      });
+      static_cast<GAMESETUP&>(w).Ok();
+    });
+    p.Play();
+  });
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Invalid Quarter!"});
+  EXPECT_EQ(session.game.Quarter, 1);
+  EXPECT_EQ(session.game.PlayPhase, "KICKOFF");
+}
+
+TEST_F(GameStart, PreferencesFromTheSetupMenu) {
+  const fs::path settings = session.setup.ProgramFolder / kSetupFileName;
+  bool opened = false;
+  test::OnNextModal([&](QWidget& w) {
+    auto* setup = qobject_cast<GAMESETUP*>(&w);
+    ASSERT_NE(setup, nullptr);
+    opened = true;
+    EXPECT_FALSE(setup->findChild<QWidget*>("Frame1")->isEnabled());  // no game: no coaches
+    EXPECT_EQ(setup->findChild<QComboBox*>("OffenseList")->count(), 176);
+    EXPECT_FALSE(test::SaveScreenshot(*setup, "GAMESETUP").empty());
+    setup->close();  // refused before a game is under way
+    EXPECT_TRUE(setup->isVisible());
+    setup->findChild<QComboBox*>("ReportStyleList")->setCurrentIndex(1);  // stored at once
+    setup->findChild<QCheckBox*>("WhistleCheck")->setChecked(true);        // stored by Ok
+    setup->Ok();
+  });
+  Item("GAMEPREFERENCES")->trigger();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(session.setup.ProgramSetup.ReportStyle, 1);
+  EXPECT_EQ(session.setup.ProgramSetup.WhistleSound, 1);
+
+  // Cancel during a game leaves the settings file as it was; the list's change stays in memory.
+  session.game.GameInProgress = "Y";
+  session.game.GameUnderway = "Y";
+  const std::string before = FileBytes(settings);
+  test::OnNextModal([&](QWidget& w) {
+    w.findChild<QComboBox*>("ReportStyleList")->setCurrentIndex(2);
+    w.findChild<QCheckBox*>("WhistleCheck")->setChecked(false);
+    w.findChild<QPushButton*>("Command1")->click();
+  });
+  Item("GAMEPREFERENCES")->trigger();
+  EXPECT_EQ(FileBytes(settings), before);
+  EXPECT_EQ(session.setup.ProgramSetup.ReportStyle, 2);
+  EXPECT_EQ(session.setup.ProgramSetup.WhistleSound, 1);
+}
+
+TEST_F(GameStart, CancelBeforeTheKickoffActsAsOk) {
+  session.setup.ProgramSetup.ComputerGameSpeed = FixedText("REGULAR", 10);
+  SaveSetup(session.setup);
+  Launch("EXHIBITION", [&](FbGameTeams& p) {
+    Teams(p, 1)->setCurrentRow(0);
+    Teams(p, 2)->setCurrentRow(1);
+    test::OnNextModal([&](QWidget& w) {
+      w.findChild<QCheckBox*>("WhistleCheck")->setChecked(true);
+      w.findChild<QComboBox*>("ZOOMCombo")->setCurrentIndex(3);
+      w.findChild<QPushButton*>("Command1")->click();
+    });
+    p.Play();
+  });
+  EXPECT_EQ(session.setup.ProgramSetup.WhistleSound, 1);
+  const Game& g = session.game;
+  EXPECT_EQ(g.ZoomThreshold, "1800");
+  EXPECT_EQ(g.GameUnderway, "Y");  // the zoom starts the game: no toss, no start-of-game set-up
+  EXPECT_EQ(g.SideController[1], "C");
+  EXPECT_EQ(g.SavedSideControl[1], "H");
+}
+
+}  // namespace
+}  // namespace huddle
