@@ -706,6 +706,12 @@ struct Game {
   // The extra-point kick: the defender who blocked it (defensive roster index; his last name is
   // KickBlockerName).
   int32_t KickRusher = 0;
+
+  // ---- Resume ----------------------------------------------------------------------------
+  // "Y" from the resume of a checkpoint until the game window's activation takes the game up.
+  std::string ResumingGame = "N";
+  // The unit the game window's lineup tab shows: "O" offence.
+  std::string LineupUnit = "O";
 };
 
 }  // namespace huddle
