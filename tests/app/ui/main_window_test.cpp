@@ -107,6 +107,7 @@ TEST_F(MainMenu, EveryMenuItemByItsName) {
     EXPECT_NE(Item(name), nullptr) << name;
   EXPECT_TRUE(Item("AUTOPLAYGAME")->isEnabled());
   EXPECT_FALSE(Item("EXHIBITION")->isEnabled());  // its window comes later
+  EXPECT_TRUE(Item("PLAYOFFMENU")->isEnabled());
   EXPECT_EQ(MenuOf(Item("AUTOPLAYGAME")), "PLAYGAME");
   EXPECT_EQ(MenuOf(Item("DraftPlayers")), "DraftPlayersMenu");
   EXPECT_EQ(MenuOf(Item("EXPORTGAMES")), "UTILITIES");
