@@ -1,7 +1,6 @@
 #include "game/game_resume.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -90,12 +89,6 @@ bool IsBallCarrierOrPasser(std::string_view position) {
   return IsOneOf(std::string(Trim(position)), {"QB", "RB", "WR", "TE", "RB-WR", "TE-WR", "QB-RB", "QB-WR", "HB"});
 }
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The length of the chosen file in the league folder; 0 for a name that is not plain, a missing
 // file or anything but a regular file.
 uint64_t CheckpointLength(const std::filesystem::path& folder, const std::string& fileName) {
@@ -142,7 +135,7 @@ std::string ResumePhase(std::string_view savedPhase) {
 }
 
 bool IsPreviousPlayCheckpoint(std::string_view fileName) {
-  return Upper(fileName) == Upper(kPreviousPlayCheckpoint);
+  return UpperCase(fileName) == UpperCase(kPreviousPlayCheckpoint);
 }
 
 void MergeTeamGameRecord(TeamMiscRecord& r, const TeamMiscRecord& s) {

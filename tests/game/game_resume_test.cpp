@@ -22,6 +22,8 @@
 #include "league/era_table.h"
 #include "league/league_list.h"
 #include "league/rules_file.h"
+#include "league/small_files.h"
+#include "league/team_record.h"
 #include "league/vocabulary.h"
 #include "support/demo_league_copy.h"
 
@@ -380,6 +382,32 @@ TEST_F(ResumeCheckpoint, ResumedGamePlaysOnAndCountsItsFirstDownsOnce) {
               storedFirstDowns[side] + gameFirstDowns[side])
         << "side " << side;
   }
+}
+
+TEST_F(ResumeCheckpoint, PlayoffGameTakesItsTeamsFromTheBracket) {
+  ComputerGameOptions options;
+  options.Visitor = teams[0];
+  options.Home = teams[1];
+  options.PlayoffGameNumber = 15;
+  options.Seed = 5;
+  options.Engine.MaxDispatches = 30;
+  ASSERT_FALSE(PlayComputerGame(s, options).Ended);
+  Checkpoint("AAA @ BBB.HAL");
+  // The bracket names the game's teams; here it was changed since.
+  PlayoffRecord& bracket = s.league.PlayoffBracket;
+  bracket.PlayoffVisitor[15] = static_cast<uint8_t>(teams[2]);
+  bracket.PlayoffHome[15] = static_cast<uint8_t>(teams[3]);
+  SavePlayoffs(s.setup, s.league);
+
+  Session t;
+  OpenFresh(t);
+  ASSERT_TRUE(ResumeGame(t, "AAA @ BBB.HAL"));
+  EXPECT_EQ(t.game.PlayoffGame, "Y");
+  EXPECT_EQ(t.game.PlayoffGameNumber, 15);
+  EXPECT_EQ(t.game.GameTeams[1], teams[2]);
+  EXPECT_EQ(t.game.GameTeams[2], teams[3]);
+  const RecordFile teamsFile(s.setup.LeagueFolder, kTeamsFileName, kTeamRecordLength);
+  EXPECT_EQ(t.slots.SlotTeams[2].City, teamsFile.Read<TeamRecord>(teams[3]).City);
 }
 
 TEST_F(ResumeCheckpoint, ShortFileIsRefusedAndChangesNothing) {
