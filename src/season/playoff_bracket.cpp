@@ -30,21 +30,19 @@ struct Pairing {
   int road;
 };
 
-// The pairings of bracket 1 by the number of its teams; bracket 2 plays the same in its own games.
-const std::vector<Pairing>& PairingsFor(int teams) {
-  static const std::array<std::vector<Pairing>, kBracketSize + 1> kTable = {{
-      {},
-      {{15, 1, 0}},
-      {{13, 1, 2}},
-      {{13, 1, 0}, {9, 2, 3}},
-      {{9, 1, 4}, {10, 2, 3}},
-      {{9, 1, 0}, {2, 4, 5}, {10, 2, 3}},
-      {{9, 1, 0}, {2, 3, 6}, {10, 2, 0}, {3, 4, 5}},
-      {{9, 1, 0}, {2, 2, 7}, {3, 4, 5}, {4, 3, 6}},
-      {{1, 1, 8}, {2, 4, 5}, {3, 2, 7}, {4, 3, 6}},
-  }};
-  return kTable[At(teams)];
-}
+// The pairings of bracket 1 by the number of its teams (game 0 ends a row); bracket 2 plays the
+// same in its own games.
+constexpr std::array<std::array<Pairing, 4>, kBracketSize + 1> kPairings = {{
+    {},
+    {{{15, 1, 0}}},
+    {{{13, 1, 2}}},
+    {{{13, 1, 0}, {9, 2, 3}}},
+    {{{9, 1, 4}, {10, 2, 3}}},
+    {{{9, 1, 0}, {2, 4, 5}, {10, 2, 3}}},
+    {{{9, 1, 0}, {2, 3, 6}, {10, 2, 0}, {3, 4, 5}}},
+    {{{9, 1, 0}, {2, 2, 7}, {3, 4, 5}, {4, 3, 6}}},
+    {{{1, 1, 8}, {2, 4, 5}, {3, 2, 7}, {4, 3, 6}}},
+}};
 
 // Bracket 2's game for a bracket-1 game (the championship is shared).
 int SecondBracketGame(int game) {
@@ -114,7 +112,8 @@ std::string SetPairings(PlayoffRecord& b) {
     const int first = bracket * kBracketSize;  // seed s of the bracket is position first + s
     const auto count = std::count_if(b.PlayoffSeeds.begin() + 1 + first, b.PlayoffSeeds.begin() + 1 + first + kBracketSize,
                                      [](uint8_t team) { return team != 0; });
-    for (const Pairing& p : PairingsFor(static_cast<int>(count))) {
+    for (const Pairing& p : kPairings[static_cast<size_t>(count)]) {
+      if (p.game == 0) break;
       const int game = bracket == 0 ? p.game : SecondBracketGame(p.game);
       const uint8_t home = p.home != 0 ? b.PlayoffSeeds[At(first + p.home)] : uint8_t{0};
       const uint8_t road = p.road != 0 ? b.PlayoffSeeds[At(first + p.road)] : uint8_t{0};
