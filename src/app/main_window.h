@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "season/playoff_bracket.h"
 #include "teams/ui/roster_window.h"
 
 class QLabel;
@@ -37,6 +38,10 @@ class MainWindow : public QMainWindow {
   std::function<uint64_t()> activationSeed;
   // Repaints both news panels from their cached lines.
   void PaintNews();
+  // Where a playoff game goes once the playoffs window has prepared it: the game preferences and
+  // the game window, set by the game windows when they exist. Without them a game between two
+  // computer coaches is not chosen and a game for the game window is not played.
+  PlayoffGameWindows playoffGameWindows;
 
  protected:
   bool event(QEvent* event) override;
@@ -57,6 +62,7 @@ class MainWindow : public QMainWindow {
   // Every item whose window the program does not have yet, disabled.
   void AddPendingItems();
   void OpenScheduledGames();
+  void OpenPlayoffs();
 
   // The windows the roster window opens, by menu item.
   RosterOpeners RosterWindowOpeners();

@@ -25,9 +25,11 @@
 #include "game/ui/game_form.h"
 #include "game/ui/game_setup_form.h"
 #include "netplay/ui/net_play_controller.h"
+#include "league/small_files.h"
 #include "season/main_menu.h"
 #include "season/packages.h"
 #include "season/ui/autoplay_sked.h"
+#include "season/ui/fb_playoffs.h"
 #include "season/ui/news_panel.h"
 
 namespace huddle {
@@ -42,7 +44,6 @@ struct PendingItem {
 };
 constexpr PendingItem kPendingItems[] = {
     {"PLAYGAME", "RESUME", "&Resume Game"},
-    {"PLAYGAME", "PLAYOFFMENU", "&Playoffs"},
     {"SETUPMENU", "INSTALLSEASON", "&Install Season"},
     {"SETUPMENU", "PLAYBYPLAY", "Play-&By-Play"},
     {"LEAGUESTATS", "TEAMCOMPARE", "&Team Charts"},
@@ -76,6 +77,19 @@ void MainWindow::AddPlayMenu() {
   QAction* autoplay = TopMenu("PLAYGAME", "&Play")->addAction("Scheduled &League Game(s)");
   autoplay->setObjectName("AUTOPLAYGAME");
   connect(autoplay, &QAction::triggered, this, &MainWindow::OpenScheduledGames);
+  QAction* playoffs = TopMenu("PLAYGAME", "&Play")->addAction("&Playoffs");
+  playoffs->setObjectName("PLAYOFFMENU");
+  connect(playoffs, &QAction::triggered, this, &MainWindow::OpenPlayoffs);
+}
+
+void MainWindow::OpenPlayoffs() {
+  ApplyLauncherPreset(session_, GameLauncher::Playoffs);
+  LoadPlayoffs(session_.setup, session_.league);
+  // Made once and kept: a game it started may still be running when it is closed.
+  auto* window = findChild<FBPLAYOFFS*>("FBPLAYOFFS", Qt::FindDirectChildrenOnly);
+  if (window == nullptr) window = new FBPLAYOFFS(session_, playoffGameWindows, this);
+  window->SetGameWindows(playoffGameWindows);
+  window->exec();
 }
 
 void MainWindow::OpenScheduledGames() {

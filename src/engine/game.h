@@ -728,6 +728,10 @@ struct Game {
   // The extra-point kick: the defender who blocked it (defensive roster index; his last name is
   // KickBlockerName).
   int32_t KickRusher = 0;
+
+  // ---- Resume ----------------------------------------------------------------------------
+  // The unit the game window's lineup tab shows: "O" offence.
+  std::string LineupUnit = "O";
 };
 
 }  // namespace huddle

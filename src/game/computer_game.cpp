@@ -23,7 +23,11 @@ void StartGame(Session& s, const ComputerGameOptions& o) {
   g.GameInProgress = "Y";
   g.Score = {};
   g.ZoomThreshold = "N";
-  g.LeagueGame = o.GameType == "E" ? "N" : "Y";
+  // A playoff game is settled in the bracket, not in the schedule.
+  const bool playoff = o.PlayoffGameNumber > 0;
+  g.PlayoffGame = playoff ? "Y" : "N";
+  g.PlayoffGameNumber = o.PlayoffGameNumber;
+  g.LeagueGame = o.GameType == "E" || playoff ? "N" : "Y";
   g.ScheduleGameIndex = o.ScheduleGameIndex;
   g.GameTeams[1] = o.Visitor;
   g.GameTeams[2] = o.Home;

@@ -22,6 +22,7 @@ struct ComputerGameOptions {
   int32_t Home = 0;
   std::string GameType = "L";     // "L" league game, "E" exhibition
   int32_t ScheduleGameIndex = 0;  // the schedule entry a league game settles; 0 none
+  int32_t PlayoffGameNumber = 0;  // the bracket game 1..15 a playoff game settles; 0 none
   uint64_t Seed = 1;              // the game's one seeding of the session's dice
   // false: the slots already hold both teams with their lineups built and the league's records are
   // in memory, so the set-up reads no file (for runs that restore the slots from a copy).

@@ -110,6 +110,7 @@ TEST_F(MainMenu, EveryMenuItemByItsName) {
   EXPECT_TRUE(Item("AUTOPLAYGAME")->isEnabled());
   EXPECT_FALSE(Item("RESUME")->isEnabled());  // its window comes later
   EXPECT_TRUE(Item("EXHIBITION")->isEnabled());
+  EXPECT_TRUE(Item("PLAYOFFMENU")->isEnabled());
   EXPECT_EQ(MenuOf(Item("AUTOPLAYGAME")), "PLAYGAME");
   EXPECT_EQ(MenuOf(Item("DraftPlayers")), "DraftPlayersMenu");
   EXPECT_EQ(MenuOf(Item("EXPORTGAMES")), "UTILITIES");
