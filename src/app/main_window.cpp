@@ -30,7 +30,9 @@
 #include "teamreports/ui/fb_print_player_cards.h"
 #include "teamreports/ui/fb_scout.h"
 #include "teamreports/ui/team_reports_window.h"
+#include "teams/ui/player_photos.h"
 #include "teams/ui/team_information.h"
+#include "teams/ui/team_logos.h"
 #include "teams/ui/player_card_window.h"
 #include "teams/ui/player_edit_openers.h"
 #include "teams/ui/team_menu_window.h"
@@ -116,6 +118,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   AddStatsMenus();
   AddPlayAnalysisItem();
   AddTeamAnalysisMenus();
+  AddPictureAndPlayerFinderItems();
   netPlay_ = new NetPlayController(session_, this, this);
   AddUtilitiesAndAbout();
   AddPendingItems();
@@ -132,6 +135,8 @@ RosterOpeners MainWindow::RosterWindowOpeners() {
   AddPrintPlayerCardsOpener(openers, session_, roster);
   AddTeamReportsOpener(openers, session_, roster);
   AddTeamInformationOpener(openers, session_, roster);
+  AddTeamLogosOpener(openers, session_, roster);
+  AddPlayerPhotosOpener(openers, session_, roster);
   AddPlayerCardOpener(openers, session_, roster,
                       [this](QWidget* parent, int slot, int player) { OpenBaseYear(parent, slot, player); });
   // The roster's "Draft Player": the draft window with the roster's team on the clock.

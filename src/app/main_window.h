@@ -75,6 +75,8 @@ class MainWindow : public QMainWindow {
 
   // The play analysis board of the Reports menu.
   void AddPlayAnalysisItem();
+  // The team logos editor, player search and player research (main_window_players.cpp).
+  void AddPictureAndPlayerFinderItems();
 
   Session& session_;
   bool activateOnFocus_ = false;

@@ -41,8 +41,8 @@ bool ClearPlaceholderUniforms(std::span<PlayerRecord> players, int team) {
   return true;
 }
 
-std::string DefaultPhotoFile(std::string_view lastName, std::string_view firstName) {
-  std::string joined = std::string(lastName) + "_" + std::string(firstName) + ".JPEG";
+std::string DefaultPhotoFile(std::string_view lastName, std::string_view firstName, std::string_view ending) {
+  std::string joined = std::string(lastName) + "_" + std::string(firstName) + std::string(ending);
   std::string name;
   for (char ch : joined) {
     auto c = static_cast<unsigned char>(ch);

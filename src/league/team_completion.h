@@ -39,10 +39,12 @@ inline constexpr int kMaxOddUniforms = 10;
 // ten of the team's players carry an impossible or placeholder number. Returns whether it did.
 bool ClearPlaceholderUniforms(std::span<PlayerRecord> players, int team);
 
-// The default photo file of a player, "Last_First.JPEG", 40 characters. Characters that could take
-// the name out of the photo folder (path separators, control characters) are left out; a name
-// that is still not a plain file name gives a blank photo.
-std::string DefaultPhotoFile(std::string_view lastName, std::string_view firstName);
+// The default photo file of a player, "<first part>_<second part><ending>" ("Last_First.JPEG" as the
+// team load gives it), 40 characters. Characters that could take the name out of the photo folder
+// (path separators, control characters) are left out; a name that is still not a plain file name
+// gives a blank photo.
+std::string DefaultPhotoFile(std::string_view lastName, std::string_view firstName,
+                             std::string_view ending = ".JPEG");
 
 // Durability rescaled for a real season of 8..14 games: Int(games / seasonGames x 5 + 0.4), held
 // in 1..5, and 4 instead of 5 for a player who missed games.
