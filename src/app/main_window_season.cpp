@@ -18,6 +18,8 @@
 #include "app/main_window.h"
 #include "season/scheduled_game.h"
 #include "common/session.h"
+#include "game/game_activation.h"
+#include "game/ui/game_form.h"
 #include "netplay/ui/net_play_controller.h"
 #include "season/main_menu.h"
 #include "season/ui/autoplay_sked.h"
@@ -89,7 +91,13 @@ void MainWindow::OpenScheduledGames() {
   PrepareScheduledGames(session_, activationSeed());
   // Made once and kept: its timer runs while it exists.
   auto* window = findChild<AUTOPLAYSKED*>("AUTOPLAYSKED", Qt::FindDirectChildrenOnly);
-  if (window == nullptr) window = new AUTOPLAYSKED(session_, PlayScheduledGame, this);
+  if (window == nullptr) {
+    window = new AUTOPLAYSKED(session_, PlayScheduledGame, this);
+    window->gameWindowOpener = [this] {
+      PrepareWindowGame(session_, activationSeed());
+      OpenGameWindow(session_, this);
+    };
+  }
   window->exec();
 }
 

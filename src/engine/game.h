@@ -607,6 +607,8 @@ struct Game {
   int32_t PbpSpeed = 0;
   int32_t CurrentPbpSpeed = 0;
   std::string GameUnderway = "N";
+  // "Y" from the read-back of a checkpoint until the game window's activation continues the game.
+  std::string ResumingGame = "N";
   int32_t SetupWindowOpen = 0;
 
   // ---- Run yardage formula -----------------------------------------------------------------

@@ -256,8 +256,13 @@ void AUTOPLAYSKED::Guarded(const std::function<void()>& step) {
 void AUTOPLAYSKED::AfterPlay(AutoplayResult result) {
   if (result == AutoplayResult::QuickGamePlayed) ++chainPlayed_;
   if (result == AutoplayResult::GameWindowGame) {
-    // The game preferences and game windows take such a game; until the program has them the
-    // chain stops here with the game still marked, and no game is in progress.
+    if (gameWindowOpener) {
+      hide();
+      gameWindowOpener();
+      return;
+    }
+    // Without the game window the chain stops here with the game still marked, and no game is in
+    // progress.
     session_.game.GameInProgress = "N";
     session_.game.LeagueGame = "N";
   }

@@ -36,6 +36,9 @@ class AUTOPLAYSKED : public QDialog {
   void DisplayAutoplayStandings();
 
   const AutoplayState& State() const { return state_; }
+  // Takes a game that goes to the game window (a human coach, or two computer coaches at
+  // "REGULAR"); the window hides first. Without it the chain stops with the game still marked.
+  std::function<void()> gameWindowOpener;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,0 +1,12 @@
+#include "game/ui/game_form_parts.h"
+
+#include "game/ui/game_form.h"
+
+namespace huddle {
+
+void FillGameFormPanels(GAMEFORM& form) {
+  // One line per panel filler, in the order the panels are built.
+  (void)form;
+}
+
+}  // namespace huddle

@@ -1,0 +1,55 @@
+// A scheduled game with a human coach goes from the main window's scheduled games to the game
+// window, which opens the first call.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/main_window.h"
+#include "common/fixed_text.h"
+#include "game/ui/game_form.h"
+#include "league/schedule.h"
+#include "support/demo_league_copy.h"
+#include "support/screenshot.h"
+
+namespace huddle {
+namespace {
+
+using GameWindowStart = test::DemoLeagueCopy;
+
+TEST_F(GameWindowStart, AHumanScheduledGameOpensTheGameWindowAtItsKickoff) {
+  LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
+  SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
+  MainWindow main(s);
+  main.activationSeed = [] { return uint64_t{7}; };
+  test::OnNextModal([](QWidget& w) {
+    w.findChild<QPushButton*>("SelectWeekCommand")->click();
+    auto* grid = w.findChild<QTableWidget*>("Grid");
+    grid->cellClicked(0, 4);  // the first game's home side: a human coach
+    w.findChild<QPushButton*>("PlayCommand")->click();
+  });
+  main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
+
+  auto* form = main.findChild<GAMEFORM*>("GAMEFORM");
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible());
+  const ScheduledGame& game = s.league.Schedule[1];
+  EXPECT_EQ(s.game.GameTeams[1], game.SkedVisitor);
+  EXPECT_EQ(s.game.GameTeams[2], game.SkedHome);
+  EXPECT_EQ(Trim(s.slots.SlotTeams[2].City), Trim(s.league.CityNames[static_cast<size_t>(game.SkedHome)]));
+  form->Activate();
+  // The first activation opened the home side's kickoff call and the game is under way.
+  EXPECT_EQ(s.game.GameInProgress, "Y");
+  EXPECT_EQ(s.game.GameUnderway, "Y");
+  EXPECT_EQ(s.game.PlayPhase, "KICKOFF");
+  EXPECT_FALSE(s.game.CallList.empty());
+  EXPECT_EQ(form->activationLayout().HomeLineupCaption,
+            std::string(Trim(s.slots.SlotTeams[2].City)) + " Lineups");
+  EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_scheduled_game").empty());
+}
+
+}  // namespace
+}  // namespace huddle
