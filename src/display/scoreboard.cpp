@@ -86,6 +86,13 @@ std::string GameClockText(int32_t seconds) {
   return std::to_string(seconds / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
+InsetFieldMarks InsetMarks(double top, double height, int32_t yardsToGoal, int32_t yardsToGo) {
+  InsetFieldMarks marks;
+  marks.BallTop = top + (yardsToGoal + 10) * height / 120 + 15;
+  marks.FirstDownTop = marks.BallTop - yardsToGo * height / 120;
+  return marks;
+}
+
 std::string DefenseStatsCaption(int32_t tackles, int32_t sacks, int32_t interceptions) {
   std::string text;
   if (tackles != 0) text += std::to_string(tackles) + "-tk";

@@ -51,6 +51,14 @@ std::string GameClockText(int32_t seconds);
 // WindSign and YardLineNumber. `resuming` is the first refresh of a resumed game.
 ScoreboardView RefreshScoreboard(Session& session, bool resuming = false);
 
+// The small inset field of the vertical view, 120 yards from end line to end line over `height`
+// (twips, from `top`): the ball's top (15 twips below its yard line) and the first-down line.
+struct InsetFieldMarks {
+  double BallTop = 0;
+  double FirstDownTop = 0;
+};
+InsetFieldMarks InsetMarks(double top, double height, int32_t yardsToGoal, int32_t yardsToGo);
+
 // The defensive statistics caption of a game line: "5-tk 1-sk" and the like.
 std::string DefenseStatsCaption(int32_t tackles, int32_t sacks, int32_t interceptions);
 

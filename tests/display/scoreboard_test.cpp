@@ -227,6 +227,13 @@ TEST(Scoreboard, StatisticsCaptionsUnderAndOverTheMarkers) {
   EXPECT_FALSE(v.InsetField);
 }
 
+TEST(Scoreboard, InsetFieldBallAndFirstDownLine) {
+  // 1200 twips for 120 yards: ten twips a yard.
+  const InsetFieldMarks marks = InsetMarks(300, 1200, 35, 10);
+  EXPECT_DOUBLE_EQ(marks.BallTop, 300 + 450 + 15);
+  EXPECT_DOUBLE_EQ(marks.FirstDownTop, 765 - 100);
+}
+
 TEST(Scoreboard, DefenceCaptionParts) {
   EXPECT_EQ(DefenseStatsCaption(0, 0, 0), "");
   EXPECT_EQ(DefenseStatsCaption(0, 2, 1), "2-sk 1-Int");

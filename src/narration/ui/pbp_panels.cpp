@@ -34,7 +34,7 @@ QPixmap FlagPicture() {
 }  // namespace
 
 PbpPanel::PbpPanel(QWidget* parent) : QFrame(parent) {
-  setObjectName("PbpPicture");
+  setObjectName("PbpPanel");
   setFrameShape(QFrame::Panel);
   setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
@@ -66,6 +66,8 @@ void PbpPanel::ClearLines(int last) {
 
 void PbpPanel::PlaceFlag(int row) {
   if (row < 0 || row >= kLineLabels) return;
+  // A font change earlier in the show moves the lines only once the layout runs again.
+  if (layout() != nullptr) layout()->activate();
   const QLabel* line = lines_[static_cast<size_t>(row)];
   flag_->move(line->x() + line->width() - flag_->width(), line->y());
   flag_->raise();
@@ -91,7 +93,7 @@ void PbpPanel::SetColors(uint32_t fore, uint32_t back) {
 }
 
 CoverPanel::CoverPanel(QWidget* parent) : QFrame(parent) {
-  setObjectName("HidePicture");
+  setObjectName("HidePanel");
   setFrameShape(QFrame::Panel);
   setAutoFillBackground(true);
   QFont font("Arial", 12);

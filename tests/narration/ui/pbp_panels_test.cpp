@@ -101,7 +101,7 @@ TEST(PlayShowPresenter, ShowsALongHomeTouchdownInTeamColours) {
   f.window.show();
   f.Show();
   EXPECT_EQ(f.pbp->Line(0)->text(), "up the middle (1)");
-  EXPECT_EQ(f.pbp->Line(19)->text(), "breaks a tackle (23)");
+  EXPECT_EQ(f.pbp->Line(19)->text(), "cuts outside (23)");
   EXPECT_TRUE(f.pbp->Flag()->isVisible());
   EXPECT_EQ(f.pbp->Flag()->y(), f.pbp->Line(3)->y()) << "the flag stands on the line after line 3";
   EXPECT_EQ(f.pbp->DefenseLabel()->text().toStdString(), " 4-3 Normal  'RUN'  n-zone");
