@@ -29,7 +29,12 @@ void FillFrame(QWidget* frame, QWidget* content) {
 }  // namespace
 
 GameWindowHooks::GameWindowHooks(GAMEFORM& form, std::unique_ptr<SoundPlayer> sound, std::unique_ptr<Waiter> waiter)
-    : QObject(&form), form_(form), sound_(std::move(sound)), waiter_(std::move(waiter)) {
+    : QObject(&form),
+      session_(form.session()),
+      window_(&form),
+      coverFrame_(form.callCover()),
+      sound_(std::move(sound)),
+      waiter_(std::move(waiter)) {
   setObjectName("GameWindowHooks");
   form.installEventFilter(this);
 }
@@ -39,38 +44,37 @@ GameWindowHooks::~GameWindowHooks() { Uninstall(); }
 void GameWindowHooks::SetSoundPlayer(std::unique_ptr<SoundPlayer> sound) { sound_ = std::move(sound); }
 void GameWindowHooks::SetWaiter(std::unique_ptr<Waiter> waiter) { waiter_ = std::move(waiter); }
 
-void GameWindowHooks::Install() { form_.session().hooks = this; }
+void GameWindowHooks::Install() { session_.hooks = this; }
 
 void GameWindowHooks::Uninstall() {
-  Session& session = form_.session();
-  if (session.hooks == this) session.hooks = &session.quietHooks;
+  if (session_.hooks == this) session_.hooks = &session_.quietHooks;
 }
 
 bool GameWindowHooks::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_ && event->type() == QEvent::Hide) Uninstall();
-  if (watched == cover && event->type() == QEvent::ShowToParent) {
-    form_.callCover()->show();
-    form_.callCover()->raise();
+  if (watched == window_ && event->type() == QEvent::Hide) Uninstall();
+  if (watched == cover && coverFrame_ != nullptr && event->type() == QEvent::ShowToParent) {
+    coverFrame_->show();
+    coverFrame_->raise();
   }
-  if (watched == cover && event->type() == QEvent::HideToParent) form_.callCover()->hide();
+  if (watched == cover && coverFrame_ != nullptr && event->type() == QEvent::HideToParent) coverFrame_->hide();
   return QObject::eventFilter(watched, event);
 }
 
 void GameWindowHooks::ShowPlay(Session& session, const PlayShow& show) {
   if (pbp == nullptr || cover == nullptr) return;
-  PlayShowPresenter presenter({pbp, cover, analysis, injury, nullptr, nullptr, &form_}, *sound_, *waiter_);
+  PlayShowPresenter presenter({pbp, cover, analysis, injury, nullptr, nullptr, window_}, *sound_, *waiter_);
   presenter.Present(session, show);
 }
 
 void GameWindowHooks::RedrawScoreboard() {
   if (scoreboard == nullptr) return;
-  Session& session = form_.session();
+  Session& session = session_;
   const ScoreboardView view = RefreshScoreboard(session);
   if (!view.InGame) return;
   std::array<std::string, 3> logos;
   for (size_t slot = 1; slot <= 2; ++slot) logos[slot] = session.slots.SlotTeamMisc[slot].LogoPicture;
   scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
-  if (!view.Caption.empty()) form_.setWindowTitle(QString::fromStdString(view.Caption));
+  if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
 }
 
 void FillPlayShowPanels(GAMEFORM& form) {

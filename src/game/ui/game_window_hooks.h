@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 #include "engine/game_hooks.h"
@@ -50,7 +51,10 @@ class GameWindowHooks : public QObject, public QuietHooks {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  GAMEFORM& form_;
+  // Kept apart from the window, which is already gone in part when its children are destroyed.
+  Session& session_;
+  QWidget* window_;
+  QPointer<QWidget> coverFrame_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<Waiter> waiter_;
 };
