@@ -143,14 +143,16 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QFrame(parent) {
     caption->setObjectName(name);
     lines = new QLabel(this);
     lines->setTextFormat(Qt::PlainText);
+    lines->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lines->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     box->addWidget(caption);
-    box->addWidget(lines);
-    box->addStretch(1);
+    box->addWidget(lines, 1);
     text->addLayout(box, 1);
   };
   column(offense_, offenseLines_, "OffenseLabel");
   column(defense_, defenseLines_, "DefenseLabel");
-  layout->addLayout(text);
+  // The lines above take what the grid, about three eighths of the panel, leaves.
+  layout->addLayout(text, 5);
   grid_ = new QTableWidget(9, 2, this);
   grid_->setObjectName("Grid");
   grid_->horizontalHeader()->hide();
@@ -167,7 +169,7 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QFrame(parent) {
       grid_->setItem(row, column, item);
     }
   }
-  layout->addWidget(grid_, 1);
+  layout->addWidget(grid_, 3);
 }
 
 void AnalysisPanel::SizeGrid() {
