@@ -30,7 +30,8 @@ namespace huddle {
 // Everything one running program (or one test, or one parallel simulation) knows. There is no
 // program-wide state: routines take the parts of a Session they read and write.
 struct Session {
-  explicit Session(uint64_t seed = 1) : dice(std::make_unique<RandomDice>(seed)) {}
+  explicit Session(uint64_t seed = 1)
+      : dice(std::make_unique<RandomDice>(seed)), showDice(std::make_unique<RandomDice>(seed ^ kShowSeedMix)) {}
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -44,6 +45,10 @@ struct Session {
   // The computer coach's view of the game; the lineup autofill reads and sets it.
   CoachSituation coachSituation;
   std::unique_ptr<Dice> dice;
+  // Draws that only shape what is seen or heard (which tackle sound, whether the crowd cheers a
+  // long gain): apart from `dice`, so that showing a play never changes the game's later draws.
+  static constexpr uint64_t kShowSeedMix = 0x5eed5a11d5ULL;
+  std::unique_ptr<Dice> showDice;
   // The report on its way to the viewer, the printer, a file or the mail.
   ReportState reports;
   // The divisions and teams league-wide reports cover.

@@ -672,6 +672,13 @@ struct Game {
   int32_t PlayClockSeconds = 0;        // the play clock; 999 once the ball is snapped
   int32_t SnapLine = 1;                // the narration line of the snap
   std::string ReplayingHistory = "N";  // "Y" while the game window shows an earlier play again
+  // The lines of each shown play 1..PlayHistoryCount, lines 1..30 (0 unused), and the play the
+  // "<" and ">" buttons show.
+  std::vector<std::array<std::string, 31>> PlayHistoryText{{}};
+  int32_t PlayHistoryIndex = 0;
+  // 1 while a play is being shown (play calls are refused), 1 while its lines are put out.
+  int32_t ShowingPlay = 0;
+  int32_t PbpLinesShowing = 0;
   std::string PlayFinished = "N";      // "Y" once the play is over
   std::string PasserName;              // the thrower as the narration names him
   // By narration line 0..kNarrationLineSlots - 1: its sound code, the ball's yards-to-goal spot

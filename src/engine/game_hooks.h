@@ -10,6 +10,7 @@
 namespace huddle {
 
 struct Game;
+struct PlayShow;
 struct Session;
 
 // The call box's controls as the between-play driver sets them before a call.
@@ -149,6 +150,11 @@ class GameHooks {
   // After a computer call made for a human side: the call list takes the keyboard focus.
   virtual void FocusCallList() = 0;
 
+  // The narration show: on a hosting computer the play's lines go to the peer first; then the
+  // window puts out the play as the core composed it (nothing in quick play beyond the cover).
+  virtual void SendPlayByPlay(Session& session) = 0;
+  virtual void ShowPlay(Session& session, const PlayShow& show) = 0;
+
   // Observers for checks and tools; they change nothing. The scrimmage play calls the first once
   // the ball is snapped (calls, formations and lineups as they stand for the play), the
   // between-play driver the second before every call it dispatches.
@@ -215,6 +221,8 @@ class QuietHooks : public GameHooks {
   void HideCallFrames() override {}
   void ShowCallCover(const std::string&) override {}
   void FocusCallList() override {}
+  void SendPlayByPlay(Session&) override {}
+  void ShowPlay(Session&, const PlayShow&) override {}
   void OnScrimmageSnap(const Session&) override {}
   void OnBetweenPlays(const Session&) override {}
 };

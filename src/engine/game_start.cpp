@@ -189,6 +189,10 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
   g.PlayHistoryKind.assign(1, 0);
   g.PlayHistoryGainPct.assign(1, 0);
   g.PlayHistoryResult.assign(1, std::string());
+  g.PlayHistoryText.assign(1, {});
+  g.PlayHistoryIndex = 0;
+  g.ShowingPlay = 0;
+  g.PbpLinesShowing = 0;
   g.PlayHistoryOffenseLines.assign(1, {});
   g.PlayHistoryDefenseLines.assign(1, {});
   g.PlayInputEnabled.clear();

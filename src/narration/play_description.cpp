@@ -8,6 +8,7 @@
 #include "common/session.h"
 #include "engine/film.h"
 #include "narration/default_phrases.h"
+#include "narration/narration_show.h"
 #include "narration/teller.h"
 
 namespace huddle {
@@ -591,7 +592,9 @@ void PlayByPlayNarrator::ColorCommentary(Session& session) {
 }
 
 void PlayByPlayNarrator::ShowPlayByPlay(Session& session) {
-  standIn_.ShowPlayByPlay(session);
+  const PlayShow show = ComposePlayShow(session, *session.showDice);
+  session.hooks->ShowPlay(session, show);
+  FinishPlayShow(session);
 }
 
 }  // namespace huddle

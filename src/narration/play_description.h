@@ -72,16 +72,13 @@ void ColorCommentary(Session& session);
 // 0 for "Calm", "Dome" and an empty text.
 int32_t WindSpeedOf(std::string_view gameWind);
 
-// The session's narration of every play: the builder and the colour commentary above; the show
-// as the stand-in does it until it is built.
+// The session's narration of every play: the builder and the colour commentary above, and the
+// show (narration/narration_show.h), which the game window puts on screen through its hooks.
 class PlayByPlayNarrator final : public PlayNarrator {
  public:
   void BuildPlayDescription(Session& session) override;
   void ColorCommentary(Session& session) override;
   void ShowPlayByPlay(Session& session) override;
-
- private:
-  StandInNarrator standIn_;
 };
 
 }  // namespace huddle

@@ -1,12 +1,13 @@
 #include "game/ui/game_form_parts.h"
 
 #include "game/ui/game_form.h"
+#include "game/ui/game_window_hooks.h"
 
 namespace huddle {
 
 void FillGameFormPanels(GAMEFORM& form) {
   // One line per panel filler, in the order the panels are built.
-  (void)form;
+  FillPlayShowPanels(form);
 }
 
 }  // namespace huddle

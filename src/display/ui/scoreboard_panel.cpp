@@ -1,0 +1,140 @@
+#include "display/ui/scoreboard_panel.h"
+
+#include <QGridLayout>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+
+#include "common/fixed_text.h"
+#include "display/scoreboard.h"
+#include "league/pictures.h"
+
+namespace huddle {
+namespace {
+
+constexpr int kLogoSize = 40;
+// Logos under 50 bytes are damaged and deleted; from 50 bytes on they are shown.
+constexpr uintmax_t kLogoDeleteBelow = 50;
+constexpr uintmax_t kLogoShowAbove = 49;
+constexpr size_t kLogoNameMinimum = 9;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int points, bool bold) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  QFont font = label->font();
+  font.setPointSize(points);
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+ScoreboardPanel::ScoreboardPanel(QWidget* parent) : QFrame(parent) {
+  setObjectName("ScoreboardPanel");
+  setFrameShape(QFrame::Panel);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(20, 20, 20));
+  palette.setColor(QPalette::WindowText, QColor(255, 200, 40));
+  setPalette(palette);
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(6, 3, 6, 3);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(1);
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QString("SmallLogoImage%1").arg(slot));
+    logo->setFixedSize(kLogoSize, kLogoSize);
+    logo->setScaledContents(true);
+    logos_[static_cast<size_t>(slot)] = logo;
+    timeouts_[static_cast<size_t>(slot)] = MakeLabel(this, slot == 1 ? "TimeoutLabel1" : "TimeoutLabel2", 9, false);
+  }
+  QLabel* visitor = MakeLabel(this, "VISITORLABEL", 14, true);
+  QLabel* home = MakeLabel(this, "HOMELABEL", 14, true);
+  home->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QLabel* clock = MakeLabel(this, "ClockLabel", 16, true);
+  clock->setAlignment(Qt::AlignCenter);
+  QLabel* quarter = MakeLabel(this, "QUARTERLABEL", 12, true);
+  quarter->setAlignment(Qt::AlignCenter);
+  QLabel* down = MakeLabel(this, "DownLabel", 10, true);
+  QLabel* on = MakeLabel(this, "OnLabel", 10, true);
+  on->setAlignment(Qt::AlignCenter);
+  QLabel* drive = MakeLabel(this, "DriveLabel", 10, false);
+  drive->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QLabel* weather = MakeLabel(this, "WeatherLabel", 9, false);
+  weather->setAlignment(Qt::AlignCenter);
+  grid->addWidget(logos_[1], 0, 0, 2, 1);
+  grid->addWidget(visitor, 0, 1);
+  grid->addWidget(clock, 0, 2);
+  grid->addWidget(home, 0, 3);
+  grid->addWidget(logos_[2], 0, 4, 2, 1);
+  grid->addWidget(timeouts_[1], 1, 1);
+  grid->addWidget(quarter, 1, 2);
+  timeouts_[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grid->addWidget(timeouts_[2], 1, 3);
+  grid->addWidget(down, 2, 1);
+  grid->addWidget(on, 2, 2);
+  grid->addWidget(drive, 2, 3);
+  grid->addWidget(weather, 3, 0, 1, 5);
+  grid->setColumnStretch(1, 2);
+  grid->setColumnStretch(2, 1);
+  grid->setColumnStretch(3, 2);
+  for (int slot = 1; slot <= 2; ++slot) logos_[static_cast<size_t>(slot)]->setPixmap(PlaceholderLogo());
+}
+
+QLabel* ScoreboardPanel::Label(const char* name) const { return findChild<QLabel*>(name); }
+
+QPixmap ScoreboardPanel::PlaceholderLogo() {
+  QPixmap picture(kLogoSize, kLogoSize);
+  picture.fill(QColor(60, 60, 60));
+  QPainter painter(&picture);
+  painter.setPen(QColor(160, 160, 160));
+  painter.drawRect(0, 0, kLogoSize - 1, kLogoSize - 1);
+  painter.drawText(picture.rect(), Qt::AlignCenter, "?");
+  return picture;
+}
+
+void ScoreboardPanel::LoadLogo(int slot, const std::filesystem::path& logoFolder, const std::string& storedName) {
+  if (Trim(storedName).size() < kLogoNameMinimum) return;
+  QLabel* logo = logos_.at(static_cast<size_t>(slot));
+  const auto file = ChoosePicture(logoFolder, storedName, kLogoDeleteBelow, kLogoShowAbove);
+  if (!file) {
+    logo->setPixmap(PlaceholderLogo());
+    return;
+  }
+  QImageReader reader(QString::fromStdString(file->string()));
+  const QImage image = reader.read();
+  // A picture that cannot be read leaves the logo as it was.
+  if (!image.isNull()) logo->setPixmap(QPixmap::fromImage(image));
+}
+
+void ScoreboardPanel::Apply(const ScoreboardView& view, const std::filesystem::path& logoFolder,
+                            const std::array<std::string, 3>& logoNames) {
+  if (!view.InGame) return;
+  if (view.LoadLogos) {
+    for (int slot = 1; slot <= 2; ++slot) LoadLogo(slot, logoFolder, logoNames[static_cast<size_t>(slot)]);
+  }
+  for (int slot = 1; slot <= 2; ++slot) {
+    timeouts_[static_cast<size_t>(slot)]->setText(Text(view.TimeoutCaption[static_cast<size_t>(slot)]));
+    timeouts_[static_cast<size_t>(slot)]->setToolTip(Text(view.TimeoutTip[static_cast<size_t>(slot)]));
+  }
+  Label("VISITORLABEL")->setText(Text(view.VisitorLabel));
+  Label("HOMELABEL")->setText(Text(view.HomeLabel));
+  QLabel* clock = Label("ClockLabel");
+  clock->setText(Text(view.Clock));
+  clock->repaint();
+  Label("QUARTERLABEL")->setText(Text(view.Quarter));
+  Label("DownLabel")->setText(Text(view.Down));
+  QLabel* on = Label("OnLabel");
+  on->setText(Text(view.BallOn));
+  QPalette palette = on->palette();
+  palette.setColor(QPalette::WindowText, view.BallOnRed ? QColor(230, 40, 40) : QColor(Qt::white));
+  on->setPalette(palette);
+  Label("DriveLabel")->setText(Text(view.Drive));
+  Label("WeatherLabel")->setText(Text(view.WeatherLine));
+}
+
+}  // namespace huddle

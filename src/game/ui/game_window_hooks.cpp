@@ -1,0 +1,109 @@
+#include "game/ui/game_window_hooks.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/sound_player.h"
+#include "app/waiter.h"
+#include "common/session.h"
+#include "display/scoreboard.h"
+#include "display/ui/scoreboard_panel.h"
+#include "game/ui/game_form.h"
+#include "narration/narration_show.h"
+#include "narration/ui/pbp_panels.h"
+#include "season/main_menu.h"
+#include "teams/team_pictures.h"
+
+namespace huddle {
+namespace {
+
+// Puts `content` over the whole of `frame`.
+void FillFrame(QWidget* frame, QWidget* content) {
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(content);
+}
+
+}  // namespace
+
+GameWindowHooks::GameWindowHooks(GAMEFORM& form, std::unique_ptr<SoundPlayer> sound, std::unique_ptr<Waiter> waiter)
+    : QObject(&form),
+      session_(form.session()),
+      window_(&form),
+      coverFrame_(form.callCover()),
+      sound_(std::move(sound)),
+      waiter_(std::move(waiter)) {
+  setObjectName("GameWindowHooks");
+  form.installEventFilter(this);
+}
+
+GameWindowHooks::~GameWindowHooks() { Uninstall(); }
+
+void GameWindowHooks::SetSoundPlayer(std::unique_ptr<SoundPlayer> sound) { sound_ = std::move(sound); }
+void GameWindowHooks::SetWaiter(std::unique_ptr<Waiter> waiter) { waiter_ = std::move(waiter); }
+
+void GameWindowHooks::Install() { session_.hooks = this; }
+
+void GameWindowHooks::Uninstall() {
+  if (session_.hooks == this) session_.hooks = &session_.quietHooks;
+}
+
+bool GameWindowHooks::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Hide) Uninstall();
+  if (watched == cover && coverFrame_ != nullptr && event->type() == QEvent::ShowToParent) {
+    coverFrame_->show();
+    coverFrame_->raise();
+  }
+  if (watched == cover && coverFrame_ != nullptr && event->type() == QEvent::HideToParent) coverFrame_->hide();
+  return QObject::eventFilter(watched, event);
+}
+
+void GameWindowHooks::ShowPlay(Session& session, const PlayShow& show) {
+  if (pbp == nullptr || cover == nullptr) return;
+  PlayShowPresenter presenter({pbp, cover, analysis, injury, nullptr, nullptr, window_}, *sound_, *waiter_);
+  presenter.Present(session, show);
+}
+
+void GameWindowHooks::RedrawScoreboard() {
+  if (scoreboard == nullptr) return;
+  Session& session = session_;
+  const ScoreboardView view = RefreshScoreboard(session);
+  if (!view.InGame) return;
+  std::array<std::string, 3> logos;
+  for (size_t slot = 1; slot <= 2; ++slot) logos[slot] = session.slots.SlotTeamMisc[slot].LogoPicture;
+  scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
+  if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
+}
+
+void FillPlayShowPanels(GAMEFORM& form) {
+  Session& session = form.session();
+  auto* hooks = new GameWindowHooks(
+      form, std::make_unique<QtSoundPlayer>(ProgramMediaFolder(session.setup, kSoundFolderName)),
+      std::make_unique<EventLoopWaiter>());
+  hooks->pbp = new PbpPanel();
+  FillFrame(form.pbpPicture(), hooks->pbp);
+  hooks->cover = new CoverPanel();
+  FillFrame(form.callCover(), hooks->cover);
+  hooks->scoreboard = new ScoreboardPanel();
+  FillFrame(form.scoreboard(), hooks->scoreboard);
+  hooks->analysis = new AnalysisPanel();
+  form.lineupTab()->addTab(hooks->analysis, "Play%");
+  // The injury note pops up over the field until its "Ok".
+  hooks->injury = new InjuryPanel(form.field());
+  hooks->injury->hide();
+  // The show raises and lowers the cover panel; the frame it lies in follows it.
+  hooks->cover->installEventFilter(hooks);
+  form.AddActivationStep([hooks, &form] {
+    if (form.session().game.GameInProgress != "Y") return;
+    hooks->Install();
+    hooks->RedrawScoreboard();
+  });
+}
+
+GameWindowHooks* GameWindowHooksOf(const GAMEFORM& form) {
+  return form.findChild<GameWindowHooks*>("GameWindowHooks", Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace huddle

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "engine/game_hooks.h"
+
+namespace huddle {
+
+class AnalysisPanel;
+class CoverPanel;
+class GAMEFORM;
+class InjuryPanel;
+class PbpPanel;
+class ScoreboardPanel;
+class SoundPlayer;
+class Waiter;
+
+// The engine's hooks while a game plays in the game window: what the engine shows goes to the
+// window's panels. Installed as the session's hooks whenever the window is activated with a game
+// in progress, and taken back when the window hides, so that games played elsewhere (automatic
+// play, tools) never reach a window. Hooks not overridden here show nothing, as QuietHooks.
+class GameWindowHooks : public QObject, public QuietHooks {
+  Q_OBJECT
+
+ public:
+  GameWindowHooks(GAMEFORM& form, std::unique_ptr<SoundPlayer> sound, std::unique_ptr<Waiter> waiter);
+  ~GameWindowHooks() override;
+
+  // The panels the hooks fill; built by FillPlayShowPanels.
+  PbpPanel* pbp = nullptr;
+  CoverPanel* cover = nullptr;
+  AnalysisPanel* analysis = nullptr;
+  InjuryPanel* injury = nullptr;
+  ScoreboardPanel* scoreboard = nullptr;
+
+  SoundPlayer& sound() const { return *sound_; }
+  Waiter& waiter() const { return *waiter_; }
+  // Tests put a recording player and an instant waiter here.
+  void SetSoundPlayer(std::unique_ptr<SoundPlayer> sound);
+  void SetWaiter(std::unique_ptr<Waiter> waiter);
+
+  void Install();
+  void Uninstall();
+
+  void ShowPlay(Session& session, const PlayShow& show) override;
+  void RedrawScoreboard() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Kept apart from the window, which is already gone in part when its children are destroyed.
+  Session& session_;
+  QWidget* window_;
+  QPointer<QWidget> coverFrame_;
+  std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<Waiter> waiter_;
+};
+
+// Builds the play-by-play, cover, analysis, injury and scoreboard panels inside the game window's
+// frames and the hooks that fill them (with the program's sound player and waiter).
+void FillPlayShowPanels(GAMEFORM& form);
+
+// The game window's hooks object.
+GameWindowHooks* GameWindowHooksOf(const GAMEFORM& form);
+
+}  // namespace huddle
