@@ -87,6 +87,12 @@ void MainWindow::OpenPlayoffs() {
   LoadPlayoffs(session_.setup, session_.league);
   // Made once and kept: a game it started may still be running when it is closed.
   auto* window = findChild<FBPLAYOFFS*>("FBPLAYOFFS", Qt::FindDirectChildrenOnly);
+  // A bracket game goes through the game preferences, then, unless two computer coaches play it
+  // through at once, the game window.
+  if (!playoffGameWindows.ShowGamePreferences)
+    playoffGameWindows.ShowGamePreferences = [this](Session& session) { OpenGameSetup(session, this); };
+  if (!playoffGameWindows.ShowGameWindow)
+    playoffGameWindows.ShowGameWindow = [this](Session& session) { OpenGameWindow(session, this); };
   if (window == nullptr) window = new FBPLAYOFFS(session_, playoffGameWindows, this);
   window->SetGameWindows(playoffGameWindows);
   window->exec();

@@ -237,7 +237,9 @@ bool PlayPreparedPlayoffGame(Session& session, int game, const PlayoffGameWindow
     options.Seed = static_cast<uint64_t>(session.dice->Uniform() * 4294967296.0) + 1;
     played = PlayComputerGame(session, options).Ended;
   } else if (windows.ShowGameWindow) {
+    // The game window is modeless: the game goes on there, and its end closes it.
     windows.ShowGameWindow(session);
+    return false;
   }
   g.GameInProgress = "N";
   return played;

@@ -70,7 +70,7 @@ struct PlayoffGameWindows {
 // Plays prepared game g: the preferences first; then a game between two computer coaches at the
 // computer game speed "INSTANT" is played through without a window (its game end records the
 // result and moves the winner on), any other goes to the game window. Returns true when the game
-// was played through here.
+// was played through here; a game handed to the window stays in progress there.
 bool PlayPreparedPlayoffGame(Session& session, int game, const PlayoffGameWindows& windows);
 
 }  // namespace huddle
