@@ -96,9 +96,8 @@ ActivationLayout ActivateGameLayout(Session& s) {
 void ActivateGame(Session& s, const ActivationDisplays& displays, const PlayEngine& engine) {
   Game& g = s.game;
   if (g.NetClient == "Y") {
-    s.hooks->RedrawOffense();
-    s.hooks->RedrawDefense();
-    s.hooks->RedrawScoreboard();
+    DrawFormations(s);
+    RefreshScoreboard(s);
     Run(displays.DisplayLineupTab);
     if (displays.CallListShownEmpty && displays.CallListShownEmpty()) PrepareNextPlay(s, engine);
     return;

@@ -120,6 +120,16 @@ PanelPlacement PlaceGamePanels(const PanelPlacementInput& in) {
   return p;
 }
 
+HashMarks PlaceHashMarks(int32_t fieldHeight, int32_t windowWidth) {
+  HashMarks marks;
+  const double step = fieldHeight / 13.0;
+  for (size_t i = 0; i < marks.Rows.size(); ++i)
+    marks.Rows[i] = static_cast<int32_t>(RoundHalfEven(step * static_cast<double>(i + 1) - 130));
+  marks.LeftCentreX = windowWidth / 2 - 1550;
+  marks.RightCentreX = windowWidth / 2 + 1000;
+  return marks;
+}
+
 int32_t TwipsToPixels(int32_t twips, double dpi) {
   return static_cast<int32_t>(RoundHalfEven(twips * dpi / 1440.0));
 }

@@ -79,6 +79,17 @@ PanelPlacementInput ScaledPanelInput(TwipSize window, int32_t topToBottomOrder, 
 
 PanelPlacement PlaceGamePanels(const PanelPlacementInput& input);
 
+// The field's hash marks: 13 rows (0..12) a thirteenth of the field's height apart, the first
+// 130 twips above the first thirteenth; the side marks start at the x of the field's first mark,
+// the two centre marks at W / 2 - 1550 and W / 2 + 1000; every mark is 200 twips long.
+struct HashMarks {
+  std::array<int32_t, 13> Rows{};
+  int32_t LeftCentreX = 0;   // Lhash
+  int32_t RightCentreX = 0;  // Rhash
+  int32_t Length = 200;
+};
+HashMarks PlaceHashMarks(int32_t fieldHeight, int32_t windowWidth);
+
 // Twips and pixels at a logical DPI (1440 twips to the inch), rounded to the nearest pixel.
 int32_t TwipsToPixels(int32_t twips, double dpi);
 int32_t PixelsToTwips(int32_t pixels, double dpi);

@@ -213,7 +213,6 @@ TEST(GameActivation, TheJoiningComputerRedrawsAndReopensALostCall) {
     a.g.NetClient = "Y";
     a.g.NetClientSide = 1;
     a.g.GameUnderway = "Y";
-    a.g.QuickPlayMode = "Y";
     a.g.ZoomThreshold = "900";
     a.callListEmpty = empty;
     a.Activate();

@@ -131,5 +131,15 @@ TEST(GameLayout, SizesScaleWithTheWindowAndTwipsConvertAtTheDpi) {
   EXPECT_EQ(PixelsToTwips(7, 0), 0);
 }
 
+TEST(GameLayout, HashMarksEveryThirteenthOfTheField) {
+  const HashMarks marks = PlaceHashMarks(kField, W);
+  EXPECT_EQ(marks.Rows[0], 201);    // 4300 / 13 - 130 = 200.77
+  EXPECT_EQ(marks.Rows[1], 532);    // 2 x 330.77 - 130
+  EXPECT_EQ(marks.Rows[12], 4170);  // the last row 130 above the bottom edge
+  EXPECT_EQ(marks.LeftCentreX, W / 2 - 1550);
+  EXPECT_EQ(marks.RightCentreX, W / 2 + 1000);
+  EXPECT_EQ(marks.Length, 200);
+}
+
 }  // namespace
 }  // namespace huddle
