@@ -39,20 +39,24 @@ void StartGame(Session& s, const ComputerGameOptions& o) {
   g.QuickPlayMode = "N";
   g.GameInProgress = "Y";
   if (o.ReadLeagueFiles) LoadGameTeams(s, o.Visitor, o.Home);
+  SetUpLoadedGame(s);
+  if (o.ReadLeagueFiles) LoadRecords(s.setup, s.league);
+}
+
+}  // namespace
+
+void SetUpLoadedGame(Session& s) {
+  Game& g = s.game;
   g.TeamSlot = 1;
   g.ScreenMode = "GAME";
-  g.GameParkNumber = s.slots.SlotTeams[2].HomePark;
-  if (g.GameParkNumber <= 0) g.GameParkNumber = 1;
+  g.GameParkNumber = std::max<int32_t>(s.slots.SlotTeams[2].HomePark, 1);
   g.GamePark = g.GameParkNumber;
   g.WeatherLocked = 0;
   g.GameDoneProcessed = "N";
   g.PbpSpeed = g.CurrentPbpSpeed;
   s.slots.lineups.Sidelined[1].fill(0);
   s.slots.lineups.Sidelined[2].fill(0);
-  if (o.ReadLeagueFiles) LoadRecords(s.setup, s.league);
 }
-
-}  // namespace
 
 ComputerGameResult PlayComputerGame(Session& s, const ComputerGameOptions& o) {
   StartGame(s, o);

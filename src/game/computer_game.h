@@ -75,6 +75,10 @@ struct ComputerGameResult {
 // the home team's park in the month its games played give.
 ComputerGameResult PlayComputerGame(Session& session, const ComputerGameOptions& options);
 
+// The game's home park (the home team's, at least park 1), screen mode, pace and speeds, with no
+// one sidelined: the start every game launcher shares once both teams are loaded.
+void SetUpLoadedGame(Session& session);
+
 // Loads the game's two teams into slots 1 (visitor) and 2 (home) with their lineups rebuilt and
 // filled for the game in session.game, as every game start does.
 void LoadGameTeams(Session& session, int32_t visitor, int32_t home);

@@ -154,15 +154,7 @@ void PrepareWindowGame(Session& s, uint64_t seed) {
   g.GameInProgress = "Y";
   LoadGameTeams(s, g.GameTeams[1], g.GameTeams[2]);
   ComputePointSpread(g, s.slots);
-  g.TeamSlot = 1;
-  g.ScreenMode = "GAME";
-  g.GameParkNumber = std::max(s.slots.SlotTeams[2].HomePark, int16_t{1});
-  g.GamePark = g.GameParkNumber;
-  g.WeatherLocked = 0;
-  g.GameDoneProcessed = "N";
-  g.PbpSpeed = g.CurrentPbpSpeed;
-  s.slots.lineups.Sidelined[1].fill(0);
-  s.slots.lineups.Sidelined[2].fill(0);
+  SetUpLoadedGame(s);
   LoadRecords(s.setup, s.league);
   g.QuickGame = "N";
   g.OpeningScreenShown = 0;
