@@ -157,6 +157,8 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QFrame(parent) {
   grid_->setObjectName("Grid");
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
+  // Rows take their share of the grid's height, however small; the separator row a sliver.
+  grid_->verticalHeader()->setMinimumSectionSize(1);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->setFocusPolicy(Qt::NoFocus);
