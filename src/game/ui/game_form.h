@@ -34,6 +34,13 @@ enum class GamePanel {
   OpeningPicture,     // "OpeningPicture", the pregame opening screen
 };
 
+// The offence call box's entry points, set by the offence frame's owner. The call area's frame
+// switch calls them when it shows the offence frame or the punt box; left empty, nothing is built.
+struct OffenseBoxHandlers {
+  std::function<void()> Build;      // the box for the offensive call now open
+  std::function<void()> BuildPunt;  // the punt box
+};
+
 class GAMEFORM : public QMainWindow {
   Q_OBJECT
 
@@ -78,6 +85,7 @@ class GAMEFORM : public QMainWindow {
   const ActivationLayout& activationLayout() const { return activationLayout_; }
   // The displays the game part runs; their owners set them.
   ActivationDisplays& displays() { return displays_; }
+  OffenseBoxHandlers& offenseBox() { return offenseBox_; }
   // The plays the game part's driver runs (tests put stand-ins here).
   PlayEngine& engine() { return engine_; }
 
@@ -105,6 +113,7 @@ class GAMEFORM : public QMainWindow {
   PanelPlacement placement_;
   ActivationLayout activationLayout_;
   ActivationDisplays displays_;
+  OffenseBoxHandlers offenseBox_;
   PlayEngine engine_ = RealPlayEngine();
   std::vector<std::function<void()>> activationSteps_;
 };
