@@ -246,6 +246,7 @@ struct Game {
   int32_t CoinTossSetUp = 0;            // 1 once the coin-toss window set itself up in this game
   int32_t BoxScoreMailed = 0;           // 1 once the game-over window sent the box to the members
   int32_t StatisticianDataSent = 0;     // 1 once it sent the game data to the league statistician
+  int32_t FieldPictureLoaded = 0;       // 1 once a field view loaded its background in this game
 
   // ---- Coin toss and halves --------------------------------------------------------------
   int32_t TossWinner = 0;

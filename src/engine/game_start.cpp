@@ -163,6 +163,7 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
   g.GameFilm.fill(FilmPlay{});
   g.CoinTossSetUp = 0;
   g.WeatherEdited = 0;
+  g.FieldPictureLoaded = 0;
   g.ChallengesLeft = {0, rules.ChallengesPerTeam, rules.ChallengesPerTeam};
   g.RunAverageCorrection = 0;
   g.CompletionCorrection = 1;
