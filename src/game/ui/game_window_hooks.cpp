@@ -9,6 +9,7 @@
 #include "app/waiter.h"
 #include "common/session.h"
 #include "display/scoreboard.h"
+#include "display/ui/field_widget.h"
 #include "display/ui/scoreboard_panel.h"
 #include "game/ui/game_form.h"
 #include "narration/narration_show.h"
@@ -75,6 +76,19 @@ void GameWindowHooks::RedrawScoreboard() {
   for (size_t slot = 1; slot <= 2; ++slot) logos[slot] = session.slots.SlotTeamMisc[slot].LogoPicture;
   scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
   if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
+  if (fieldView != nullptr) fieldView->ApplyScoreboard(view);
+}
+
+void GameWindowHooks::RedrawOffense() {
+  if (fieldView != nullptr) fieldView->DrawOffense();
+}
+
+void GameWindowHooks::RedrawDefense() {
+  if (fieldView != nullptr) fieldView->DrawDefense();
+}
+
+void GameWindowHooks::RefreshFieldPicture() {
+  if (fieldView != nullptr) fieldView->MarkDirty();
 }
 
 void FillPlayShowPanels(GAMEFORM& form) {

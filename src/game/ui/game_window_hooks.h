@@ -10,6 +10,7 @@ namespace huddle {
 
 class AnalysisPanel;
 class CoverPanel;
+class FieldWidget;
 class GAMEFORM;
 class InjuryPanel;
 class PbpPanel;
@@ -34,6 +35,7 @@ class GameWindowHooks : public QObject, public QuietHooks {
   AnalysisPanel* analysis = nullptr;
   InjuryPanel* injury = nullptr;
   ScoreboardPanel* scoreboard = nullptr;
+  FieldWidget* fieldView = nullptr;  // built by FillFieldPanel
 
   SoundPlayer& sound() const { return *sound_; }
   Waiter& waiter() const { return *waiter_; }
@@ -46,6 +48,9 @@ class GameWindowHooks : public QObject, public QuietHooks {
 
   void ShowPlay(Session& session, const PlayShow& show) override;
   void RedrawScoreboard() override;
+  void RedrawOffense() override;
+  void RedrawDefense() override;
+  void RefreshFieldPicture() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
