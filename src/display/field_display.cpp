@@ -26,6 +26,26 @@ std::string TeamFont(const Session& s, int side) {
   return std::string(Trim(s.slots.SlotGamePlans[side].TeamFont));
 }
 
+using VerticalDraw = void (*)(const VerticalFieldContext&, const VerticalFieldSize&, VerticalField&);
+using HorizontalDraw = void (*)(const HorizontalFieldContext&, const HorizontalFieldSize&, HorizontalField&);
+
+// One unit in the view of `FieldView`; any other view draws nothing.
+void DrawView(Session& session, const FieldSizes& sizes, FieldDisplay& display, VerticalDraw vertical,
+              HorizontalDraw horizontal) {
+  const uint8_t view = session.setup.ProgramSetup.FieldView;
+  if (view == 0) {
+    vertical(ChartContext(session), sizes.Vertical, display.vertical);
+  } else if (view == 1) {
+    // The horizontal defence stands on the chart markers' height.
+    HorizontalFieldSize h = sizes.Horizontal;
+    h.ChartMarkerHeight = display.vertical.Offense[1].Height;
+    horizontal(FieldContext(session), h, display.horizontal);
+  } else {
+    return;
+  }
+  display.Dirty = true;
+}
+
 void Choose(FieldBackground& background, std::optional<std::filesystem::path> file) {
   if (!file) return;  // the control keeps the picture it has
   background.File = std::move(file);
@@ -39,40 +59,14 @@ void DrawOffenseFormation(Session& session, const FieldSizes& sizes, FieldDispla
   if (g.QuickPlayMode == "Y" || g.GameInProgress != "Y") return;
   display.look.OffenseFont = TeamFont(session, g.OffenseSide);
   display.look.DefenseFont = TeamFont(session, g.DefenseSide);
-  switch (session.setup.ProgramSetup.FieldView) {
-    case 0:
-      DrawVerticalOffense(ChartContext(session), sizes.Vertical, display.vertical);
-      break;
-    case 1: {
-      HorizontalFieldSize h = sizes.Horizontal;
-      h.ChartMarkerHeight = display.vertical.Offense[1].Height;
-      DrawHorizontalOffense(FieldContext(session), h, display.horizontal);
-      break;
-    }
-    default:
-      return;
-  }
-  display.Dirty = true;
+  DrawView(session, sizes, display, DrawVerticalOffense, DrawHorizontalOffense);
 }
 
 void DrawDefenseFormation(Session& session, const FieldSizes& sizes, FieldDisplay& display) {
   if (session.game.QuickPlayMode == "Y") return;
   PrePlaySetup(session.game, session.slots, session.tables, *session.showDice);
   display.look.DefenseFont = TeamFont(session, session.game.DefenseSide);
-  switch (session.setup.ProgramSetup.FieldView) {
-    case 0:
-      DrawVerticalDefense(ChartContext(session), sizes.Vertical, display.vertical);
-      break;
-    case 1: {
-      HorizontalFieldSize h = sizes.Horizontal;
-      h.ChartMarkerHeight = display.vertical.Offense[1].Height;
-      DrawHorizontalDefense(FieldContext(session), h, display.horizontal);
-      break;
-    }
-    default:
-      return;
-  }
-  display.Dirty = true;
+  DrawView(session, sizes, display, DrawVerticalDefense, DrawHorizontalDefense);
 }
 
 void SetupPlayerMarkers(Session& session, const FieldSizes& sizes, FieldDisplay& display) {

@@ -8,6 +8,7 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "display/marker_colours.h"
 #include "engine/game.h"
 #include "engine/presnap.h"
 #include "league/rules_record.h"
@@ -76,15 +77,6 @@ void StoreSpots(const UnitSpots& u, Game::KeyframeTable& x, Game::KeyframeTable&
     x[0][s] = static_cast<int16_t>(u.depth[s]);
     y[0][s] = static_cast<int16_t>(u.lateral[s]);
     texts[static_cast<size_t>(s)] = u.text[s];
-  }
-}
-
-void Colour(std::array<FieldMarker, 12>& markers, const TeamSlots& slots, int side) {
-  if (side != 1 && side != 2) return;
-  const TeamMiscRecord& misc = slots.SlotTeamMisc[side];
-  for (int s = 1; s <= kSlots; ++s) {
-    markers[s].ForeColor = side == 1 ? misc.RoadForeColor : misc.HomeForeColor;
-    markers[s].BackColor = side == 1 ? misc.RoadBackColor : misc.HomeBackColor;
   }
 }
 
@@ -533,7 +525,7 @@ void DrawHorizontalOffense(const HorizontalFieldContext& c, const HorizontalFiel
                                : RoundHalfEven((g.YardsToGoal - g.YardsToGo + 10.0) / 120.0 * (w - 75) - 2);
     field.FirstDownLineShown = true;
   }
-  Colour(field.Offense, c.slots, g.OffenseSide);
+  ColourMarkers(field.Offense, c.slots, g.OffenseSide);
 
   UnitSpots u;
   if (kickoff) {
@@ -573,7 +565,7 @@ void DrawHorizontalDefense(const HorizontalFieldContext& c, const HorizontalFiel
   field.DownMarkerLeft = field.BallLeft;
   // A kickoff: the ball to the kicking side's own kickoff line.
   if (KickoffPhase(phase)) field.BallLeft = BallLeftFor(g.DefenseSide, g.YardsToGoal, size);
-  Colour(field.Defense, c.slots, g.DefenseSide);
+  ColourMarkers(field.Defense, c.slots, g.DefenseSide);
 
   UnitSpots u;
   if (PuntPhase(phase))

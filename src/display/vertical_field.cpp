@@ -8,6 +8,7 @@
 #include "coach/coach_context.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
+#include "display/marker_colours.h"
 #include "engine/game.h"
 #include "engine/presnap.h"
 #include "league/tables.h"
@@ -40,6 +41,13 @@ struct DesignPlaces {
     left[static_cast<size_t>(slot)] = l;
     top[static_cast<size_t>(slot)] = t;
   }
+  struct Place {
+    int slot;
+    double left, top;
+  };
+  void PutAll(std::initializer_list<Place> places) {
+    for (const Place& place : places) Put(place.slot, place.left, place.top);
+  }
 };
 
 bool KickoffPhase(std::string_view phase) {
@@ -58,14 +66,11 @@ std::string ChartRating(int rating) {
   return rating > 10 ? "10+" : std::to_string(rating);
 }
 
+// The side's colours; every marker is shown.
 void Colour(std::array<ChartMarker, 12>& markers, const TeamSlots& slots, int side) {
+  ColourMarkers(markers, slots, side);
   if (side != 1 && side != 2) return;
-  const TeamMiscRecord& misc = slots.SlotTeamMisc[side];
-  for (int s = 1; s <= kSlots; ++s) {
-    markers[s].ForeColor = side == 1 ? misc.RoadForeColor : misc.HomeForeColor;
-    markers[s].BackColor = side == 1 ? misc.RoadBackColor : misc.HomeBackColor;
-    markers[s].Shown = true;
-  }
+  for (int s = 1; s <= kSlots; ++s) markers[s].Shown = true;
 }
 
 // The design places scaled to the field picture, then kept left of the inset field.
@@ -193,17 +198,14 @@ void ReceiverPlaces(const Game& g, int backs, int receivers, int tightEnds, Desi
       }
       break;
     case 4:
-      p.Put(2, 8925, kOnLineTop);
-      p.Put(3, 250, kOnLineTop);
-      p.Put(4, 8925, kOffLineTop);
-      p.Put(5, 250, kOffLineTop);
+      p.PutAll({{2, 8925, kOnLineTop}, {3, 250, kOnLineTop}, {4, 8925, kOffLineTop}, {5, 250, kOffLineTop}});
       break;
     case 5:
-      p.Put(1, 8925, kOnLineTop);
-      p.Put(2, 250, kOnLineTop);
-      p.Put(3, 8925, kOffLineTop);
-      p.Put(4, 250, kOffLineTop);
-      p.Put(5, 8925, 2890);
+      p.PutAll({{1, 8925, kOnLineTop},
+                {2, 250, kOnLineTop},
+                {3, 8925, kOffLineTop},
+                {4, 250, kOffLineTop},
+                {5, 8925, 2890}});
       break;
     default:
       break;
@@ -223,9 +225,7 @@ void TightEndPlaces(const Game& g, const FormationSlots& lineup, int backs, int 
     p.Put(4, 8300, kOnLineTop);
     p.Put(5, 700, kOnLineTop);
   } else if (tightEnds == 3) {
-    p.Put(3, 8300, kOnLineTop);
-    p.Put(4, 700, kOnLineTop);
-    p.Put(5, 200, kOffLineTop);
+    p.PutAll({{3, 8300, kOnLineTop}, {4, 700, kOnLineTop}, {5, 200, kOffLineTop}});
   }
   for (int s = 6 - std::clamp(tightEnds, 0, 5); s <= 5; ++s) {
     for (int n = 1; n <= 2; ++n) {
@@ -276,12 +276,12 @@ bool OffenseSpecialUnit(const Game& g, const TeamSlots& slots, double markerHeig
   const int off = g.OffenseSide;
   if (FieldGoalPhase(phase)) {
     texts.fill("Blocker");
-    p.Put(6, c + 250, t + h + 200);
-    p.Put(1, c, t + 1000);
-    p.Put(2, 200, l7 + h + 100);
-    p.Put(3, 8925, l7 + h + 100);
-    p.Put(4, 700, l7);
-    p.Put(5, 8300, l7);
+    p.PutAll({{6, c + 250, t + h + 200},
+              {1, c, t + 1000},
+              {2, 200, l7 + h + 100},
+              {3, 8925, l7 + h + 100},
+              {4, 700, l7},
+              {5, 8300, l7}});
     texts[1] = ShortName(slots, off, roles.FieldGoalKicker[off]) + "-K";
     texts[6] = ShortName(slots, off, roles.Holder[off]) + "-H";
     texts[9] = ShortName(slots, off, roles.LongSnapper[off]) + "-LS";
@@ -289,25 +289,25 @@ bool OffenseSpecialUnit(const Game& g, const TeamSlots& slots, double markerHeig
   }
   if (KickoffPhase(phase)) {
     texts.fill("Coverage");
-    p.Put(1, c, t + 1000);
-    p.Put(2, 400, l7 + h + 100);
-    p.Put(3, 8725, l7 + h + 100);
-    p.Put(4, 700, l7);
-    p.Put(5, 8300, l7);
-    p.Put(6, 200, l7 + 2 * h + 200);
-    p.Put(9, 8925, l7 + 2 * h + 200);
+    p.PutAll({{1, c, t + 1000},
+              {2, 400, l7 + h + 100},
+              {3, 8725, l7 + h + 100},
+              {4, 700, l7},
+              {5, 8300, l7},
+              {6, 200, l7 + 2 * h + 200},
+              {9, 8925, l7 + 2 * h + 200}});
     const int def = g.DefenseSide;
     if (def == 1 || def == 2) texts[1] = ShortName(slots, def, roles.KickoffKicker[def]) + "-K";
     return true;
   }
   if (phase == "PUNTRETURN") {
     texts.fill("Coverage");
-    p.Put(6, c + 500, t + 2 * h);
-    p.Put(1, c, t + 1200);
-    p.Put(2, 200, l7 + h + 100);
-    p.Put(3, 8925, l7 + h + 100);
-    p.Put(4, 700, l7);
-    p.Put(5, 8300, l7);
+    p.PutAll({{6, c + 500, t + 2 * h},
+              {1, c, t + 1200},
+              {2, 200, l7 + h + 100},
+              {3, 8925, l7 + h + 100},
+              {4, 700, l7},
+              {5, 8300, l7}});
     texts[1] = ShortName(slots, off, roles.Punter[off]) + "-P";
     texts[9] = ShortName(slots, off, roles.LongSnapper[off]) + "-LS";
     return true;
@@ -335,9 +335,7 @@ void DefensiveBackPlaces(int backs, DesignPlaces& p, int receivers) {
       p.top[10] = p.top[11] = kSafetyTop;
       break;
     case 3:
-      p.Put(9, 8850, kCornerbackTop - 300);
-      p.Put(10, 250, kCornerbackTop - 300);
-      p.Put(11, 4450, kSafetyTop);
+      p.PutAll({{9, 8850, kCornerbackTop - 300}, {10, 250, kCornerbackTop - 300}, {11, 4450, kSafetyTop}});
       break;
     case 4:
       lefts(8, {8850, 250, 5400, 3500});
@@ -368,14 +366,18 @@ bool DefenseSpecialUnit(const Game& g, const TeamSlots& slots, DesignPlaces& p,
   const Lineups& roles = slots.lineups;
   if (KickoffPhase(phase)) {
     texts.fill("Wedge");
-    const std::array<double, 6> front = {0, 985, 7965, 4450, 2675, 6375};
-    for (int s = 1; s <= 5; ++s) p.Put(s, front[static_cast<size_t>(s)], 1537);
-    p.Put(6, 1985, 1137);
-    p.Put(7, 7165, 1137);
-    p.Put(8, 4450, 1137);
-    p.Put(9, 2775, 350);
-    p.Put(10, 6275, 350);
-    p.Put(11, 4475, 50);  // returner 1 deepest, in the middle
+    // The wedge in front, the three returners deep, returner 1 deepest in the middle (slot 11).
+    p.PutAll({{1, 985, 1537},
+              {2, 7965, 1537},
+              {3, 4450, 1537},
+              {4, 2675, 1537},
+              {5, 6375, 1537},
+              {6, 1985, 1137},
+              {7, 7165, 1137},
+              {8, 4450, 1137},
+              {9, 2775, 350},
+              {10, 6275, 350},
+              {11, 4475, 50}});
     const int off = g.OffenseSide;
     if (off == 1 || off == 2) {
       texts[9] = ShortName(slots, off, roles.KickReturners[off][2]) + "-KR";
@@ -388,11 +390,7 @@ bool DefenseSpecialUnit(const Game& g, const TeamSlots& slots, DesignPlaces& p,
     texts.fill("Defense");
     const std::array<double, 7> line = {0, 1285, 7775, 5175, 3875, 6475, 2575};
     for (int s = 1; s <= 6; ++s) p.Put(s, line[static_cast<size_t>(s)], 1537);
-    p.Put(7, 200, 1137);
-    p.Put(8, 8700, 1137);
-    p.Put(9, 2575, 937);
-    p.Put(10, 6475, 937);
-    p.Put(11, 4475, 50);
+    p.PutAll({{7, 200, 1137}, {8, 8700, 1137}, {9, 2575, 937}, {10, 6475, 937}, {11, 4475, 50}});
     const int def = g.DefenseSide;
     if (def == 1 || def == 2) {
       texts[11] = phase == "PUNTRETURN" ? ShortName(slots, def, roles.PuntReturner[def]) + "-PR"

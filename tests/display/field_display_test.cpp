@@ -4,32 +4,15 @@
 
 #include <fstream>
 
-#include "common/session.h"
-#include "engine/presnap_fixture.h"
-#include "support/temp_dir.h"
+#include "display/field_session_fixture.h"
 
 namespace huddle {
 namespace {
 
-// A session holding the presnap fixture's two lineups, a game in progress in the window, and a
-// program folder of its own.
-class FieldDisplayTest : public ::testing::Test, public test::PresnapFixture {
+// The fixture's session on a field of 12000 x 4000 twips (horizontal) and the chart's design size.
+class FieldDisplayTest : public ::testing::Test, public test::FieldSessionFixture {
  protected:
   FieldDisplayTest() {
-    StandardOffense();
-    StandardDefense();
-    Field();
-    session.slots = *slots;
-    session.tables = *tables;
-    session.game = *game;
-    Game& g = session.game;
-    g.GameInProgress = "Y";
-    g.PlayPhase = "OFFENSE";
-    g.YardsToGoal = 65;
-    g.YardsToGo = 10;
-    g.SideController = {"", "H", "C"};
-    session.setup.ProgramFolder = folder.Path();
-    std::filesystem::create_directories(folder / "Stadiums");
     sizes.Horizontal = {12000, 4000, 10800, 120, 100, 0};
     sizes.Vertical.FieldWidth = 10318;
     sizes.Vertical.FieldHeight = 3596;
@@ -46,8 +29,7 @@ class FieldDisplayTest : public ::testing::Test, public test::PresnapFixture {
   void MarkPresnap() { session.game.FeatureBack = -5; }
   bool PresnapRan() const { return session.game.FeatureBack != -5; }
 
-  test::TempDir folder;
-  Session session;
+  Session& session = *sessionStore;
   FieldSizes sizes;
   FieldDisplay display;
 };

@@ -7,26 +7,18 @@
 #include <fstream>
 #include <optional>
 
-#include "common/session.h"
+#include "display/field_session_fixture.h"
 #include "display/scoreboard.h"
-#include "engine/presnap_fixture.h"
 #include "support/screenshot.h"
-#include "support/temp_dir.h"
 
 namespace huddle {
 namespace {
 
-// The presnap fixture's two lineups in a session with a game in progress, on a field widget of
-// the game window's design size (1024 x 287 pixels: 15360 x 4300 twips).
-class FieldWidgetTest : public ::testing::Test, public test::PresnapFixture {
+// The fixture's session, second down, on a field widget of the game window's design size (1024 x 287 pixels:
+// 15360 x 4300 twips).
+class FieldWidgetTest : public ::testing::Test, public test::FieldSessionFixture {
  protected:
   FieldWidgetTest() {
-    StandardOffense();
-    StandardDefense();
-    Field();
-    session.slots = *slots;
-    session.tables = *tables;
-    session.game = *game;
     for (int side = 1; side <= 2; ++side) {
       for (int p = 1; p <= 11; ++p) {
         session.slots.SlotLastNames[side][p] = (side == 1 ? "Road" : "Home") + std::to_string(p);
@@ -42,19 +34,11 @@ class FieldWidgetTest : public ::testing::Test, public test::PresnapFixture {
     home.HomeBackColor = 0xC05010;  // blue
     home.HomeForeColor = 0x00FFFF;
     session.slots.SlotTeams[2].City = "Chicago";
-    Game& g = session.game;
-    g.GameInProgress = "Y";
-    g.GameUnderway = "Y";
-    g.PlayPhase = "OFFENSE";
-    g.Down = 2;
-    g.YardsToGoal = 65;
-    g.YardsToGo = 10;
-    g.SideController = {"", "H", "C"};
+    session.game.GameUnderway = "Y";
+    session.game.Down = 2;
     session.league.LeagueRules.GoalpostLocation = "GOALLINE";
     session.setup.ProgramSetup.PlayerFontSizeIndex = 7;
     session.setup.ProgramSetup.PlayerFontBold = 1;
-    session.setup.ProgramFolder = folder.Path();
-    std::filesystem::create_directories(folder / "Stadiums");
     window.resize(1024, 768);
     field.resize(1024, 287);
   }
@@ -75,8 +59,7 @@ class FieldWidgetTest : public ::testing::Test, public test::PresnapFixture {
     return view == 1 ? QPoint(r.left() + 1, r.top() + 1) : QPoint(r.right() - 5, r.bottom() - 4);
   }
 
-  test::TempDir folder;
-  Session session;
+  Session& session = *sessionStore;
   QWidget window;  // the game window: the chart markers' size follows it
   FieldWidget field{session, &window};
 };
