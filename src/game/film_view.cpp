@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/fixed_text.h"
 #include "engine/film_file.h"
 #include "engine/game.h"
 #include "teams/team_pictures.h"
@@ -29,9 +30,9 @@ FilmPlayView ViewFilmPlay(const Game& game, int32_t play, bool atLastPlay) {
   view.text.assign(4, "");
   if (view.play > game.FilmPlayCount || view.play > kFilmCapacity) return view;
   const FilmPlay& p = game.GameFilm[static_cast<size_t>(view.play)];
-  const int32_t lines = std::min<int32_t>(p.LineCount, kFilmShownLines);
-  for (int32_t i = 0; i < lines; ++i) view.text.push_back("  " + p.Lines[static_cast<size_t>(i)]);
-  view.team = {"", p.VisitorName, p.HomeName};
+  view.shownLines = std::min<int32_t>(p.LineCount, kFilmShownLines);
+  for (int32_t i = 0; i < view.shownLines; ++i) view.text.push_back("  " + p.Lines[static_cast<size_t>(i)]);
+  view.team = {"", std::string(RTrim(p.VisitorName)), std::string(RTrim(p.HomeName))};
   view.score = {"", std::to_string(p.VisitorScore), std::to_string(p.HomeScore)};
   view.down = FilmDownText(p.Down, p.YardsToGo);
   view.quarter = std::to_string(p.Quarter);

@@ -27,7 +27,8 @@ struct FilmPlayView {
   // The text area: four blank lines, each narration line after two blanks, a blank line and, on
   // the last play, "  Game Over".
   std::vector<std::string> text;
-  std::string playLabel;  // "12 of 150"
+  int32_t shownLines = 0;  // the narration lines among them, from text[4] on
+  std::string playLabel;   // "12 of 150"
 };
 
 // The view of film play `play` (taken as 1 when below 1) of the film in `game`; `atLastPlay` when

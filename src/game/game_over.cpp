@@ -108,14 +108,14 @@ std::string StatisticianAddress(const AddressBookRecord& book) {
   return Cp1252ToUtf8(RTrim(book.MemberEmails[m]));
 }
 
-bool SendBoxToMembers(Session& session, std::string_view style, std::string_view today,
-                      const MailSender& send) {
+MailOutcome SendBoxToMembers(Session& session, std::string_view style, std::string_view today,
+                             const MailSender& send) {
   session.game.BoxScoreMailed = 1;
   Messages& messages = *session.messages;
   const Report box = MailedBoxScore(session, style, today);
   if (!AddressBookLoaded(session)) {
     messages.Show(kBoxMailFailedMessage, kBoxMailFailedMessage);
-    return false;
+    return MailOutcome::Failed;
   }
   std::vector<std::string> lines;
   lines.reserve(box.lines.size());
@@ -123,14 +123,14 @@ bool SendBoxToMembers(Session& session, std::string_view style, std::string_view
   std::optional<MailMessage> mail = BuildReportMail(lines, session.league.AddressBook[1]);
   if (!mail) {
     messages.Show(kNoBoxMembersMessage, kNoBoxMembersMessage);
-    return true;
+    return MailOutcome::NoRecipients;
   }
   mail->subject = Cp1252ToUtf8(GameOverTitle(session.game, session.slots));
   if (!send(*mail)) {
     messages.Show(kBoxMailFailedMessage, kBoxMailFailedMessage);
-    return false;
+    return MailOutcome::Failed;
   }
-  return true;
+  return MailOutcome::Sent;
 }
 
 fs::path WriteStatisticianArchive(Session& session, std::string_view title, std::string_view today) {
@@ -148,19 +148,19 @@ fs::path WriteStatisticianArchive(Session& session, std::string_view title, std:
   return archive;
 }
 
-bool SendGameDataToStatistician(Session& session, std::string_view today, const MailSender& send) {
+MailOutcome SendGameDataToStatistician(Session& session, std::string_view today, const MailSender& send) {
   Game& g = session.game;
   g.StatisticianDataSent = 1;
   Messages& messages = *session.messages;
   auto failed = [&messages] {
     messages.Show(kBoxMailFailedMessage, kBoxMailFailedMessage);
-    return false;
+    return MailOutcome::Failed;
   };
   if (!AddressBookLoaded(session)) return failed();
   const std::string address = StatisticianAddress(session.league.AddressBook[1]);
   if (address.empty()) {
     messages.Show(kNoStatisticianMessage, kNoStatisticianMessage);
-    return true;
+    return MailOutcome::NoRecipients;
   }
   const std::string title = GameOverTitle(g, session.slots);
   MailMessage mail;
@@ -173,7 +173,7 @@ bool SendGameDataToStatistician(Session& session, std::string_view today, const 
   mail.body = std::string(kStatisticianMailText) + "\r\n" + Cp1252ToUtf8(title) + "    ";
   mail.recipients.push_back(address);
   if (!send(mail)) return failed();
-  return true;
+  return MailOutcome::Sent;
 }
 
 }  // namespace huddle

@@ -28,6 +28,10 @@ inline constexpr const char* kStatisticianMailText =
 
 using MailSender = std::function<bool(const MailMessage&)>;
 
+// How a mail button's work ended: the window disables the button after Sent and Failed, and
+// leaves it enabled when nobody was there to receive the mail.
+enum class MailOutcome { Sent, NoRecipients, Failed };
+
 // "<visitor city> <score> <home city> <score>", the cities trimmed at the right.
 std::string GameOverTitle(const Game& game, const TeamSlots& slots);
 
@@ -62,10 +66,10 @@ std::string StatisticianAddress(const AddressBookRecord& book);
 
 // "Send Box To League Members" with the box text of `style`: marks the box score sent, loads the
 // address book and mails the box score and play-by-play to every member who wants game reports.
-// Says kNoBoxMembersMessage when nobody does; returns false after kBoxMailFailedMessage when the
-// address book or the mail fails (the button is then disabled for good).
-bool SendBoxToMembers(Session& session, std::string_view style, std::string_view today,
-                      const MailSender& send);
+// Says kNoBoxMembersMessage when nobody does, and kBoxMailFailedMessage when the address book or
+// the mail fails.
+MailOutcome SendBoxToMembers(Session& session, std::string_view style, std::string_view today,
+                             const MailSender& send);
 
 // The statistician's game data: the game's box file (BoxFilePath) read back and written again as
 // "<stem>.xbx" in the league folder, then "<stem>.zip" holding it; both files stay. Returns the
@@ -75,7 +79,7 @@ std::filesystem::path WriteStatisticianArchive(Session& session, std::string_vie
 
 // "Send Game Data To League Statistician": marks the data sent, checks the statistician (saying
 // kNoStatisticianMessage when there is none), writes the archive and mails it to the statistician.
-// Returns false after kBoxMailFailedMessage when a step fails.
-bool SendGameDataToStatistician(Session& session, std::string_view today, const MailSender& send);
+// Says kBoxMailFailedMessage when a step fails.
+MailOutcome SendGameDataToStatistician(Session& session, std::string_view today, const MailSender& send);
 
 }  // namespace huddle

@@ -58,6 +58,7 @@ TEST(FilmView, ShowsThePlaysSituationAndAtMostTwentyLines) {
   EXPECT_EQ(view.clock, "1:05");
   EXPECT_EQ(view.down, "3rd and 4");
   EXPECT_EQ(view.ball, "Opp 35");
+  EXPECT_EQ(view.shownLines, 20);
   ASSERT_EQ(view.text.size(), 4u + 20u + 1u) << "four blank lines, 20 of the 23 lines, one blank";
   EXPECT_EQ(view.text[4], "  line 1");
   EXPECT_EQ(view.text[23], "  line 20");

@@ -162,7 +162,7 @@ class FinishedGame : public test::DemoLeagueCopy {
 };
 
 TEST_F(FinishedGame, BoxScoreGoesToTheMembersWhoWantReports) {
-  EXPECT_TRUE(SendBoxToMembers(s, "SIDEBYSIDE", "10-04-2026", Recorder(true)));
+  EXPECT_EQ(SendBoxToMembers(s, "SIDEBYSIDE", "10-04-2026", Recorder(true)), MailOutcome::NoRecipients);
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(Messages(), std::vector<std::string>{kNoBoxMembersMessage});
   EXPECT_EQ(s.game.BoxScoreMailed, 1);
@@ -170,27 +170,27 @@ TEST_F(FinishedGame, BoxScoreGoesToTheMembersWhoWantReports) {
   AddMember(2, "Reader", "reader@example.org", true);
   AddMember(5, "Quiet", "quiet@example.org", false);
   AddMember(7, "X", "late@example.org", true);
-  EXPECT_TRUE(SendBoxToMembers(s, "SIDEBYSIDE", "10-04-2026", Recorder(true)));
+  EXPECT_EQ(SendBoxToMembers(s, "SIDEBYSIDE", "10-04-2026", Recorder(true)), MailOutcome::Sent);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].subject, title);
   EXPECT_EQ(sent[0].recipients, (std::vector<std::string>{"reader@example.org", "late@example.org"}));
   EXPECT_EQ(sent[0].body.rfind("\r\n", 0), 0u);
   EXPECT_EQ(sent[0].body.substr(sent[0].body.size() - 12), std::string(12, ' '));
 
-  EXPECT_FALSE(SendBoxToMembers(s, "SIDEBYSIDE", "10-04-2026", Recorder(false)));
+  EXPECT_EQ(SendBoxToMembers(s, "SIDEBYSIDE", "10-04-2026", Recorder(false)), MailOutcome::Failed);
   EXPECT_EQ(Messages().back(), kBoxMailFailedMessage);
 }
 
 TEST_F(FinishedGame, GameDataGoesZippedToTheStatistician) {
   AddMember(3, "Stat Man", "stat@example.org", false);
-  EXPECT_TRUE(SendGameDataToStatistician(s, "10-04-2026", Recorder(true)));
+  EXPECT_EQ(SendGameDataToStatistician(s, "10-04-2026", Recorder(true)), MailOutcome::NoRecipients);
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(Messages(), std::vector<std::string>{kNoStatisticianMessage});
   EXPECT_EQ(s.game.StatisticianDataSent, 1);
 
   s.league.AddressBook[1].StatisticianMember = 3;
   SaveAddressBook(s.setup, s.league);
-  EXPECT_TRUE(SendGameDataToStatistician(s, "10-04-2026", Recorder(true)));
+  EXPECT_EQ(SendGameDataToStatistician(s, "10-04-2026", Recorder(true)), MailOutcome::Sent);
   ASSERT_EQ(sent.size(), 1u);
   const fs::path archive = s.setup.LeagueFolder / (title + ".zip");
   EXPECT_EQ(sent[0].subject, title + " .xbx game file");
@@ -217,12 +217,12 @@ TEST_F(FinishedGame, AFailingStepIsReportedAndNothingIsSent) {
   SaveAddressBook(s.setup, s.league);
 
   s.game.BoxFilePath = "BOX99.BOX";  // gone
-  EXPECT_FALSE(SendGameDataToStatistician(s, "10-04-2026", Recorder(true)));
+  EXPECT_EQ(SendGameDataToStatistician(s, "10-04-2026", Recorder(true)), MailOutcome::Failed);
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(Messages().back(), kBoxMailFailedMessage);
 
   s.game.BoxFilePath = "BOX7.BOX";
-  EXPECT_FALSE(SendGameDataToStatistician(s, "10-04-2026", Recorder(false)));
+  EXPECT_EQ(SendGameDataToStatistician(s, "10-04-2026", Recorder(false)), MailOutcome::Failed);
   EXPECT_EQ(sent.size(), 1u);
   EXPECT_EQ(Messages().back(), kBoxMailFailedMessage);
 }
@@ -232,7 +232,7 @@ TEST_F(FinishedGame, CitiesCannotTakeTheFilesOutOfTheLeagueFolder) {
   s.league.AddressBook[1].StatisticianMember = 3;
   SaveAddressBook(s.setup, s.league);
   s.slots.SlotTeams[1].City = "../../x";
-  EXPECT_TRUE(SendGameDataToStatistician(s, "10-04-2026", Recorder(true)));
+  EXPECT_EQ(SendGameDataToStatistician(s, "10-04-2026", Recorder(true)), MailOutcome::Sent);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].attachments[0].parent_path(), s.setup.LeagueFolder);
   EXPECT_EQ(sent[0].attachments[0].filename(),
