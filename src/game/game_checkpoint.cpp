@@ -21,17 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The text with every character dropped that cannot stand in a plain file name.
-std::string WithoutPathCharacters(std::string_view text) {
-  std::string kept;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || byte < 32 || byte == 127) continue;
-    kept.push_back(c);
-  }
-  return kept;
-}
-
 // The path of `name` in the league folder; a name that could leave it throws.
 fs::path InLeagueFolder(const fs::path& leagueFolder, const std::string& name) {
   const std::optional<fs::path> path = FileInFolder(leagueFolder, name);
@@ -64,6 +53,16 @@ class SavingCheckpointScope {
 constexpr std::array<std::string_view, 1> kSavedGameEndings = {".HAL"};
 
 }  // namespace
+
+std::string WithoutPathCharacters(std::string_view text) {
+  std::string kept;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || byte < 32 || byte == 127) continue;
+    kept.push_back(c);
+  }
+  return kept;
+}
 
 bool CheckpointSkipped(const Game& game) {
   return game.CrossFolderExhibition == "Y" || game.NetClient == "Y" || game.QuickPlayMode == "Y" ||

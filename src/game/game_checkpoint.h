@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace huddle {
@@ -21,6 +22,10 @@ inline constexpr uint64_t kCopiedCheckpointBytes = 100;
 // Whether this game keeps no checkpoint: an exhibition across league folders, the joining computer
 // of a network game, a game played without display, or two computer coaches.
 bool CheckpointSkipped(const Game& game);
+
+// `text` without the characters that cannot stand in a plain file name ("/", "\", control
+// characters), for file names built from record texts.
+std::string WithoutPathCharacters(std::string_view text);
 
 // "<visitor> @ <home>.HAL" from the two teams' abbreviations, trimmed at the right; characters that
 // cannot stand in a plain file name ("/", "\", control characters) are dropped.

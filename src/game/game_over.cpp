@@ -10,6 +10,7 @@
 #include "common/paths.h"
 #include "common/session.h"
 #include "common/zip_archive.h"
+#include "game/game_checkpoint.h"
 #include "league/small_files.h"
 #include "season/report_mail.h"
 
@@ -43,12 +44,7 @@ std::string GameOverTitle(const Game& game, const TeamSlots& slots) {
 }
 
 std::string GameOverFileStem(std::string_view title) {
-  std::string stem;
-  for (const char c : title) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c != '/' && c != '\\' && byte >= 32 && byte != 127) stem.push_back(c);
-  }
-  return stem;
+  return WithoutPathCharacters(title);
 }
 
 GameOverMailButtons MailButtonsOf(const Game& game) {
