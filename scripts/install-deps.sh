@@ -10,7 +10,7 @@ packages=(
   libzip-dev libfmt-dev libsodium-dev
   ccache fonts-dejavu-core fonts-liberation2 xvfb xauth
   clang libclang-rt-14-dev
-  xdg-utils poppler-utils
+  xdg-utils poppler-utils unzip
   libxml2-dev
 )
 

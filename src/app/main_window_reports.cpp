@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "app/main_window.h"
+#include "game/ui/fb_film.h"
 #include "season/ui/league_report_items.h"
 
 namespace huddle {
@@ -33,6 +34,14 @@ void MainWindow::AddLeagueReportMenus() {
     const LeagueReportItem item = entry.item;
     connect(action, &QAction::triggered, this, [this, item] { ShowLeagueReport(session_, this, item); });
   }
+  QAction* films = reports->addAction("Game &Films");
+  films->setObjectName("GAMEFILMS");
+  connect(films, &QAction::triggered, this, [this] {
+    // Made once and kept: its film window keeps its controls between uses.
+    auto* list = findChild<FbGameFilmList*>("FbGameFilmList", Qt::FindDirectChildrenOnly);
+    if (list == nullptr) list = new FbGameFilmList(session_, this);
+    list->exec();
+  });
   // Standings followed by the team comparison charts.
   QAction* quick = reports->addAction("Quick League Report");
   quick->setObjectName("QuickLeagueReport");

@@ -24,6 +24,7 @@
 #include "game/game_activation.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_setup_form.h"
+#include "game/ui/resume_choices.h"
 #include "netplay/ui/net_play_controller.h"
 #include "league/small_files.h"
 #include "season/main_menu.h"
@@ -43,12 +44,10 @@ struct PendingItem {
   const char* caption;
 };
 constexpr PendingItem kPendingItems[] = {
-    {"PLAYGAME", "RESUME", "&Resume Game"},
     {"SETUPMENU", "INSTALLSEASON", "&Install Season"},
     {"SETUPMENU", "PLAYBYPLAY", "Play-&By-Play"},
     {"LEAGUESTATS", "TEAMCOMPARE", "&Team Charts"},
     {"REPORTS", "TEAMSTATS", "&Team"},
-    {"REPORTS", "GAMEFILMS", "Game &Films"},
     {"UTILITIES", "ZIPLEAGUEFILES", "&Zip League Files"},
 };
 
@@ -80,6 +79,11 @@ void MainWindow::AddPlayMenu() {
   QAction* playoffs = TopMenu("PLAYGAME", "&Play")->addAction("&Playoffs");
   playoffs->setObjectName("PLAYOFFMENU");
   connect(playoffs, &QAction::triggered, this, &MainWindow::OpenPlayoffs);
+  QAction* resume = TopMenu("PLAYGAME", "&Play")->addAction("&Resume Game");
+  resume->setObjectName("RESUME");
+  connect(resume, &QAction::triggered, this, [this] {
+    if (ChooseAndResumeGame(session_, this)) OpenGameWindow(session_, this);
+  });
 }
 
 void MainWindow::OpenPlayoffs() {

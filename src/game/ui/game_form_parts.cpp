@@ -3,13 +3,18 @@
 #include "game/ui/field_panel.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "game/ui/opening_picture.h"
 
 namespace huddle {
 
 void FillGameFormPanels(GAMEFORM& form) {
   // One line per panel filler, in the order the panels are built.
   FillPlayShowPanels(form);
+<<<<<<< HEAD
   FillFieldPanel(form);
+=======
+  FillOpeningPicture(form);
+>>>>>>> cc69498
 }
 
 }  // namespace huddle

@@ -11,6 +11,8 @@
 #include "display/scoreboard.h"
 #include "display/ui/field_widget.h"
 #include "display/ui/scoreboard_panel.h"
+#include "game/game_checkpoint.h"
+#include "game/ui/game_done_form.h"
 #include "game/ui/game_form.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
@@ -89,6 +91,26 @@ void GameWindowHooks::RedrawDefense() {
 
 void GameWindowHooks::RefreshFieldPicture() {
   if (fieldView != nullptr) fieldView->MarkDirty();
+}
+
+void GameWindowHooks::SaveGameCheckpoint() {
+  try {
+    huddle::SaveGameCheckpoint(session_);
+  } catch (const std::exception&) {
+    if (checkpointFailureShown_) return;
+    checkpointFailureShown_ = true;
+    const std::string text = "Unable to save the game " + session_.game.BoxFilePath + "!";
+    session_.messages->Show(text, text, MessageIcon::Warning);
+  }
+}
+
+void GameWindowHooks::ShowGameOver() {
+  GAMEDONEFORM window(session_, window_);
+  window.exec();
+}
+
+void GameWindowHooks::HideOpeningPicture() {
+  if (auto* opening = window_->findChild<QWidget*>("OpeningPicture")) opening->hide();
 }
 
 void FillPlayShowPanels(GAMEFORM& form) {

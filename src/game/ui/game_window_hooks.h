@@ -51,6 +51,11 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void RedrawOffense() override;
   void RedrawDefense() override;
   void RefreshFieldPicture() override;
+  // After every play: the checkpoint of the game (a failure is said once per window).
+  void SaveGameCheckpoint() override;
+  // The game end's game-over window, modal.
+  void ShowGameOver() override;
+  void HideOpeningPicture() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +67,7 @@ class GameWindowHooks : public QObject, public QuietHooks {
   QPointer<QWidget> coverFrame_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<Waiter> waiter_;
+  bool checkpointFailureShown_ = false;
 };
 
 // Builds the play-by-play, cover, analysis, injury and scoreboard panels inside the game window's

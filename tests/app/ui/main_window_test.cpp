@@ -108,7 +108,10 @@ TEST_F(MainMenu, EveryMenuItemByItsName) {
         "ZIPLEAGUEFILES", "ExportLeagueData", "ABOUTMENU"})
     EXPECT_NE(Item(name), nullptr) << name;
   EXPECT_TRUE(Item("AUTOPLAYGAME")->isEnabled());
-  EXPECT_FALSE(Item("RESUME")->isEnabled());  // its window comes later
+  EXPECT_TRUE(Item("RESUME")->isEnabled());
+  EXPECT_TRUE(Item("GAMEFILMS")->isEnabled());
+  EXPECT_EQ(MenuOf(Item("RESUME")), "PLAYGAME");
+  EXPECT_EQ(MenuOf(Item("GAMEFILMS")), "REPORTS");
   EXPECT_TRUE(Item("EXHIBITION")->isEnabled());
   EXPECT_TRUE(Item("PLAYOFFMENU")->isEnabled());
   EXPECT_EQ(MenuOf(Item("AUTOPLAYGAME")), "PLAYGAME");
