@@ -10,11 +10,8 @@ namespace huddle {
 void FillGameFormPanels(GAMEFORM& form) {
   // One line per panel filler, in the order the panels are built.
   FillPlayShowPanels(form);
-<<<<<<< HEAD
   FillFieldPanel(form);
-=======
   FillOpeningPicture(form);
->>>>>>> cc69498
 }
 
 }  // namespace huddle
