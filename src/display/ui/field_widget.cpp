@@ -219,11 +219,8 @@ void FieldWidget::paintEvent(QPaintEvent*) {
 
 void FieldWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // The places are worked out in twips of the field: a new size needs a new draw.
-  if (session_.game.GameInProgress == "Y" && session_.game.QuickPlayMode != "Y") {
-    DrawOffenseFormation(session_, Sizes(), display_);
-    DrawDefenseFormation(session_, Sizes(), display_);
-  }
+  // The places stay those of the last draw until the next one: a draw here could run the pre-snap
+  // set-up and the coverage match-ups in the middle of a play (a resize during the show).
   MarkDirty();
 }
 

@@ -20,6 +20,8 @@ void FillFieldPanel(GAMEFORM& form) {
   // The markers take the display settings as the game set-up left them; the activation then
   // draws both units.
   form.AddActivationStep([field, &form] {
+    // The layout has just placed the panel; the field takes its size before anything is drawn.
+    field->setGeometry(form.field()->rect());
     if (form.session().game.GameInProgress == "Y") field->SetupMarkers();
   });
 }
