@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xdg-utils poppler-utils
   libxml2-dev
+  zip unzip
 )
 
 missing=()

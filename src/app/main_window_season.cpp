@@ -44,12 +44,10 @@ struct PendingItem {
 };
 constexpr PendingItem kPendingItems[] = {
     {"PLAYGAME", "RESUME", "&Resume Game"},
-    {"SETUPMENU", "INSTALLSEASON", "&Install Season"},
     {"SETUPMENU", "PLAYBYPLAY", "Play-&By-Play"},
     {"LEAGUESTATS", "TEAMCOMPARE", "&Team Charts"},
     {"REPORTS", "TEAMSTATS", "&Team"},
     {"REPORTS", "GAMEFILMS", "Game &Films"},
-    {"UTILITIES", "ZIPLEAGUEFILES", "&Zip League Files"},
 };
 
 // The buttons along the top edge: object name, caption, and the menu item each repeats (none for
