@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "common/fixed_text.h"
-#include "common/record_io.h"
 #include "common/session.h"
 #include "common/zip_archive.h"
 #include "engine/score_records.h"
+#include "support/address_book_members.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -185,18 +183,8 @@ class BeginZip : public ::testing::Test {
       return sendSucceeds;
     });
   }
-  using Members = std::vector<std::tuple<int, uint8_t, const char*>>;
-  void SaveBook(const Members& members) {
-    AddressBookRecord book = UnpackRecord<AddressBookRecord>(std::vector<uint8_t>{});
-    book.AddressBookLeagueName = FixedText("Metro", 40);
-    for (const auto& [number, reports, email] : members) {
-      const auto n = static_cast<size_t>(number);
-      book.MemberInUse[n] = 1;
-      book.MemberAutoReport[n] = reports;
-      book.MemberNames[n] = FixedText("Member", 70);
-      book.MemberEmails[n] = FixedText(email, 70);
-    }
-    session.league.AddressBook[1] = book;
+  void SaveBook(const std::vector<test::BookMember>& members) {
+    session.league.AddressBook[1] = test::AddressBookOf("Metro", members);
     SaveAddressBook(session.setup, session.league);
   }
   std::vector<std::string> Texts() const { return session.quietMessages.Texts(); }
@@ -245,7 +233,7 @@ TEST_F(BeginZip, AnArchiveThatCannotBeWrittenIsNotOfferedForMail) {
 TEST_F(BeginZip, MailGoesToTheMembersWhoWantTheFiles) {
   struct Case {
     const char* what;
-    Members book;
+    std::vector<test::BookMember> book;
     bool sendSucceeds;
     bool hides;
     std::string lastText;         // the last message shown
@@ -253,10 +241,10 @@ TEST_F(BeginZip, MailGoesToTheMembersWhoWantTheFiles) {
   };
   const Case cases[] = {
       {"empty address book", {}, true, false, kEmptyAddressBookMessage, {}},
-      {"nobody wants the files", {{2, 0, "two@x.org"}}, true, true, kZipMailFailedMessage, {}},
-      {"the mail program fails", {{2, 1, "two@x.org"}}, false, true, kZipMailFailedMessage, {"two@x.org"}},
+      {"nobody wants the files", {{2, 1, 0, "two@x.org"}}, true, true, kZipMailFailedMessage, {}},
+      {"the mail program fails", {{2, 1, 1, "two@x.org"}}, false, true, kZipMailFailedMessage, {"two@x.org"}},
       {"sent",
-       {{2, 1, "two@x.org"}, {3, 1, "short"}, {5, 0, "five@x.org"}, {7, 1, "seven@x.org"}},
+       {{2, 1, 1, "two@x.org"}, {3, 1, 1, "short"}, {5, 1, 0, "five@x.org"}, {7, 1, 1, "seven@x.org"}},
        true,
        true,
        "Would you like to send the file 'League.ZIP' to league members?",

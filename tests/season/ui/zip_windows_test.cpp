@@ -23,13 +23,13 @@
 
 #include "app/main_window.h"
 #include "common/fixed_text.h"
-#include "common/record_io.h"
 #include "common/ui/folder_list.h"
 #include "league/schedule.h"
 #include "season/autoplay.h"
 #include "season/scheduled_game.h"
 #include "season/ui/fb_install_season_from_zip.h"
 #include "season/ui/fb_zip_league_files.h"
+#include "support/address_book_members.h"
 #include "support/demo_league_copy.h"
 #include "support/folder_contents.h"
 #include "support/mail_stand_in.h"
@@ -90,17 +90,8 @@ class ZipLeagueWindow : public test::DemoLeagueCopy {
     test::StartWithLeagueInSettings(s, dir / "league");
   }
   fs::path League() const { return s.setup.LeagueFolder; }
-  void SaveBook(const std::vector<std::tuple<int, uint8_t, uint8_t, const char*>>& members) {
-    AddressBookRecord book = UnpackRecord<AddressBookRecord>(std::vector<uint8_t>{});
-    book.AddressBookLeagueName = FixedText("Demo League", 40);
-    for (const auto& [number, inUse, reports, email] : members) {
-      const auto n = static_cast<size_t>(number);
-      book.MemberInUse[n] = inUse;
-      book.MemberAutoReport[n] = reports;
-      book.MemberNames[n] = FixedText("Member", 70);
-      book.MemberEmails[n] = FixedText(email, 70);
-    }
-    s.league.AddressBook[1] = book;
+  void SaveBook(const std::vector<test::BookMember>& members) {
+    s.league.AddressBook[1] = test::AddressBookOf("Demo League", members);
     SaveAddressBook(s.setup, s.league);
   }
   // The window shown (not modal, so the test drives it) with `typed` as the archive name and the
