@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xdg-utils poppler-utils unzip
   libxml2-dev
+  zip unzip
 )
 
 missing=()

@@ -1,5 +1,5 @@
-// The league folder items: the active season, a blank league, the backup and copy of a league,
-// the league notebook and league modelling.
+// The league folder items: the active season, installing a season, a blank league, the backup,
+// copy and zip of a league, the league notebook and league modelling.
 
 #include <QAction>
 #include <QMenu>
@@ -9,8 +9,10 @@
 #include "season/ui/backup_league_form.h"
 #include "season/ui/blank_league.h"
 #include "season/ui/fb_copy_database.h"
+#include "season/ui/fb_install_season_from_zip.h"
 #include "season/ui/fb_league_notebook.h"
 #include "season/ui/fb_model.h"
+#include "season/ui/fb_zip_league_files.h"
 #include "season/ui/setup_form.h"
 
 namespace huddle {
@@ -35,8 +37,21 @@ void MainWindow::AddLeagueFolderItems() {
   QMenu* organize = TopMenu("ORGANIZE", "&Organize");
   add(organize, "MODELLEAGUE", "&Model League", [this] { ShowModal<FBMODEL>(session_, this); });
   add(organize, "LEAGUENOTEBOOK", "League Notebook", [this] { ShowModal<FBLEAGUENOTEBOOK>(session_, this); });
-  add(TopMenu("SETUPMENU", "&Setup"), "ACTIVESEASON", "&Active Season",
-      [this] { ShowModal<SETUPFORM>(session_, this); });
+  QMenu* setup = TopMenu("SETUPMENU", "&Setup");
+  add(setup, "INSTALLSEASON", "&Install Season",
+      [this] { ShowModal<FBInstallSeasonFromZip>(session_, this); });
+  add(setup, "ACTIVESEASON", "&Active Season", [this] { ShowModal<SETUPFORM>(session_, this); });
+  // The Setup menu reads: game preferences, install season, active season, then the rest.
+  const QList<QAction*> items = setup->actions();
+  const qsizetype preferences = items.indexOf(findChild<QAction*>("GAMEPREFERENCES"));
+  if (preferences >= 0 && preferences + 1 < items.size() &&
+      items[preferences + 1]->objectName() != "INSTALLSEASON") {
+    for (const char* name : {"INSTALLSEASON", "ACTIVESEASON"}) {
+      QAction* item = findChild<QAction*>(name);
+      setup->removeAction(item);
+      setup->insertAction(items[preferences + 1], item);
+    }
+  }
   QMenu* utilities = TopMenu("UTILITIES", "&Utilities");
   add(utilities, "BACKUPLEAGUE", "&Backup League", [this] {
     // Modeless, made once and kept.
@@ -49,6 +64,12 @@ void MainWindow::AddLeagueFolderItems() {
   add(utilities, "CREATEBLANKLEAGUE", "Create B&lank League",
       [this] { ShowModal<BLANKLEAGUE>(session_, this); });
   add(utilities, "COPYDATABASEMENU", "Copy Data Base", [this] { ShowModal<FBCOPYDATABASE>(session_, this); });
+  add(utilities, "ZIPLEAGUEFILES", "&Zip League Files", [this] {
+    // Made once and kept, so its ticks stay from one use to the next.
+    auto* window = findChild<FBZIPLEAGUEFILES*>("FBZIPLEAGUEFILES", Qt::FindDirectChildrenOnly);
+    if (window == nullptr) window = new FBZIPLEAGUEFILES(session_, this);
+    window->exec();
+  });
 }
 
 }  // namespace huddle

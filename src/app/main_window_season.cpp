@@ -44,11 +44,9 @@ struct PendingItem {
   const char* caption;
 };
 constexpr PendingItem kPendingItems[] = {
-    {"SETUPMENU", "INSTALLSEASON", "&Install Season"},
     {"SETUPMENU", "PLAYBYPLAY", "Play-&By-Play"},
     {"LEAGUESTATS", "TEAMCOMPARE", "&Team Charts"},
     {"REPORTS", "TEAMSTATS", "&Team"},
-    {"UTILITIES", "ZIPLEAGUEFILES", "&Zip League Files"},
 };
 
 // The buttons along the top edge: object name, caption, and the menu item each repeats (none for

@@ -23,6 +23,10 @@ struct Session;
 // Told after each file or team: done, in all.
 using FolderProgress = std::function<void(int done, int total)>;
 
+// Turns the window's busy pointer on and off around long work (questions and messages come with
+// the normal pointer).
+using BusyPointer = std::function<void(bool on)>;
+
 // The existence test of the league folder windows: a path ending in '/' matches when that folder
 // holds at least one regular file; any other path matches when a regular file stands there. An
 // empty or missing folder, an empty text and a folder named without its final '/' match nothing.

@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/regular_file.h"
 #include "common/rounding.h"
+#include "common/session.h"
 #include "engine/score_records.h"
 
 namespace huddle {
@@ -107,6 +108,67 @@ std::optional<MailMessage> BuildLeagueZipMail(const AddressBookRecord& book, con
       mail.recipients.push_back(Cp1252ToUtf8(RTrim(book.MemberEmails[static_cast<size_t>(m)])));
   }
   return mail;
+}
+
+ZipResult ZipLeagueFiles(const fs::path& leagueFolder, const fs::path& archive,
+                         const std::vector<std::string>& files) {
+  std::vector<ZipMember> members;
+  for (const std::string& name : files) {
+    const fs::path file = ResolveFile(leagueFolder, name);
+    if (EntryKindOf(file) == EntryKind::kRegular) members.push_back({file, file.filename().string()});
+  }
+  return CreateZipArchive(archive, members);
+}
+
+bool BeginLeagueZip(Session& session, const LeagueZipRequest& request,
+                    const std::function<bool(const MailMessage&)>& send, const BusyPointer& busy) {
+  Messages& messages = *session.messages;
+  auto setBusy = [&](bool on) {
+    if (busy) busy(on);
+  };
+  if (Trim(request.typedName).empty()) {
+    messages.Show(kNoZipNameMessage);
+    return false;
+  }
+  // The archive is written in the league folder and nowhere else.
+  const std::optional<std::string> name = ZipArchiveName(request.typedName);
+  if (!name) {
+    messages.Show(kZipNameNotPlainMessage);
+    return false;
+  }
+  const fs::path& league = session.setup.LeagueFolder;
+  const fs::path archive = league / *name;
+  const ZipPlan plan = PlanLeagueZip(request.choices, session.league.CityNames, request.markedGames);
+  setBusy(true);
+  const ZipResult zipped = ZipLeagueFiles(league, archive, plan.files);
+  setBusy(false);
+  if (!zipped.Ok()) {
+    messages.Show("Unable to create " + *name + "!", "Zip League Files", MessageIcon::Critical);
+    return false;
+  }
+
+  messages.Show("The file '" + *name + "' has been saved in the folder " + league.string());
+  const std::string question = "Would you like to send the file '" + *name + "' to league members?";
+  if (!messages.AskYesNo(question, question)) return true;
+  if (LoadAddressBook(session.setup, session.league)) {
+    messages.Show(kZipMailFailedMessage);
+    return true;
+  }
+  const std::optional<MailMessage> mail =
+      BuildLeagueZipMail(session.league.AddressBook[1], archive, plan.mailText);
+  if (!mail) {
+    messages.Show(kEmptyAddressBookMessage, kEmptyAddressBookMessage);
+    return false;
+  }
+  // Members on the book, but none who wants the files: there is nobody to send them to.
+  bool sent = false;
+  if (!mail->recipients.empty()) {
+    setBusy(true);
+    sent = send(*mail);
+    setBusy(false);
+  }
+  if (!sent) messages.Show(kZipMailFailedMessage);
+  return true;
 }
 
 }  // namespace huddle

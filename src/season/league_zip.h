@@ -3,16 +3,21 @@
 // name, the games listed for their box files, and the files and mail text of the ticked groups.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/mail.h"
+#include "common/zip_archive.h"
 #include "league/league_list.h"
 #include "league/small_files.h"
+#include "season/league_folders.h"
 
 namespace huddle {
+
+struct Session;
 
 inline constexpr const char* kDefaultZipName = "LeagueFile.zip";
 inline constexpr const char* kZipMailHeading = "The attached zipped league files include:";
@@ -56,6 +61,9 @@ ZipPlan PlanLeagueZip(const ZipChoices& choices, const CityNameList& cities,
                       const std::vector<int>& markedGames);
 
 inline constexpr const char* kEmptyAddressBookMessage = "Your league address book is empty!";
+inline constexpr const char* kNoZipNameMessage = "You must specify a zip file!";
+inline constexpr const char* kZipNameNotPlainMessage = "The zip file name must be a plain file name!";
+inline constexpr const char* kZipMailFailedMessage = "Unable to send files!";
 
 // The mail of a zipped archive: none when no member of `book` (1..50) is in use with an e-mail
 // address of more than 6 and a name of more than 2 characters (blanks cut at both ends). Otherwise
@@ -65,5 +73,30 @@ inline constexpr const char* kEmptyAddressBookMessage = "Your league address boo
 std::optional<MailMessage> BuildLeagueZipMail(const AddressBookRecord& book,
                                               const std::filesystem::path& archive,
                                               const std::string& mailText);
+
+// Writes `archive` holding the files of `files` that `leagueFolder` has, each found
+// case-insensitively and stored under its name there; a file the league does not have is left out,
+// a file named twice goes in once. With none of them there the archive cannot be written
+// (WriteFailed) and an old archive of that name stays.
+ZipResult ZipLeagueFiles(const std::filesystem::path& leagueFolder, const std::filesystem::path& archive,
+                         const std::vector<std::string>& files);
+
+// What Begin Zip zips: the typed archive name, the ticked groups and the game numbers of the marked
+// rows in row order.
+struct LeagueZipRequest {
+  std::string typedName;
+  ZipChoices choices;
+  std::vector<int> markedGames;
+};
+
+// Begin Zip of the league zip window: the archive of the request in the league folder, then the
+// offer to mail it to the league's members through `send`. Refused with a message and nothing
+// written for a blank name ("You must specify a zip file!") or one that is not a plain file name.
+// An archive that cannot be written gives "Unable to create <name>!" and no mail offer. A mail
+// that finds nobody to go to ("Your league address book is empty!") leaves the window open; a mail
+// with no recipient, an address book that cannot be read and a failed `send` give "Unable to send
+// files!". True when the window hides (the archive was saved).
+bool BeginLeagueZip(Session& session, const LeagueZipRequest& request,
+                    const std::function<bool(const MailMessage&)>& send, const BusyPointer& busy = {});
 
 }  // namespace huddle

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/session.h"
+#include "common/zip_archive.h"
 #include "engine/score_records.h"
+#include "support/address_book_members.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -159,6 +163,111 @@ TEST(LeagueZip, MailGoesToMembersWhoWantReports) {
   const auto nobody = BuildLeagueZipMail(bookOf({{1, 1, 0, "Alice", "alice@x.org"}}), "/l/a.zip", "text");
   ASSERT_TRUE(nobody.has_value());
   EXPECT_TRUE(nobody->recipients.empty());
+}
+
+// Begin Zip on a small league folder: the league's own files, messages recorded, mail handed to a
+// stand-in that records it.
+class BeginZip : public ::testing::Test {
+ protected:
+  BeginZip() {
+    session.setup.LeagueFolder = dir.Path();
+    session.league.CityNames[4] = "Dallas";
+    for (const char* name : {"SKED", "RECORDS", "fbrules", "FB3.4"}) std::ofstream(dir / name) << name;
+  }
+
+  // Answers the mail question, runs Begin Zip and says whether the window hides.
+  bool Run(const std::string& typed, ZipChoices choices, bool sendIt = false) {
+    session.quietMessages.answers = {sendIt};
+    return BeginLeagueZip(session, {typed, choices, {}}, [this](const MailMessage& mail) {
+      sent.push_back(mail);
+      return sendSucceeds;
+    });
+  }
+  void SaveBook(const std::vector<test::BookMember>& members) {
+    session.league.AddressBook[1] = test::AddressBookOf("Metro", members);
+    SaveAddressBook(session.setup, session.league);
+  }
+  std::vector<std::string> Texts() const { return session.quietMessages.Texts(); }
+
+  test::TempDir dir;
+  Session session;
+  std::vector<MailMessage> sent;
+  bool sendSucceeds = true;
+};
+
+TEST_F(BeginZip, ANameThatIsBlankOrNotPlainWritesNothing) {
+  const auto before = std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator());
+  EXPECT_FALSE(Run("   ", {.schedule = true}));
+  EXPECT_FALSE(Run("../up", {.schedule = true}));
+  EXPECT_FALSE(Run("sub/file", {.schedule = true}));
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{kNoZipNameMessage, kZipNameNotPlainMessage, kZipNameNotPlainMessage}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), before);
+  EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "up.zip"));
+}
+
+TEST_F(BeginZip, EachRunReplacesTheArchiveWithTheFilesTheLeagueHas) {
+  EXPECT_TRUE(Run("mydata", {.players = true, .rules = true}));
+  // The roster, the rules under the league's own spelling; the files the league lacks left out.
+  EXPECT_EQ(ZipEntryNames(dir / "mydata.zip"), (std::vector<std::string>{"FB3.4", "fbrules"}));
+  EXPECT_EQ(Texts()[0], "The file 'mydata.zip' has been saved in the folder " + dir.Path().string());
+  EXPECT_EQ(Texts()[1], "Would you like to send the file 'mydata.zip' to league members?");
+  EXPECT_EQ(session.quietMessages.shown[1].title, Texts()[1]);
+
+  EXPECT_TRUE(Run("mydata.zip", {.schedule = true, .records = true}));
+  EXPECT_EQ(ZipEntryNames(dir / "mydata.zip"), (std::vector<std::string>{"SKED", "RECORDS"}));
+  EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(BeginZip, AnArchiveThatCannotBeWrittenIsNotOfferedForMail) {
+  // Nothing the league has to zip, and a folder standing where the archive would go.
+  EXPECT_FALSE(Run("empty", {.coaches = true}));
+  fs::create_directories(dir / "held.zip");
+  EXPECT_FALSE(Run("held", {.schedule = true}));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Unable to create empty.zip!", "Unable to create held.zip!"}));
+  EXPECT_EQ(session.quietMessages.shown[0].icon, MessageIcon::Critical);
+  EXPECT_FALSE(fs::exists(dir / "empty.zip"));
+  EXPECT_TRUE(fs::is_directory(dir / "held.zip"));
+}
+
+TEST_F(BeginZip, MailGoesToTheMembersWhoWantTheFiles) {
+  struct Case {
+    const char* what;
+    std::vector<test::BookMember> book;
+    bool sendSucceeds;
+    bool hides;
+    std::string lastText;         // the last message shown
+    std::vector<std::string> to;  // recipients handed to the mail program; none: not started
+  };
+  const Case cases[] = {
+      {"empty address book", {}, true, false, kEmptyAddressBookMessage, {}},
+      {"nobody wants the files", {{2, 1, 0, "two@x.org"}}, true, true, kZipMailFailedMessage, {}},
+      {"the mail program fails", {{2, 1, 1, "two@x.org"}}, false, true, kZipMailFailedMessage, {"two@x.org"}},
+      {"sent",
+       {{2, 1, 1, "two@x.org"}, {3, 1, 1, "short"}, {5, 1, 0, "five@x.org"}, {7, 1, 1, "seven@x.org"}},
+       true,
+       true,
+       "Would you like to send the file 'League.ZIP' to league members?",
+       {"two@x.org", "seven@x.org"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveBook(c.book);
+    session.quietMessages.shown.clear();
+    sent.clear();
+    sendSucceeds = c.sendSucceeds;
+    EXPECT_EQ(Run("League.ZIP", {.schedule = true}, true), c.hides);
+    EXPECT_EQ(Texts().back(), c.lastText);
+    if (c.to.empty()) {
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].recipients, c.to);
+    EXPECT_EQ(sent[0].subject, "Metro League Files");
+    EXPECT_EQ(sent[0].body, "The attached zipped league files include:\r\n\r\nSKED\r\n       ");
+    EXPECT_EQ(sent[0].attachments, std::vector<fs::path>{dir / "League.ZIP"});
+  }
 }
 
 }  // namespace

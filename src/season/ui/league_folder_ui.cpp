@@ -21,6 +21,15 @@ void CheckFolderReadable(Session& session, const QString& folder) {
     session.messages->Show("Device unavailable!", "Device unavailable!");
 }
 
+BusyPointer BusyPointerIn(std::optional<BusyCursor>& cursor) {
+  return [&cursor](bool on) {
+    if (on)
+      cursor.emplace();
+    else
+      cursor.reset();
+  };
+}
+
 FolderWorkProgress::FolderWorkProgress(QWidget* owner, const QString& title, const QString& text)
     : dialog_(std::make_unique<QProgressDialog>(text, QString(), 0, 1, owner)) {
   dialog_->setObjectName("FolderProgress");

@@ -24,6 +24,9 @@ std::optional<ScreenTwips> CurrentScreenTwips();
 // "Device unavailable!" when the folder a folder list moved to cannot be read.
 void CheckFolderReadable(Session& session, const QString& folder);
 
+// The busy pointer of a core routine's BusyPointer, held in `cursor` while it is on.
+BusyPointer BusyPointerIn(std::optional<BusyCursor>& cursor);
+
 // A window-modal progress window without a Cancel button, and the busy pointer from the first
 // step of the work on (questions before it show the normal pointer) until the object goes;
 // Progress() moves the bar and lets the window repaint.
