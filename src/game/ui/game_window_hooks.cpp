@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -10,6 +11,7 @@
 #include "common/session.h"
 #include "display/scoreboard.h"
 #include "display/ui/scoreboard_panel.h"
+#include "game/ui/game_commands.h"
 #include "game/ui/game_form.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
@@ -75,6 +77,40 @@ void GameWindowHooks::RedrawScoreboard() {
   for (size_t slot = 1; slot <= 2; ++slot) logos[slot] = session.slots.SlotTeamMisc[slot].LogoPicture;
   scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
   if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
+  if (view.InsetLineups && commands != nullptr) commands->DisplayInsetLineups();
+}
+
+void GameWindowHooks::ShowGameMessage(const std::string& text) {
+  if (commands != nullptr) commands->ShowGameMessage(text);
+}
+
+void GameWindowHooks::ShowTicker(const TickerView& entry) {
+  if (commands != nullptr) commands->ShowTicker(entry);
+}
+
+void GameWindowHooks::HideMessagePicture() {
+  if (commands != nullptr) commands->HideMessagePicture();
+}
+
+void GameWindowHooks::StartPlayClock() {
+  if (commands != nullptr) commands->StartPlayClock();
+}
+
+void GameWindowHooks::ShowPaceLabel(const std::string& caption, uint32_t color) {
+  if (commands != nullptr) commands->ShowPaceLabel(caption, color);
+}
+
+void GameWindowHooks::SetClockLabel(const std::string& text) {
+  if (scoreboard == nullptr) return;
+  if (QLabel* clock = scoreboard->Label("ClockLabel")) clock->setText(QString::fromStdString(text));
+}
+
+void GameWindowHooks::DisableChatMenu() {
+  if (commands != nullptr) commands->DisableChatMenu();
+}
+
+void GameWindowHooks::ShowCallCover(const std::string& caption) {
+  if (commands != nullptr) commands->ShowCallCover(caption);
 }
 
 void FillPlayShowPanels(GAMEFORM& form) {

@@ -10,6 +10,7 @@ namespace huddle {
 
 class AnalysisPanel;
 class CoverPanel;
+class GameCommands;
 class GAMEFORM;
 class InjuryPanel;
 class PbpPanel;
@@ -34,6 +35,8 @@ class GameWindowHooks : public QObject, public QuietHooks {
   AnalysisPanel* analysis = nullptr;
   InjuryPanel* injury = nullptr;
   ScoreboardPanel* scoreboard = nullptr;
+  // The menus, clock, message panel and info panel; built by FillGameCommands.
+  GameCommands* commands = nullptr;
 
   SoundPlayer& sound() const { return *sound_; }
   Waiter& waiter() const { return *waiter_; }
@@ -46,6 +49,14 @@ class GameWindowHooks : public QObject, public QuietHooks {
 
   void ShowPlay(Session& session, const PlayShow& show) override;
   void RedrawScoreboard() override;
+  void ShowGameMessage(const std::string& text) override;
+  void ShowTicker(const TickerView& entry) override;
+  void HideMessagePicture() override;
+  void StartPlayClock() override;
+  void ShowPaceLabel(const std::string& caption, uint32_t color) override;
+  void SetClockLabel(const std::string& text) override;
+  void DisableChatMenu() override;
+  void ShowCallCover(const std::string& caption) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
