@@ -740,6 +740,10 @@ struct Game {
   // ---- Resume ----------------------------------------------------------------------------
   // The unit the game window's lineup tab shows: "O" offence.
   std::string LineupUnit = "O";
+
+  // ---- Play clock and the game window's commands --------------------------------------------
+  std::string PlayClockOn = "N";  // "Y" when the play clock is used for the calls of this game
+  int32_t PaceSide = 0;           // the side whose pace the pace window may change
 };
 
 }  // namespace huddle

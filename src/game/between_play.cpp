@@ -19,15 +19,12 @@
 #include "engine/scrimmage_play.h"
 #include "engine/try_play.h"
 #include "game/kicking_choices.h"
+#include "game/play_clock.h"
 #include "league/pictures.h"
 
 namespace huddle {
 namespace {
 
-// Pace captions' colours (0xBBGGRR).
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kRed = 0x0000FF;
-constexpr uint32_t kBlue = 0xFF0000;
 // A quarterback photo under this many bytes is damaged; one over the other is shown.
 constexpr uintmax_t kDamagedPhotoBytes = 20;
 constexpr uintmax_t kShownPhotoBytes = 50;
@@ -175,14 +172,8 @@ class Driver {
 
   void Prepare() {
     if (!Quick()) {
-      const int32_t pace = g_.OffensePace[At(g_.OffenseSide)];
-      if (pace == 1) {
-        hooks_.ShowPaceLabel("Hurry Up!", kRed);
-      } else if (pace == 2) {
-        hooks_.ShowPaceLabel("Slow Pace", kBlue);
-      } else {
-        hooks_.ShowPaceLabel("Normal Pace", kBlack);
-      }
+      const PaceCaption pace = PaceCaptionOf(g_.OffensePace[At(g_.OffenseSide)]);
+      hooks_.ShowPaceLabel(pace.Text, pace.Color);
     }
     hooks_.StartPlayClock();
     if (g_.NetHost == "Y") hooks_.SendPlaybox();

@@ -161,6 +161,18 @@ TEST(LoadTicker, MomentsByClockAndOvertime) {
   }
 }
 
+TEST(LoadTicker, AFourthQuarterEntryNamesItsQuarter) {
+  test::TempDir dir;
+  Ticker(dir).Write(1, Entry(3, 4, 2, "4:51 ", 1, 2, "A 10 B 7", ""));
+  Game g;
+  g.Quarter = 4;
+  g.QuarterClock = 400;
+  test::RecordingHooks hooks;
+  std::vector<TickerView> shown = LoadTicker(g, hooks, dir.Path(), 3);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].TimeLabel, "4:51  in the 4th");
+}
+
 TEST(LoadTicker, AMissingFileShowsNothing) {
   test::TempDir dir;
   Game g;

@@ -1,6 +1,7 @@
 #include "game/ui/game_form_parts.h"
 
 #include "game/ui/field_panel.h"
+#include "game/ui/game_commands.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
 #include "game/ui/opening_picture.h"
@@ -12,6 +13,7 @@ void FillGameFormPanels(GAMEFORM& form) {
   FillPlayShowPanels(form);
   FillFieldPanel(form);
   FillOpeningPicture(form);
+  FillGameCommands(form);
 }
 
 }  // namespace huddle

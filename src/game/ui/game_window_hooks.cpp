@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "display/ui/scoreboard_panel.h"
 #include "game/game_checkpoint.h"
 #include "game/ui/game_done_form.h"
+#include "game/ui/game_commands.h"
 #include "game/ui/game_form.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
@@ -79,6 +81,7 @@ void GameWindowHooks::RedrawScoreboard() {
   scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
   if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
   if (fieldView != nullptr) fieldView->ApplyScoreboard(view);
+  if (view.InsetLineups && commands != nullptr) commands->DisplayInsetLineups();
 }
 
 void GameWindowHooks::RedrawOffense() {
@@ -111,6 +114,39 @@ void GameWindowHooks::ShowGameOver() {
 
 void GameWindowHooks::HideOpeningPicture() {
   if (auto* opening = window_->findChild<QWidget*>("OpeningPicture")) opening->hide();
+}
+
+void GameWindowHooks::ShowGameMessage(const std::string& text) {
+  if (commands != nullptr) commands->ShowGameMessage(text);
+}
+
+void GameWindowHooks::ShowTicker(const TickerView& entry) {
+  if (commands != nullptr) commands->ShowTicker(entry);
+}
+
+void GameWindowHooks::HideMessagePicture() {
+  if (commands != nullptr) commands->HideMessagePicture();
+}
+
+void GameWindowHooks::StartPlayClock() {
+  if (commands != nullptr) commands->StartPlayClock();
+}
+
+void GameWindowHooks::ShowPaceLabel(const std::string& caption, uint32_t color) {
+  if (commands != nullptr) commands->ShowPaceLabel(caption, color);
+}
+
+void GameWindowHooks::SetClockLabel(const std::string& text) {
+  if (scoreboard == nullptr) return;
+  if (QLabel* clock = scoreboard->Label("ClockLabel")) clock->setText(QString::fromStdString(text));
+}
+
+void GameWindowHooks::DisableChatMenu() {
+  if (commands != nullptr) commands->DisableChatMenu();
+}
+
+void GameWindowHooks::ShowCallCover(const std::string& caption) {
+  if (commands != nullptr) commands->ShowCallCover(caption);
 }
 
 void FillPlayShowPanels(GAMEFORM& form) {

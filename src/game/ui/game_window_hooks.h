@@ -11,6 +11,7 @@ namespace huddle {
 class AnalysisPanel;
 class CoverPanel;
 class FieldWidget;
+class GameCommands;
 class GAMEFORM;
 class InjuryPanel;
 class PbpPanel;
@@ -36,6 +37,8 @@ class GameWindowHooks : public QObject, public QuietHooks {
   InjuryPanel* injury = nullptr;
   ScoreboardPanel* scoreboard = nullptr;
   FieldWidget* fieldView = nullptr;  // built by FillFieldPanel
+  // The menus, clock, message panel and info panel; built by FillGameCommands.
+  GameCommands* commands = nullptr;
 
   SoundPlayer& sound() const { return *sound_; }
   Waiter& waiter() const { return *waiter_; }
@@ -56,6 +59,14 @@ class GameWindowHooks : public QObject, public QuietHooks {
   // The game end's game-over window, modal.
   void ShowGameOver() override;
   void HideOpeningPicture() override;
+  void ShowGameMessage(const std::string& text) override;
+  void ShowTicker(const TickerView& entry) override;
+  void HideMessagePicture() override;
+  void StartPlayClock() override;
+  void ShowPaceLabel(const std::string& caption, uint32_t color) override;
+  void SetClockLabel(const std::string& text) override;
+  void DisableChatMenu() override;
+  void ShowCallCover(const std::string& caption) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
