@@ -1,5 +1,6 @@
 #include "game/ui/game_form_parts.h"
 
+#include "game/ui/call_area.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
 
@@ -8,6 +9,7 @@ namespace huddle {
 void FillGameFormPanels(GAMEFORM& form) {
   // One line per panel filler, in the order the panels are built.
   FillPlayShowPanels(form);
+  FillCallArea(form);
 }
 
 }  // namespace huddle

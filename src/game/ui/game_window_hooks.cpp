@@ -10,6 +10,7 @@
 #include "common/session.h"
 #include "display/scoreboard.h"
 #include "display/ui/scoreboard_panel.h"
+#include "game/ui/call_area.h"
 #include "game/ui/game_form.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
@@ -75,6 +76,26 @@ void GameWindowHooks::RedrawScoreboard() {
   for (size_t slot = 1; slot <= 2; ++slot) logos[slot] = session.slots.SlotTeamMisc[slot].LogoPicture;
   scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
   if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
+}
+
+void GameWindowHooks::OpenCallBox(const Game&) {
+  if (callArea != nullptr) callArea->SetFbPlayCallingBox();
+}
+
+void GameWindowHooks::HideCallFrames() {
+  if (callArea != nullptr) callArea->HideCallFrames();
+}
+
+void GameWindowHooks::ShowCallCover(const std::string& caption) {
+  if (callArea != nullptr) callArea->ShowCallCover(caption);
+}
+
+void GameWindowHooks::FocusCallList() {
+  if (callArea != nullptr) callArea->FocusCallList();
+}
+
+void GameWindowHooks::SetCallControls(const CallControls& controls) {
+  if (callArea != nullptr) callArea->SetCallControls(controls);
 }
 
 void FillPlayShowPanels(GAMEFORM& form) {

@@ -9,6 +9,7 @@
 namespace huddle {
 
 class AnalysisPanel;
+class CallArea;
 class CoverPanel;
 class GAMEFORM;
 class InjuryPanel;
@@ -34,6 +35,8 @@ class GameWindowHooks : public QObject, public QuietHooks {
   AnalysisPanel* analysis = nullptr;
   InjuryPanel* injury = nullptr;
   ScoreboardPanel* scoreboard = nullptr;
+  // The call area (FillCallArea): the call boxes the driver opens.
+  CallArea* callArea = nullptr;
 
   SoundPlayer& sound() const { return *sound_; }
   Waiter& waiter() const { return *waiter_; }
@@ -46,6 +49,11 @@ class GameWindowHooks : public QObject, public QuietHooks {
 
   void ShowPlay(Session& session, const PlayShow& show) override;
   void RedrawScoreboard() override;
+  void OpenCallBox(const Game& game) override;
+  void HideCallFrames() override;
+  void ShowCallCover(const std::string& caption) override;
+  void FocusCallList() override;
+  void SetCallControls(const CallControls& controls) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
