@@ -81,10 +81,7 @@ class Commit {
 
   CommitOutcome Run() {
     CommitOutcome out;
-    g_.QbOptionPlay = "N";
-    g_.SavedPassBlockFlags = g_.PassBlockFlags;
-    g_.SavedSplitWideBackFlags = g_.SplitWideBackFlag;
-    g_.SavedSplitWideTightEndFlags = g_.SplitWideTightEndFlag;
+    Begin();
     const std::string trimmed(Trim(line_.Text));
     if (trimmed.size() >= 3 && trimmed.compare(trimmed.size() - 3, 3, "---") == 0) {
       Refuse("Illegal Play Call!");
@@ -95,7 +92,35 @@ class Commit {
       PlayerLine(key);
     else
       PlayLine(key);
+    return Finish();
+  }
+
+  // The field-goal box's row: its call, with the holder or kicker as the player of a fake.
+  CommitOutcome Kick(const std::string& call) {
+    Begin();
+    const size_t off = At(g_.OffenseSide);
+    const Lineups& l = s_.slots.lineups;
+    g_.PlayCall = call;
+    if (call == "FAKERUN-HOLDER") g_.BallCarrier = l.Holder[off];
+    if (call == "FAKERUN-KICKER") g_.BallCarrier = l.FieldGoalKicker[off];
+    if (call == "FAKEPASS-HOLDER") g_.Passer = l.Holder[off];
+    return Finish();
+  }
+
+ private:
+  // The options as committed are kept for the defence's call, which shares their controls.
+  void Begin() {
+    g_.QbOptionPlay = "N";
+    g_.SavedPassBlockFlags = g_.PassBlockFlags;
+    g_.SavedSplitWideBackFlags = g_.SplitWideBackFlag;
+    g_.SavedSplitWideTightEndFlags = g_.SplitWideTightEndFlag;
+  }
+
+  // From the pop-up's closing on: the refusals, the questions, the defence put back, the hand-over.
+  CommitOutcome Finish() {
+    CommitOutcome out;
     g_.SelectedPlayLabel = 0;
+    if (seams_.HidePopup) seams_.HidePopup();
     out.PopupHidden = true;
     if (!Legal()) return out;
     if (!EarlyKickConfirmed() || (seams_.PoorCallAccepted && !seams_.PoorCallAccepted(s_))) {
@@ -121,7 +146,6 @@ class Commit {
     return out;
   }
 
- private:
   int32_t SlotPlayer(int slot) const {
     if (g_.OffenseSide < 1 || g_.OffenseSide > 2) return 0;
     return s_.slots.lineups.OffenseLineup[At(g_.OffenseSide)][At(std::clamp(g_.OffenseFormation, 0, 12))]
@@ -276,6 +300,11 @@ class Commit {
 
 CommitOutcome ApplyOffensePlayCall(Session& session, const PickedLine& line, const OffenseCommitSeams& seams) {
   return Commit(session, line, seams).Run();
+}
+
+CommitOutcome ApplyOffenseKickCall(Session& session, const std::string& playCall, const OffenseCommitSeams& seams) {
+  const PickedLine none;
+  return Commit(session, none, seams).Kick(playCall);
 }
 
 }  // namespace huddle

@@ -29,6 +29,8 @@ struct OffenseCommitSeams {
   // The joining computer's offensive call to the host; empty: call processing sends it.
   std::function<void(Session&)> SendOffenseCall;
   PlayEngine Engine = RealPlayEngine();
+  // The window closes the pop-up once the line is read (before any question or the hand-over).
+  std::function<void()> HidePopup;
 };
 
 enum class CommitResult {
@@ -43,5 +45,9 @@ struct CommitOutcome {
 };
 
 CommitOutcome ApplyOffensePlayCall(Session& session, const PickedLine& line, const OffenseCommitSeams& seams);
+
+// The same commit for a row of the field-goal box, given by its call ("FIELDGOAL",
+// "FAKERUN-HOLDER", "FAKERUN-KICKER", "FAKEPASS-HOLDER").
+CommitOutcome ApplyOffenseKickCall(Session& session, const std::string& playCall, const OffenseCommitSeams& seams);
 
 }  // namespace huddle

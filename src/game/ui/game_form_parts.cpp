@@ -3,6 +3,7 @@
 #include "game/ui/call_area.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "game/ui/offense_box.h"
 
 namespace huddle {
 
@@ -10,6 +11,7 @@ void FillGameFormPanels(GAMEFORM& form) {
   // One line per panel filler, in the order the panels are built.
   FillPlayShowPanels(form);
   FillCallArea(form);
+  FillOffenseFrame(form);
 }
 
 }  // namespace huddle
