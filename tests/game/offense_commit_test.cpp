@@ -238,6 +238,23 @@ TEST_F(OffenseCommit, TheCallIsHandedOnWithTheDefencePutBack) {
   EXPECT_EQ(fieldGoals, 1);
 }
 
+TEST_F(OffenseCommit, AFieldGoalRowIsCommittedLikeTheBoxLines) {
+  Game& g = s.game;
+  g.Down = 2;
+  int hidden = 0;
+  seams.HidePopup = [&] { ++hidden; };
+  s.quietMessages.answers = {false};
+  EXPECT_EQ(ApplyOffenseKickCall(s, "FIELDGOAL", seams).Result, CommitResult::TakenBack);
+  EXPECT_EQ(s.quietMessages.shown.at(0).text, "Are you sure?");
+  EXPECT_EQ(hidden, 1) << "the box closes before the question";
+  EXPECT_EQ(fieldGoals, 0);
+
+  g.PlayPhase = "OFFENSE";
+  g.Down = 4;
+  EXPECT_EQ(ApplyOffenseKickCall(s, "FAKERUN-KICKER", seams).Result, CommitResult::Committed);
+  EXPECT_EQ(fieldGoals, 1) << "the defence's return call came next and the kick ran";
+}
+
 TEST_F(OffenseCommit, TheTrickPassByTheLinesPlayer) {
   FillOffensePlayList(s, 47);
   const int wr = SlotOf("WR");

@@ -27,6 +27,7 @@
 #include "game/key_calls.h"
 #include "game/call_turn.h"
 #include "game/ui/call_area.h"
+#include "game/ui/defense_frame.h"
 #include "game/ui/game_form.h"
 #include "game/ui/poor_call_warning.h"
 
@@ -746,6 +747,12 @@ void OffenseBox::CallKey(char key) {
       break;
     case KeyCommand::ToggledOption:
       ApplyEffects(r.Options);
+      break;
+    case KeyCommand::ToggleDefenseOption:
+      if (CallArea* area = CallAreaOf(form_)) {
+        ToggleDefenseOption(session_, area->defenseBox(), r.Label);
+        if (auto* defense = form_.defenseFrame()->findChild<DefenseFrame*>()) defense->Sync();
+      }
       break;
     default:
       if (keyCommand) keyCommand(r);
