@@ -24,6 +24,7 @@
 #include "game/ui/poor_call_warning.h"
 #include "league/schedule.h"
 #include "support/demo_league_copy.h"
+#include "support/human_game.h"
 #include "support/screenshot.h"
 
 namespace huddle {
@@ -33,28 +34,7 @@ class CallAreaGame : public test::DemoLeagueCopy {
  protected:
   // The first scheduled game with a human home coach, from the main window's automatic play, up
   // to its opening kickoff.
-  GAMEFORM* StartGame(MainWindow& main) {
-    LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
-    SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
-    main.activationSeed = [] { return uint64_t{7}; };
-    test::OnNextModal([](QWidget& w) {
-      w.findChild<QPushButton*>("SelectWeekCommand")->click();
-      w.findChild<QTableWidget*>("Grid")->cellClicked(0, 4);
-      test::OnNextModal([](QWidget& setup) { setup.findChild<QPushButton*>("Command2")->click(); });
-      w.findChild<QPushButton*>("PlayCommand")->click();
-    });
-    main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
-    auto* form = main.findChild<GAMEFORM*>("GAMEFORM");
-    if (form == nullptr) return nullptr;
-    GameWindowHooks* hooks = GameWindowHooksOf(*form);
-    auto sound = std::make_unique<RecordingSoundPlayer>();
-    sound_ = sound.get();
-    hooks->SetSoundPlayer(std::move(sound));
-    hooks->SetWaiter(std::make_unique<InstantWaiter>());
-    form->resize(1280, 900);
-    form->Activate();
-    return form;
-  }
+  GAMEFORM* StartGame(MainWindow& main) { return test::StartHumanGame(s, main, 7, &sound_); }
   std::vector<QPushButton*> ShownSpecialButtons(GAMEFORM& form) {
     std::vector<QPushButton*> shown;
     for (int i = 1; i <= 6; ++i) {

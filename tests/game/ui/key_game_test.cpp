@@ -3,21 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QTableWidget>
 
-#include "app/main_window.h"
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "game/ui/game_form.h"
-#include "game/ui/game_window_hooks.h"
 #include "game/ui/offense_box.h"
-#include "league/schedule.h"
 #include "support/demo_league_copy.h"
+#include "support/human_game.h"
 #include "support/screenshot.h"
 
 namespace huddle {
@@ -25,29 +18,6 @@ namespace {
 
 class KeyGame : public test::DemoLeagueCopy {
  protected:
-  // The first scheduled game with a human home coach, from the main window's automatic play, up
-  // to its opening kickoff.
-  GAMEFORM* StartGame(MainWindow& main) {
-    LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
-    SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
-    main.activationSeed = [] { return uint64_t{11}; };
-    test::OnNextModal([](QWidget& w) {
-      w.findChild<QPushButton*>("SelectWeekCommand")->click();
-      w.findChild<QTableWidget*>("Grid")->cellClicked(0, 4);
-      test::OnNextModal([](QWidget& setup) { setup.findChild<QPushButton*>("Command2")->click(); });
-      w.findChild<QPushButton*>("PlayCommand")->click();
-    });
-    main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
-    auto* form = main.findChild<GAMEFORM*>("GAMEFORM");
-    if (form == nullptr) return nullptr;
-    GameWindowHooks* hooks = GameWindowHooksOf(*form);
-    hooks->SetSoundPlayer(std::make_unique<RecordingSoundPlayer>());
-    hooks->SetWaiter(std::make_unique<InstantWaiter>());
-    form->resize(1280, 900);
-    form->Activate();
-    return form;
-  }
-
   static void Key(QWidget& form, char key) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
     QApplication::sendEvent(&form, &press);
@@ -57,7 +27,7 @@ class KeyGame : public test::DemoLeagueCopy {
 
 TEST_F(KeyGame, TheOffenceBoxOfAHumanGameAndAWholeGameByKeys) {
   MainWindow main(s);
-  GAMEFORM* form = StartGame(main);
+  GAMEFORM* form = test::StartHumanGame(s, main, 11);
   ASSERT_NE(form, nullptr);
   Game& g = s.game;
   const int human = 2;
