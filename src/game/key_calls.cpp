@@ -35,9 +35,8 @@ int SpecialTeamsLast(const std::string& phase) {
 // Whether the awaited call's list offers option `n` (its lines read " n Text").
 bool ListOffers(const Game& g, int n) {
   const std::string head = std::to_string(n) + " ";
-  return std::any_of(g.CallList.begin(), g.CallList.end(), [&](const std::string& line) {
-    return std::string(Trim(line)).rfind(head, 0) == 0;
-  });
+  return std::any_of(g.CallList.begin(), g.CallList.end(),
+                     [&](const std::string& line) { return std::string(Trim(line)).rfind(head, 0) == 0; });
 }
 
 class KeyReader {

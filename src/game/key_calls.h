@@ -24,15 +24,15 @@ struct KeyWindowState {
 
 enum class KeyCommand {
   None,
-  OpenPlayLabel,   // Label: the play label whose list a click would open
-  OpenPuntBox,     // code 88
-  ShowFieldGoal,   // code 99: the field-goal call is now chosen by one digit
+  OpenPlayLabel,  // Label: the play label whose list a click would open
+  OpenPuntBox,    // code 88
+  ShowFieldGoal,  // code 99: the field-goal call is now chosen by one digit
   ShowInjuryButtons,
   ShowGameSetup,
   ShowBoxScore,
   ShowMatchUps,
   ShowPlayByPlay,
-  ToggledOption,  // Options: what the window shows of an offensive option code
+  ToggledOption,        // Options: what the window shows of an offensive option code
   ToggleDefenseOption,  // Label: the defensive option code (0..9, 91..99) for the defence box
 };
 

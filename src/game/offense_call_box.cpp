@@ -31,14 +31,14 @@ constexpr uintmax_t kShownPhotoBytes = 50;
 constexpr int kEstimateSlot = 3;  // TeamSlot as the call box's rating refresh leaves it
 
 const std::array<std::string, kPlayLabels> kCaptions = {
-    " 11 Draw",      " 12 Dive",      " 13 Trap-L",     " 14 Trap-R",     " 15 Off Tkle-L", " 16 Off Tkle-R",
-    " 17 Fake Rev",  " 18 Over Top",  " 21 Sweep-L",    " 22 Sweep-R",    " 23 Pitch-L",    " 24 Pitch-R",
-    " 25 Stretch",   " 26 Quick",     " 27 End Arnd",   " 28 Reverse",    " 31 Sho-Cross",  " 32 Sho-Slant",
-    " 33 Sho-Hitch", " 34 Sho-Out",   " 35 Sho-Flat",   " 36 Sho-Quick",  " 37 Screen",     " 38 Shovel",
-    " 41 Med-Cross", " 42 Med-Slant", " 43 Med-Hitch",  " 44 Med-Out",    " 45 Med-Fly",    " 46 Med-Seam",
-    " 47 Med-Iso",   " 48 Med-Fade",  " 51 Lng-Cross",  " 52 Lng-Slant",  " 53 Lng-Hitch",  " 54 Lng-Out",
-    " 55 Lng-Fly",   " 56 L-Slant/Go", " 57 Bmb-Post",  " 58 Bmb-Fly",    " 61 Dble Rev",   " 62 Dir Snap",
-    " 63 Statue",    " 64 Hook/Lad",  " 65 Flea Flkr",  " 66 Hail Mary",  " 67 Rev Flkr",   " 68 Trick Pass",
+    " 11 Draw",      " 12 Dive",       " 13 Trap-L",    " 14 Trap-R",    " 15 Off Tkle-L", " 16 Off Tkle-R",
+    " 17 Fake Rev",  " 18 Over Top",   " 21 Sweep-L",   " 22 Sweep-R",   " 23 Pitch-L",    " 24 Pitch-R",
+    " 25 Stretch",   " 26 Quick",      " 27 End Arnd",  " 28 Reverse",   " 31 Sho-Cross",  " 32 Sho-Slant",
+    " 33 Sho-Hitch", " 34 Sho-Out",    " 35 Sho-Flat",  " 36 Sho-Quick", " 37 Screen",     " 38 Shovel",
+    " 41 Med-Cross", " 42 Med-Slant",  " 43 Med-Hitch", " 44 Med-Out",   " 45 Med-Fly",    " 46 Med-Seam",
+    " 47 Med-Iso",   " 48 Med-Fade",   " 51 Lng-Cross", " 52 Lng-Slant", " 53 Lng-Hitch",  " 54 Lng-Out",
+    " 55 Lng-Fly",   " 56 L-Slant/Go", " 57 Bmb-Post",  " 58 Bmb-Fly",   " 61 Dble Rev",   " 62 Dir Snap",
+    " 63 Statue",    " 64 Hook/Lad",   " 65 Flea Flkr", " 66 Hail Mary", " 67 Rev Flkr",   " 68 Trick Pass",
 };
 
 // By label: key word, call, direction, route, long name.
@@ -116,7 +116,8 @@ constexpr ListPlay kReceiverExpanded[] = {
     {"Bomb-Post  ", "BOMB", "POST", 29},         {"Bomb-Fly   ", "BOMB", "FLY", 29},
 };
 // The quarterback's runs; the expanded list adds the sweeps (after the dive) and the option.
-constexpr ListPlay kQuarterbackHead[] = {{"Draw       ", "DRAW", "", kAlways}, {"Dive       ", "DIVE", "", kAlways}};
+constexpr ListPlay kQuarterbackHead[] = {{"Draw       ", "DRAW", "", kAlways},
+                                         {"Dive       ", "DIVE", "", kAlways}};
 constexpr ListPlay kQuarterbackSweeps[] = {{"Sweep-L    ", "SWEEP", "L", kAlways},
                                            {"Sweep-R    ", "SWEEP", "R", kAlways}};
 constexpr ListPlay kQuarterbackTail[] = {{"Bootleg    ", "BOOTLEG", "", kAlways},
@@ -135,7 +136,8 @@ constexpr ListPlay kBackExpandedRuns[] = {
     {"Sweep-L    ", "SWEEP", "L", kAlways},     {"Sweep-R    ", "SWEEP", "R", kAlways},
     {"Pitch-L    ", "PITCH", "L", kAlways},     {"Pitch-R    ", "PITCH", "R", kAlways},
 };
-constexpr ListPlay kBackBasicPasses[] = {{"Screen     ", "SCREEN", "", kAlways}, {"Short      ", "SHORT", "", kAlways}};
+constexpr ListPlay kBackBasicPasses[] = {{"Screen     ", "SCREEN", "", kAlways},
+                                         {"Short      ", "SHORT", "", kAlways}};
 constexpr ListPlay kBackExpandedPasses[] = {{"Screen     ", "SCREEN", "", kAlways},
                                             {"Short      ", "SHORT", "FLAT", kAlways}};
 
@@ -172,8 +174,8 @@ FormulaContext Estimates(Session& s) {
 
 int32_t OffensePlayer(const Session& s, int slot) {
   const Game& g = s.game;
-  if (g.OffenseSide < 1 || g.OffenseSide > 2 || g.OffenseFormation < 1 || g.OffenseFormation > kOffenseFormations ||
-      slot < 1 || slot > kFormationSlots)
+  if (g.OffenseSide < 1 || g.OffenseSide > 2 || g.OffenseFormation < 1 ||
+      g.OffenseFormation > kOffenseFormations || slot < 1 || slot > kFormationSlots)
     return 0;
   return s.slots.lineups.OffenseLineup[At(g.OffenseSide)][At(g.OffenseFormation)][At(slot)];
 }
@@ -252,8 +254,8 @@ std::string Nickname(const Session& s) {
 std::string RealFigures(const Session& s, int32_t player, bool run) {
   const StatLine& r = Real(s, player);
   if (run)
-    return "Ave " + Figure(Ratio(r.RushYards, r.RushAttempts), "#0.0", 4) + "  Lg" + Whole(r.RushLong, 3) + "  Fmb" +
-           Whole(r.Fumbles, 3);
+    return "Ave " + Figure(Ratio(r.RushYards, r.RushAttempts), "#0.0", 4) + "  Lg" + Whole(r.RushLong, 3) +
+           "  Fmb" + Whole(r.Fumbles, 3);
   const int rating = s.slots.SlotRatings[At(s.game.OffenseSide)][At(player)].Receiving;
   const std::string shown = rating > 10 ? "10+" : FixedText(std::to_string(rating), 3);
   return "Rec " + shown + " Ave " + Figure(Ratio(r.ReceivingYards, r.Receptions), "#0.0", 4) + "  Lg" +
@@ -299,7 +301,8 @@ void AddQuarterbackExtras(Session& s, PlayListView& view) {
   }
   g.PlayCall = "PUNTQUICK";
   const StatLine& real = Real(s, g.BallCarrier);
-  double average = real.Punts > 0 ? static_cast<double>(real.PuntYards) / real.Punts : kQuickKickDefaultAverage;
+  double average =
+      real.Punts > 0 ? static_cast<double>(real.PuntYards) / real.Punts : kQuickKickDefaultAverage;
   FormulaContext c = Estimates(s);
   g.KickDistance = PuntDistance(c, average);
   AddLine(s, view, "Quick Kick         " + FormatNumber(average, "#0.0"));
@@ -310,8 +313,8 @@ std::string SeasonSummary(const Session& s, const std::string& position, int32_t
   const StatLine& r = Real(s, player);
   if (position == "WR" || position == "TE")
     return "Receiving: " + std::to_string(r.Receptions) + "/" + std::to_string(r.ReceivingYards) + "    " +
-           FormatNumber(Ratio(r.ReceivingYards, r.Receptions), "#0.0") + "  Long " + std::to_string(r.ReceivingLong) +
-           "    Td " + std::to_string(r.ReceivingTouchdowns);
+           FormatNumber(Ratio(r.ReceivingYards, r.Receptions), "#0.0") + "  Long " +
+           std::to_string(r.ReceivingLong) + "    Td " + std::to_string(r.ReceivingTouchdowns);
   if (position == "QB")
     return "Passing: " + FormatNumber(100 * Ratio(r.Completions, r.PassAttempts), "##0.0") + "%" + "  Ave " +
            FormatNumber(Ratio(r.PassYards, r.Completions), "#0.0") + "  Int " +
@@ -363,7 +366,8 @@ void EstimateFieldGoal(Session& s, OffenseCallBoxView& view) {
   const int chance = static_cast<int>(std::floor(100 * g.FieldGoalChance + 0.5));
   const std::string last = LastName(s, g.OffenseSide, kicker);
   view.FieldGoalCaption = "FG (" + std::to_string(chance) + "%)";
-  view.FieldGoalToolTip = " " + std::to_string(chance) + "% chance of " + last + " making a field goal from here.";
+  view.FieldGoalToolTip =
+      " " + std::to_string(chance) + "% chance of " + last + " making a field goal from here.";
   g.EstimateMode = 0;
   if (g.FieldGoalChance <= 0) {
     view.FieldGoalToolTip = " No chance of " + last + " making a field goal from here.";
@@ -472,7 +476,8 @@ OffenseCallBoxView BuildOffenseCallBox(Session& s) {
   view.PuntEnabled = !extraPoint;
   const int32_t qb = OffensePlayer(s, kQuarterbackSlot);
   int audibles = g.AudiblesLeft[off];
-  if (s.slots.SlotGamePassAnalysis[off][At(qb)].AudiblesCalled >= s.slots.SlotPlayers[off][At(qb)].AudibleRating)
+  if (s.slots.SlotGamePassAnalysis[off][At(qb)].AudiblesCalled >=
+      s.slots.SlotPlayers[off][At(qb)].AudibleRating)
     audibles = 0;
   view.AudibleVisible = rules.Audibles == 1 && !extraPoint;
   view.AudibleCaption = "Audible(" + std::to_string(audibles) + ")";
@@ -484,9 +489,13 @@ OffenseCallBoxView BuildOffenseCallBox(Session& s) {
     view.AudibleEnabled = false;
     view.AudiblePanelShown = true;
     const int df = std::clamp(g.DefenseFormation, 0, kDefenseFormations);
-    view.AudiblePanelLines = {"", "", "", "    Defense Is Showing..", "", "    " + s.tables.DefenseFormationNames[At(df)],
-                              "", DepthLine(g.CoverageDepth), ""};
-    if (g.BlitzerCount > 0) view.AudiblePanelLines.push_back("    " + std::to_string(g.BlitzerCount) + " blitzer(s)");
+    view.AudiblePanelLines = {"", "",
+                              "", "    Defense Is Showing..",
+                              "", "    " + s.tables.DefenseFormationNames[At(df)],
+                              "", DepthLine(g.CoverageDepth),
+                              ""};
+    if (g.BlitzerCount > 0)
+      view.AudiblePanelLines.push_back("    " + std::to_string(g.BlitzerCount) + " blitzer(s)");
   }
   if (audibles <= 0) view.AudibleEnabled = false;
   if (extraPoint) {
@@ -507,7 +516,8 @@ OffenseCallBoxView BuildOffenseCallBox(Session& s) {
   if (g.YardsToGoal > 20) DisableLabels(view, {31});
 
   view.Opponent = Opponent(s);
-  view.SpecialFormations = {" Standard Formation", " I-Formation", " Trips Left", " Trips Right", " Single Wing"};
+  view.SpecialFormations = {" Standard Formation", " I-Formation", " Trips Left", " Trips Right",
+                            " Single Wing"};
   view.SpecialFormationSelected = g.SpecialFormation;
 
   for (int k = 1; k <= kPlayerLabels; ++k) {
@@ -542,7 +552,8 @@ PlayListView FillOffensePlayList(Session& s, int label) {
   view.BottomText = Nickname(s);
   view.Title = play.LongName;
   const bool analysis = s.league.LeagueRules.PrePlayAnalysis != 0;
-  if (analysis) view.Header = std::string(14, ' ') + (run ? "Gain  1st   Ave  Long" : "Comp   Ave  Int   Td ");
+  if (analysis)
+    view.Header = std::string(14, ' ') + (run ? "Gain  1st   Ave  Long" : "Comp   Ave  Int   Td ");
   RefreshCallBoxRatings(s);
   const int32_t passer = OffensePlayer(s, kQuarterbackSlot);
   for (int k = 1; k <= kPlayerLabels; ++k) {
@@ -555,13 +566,14 @@ PlayListView FillOffensePlayList(Session& s, int label) {
     EstimateLine(s, view, run);
     std::string text = g.ResultColumnText;
     if (!analysis && text.rfind('-', 0) != 0) text = RealFigures(s, g.BallCarrier, run);
-    AddLine(s, view, std::to_string(k) + " " + FixedText(LastName(s, g.OffenseSide, g.BallCarrier), 10) + " " + text);
+    AddLine(s, view,
+            std::to_string(k) + " " + FixedText(LastName(s, g.OffenseSide, g.BallCarrier), 10) + " " + text);
   }
   view.HelpText = g.PlayListDetail.size() > 4 ? g.PlayListDetail[4] : "";
-  scope.Finish(&Game::PlayCall, &Game::PassRoute, &Game::RunDirection, &Game::BallCarrier, &Game::BallCarrierSlot,
-               &Game::Passer, &Game::PlayerRushAverage, &Game::ResultColumnText, &Game::CompletionChance,
-               &Game::EstimatedYardsPerCatch, &Game::PlayListDetail, &Game::PlayListCount, &Game::TeamSlot,
-               &Game::EstimateMode);
+  scope.Finish(&Game::PlayCall, &Game::PassRoute, &Game::RunDirection, &Game::BallCarrier,
+               &Game::BallCarrierSlot, &Game::Passer, &Game::PlayerRushAverage, &Game::ResultColumnText,
+               &Game::CompletionChance, &Game::EstimatedYardsPerCatch, &Game::PlayListDetail,
+               &Game::PlayListCount, &Game::TeamSlot, &Game::EstimateMode);
   return view;
 }
 
@@ -575,14 +587,16 @@ PlayListView FillPlayerPlayList(Session& s) {
   const std::string position = SlotPosition(s, slot);
   const size_t off = At(g.OffenseSide);
   view.BottomText = SeasonSummary(s, position, player);
-  view.Title = " " + FirstName(s, g.OffenseSide, player) + " " + LastName(s, g.OffenseSide, player) + " " + position;
+  view.Title =
+      " " + FirstName(s, g.OffenseSide, player) + " " + LastName(s, g.OffenseSide, player) + " " + position;
   const bool expanded = s.setup.ProgramSetup.ExpandedPlayList == 1;
   view.ExpandedMark = expanded ? "-" : "+";
   const bool analysis = s.league.LeagueRules.PrePlayAnalysis != 0;
   if (!analysis) {
     view.PhotoPanelShown = true;
-    view.Photo = ChoosePicture(s.setup.ProgramFolder / "PlayerPhotos", s.slots.SlotRatings[off][At(player)].PhotoFile,
-                               kDamagedPhotoBytes, kShownPhotoBytes);
+    view.Photo =
+        ChoosePicture(s.setup.ProgramFolder / "PlayerPhotos", s.slots.SlotRatings[off][At(player)].PhotoFile,
+                      kDamagedPhotoBytes, kShownPhotoBytes);
     const int number = s.slots.SlotPlayers[off][At(player)].UniformNumber;
     if (number != 0 && !view.Photo) view.NumberText = std::to_string(number);
     view.PanelLines = PanelLines(s, position, player);
@@ -615,7 +629,8 @@ PlayListView FillPlayerPlayList(Session& s) {
     AddQuarterbackExtras(s, view);
   } else if (listPosition == "RB") {
     AddListPlays(s, view, expanded ? std::span<const ListPlay>(kBackExpandedRuns) : kBackBasicRuns, true);
-    AddListPlays(s, view, expanded ? std::span<const ListPlay>(kBackExpandedPasses) : kBackBasicPasses, false, true);
+    AddListPlays(s, view, expanded ? std::span<const ListPlay>(kBackExpandedPasses) : kBackBasicPasses, false,
+                 true);
   }
   g.EstimateMode = 1;
   double fumbles = real.Fumbles, rushes = real.RushAttempts, receptions = real.Receptions;
@@ -625,17 +640,19 @@ PlayListView FillPlayerPlayList(Session& s) {
   FumbleChance(c, fumbles, rushes, receptions, puntReturns, kickReturns, sacked);
   g.FumbleOutcome = "N";
   view.HelpText = "Fumble " + FormatNumber(g.FumbleChancePct, "##0.0") + "%";
-  scope.Finish(&Game::PlayCall, &Game::PassRoute, &Game::RunDirection, &Game::BallCarrier, &Game::BallCarrierSlot,
-               &Game::Passer, &Game::PlayerRushAverage, &Game::PickedPlayerSlot, &Game::ResultColumnText,
-               &Game::CompletionChance, &Game::EstimatedYardsPerCatch, &Game::PlayListDetail, &Game::PlayListCount,
-               &Game::KickDistance, &Game::FumbleChancePct, &Game::TeamSlot, &Game::EstimateMode);
+  scope.Finish(&Game::PlayCall, &Game::PassRoute, &Game::RunDirection, &Game::BallCarrier,
+               &Game::BallCarrierSlot, &Game::Passer, &Game::PlayerRushAverage, &Game::PickedPlayerSlot,
+               &Game::ResultColumnText, &Game::CompletionChance, &Game::EstimatedYardsPerCatch,
+               &Game::PlayListDetail, &Game::PlayListCount, &Game::KickDistance, &Game::FumbleChancePct,
+               &Game::TeamSlot, &Game::EstimateMode);
   return view;
 }
 
 double ExpectedPuntReturn(const StatLine& returner, const StatLine& punter, int rulesYear, int offenseYear,
                           int defenseYear) {
-  double expected = returner.PuntReturns > 0 ? static_cast<double>(returner.PuntReturnYards) / returner.PuntReturns
-                                             : kNoReturnsAverage;
+  double expected = returner.PuntReturns > 0
+                        ? static_cast<double>(returner.PuntReturnYards) / returner.PuntReturns
+                        : kNoReturnsAverage;
   if (punter.PuntReturnsAllowed > 0)
     expected += static_cast<double>(punter.PuntReturnYardsAllowed) / punter.PuntReturnsAllowed -
                 (rulesYear > 1959 ? 8 : 6);
@@ -665,17 +682,20 @@ PlayListView BuildPuntBox(Session& s) {
   for (const Kind kind : {Kind{"PUNTDEEP", "Punt Deep      "}, Kind{"PUNTSIDELINE", "Punt Sideline  "},
                           Kind{"PUNTPOOCH", "Punt Pooch     "}}) {
     g.PlayCall = kind.Call;
-    double expected = ExpectedPuntReturn(returns, kicks, s.league.LeagueRules.RulesYear,
-                                         s.slots.SlotTeams[off].SeasonYear, s.slots.SlotTeams[def].SeasonYear);
+    double expected =
+        ExpectedPuntReturn(returns, kicks, s.league.LeagueRules.RulesYear, s.slots.SlotTeams[off].SeasonYear,
+                           s.slots.SlotTeams[def].SeasonYear);
     double returnCount = 0, touchdownWeight = 0, longReturn = 0;
     FormulaContext returnContext = Estimates(s);
     g.ReturnYards = static_cast<int32_t>(
         PuntReturnYardage(returnContext, expected, returnCount, touchdownWeight, longReturn));
-    double distance = kicks.Punts > 0 ? static_cast<double>(kicks.PuntYards) / kicks.Punts : kQuickKickDefaultAverage;
+    double distance =
+        kicks.Punts > 0 ? static_cast<double>(kicks.PuntYards) / kicks.Punts : kQuickKickDefaultAverage;
     FormulaContext kickContext = Estimates(s);
     g.KickDistance = PuntDistance(kickContext, distance);
-    AddLine(s, view, kind.Text + Figure(distance, "#0.0", 4) + "  " + LastName(s, g.DefenseSide, returner) + " " +
-                         Figure(expected, "#0.0", 4));
+    AddLine(s, view,
+            kind.Text + Figure(distance, "#0.0", 4) + "  " + LastName(s, g.DefenseSide, returner) + " " +
+                Figure(expected, "#0.0", 4));
   }
   // The fake run is the punter's own.
   g.PlayCall = "FAKERUN";
@@ -692,9 +712,10 @@ PlayListView BuildPuntBox(Session& s) {
   if (g.ClockWasStopped == "N") AddLine(s, view, "Intentional Delay");
   g.EstimateMode = 1;
   scope.Finish(&Game::PlayCall, &Game::PassRoute, &Game::RunDirection, &Game::BallCarrier, &Game::Passer,
-               &Game::PlayerRushAverage, &Game::EraYear, &Game::EraLeague, &Game::ReturnYards, &Game::KickDistance,
-               &Game::ResultColumnText, &Game::CompletionChance, &Game::EstimatedYardsPerCatch,
-               &Game::PlayListDetail, &Game::PlayListCount, &Game::EstimateMode);
+               &Game::PlayerRushAverage, &Game::EraYear, &Game::EraLeague, &Game::ReturnYards,
+               &Game::KickDistance, &Game::ResultColumnText, &Game::CompletionChance,
+               &Game::EstimatedYardsPerCatch, &Game::PlayListDetail, &Game::PlayListCount,
+               &Game::EstimateMode);
   return view;
 }
 

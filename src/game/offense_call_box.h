@@ -88,7 +88,7 @@ struct OffenseCallBoxView {
   std::vector<std::string> SpecialFormations;
   int SpecialFormationSelected = 0;
   std::array<OffensePlayerLabel, kPlayerLabels + 1> Players;  // 1..6
-  int32_t ForeColor = 0;  // 0xBBGGRR
+  int32_t ForeColor = 0;                                      // 0xBBGGRR
   int32_t BackColor = 0;
 };
 

@@ -249,7 +249,8 @@ class Commit {
     }
     const int ytg = g_.YardsToGoal;
     if (call == "LONG" && ytg <= 19) return Refused("Illegal play from inside the 20!");
-    if (IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR"}) && ytg <= 29) return Refused("Illegal play from inside the 30!");
+    if (IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR"}) && ytg <= 29)
+      return Refused("Illegal play from inside the 30!");
     if (g_.PassRoute == "FADE" && ytg > 20) return Refused("Illegal play from inside the 20!");
     if (call == "TAKESAFETY" && ytg <= 79) return Refused("Illegal play from outside your own 20!");
     return true;
@@ -298,11 +299,13 @@ class Commit {
 
 }  // namespace
 
-CommitOutcome ApplyOffensePlayCall(Session& session, const PickedLine& line, const OffenseCommitSeams& seams) {
+CommitOutcome ApplyOffensePlayCall(Session& session, const PickedLine& line,
+                                   const OffenseCommitSeams& seams) {
   return Commit(session, line, seams).Run();
 }
 
-CommitOutcome ApplyOffenseKickCall(Session& session, const std::string& playCall, const OffenseCommitSeams& seams) {
+CommitOutcome ApplyOffenseKickCall(Session& session, const std::string& playCall,
+                                   const OffenseCommitSeams& seams) {
   const PickedLine none;
   return Commit(session, none, seams).Kick(playCall);
 }

@@ -48,6 +48,7 @@ CommitOutcome ApplyOffensePlayCall(Session& session, const PickedLine& line, con
 
 // The same commit for a row of the field-goal box, given by its call ("FIELDGOAL",
 // "FAKERUN-HOLDER", "FAKERUN-KICKER", "FAKEPASS-HOLDER").
-CommitOutcome ApplyOffenseKickCall(Session& session, const std::string& playCall, const OffenseCommitSeams& seams);
+CommitOutcome ApplyOffenseKickCall(Session& session, const std::string& playCall,
+                                   const OffenseCommitSeams& seams);
 
 }  // namespace huddle

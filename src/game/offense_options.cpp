@@ -14,8 +14,8 @@ constexpr int kWideOptions = 2;
 constexpr int kLastOptionSlot = 5;  // backs, receivers and tight ends stand in slots 1..5
 
 const std::array<const char*, 9> kOptionTexts = {
-    " 01-Motion",    " 02-Play Action", " 03-QB Rollout", " 04-Shotgun",       " 05-RunCounter",
-    " 06-Strong L/R", " 07-No Scramble", " 08-Head OB",   " 09-Stay In Bounds",
+    " 01-Motion",     " 02-Play Action", " 03-QB Rollout", " 04-Shotgun",        " 05-RunCounter",
+    " 06-Strong L/R", " 07-No Scramble", " 08-Head OB",    " 09-Stay In Bounds",
 };
 
 constexpr std::array<const char*, 5> kCalls = {"BASIC", "RUN", "PASS", "PREVENT", "GOALLINE"};
@@ -102,9 +102,11 @@ OffenseOptionsView FillOffensePlayOptions(Session& s) {
     const int rating = s.slots.SlotRatings[At(g.OffenseSide)][At(p)].PassBlock;
     return SlotPosition(g, t, slot) + " " + LastName(s, p) + " " + std::to_string(rating);
   };
-  for (int slot = 1; slot <= std::min(Backs(g, t), kLastOptionSlot); ++slot) view.BackPassBlock.push_back(blockLine(slot));
+  for (int slot = 1; slot <= std::min(Backs(g, t), kLastOptionSlot); ++slot)
+    view.BackPassBlock.push_back(blockLine(slot));
   if (t.FormationTightEnds[At(Formation(g))] > 0)
-    for (int slot = FirstEndSlot(g, t); slot <= kLastOptionSlot; ++slot) view.EndPassBlock.push_back(blockLine(slot));
+    for (int slot = FirstEndSlot(g, t); slot <= kLastOptionSlot; ++slot)
+      view.EndPassBlock.push_back(blockLine(slot));
   return view;
 }
 

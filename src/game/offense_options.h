@@ -21,13 +21,13 @@ struct Tables;
 enum class OptionBox { Motion, PlayAction, Rollout, Shotgun, Counter, NoScramble, HeadOb };
 
 struct OptionEffects {
-  std::vector<std::pair<OptionBox, bool>> Boxes;  // check boxes to set
+  std::vector<std::pair<OptionBox, bool>> Boxes;    // check boxes to set
   std::vector<std::pair<int, bool>> BackWideBoxes;  // RbWideCheck n (1..2) to set
   std::vector<int> BackBlockEntriesDeselected;      // RbPassBlockList entries
   std::vector<int> EndBlockEntriesDeselected;       // TePassBlockList entries
-  bool RedrawOffense = false;  // the offence drawn again and the scoreboard refreshed
-  bool RebuildBox = false;     // the offence box built again
-  bool RefreshPlayBox = true;  // the open play list rebuilt
+  bool RedrawOffense = false;                       // the offence drawn again and the scoreboard refreshed
+  bool RebuildBox = false;                          // the offence box built again
+  bool RefreshPlayBox = true;                       // the open play list rebuilt
   bool HidePlayBox = false;
   int SpecialFormationShown = -1;  // SpecialFormationsList entry to show; -1 unchanged
   std::string Refusal;             // a message whose title is the message itself
@@ -38,7 +38,7 @@ struct OptionEffects {
 // each of the first two backs among slots 1..2 and of the first two tight ends after the
 // receivers.
 struct OffenseOptionsView {
-  std::vector<std::string> OptionList;  // List2
+  std::vector<std::string> OptionList;          // List2
   std::array<std::string, 3> BackWideCaptions;  // 1..2; empty: the box is hidden
   std::array<std::string, 3> EndWideCaptions;
   std::vector<std::string> BackPassBlock;  // RbPassBlockList lines

@@ -71,8 +71,9 @@ TEST_F(OffenseCallBox, PlayLabelsByFieldPosition) {
     int yardsToGoal;
     bool fade, longs, bombs;
   };
-  for (const Case c : {Case{19, true, false, false}, Case{20, true, true, false}, Case{21, false, true, false},
-                       Case{29, false, true, false}, Case{30, false, true, true}}) {
+  for (const Case c :
+       {Case{19, true, false, false}, Case{20, true, true, false}, Case{21, false, true, false},
+        Case{29, false, true, false}, Case{30, false, true, true}}) {
     s.game.YardsToGoal = c.yardsToGoal;
     const OffenseCallBoxView view = BuildOffenseCallBox(s);
     EXPECT_EQ(view.LabelEnabled[31], c.fade) << c.yardsToGoal;
@@ -313,7 +314,8 @@ TEST_F(OffenseCallBox, WithoutAnalysisThePlayListShowsRealSeasons) {
   const int rb = SlotOf("RB");
   ASSERT_GT(rb, 0);
   view = FillOffensePlayList(s, 28);  // " 45 Med-Fly": a back cannot run it
-  EXPECT_EQ(view.Lines[static_cast<size_t>(rb - 1)].substr(13, 1), "-") << view.Lines[static_cast<size_t>(rb - 1)];
+  EXPECT_EQ(view.Lines[static_cast<size_t>(rb - 1)].substr(13, 1), "-")
+      << view.Lines[static_cast<size_t>(rb - 1)];
 
   StatLine& back = Real(Player(rb));
   back.RushAttempts = 10;
@@ -328,8 +330,8 @@ TEST_F(OffenseCallBox, PlayBoxPlacement) {
   struct Case {
     int centre, width, frame, left;
   };
-  for (const Case c : {Case{500, 4000, 10000, 1}, Case{3000, 4000, 10000, 1000}, Case{9000, 4000, 10000, 5900},
-                       Case{8000, 4000, 10000, 6000}})
+  for (const Case c : {Case{500, 4000, 10000, 1}, Case{3000, 4000, 10000, 1000},
+                       Case{9000, 4000, 10000, 5900}, Case{8000, 4000, 10000, 6000}})
     EXPECT_EQ(PlayBoxLeft(c.centre, c.width, c.frame), c.left) << c.centre;
   EXPECT_EQ(PlayerBoxLeft(1, 3000, 4000, 10000), 15);
   EXPECT_EQ(PlayerBoxLeft(6, 3000, 4000, 10000), 10000 - 4000 - 45);
@@ -445,7 +447,8 @@ TEST_F(OffenseCallBox, PhotosBySize) {
     size_t bytes;
     bool kept, shown;
   };
-  for (const Case c : {Case{19, false, false}, Case{20, true, false}, Case{50, true, false}, Case{51, true, true}}) {
+  for (const Case c :
+       {Case{19, false, false}, Case{20, true, false}, Case{50, true, false}, Case{51, true, true}}) {
     SCOPED_TRACE(c.bytes);
     std::ofstream(folder / "photo.jpg", std::ios::binary) << std::string(c.bytes, 'x');
     s.slots.SlotRatings[1][p].PhotoFile = FixedText("photo.jpg", 40);

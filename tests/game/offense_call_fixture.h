@@ -47,9 +47,7 @@ class OffenseCallTest : public DemoLeagueCopy {
       if (SlotPosition(slot) == position) return slot;
     return 0;
   }
-  int32_t Player(int slot) const {
-    return s.slots.lineups.OffenseLineup[1][s.game.OffenseFormation][slot];
-  }
+  int32_t Player(int slot) const { return s.slots.lineups.OffenseLineup[1][s.game.OffenseFormation][slot]; }
   StatLine& Real(int32_t player) { return s.slots.SlotStats[1][1][player]; }
 };
 

@@ -69,13 +69,12 @@ TEST_F(OffenseCommit, RefusalsByLineAndFieldPosition) {
   };
   const int wr = SlotOf("WR");
   const int qb = 6;
-  for (const Case c : {Case{"Long-Slant  --------", 30, "Illegal Play Call!"},
-                       Case{"Long-Slant ", 19, "Illegal play from inside the 20!"},
-                       Case{"Long-Slant ", 20, ""},
-                       Case{"Bomb-Post  ", 29, "Illegal play from inside the 30!"},
-                       Case{"Bomb-Post  ", 30, ""},
-                       Case{"Take Safety       Safety", 79, "Illegal play from outside your own 20!"},
-                       Case{"Take Safety       Safety", 80, ""}}) {
+  for (const Case c :
+       {Case{"Long-Slant  --------", 30, "Illegal Play Call!"},
+        Case{"Long-Slant ", 19, "Illegal play from inside the 20!"}, Case{"Long-Slant ", 20, ""},
+        Case{"Bomb-Post  ", 29, "Illegal play from inside the 30!"}, Case{"Bomb-Post  ", 30, ""},
+        Case{"Take Safety       Safety", 79, "Illegal play from outside your own 20!"},
+        Case{"Take Safety       Safety", 80, ""}}) {
     SCOPED_TRACE(std::string(c.line) + " " + std::to_string(c.yardsToGoal));
     s.game.PlayPhase = "OFFENSE";
     s.game.YardsToGoal = c.yardsToGoal;
@@ -128,15 +127,16 @@ TEST_F(OffenseCommit, RoutesAndDirectionsAreDrawn) {
     const char* route;
   };
   const int wr = SlotOf("WR");
-  for (const Case c : {Case{"Short      ", 5, 10, "SHORT", "CROSS"}, Case{"Short      ", 8, 10, "SHORT", "CROSS"},
-                       Case{"Short      ", 9, 10, "SHORT", "CROSS"}, Case{"Short      ", 10, 10, "SHORT", "CROSS"},
-                       Case{"Short      ", 1, 10, "SHORT", "OUT"}, Case{"Short      ", 2, 10, "SHORT", "OUT"},
-                       Case{"Short      ", 3, 10, "SHORT", "SLANT"}, Case{"Short      ", 4, 10, "SHORT", "SLANT"},
-                       Case{"Short      ", 6, 10, "SHORT", "HITCH"}, Case{"Short      ", 7, 10, "SHORT", "HITCH"},
-                       Case{"Medium     ", 2, 10, "MEDIUM", "OUT"}, Case{"Medium     ", 4, 10, "MEDIUM", "SLANT"},
-                       Case{"Medium     ", 6, 10, "MEDIUM", "HITCH"}, Case{"Long       ", 8, 10, "LONG", "FLY"},
-                       Case{"Long       ", 9, 10, "LONG", "CROSS"}, Case{"Bomb       ", 1, 2, "BOMB", "POST"},
-                       Case{"Bomb       ", 2, 2, "BOMB", "FLY"}}) {
+  for (const Case c :
+       {Case{"Short      ", 5, 10, "SHORT", "CROSS"}, Case{"Short      ", 8, 10, "SHORT", "CROSS"},
+        Case{"Short      ", 9, 10, "SHORT", "CROSS"}, Case{"Short      ", 10, 10, "SHORT", "CROSS"},
+        Case{"Short      ", 1, 10, "SHORT", "OUT"}, Case{"Short      ", 2, 10, "SHORT", "OUT"},
+        Case{"Short      ", 3, 10, "SHORT", "SLANT"}, Case{"Short      ", 4, 10, "SHORT", "SLANT"},
+        Case{"Short      ", 6, 10, "SHORT", "HITCH"}, Case{"Short      ", 7, 10, "SHORT", "HITCH"},
+        Case{"Medium     ", 2, 10, "MEDIUM", "OUT"}, Case{"Medium     ", 4, 10, "MEDIUM", "SLANT"},
+        Case{"Medium     ", 6, 10, "MEDIUM", "HITCH"}, Case{"Long       ", 8, 10, "LONG", "FLY"},
+        Case{"Long       ", 9, 10, "LONG", "CROSS"}, Case{"Bomb       ", 1, 2, "BOMB", "POST"},
+        Case{"Bomb       ", 2, 2, "BOMB", "FLY"}}) {
     SCOPED_TRACE(std::string(c.line) + std::to_string(c.roll));
     s.game.PlayPhase = "OFFENSE";
     s.game.YardsToGoal = 50;
@@ -317,10 +317,11 @@ TEST(ExpectedPuntReturn, ByReturnerPunterAndSeasons) {
     double expected;
   };
   for (const Case c : {Case{none, none, 2000, 1990, 1990, 3}, Case{returner, none, 2000, 1990, 1990, 9.5},
-                       Case{returner, punter, 1960, 1990, 1990, 11.5}, Case{returner, punter, 1959, 1990, 1990, 13.5},
-                       Case{none, none, 1950, 1940, 1950, 10}, Case{none, none, 1950, 1950, 1940, 0},
-                       Case{returner, none, 1950, 1940, 1940, 9.5}})
-    EXPECT_DOUBLE_EQ(ExpectedPuntReturn(c.back, c.kicker, c.rulesYear, c.offenseYear, c.defenseYear), c.expected)
+                       Case{returner, punter, 1960, 1990, 1990, 11.5},
+                       Case{returner, punter, 1959, 1990, 1990, 13.5}, Case{none, none, 1950, 1940, 1950, 10},
+                       Case{none, none, 1950, 1950, 1940, 0}, Case{returner, none, 1950, 1940, 1940, 9.5}})
+    EXPECT_DOUBLE_EQ(ExpectedPuntReturn(c.back, c.kicker, c.rulesYear, c.offenseYear, c.defenseYear),
+                     c.expected)
         << c.rulesYear << " " << c.offenseYear << " " << c.defenseYear;
 }
 

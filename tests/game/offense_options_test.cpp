@@ -49,10 +49,12 @@ TEST_F(OffenseOptions, OptionCodesSwitchTheirFlagsAndBoxes) {
     std::string Game::*flag;
     OptionBox box;
   };
-  for (const Case c : {Case{1, &Game::MotionOption, OptionBox::Motion}, Case{2, &Game::PlayActionOption, OptionBox::PlayAction},
-                       Case{3, &Game::RolloutOption, OptionBox::Rollout}, Case{4, &Game::ShotgunOption, OptionBox::Shotgun},
-                       Case{5, &Game::CounterOption, OptionBox::Counter}, Case{7, &Game::QbMustPass, OptionBox::NoScramble},
-                       Case{8, &Game::HeadOutOfBounds, OptionBox::HeadOb}}) {
+  for (const Case c :
+       {Case{1, &Game::MotionOption, OptionBox::Motion},
+        Case{2, &Game::PlayActionOption, OptionBox::PlayAction},
+        Case{3, &Game::RolloutOption, OptionBox::Rollout}, Case{4, &Game::ShotgunOption, OptionBox::Shotgun},
+        Case{5, &Game::CounterOption, OptionBox::Counter}, Case{7, &Game::QbMustPass, OptionBox::NoScramble},
+        Case{8, &Game::HeadOutOfBounds, OptionBox::HeadOb}}) {
     SCOPED_TRACE(c.code);
     Game& g = s.game;
     g.*c.flag = "N";

@@ -25,7 +25,8 @@ namespace huddle::test {
 // The first scheduled game with a human home coach, seeded with `seed`, its window at 1280 x 900
 // with a recording sound player (left in `sound` when given) and an instant waiter; nullptr when
 // the game window did not open.
-inline GAMEFORM* StartHumanGame(Session& s, MainWindow& main, uint64_t seed, RecordingSoundPlayer** sound = nullptr) {
+inline GAMEFORM* StartHumanGame(Session& s, MainWindow& main, uint64_t seed,
+                                RecordingSoundPlayer** sound = nullptr) {
   LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
   SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
   main.activationSeed = [seed] { return seed; };

@@ -23,9 +23,9 @@
 #include "common/session.h"
 #include "common/ui/picture_view.h"
 #include "common/ui/qt_text.h"
+#include "game/call_turn.h"
 #include "game/game_layout.h"
 #include "game/key_calls.h"
-#include "game/call_turn.h"
 #include "game/ui/call_area.h"
 #include "game/ui/defense_frame.h"
 #include "game/ui/game_form.h"
@@ -127,7 +127,8 @@ void OffenseBox::MakeControls() {
   auto* labels = new QGridLayout;
   labels->setSpacing(1);
   for (int i = 0; i < kPlayLabels; ++i) {
-    QLabel* label = MakeLabel(frame, QString("OffLabel%1").arg(i), QString::fromStdString(PlayLabelCaption(i)));
+    QLabel* label =
+        MakeLabel(frame, QString("OffLabel%1").arg(i), QString::fromStdString(PlayLabelCaption(i)));
     label->setFont(SmallFont(7));
     label->setMouseTracking(true);
     label->installEventFilter(this);
@@ -248,8 +249,9 @@ void OffenseBox::MakeControls() {
     ApplyEffects(SetPassBlock(g, session_.tables, false, endBlock_->row(item), item->isSelected()));
   });
   for (size_t i = 0; i < optionBoxes_.size(); ++i)
-    connect(optionBoxes_[i], &QCheckBox::clicked, this,
-            [this, &g, i](bool checked) { ApplyEffects(CheckOption(g, static_cast<OptionBox>(i), checked)); });
+    connect(optionBoxes_[i], &QCheckBox::clicked, this, [this, &g, i](bool checked) {
+      ApplyEffects(CheckOption(g, static_cast<OptionBox>(i), checked));
+    });
   connect(optionList_, &QListWidget::itemChanged, this, [this, &g](QListWidgetItem* item) {
     if (!MayChangeCall()) return;
     g.CallOption = optionList_->row(item) + 1;
@@ -269,13 +271,14 @@ void OffenseBox::MakeControls() {
 
 void OffenseBox::MakeOptionControls(QWidget* parent) {
   const std::array<std::pair<const char*, const char*>, 7> options = {{{"MotionCheck", "Motion"},
-                                                                        {"PlayActionCheck", "Play Action"},
-                                                                        {"RolloutCheck", "QB Roll"},
-                                                                        {"ShotgunCheck", "Shotgun"},
-                                                                        {"CounterCheck", "Run Counter"},
-                                                                        {"NoScrambleCheck", "QB Must Pass"},
-                                                                        {"HeadObCheck", "Head OB"}}};
-  for (size_t i = 0; i < options.size(); ++i) optionBoxes_[i] = MakeCheck(parent, options[i].first, options[i].second);
+                                                                       {"PlayActionCheck", "Play Action"},
+                                                                       {"RolloutCheck", "QB Roll"},
+                                                                       {"ShotgunCheck", "Shotgun"},
+                                                                       {"CounterCheck", "Run Counter"},
+                                                                       {"NoScrambleCheck", "QB Must Pass"},
+                                                                       {"HeadObCheck", "Head OB"}}};
+  for (size_t i = 0; i < options.size(); ++i)
+    optionBoxes_[i] = MakeCheck(parent, options[i].first, options[i].second);
   for (int n = 1; n <= 2; ++n) {
     backWide_[At(n)] = MakeCheck(parent, QString("RbWideCheck%1").arg(n), "-wide");
     endWide_[At(n)] = MakeCheck(parent, QString("TeWideCheck%1").arg(n), "-wide");
@@ -467,7 +470,8 @@ void OffenseBox::FillPlayOptions() {
       check->setText(RecordText(caption));
       check->setVisible(!caption.empty());
     }
-  for (auto [list, lines] : {std::pair{backBlock_, &view.BackPassBlock}, std::pair{endBlock_, &view.EndPassBlock}}) {
+  for (auto [list, lines] :
+       {std::pair{backBlock_, &view.BackPassBlock}, std::pair{endBlock_, &view.EndPassBlock}}) {
     const QSignalBlocker block(list);
     list->clear();
     for (const std::string& line : *lines) list->addItem(RecordText(line));
@@ -600,7 +604,8 @@ void OffenseBox::ShowPlayList(const PlayListView& view) {
     QLabel* label = offLabels_[At(std::clamp(g.SelectedPlayLabel, 0, kPlayLabels - 1))];
     SetColours(label, Qt::white, Qt::black);
     const QRect at(label->mapTo(frame, QPoint(0, 0)), label->size());
-    const int boxWidth = std::min(frame->width() - 8, QFontMetrics(ListFont()).horizontalAdvance(QString(46, 'x')));
+    const int boxWidth =
+        std::min(frame->width() - 8, QFontMetrics(ListFont()).horizontalAdvance(QString(46, 'x')));
     playListBox_->resize(boxWidth, playListBox_->height());
     const int left =
         PlayBoxLeft(PixelsToTwips(at.center().x(), dpi), PixelsToTwips(boxWidth, dpi), frameWidth);
@@ -613,8 +618,8 @@ void OffenseBox::ShowPlayList(const PlayListView& view) {
     const int listWidth = QFontMetrics(ListFont()).horizontalAdvance(QString(46, 'x'));
     const int boxWidth = std::min(frame->width() - 8, listWidth + (photoPanel_->isVisible() ? 130 : 0));
     playListBox_->resize(boxWidth, playListBox_->height());
-    const int left = PlayerBoxLeft(slot, PixelsToTwips(at.center().x(), dpi), PixelsToTwips(boxWidth, dpi),
-                                   frameWidth);
+    const int left =
+        PlayerBoxLeft(slot, PixelsToTwips(at.center().x(), dpi), PixelsToTwips(boxWidth, dpi), frameWidth);
     const bool expanded = session_.setup.ProgramSetup.ExpandedPlayList == 1;
     PlaceAndShowPopup(TwipsToPixels(left, dpi), at.bottom() + 1, expanded ? 0.62 : 0.42);
   }
@@ -734,8 +739,8 @@ void OffenseBox::CallKey(char key) {
   KeyWindowState window;
   window.DefenseFrameShown = form_.defenseFrame()->isVisible();
   window.FieldGoalEnabled = FieldGoalEnabled();
-  window.Busy = QApplication::overrideCursor() != nullptr &&
-                QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+  window.Busy =
+      QApplication::overrideCursor() != nullptr && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
   if (key == 'C' && session_.game.AudibleState != 2) HidePlayListPopup();
   const KeyResult r = KeyPress(session_, key, window, form_.engine());
   switch (r.Command) {

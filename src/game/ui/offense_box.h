@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "game/offense_call_box.h"
 #include "game/key_calls.h"
+#include "game/offense_call_box.h"
 #include "game/offense_commit.h"
 #include "game/offense_options.h"
 

@@ -71,12 +71,14 @@ class OffenseBoxWindow : public test::DemoLeagueCopy {
 TEST_F(OffenseBoxWindow, TheBoxShowsTheCallControls) {
   ASSERT_NE(box, nullptr);
   for (int i = 0; i < kPlayLabels; ++i)
-    EXPECT_EQ(Child<QLabel>(("OffLabel" + std::to_string(i)).c_str())->text().toStdString(), PlayLabelCaption(i));
+    EXPECT_EQ(Child<QLabel>(("OffLabel" + std::to_string(i)).c_str())->text().toStdString(),
+              PlayLabelCaption(i));
   EXPECT_TRUE(Child<QPushButton>("FgCommand")->text().startsWith("FG ("));
   EXPECT_TRUE(Child<QCheckBox>("AudibleCheck")->isVisible());
   const int32_t qb = s.slots.lineups.OffenseLineup[1][1][6];
-  EXPECT_TRUE(Child<QLabel>("PlayerLabel6")->text().startsWith(QString::fromStdString(
-      std::string(Trim(s.slots.SlotLastNames[1][qb])))));
+  EXPECT_TRUE(Child<QLabel>("PlayerLabel6")
+                  ->text()
+                  .startsWith(QString::fromStdString(std::string(Trim(s.slots.SlotLastNames[1][qb])))));
   EXPECT_EQ(Child<QComboBox>("CheckDplatList")->count(), 15);
   EXPECT_EQ(Child<QComboBox>("SpecialFormationsList")->count(), 5);
   EXPECT_EQ(Child<QListWidget>("List2")->count(), 9);
