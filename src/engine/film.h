@@ -28,6 +28,8 @@ struct FilmPlay {
   uint8_t LineCount = 0;  // narration lines of the play; only the first 20 are kept
   std::array<std::string, 20> Lines{};
 
+  bool operator==(const FilmPlay&) const = default;
+
   template <class Io>
   void Fields(Io& io) {
     io.Text(VisitorName, 15);
@@ -55,6 +57,8 @@ struct PlayLogLine {
   std::string DefenseCode;      // formation and coverage code, "---" on kicks
   std::string DefenseCallText;
   std::string ScoreText;  // "14-7"
+
+  bool operator==(const PlayLogLine&) const = default;
 
   template <class Io>
   void Fields(Io& io) {

@@ -635,6 +635,8 @@ struct Game {
   // ---- Run yardage formula -----------------------------------------------------------------
   // Set elsewhere and read by the run formula.
   double RunAverageCorrection = 0;  // league-season correction of yards per carry (game start)
+  // The real yards per carry the call boxes' run estimates last used.
+  double PlayerRushAverage = 0;
   // Left behind by the run formula.
   double RunFormulaYards = 0;  // the expected average of the last run evaluated
   int32_t GainChance = 0;      // per cent 0..99
@@ -704,6 +706,8 @@ struct Game {
     uint8_t DefenseFormation = 0;
     std::array<uint8_t, 12> OffensePlayers{};
     std::array<uint8_t, 12> DefensePlayers{};
+
+    bool operator==(const StatUpdateLineup&) const = default;
   };
   StatUpdateLineup UpdateBuffer;
 
@@ -733,6 +737,20 @@ struct Game {
   int32_t KeyCodeCount = 0;           // keystrokes typed so far of a two-key play code
   int32_t ShownDefenseFormation = 0;  // the defence's formation before the computer's call for it
   std::string DriverRunning = "N";    // "Y" while the between-play driver runs
+  // The offence's call box: the defensive call found when it was built (put back at the commit,
+  // so that the what-if lists may change it meanwhile); what the play-list pop-up lists ("PLAY"
+  // the players of play label SelectedPlayLabel 0..47, "PLAYER" the plays of the player label
+  // PickedPlayerSlot 1..6); the box's colours (0xBBGGRR).
+  std::string HeldDefenseCall = "BASIC";
+  std::string HeldCoverageType = "ZONE";
+  std::string HeldCoverageDepth = "NORMAL";
+  std::string PlayListMode = "PLAY";
+  int32_t SelectedPlayLabel = 0;
+  int32_t PickedPlayerSlot = 0;
+  int32_t BoxForeColor = 0;
+  int32_t BoxBackColor = 0;
+  // Keyboard calling: the keystrokes of the code typed so far, as text.
+  std::string KeyedCode;
   // The extra-point kick: the defender who blocked it (defensive roster index; his last name is
   // KickBlockerName).
   int32_t KickRusher = 0;
@@ -744,6 +762,9 @@ struct Game {
   // ---- Play clock and the game window's commands --------------------------------------------
   std::string PlayClockOn = "N";  // "Y" when the play clock is used for the calls of this game
   int32_t PaceSide = 0;           // the side whose pace the pace window may change
+  // Two games are equal when every value is (tests compare a game before and after a step that
+  // must leave it alone).
+  bool operator==(const Game&) const = default;
 };
 
 }  // namespace huddle

@@ -30,6 +30,8 @@ struct TickerEntry {
   uint8_t MomentCopy = 0;
   int16_t GameIndex = 0;  // the game's index in the schedule
 
+  bool operator==(const TickerEntry&) const = default;
+
   template <class Io>
   void Fields(Io& io) {
     io(Week);

@@ -20,6 +20,8 @@ struct ScoutOffensePlay {
   uint8_t Direction = 0;  // runs only: 1 left, 2 right, 0 none
   std::array<uint8_t, 3> Spare{};
 
+  bool operator==(const ScoutOffensePlay&) const = default;
+
   template <class Io>
   void Fields(Io& io) {
     io(Down);
@@ -45,6 +47,8 @@ struct ScoutDefensePlay {
   uint8_t ReceiverFocus = 0;  // 2 a receiver double-covered, 1 a player keyed, 0 neither
   uint8_t Style = 0;          // 1 aggressive, 2 conservative, 0 neither
   uint8_t Spare = 0;
+
+  bool operator==(const ScoutDefensePlay&) const = default;
 
   template <class Io>
   void Fields(Io& io) {

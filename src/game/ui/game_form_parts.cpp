@@ -1,9 +1,11 @@
 #include "game/ui/game_form_parts.h"
 
+#include "game/ui/call_area.h"
 #include "game/ui/field_panel.h"
 #include "game/ui/game_commands.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "game/ui/offense_box.h"
 #include "game/ui/opening_picture.h"
 
 namespace huddle {
@@ -14,6 +16,8 @@ void FillGameFormPanels(GAMEFORM& form) {
   FillFieldPanel(form);
   FillOpeningPicture(form);
   FillGameCommands(form);
+  FillCallArea(form);
+  FillOffenseFrame(form);
 }
 
 }  // namespace huddle

@@ -15,6 +15,7 @@
 #include "game/game_checkpoint.h"
 #include "game/ui/game_done_form.h"
 #include "game/ui/game_commands.h"
+#include "game/ui/call_area.h"
 #include "game/ui/game_form.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
@@ -145,8 +146,27 @@ void GameWindowHooks::DisableChatMenu() {
   if (commands != nullptr) commands->DisableChatMenu();
 }
 
+
+void GameWindowHooks::OpenCallBox(const Game&) {
+  if (callArea != nullptr) callArea->SetFbPlayCallingBox();
+}
+
+void GameWindowHooks::HideCallFrames() {
+  if (callArea != nullptr) callArea->HideCallFrames();
+}
+
 void GameWindowHooks::ShowCallCover(const std::string& caption) {
+  // The call area shows the cover over the frames; the commands draw the info panel on it.
+  if (callArea != nullptr) callArea->ShowCallCover(caption);
   if (commands != nullptr) commands->ShowCallCover(caption);
+}
+
+void GameWindowHooks::FocusCallList() {
+  if (callArea != nullptr) callArea->FocusCallList();
+}
+
+void GameWindowHooks::SetCallControls(const CallControls& controls) {
+  if (callArea != nullptr) callArea->SetCallControls(controls);
 }
 
 void FillPlayShowPanels(GAMEFORM& form) {

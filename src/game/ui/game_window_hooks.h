@@ -9,6 +9,7 @@
 namespace huddle {
 
 class AnalysisPanel;
+class CallArea;
 class CoverPanel;
 class FieldWidget;
 class GameCommands;
@@ -39,6 +40,8 @@ class GameWindowHooks : public QObject, public QuietHooks {
   FieldWidget* fieldView = nullptr;  // built by FillFieldPanel
   // The menus, clock, message panel and info panel; built by FillGameCommands.
   GameCommands* commands = nullptr;
+  // The call area (FillCallArea): the call boxes the driver opens.
+  CallArea* callArea = nullptr;
 
   SoundPlayer& sound() const { return *sound_; }
   Waiter& waiter() const { return *waiter_; }
@@ -66,7 +69,11 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void ShowPaceLabel(const std::string& caption, uint32_t color) override;
   void SetClockLabel(const std::string& text) override;
   void DisableChatMenu() override;
+  void OpenCallBox(const Game& game) override;
+  void HideCallFrames() override;
   void ShowCallCover(const std::string& caption) override;
+  void FocusCallList() override;
+  void SetCallControls(const CallControls& controls) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
