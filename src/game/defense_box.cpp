@@ -102,6 +102,13 @@ void ClearBlitz(Session& s, DefenseBox& box) {
   g.BlitzFlag.fill(0);
   Deselect(box.BlitzList);
 }
+// The formation list holds the defence's formation names.
+void FillPlatoonList(const Session& s, DefenseBox& box) {
+  if (box.DefensePlatoonList.Lines.size() == static_cast<size_t>(kDefenseFormations)) return;
+  box.DefensePlatoonList.Lines.clear();
+  for (int f = 1; f <= kDefenseFormations; ++f)
+    box.DefensePlatoonList.Lines.push_back(std::string(Trim(s.tables.DefenseFormationNames[At(f)])));
+}
 int FirstBlitzSlotOf(const Session& s) {
   int first = kFirstBlitzScan;
   for (int slot = kLastSlot; slot >= kFirstBlitzScan; --slot)
@@ -282,11 +289,16 @@ void FillDefenseOptions(Session& s, DefenseBox& box) {
   g.PassSpread = "NORMAL";
   g.DefenseStyle = "NORMAL";
   box.FirstBlitzSlot = FirstBlitzSlotOf(s);
-  // The QB spy: the linebackers behind the line.
+  FillQbSpyList(s, box);
+}
+
+void FillQbSpyList(Session& s, DefenseBox& box) {
+  Game& g = s.game;
+  // The linebackers behind the line, by their own positions.
   box.QBspyList.Lines.assign(1, "None");
   box.QbSpyCandidates.fill(0);
   int selected = 0;
-  for (int slot = box.FirstBlitzSlot; slot <= kLastSlot; ++slot) {
+  for (int slot = FirstBlitzSlotOf(s); slot <= kLastSlot; ++slot) {
     const int32_t player = DefensePlayerAt(s, slot);
     const PlayerRecord& record = s.slots.SlotPlayers[SideAt(g.DefenseSide)][At(player)];
     const std::string position(Trim(record.DefensePosition));
@@ -380,6 +392,7 @@ void FillDefenseCallBox(Session& s, DefenseBox& box) {
 
 void BuildDefenseCallBox(Session& s, DefenseBox& box, bool networked) {
   Game& g = s.game;
+  FillPlatoonList(s, box);
   FillBlitzList(s, box);
   g.DefenseCall.clear();
   box.DefenseShowClockCheck = false;
@@ -457,6 +470,7 @@ void BuildDefenseCallBox(Session& s, DefenseBox& box, bool networked) {
     g.DefenseFormation = memory.RepeatDefensePlatoon + 1;
     box.DefensePlatoonList.Index = memory.RepeatDefensePlatoon;
     FillBlitzList(s, box);
+    FillQbSpyList(s, box);
     DrawDefense(s);
   }
   SelectCoverage(s, box, memory.RepeatCoverage);
@@ -603,11 +617,13 @@ void DoubleClickDefenseList(DefenseDesk& desk) {
 }
 
 void SelectDefensePlatoon(Session& s, DefenseBox& box, int entry) {
+  FillPlatoonList(s, box);
   if (entry < 0 || entry >= kDefenseFormations || !Change(box.DefensePlatoonList, entry)) return;
   box.DefenseFormationChanging = 1;
   s.game.DefenseFormation = entry + 1;
   DrawDefense(s);
   const std::string call = s.game.DefenseCall;
+  FillQbSpyList(s, box);
   BuildDefenseCallBox(s, box);
   s.game.DefenseCall = call;
   box.DefenseFormationChanging = 0;

@@ -137,6 +137,8 @@ void FillBlitzList(Session& session, DefenseBox& box);
 // The start values of the box for a defensive call (coverage entry by CoverageType, line, spread
 // and style normal, the QB-spy candidates).
 void FillDefenseOptions(Session& session, DefenseBox& box);
+// The QB-spy list: "None" and the linebackers behind the line; the side's spy selected when listed.
+void FillQbSpyList(Session& session, DefenseBox& box);
 // The box for a new call of DefenseSide (title, colours, enabling, the audible picture, the
 // Repeat Defense restore, the estimates).
 void BuildDefenseCallBox(Session& session, DefenseBox& box, bool networked = false);

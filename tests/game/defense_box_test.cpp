@@ -416,6 +416,16 @@ TEST(BlitzList, EntriesNumberFromTheFirstDefenderBehindTheLine) {
   EXPECT_EQ(five.box.FirstBlitzSlot, 6);
   EXPECT_EQ(five.box.BlitzList.Lines[0].substr(0, 5), "81 LB");
   EXPECT_EQ(five.box.BlitzList.Lines.size(), 6u);
+
+  // Another formation from the formation list rebuilds the box for it; the call stands.
+  t.g.DefenseCall = "PASS";
+  SelectDefensePlatoon(*t.session, t.box, 1);  // the 3-4
+  EXPECT_EQ(t.g.DefenseFormation, 2);
+  EXPECT_EQ(t.box.FirstBlitzSlot, 4);
+  EXPECT_EQ(t.box.BlitzList.Lines.size(), 8u);
+  EXPECT_EQ(t.box.BlitzList.Lines[0].substr(0, 6), "81 OLB");
+  EXPECT_EQ(t.box.DefenseFormationChanging, 0);
+  EXPECT_EQ(t.g.DefenseCall, "PASS");
 }
 
 TEST(DefenseBoxLists, StyleSpyAndTheOptionCodes) {

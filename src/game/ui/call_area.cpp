@@ -80,10 +80,6 @@ CallArea::CallArea(GAMEFORM& form)
   auto* layout = new QVBoxLayout(form.defenseFrame());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(defense_);
-  QStringList formations;
-  for (int f = 1; f <= kDefenseFormations; ++f)
-    formations << RecordText(session_.tables.DefenseFormationNames[static_cast<size_t>(f)]);
-  defense_->SetFormationNames(formations);
 
   audibleText_ = new QLabel(form.audibleBox());
   audibleText_->setObjectName("DefenseAudibleText");
@@ -225,6 +221,8 @@ void CallArea::ShowDefense() {
   }
   form_.defenseFrame()->show();
   form_.defenseFrame()->raise();
+  // The five calls are typed too: the box takes the keyboard.
+  if (s.game.CallList.size() == 5) FocusCallList();
   // The defence is the peer's on a two-computer game when this computer coaches the offence.
   const int32_t offense = s.game.OffenseSide;
   if ((turn_->Networked() && !turn_->Joining() && turn_->HostSide() == offense) ||

@@ -227,14 +227,6 @@ DefenseFrame::DefenseFrame(DefenseBox& box, std::function<DefenseDesk()> desk, s
   });
 }
 
-void DefenseFrame::SetFormationNames(const QStringList& names) {
-  const QSignalBlocker block(platoonList_);
-  platoonList_->clear();
-  platoonList_->addItems(names);
-  box_.DefensePlatoonList.Lines.clear();
-  for (const QString& name : names) box_.DefensePlatoonList.Lines.push_back(RecordBytes(name));
-}
-
 void DefenseFrame::Sync() {
   syncing_ = true;
   title_->setText(RecordText(box_.Title));

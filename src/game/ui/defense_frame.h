@@ -28,8 +28,6 @@ class DefenseFrame : public QWidget {
 
   // Shows the box's values.
   void Sync();
-  // The defence's formation names (entry e is formation e + 1).
-  void SetFormationNames(const QStringList& names);
 
  private:
   template <class Handler>
