@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -251,7 +252,10 @@ TEST_F(FinishedWindowGame, GameOverFromTheGameEndMailsEachOnceAndExits) {
     auto* box = done.findChild<QPushButton*>("SendBoxCommand");
     box->click();
     EXPECT_FALSE(box->isEnabled());
-    EXPECT_TRUE(has(title) || mailer.Arguments().size() > 0);
+    const std::vector<std::string> boxArguments = mailer.Arguments();
+    EXPECT_NE(std::find(boxArguments.begin(), boxArguments.end(), title), boxArguments.end())
+        << "the box score's subject is the game title";
+    EXPECT_NE(std::find(boxArguments.begin(), boxArguments.end(), "stat@example.org"), boxArguments.end());
   });
   EXPECT_TRUE(fs::exists(archive));
   EXPECT_EQ(s.game.GameInProgress, "N");
