@@ -1,6 +1,8 @@
 #include "netplay/net_game.h"
 
 #include "common/session.h"
+#include "engine/play_state.h"
+#include "netplay/client_calls.h"
 #include "netplay/game_transfer.h"
 
 namespace huddle {
@@ -91,6 +93,108 @@ std::string NetGame::HostReceive(const std::string& type, const std::string& mes
     SendPlaybox();
     return "";
   }
+  if (type == "OFFENSE" || type == "EXTRAPOINTOFFENSE") return TakeOffense(type, message);
+  if (type == "DEFENSE" || type == "EXTRAPOINTDEFENSE") return TakeDefense(type, message);
+  if (IsOneOf(type, {"PUNT", "PUNTRETURN", "FIELDGOAL", "FIELDGOALRETURN", "KICKOFF", "KICKRETURN",
+                     "EXTRAPOINT"})) {
+    return TakeSpecialTeams(type, message);
+  }
+  if (type == "TIMEOUT") return TakeTimeoutCall();
+  return "";
+}
+
+void NetGame::Run(const PlayEngine::Step& step) {
+  if (step) step(session_);
+}
+
+void NetGame::Redraw(bool offense, bool defense, bool scoreboard) {
+  if (session_.game.QuickPlayMode == "Y") return;
+  if (offense) session_.hooks->RedrawOffense();
+  if (defense) session_.hooks->RedrawDefense();
+  if (scoreboard) session_.hooks->RedrawScoreboard();
+}
+
+std::string NetGame::TakeOffense(const std::string& type, const std::string& message) {
+  if (ready_ != "Y") return "no game yet";
+  if (std::string reason = CheckCallTurn(session_.game, type); !reason.empty()) return reason;
+  const OffenseCallMessage m = DecodeMessage<OffenseCallMessage>(message);
+  if (std::string reason = CheckOffenseCall(m); !reason.empty()) return reason;
+  TakeOffenseCall(m, type, session_.game);
+  Redraw(true, false, true);
+  PrepareNextPlay(session_, engine_);
+  return "";
+}
+
+std::string NetGame::TakeDefense(const std::string& type, const std::string& message) {
+  if (ready_ != "Y") return "no game yet";
+  Game& g = session_.game;
+  if (std::string reason = CheckCallTurn(g, type); !reason.empty()) return reason;
+  const DefenseCallMessage m = DecodeMessage<DefenseCallMessage>(message);
+  if (std::string reason = CheckDefenseCall(m); !reason.empty()) return reason;
+  TakeDefenseCall(m, type, g);
+  Redraw(true, true, false);
+  if (g.AudibleState == 1) {
+    // The offence asked for an audible: it calls again, having seen the defence.
+    g.AudibleState = 2;
+    g.PlayPhase = "OFFENSE";
+  } else if (type == "DEFENSE") {
+    g.TryCall.clear();
+    if (g.PlayCall == "PUNTQUICK") {
+      Run(engine_.RunPuntPlay);
+    } else if (!g.DefenseCall.empty()) {
+      Run(engine_.RunScrimmagePlay);
+    }
+  } else {
+    g.TryCall = "TRYTWO";
+    if (!g.DefenseCall.empty()) Run(engine_.RunTryPlay);
+    ResetPlayState(g);
+    g.PlayPhase = "KICKOFF";
+  }
+  PrepareNextPlay(session_, engine_);
+  return "";
+}
+
+std::string NetGame::TakeSpecialTeams(const std::string& type, const std::string& message) {
+  if (ready_ != "Y") return "no game yet";
+  Game& g = session_.game;
+  if (std::string reason = CheckCallTurn(g, type); !reason.empty()) return reason;
+  const SpecialTeamsCallMessage m = DecodeMessage<SpecialTeamsCallMessage>(message);
+  if (std::string reason = CheckSpecialTeamsCall(m); !reason.empty()) return reason;
+  TakeSpecialTeamsCall(m, type, session_);
+  if (type == "FIELDGOAL") {
+    g.PlayPhase = "FIELDGOALRETURN";
+  } else if (type == "FIELDGOALRETURN") {
+    // A fake runs as a scrimmage play.
+    Run(IsOneOf(g.PlayCall, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"})
+            ? engine_.RunScrimmagePlay
+            : engine_.RunFieldGoalPlay);
+  } else if (type == "PUNT") {
+    g.PlayPhase = "PUNTRETURN";
+    Redraw(true, true, false);
+  } else if (type == "PUNTRETURN") {
+    Run(engine_.RunPuntPlay);
+  } else if (type == "KICKOFF") {
+    g.PlayPhase = "KICKRETURN";
+  } else if (type == "KICKRETURN") {
+    Run(engine_.RunKickoffPlay);
+  } else if (type == "EXTRAPOINT") {
+    Run(engine_.RunTryPlay);
+    g.Down = 1;
+    g.YardsToGoal = 100;
+    g.YardsToGo = 10;
+    g.PlayPhase = "KICKOFF";
+    ResetPlayState(g);
+  }
+  PrepareNextPlay(session_, engine_);
+  if (type == "EXTRAPOINT" && g.NetHost == "Y" && g.GameOver != "Y") session_.hooks->SendScoreboard(g);
+  return "";
+}
+
+std::string NetGame::TakeTimeoutCall() {
+  if (ready_ != "Y") return "no game yet";
+  TakeTimeout(session_.game);
+  Redraw(false, false, true);
+  PrepareNextPlay(session_, engine_);
   return "";
 }
 

@@ -82,6 +82,13 @@ class NetGame : public NetGameReceiver {
   std::string TakeGameComing(const std::string& message);
   std::string TakePlaybox(const std::string& message);
   std::string TakeLineup(const std::string& message);
+  // The client's calls on the host, run as the host's own call box runs them.
+  std::string TakeOffense(const std::string& type, const std::string& message);
+  std::string TakeDefense(const std::string& type, const std::string& message);
+  std::string TakeSpecialTeams(const std::string& type, const std::string& message);
+  std::string TakeTimeoutCall();
+  void Run(const PlayEngine::Step& step);
+  void Redraw(bool offense, bool defense, bool scoreboard);
 
   Session& session_;
   NetPlay& net_;

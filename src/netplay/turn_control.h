@@ -35,7 +35,9 @@ struct InternetTurn {
   bool Green = true;         // the whose-turn shape: green (this computer calls) or red
   bool CoverShown = false;   // the cover over the call box, with CoverCaption
   std::string CoverCaption;
-  bool StartPlayClock = false;  // the play clock is started as for a local call
+  // The play clock runs as for a local call (the driver starts it before every call); while the
+  // peer calls it is off and hidden.
+  bool StartPlayClock = false;
   bool PlayClockHidden = false;
 };
 inline constexpr const char* kOpponentCalling = "Your opponent is calling a play..";

@@ -108,7 +108,20 @@ class NetGameTest : public DemoLeagueCopy {
   NetPlay hostNet{s, hostUi, now};
   NetPlay clientNet{client, clientUi, now};
   RecordingNetGameView hostView, clientView;
-  NetGame hostGame{s, hostNet, hostView};
+  // The plays the host's network game runs: only their names are kept.
+  std::vector<std::string> ran;
+  PlayEngine RecordingEngine() {
+    PlayEngine e;
+    auto step = [this](const char* name) { return [this, name](Session&) { ran.emplace_back(name); }; };
+    e.RunScrimmagePlay = step("scrimmage");
+    e.RunKickoffPlay = step("kickoff");
+    e.RunPuntPlay = step("punt");
+    e.RunFieldGoalPlay = step("field goal");
+    e.RunTryPlay = step("try");
+    e.FinishGame = step("finish");
+    return e;
+  }
+  NetGame hostGame{s, hostNet, hostView, RecordingEngine()};
   NetGame clientGame{client, clientNet, clientView};
   NetGameHooks hostHooks{hostGame};
   NetGameHooks clientHooks{clientGame};

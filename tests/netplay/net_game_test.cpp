@@ -82,17 +82,20 @@ TEST_F(NetGameTest, TheFirstPlayboxCoversOrOpensTheClientsCallBoxByTheTable) {
 
 TEST_F(NetGameTest, TheClientsCallsAndLineupReachTheHost) {
   GameReady(1);
+  // The client's side receives the kickoff: its return call is the one awaited.
+  host.game.PlayPhase = "KICKRETURN";
+  host.game.OffenseSide = 1;
+  host.game.DefenseSide = 2;
   client.game.PlayPhase = "KICKRETURN";
   client.game.WatchOnside = "Y";
   clientGame.SendSpecialTeamsCall();
-  client.game.PlayPhase = "DEFENSE";
-  clientGame.SendDefenseCall();
   clientGame.SendTimeout();
   client.slots.lineups.OffenseLineup[1][2][3] = 0;
   clientGame.SendLineup();
   Pump();
   ASSERT_EQ(Sent(clientLink, "KICKRETURN").size(), 1u);
-  ASSERT_EQ(Sent(clientLink, "DEFENSE").size(), 1u);
+  EXPECT_EQ(ran, std::vector<std::string>{"kickoff"});
+  EXPECT_EQ(host.game.WatchOnside, "Y");
   ASSERT_EQ(Sent(clientLink, "TIMEOUT").size(), 1u);
   ASSERT_EQ(Sent(clientLink, "LINEUP").size(), 1u);
   EXPECT_EQ(host.slots.lineups.OffenseLineup[1][2][3], 0);

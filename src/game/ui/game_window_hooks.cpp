@@ -13,6 +13,7 @@
 #include "game/ui/game_form.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
+#include "netplay/ui/net_play_controller.h"
 #include "season/main_menu.h"
 #include "teams/team_pictures.h"
 
@@ -75,6 +76,30 @@ void GameWindowHooks::RedrawScoreboard() {
   for (size_t slot = 1; slot <= 2; ++slot) logos[slot] = session.slots.SlotTeamMisc[slot].LogoPicture;
   scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
   if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
+}
+
+namespace {
+// The network game of the program the window belongs to; none without internet play.
+NetGame* NetGameOf(QWidget* window) {
+  NetPlayController* net = NetPlayController::Of(window);
+  return net != nullptr ? &net->Game() : nullptr;
+}
+}  // namespace
+
+void GameWindowHooks::SendPlaybox() {
+  if (NetGame* game = NetGameOf(window_)) game->SendPlaybox();
+}
+void GameWindowHooks::SetInternetTurn() {
+  if (NetGame* game = NetGameOf(window_)) game->SetInternetTurn();
+}
+void GameWindowHooks::SendDefenseCall(Game&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendDefenseCall();
+}
+void GameWindowHooks::SendSpecialTeamsCall(Game&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendSpecialTeamsCall();
+}
+void GameWindowHooks::SendLineup(int) {
+  if (NetGame* game = NetGameOf(window_)) game->SendLineup();
 }
 
 void FillPlayShowPanels(GAMEFORM& form) {

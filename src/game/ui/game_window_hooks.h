@@ -46,6 +46,12 @@ class GameWindowHooks : public QObject, public QuietHooks {
 
   void ShowPlay(Session& session, const PlayShow& show) override;
   void RedrawScoreboard() override;
+  // A network game: the send points and the turn go to this computer's network game.
+  void SendPlaybox() override;
+  void SetInternetTurn() override;
+  void SendDefenseCall(Game& game) override;
+  void SendSpecialTeamsCall(Game& game) override;
+  void SendLineup(int side) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
