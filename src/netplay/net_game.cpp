@@ -4,6 +4,7 @@
 #include "engine/play_state.h"
 #include "netplay/client_calls.h"
 #include "netplay/game_transfer.h"
+#include "netplay/play_results.h"
 
 namespace huddle {
 
@@ -33,6 +34,32 @@ void NetGame::InternetOpponentChosen(int clientSide) {
 void NetGame::SendPlaybox() {
   if (session_.game.NetHost != "Y") return;
   if (const auto message = huddle::SendPlaybox(session_)) net_.SendToPeer(*message);
+}
+
+void NetGame::SendStatUpdate() {
+  if (session_.game.NetHost != "Y") return;
+  net_.SendToPeer(EncodeMessage(UpdateFor(session_)));
+}
+
+void NetGame::SendScoreboard() {
+  const Game& g = session_.game;
+  if (g.NetHost != "Y" || g.GameOver == "Y") return;
+  net_.SendToPeer(EncodeMessage(ScoreboardFor(g)));
+}
+
+void NetGame::SendNetMessage(const std::string& message) {
+  if (session_.game.NetHost != "Y") return;
+  net_.SendToPeer(message);
+}
+
+void NetGame::SendGameAnnouncement(const std::string& text) {
+  if (session_.game.NetHost != "Y") return;
+  net_.SendChatText(text);
+}
+
+void NetGame::SendGameDone() {
+  if (session_.game.NetHost != "Y") return;
+  net_.SendToPeer(BareMessage("GAMEDONE"));
 }
 
 // ---- Either role --------------------------------------------------------------------------------
@@ -79,6 +106,9 @@ std::string NetGame::ClientReceive(const std::string& type, const std::string& m
   if (type == kGameComingType) return TakeGameComing(message);
   if (type == PlayboxMessage::kType) return TakePlaybox(message);
   if (type == LineupMessage::kType) return TakeLineup(message);
+  if (type == UpdateMessage::kType) return TakeUpdate(message);
+  if (type == "UPDATESPECIAL") return TakeSpecialUpdate(message);
+  if (type == ScoreboardMessage::kType) return TakeScoreboard(message);
   return "";
 }
 
@@ -220,6 +250,30 @@ std::string NetGame::TakePlaybox(const std::string& message) {
   view_.PlayboxTaken();
   SetInternetTurn();
   if (const auto label = DownLabelText(g)) view_.ShowDownLabel(*label);
+  return "";
+}
+
+std::string NetGame::TakeUpdate(const std::string& message) {
+  if (ready_ != "Y") return "no game yet";
+  const UpdateMessage m = DecodeMessage<UpdateMessage>(message);
+  if (std::string reason = CheckUpdate(m); !reason.empty()) return reason;
+  IntUpdateStats(m, session_);
+  return "";
+}
+
+std::string NetGame::TakeSpecialUpdate(const std::string& message) {
+  if (ready_ != "Y") return "no game yet";
+  if (std::string reason = CheckUpdateSpecial(message); !reason.empty()) return reason;
+  IntUpdateSpecial(message, session_);
+  return "";
+}
+
+std::string NetGame::TakeScoreboard(const std::string& message) {
+  if (ready_ != "Y") return "no game yet";
+  const ScoreboardMessage m = DecodeMessage<ScoreboardMessage>(message);
+  if (std::string reason = CheckScoreboard(m); !reason.empty()) return reason;
+  ApplyScoreboard(m, session_.game);
+  Redraw(false, false, true);
   return "";
 }
 

@@ -57,6 +57,14 @@ class NetGame : public NetGameReceiver {
   // coached by humans, then the whole game goes to the client.
   void InternetOpponentChosen(int clientSide);
   void SendPlaybox();
+  // The results of a play and of the game: UPDATE after the statistics of a play, SCOREBOARD
+  // (none once the game is over), a whole message the engine built (UPDATESPECIAL, COINTOSSFORM,
+  // ...), an announcement as a chat line, GAMEDONE.
+  void SendStatUpdate();
+  void SendScoreboard();
+  void SendNetMessage(const std::string& message);
+  void SendGameAnnouncement(const std::string& text);
+  void SendGameDone();
 
   // ---- Either role ----
   // Decides whose turn it is and has the window show it.
@@ -82,6 +90,9 @@ class NetGame : public NetGameReceiver {
   std::string TakeGameComing(const std::string& message);
   std::string TakePlaybox(const std::string& message);
   std::string TakeLineup(const std::string& message);
+  std::string TakeUpdate(const std::string& message);
+  std::string TakeSpecialUpdate(const std::string& message);
+  std::string TakeScoreboard(const std::string& message);
   // The client's calls on the host, run as the host's own call box runs them.
   std::string TakeOffense(const std::string& type, const std::string& message);
   std::string TakeDefense(const std::string& type, const std::string& message);
@@ -107,6 +118,11 @@ class NetGameHooks : public QuietHooks {
   void SendDefenseCall(Game&) override { game_.SendDefenseCall(); }
   void SendSpecialTeamsCall(Game&) override { game_.SendSpecialTeamsCall(); }
   void SendLineup(int) override { game_.SendLineup(); }
+  void SendStatUpdate(const Game&) override { game_.SendStatUpdate(); }
+  void SendScoreboard(const Game&) override { game_.SendScoreboard(); }
+  void SendNetMessage(const std::string& message) override { game_.SendNetMessage(message); }
+  void SendGameAnnouncement(const std::string& text) override { game_.SendGameAnnouncement(text); }
+  void SendGameDone() override { game_.SendGameDone(); }
 
  private:
   NetGame& game_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/record_io.h"
 #include "common/session.h"
 #include "game/game_activation.h"
 #include "netplay/net_fakes.h"
@@ -17,6 +18,42 @@
 #include "support/temp_dir.h"
 
 namespace huddle::test {
+
+// What the client holds of the game, to compare before and after a refused message.
+struct ClientSnapshot {
+  explicit ClientSnapshot(const Session& s)
+      : lineups(s.slots.lineups),
+        phase(s.game.PlayPhase),
+        sides{s.game.OffenseSide, s.game.DefenseSide, s.game.NetHostSide, s.game.NetClientSide},
+        formations{s.game.OffenseFormation, s.game.DefenseFormation},
+        score(s.game.Score),
+        clock(s.game.QuarterClock) {
+    for (int side = 1; side <= 2; ++side) {
+      teams[static_cast<size_t>(side)] = PackRecord(s.slots.SlotTeams[side]);
+      for (int p = 1; p <= kRosterPlayers; ++p) {
+        const std::vector<uint8_t> b = PackRecord(s.slots.SlotPlayers[side][p]);
+        players.insert(players.end(), b.begin(), b.end());
+      }
+    }
+  }
+  bool operator==(const ClientSnapshot& o) const {
+    return lineups.OffenseLineup == o.lineups.OffenseLineup &&
+           lineups.DefenseLineup == o.lineups.DefenseLineup &&
+           lineups.OffensePlatoonSlot == o.lineups.OffensePlatoonSlot &&
+           lineups.DefensePlatoonSlot == o.lineups.DefensePlatoonSlot && lineups.Holder == o.lineups.Holder &&
+           lineups.KickReturners == o.lineups.KickReturners && phase == o.phase && sides == o.sides &&
+           formations == o.formations && score == o.score && clock == o.clock && teams == o.teams &&
+           players == o.players;
+  }
+  Lineups lineups;
+  std::string phase;
+  std::array<int, 4> sides;
+  std::array<int, 2> formations;
+  BySide<int32_t> score;
+  int clock;
+  std::array<std::vector<uint8_t>, 3> teams;
+  std::vector<uint8_t> players;
+};
 
 // Records what the game window would show.
 class RecordingNetGameView : public NetGameView {

@@ -101,6 +101,21 @@ void GameWindowHooks::SendSpecialTeamsCall(Game&) {
 void GameWindowHooks::SendLineup(int) {
   if (NetGame* game = NetGameOf(window_)) game->SendLineup();
 }
+void GameWindowHooks::SendStatUpdate(const Game&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendStatUpdate();
+}
+void GameWindowHooks::SendScoreboard(const Game&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendScoreboard();
+}
+void GameWindowHooks::SendNetMessage(const std::string& message) {
+  if (NetGame* game = NetGameOf(window_)) game->SendNetMessage(message);
+}
+void GameWindowHooks::SendGameAnnouncement(const std::string& text) {
+  if (NetGame* game = NetGameOf(window_)) game->SendGameAnnouncement(text);
+}
+void GameWindowHooks::SendGameDone() {
+  if (NetGame* game = NetGameOf(window_)) game->SendGameDone();
+}
 
 void FillPlayShowPanels(GAMEFORM& form) {
   Session& session = form.session();

@@ -52,6 +52,11 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void SendDefenseCall(Game& game) override;
   void SendSpecialTeamsCall(Game& game) override;
   void SendLineup(int side) override;
+  void SendStatUpdate(const Game& game) override;
+  void SendScoreboard(const Game& game) override;
+  void SendNetMessage(const std::string& message) override;
+  void SendGameAnnouncement(const std::string& text) override;
+  void SendGameDone() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
