@@ -41,6 +41,11 @@ void NetGame::SendStatUpdate() {
   net_.SendToPeer(EncodeMessage(UpdateFor(session_)));
 }
 
+void NetGame::SendPlayByPlay() {
+  if (session_.game.NetHost != "Y") return;
+  net_.SendToPeer(EncodeMessage(PlayByPlayFor(session_)));
+}
+
 void NetGame::SendScoreboard() {
   const Game& g = session_.game;
   if (g.NetHost != "Y" || g.GameOver == "Y") return;
@@ -107,6 +112,7 @@ std::string NetGame::ClientReceive(const std::string& type, const std::string& m
   if (type == PlayboxMessage::kType) return TakePlaybox(message);
   if (type == LineupMessage::kType) return TakeLineup(message);
   if (type == UpdateMessage::kType) return TakeUpdate(message);
+  if (type == PlayByPlayMessage::kType) return TakePlayByPlay(message);
   if (type == "UPDATESPECIAL") return TakeSpecialUpdate(message);
   if (type == ScoreboardMessage::kType) return TakeScoreboard(message);
   return "";
@@ -258,6 +264,16 @@ std::string NetGame::TakeUpdate(const std::string& message) {
   const UpdateMessage m = DecodeMessage<UpdateMessage>(message);
   if (std::string reason = CheckUpdate(m); !reason.empty()) return reason;
   IntUpdateStats(m, session_);
+  return "";
+}
+
+std::string NetGame::TakePlayByPlay(const std::string& message) {
+  if (ready_ != "Y") return "no game yet";
+  const PlayByPlayMessage m = DecodeMessage<PlayByPlayMessage>(message);
+  if (std::string reason = CheckPlayByPlay(m); !reason.empty()) return reason;
+  IntPlayByPlay(m, session_);
+  // The play is shown as on the host: narration with sounds, video, history.
+  session_.narrator->ShowPlayByPlay(session_);
   return "";
 }
 

@@ -61,6 +61,7 @@ class NetGame : public NetGameReceiver {
   // (none once the game is over), a whole message the engine built (UPDATESPECIAL, COINTOSSFORM,
   // ...), an announcement as a chat line, GAMEDONE.
   void SendStatUpdate();
+  void SendPlayByPlay();
   void SendScoreboard();
   void SendNetMessage(const std::string& message);
   void SendGameAnnouncement(const std::string& text);
@@ -91,6 +92,7 @@ class NetGame : public NetGameReceiver {
   std::string TakePlaybox(const std::string& message);
   std::string TakeLineup(const std::string& message);
   std::string TakeUpdate(const std::string& message);
+  std::string TakePlayByPlay(const std::string& message);
   std::string TakeSpecialUpdate(const std::string& message);
   std::string TakeScoreboard(const std::string& message);
   // The client's calls on the host, run as the host's own call box runs them.
@@ -119,6 +121,7 @@ class NetGameHooks : public QuietHooks {
   void SendSpecialTeamsCall(Game&) override { game_.SendSpecialTeamsCall(); }
   void SendLineup(int) override { game_.SendLineup(); }
   void SendStatUpdate(const Game&) override { game_.SendStatUpdate(); }
+  void SendPlayByPlay(Session&) override { game_.SendPlayByPlay(); }
   void SendScoreboard(const Game&) override { game_.SendScoreboard(); }
   void SendNetMessage(const std::string& message) override { game_.SendNetMessage(message); }
   void SendGameAnnouncement(const std::string& text) override { game_.SendGameAnnouncement(text); }

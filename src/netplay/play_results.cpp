@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "coach/autofill.h"
@@ -326,6 +327,205 @@ void IntUpdateStats(const UpdateMessage& m, Session& s) {
   }
   TakePair(m.TimeoutsLeft, g.TimeoutsLeft);
   s.league.LeagueRules.TwoPointConversions = m.TwoPointConversions;
+}
+
+namespace {
+
+template <class T>
+T& HistoryEntry(std::vector<T>& table, size_t entry) {
+  if (table.size() <= entry) table.resize(entry + 1);
+  return table[entry];
+}
+template <class T>
+T HistoryValue(const std::vector<T>& table, size_t entry) {
+  return entry < table.size() ? table[entry] : T{};
+}
+
+}  // namespace
+
+PlayByPlayMessage PlayByPlayFor(Session& s) {
+  Game& g = s.game;
+  g.PbpLineCount = std::clamp(g.PbpLineCount, 0, PlayByPlayMessage::kLines);
+  if (g.KickoffFielder == 0) g.KickoffFielder = 1;
+  PlayByPlayMessage m;
+  m.PbpLineCount = ToByte(g.PbpLineCount);
+  for (int i = 1; i <= g.PbpLineCount && static_cast<size_t>(i) < g.PbpLines.size(); ++i) {
+    m.Lines[static_cast<size_t>(i - 1)] =
+        g.PbpLines[static_cast<size_t>(i)].substr(0, PlayByPlayMessage::kLineWidth);
+    m.LineSound[static_cast<size_t>(i - 1)] = g.LineSound[static_cast<size_t>(i)];
+  }
+  m.FlagRevealLine = ToByte(g.FlagRevealLine);
+  m.DefenseCall = g.DefenseCall;
+  m.CoverageType = g.CoverageType;
+  m.CoverageDepth = g.CoverageDepth;
+  m.DefenseLineSlant = g.DefenseLineSlant;
+  m.PlayKind = ToByte(g.PlayKind);
+  m.KeyedPlayer = ToByte(g.KeyedPlayer);
+  for (size_t k = 0; k < 5; ++k) m.DoubledReceivers[k] = ToByte(g.DoubledReceivers[k + 1]);
+  m.PassSpread = g.PassSpread;
+  m.DefenseStyle = g.DefenseStyle;
+  const auto e = static_cast<size_t>(g.PlayHistoryCount + 1);
+  m.HistoryKind = ToByte(HistoryValue(g.PlayHistoryKind, e));
+  const auto offense = HistoryValue(g.PlayHistoryOffenseLines, e);
+  const auto defense = HistoryValue(g.PlayHistoryDefenseLines, e);
+  for (size_t k = 0; k < 4; ++k) m.OffenseLines[k] = offense[k + 1];
+  for (size_t k = 0; k < 6; ++k) m.DefenseLines[k] = defense[k + 1];
+  m.RunAverage = HistoryValue(g.PlayHistoryRunAverage, e);
+  m.GainPct = ToInteger(HistoryValue(g.PlayHistoryGainPct, e));
+  m.FirstDownPct = ToInteger(HistoryValue(g.PlayHistoryFirstDownPct, e));
+  m.LongGain = ToInteger(HistoryValue(g.PlayHistoryLongGain, e));
+  m.FumblePct = HistoryValue(g.PlayHistoryFumblePct, e);
+  m.Result = HistoryValue(g.PlayHistoryResult, e);
+  m.CompletePct = HistoryValue(g.PlayHistoryCompletePct, e);
+  m.PassSpare = HistoryValue(g.PlayHistoryPassSpare, e);
+  m.InterceptPct = HistoryValue(g.PlayHistoryInterceptPct, e);
+  m.SackPct = HistoryValue(g.PlayHistorySackPct, e);
+  m.QbRunPct = HistoryValue(g.PlayHistoryQbRunPct, e);
+  m.AttemptPct = HistoryValue(g.PlayHistoryAttemptPct, e);
+  m.QbRunPct2 = HistoryValue(g.PlayHistoryQbRunPct2, e);
+  m.PassAverage = HistoryValue(g.PlayHistoryPassAverage, e);
+  m.DumpoffPct = HistoryValue(g.PlayHistoryDumpoffPct, e);
+  m.DumpoffPct2Text = std::to_string(HistoryValue(g.PlayHistoryDumpoffPct2, e));
+  m.PuntAverage = HistoryValue(g.PlayHistoryPuntAverage, e);
+  m.PuntReturn = HistoryValue(g.PlayHistoryPuntReturn, e);
+  m.KickAverage = HistoryValue(g.PlayHistoryKickAverage, e);
+  m.KickReturn = HistoryValue(g.PlayHistoryKickReturn, e);
+  m.FieldGoalPct = HistoryValue(g.PlayHistoryFieldGoalPct, e);
+  for (int i = 1; i <= g.PbpLineCount && i < PlayByPlayMessage::kBallSpots; ++i) {
+    m.LineBallSpot[static_cast<size_t>(i)] = g.LineBallSpot[static_cast<size_t>(i)];
+    m.LineBallInAir[static_cast<size_t>(i)] = g.LineBallInAir[static_cast<size_t>(i)];
+  }
+  m.BadSnapOdds = ToInteger(g.BadSnapOdds);
+  m.BustedPlayOdds = ToInteger(g.BustedPlayOdds);
+  m.YardsGained = ToInteger(g.YardsGained);
+  m.PassRoute = std::string(Trim(g.PassRoute));
+  m.PlayCall = std::string(Trim(g.PlayCall));
+  m.RunDirection = g.RunDirection;
+  m.ShotgunOption = g.ShotgunOption;
+  m.RolloutOption = g.RolloutOption;
+  for (size_t p = 0; p < m.BlitzFlag.size(); ++p) m.BlitzFlag[p] = ToByte(g.BlitzFlag[p + 1]);
+  m.BallCarrier = ToByte(g.BallCarrier);
+  m.PlayDefender = ToByte(g.PlayDefender);
+  m.SpecialFormation = ToByte(g.SpecialFormation);
+  m.KickDistance = ToInteger(g.KickDistance);
+  m.PassResult = g.PassResult;
+  m.PuntOutcome = g.PuntOutcome;
+  m.PlayPhase = g.PlayPhase;
+  m.YardsToGoal = ToByte(g.YardsToGoal);
+  m.Interceptor = ToByte(g.Interceptor);
+  m.OffenseFormation = ToByte(g.OffenseFormation);
+  m.DefenseFormation = ToByte(g.DefenseFormation);
+  m.KickoffYards = ToByte(g.KickoffYards);
+  m.KickoffFielder = ToByte(g.KickoffFielder);
+  m.Tackler = ToByte(g.Tackler);
+  m.PassRushDefender = ToByte(g.PassRushDefender);
+  m.ReturnYards = ToInteger(g.ReturnYards);
+  m.InjuryNote = g.InjuryNote;
+  return m;
+}
+
+std::string CheckPlayByPlay(const PlayByPlayMessage& m) {
+  for (uint8_t p :
+       {m.KeyedPlayer, m.BallCarrier, m.PlayDefender, m.Interceptor, m.Tackler, m.PassRushDefender}) {
+    if (p > kRosterPlayers) return "player out of range";
+  }
+  if (!RosterIndexes(m.DoubledReceivers)) return "player out of range";
+  if (m.OffenseFormation < 1 || m.OffenseFormation > kOffenseFormations || m.DefenseFormation < 1 ||
+      m.DefenseFormation > kDefenseFormations) {
+    return "formation out of range";
+  }
+  return "";
+}
+
+void IntPlayByPlay(const PlayByPlayMessage& m, Session& s) {
+  Game& g = s.game;
+  g.PbpLineCount = std::min<int>(m.PbpLineCount, PlayByPlayMessage::kLines);
+  g.PbpLines.assign(static_cast<size_t>(g.PbpLineCount) + 1, "");
+  g.LineSound.fill(0);
+  g.LineBallSpot.fill(0);
+  g.LineBallInAir.fill(0);
+  for (int i = 1; i <= g.PbpLineCount; ++i) {
+    const auto at = static_cast<size_t>(i);
+    g.PbpLines[at] = std::string(RTrim(m.Lines[at - 1]));
+    g.LineSound[at] = m.LineSound[at - 1];
+    if (i < PlayByPlayMessage::kBallSpots) {
+      g.LineBallSpot[at] = m.LineBallSpot[at];
+      g.LineBallInAir[at] = m.LineBallInAir[at];
+    }
+  }
+  g.PlayKind = m.PlayKind;
+  g.Tackler = m.Tackler;
+  g.PassRushDefender = m.PassRushDefender;
+  g.ReturnYards = m.ReturnYards;
+  g.InjuryNote = std::string(Trim(m.InjuryNote));
+  g.FlagRevealLine = m.FlagRevealLine;
+  g.DefenseStyle = std::string(RTrim(m.DefenseStyle));
+  g.PassSpread = std::string(RTrim(m.PassSpread));
+  g.DefenseCall = std::string(RTrim(m.DefenseCall));
+  g.DefenseLineSlant = std::string(RTrim(m.DefenseLineSlant));
+  g.CoverageType = std::string(RTrim(m.CoverageType));
+  g.CoverageDepth = std::string(RTrim(m.CoverageDepth));
+  g.KeyedPlayer = m.KeyedPlayer;
+  g.DoubledReceivers[1] = m.DoubledReceivers[0];
+  g.DoubledReceivers[2] = m.DoubledReceivers[1];
+  g.BustedPlayOdds = m.BustedPlayOdds;
+  g.BadSnapOdds = m.BadSnapOdds;
+  g.YardsGained = m.YardsGained;
+  g.PassRoute = std::string(Trim(m.PassRoute));
+  g.PlayCall = std::string(Trim(m.PlayCall));
+  g.RunDirection = m.RunDirection;
+  g.ShotgunOption = m.ShotgunOption;
+  g.RolloutOption = m.RolloutOption;
+  for (size_t p = 0; p < m.BlitzFlag.size(); ++p) g.BlitzFlag[p + 1] = m.BlitzFlag[p];
+  g.BallCarrier = m.BallCarrier;
+  g.PlayDefender = m.PlayDefender;
+  g.SpecialFormation = m.SpecialFormation;
+  g.KickDistance = m.KickDistance;
+  g.PassResult = std::string(Trim(m.PassResult));
+  g.PuntOutcome = std::string(Trim(m.PuntOutcome));
+  g.PlayPhase = std::string(Trim(m.PlayPhase));
+  g.YardsToGoal = m.YardsToGoal;
+  g.Interceptor = m.Interceptor;
+  g.OffenseFormation = m.OffenseFormation;
+  g.DefenseFormation = m.DefenseFormation;
+  g.KickoffYards = m.KickoffYards;
+  g.KickoffFielder = m.KickoffFielder;
+
+  const auto e = static_cast<size_t>(std::min(g.PlayHistoryCount + 1, PlayByPlayMessage::kHistoryPlays));
+  HistoryEntry(g.PlayHistoryKind, e) = m.HistoryKind;
+  auto& offense = HistoryEntry(g.PlayHistoryOffenseLines, e);
+  for (size_t k = 0; k < 4; ++k) offense[k + 1] = std::string(RTrim(m.OffenseLines[k]));
+  auto& defense = HistoryEntry(g.PlayHistoryDefenseLines, e);
+  for (size_t k = 0; k < 6; ++k) defense[k + 1] = std::string(RTrim(m.DefenseLines[k]));
+  HistoryEntry(g.PlayHistoryRunAverage, e) = m.RunAverage;
+  HistoryEntry(g.PlayHistoryGainPct, e) = m.GainPct;
+  HistoryEntry(g.PlayHistoryFirstDownPct, e) = m.FirstDownPct;
+  HistoryEntry(g.PlayHistoryLongGain, e) = m.LongGain;
+  HistoryEntry(g.PlayHistoryFumblePct, e) = m.FumblePct;
+  HistoryEntry(g.PlayHistoryResult, e) = std::string(RTrim(m.Result));
+  HistoryEntry(g.PlayHistoryCompletePct, e) = m.CompletePct;
+  HistoryEntry(g.PlayHistoryPassSpare, e) = m.PassSpare;
+  HistoryEntry(g.PlayHistoryInterceptPct, e) = m.InterceptPct;
+  HistoryEntry(g.PlayHistorySackPct, e) = m.SackPct;
+  HistoryEntry(g.PlayHistoryQbRunPct, e) = m.QbRunPct;
+  HistoryEntry(g.PlayHistoryAttemptPct, e) = m.AttemptPct;
+  HistoryEntry(g.PlayHistoryQbRunPct2, e) = m.QbRunPct2;
+  HistoryEntry(g.PlayHistoryPassAverage, e) = m.PassAverage;
+  HistoryEntry(g.PlayHistoryDumpoffPct, e) = m.DumpoffPct;
+  const std::string dumpoff(Trim(m.DumpoffPct2Text));
+  double dumpoffValue = 0;
+  try {
+    dumpoffValue = dumpoff.empty() ? 0 : std::stod(dumpoff);
+  } catch (const std::exception&) {
+    // A text that is not a number reads as 0.
+  }
+  HistoryEntry(g.PlayHistoryDumpoffPct2, e) = std::isfinite(dumpoffValue) ? dumpoffValue : 0;
+  HistoryEntry(g.PlayHistoryPuntAverage, e) = m.PuntAverage;
+  HistoryEntry(g.PlayHistoryPuntReturn, e) = m.PuntReturn;
+  HistoryEntry(g.PlayHistoryKickAverage, e) = m.KickAverage;
+  HistoryEntry(g.PlayHistoryKickReturn, e) = m.KickReturn;
+  HistoryEntry(g.PlayHistoryFieldGoalPct, e) = m.FieldGoalPct;
+  g.ReplayingHistory = "N";
 }
 
 std::string CheckUpdateSpecial(std::string_view message) {

@@ -179,6 +179,169 @@ std::string CheckUpdate(const UpdateMessage& m);
 // which is then refilled; the play log and the scoring line only when the host's count is ahead.
 void IntUpdateStats(const UpdateMessage& m, Session& client);
 
+// PLAYBYPLAY: the narration of the play as the host shows it (at most 20 lines of 40 characters),
+// the defence's call and the odds-history entry of the play.
+struct PlayByPlayMessage {
+  static constexpr std::string_view kType = "PLAYBYPLAY";
+  static constexpr size_t kLength = 2177;
+  static constexpr char kFiller = 'X';
+  static constexpr int kLines = 20;
+  static constexpr int kLineWidth = 40;
+  static constexpr int kBallSpots = 26;
+  // The client keeps at most this many plays in its history.
+  static constexpr int kHistoryPlays = 300;
+
+  uint8_t PbpLineCount = 0;
+  std::array<std::string, kLines> Lines;
+  uint8_t FlagRevealLine = 0;
+  std::array<uint8_t, kLines> LineSound{};
+  std::string DefenseCall;       // 10
+  std::string CoverageType;      // 4
+  std::string CoverageDepth;     // 10
+  std::string DefenseLineSlant;  // 12
+  uint8_t PlayKind = 0;
+  uint8_t KeyedPlayer = 0;
+  std::array<uint8_t, 5> DoubledReceivers{};
+  std::string PassSpread;    // 7
+  std::string DefenseStyle;  // 12
+  uint8_t HistoryKind = 0;
+  std::array<std::string, 4> OffenseLines;  // 30 each
+  std::array<std::string, 6> DefenseLines;  // 30 each
+  double RunAverage = 0;
+  int16_t GainPct = 0;
+  int16_t FirstDownPct = 0;
+  int16_t LongGain = 0;
+  double FumblePct = 0;
+  std::string Result;  // 30
+  double CompletePct = 0;
+  double PassSpare = 0;
+  double InterceptPct = 0;
+  std::array<uint8_t, 8> Reserved1282{};
+  double SackPct = 0;
+  double QbRunPct = 0;
+  double AttemptPct = 0;
+  double QbRunPct2 = 0;
+  double PassAverage = 0;
+  double DumpoffPct = 0;
+  std::string DumpoffPct2Text;  // 30, decimal
+  double PuntAverage = 0;
+  double PuntReturn = 0;
+  double KickAverage = 0;
+  double KickReturn = 0;
+  double FieldGoalPct = 0;
+  double Reserved1408 = 0;
+  std::array<int16_t, kBallSpots> LineBallSpot{};
+  std::array<int16_t, kBallSpots> LineBallInAir{};
+  int16_t BadSnapOdds = 0;
+  int16_t BustedPlayOdds = 0;
+  int16_t YardsGained = 0;
+  std::string PassRoute;      // 12
+  std::string PlayCall;       // 20
+  std::string RunDirection;   // 1
+  std::string ShotgunOption;  // 1
+  std::string RolloutOption;  // 1
+  std::array<uint8_t, kRosterPlayers> BlitzFlag{};
+  uint8_t BallCarrier = 0;
+  uint8_t PlayDefender = 0;
+  uint8_t SpecialFormation = 0;
+  int16_t KickDistance = 0;
+  std::string PassResult;   // 2
+  std::string PuntOutcome;  // 3
+  std::string PlayPhase;    // 20
+  uint8_t YardsToGoal = 0;
+  uint8_t Interceptor = 0;
+  uint8_t Reserved1668 = 0;
+  uint8_t OffenseFormation = 0;
+  uint8_t DefenseFormation = 0;
+  uint8_t KickoffYards = 0;
+  uint8_t KickoffFielder = 0;
+  uint8_t Tackler = 0;
+  uint8_t PassRushDefender = 0;
+  int16_t ReturnYards = 0;
+  std::string InjuryNote;  // 50
+  std::array<uint8_t, 4> OffenseCallSpares{};
+
+  template <class Io>
+  void Fields(Io& io) {
+    io(PbpLineCount);
+    io.TextArray(Lines, kLineWidth);
+    io(FlagRevealLine);
+    io(LineSound);
+    io.Text(DefenseCall, 10);
+    io.Text(CoverageType, 4);
+    io.Text(CoverageDepth, 10);
+    io.Text(DefenseLineSlant, 12);
+    io(PlayKind);
+    io(KeyedPlayer);
+    io(DoubledReceivers);
+    io.Text(PassSpread, 7);
+    io.Text(DefenseStyle, 12);
+    io(HistoryKind);
+    io.TextArray(OffenseLines, 30);
+    io.TextArray(DefenseLines, 30);
+    io(RunAverage);
+    io(GainPct);
+    io(FirstDownPct);
+    io(LongGain);
+    io(FumblePct);
+    io.Text(Result, 30);
+    io(CompletePct);
+    io(PassSpare);
+    io(InterceptPct);
+    io(Reserved1282);
+    io(SackPct);
+    io(QbRunPct);
+    io(AttemptPct);
+    io(QbRunPct2);
+    io(PassAverage);
+    io(DumpoffPct);
+    io.Text(DumpoffPct2Text, 30);
+    io(PuntAverage);
+    io(PuntReturn);
+    io(KickAverage);
+    io(KickReturn);
+    io(FieldGoalPct);
+    io(Reserved1408);
+    io(LineBallSpot);
+    io(LineBallInAir);
+    io(BadSnapOdds);
+    io(BustedPlayOdds);
+    io(YardsGained);
+    io.Text(PassRoute, 12);
+    io.Text(PlayCall, 20);
+    io.Text(RunDirection, 1);
+    io.Text(ShotgunOption, 1);
+    io.Text(RolloutOption, 1);
+    io(BlitzFlag);
+    io(BallCarrier);
+    io(PlayDefender);
+    io(SpecialFormation);
+    io(KickDistance);
+    io.Text(PassResult, 2);
+    io.Text(PuntOutcome, 3);
+    io.Text(PlayPhase, 20);
+    io(YardsToGoal);
+    io(Interceptor);
+    io(Reserved1668);
+    io(OffenseFormation);
+    io(DefenseFormation);
+    io(KickoffYards);
+    io(KickoffFielder);
+    io(Tackler);
+    io(PassRushDefender);
+    io(ReturnYards);
+    io.Text(InjuryNote, 50);
+    io(OffenseCallSpares);
+  }
+};
+
+// The host's PLAYBYPLAY of the play about to be shown (history entry PlayHistoryCount + 1). More
+// than 20 lines are cut to 20 (also on the host), a kickoff fielder 0 goes (and stays) as 1.
+PlayByPlayMessage PlayByPlayFor(Session& host);
+std::string CheckPlayByPlay(const PlayByPlayMessage& m);
+// The client's take-over; the caller then shows the play as the host does.
+void IntPlayByPlay(const PlayByPlayMessage& m, Session& client);
+
 // UPDATESPECIAL (built by the engine): every pair in range, side 0 only with player 0.
 std::string CheckUpdateSpecial(std::string_view message);
 void IntUpdateSpecial(std::string_view message, Session& client);

@@ -189,5 +189,49 @@ TEST_F(PlayResultsTest, TheScoreboardStopsWithTheGame) {
   EXPECT_EQ(hostLink.sent.size(), sent);
 }
 
+TEST(PlayByPlayLayout, TheImageFillsItsPositions) {
+  EXPECT_EQ(RecordSize<PlayByPlayMessage>(), 1730u - 20);
+  PlayByPlayMessage m;
+  m.Lines[19] = "L";
+  m.LineBallSpot[25] = 0x0102;
+  m.PlayPhase = "PUNT";
+  m.InjuryNote = "N";
+  const std::string message = EncodeMessage(m);
+  ASSERT_EQ(message.size(), 2177u);
+  EXPECT_EQ(message[22 + 40 * 19 - 1], 'L');
+  EXPECT_EQ(message[1416 + 2 * 25 - 1], 2);
+  EXPECT_EQ(message[1646 - 1], 'P');
+  EXPECT_EQ(message[1677 - 1], 'N');
+  EXPECT_EQ(message.substr(1730), std::string(2177 - 1730, 'X'));
+}
+
+TEST_F(PlayResultsTest, APlayOfTwentyThreeLinesArrivesAsTwentyOfForty) {
+  Game& g = host.game;
+  g.PbpLineCount = 23;
+  g.PbpLines.assign(24, "");
+  for (int i = 1; i <= 23; ++i)
+    g.PbpLines[static_cast<size_t>(i)] = "Line " + std::to_string(i) + std::string(50, '.');
+  g.KickoffFielder = 0;
+  g.PlayHistoryCount = 4;
+  g.PlayHistoryResult.assign(6, "");
+  g.PlayHistoryResult[5] = "+12";
+  hostGame.SendPlayByPlay();
+  EXPECT_EQ(g.PbpLineCount, 20);
+  EXPECT_EQ(g.KickoffFielder, 1);
+  Pump();
+  EXPECT_TRUE(clientUi.chat.empty());
+  const Game& c = client.game;
+  EXPECT_EQ(c.PbpLineCount, 20);
+  EXPECT_EQ(c.PbpLines[20], "Line 20" + std::string(33, '.'));
+  EXPECT_EQ(c.PlayHistoryResult.at(static_cast<size_t>(client.game.PlayHistoryCount)), "+12");
+}
+
+TEST_F(PlayResultsTest, APlayNamingAPlayerBeyondTheRosterIsRefused) {
+  PlayByPlayMessage m = PlayByPlayFor(host);
+  m.Tackler = 76;
+  clientNet.ClientReceived(EncodeMessage(m));
+  EXPECT_EQ(clientUi.chat.size(), 1u);
+}
+
 }  // namespace
 }  // namespace huddle

@@ -113,6 +113,9 @@ void GameWindowHooks::SendNetMessage(const std::string& message) {
 void GameWindowHooks::SendGameAnnouncement(const std::string& text) {
   if (NetGame* game = NetGameOf(window_)) game->SendGameAnnouncement(text);
 }
+void GameWindowHooks::SendPlayByPlay(Session&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendPlayByPlay();
+}
 void GameWindowHooks::SendGameDone() {
   if (NetGame* game = NetGameOf(window_)) game->SendGameDone();
 }

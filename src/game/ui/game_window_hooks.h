@@ -57,6 +57,7 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void SendNetMessage(const std::string& message) override;
   void SendGameAnnouncement(const std::string& text) override;
   void SendGameDone() override;
+  void SendPlayByPlay(Session& session) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
