@@ -23,12 +23,6 @@ bool SlotsInRange(std::initializer_list<std::span<const uint8_t>> groups) {
   });
 }
 
-template <class Table>
-void TakePair(const std::array<uint8_t, 2>& pair, Table& bySide) {
-  bySide[1] = pair[0];
-  bySide[2] = pair[1];
-}
-
 }  // namespace
 
 std::string CheckCallTurn(const Game& g, std::string_view type) {
@@ -65,12 +59,12 @@ void TakeOffenseCall(const OffenseCallMessage& m, std::string_view type, Game& g
   g.AudibleState = m.AudibleState;
   for (size_t k = 0; k < 5; ++k) g.PassBlockFlags[k + 1] = m.PassBlockFlags[k];
   g.Passer = m.Passer;
-  TakePair(m.SplitWideBackFlag, g.SplitWideBackFlag);
-  TakePair(m.SplitWideBackSlot, g.SplitWideBackSlot);
-  TakePair(m.SplitWideBackPlayer, g.SplitWideBackPlayer);
-  TakePair(m.SplitWideTightEndFlag, g.SplitWideTightEndFlag);
-  TakePair(m.SplitWideTightEndSlot, g.SplitWideTightEndSlot);
-  TakePair(m.SplitWideTightEndPlayer, g.SplitWideTightEndPlayer);
+  TakeSidePair(m.SplitWideBackFlag, g.SplitWideBackFlag);
+  TakeSidePair(m.SplitWideBackSlot, g.SplitWideBackSlot);
+  TakeSidePair(m.SplitWideBackPlayer, g.SplitWideBackPlayer);
+  TakeSidePair(m.SplitWideTightEndFlag, g.SplitWideTightEndFlag);
+  TakeSidePair(m.SplitWideTightEndSlot, g.SplitWideTightEndSlot);
+  TakeSidePair(m.SplitWideTightEndPlayer, g.SplitWideTightEndPlayer);
   g.ShowClockChoice[1] = m.ShowClockChoice[0];
   g.ShowClockChoice[2] = m.ShowClockChoice[1];
   g.PlayPhase = std::string(type);
@@ -113,7 +107,7 @@ void TakeDefenseCall(const DefenseCallMessage& m, std::string_view type, Game& g
   for (size_t k = 0; k < 5; ++k) g.DoubledReceivers[k + 1] = m.DoubledReceivers[k];
   g.ShowClockChoice[1] = m.ShowClockChoice[0];
   g.ShowClockChoice[2] = m.ShowClockChoice[1];
-  TakePair(m.CornerbackSwap, g.CornerbackSwap);
+  TakeSidePair(m.CornerbackSwap, g.CornerbackSwap);
   for (size_t p = 0; p < m.BlitzFlag.size(); ++p) g.BlitzFlag[p + 1] = m.BlitzFlag[p];
   g.BlitzerCount = m.BlitzerCount;
   g.PlayPhase = std::string(type);

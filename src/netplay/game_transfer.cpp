@@ -24,14 +24,6 @@ constexpr char kBlockFiller = 'A';
 constexpr char kImageFiller = ' ';
 constexpr int kLongestPeriodSeconds = 60 * 60;
 
-uint8_t ToByte(int32_t value) {
-  return static_cast<uint8_t>(std::clamp<int32_t>(value, 0, 255));
-}
-int16_t ToInteger(int32_t value) {
-  return static_cast<int16_t>(
-      std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
-
 template <class R>
 void AppendImage(std::string& out, const R& record, size_t width, char filler) {
   const std::vector<uint8_t> image = PackRecord(record);
@@ -55,69 +47,69 @@ GameSetupRecord SetupRecordOf(const Session& s) {
   const TeamSlots& slots = s.slots;
   const Lineups& l = slots.lineups;
   GameSetupRecord r;
-  r.NetClientSide = ToByte(g.NetClientSide);
-  r.NetHostSide = ToByte(g.NetHostSide);
+  r.NetClientSide = NetByte(g.NetClientSide);
+  r.NetHostSide = NetByte(g.NetHostSide);
   r.TwoPointConversions = s.league.LeagueRules.TwoPointConversions;
-  r.GameParkNumber = ToInteger(g.GameParkNumber);
-  r.Quarter = ToByte(g.Quarter);
-  r.QuarterClock = ToInteger(g.QuarterClock);
-  r.Down = ToByte(g.Down);
-  r.YardsToGo = ToByte(g.YardsToGo);
+  r.GameParkNumber = NetInteger(g.GameParkNumber);
+  r.Quarter = NetByte(g.Quarter);
+  r.QuarterClock = NetInteger(g.QuarterClock);
+  r.Down = NetByte(g.Down);
+  r.YardsToGo = NetByte(g.YardsToGo);
   r.PlayPhase = g.PlayPhase;
-  r.ScoringSummaryCount = g.ScoringSummaryCount >= 255 ? 0 : ToByte(g.ScoringSummaryCount);
+  r.ScoringSummaryCount = g.ScoringSummaryCount >= 255 ? 0 : NetByte(g.ScoringSummaryCount);
   for (int k = 1; k <= g.ScoringSummaryCount && static_cast<size_t>(k) < g.ScoringSummary.size(); ++k) {
     r.ScoringSummary[static_cast<size_t>(std::min(k, kCarriedScoringLines))] =
         g.ScoringSummary[static_cast<size_t>(k)];
   }
   r.GameUnderway = g.GameUnderway;
-  r.OffenseSide = ToByte(g.OffenseSide);
-  r.DefenseSide = ToByte(g.DefenseSide);
-  r.OffenseFormation = ToByte(g.OffenseFormation);
-  r.DefenseFormation = ToByte(g.DefenseFormation);
-  r.YardsToGoal = ToByte(g.YardsToGoal);
-  r.OpeningKicker = ToByte(g.OpeningKicker);
-  r.OpeningReceiver = ToByte(g.OpeningReceiver);
+  r.OffenseSide = NetByte(g.OffenseSide);
+  r.DefenseSide = NetByte(g.DefenseSide);
+  r.OffenseFormation = NetByte(g.OffenseFormation);
+  r.DefenseFormation = NetByte(g.DefenseFormation);
+  r.YardsToGoal = NetByte(g.YardsToGoal);
+  r.OpeningKicker = NetByte(g.OpeningKicker);
+  r.OpeningReceiver = NetByte(g.OpeningReceiver);
   r.ShortWind = g.GameWind.substr(0, 6);
   r.GamePrecipitation = g.GamePrecipitation;
-  r.SnowLevel = ToByte(g.SnowLevel);
-  r.RainLevel = ToByte(g.RainLevel);
+  r.SnowLevel = NetByte(g.SnowLevel);
+  r.RainLevel = NetByte(g.RainLevel);
   r.OffenseLineups = OffenseGridOf(l);
   r.DefenseLineups = DefenseGridOf(l);
   for (int s = 1; s <= 2; ++s) {
     const auto i = static_cast<size_t>(s - 1);
-    r.GameTeams[i] = ToByte(g.GameTeams[s]);
-    r.Score[i] = ToByte(g.Score[s]);
+    r.GameTeams[i] = NetByte(g.GameTeams[s]);
+    r.Score[i] = NetByte(g.Score[s]);
     // The game keeps periods 1..6; the seventh entry of the record stays 0.
     for (int q = 1; q <= 6; ++q)
-      r.QuarterScores[i * 7 + static_cast<size_t>(q - 1)] = ToByte(g.QuarterScores[s][q]);
-    r.FieldGoalKicker[i] = ToByte(l.FieldGoalKicker[s]);
-    r.KickoffKicker[i] = ToByte(l.KickoffKicker[s]);
-    r.Punter[i] = ToByte(l.Punter[s]);
-    r.PuntReturner[i] = ToByte(l.PuntReturner[s]);
+      r.QuarterScores[i * 7 + static_cast<size_t>(q - 1)] = NetByte(g.QuarterScores[s][q]);
+    r.FieldGoalKicker[i] = NetByte(l.FieldGoalKicker[s]);
+    r.KickoffKicker[i] = NetByte(l.KickoffKicker[s]);
+    r.Punter[i] = NetByte(l.Punter[s]);
+    r.PuntReturner[i] = NetByte(l.PuntReturner[s]);
     for (int k = 1; k <= kKickReturners; ++k)
-      r.KickReturners[2 * static_cast<size_t>(k - 1) + i] = ToByte(l.KickReturners[s][k]);
-    r.LongSnapper[i] = ToByte(l.LongSnapper[s]);
-    r.Holder[i] = ToByte(l.Holder[s]);
-    r.TeamKickReturns[i] = ToByte(g.TeamKickReturns[s]);
-    r.TeamKickReturnYards[i] = ToInteger(g.TeamKickReturnYards[s]);
-    r.TeamSafeties[i] = ToByte(g.TeamSafeties[s]);
-    r.TeamRushAttempts[i] = ToByte(g.TeamRushAttempts[s]);
-    r.TeamRushYards[i] = ToInteger(g.TeamRushYards[s]);
-    r.TeamPassAttempts[i] = ToByte(g.TeamPassAttempts[s]);
-    r.TeamPassCompletions[i] = ToByte(g.TeamPassCompletions[s]);
-    r.TeamPassYards[i] = ToInteger(g.TeamPassYards[s]);
-    r.TeamRushTouchdowns[i] = ToByte(g.TeamRushTouchdowns[s]);
-    r.TeamInterceptionsThrown[i] = ToByte(g.TeamInterceptionsThrown[s]);
-    r.TeamTimesSacked[i] = ToByte(g.TeamTimesSacked[s]);
-    r.TeamPassTouchdowns[i] = ToByte(g.TeamPassTouchdowns[s]);
-    r.TeamExtraPointAttempts[i] = ToByte(g.TeamExtraPointAttempts[s]);
-    r.TeamExtraPointsMade[i] = ToByte(g.TeamExtraPointsMade[s]);
-    r.TeamFieldGoalAttempts[i] = ToByte(g.TeamFieldGoalAttempts[s]);
-    r.TeamFieldGoalsMade[i] = ToByte(g.TeamFieldGoalsMade[s]);
-    r.TeamPunts[i] = ToByte(g.TeamPunts[s]);
-    r.TeamPuntYards[i] = ToInteger(g.TeamPuntYards[s]);
-    r.TeamPuntReturns[i] = ToByte(g.TeamPuntReturns[s]);
-    r.TeamPuntReturnYards[i] = ToInteger(g.TeamPuntReturnYards[s]);
+      r.KickReturners[2 * static_cast<size_t>(k - 1) + i] = NetByte(l.KickReturners[s][k]);
+    r.LongSnapper[i] = NetByte(l.LongSnapper[s]);
+    r.Holder[i] = NetByte(l.Holder[s]);
+    r.TeamKickReturns[i] = NetByte(g.TeamKickReturns[s]);
+    r.TeamKickReturnYards[i] = NetInteger(g.TeamKickReturnYards[s]);
+    r.TeamSafeties[i] = NetByte(g.TeamSafeties[s]);
+    r.TeamRushAttempts[i] = NetByte(g.TeamRushAttempts[s]);
+    r.TeamRushYards[i] = NetInteger(g.TeamRushYards[s]);
+    r.TeamPassAttempts[i] = NetByte(g.TeamPassAttempts[s]);
+    r.TeamPassCompletions[i] = NetByte(g.TeamPassCompletions[s]);
+    r.TeamPassYards[i] = NetInteger(g.TeamPassYards[s]);
+    r.TeamRushTouchdowns[i] = NetByte(g.TeamRushTouchdowns[s]);
+    r.TeamInterceptionsThrown[i] = NetByte(g.TeamInterceptionsThrown[s]);
+    r.TeamTimesSacked[i] = NetByte(g.TeamTimesSacked[s]);
+    r.TeamPassTouchdowns[i] = NetByte(g.TeamPassTouchdowns[s]);
+    r.TeamExtraPointAttempts[i] = NetByte(g.TeamExtraPointAttempts[s]);
+    r.TeamExtraPointsMade[i] = NetByte(g.TeamExtraPointsMade[s]);
+    r.TeamFieldGoalAttempts[i] = NetByte(g.TeamFieldGoalAttempts[s]);
+    r.TeamFieldGoalsMade[i] = NetByte(g.TeamFieldGoalsMade[s]);
+    r.TeamPunts[i] = NetByte(g.TeamPunts[s]);
+    r.TeamPuntYards[i] = NetInteger(g.TeamPuntYards[s]);
+    r.TeamPuntReturns[i] = NetByte(g.TeamPuntReturns[s]);
+    r.TeamPuntReturnYards[i] = NetInteger(g.TeamPuntReturnYards[s]);
     for (int p = 1; p <= kRosterPlayers; ++p) {
       const size_t at = BySidePlayer(s, p);
       r.RushingOveruse[at] = slots.RushingOveruse[s][p];
@@ -127,7 +119,7 @@ GameSetupRecord SetupRecordOf(const Session& s) {
     r.LogoNames[i] = std::string(Trim(slots.SlotTeamMisc[s].LogoPicture));
     r.TeamFonts[i] = slots.SlotGamePlans[s].TeamFont;
   }
-  r.GameTemperature = ToInteger(g.GameTemperature);
+  r.GameTemperature = NetInteger(g.GameTemperature);
   r.GameWind = g.GameWind;
   return r;
 }

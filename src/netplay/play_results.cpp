@@ -22,27 +22,6 @@ constexpr size_t kSpecialPairsAt = 20;
 constexpr size_t kSpecialLinesAt = 30;
 constexpr size_t kLineImage = 100;
 
-uint8_t ToByte(int32_t value) {
-  return static_cast<uint8_t>(std::clamp<int32_t>(value, 0, 255));
-}
-int16_t ToInteger(int32_t value) {
-  return static_cast<int16_t>(
-      std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
-template <class T>
-UpdateMessage::Pair BytePair(const T& bySide) {
-  return {ToByte(bySide[1]), ToByte(bySide[2])};
-}
-template <class T>
-UpdateMessage::WidePair WidePair(const T& bySide) {
-  return {ToInteger(bySide[1]), ToInteger(bySide[2])};
-}
-template <class P, class T>
-void TakePair(const P& pair, T& bySide) {
-  bySide[1] = pair[0];
-  bySide[2] = pair[1];
-}
-
 size_t GridIndex(int side, int player) {
   return static_cast<size_t>(kRosterPlayers * (side - 1) + (player - 1));
 }
@@ -101,14 +80,14 @@ UpdateMessage UpdateFor(const Session& s) {
   m.StatsDefenseSide = u.DefenseSide;
   m.StatsOffenseFormation = u.OffenseFormation;
   m.StatsDefenseFormation = u.DefenseFormation;
-  m.OffenseSide = ToByte(g.OffenseSide);
-  m.DefenseSide = ToByte(g.DefenseSide);
-  m.OffenseFormation = ToByte(g.OffenseFormation);
-  m.DefenseFormation = ToByte(g.DefenseFormation);
+  m.OffenseSide = NetByte(g.OffenseSide);
+  m.DefenseSide = NetByte(g.DefenseSide);
+  m.OffenseFormation = NetByte(g.OffenseFormation);
+  m.DefenseFormation = NetByte(g.DefenseFormation);
   std::copy_n(u.OffensePlayers.begin() + 1, 11, m.OffensePlayers.begin());
   std::copy_n(u.DefensePlayers.begin() + 1, 11, m.DefensePlayers.begin());
-  m.LinePlayers = {ToByte(g.BallCarrier),  ToByte(g.Passer),      ToByte(g.PlayDefender),
-                   ToByte(g.PassDefender), ToByte(g.Interceptor), ToByte(g.PassRushDefender)};
+  m.LinePlayers = {NetByte(g.BallCarrier),  NetByte(g.Passer),      NetByte(g.PlayDefender),
+                   NetByte(g.PassDefender), NetByte(g.Interceptor), NetByte(g.PassRushDefender)};
   m.Lines[0] = slots.SlotStats[kGameStats][0][0];
   for (size_t k = 0; k < m.LinePlayers.size(); ++k) {
     const int side = k < 2 ? u.OffenseSide : u.DefenseSide;
@@ -116,49 +95,49 @@ UpdateMessage UpdateFor(const Session& s) {
     if (side >= 0 && side <= 2)
       m.Lines[k + 1] = slots.SlotStats[kGameStats][static_cast<size_t>(side)][static_cast<size_t>(player)];
   }
-  m.TeamFirstDowns = BytePair(g.TeamFirstDowns);
-  m.Turnovers = BytePair(g.Turnovers);
-  m.TeamThirdDownAttempts = BytePair(g.TeamThirdDownAttempts);
-  m.TeamThirdDownConversions = BytePair(g.TeamThirdDownConversions);
-  m.TeamFourthDownAttempts = BytePair(g.TeamFourthDownAttempts);
-  m.TeamFourthDownConversions = BytePair(g.TeamFourthDownConversions);
+  m.TeamFirstDowns = BytePairOf(g.TeamFirstDowns);
+  m.Turnovers = BytePairOf(g.Turnovers);
+  m.TeamThirdDownAttempts = BytePairOf(g.TeamThirdDownAttempts);
+  m.TeamThirdDownConversions = BytePairOf(g.TeamThirdDownConversions);
+  m.TeamFourthDownAttempts = BytePairOf(g.TeamFourthDownAttempts);
+  m.TeamFourthDownConversions = BytePairOf(g.TeamFourthDownConversions);
   for (size_t side = 1; side <= 2; ++side) {
     for (size_t q = 1; q <= 6; ++q)
-      m.QuarterScores[7 * (side - 1) + (q - 1)] = ToByte(g.QuarterScores[side][q]);
+      m.QuarterScores[7 * (side - 1) + (q - 1)] = NetByte(g.QuarterScores[side][q]);
     m.UsageScale[side - 1].Value = slots.UsageScale[side];
     m.PossessionSeconds[side - 1] =
         static_cast<int32_t>(RoundHalfEven(slots.SlotTeamMisc[side].PossessionSeconds[kGameElement]));
   }
-  m.TeamKickReturns = BytePair(g.TeamKickReturns);
-  m.TeamKickReturnYards = WidePair(g.TeamKickReturnYards);
-  m.TeamFumbles = BytePair(g.TeamFumbles);
-  m.TeamSafeties = BytePair(g.TeamSafeties);
-  m.TeamRushAttempts = BytePair(g.TeamRushAttempts);
-  m.TeamRushYards = WidePair(g.TeamRushYards);
-  m.TeamPassAttempts = BytePair(g.TeamPassAttempts);
-  m.TeamPassCompletions = BytePair(g.TeamPassCompletions);
-  m.TeamPassYards = WidePair(g.TeamPassYards);
-  m.TeamRushTouchdowns = BytePair(g.TeamRushTouchdowns);
-  m.TeamInterceptionsThrown = BytePair(g.TeamInterceptionsThrown);
-  m.TeamTimesSacked = BytePair(g.TeamTimesSacked);
-  m.TeamPassTouchdowns = BytePair(g.TeamPassTouchdowns);
-  m.TeamExtraPointAttempts = BytePair(g.TeamExtraPointAttempts);
-  m.TeamExtraPointsMade = BytePair(g.TeamExtraPointsMade);
-  m.TeamFieldGoalAttempts = BytePair(g.TeamFieldGoalAttempts);
-  m.TeamFieldGoalsMade = BytePair(g.TeamFieldGoalsMade);
-  m.TeamPunts = BytePair(g.TeamPunts);
-  m.TeamPuntYards = WidePair(g.TeamPuntYards);
-  m.TeamPuntReturns = BytePair(g.TeamPuntReturns);
-  m.TeamPuntReturnYards = WidePair(g.TeamPuntReturnYards);
-  m.TeamSackYards = WidePair(g.TeamSackYards);
-  m.PenaltyCount = BytePair(g.PenaltyCount);
-  m.PenaltyYardsTotal = WidePair(g.PenaltyYardsTotal);
-  m.TimeoutsLeft = BytePair(g.TimeoutsLeft);
-  m.PlayLogCount = ToInteger(g.PlayLogCount);
+  m.TeamKickReturns = BytePairOf(g.TeamKickReturns);
+  m.TeamKickReturnYards = IntegerPairOf(g.TeamKickReturnYards);
+  m.TeamFumbles = BytePairOf(g.TeamFumbles);
+  m.TeamSafeties = BytePairOf(g.TeamSafeties);
+  m.TeamRushAttempts = BytePairOf(g.TeamRushAttempts);
+  m.TeamRushYards = IntegerPairOf(g.TeamRushYards);
+  m.TeamPassAttempts = BytePairOf(g.TeamPassAttempts);
+  m.TeamPassCompletions = BytePairOf(g.TeamPassCompletions);
+  m.TeamPassYards = IntegerPairOf(g.TeamPassYards);
+  m.TeamRushTouchdowns = BytePairOf(g.TeamRushTouchdowns);
+  m.TeamInterceptionsThrown = BytePairOf(g.TeamInterceptionsThrown);
+  m.TeamTimesSacked = BytePairOf(g.TeamTimesSacked);
+  m.TeamPassTouchdowns = BytePairOf(g.TeamPassTouchdowns);
+  m.TeamExtraPointAttempts = BytePairOf(g.TeamExtraPointAttempts);
+  m.TeamExtraPointsMade = BytePairOf(g.TeamExtraPointsMade);
+  m.TeamFieldGoalAttempts = BytePairOf(g.TeamFieldGoalAttempts);
+  m.TeamFieldGoalsMade = BytePairOf(g.TeamFieldGoalsMade);
+  m.TeamPunts = BytePairOf(g.TeamPunts);
+  m.TeamPuntYards = IntegerPairOf(g.TeamPuntYards);
+  m.TeamPuntReturns = BytePairOf(g.TeamPuntReturns);
+  m.TeamPuntReturnYards = IntegerPairOf(g.TeamPuntReturnYards);
+  m.TeamSackYards = IntegerPairOf(g.TeamSackYards);
+  m.PenaltyCount = BytePairOf(g.PenaltyCount);
+  m.PenaltyYardsTotal = IntegerPairOf(g.PenaltyYardsTotal);
+  m.TimeoutsLeft = BytePairOf(g.TimeoutsLeft);
+  m.PlayLogCount = NetInteger(g.PlayLogCount);
   if (g.PlayLogCount >= 0 && static_cast<size_t>(g.PlayLogCount) < g.PlayLog.size()) {
     m.LastPlayLogLine = g.PlayLog[static_cast<size_t>(g.PlayLogCount)];
   }
-  m.ScoringSummaryCount = ToByte(g.ScoringSummaryCount);
+  m.ScoringSummaryCount = NetByte(g.ScoringSummaryCount);
   if (g.ScoringSummaryCount >= 0 && static_cast<size_t>(g.ScoringSummaryCount) < g.ScoringSummary.size()) {
     m.LastScoringLine = g.ScoringSummary[static_cast<size_t>(g.ScoringSummaryCount)];
   }
@@ -180,23 +159,23 @@ UpdateMessage UpdateFor(const Session& s) {
       m.Injury[at] = slots.SlotPlayers[side][p].Injury;
     }
   }
-  m.AudiblesLeft = BytePair(g.AudiblesLeft);
+  m.AudiblesLeft = BytePairOf(g.AudiblesLeft);
   m.ChallengesPerTeam = s.league.LeagueRules.ChallengesPerTeam;
-  m.ChallengesLeft = BytePair(g.ChallengesLeft);
-  m.GameTemperature = ToInteger(g.GameTemperature);
+  m.ChallengesLeft = BytePairOf(g.ChallengesLeft);
+  m.GameTemperature = NetInteger(g.GameTemperature);
   m.GameWind = g.GameWind;
   m.GamePrecipitation = g.GamePrecipitation;
-  m.RainLevel = ToByte(g.RainLevel);
-  m.SnowLevel = ToByte(g.SnowLevel);
+  m.RainLevel = NetByte(g.RainLevel);
+  m.SnowLevel = NetByte(g.SnowLevel);
   if (g.GameParkNumber >= 1 && static_cast<size_t>(g.GameParkNumber) < s.league.Parks.size()) {
     m.ParkName = s.league.Parks[static_cast<size_t>(g.GameParkNumber)].ParkName;
     m.ParkCity = s.league.Parks[static_cast<size_t>(g.GameParkNumber)].ParkCity;
   }
-  m.SackAllowedBlocker = ToByte(g.SackAllowedBlocker);
-  m.BadRunBlocker = ToByte(g.BadRunBlocker);
-  m.HoleOpeningBlocker = ToByte(g.HoleOpeningBlocker);
-  m.PenalizedPlayer = ToByte(g.PenalizedPlayer);
-  m.PenalizedSide = ToByte(g.PenalizedSide);
+  m.SackAllowedBlocker = NetByte(g.SackAllowedBlocker);
+  m.BadRunBlocker = NetByte(g.BadRunBlocker);
+  m.HoleOpeningBlocker = NetByte(g.HoleOpeningBlocker);
+  m.PenalizedPlayer = NetByte(g.PenalizedPlayer);
+  m.PenalizedSide = NetByte(g.PenalizedSide);
   return m;
 }
 
@@ -249,38 +228,38 @@ void IntUpdateStats(const UpdateMessage& m, Session& s) {
     for (size_t q = 1; q <= 6; ++q) g.QuarterScores[side][q] = m.QuarterScores[7 * (side - 1) + (q - 1)];
     slots.UsageScale[side] = m.UsageScale[side - 1].Value;
   }
-  TakePair(m.ChallengesLeft, g.ChallengesLeft);
-  TakePair(m.AudiblesLeft, g.AudiblesLeft);
-  TakePair(m.PenaltyCount, g.PenaltyCount);
-  TakePair(m.PenaltyYardsTotal, g.PenaltyYardsTotal);
-  TakePair(m.TeamSackYards, g.TeamSackYards);
-  TakePair(m.TeamFirstDowns, g.TeamFirstDowns);
-  TakePair(m.Turnovers, g.Turnovers);
-  TakePair(m.TeamKickReturns, g.TeamKickReturns);
-  TakePair(m.TeamKickReturnYards, g.TeamKickReturnYards);
-  TakePair(m.TeamFumbles, g.TeamFumbles);
-  TakePair(m.TeamThirdDownAttempts, g.TeamThirdDownAttempts);
-  TakePair(m.TeamThirdDownConversions, g.TeamThirdDownConversions);
-  TakePair(m.TeamFourthDownAttempts, g.TeamFourthDownAttempts);
-  TakePair(m.TeamFourthDownConversions, g.TeamFourthDownConversions);
-  TakePair(m.TeamSafeties, g.TeamSafeties);
-  TakePair(m.TeamRushAttempts, g.TeamRushAttempts);
-  TakePair(m.TeamRushYards, g.TeamRushYards);
-  TakePair(m.TeamPassAttempts, g.TeamPassAttempts);
-  TakePair(m.TeamPassCompletions, g.TeamPassCompletions);
-  TakePair(m.TeamPassYards, g.TeamPassYards);
-  TakePair(m.TeamRushTouchdowns, g.TeamRushTouchdowns);
-  TakePair(m.TeamInterceptionsThrown, g.TeamInterceptionsThrown);
-  TakePair(m.TeamTimesSacked, g.TeamTimesSacked);
-  TakePair(m.TeamPassTouchdowns, g.TeamPassTouchdowns);
-  TakePair(m.TeamExtraPointAttempts, g.TeamExtraPointAttempts);
-  TakePair(m.TeamExtraPointsMade, g.TeamExtraPointsMade);
-  TakePair(m.TeamFieldGoalAttempts, g.TeamFieldGoalAttempts);
-  TakePair(m.TeamFieldGoalsMade, g.TeamFieldGoalsMade);
-  TakePair(m.TeamPunts, g.TeamPunts);
-  TakePair(m.TeamPuntYards, g.TeamPuntYards);
-  TakePair(m.TeamPuntReturns, g.TeamPuntReturns);
-  TakePair(m.TeamPuntReturnYards, g.TeamPuntReturnYards);
+  TakeSidePair(m.ChallengesLeft, g.ChallengesLeft);
+  TakeSidePair(m.AudiblesLeft, g.AudiblesLeft);
+  TakeSidePair(m.PenaltyCount, g.PenaltyCount);
+  TakeSidePair(m.PenaltyYardsTotal, g.PenaltyYardsTotal);
+  TakeSidePair(m.TeamSackYards, g.TeamSackYards);
+  TakeSidePair(m.TeamFirstDowns, g.TeamFirstDowns);
+  TakeSidePair(m.Turnovers, g.Turnovers);
+  TakeSidePair(m.TeamKickReturns, g.TeamKickReturns);
+  TakeSidePair(m.TeamKickReturnYards, g.TeamKickReturnYards);
+  TakeSidePair(m.TeamFumbles, g.TeamFumbles);
+  TakeSidePair(m.TeamThirdDownAttempts, g.TeamThirdDownAttempts);
+  TakeSidePair(m.TeamThirdDownConversions, g.TeamThirdDownConversions);
+  TakeSidePair(m.TeamFourthDownAttempts, g.TeamFourthDownAttempts);
+  TakeSidePair(m.TeamFourthDownConversions, g.TeamFourthDownConversions);
+  TakeSidePair(m.TeamSafeties, g.TeamSafeties);
+  TakeSidePair(m.TeamRushAttempts, g.TeamRushAttempts);
+  TakeSidePair(m.TeamRushYards, g.TeamRushYards);
+  TakeSidePair(m.TeamPassAttempts, g.TeamPassAttempts);
+  TakeSidePair(m.TeamPassCompletions, g.TeamPassCompletions);
+  TakeSidePair(m.TeamPassYards, g.TeamPassYards);
+  TakeSidePair(m.TeamRushTouchdowns, g.TeamRushTouchdowns);
+  TakeSidePair(m.TeamInterceptionsThrown, g.TeamInterceptionsThrown);
+  TakeSidePair(m.TeamTimesSacked, g.TeamTimesSacked);
+  TakeSidePair(m.TeamPassTouchdowns, g.TeamPassTouchdowns);
+  TakeSidePair(m.TeamExtraPointAttempts, g.TeamExtraPointAttempts);
+  TakeSidePair(m.TeamExtraPointsMade, g.TeamExtraPointsMade);
+  TakeSidePair(m.TeamFieldGoalAttempts, g.TeamFieldGoalAttempts);
+  TakeSidePair(m.TeamFieldGoalsMade, g.TeamFieldGoalsMade);
+  TakeSidePair(m.TeamPunts, g.TeamPunts);
+  TakeSidePair(m.TeamPuntYards, g.TeamPuntYards);
+  TakeSidePair(m.TeamPuntReturns, g.TeamPuntReturns);
+  TakeSidePair(m.TeamPuntReturnYards, g.TeamPuntReturnYards);
 
   Lineups& l = slots.lineups;
   const int quarterback = Quarterback(s, m.StatsOffenseSide, m.StatsOffenseFormation);
@@ -325,7 +304,7 @@ void IntUpdateStats(const UpdateMessage& m, Session& s) {
       g.PlayLog.resize(static_cast<size_t>(m.PlayLogCount) + 1);
     g.PlayLog[static_cast<size_t>(m.PlayLogCount)] = m.LastPlayLogLine;
   }
-  TakePair(m.TimeoutsLeft, g.TimeoutsLeft);
+  TakeSidePair(m.TimeoutsLeft, g.TimeoutsLeft);
   s.league.LeagueRules.TwoPointConversions = m.TwoPointConversions;
 }
 
@@ -348,32 +327,32 @@ PlayByPlayMessage PlayByPlayFor(Session& s) {
   g.PbpLineCount = std::clamp(g.PbpLineCount, 0, PlayByPlayMessage::kLines);
   if (g.KickoffFielder == 0) g.KickoffFielder = 1;
   PlayByPlayMessage m;
-  m.PbpLineCount = ToByte(g.PbpLineCount);
+  m.PbpLineCount = NetByte(g.PbpLineCount);
   for (int i = 1; i <= g.PbpLineCount && static_cast<size_t>(i) < g.PbpLines.size(); ++i) {
     m.Lines[static_cast<size_t>(i - 1)] =
         g.PbpLines[static_cast<size_t>(i)].substr(0, PlayByPlayMessage::kLineWidth);
     m.LineSound[static_cast<size_t>(i - 1)] = g.LineSound[static_cast<size_t>(i)];
   }
-  m.FlagRevealLine = ToByte(g.FlagRevealLine);
+  m.FlagRevealLine = NetByte(g.FlagRevealLine);
   m.DefenseCall = g.DefenseCall;
   m.CoverageType = g.CoverageType;
   m.CoverageDepth = g.CoverageDepth;
   m.DefenseLineSlant = g.DefenseLineSlant;
-  m.PlayKind = ToByte(g.PlayKind);
-  m.KeyedPlayer = ToByte(g.KeyedPlayer);
-  for (size_t k = 0; k < 5; ++k) m.DoubledReceivers[k] = ToByte(g.DoubledReceivers[k + 1]);
+  m.PlayKind = NetByte(g.PlayKind);
+  m.KeyedPlayer = NetByte(g.KeyedPlayer);
+  for (size_t k = 0; k < 5; ++k) m.DoubledReceivers[k] = NetByte(g.DoubledReceivers[k + 1]);
   m.PassSpread = g.PassSpread;
   m.DefenseStyle = g.DefenseStyle;
   const auto e = static_cast<size_t>(g.PlayHistoryCount + 1);
-  m.HistoryKind = ToByte(HistoryValue(g.PlayHistoryKind, e));
+  m.HistoryKind = NetByte(HistoryValue(g.PlayHistoryKind, e));
   const auto offense = HistoryValue(g.PlayHistoryOffenseLines, e);
   const auto defense = HistoryValue(g.PlayHistoryDefenseLines, e);
   for (size_t k = 0; k < 4; ++k) m.OffenseLines[k] = offense[k + 1];
   for (size_t k = 0; k < 6; ++k) m.DefenseLines[k] = defense[k + 1];
   m.RunAverage = HistoryValue(g.PlayHistoryRunAverage, e);
-  m.GainPct = ToInteger(HistoryValue(g.PlayHistoryGainPct, e));
-  m.FirstDownPct = ToInteger(HistoryValue(g.PlayHistoryFirstDownPct, e));
-  m.LongGain = ToInteger(HistoryValue(g.PlayHistoryLongGain, e));
+  m.GainPct = NetInteger(HistoryValue(g.PlayHistoryGainPct, e));
+  m.FirstDownPct = NetInteger(HistoryValue(g.PlayHistoryFirstDownPct, e));
+  m.LongGain = NetInteger(HistoryValue(g.PlayHistoryLongGain, e));
   m.FumblePct = HistoryValue(g.PlayHistoryFumblePct, e);
   m.Result = HistoryValue(g.PlayHistoryResult, e);
   m.CompletePct = HistoryValue(g.PlayHistoryCompletePct, e);
@@ -395,31 +374,31 @@ PlayByPlayMessage PlayByPlayFor(Session& s) {
     m.LineBallSpot[static_cast<size_t>(i)] = g.LineBallSpot[static_cast<size_t>(i)];
     m.LineBallInAir[static_cast<size_t>(i)] = g.LineBallInAir[static_cast<size_t>(i)];
   }
-  m.BadSnapOdds = ToInteger(g.BadSnapOdds);
-  m.BustedPlayOdds = ToInteger(g.BustedPlayOdds);
-  m.YardsGained = ToInteger(g.YardsGained);
+  m.BadSnapOdds = NetInteger(g.BadSnapOdds);
+  m.BustedPlayOdds = NetInteger(g.BustedPlayOdds);
+  m.YardsGained = NetInteger(g.YardsGained);
   m.PassRoute = std::string(Trim(g.PassRoute));
   m.PlayCall = std::string(Trim(g.PlayCall));
   m.RunDirection = g.RunDirection;
   m.ShotgunOption = g.ShotgunOption;
   m.RolloutOption = g.RolloutOption;
-  for (size_t p = 0; p < m.BlitzFlag.size(); ++p) m.BlitzFlag[p] = ToByte(g.BlitzFlag[p + 1]);
-  m.BallCarrier = ToByte(g.BallCarrier);
-  m.PlayDefender = ToByte(g.PlayDefender);
-  m.SpecialFormation = ToByte(g.SpecialFormation);
-  m.KickDistance = ToInteger(g.KickDistance);
+  for (size_t p = 0; p < m.BlitzFlag.size(); ++p) m.BlitzFlag[p] = NetByte(g.BlitzFlag[p + 1]);
+  m.BallCarrier = NetByte(g.BallCarrier);
+  m.PlayDefender = NetByte(g.PlayDefender);
+  m.SpecialFormation = NetByte(g.SpecialFormation);
+  m.KickDistance = NetInteger(g.KickDistance);
   m.PassResult = g.PassResult;
   m.PuntOutcome = g.PuntOutcome;
   m.PlayPhase = g.PlayPhase;
-  m.YardsToGoal = ToByte(g.YardsToGoal);
-  m.Interceptor = ToByte(g.Interceptor);
-  m.OffenseFormation = ToByte(g.OffenseFormation);
-  m.DefenseFormation = ToByte(g.DefenseFormation);
-  m.KickoffYards = ToByte(g.KickoffYards);
-  m.KickoffFielder = ToByte(g.KickoffFielder);
-  m.Tackler = ToByte(g.Tackler);
-  m.PassRushDefender = ToByte(g.PassRushDefender);
-  m.ReturnYards = ToInteger(g.ReturnYards);
+  m.YardsToGoal = NetByte(g.YardsToGoal);
+  m.Interceptor = NetByte(g.Interceptor);
+  m.OffenseFormation = NetByte(g.OffenseFormation);
+  m.DefenseFormation = NetByte(g.DefenseFormation);
+  m.KickoffYards = NetByte(g.KickoffYards);
+  m.KickoffFielder = NetByte(g.KickoffFielder);
+  m.Tackler = NetByte(g.Tackler);
+  m.PassRushDefender = NetByte(g.PassRushDefender);
+  m.ReturnYards = NetInteger(g.ReturnYards);
   m.InjuryNote = g.InjuryNote;
   return m;
 }

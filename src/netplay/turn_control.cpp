@@ -21,30 +21,15 @@ bool In(std::string_view phase, const std::string_view (&phases)[N]) {
   return std::ranges::find(phases, phase) != std::end(phases);
 }
 
-uint8_t ToByte(int32_t value) {
-  return static_cast<uint8_t>(std::clamp<int32_t>(value, 0, 255));
-}
-
 bool IsRosterIndex(int value) {
   return value >= 0 && value <= kRosterPlayers;
-}
-
-// Side pairs as the messages carry them (side 1 first) from the game's 1-based tables.
-template <class Table>
-std::array<uint8_t, 2> PairOf(const Table& bySide) {
-  return {ToByte(bySide[1]), ToByte(bySide[2])};
-}
-template <class Table>
-void TakePair(const std::array<uint8_t, 2>& pair, Table& bySide) {
-  bySide[1] = pair[0];
-  bySide[2] = pair[1];
 }
 
 std::array<uint8_t, 6> KickReturnersOf(const Lineups& l) {
   std::array<uint8_t, 6> out{};
   for (int r = 1; r <= kKickReturners; ++r)
     for (int s = 1; s <= 2; ++s)
-      out[static_cast<size_t>(2 * (r - 1) + (s - 1))] = ToByte(l.KickReturners[s][r]);
+      out[static_cast<size_t>(2 * (r - 1) + (s - 1))] = NetByte(l.KickReturners[s][r]);
   return out;
 }
 void TakeKickReturners(const std::array<uint8_t, 6>& from, Lineups& l) {
@@ -127,35 +112,35 @@ PlayboxMessage PlayboxFor(const Session& s) {
   const RulesRecord& rules = s.league.LeagueRules;
   PlayboxMessage m;
   m.PlayPhase = g.PlayPhase;
-  m.OffenseSide = ToByte(g.OffenseSide);
-  m.DefenseSide = ToByte(g.DefenseSide);
-  m.OffenseFormation = ToByte(g.OffenseFormation);
-  m.DefenseFormation = ToByte(g.DefenseFormation);
+  m.OffenseSide = NetByte(g.OffenseSide);
+  m.DefenseSide = NetByte(g.DefenseSide);
+  m.OffenseFormation = NetByte(g.OffenseFormation);
+  m.DefenseFormation = NetByte(g.DefenseFormation);
   m.OffenseLineups = OffenseGridOf(l);
   m.DefenseLineups = DefenseGridOf(l);
   m.KickReturners = KickReturnersOf(l);
-  m.PuntReturner = PairOf(l.PuntReturner);
-  m.Punter = PairOf(l.Punter);
-  m.FieldGoalKicker = PairOf(l.FieldGoalKicker);
-  m.KickoffKicker = PairOf(l.KickoffKicker);
+  m.PuntReturner = BytePairOf(l.PuntReturner);
+  m.Punter = BytePairOf(l.Punter);
+  m.FieldGoalKicker = BytePairOf(l.FieldGoalKicker);
+  m.KickoffKicker = BytePairOf(l.KickoffKicker);
   m.HurryUp = g.HurryUp;
   m.Safety = g.Safety;
   m.WindSign = g.WindSign;
-  m.CornerbackSwap = PairOf(g.CornerbackSwap);
+  m.CornerbackSwap = BytePairOf(g.CornerbackSwap);
   m.UsePlayClockDigit = std::string(1, static_cast<char>('0' + std::min<int>(rules.NetPlayClock, 9)));
   m.NetOffensePlayClock = rules.NetOffensePlayClockIndex;
   m.NetDefensePlayClock = rules.NetDefensePlayClockIndex;
-  m.LongSnapper = PairOf(l.LongSnapper);
-  m.Holder = PairOf(l.Holder);
-  m.SpecialFormation = ToByte(g.SpecialFormation);
-  if (IsGameSide(g.OffenseSide)) m.OffensePace = ToByte(g.OffensePace[static_cast<size_t>(g.OffenseSide)]);
+  m.LongSnapper = BytePairOf(l.LongSnapper);
+  m.Holder = BytePairOf(l.Holder);
+  m.SpecialFormation = NetByte(g.SpecialFormation);
+  if (IsGameSide(g.OffenseSide)) m.OffensePace = NetByte(g.OffensePace[static_cast<size_t>(g.OffenseSide)]);
   m.ShotgunOption = g.ShotgunOption;
-  m.SplitWideBackFlag = PairOf(g.SplitWideBackFlag);
-  m.SplitWideBackSlot = PairOf(g.SplitWideBackSlot);
-  m.SplitWideBackPlayer = PairOf(g.SplitWideBackPlayer);
-  m.SplitWideTightEndFlag = PairOf(g.SplitWideTightEndFlag);
-  m.SplitWideTightEndSlot = PairOf(g.SplitWideTightEndSlot);
-  m.SplitWideTightEndPlayer = PairOf(g.SplitWideTightEndPlayer);
+  m.SplitWideBackFlag = BytePairOf(g.SplitWideBackFlag);
+  m.SplitWideBackSlot = BytePairOf(g.SplitWideBackSlot);
+  m.SplitWideBackPlayer = BytePairOf(g.SplitWideBackPlayer);
+  m.SplitWideTightEndFlag = BytePairOf(g.SplitWideTightEndFlag);
+  m.SplitWideTightEndSlot = BytePairOf(g.SplitWideTightEndSlot);
+  m.SplitWideTightEndPlayer = BytePairOf(g.SplitWideTightEndPlayer);
   m.SeasonUsagePenalties = rules.SeasonUsagePenalties;
   m.GameUsagePenalties = rules.GameUsagePenalties;
   for (size_t k = 0; k < 3; ++k) {
@@ -165,14 +150,14 @@ PlayboxMessage PlayboxFor(const Session& s) {
     m.UsageLevelsAgain[k + 3] = rules.GameUsageLevels[k + 1];
   }
   for (size_t side = 1; side <= 2; ++side) m.TeamFonts[side - 1] = s.slots.SlotGamePlans[side].TeamFont;
-  m.PointSpread = ToByte(g.PointSpread);
-  m.SpreadFavorite = ToByte(g.SpreadFavorite);
-  m.TrickPlaysUsed = PairOf(g.TrickPlaysUsed);
-  m.AudibleState = ToByte(g.AudibleState);
+  m.PointSpread = NetByte(g.PointSpread);
+  m.SpreadFavorite = NetByte(g.SpreadFavorite);
+  m.TrickPlaysUsed = BytePairOf(g.TrickPlaysUsed);
+  m.AudibleState = NetByte(g.AudibleState);
   m.Audibles = rules.Audibles;
-  m.BlitzerCount = ToByte(g.BlitzerCount);
+  m.BlitzerCount = NetByte(g.BlitzerCount);
   m.CoverageDepth = g.CoverageDepth;
-  m.TimeoutJustCalled = PairOf(g.TimeoutJustCalled);
+  m.TimeoutJustCalled = BytePairOf(g.TimeoutJustCalled);
   m.PrePlayAnalysis = rules.PrePlayAnalysis;
   return m;
 }
@@ -232,11 +217,11 @@ void IntSetPlaybox(const PlayboxMessage& m, Session& s) {
   rules.PrePlayAnalysis = m.PrePlayAnalysis;
   for (size_t side = 1; side <= 2; ++side) s.slots.SlotGamePlans[side].TeamFont = m.TeamFonts[side - 1];
 
-  TakePair(m.TimeoutJustCalled, g.TimeoutJustCalled);
+  TakeSidePair(m.TimeoutJustCalled, g.TimeoutJustCalled);
   g.BlitzerCount = m.BlitzerCount;
   g.CoverageDepth = std::string(Trim(m.CoverageDepth));
   g.SpreadFavorite = m.SpreadFavorite;
-  TakePair(m.TrickPlaysUsed, g.TrickPlaysUsed);
+  TakeSidePair(m.TrickPlaysUsed, g.TrickPlaysUsed);
   g.HurryUpLock = std::string(RTrim(m.HurryUp));
   g.OffenseFormation = m.OffenseFormation;
   g.DefenseFormation = m.DefenseFormation;
@@ -246,13 +231,13 @@ void IntSetPlaybox(const PlayboxMessage& m, Session& s) {
   g.WindSign = m.WindSign;
   if (m.OffensePace <= 2) g.OffensePace[m.OffenseSide] = m.OffensePace;
   g.SpecialFormation = m.SpecialFormation > 5 ? 0 : m.SpecialFormation;
-  TakePair(m.KickoffKicker, l.KickoffKicker);
-  TakePair(m.FieldGoalKicker, l.FieldGoalKicker);
-  TakePair(m.Punter, l.Punter);
-  TakePair(m.PuntReturner, l.PuntReturner);
+  TakeSidePair(m.KickoffKicker, l.KickoffKicker);
+  TakeSidePair(m.FieldGoalKicker, l.FieldGoalKicker);
+  TakeSidePair(m.Punter, l.Punter);
+  TakeSidePair(m.PuntReturner, l.PuntReturner);
   TakeKickReturners(m.KickReturners, l);
-  TakePair(m.Holder, l.Holder);
-  TakePair(m.LongSnapper, l.LongSnapper);
+  TakeSidePair(m.Holder, l.Holder);
+  TakeSidePair(m.LongSnapper, l.LongSnapper);
   for (int side = 1; side <= 2; ++side) TakeOverGrids(l, side, m.OffenseLineups, m.DefenseLineups, true);
   for (size_t side = 1; side <= 2; ++side)
     g.CornerbackSwap[side] = std::min<uint8_t>(m.CornerbackSwap[side - 1], 1);
@@ -264,12 +249,12 @@ void IntSetPlaybox(const PlayboxMessage& m, Session& s) {
     g.CoverageDepth = "NORMAL";
   }
   if (g.PlayPhase == "DEFENSE") {
-    TakePair(m.SplitWideBackFlag, g.SplitWideBackFlag);
-    TakePair(m.SplitWideBackSlot, g.SplitWideBackSlot);
-    TakePair(m.SplitWideBackPlayer, g.SplitWideBackPlayer);
-    TakePair(m.SplitWideTightEndFlag, g.SplitWideTightEndFlag);
-    TakePair(m.SplitWideTightEndSlot, g.SplitWideTightEndSlot);
-    TakePair(m.SplitWideTightEndPlayer, g.SplitWideTightEndPlayer);
+    TakeSidePair(m.SplitWideBackFlag, g.SplitWideBackFlag);
+    TakeSidePair(m.SplitWideBackSlot, g.SplitWideBackSlot);
+    TakeSidePair(m.SplitWideBackPlayer, g.SplitWideBackPlayer);
+    TakeSidePair(m.SplitWideTightEndFlag, g.SplitWideTightEndFlag);
+    TakeSidePair(m.SplitWideTightEndSlot, g.SplitWideTightEndSlot);
+    TakeSidePair(m.SplitWideTightEndPlayer, g.SplitWideTightEndPlayer);
     g.ShotgunOption = IsOneOf(m.ShotgunOption, {"Y", "N"}) ? m.ShotgunOption : "N";
   }
   g.AudibleState = m.AudibleState;
@@ -306,11 +291,11 @@ std::string SendOffenseCall(Game& g) {
   OffenseCallMessage m;
   m.CallOption = static_cast<int16_t>(std::clamp(g.CallOption, -32768, 32767));
   m.PlayCall = g.PlayCall;
-  m.PlayKind = ToByte(g.PlayKind);
+  m.PlayKind = NetByte(g.PlayKind);
   m.PassRoute = g.PassRoute;
-  m.BallCarrier = ToByte(g.BallCarrier);
-  m.Passer = ToByte(g.Passer);
-  m.OffenseFormation = ToByte(g.OffenseFormation);
+  m.BallCarrier = NetByte(g.BallCarrier);
+  m.Passer = NetByte(g.Passer);
+  m.OffenseFormation = NetByte(g.OffenseFormation);
   m.Options = {g.RunDirection,       g.MotionOption,  g.PlayActionOption, g.ShotgunOption,
                g.RolloutOption,      g.CounterOption, g.StrongSide,       g.HeadOutOfBounds,
                g.StayInBoundsOption, g.NdPassOption,  g.ProtectBall};
@@ -318,16 +303,16 @@ std::string SendOffenseCall(Game& g) {
   m.HurryUp = g.HurryUp;
   m.ShowClockChoice = {g.ShowClockChoice[1], g.ShowClockChoice[2]};
   m.QbMustPass = g.QbMustPass;
-  m.SplitWideBackFlag = PairOf(g.SplitWideBackFlag);
-  m.SplitWideBackSlot = PairOf(g.SplitWideBackSlot);
-  m.SplitWideBackPlayer = PairOf(g.SplitWideBackPlayer);
-  m.SplitWideTightEndFlag = PairOf(g.SplitWideTightEndFlag);
-  m.SplitWideTightEndSlot = PairOf(g.SplitWideTightEndSlot);
-  m.SplitWideTightEndPlayer = PairOf(g.SplitWideTightEndPlayer);
-  if (IsGameSide(g.OffenseSide)) m.OffensePace = ToByte(g.OffensePace[static_cast<size_t>(g.OffenseSide)]);
-  m.SpecialFormation = ToByte(g.SpecialFormation);
-  for (size_t k = 0; k < 5; ++k) m.PassBlockFlags[k] = ToByte(g.PassBlockFlags[k + 1]);
-  m.AudibleState = ToByte(g.AudibleState);
+  m.SplitWideBackFlag = BytePairOf(g.SplitWideBackFlag);
+  m.SplitWideBackSlot = BytePairOf(g.SplitWideBackSlot);
+  m.SplitWideBackPlayer = BytePairOf(g.SplitWideBackPlayer);
+  m.SplitWideTightEndFlag = BytePairOf(g.SplitWideTightEndFlag);
+  m.SplitWideTightEndSlot = BytePairOf(g.SplitWideTightEndSlot);
+  m.SplitWideTightEndPlayer = BytePairOf(g.SplitWideTightEndPlayer);
+  if (IsGameSide(g.OffenseSide)) m.OffensePace = NetByte(g.OffensePace[static_cast<size_t>(g.OffenseSide)]);
+  m.SpecialFormation = NetByte(g.SpecialFormation);
+  for (size_t k = 0; k < 5; ++k) m.PassBlockFlags[k] = NetByte(g.PassBlockFlags[k + 1]);
+  m.AudibleState = NetByte(g.AudibleState);
   const std::string message = EncodeMessageAs(g.TryCall == "TRYTWO" ? "EXTRAPOINTOFFENSE" : "OFFENSE", m);
   g.TryCall.clear();
   EmptyCallBox(g);
@@ -349,20 +334,20 @@ std::string SendDefenseCall(Game& g) {
   m.DefenseCall = g.DefenseCall;
   m.CoverageType = g.CoverageType;
   m.CoverageDepth = g.CoverageDepth;
-  m.KeyedPlayer = ToByte(g.KeyedPlayer);
-  for (size_t k = 0; k < 5; ++k) m.DoubledReceivers[k] = ToByte(g.DoubledReceivers[k + 1]);
-  m.BlitzerCount = ToByte(g.BlitzerCount);
+  m.KeyedPlayer = NetByte(g.KeyedPlayer);
+  for (size_t k = 0; k < 5; ++k) m.DoubledReceivers[k] = NetByte(g.DoubledReceivers[k + 1]);
+  m.BlitzerCount = NetByte(g.BlitzerCount);
   m.DefenseLineSlant = g.DefenseLineSlant;
-  m.DefenseFormation = ToByte(g.DefenseFormation);
+  m.DefenseFormation = NetByte(g.DefenseFormation);
   m.SuppressTouchdown = g.SuppressTouchdown;
   m.TryCall = g.TryCall;
-  for (size_t p = 0; p < m.BlitzFlag.size(); ++p) m.BlitzFlag[p] = ToByte(g.BlitzFlag[p + 1]);
+  for (size_t p = 0; p < m.BlitzFlag.size(); ++p) m.BlitzFlag[p] = NetByte(g.BlitzFlag[p + 1]);
   m.ShowClockChoice = {g.ShowClockChoice[1], g.ShowClockChoice[2]};
-  m.CornerbackSwap = PairOf(g.CornerbackSwap);
+  m.CornerbackSwap = BytePairOf(g.CornerbackSwap);
   m.DefenseStyle = g.DefenseStyle;
   m.PassSpread = g.PassSpread;
-  m.QbSpy = ToByte(g.QbSpy);
-  if (IsGameSide(g.DefenseSide)) m.OffensePace = ToByte(g.OffensePace[static_cast<size_t>(g.DefenseSide)]);
+  m.QbSpy = NetByte(g.QbSpy);
+  if (IsGameSide(g.DefenseSide)) m.OffensePace = NetByte(g.OffensePace[static_cast<size_t>(g.DefenseSide)]);
   const std::string message = EncodeMessageAs(g.PlayPhase, m);
   EmptyCallBox(g);
   return message;
@@ -377,10 +362,10 @@ std::string SendSpecialTeamsCall(Session& s) {
   m.PuntWatchFakes = g.PuntWatchFakes;
   m.WatchOnside = g.WatchOnside;
   m.KickReturners = KickReturnersOf(l);
-  m.PuntReturner = PairOf(l.PuntReturner);
-  m.FieldGoalKicker = PairOf(l.FieldGoalKicker);
-  m.Punter = PairOf(l.Punter);
-  m.KickoffKicker = PairOf(l.KickoffKicker);
+  m.PuntReturner = BytePairOf(l.PuntReturner);
+  m.FieldGoalKicker = BytePairOf(l.FieldGoalKicker);
+  m.Punter = BytePairOf(l.Punter);
+  m.KickoffKicker = BytePairOf(l.KickoffKicker);
   m.PlayPhaseAgain = g.PlayPhase;
   const std::string message = EncodeMessageAs(g.PlayPhase, m);
   EmptyCallBox(g);
@@ -407,14 +392,14 @@ std::optional<std::string> SendLineup(const Session& s) {
   m.OffenseLineup = OffenseGridOf(l, side);
   m.DefenseLineup = DefenseGridOf(l, side);
   for (int r = 1; r <= kKickReturners; ++r)
-    m.KickReturners[static_cast<size_t>(r - 1)] = ToByte(l.KickReturners[side][r]);
-  m.PuntReturner = ToByte(l.PuntReturner[side]);
-  m.KickoffKicker = ToByte(l.KickoffKicker[side]);
-  m.FieldGoalKicker = ToByte(l.FieldGoalKicker[side]);
-  m.Punter = ToByte(l.Punter[side]);
-  m.Holder = ToByte(l.Holder[side]);
-  m.LongSnapper = ToByte(l.LongSnapper[side]);
-  m.OffenseFormation = ToByte(s.game.OffenseFormation);
+    m.KickReturners[static_cast<size_t>(r - 1)] = NetByte(l.KickReturners[side][r]);
+  m.PuntReturner = NetByte(l.PuntReturner[side]);
+  m.KickoffKicker = NetByte(l.KickoffKicker[side]);
+  m.FieldGoalKicker = NetByte(l.FieldGoalKicker[side]);
+  m.Punter = NetByte(l.Punter[side]);
+  m.Holder = NetByte(l.Holder[side]);
+  m.LongSnapper = NetByte(l.LongSnapper[side]);
+  m.OffenseFormation = NetByte(s.game.OffenseFormation);
   return EncodeMessage(m);
 }
 

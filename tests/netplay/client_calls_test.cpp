@@ -13,7 +13,7 @@ class ClientCallsTest : public test::NetGameTest {
   void SetUp() override {
     GameReady(1);
     hostLink.sent.clear();
-    hostRead = 0;
+    wire.hostRead = 0;
   }
   // The host waits for `phase` with side `offense` on the ball.
   void Awaiting(const char* phase, int offense) {

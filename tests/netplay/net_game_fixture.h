@@ -83,20 +83,7 @@ class NetGameTest : public DemoLeagueCopy {
     client.hooks = &clientHooks;
   }
 
-  // Carries what each computer sent to the other until nothing moves.
-  void Pump() {
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (; hostRead < hostLink.sent.size(); ++hostRead) {
-        moved = true;
-        clientNet.ClientReceived(hostLink.sent[hostRead]);
-      }
-      for (; clientRead < clientLink.sent.size(); ++clientRead) {
-        moved = true;
-        hostNet.HostReceived(hostLink, clientLink.sent[clientRead]);
-      }
-    }
-  }
+  void Pump() { wire.Pump(); }
 
   // The client calls and the host accepts.
   void InSession() {
@@ -136,7 +123,6 @@ class NetGameTest : public DemoLeagueCopy {
   Session client;
   FakeNetUi hostUi, clientUi;
   FakeTransport hostLink, clientLink;
-  size_t hostRead = 0, clientRead = 0;
   // Each look at the clock is two seconds after the last, so no refusal notice is held back.
   int ticks = 0;
   std::function<NetPlay::Clock::time_point()> now = [this] {
@@ -144,6 +130,7 @@ class NetGameTest : public DemoLeagueCopy {
   };
   NetPlay hostNet{s, hostUi, now};
   NetPlay clientNet{client, clientUi, now};
+  Wire wire{hostNet, hostLink, clientNet, clientLink};
   RecordingNetGameView hostView, clientView;
   // The plays the host's network game runs: only their names are kept.
   std::vector<std::string> ran;
