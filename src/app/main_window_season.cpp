@@ -25,6 +25,7 @@
 #include "game/ui/game_form.h"
 #include "game/ui/game_setup_form.h"
 #include "game/ui/resume_choices.h"
+#include "netplay/ui/fb_internet_call.h"
 #include "netplay/ui/net_play_controller.h"
 #include "league/small_files.h"
 #include "season/main_menu.h"
@@ -92,7 +93,10 @@ void MainWindow::OpenPlayoffs() {
   // A bracket game goes through the game preferences, then, unless two computer coaches play it
   // through at once, the game window.
   if (!playoffGameWindows.ShowGamePreferences)
-    playoffGameWindows.ShowGamePreferences = [this](Session& session) { OpenGameSetup(session, this); };
+    playoffGameWindows.ShowGamePreferences = [this](Session& session) {
+      ChooseInternetOpponent(session, this);
+      OpenGameSetup(session, this);
+    };
   if (!playoffGameWindows.ShowGameWindow)
     playoffGameWindows.ShowGameWindow = [this](Session& session) { OpenGameWindow(session, this); };
   if (window == nullptr) window = new FBPLAYOFFS(session_, playoffGameWindows, this);
@@ -108,6 +112,7 @@ void MainWindow::OpenScheduledGames() {
     window = new AUTOPLAYSKED(session_, PlayScheduledGame, this);
     window->gameWindowOpener = [this] {
       PrepareWindowGame(session_, activationSeed());
+      ChooseInternetOpponent(session_, this);
       OpenGameSetup(session_, this);
       OpenGameWindow(session_, this);
     };

@@ -93,15 +93,6 @@ size_t Longest(const std::array<TypeLength, N>& table) {
   return longest;
 }
 
-// A value outside its field's range travels as the nearest value the field holds.
-uint8_t ToByte(int32_t value) {
-  return static_cast<uint8_t>(std::clamp<int32_t>(value, 0, 255));
-}
-int16_t ToInteger(int32_t value) {
-  return static_cast<int16_t>(
-      std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
-
 std::string Digit(int value) {
   return (value >= 0 && value <= 9) ? std::string(1, char('0' + value)) : " ";
 }
@@ -128,6 +119,15 @@ std::string SideReason(int offense, int defense) {
 constexpr int kLongestPeriodSeconds = 60 * 60;
 
 }  // namespace
+
+uint8_t NetByte(int32_t value) {
+  return static_cast<uint8_t>(std::clamp<int32_t>(value, 0, 255));
+}
+
+int16_t NetInteger(int32_t value) {
+  return static_cast<int16_t>(
+      std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
 
 size_t ReceivedMessageLength(NetRole role, std::string_view type) {
   return role == NetRole::kClient ? LookUp(kClientTable, type) : LookUp(kHostTable, type);
@@ -210,14 +210,14 @@ std::string CheckClockChoice(const ClockChoiceMessage& m) {
 
 ClockMessage ClockFor(const Game& game) {
   ClockMessage m;
-  m.Down = ToByte(game.Down);
-  m.YardsToGo = ToByte(game.YardsToGo);
-  m.QuarterClock = ToInteger(game.QuarterClock);
-  m.Quarter = ToByte(game.Quarter);
-  m.NetClientSide = ToByte(game.NetClientSide);
-  m.NetHostSide = ToByte(game.NetHostSide);
-  m.OffenseSide = ToByte(game.OffenseSide);
-  m.DefenseSide = ToByte(game.DefenseSide);
+  m.Down = NetByte(game.Down);
+  m.YardsToGo = NetByte(game.YardsToGo);
+  m.QuarterClock = NetInteger(game.QuarterClock);
+  m.Quarter = NetByte(game.Quarter);
+  m.NetClientSide = NetByte(game.NetClientSide);
+  m.NetHostSide = NetByte(game.NetHostSide);
+  m.OffenseSide = NetByte(game.OffenseSide);
+  m.DefenseSide = NetByte(game.DefenseSide);
   return m;
 }
 
@@ -258,10 +258,10 @@ RefereeMessage RefereeFor(const Game& game) {
   m.PenaltyAutoAccept = game.PenaltyAutoAccept;
   m.PenaltyAutoDecline = game.PenaltyAutoDecline;
   m.PenaltyEnforced = game.PenaltyEnforced;
-  m.PenaltyChoiceSide = ToByte(game.PenaltyChoiceSide);
+  m.PenaltyChoiceSide = NetByte(game.PenaltyChoiceSide);
   m.PenaltyText = game.PenaltyText;
-  m.YardsGained = ToInteger(game.YardsGained);
-  m.PenaltyYards = ToInteger(game.PenaltyYards);
+  m.YardsGained = NetInteger(game.YardsGained);
+  m.PenaltyYards = NetInteger(game.PenaltyYards);
   m.PenaltyName = game.PenaltyName;
   return m;
 }
@@ -296,23 +296,23 @@ void ApplyReferee(const RefereeMessage& m, Game& game) {
 
 ScoreboardMessage ScoreboardFor(const Game& game) {
   ScoreboardMessage m;
-  m.Quarter = ToByte(game.Quarter);
-  m.Down = ToByte(game.Down);
-  m.YardsToGo = ToByte(game.YardsToGo);
-  m.YardsToGoal = ToByte(game.YardsToGoal);
-  m.QuarterClock = ToInteger(game.QuarterClock);
-  m.OffenseSide = ToByte(game.OffenseSide);
-  m.DefenseSide = ToByte(game.DefenseSide);
-  m.OffenseFormation = ToByte(game.OffenseFormation);
-  m.DefenseFormation = ToByte(game.DefenseFormation);
-  m.VisitorScore = ToByte(game.Score[1]);
-  m.HomeScore = ToByte(game.Score[2]);
-  m.VisitorTimeoutsLeft = ToByte(game.TimeoutsLeft[1]);
-  m.HomeTimeoutsLeft = ToByte(game.TimeoutsLeft[2]);
+  m.Quarter = NetByte(game.Quarter);
+  m.Down = NetByte(game.Down);
+  m.YardsToGo = NetByte(game.YardsToGo);
+  m.YardsToGoal = NetByte(game.YardsToGoal);
+  m.QuarterClock = NetInteger(game.QuarterClock);
+  m.OffenseSide = NetByte(game.OffenseSide);
+  m.DefenseSide = NetByte(game.DefenseSide);
+  m.OffenseFormation = NetByte(game.OffenseFormation);
+  m.DefenseFormation = NetByte(game.DefenseFormation);
+  m.VisitorScore = NetByte(game.Score[1]);
+  m.HomeScore = NetByte(game.Score[2]);
+  m.VisitorTimeoutsLeft = NetByte(game.TimeoutsLeft[1]);
+  m.HomeTimeoutsLeft = NetByte(game.TimeoutsLeft[2]);
   m.HurryUp = game.HurryUp;
-  m.DrivePlays = ToByte(game.DrivePlays);
-  m.DriveYards = ToInteger(game.DriveYards);
-  m.DriveSeconds = ToInteger(game.DriveSeconds);
+  m.DrivePlays = NetByte(game.DrivePlays);
+  m.DriveYards = NetInteger(game.DriveYards);
+  m.DriveSeconds = NetInteger(game.DriveSeconds);
   return m;
 }
 

@@ -9,6 +9,7 @@
 // Every decoder here only unpacks; `Check…` says why a received payload cannot be used (empty when
 // it can) and `Apply…` takes a checked one over. Nothing of a refused message is applied.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -40,6 +41,26 @@ size_t LongestReceivedMessage(NetRole role);
 std::string BareMessage(std::string_view type);
 // The type field of a message without its trailing spaces.
 std::string_view MessageType(std::string_view message);
+
+// A value outside its field's range travels as the nearest value the field holds.
+uint8_t NetByte(int32_t value);
+int16_t NetInteger(int32_t value);
+
+// Pairs by side as the messages carry them (side 1 first), from and into the game's tables by side
+// (1-based).
+template <class Table>
+std::array<uint8_t, 2> BytePairOf(const Table& bySide) {
+  return {NetByte(bySide[1]), NetByte(bySide[2])};
+}
+template <class Table>
+std::array<int16_t, 2> IntegerPairOf(const Table& bySide) {
+  return {NetInteger(bySide[1]), NetInteger(bySide[2])};
+}
+template <class Pair, class Table>
+void TakeSidePair(const Pair& pair, Table& bySide) {
+  bySide[1] = pair[0];
+  bySide[2] = pair[1];
+}
 
 // ---- Payload records. Each lists its fields after the type field, in message order. ----------
 

@@ -340,6 +340,7 @@ void NetPlay::LeaveSession() {
   g.NetClientSide = 0;
   g.NetHost = "N";
   g.NetClient = "N";
+  if (gameReceiver_ != nullptr) gameReceiver_->SessionLeft();
   // The host listens on, so a new session can be hosted or joined.
   ui_.SetSessionItemsEnabled(true);
 }

@@ -87,6 +87,8 @@ class NetGameReceiver {
   // A whole message of `type` received by `role` during a session. Returns why it is refused
   // (nothing of it applied), or an empty text when it was taken.
   virtual std::string Receive(NetRole role, const std::string& type, const std::string& message) = 0;
+  // The session was left (both flags "N", both sides 0): no game is set up any more.
+  virtual void SessionLeft() {}
 };
 
 // Where each role stands.

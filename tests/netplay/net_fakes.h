@@ -21,6 +21,31 @@ class FakeTransport : public ClientTransport {
   bool closed = false;
 };
 
+// The wire between a host's connection and a client's: Pump() carries what each sent to the other
+// until nothing moves.
+struct Wire {
+  NetPlay& host;
+  FakeTransport& hostLink;
+  NetPlay& client;
+  FakeTransport& clientLink;
+  size_t hostRead = 0;
+  size_t clientRead = 0;
+
+  void Pump() {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (; hostRead < hostLink.sent.size(); ++hostRead) {
+        moved = true;
+        client.ClientReceived(hostLink.sent[hostRead]);
+      }
+      for (; clientRead < clientLink.sent.size(); ++clientRead) {
+        moved = true;
+        host.HostReceived(hostLink, clientLink.sent[clientRead]);
+      }
+    }
+  }
+};
+
 // Records what the session shows.
 class FakeNetUi : public NetUi {
  public:

@@ -22,19 +22,7 @@ class NetPlayTest : public ::testing::Test {
     hostNet.HostListening();
   }
 
-  void Pump() {
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (; hostRead < hostLink.sent.size(); ++hostRead) {
-        moved = true;
-        clientNet.ClientReceived(hostLink.sent[hostRead]);
-      }
-      for (; clientRead < clientLink.sent.size(); ++clientRead) {
-        moved = true;
-        hostNet.HostReceived(hostLink, clientLink.sent[clientRead]);
-      }
-    }
-  }
+  void Pump() { wire.Pump(); }
 
   // The client calls, the host takes the call and the caller's name arrives.
   void CallerKnown() {
@@ -71,7 +59,7 @@ class NetPlayTest : public ::testing::Test {
   NetPlay::Clock::time_point now{};
   NetPlay hostNet{*hostSession, hostUi, [this] { return now; }};
   NetPlay clientNet{*joinSession, clientUi, [this] { return now; }};
-  size_t hostRead = 0, clientRead = 0;
+  test::Wire wire{hostNet, hostLink, clientNet, clientLink};
 };
 
 TEST_F(NetPlayTest, HandshakeFromCallToSession) {

@@ -20,6 +20,7 @@
 #include "game/ui/game_setup_form.h"
 #include "league/league_load.h"
 #include "league/ui/setup_reload.h"
+#include "netplay/ui/fb_internet_call.h"
 #include "season/main_menu.h"
 #include "teams/team_operations.h"
 
@@ -196,6 +197,7 @@ void FbGameTeams::Play() {
     session_.messages->Show(fault, kInvalidGameTitle);
     return;
   }
+  ChooseInternetOpponent(session_, this);
   OpenGameSetup(session_, this);
   done(QDialog::Accepted);
   Game& g = session_.game;

@@ -19,6 +19,7 @@
 #include "game/ui/game_form.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
+#include "netplay/ui/net_play_controller.h"
 #include "season/main_menu.h"
 #include "teams/team_pictures.h"
 
@@ -167,6 +168,48 @@ void GameWindowHooks::FocusCallList() {
 
 void GameWindowHooks::SetCallControls(const CallControls& controls) {
   if (callArea != nullptr) callArea->SetCallControls(controls);
+}
+
+namespace {
+// The network game of the program the window belongs to; none without internet play.
+NetGame* NetGameOf(QWidget* window) {
+  NetPlayController* net = NetPlayController::Of(window);
+  return net != nullptr ? &net->Game() : nullptr;
+}
+}  // namespace
+
+void GameWindowHooks::SendPlaybox() {
+  if (NetGame* game = NetGameOf(window_)) game->SendPlaybox();
+}
+void GameWindowHooks::SetInternetTurn() {
+  if (NetGame* game = NetGameOf(window_)) game->SetInternetTurn();
+}
+void GameWindowHooks::SendDefenseCall(Game&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendDefenseCall();
+}
+void GameWindowHooks::SendSpecialTeamsCall(Game&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendSpecialTeamsCall();
+}
+void GameWindowHooks::SendLineup(int) {
+  if (NetGame* game = NetGameOf(window_)) game->SendLineup();
+}
+void GameWindowHooks::SendStatUpdate(const Game&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendStatUpdate();
+}
+void GameWindowHooks::SendScoreboard(const Game&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendScoreboard();
+}
+void GameWindowHooks::SendNetMessage(const std::string& message) {
+  if (NetGame* game = NetGameOf(window_)) game->SendNetMessage(message);
+}
+void GameWindowHooks::SendGameAnnouncement(const std::string& text) {
+  if (NetGame* game = NetGameOf(window_)) game->SendGameAnnouncement(text);
+}
+void GameWindowHooks::SendPlayByPlay(Session&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendPlayByPlay();
+}
+void GameWindowHooks::SendGameDone() {
+  if (NetGame* game = NetGameOf(window_)) game->SendGameDone();
 }
 
 void FillPlayShowPanels(GAMEFORM& form) {

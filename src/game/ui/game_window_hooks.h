@@ -74,6 +74,18 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void ShowCallCover(const std::string& caption) override;
   void FocusCallList() override;
   void SetCallControls(const CallControls& controls) override;
+  // A network game: the send points and the turn go to this computer's network game.
+  void SendPlaybox() override;
+  void SetInternetTurn() override;
+  void SendDefenseCall(Game& game) override;
+  void SendSpecialTeamsCall(Game& game) override;
+  void SendLineup(int side) override;
+  void SendStatUpdate(const Game& game) override;
+  void SendScoreboard(const Game& game) override;
+  void SendNetMessage(const std::string& message) override;
+  void SendGameAnnouncement(const std::string& text) override;
+  void SendGameDone() override;
+  void SendPlayByPlay(Session& session) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,6 +24,7 @@
 #include "netplay/ui/fb_internet_client.h"
 #include "netplay/ui/fb_internet_host.h"
 #include "netplay/ui/fb_internet_settings.h"
+#include "netplay/ui/net_game_view.h"
 #include "netplay/ui/net_text.h"
 #include "netplay/ui/tcp_transport.h"
 
@@ -51,6 +52,8 @@ NetPlayController::NetPlayController(Session& session, QMainWindow* mainWindow, 
     : QObject(parent), session_(session), mainWindow_(mainWindow) {
   openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   net_ = std::make_unique<NetPlay>(session_, *this);
+  view_ = std::make_unique<GameWindowNetView>(session_, mainWindow);
+  game_ = std::make_unique<NetGame>(session_, *net_, *view_);
   server_ = new QTcpServer(this);
   connect(server_, &QTcpServer::newConnection, this, &NetPlayController::TakeConnections);
   clientLink_ = new TcpTransport(new QTcpSocket, this);
@@ -68,6 +71,13 @@ NetPlayController::~NetPlayController() {
   delete chat_;
   delete book_;
   delete settings_;
+}
+
+NetPlayController* NetPlayController::Of(QObject* widget) {
+  for (QObject* at = widget; at != nullptr; at = at->parent()) {
+    if (auto* net = at->findChild<NetPlayController*>(QString(), Qt::FindDirectChildrenOnly)) return net;
+  }
+  return nullptr;
 }
 
 void NetPlayController::SetListenAddress(const QHostAddress& address, quint16 port) {
@@ -310,10 +320,12 @@ void NetPlayController::HideChat() {
   if (chat_ != nullptr) chat_->hide();
 }
 
-// The game window's cover and call box arrive with the network game; until then there is nothing
-// to uncover.
-void NetPlayController::HideCallCover() {}
-void NetPlayController::LetHostPlayAlone() {}
+void NetPlayController::HideCallCover() {
+  view_->HideCover();
+}
+void NetPlayController::LetHostPlayAlone() {
+  view_->PlayAlone();
+}
 
 void NetPlayController::PlaySound(const std::filesystem::path& file) {
   std::error_code ec;

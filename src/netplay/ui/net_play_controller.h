@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "netplay/net_game.h"
 #include "netplay/net_play.h"
 
 class QAction;
@@ -23,6 +24,7 @@ class FBInternetSettings;
 class FbInternetChat;
 class FbInternetClient;
 class FbInternetHost;
+class GameWindowNetView;
 class TcpTransport;
 
 // Internet play on this computer: the session logic, its TCP connections, its windows and the main
@@ -41,6 +43,10 @@ class NetPlayController : public QObject, public NetUi {
   ~NetPlayController() override;
 
   NetPlay& Net() { return *net_; }
+  // The network game of this computer's session.
+  NetGame& Game() { return *game_; }
+  // The program's internet play: a direct child of `widget` or of one of its ancestors.
+  static NetPlayController* Of(QObject* widget);
 
   // Opens a web page; the desktop's handler unless replaced (tests).
   std::function<bool(const QUrl&)> openUrl;
@@ -97,6 +103,8 @@ class NetPlayController : public QObject, public NetUi {
   Session& session_;
   QPointer<QWidget> mainWindow_;
   std::unique_ptr<NetPlay> net_;
+  std::unique_ptr<GameWindowNetView> view_;
+  std::unique_ptr<NetGame> game_;
   QTcpServer* server_;
   TcpTransport* clientLink_;
   QSoundEffect* sound_ = nullptr;

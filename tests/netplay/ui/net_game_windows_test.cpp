@@ -1,0 +1,110 @@
+// A network game set up between two computers in one process over the loopback address: the host
+// loads two teams of the demo league, picks its opponent's side in FBINTERNETCALL, the client
+// rebuilds the game and opens its game window, and the first PLAYBOX covers the client's call box.
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "game/between_play.h"
+#include "game/game_activation.h"
+#include "game/ui/game_form.h"
+#include "netplay/net_game.h"
+#include "netplay/ui/fb_internet_call.h"
+#include "netplay/ui/net_ui_fixture.h"
+#include "support/demo_league_copy.h"
+#include "support/screenshot.h"
+
+namespace huddle {
+namespace {
+
+using test::Child;
+using test::Computer;
+using test::WaitFor;
+
+class NetGameWindowsTest : public test::DemoLeagueCopy {
+ protected:
+  NetGameWindowsTest() { leagueTeams = OpenCopy(*host.session, leagueRoot.Path()); }
+
+  void Session() {
+    const quint16 port = host.Host();
+    ASSERT_NE(port, 0);
+    join.Call(port);
+    ASSERT_TRUE(WaitFor([&] { return !host.Core().CallerName().empty(); }));
+    Child<QPushButton>(host.net->HostWindow(), "ACCEPTCommand")->click();
+    ASSERT_TRUE(WaitFor([&] { return join.game().NetClient == "Y"; }));
+  }
+
+  Computer host{"Hosting Hal"};
+  Computer join{"Joining Jo"};
+  test::TempDir leagueRoot;
+  std::vector<int> leagueTeams;
+};
+
+TEST_F(NetGameWindowsTest, TheHostSendsTheGameAndTheClientsCallBoxIsCoveredByTheTurn) {
+  Session();
+  Game& hg = host.game();
+  hg.GameTeams[1] = leagueTeams.at(0);
+  hg.GameTeams[2] = leagueTeams.at(1);
+  PrepareWindowGame(*host.session, 7);
+  const std::string visitorCity(Trim(host.session->slots.SlotTeams[1].City));
+
+  QString visitorCaption;
+  bool clockOff = false;
+  test::OnNextModal([&](QWidget& w) {
+    EXPECT_EQ(w.objectName(), "FBINTERNETCALL");
+    EXPECT_EQ(w.windowTitle(), "Select a team for your internet opponent.");
+    EXPECT_EQ(Child<QLabel>(&w, "MessageLabel")->text(), "Select a team for your internet opponent.");
+    visitorCaption = Child<QPushButton>(&w, "Command1")->text();
+    clockOff = host.game().PlayClockSeconds == 9999;
+    EXPECT_FALSE(test::SaveScreenshot(w, "fbinternetcall").empty());
+    Child<QPushButton>(&w, "Command1")->click();
+  });
+  ChooseInternetOpponent(*host.session, host.window.get());
+  EXPECT_EQ(visitorCaption, QString::fromStdString("Internet Opponent will coach " + visitorCity));
+  EXPECT_TRUE(clockOff);
+  EXPECT_EQ(hg.NetClientSide, 1);
+  EXPECT_EQ(hg.NetHostSide, 2);
+
+  // The client rebuilds the game and answers GAMEREADY.
+  ASSERT_TRUE(WaitFor([&] { return host.net->Game().NetGameReady() == "Y"; }, 20000));
+  Game& cg = join.game();
+  EXPECT_EQ(join.net->Game().NetGameReady(), "Y");
+  EXPECT_EQ(cg.NetClientSide, 1);
+  EXPECT_EQ(cg.Score, hg.Score);
+  EXPECT_EQ(cg.PlayPhase, hg.PlayPhase);
+  EXPECT_EQ(join.session->slots.lineups.OffenseLineup, host.session->slots.lineups.OffenseLineup);
+  EXPECT_EQ(join.session->slots.lineups.DefenseLineup, host.session->slots.lineups.DefenseLineup);
+  auto* form = join.window->findChild<GAMEFORM*>("GAMEFORM");
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible());
+
+  // The home side kicks off: the host calls, the client waits under the cover.
+  NetGameHooks hostHooks(host.net->Game());
+  host.session->hooks = &hostHooks;
+  hg.PlayPhase = "KICKOFF";
+  PrepareNextPlay(*host.session);
+  ASSERT_TRUE(WaitFor([&] { return cg.PlayPhase == "KICKOFF" && cg.PlayInputEnabled == "N"; }));
+  EXPECT_EQ(hg.PlayInputEnabled, "Y");
+  EXPECT_TRUE(form->callCover()->isVisible());
+  auto* caption = form->callCover()->findChild<QLabel*>("HideLabel");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), "Your opponent is calling a play..");
+  auto* shape = form->findChild<QLabel*>("MessageShape");
+  ASSERT_NE(shape, nullptr);
+  EXPECT_TRUE(shape->styleSheet().contains("#e00000"));
+  EXPECT_FALSE(test::SaveScreenshot(*form, "gameform_network_client_covered").empty());
+
+  // The receiving side (the client) calls the return: its box opens.
+  hg.PlayPhase = "KICKRETURN";
+  PrepareNextPlay(*host.session);
+  ASSERT_TRUE(WaitFor([&] { return cg.PlayPhase == "KICKRETURN" && cg.PlayInputEnabled == "Y"; }));
+  EXPECT_FALSE(form->callCover()->isVisible());
+  EXPECT_TRUE(shape->styleSheet().contains("#00c000"));
+  host.session->hooks = &host.session->quietHooks;
+}
+
+}  // namespace
+}  // namespace huddle
