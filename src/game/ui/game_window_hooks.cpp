@@ -10,7 +10,11 @@
 #include "common/session.h"
 #include "display/scoreboard.h"
 #include "display/ui/scoreboard_panel.h"
+#include "game/ui/clock_management.h"
+#include "game/ui/coin_toss.h"
+#include "game/ui/fb_replay_challenge.h"
 #include "game/ui/game_form.h"
+#include "game/ui/referee.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
 #include "season/main_menu.h"
@@ -76,6 +80,18 @@ void GameWindowHooks::RedrawScoreboard() {
   scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
   if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
 }
+
+void GameWindowHooks::ShowCoinToss(Game&) { AskCoinToss(session_, window_); }
+
+void GameWindowHooks::ShowSecondHalfChoice(Game&) { AskSecondHalfChoice(session_, window_); }
+
+void GameWindowHooks::ShowClockManagement(Game&, bool hostDefends) {
+  AskClockManagement(session_, window_, hostDefends);
+}
+
+void GameWindowHooks::ShowPenaltyWindow(Game&) { AskPenalty(session_, *waiter_, window_); }
+
+void GameWindowHooks::ShowReplayChallenge(Session& session) { AskReplayChallenge(session, *waiter_, window_); }
 
 void FillPlayShowPanels(GAMEFORM& form) {
   Session& session = form.session();

@@ -46,6 +46,13 @@ class GameWindowHooks : public QObject, public QuietHooks {
 
   void ShowPlay(Session& session, const PlayShow& show) override;
   void RedrawScoreboard() override;
+  // The engine's questions, each in its modal window (coin_toss.h, clock_management.h, referee.h,
+  // fb_replay_challenge.h).
+  void ShowCoinToss(Game& game) override;
+  void ShowSecondHalfChoice(Game& game) override;
+  void ShowClockManagement(Game& game, bool hostDefends) override;
+  void ShowPenaltyWindow(Game& game) override;
+  void ShowReplayChallenge(Session& session) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
