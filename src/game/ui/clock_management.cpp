@@ -16,24 +16,11 @@
 #include "common/ui/qt_text.h"
 #include "game/clock_choices.h"
 #include "game/question_seat.h"
-#include "game/ui/turn_light.h"
+#include "game/ui/question_widgets.h"
 #include "netplay/net_messages.h"
 
 namespace huddle {
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QLabel* Named(QWidget* parent, const char* name, const QString& text = {}) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
 
 void Send(Session& session, const std::string& message) {
   if (!message.empty()) session.hooks->SendNetMessage(message);
@@ -47,9 +34,9 @@ CLOCKMANAGEMENT::CLOCKMANAGEMENT(Session& session, QWidget* parent) : QDialog(pa
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* layout = new QVBoxLayout(this);
   auto* situation = new QHBoxLayout;
-  down_ = Named(this, "DownLabel");
-  quarter_ = Named(this, "QuarterLabel");
-  clock_ = Named(this, "ClockLabel");
+  down_ = NamedLabel(this, "DownLabel");
+  quarter_ = NamedLabel(this, "QuarterLabel");
+  clock_ = NamedLabel(this, "ClockLabel");
   QFont big = clock_->font();
   big.setBold(true);
   big.setPointSize(big.pointSize() + 3);
@@ -63,12 +50,12 @@ CLOCKMANAGEMENT::CLOCKMANAGEMENT(Session& session, QWidget* parent) : QDialog(pa
   layout->addLayout(situation);
 
   auto* buttons = new QGridLayout;
-  timeout_[1] = Button(this, "Command1", "Timeout");
-  timeout_[2] = Button(this, "Command2", "Timeout");
-  hurryUp_ = Button(this, "HurryUpCommand", "&Hurry Up");
-  spike_ = Button(this, "SpikeCommand", "&Spike Ball");
-  slowDown_ = Button(this, "SlowDownCommand", "Slow &Down");
-  cancel_ = Button(this, "CancelCommand", "&Cancel");
+  timeout_[1] = QuestionButton(this, "Command1", "Timeout");
+  timeout_[2] = QuestionButton(this, "Command2", "Timeout");
+  hurryUp_ = QuestionButton(this, "HurryUpCommand", "&Hurry Up");
+  spike_ = QuestionButton(this, "SpikeCommand", "&Spike Ball");
+  slowDown_ = QuestionButton(this, "SlowDownCommand", "Slow &Down");
+  cancel_ = QuestionButton(this, "CancelCommand", "&Cancel");
   buttons->addWidget(timeout_[1], 0, 0);
   buttons->addWidget(timeout_[2], 0, 1);
   buttons->addWidget(hurryUp_, 1, 0);
@@ -78,13 +65,14 @@ CLOCKMANAGEMENT::CLOCKMANAGEMENT(Session& session, QWidget* parent) : QDialog(pa
   layout->addLayout(buttons);
 
   auto* note =
-      Named(this, "Label4",
-            "Calling timeout will leave the above time remaining on the clock. Hurry-up and spike-ball "
-            "will start the next play in 10-17 seconds. Slow-down will start the next play in 35-40 "
-            "seconds.");
-  auto* paceNote = Named(this, "Label5",
-                         "Note: You may also call 'slow down' by selecting 'slow' from the Pace Menu. Also, "
-                         "'hurry-up' may be called by selecting 'very fast\" from the Pace Menu.");
+      NamedLabel(this, "Label4",
+                 "Calling timeout will leave the above time remaining on the clock. Hurry-up and spike-ball "
+                 "will start the next play in 10-17 seconds. Slow-down will start the next play in 35-40 "
+                 "seconds.");
+  auto* paceNote =
+      NamedLabel(this, "Label5",
+                 "Note: You may also call 'slow down' by selecting 'slow' from the Pace Menu. Also, "
+                 "'hurry-up' may be called by selecting 'very fast\" from the Pace Menu.");
   for (QLabel* label : {note, paceNote}) {
     label->setWordWrap(true);
     layout->addWidget(label);

@@ -12,19 +12,12 @@
 #include "common/ui/picture_view.h"
 #include "common/ui/qt_text.h"
 #include "game/game_setup.h"
-#include "game/ui/turn_light.h"
+#include "game/ui/question_widgets.h"
 #include "season/main_menu.h"
 #include "teams/team_pictures.h"
 
 namespace huddle {
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QLabel* TitleLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -104,9 +97,9 @@ COINTOSS::COINTOSS(Session& session, QWidget* parent) : QDialog(parent), session
   middle->addStretch();
   layout->addLayout(middle);
   auto* buttons = new QHBoxLayout;
-  receive_ = Button(this, "ReceiveCommand", "&Receive 1st Half");
-  kick_ = Button(this, "KickCommand", "&Kick 1st Half");
-  defer_ = Button(this, "DeferCommand", "&Defer To 2nd Half");
+  receive_ = QuestionButton(this, "ReceiveCommand", "&Receive 1st Half");
+  kick_ = QuestionButton(this, "KickCommand", "&Kick 1st Half");
+  defer_ = QuestionButton(this, "DeferCommand", "&Defer To 2nd Half");
   buttons->addWidget(receive_);
   buttons->addWidget(kick_);
   buttons->addWidget(defer_);
@@ -185,9 +178,9 @@ SECONDHALF::SECONDHALF(Session& session, QWidget* parent) : QDialog(parent), ses
   middle->addStretch();
   layout->addLayout(middle);
   auto* buttons = new QHBoxLayout;
-  receive_ = Button(this, "ReceiveCommand", "&Receive");
+  receive_ = QuestionButton(this, "ReceiveCommand", "&Receive");
   receive_->setDefault(true);
-  kickoff_ = Button(this, "KickoffCommand", "&Kickoff");
+  kickoff_ = QuestionButton(this, "KickoffCommand", "&Kickoff");
   buttons->addWidget(receive_);
   buttons->addWidget(kickoff_);
   layout->addLayout(buttons);

@@ -14,18 +14,11 @@
 #include "common/ui/qt_text.h"
 #include "game/question_seat.h"
 #include "game/replay_challenge.h"
-#include "game/ui/turn_light.h"
+#include "game/ui/question_widgets.h"
 #include "netplay/net_messages.h"
 
 namespace huddle {
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 void LabelStyle(QLabel* label, bool result) {
   QFont font = label->font();
@@ -74,8 +67,8 @@ FBReplayChallenge::FBReplayChallenge(Session& session, Waiter& waiter, QWidget* 
   top->addLayout(side);
   layout->addLayout(top);
   auto* buttons = new QHBoxLayout;
-  challenge_ = Button(this, "ChallengeCommand", "Challenge!");
-  cancel_ = Button(this, "CancelCommand", "Cancel");
+  challenge_ = QuestionButton(this, "ChallengeCommand", "Challenge!");
+  cancel_ = QuestionButton(this, "CancelCommand", "Cancel");
   chance_ = new QLabel(this);
   chance_->setObjectName("ChallengePctLabel");
   chance_->setToolTip("Overrule Percentage");

@@ -17,7 +17,7 @@
 #include "common/ui/qt_text.h"
 #include "game/penalty_view.h"
 #include "game/question_seat.h"
-#include "game/ui/turn_light.h"
+#include "game/ui/question_widgets.h"
 #include "league/program_settings.h"
 #include "netplay/net_messages.h"
 
@@ -29,12 +29,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kWidthTwips = 8300;
 constexpr int kHeightTwips = 4000;
 constexpr int kSignalLeftTwips = 540;
-
-QLabel* Named(QWidget* parent, const char* name, const QString& text = {}) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
 
 // The arms of each signal as two pairs of angles (degrees from straight down, shoulder and elbow).
 struct SignalPose {
@@ -125,31 +119,27 @@ REFEREE::REFEREE(Session& session, Waiter& waiter, QWidget* parent)
   yellow.setColor(QPalette::Window, QColor(255, 255, 0));
   setPalette(yellow);
 
-  picture_ = Named(this, "RefereeImage");
+  picture_ = NamedLabel(this, "RefereeImage");
   picture_->setFixedSize(120, 150);
-  auto* title = Named(this, "Label1", "PENALTY");
+  auto* title = NamedLabel(this, "Label1", "PENALTY");
   QFont big = title->font();
   big.setBold(true);
   big.setPointSize(big.pointSize() + 6);
   title->setFont(big);
-  situation_ = Named(this, "Label2");
-  penalty_ = Named(this, "Label3");
+  situation_ = NamedLabel(this, "Label2");
+  penalty_ = NamedLabel(this, "Label3");
   QFont bold = penalty_->font();
   bold.setBold(true);
   penalty_->setFont(bold);
   penalty_->setWordWrap(true);
-  yards_ = Named(this, "Label4");
-  remark_ = Named(this, "SpecialLabel");
-  pressAnyKey_ = Named(this, "INTlabel", "Press any key to continue...");
+  yards_ = NamedLabel(this, "Label4");
+  remark_ = NamedLabel(this, "SpecialLabel");
+  pressAnyKey_ = NamedLabel(this, "INTlabel", "Press any key to continue...");
   light_ = new TurnLight("Shape1", this);
-  accept_ = new QPushButton("&Accept", this);
-  accept_->setObjectName("ACCEPT");
+  accept_ = QuestionButton(this, "ACCEPT", "&Accept");
   accept_->setToolTip("Accept penalty");
-  accept_->setAutoDefault(false);
-  decline_ = new QPushButton("&Decline", this);
-  decline_->setObjectName("DECLINE");
+  decline_ = QuestionButton(this, "DECLINE", "&Decline");
   decline_->setToolTip("Decline penalty");
-  decline_->setAutoDefault(false);
   // The default and cancel button that does nothing: Enter and Esc have no effect.
   auto* dummy = new QPushButton(this);
   dummy->setObjectName("DUMMYCommand");

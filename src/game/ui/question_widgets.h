@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 namespace huddle {
 
@@ -26,5 +28,9 @@ class TurnLight : public QWidget {
 
 // A label's text and background in a stored colour pair (0xBBGGRR).
 void PaintLabel(QLabel* label, int32_t fore, int32_t back);
+
+// A question window's named button (never pressed by Enter) and named label.
+QPushButton* QuestionButton(QWidget* parent, const char* name, const QString& caption);
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {});
 
 }  // namespace huddle

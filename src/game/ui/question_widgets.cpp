@@ -1,7 +1,8 @@
-#include "game/ui/turn_light.h"
+#include "game/ui/question_widgets.h"
 
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 #include "common/ui/qt_text.h"
 
@@ -31,6 +32,19 @@ void PaintLabel(QLabel* label, int32_t fore, int32_t back) {
   palette.setColor(QPalette::WindowText, StoredColour(fore));
   palette.setColor(QPalette::Window, StoredColour(back));
   label->setPalette(palette);
+}
+
+QPushButton* QuestionButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
 }
 
 }  // namespace huddle
