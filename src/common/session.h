@@ -15,6 +15,7 @@
 #include "engine/game_hooks.h"
 #include "engine/play_narrator.h"
 #include "engine/play_settlement.h"
+#include "game/replay_challenge.h"
 #include "league/league.h"
 #include "league/setup.h"
 #include "league/tables.h"
@@ -94,9 +95,11 @@ struct Session {
   // 1 once a pass was told as underthrown; it stays set while the program runs (every later near
   // catch of an incompletion is then told as an errant throw), so no game start clears it.
   int32_t UnderthrownSaid = 0;
-  // The overturn of a challenged ruling (the replay-challenge window's); none: a challengeable
-  // ruling is settled as not challenged.
-  ChallengeRuling* challengeRuling = nullptr;
+  // The overturn of a challenged ruling and the charge of a lost challenge; the replay window and
+  // games between computer coaches both go through it. None: a challengeable ruling is settled as
+  // not challenged.
+  ReplayChallengeRuling replayChallenge;
+  ChallengeRuling* challengeRuling = &replayChallenge;
 };
 
 }  // namespace huddle

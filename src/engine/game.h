@@ -355,6 +355,7 @@ struct Game {
   std::string BoothReview = "N";     // "Y": the booth reviews, no challenge or timeout needed
   BySide<int32_t> ChallengesLeft{};  // this game
   int32_t ThrownAwaySaid = 0;        // 1 once the narration threw the pass away or called it bad
+  std::string ChallengeLabel;        // the replay window's question, then the review's result
 
   // ---- Injuries, fights and substitutions ------------------------------------------------
   int32_t InjurySide = 0;            // side of the player hurt on this play or after the game; 0 none
@@ -631,6 +632,10 @@ struct Game {
   // "Y" from the read-back of a checkpoint until the game window's activation continues the game.
   std::string ResumingGame = "N";
   int32_t SetupWindowOpen = 0;
+  int32_t ClockWindowOpen = 0;         // 1 while the clock-management window is up
+  std::string ClientClockReady = "N";  // on a host: "Y" once the client's clock window is open
+  int32_t PaceSide = 0;                // the side whose pace the pace window may change
+  int32_t PaceWindowOpen = 0;          // 1 from the pace window's showing; its opener clears it
 
   // ---- Run yardage formula -----------------------------------------------------------------
   // Set elsewhere and read by the run formula.
@@ -761,7 +766,6 @@ struct Game {
 
   // ---- Play clock and the game window's commands --------------------------------------------
   std::string PlayClockOn = "N";  // "Y" when the play clock is used for the calls of this game
-  int32_t PaceSide = 0;           // the side whose pace the pace window may change
   // Two games are equal when every value is (tests compare a game before and after a step that
   // must leave it alone).
   bool operator==(const Game&) const = default;

@@ -70,15 +70,7 @@ bool ComputerDeclines(Session& s) {
 // Two computer coaches: one draw against the chance decides, without any window.
 void DrawChallengeOutcome(Session& s, ChallengeRuling& ruling) {
   Game& g = s.game;
-  if (g.ChallengeKind == kPossibleInterception) {
-    PickInterceptor(s);
-    const int32_t interceptor = g.Interceptor;
-    g.BallDefenderName =
-        interceptor >= 1 && interceptor <= kRosterPlayers
-            ? std::string(
-                  RTrim(s.slots.SlotLastNames[SideIndex(g.DefenseSide)][static_cast<size_t>(interceptor)]))
-            : std::string();
-  }
+  if (g.ChallengeKind == kPossibleInterception) NamePossibleInterceptor(s);
   if (s.dice->RollDice(100) <= g.ChallengeChance) {
     ruling.ChallengeWin(s);
   } else {
@@ -167,6 +159,16 @@ void SettleClassifiedPlay(Session& s) {
   }
 
   RecordChallenge(s);
+}
+
+void NamePossibleInterceptor(Session& s) {
+  Game& g = s.game;
+  PickInterceptor(s);
+  const int32_t interceptor = g.Interceptor;
+  g.BallDefenderName =
+      interceptor >= 1 && interceptor <= kRosterPlayers
+          ? std::string(RTrim(s.slots.SlotLastNames[SideIndex(g.DefenseSide)][static_cast<size_t>(interceptor)]))
+          : std::string();
 }
 
 void SubstituteSidelinedPlayer(Session& s) {

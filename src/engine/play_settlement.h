@@ -36,6 +36,9 @@ void SettleScrimmagePlay(Session& session);
 // challenge, and its record (ChallengeTally, the play-log line and narration line of a won or
 // lost challenge).
 void SettleClassifiedPlay(Session& session);
+// The possible interceptor of an incomplete pass under review: a PickInterceptor draw, and
+// BallDefenderName his last name (empty when there is none).
+void NamePossibleInterceptor(Session& session);
 // A player taken off by an injury, fatigue or a fight leaves the lineups for his substitute.
 void SubstituteSidelinedPlayer(Session& session);
 

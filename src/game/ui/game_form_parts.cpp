@@ -1,6 +1,7 @@
 #include "game/ui/game_form_parts.h"
 
 #include "game/ui/call_area.h"
+#include "game/ui/clock_management.h"
 #include "game/ui/field_panel.h"
 #include "game/ui/game_commands.h"
 #include "game/ui/game_form.h"

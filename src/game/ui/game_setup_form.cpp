@@ -28,6 +28,7 @@
 #include "engine/game.h"
 #include "engine/game_situation.h"
 #include "game/preferences_view.h"
+#include "game/ui/coin_toss.h"
 #include "game/ui/scenario_form.h"
 #include "league/parks.h"
 #include "league/program_settings.h"
@@ -625,7 +626,7 @@ void GAMESETUP::Ok() {
   g.SetupWindowOpen = 0;
   if (startOfGame) {
     if (g.ScenarioGame == "Y") OpenScenario(session_, this);
-    TossAndShow(session_);
+    TossAndAsk(session_, parentWidget() != nullptr ? parentWidget() : this);
   }
   done(QDialog::Accepted);
 }

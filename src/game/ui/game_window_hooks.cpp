@@ -16,7 +16,11 @@
 #include "game/ui/game_done_form.h"
 #include "game/ui/game_commands.h"
 #include "game/ui/call_area.h"
+#include "game/ui/clock_management.h"
+#include "game/ui/coin_toss.h"
+#include "game/ui/fb_replay_challenge.h"
 #include "game/ui/game_form.h"
+#include "game/ui/referee.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
 #include "netplay/ui/net_play_controller.h"
@@ -211,6 +215,18 @@ void GameWindowHooks::SendPlayByPlay(Session&) {
 void GameWindowHooks::SendGameDone() {
   if (NetGame* game = NetGameOf(window_)) game->SendGameDone();
 }
+
+void GameWindowHooks::ShowCoinToss(Game&) { AskCoinToss(session_, window_); }
+
+void GameWindowHooks::ShowSecondHalfChoice(Game&) { AskSecondHalfChoice(session_, window_); }
+
+void GameWindowHooks::ShowClockManagement(Game&, bool hostDefends) {
+  AskClockManagement(session_, window_, hostDefends);
+}
+
+void GameWindowHooks::ShowPenaltyWindow(Game&) { AskPenalty(session_, *waiter_, window_); }
+
+void GameWindowHooks::ShowReplayChallenge(Session& session) { AskReplayChallenge(session, *waiter_, window_); }
 
 void FillPlayShowPanels(GAMEFORM& form) {
   Session& session = form.session();

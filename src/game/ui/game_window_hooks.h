@@ -86,6 +86,13 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void SendGameAnnouncement(const std::string& text) override;
   void SendGameDone() override;
   void SendPlayByPlay(Session& session) override;
+  // The engine's questions, each in its modal window (coin_toss.h, clock_management.h, referee.h,
+  // fb_replay_challenge.h).
+  void ShowCoinToss(Game& game) override;
+  void ShowSecondHalfChoice(Game& game) override;
+  void ShowClockManagement(Game& game, bool hostDefends) override;
+  void ShowPenaltyWindow(Game& game) override;
+  void ShowReplayChallenge(Session& session) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

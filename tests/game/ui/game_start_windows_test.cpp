@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,6 +40,19 @@ std::string FileBytes(const fs::path& path) {
 
 class GameStart : public test::MainWindowTest {
  protected:
+  void SetUp() override {
+    test::MainWindowTest::SetUp();
+    // A human who wins the toss chooses in the coin-toss window after the preferences: here the
+    // winner always receives, as a computer would.
+    tossAnswer_.setInterval(10);
+    QObject::connect(&tossAnswer_, &QTimer::timeout, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal->objectName() == "COINTOSS")
+        modal->findChild<QPushButton*>("ReceiveCommand")->click();
+    });
+    tossAnswer_.start();
+  }
+
   // Runs the launcher `item`, and `act` on the picker once it is up.
   void Launch(const char* item, const std::function<void(FbGameTeams&)>& act) {
     bool opened = false;
@@ -80,6 +95,7 @@ class GameStart : public test::MainWindowTest {
   }
 
   int gameWindows = 0;
+  QTimer tossAnswer_;
 };
 
 TEST_F(GameStart, ExhibitionPickerShowsBothTeams) {
