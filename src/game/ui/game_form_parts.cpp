@@ -1,5 +1,8 @@
 #include "game/ui/game_form_parts.h"
 
+#include <memory>
+
+#include "game/key_calls.h"
 #include "game/ui/call_area.h"
 #include "game/ui/clock_management.h"
 #include "game/ui/field_panel.h"
@@ -8,6 +11,8 @@
 #include "game/ui/game_window_hooks.h"
 #include "game/ui/offense_box.h"
 #include "game/ui/opening_picture.h"
+#include "netplay/ui/net_call_turn.h"
+#include "netplay/ui/net_play_controller.h"
 
 namespace huddle {
 
@@ -19,6 +24,45 @@ void FillGameFormPanels(GAMEFORM& form) {
   FillGameCommands(form);
   FillCallArea(form);
   FillOffenseFrame(form);
+
+  // The offence's pop-up play box closes before its side's "Timeout".
+  GameCommands* commands = GameCommandsOf(form);
+  CallArea* callArea = CallAreaOf(form);
+  if (commands != nullptr && callArea != nullptr)
+    commands->seams.ClosePlayBox = [callArea] { callArea->HidePlayerCard(); };
+  // The pace command opens the pace window; the defence's clock running out closes it.
+  if (commands != nullptr) {
+    GAMEFORM* window = &form;
+    commands->seams.ShowPaceWindow = [window] { OpenPaceForm(window->session(), window); };
+    commands->seams.HidePaceWindow = [window] {
+      if (auto* pace = window->findChild<PACEFORM*>(); pace != nullptr && pace->isVisible()) pace->Ok();
+    };
+  }
+  // In a two-computer game the network game decides whose side may call.
+  if (NetPlayController* net = NetPlayController::Of(&form); net != nullptr && callArea != nullptr)
+    callArea->SetTurn(std::make_unique<NetCallTurn>(form.session(), *net));
+  // The key list's single-key commands open what the game window's menus open.
+  OffenseBox* offense = OffenseBoxOf(form);
+  if (commands != nullptr && offense != nullptr) {
+    offense->keyCommand = [commands](const KeyResult& key) {
+      switch (key.Command) {
+        case KeyCommand::ShowGameSetup:
+          commands->SetupCommand();
+          break;
+        case KeyCommand::ShowBoxScore:
+          commands->BoxScoreView();
+          break;
+        case KeyCommand::ShowMatchUps:
+          commands->MatchCommand();
+          break;
+        case KeyCommand::ShowPlayByPlay:
+          commands->PbpView();
+          break;
+        default:
+          break;
+      }
+    };
+  }
 }
 
 }  // namespace huddle
