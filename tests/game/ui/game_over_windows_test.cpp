@@ -109,7 +109,11 @@ TEST_F(GameOverWindows, AGameClosedAfterSomeDownsResumesWhereItStood) {
   form->Activate();
   // Some downs: the human side's calls made by the call box's computer button, its special-teams
   // boxes answered with their first option.
-  for (int call = 0; call < 40 && s.game.FilmPlayCount < 8; ++call) {
+  // A checkpoint holds the game as a play closed; the between-play step that follows (the try's
+  // spot, the kickoff's) runs again when the resumed game goes on, so the downs stop at a scrimmage
+  // call, where the two agree.
+  const auto atScrimmageCall = [&] { return s.game.PlayPhase == "OFFENSE" || s.game.PlayPhase == "DEFENSE"; };
+  for (int call = 0; call < 60 && (s.game.FilmPlayCount < 8 || !atScrimmageCall()); ++call) {
     const std::string& phase = s.game.PlayPhase;
     if (phase == "OFFENSE" || phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE") {
       ComputerCall(s);
@@ -119,6 +123,7 @@ TEST_F(GameOverWindows, AGameClosedAfterSomeDownsResumesWhereItStood) {
     }
   }
   ASSERT_GE(s.game.FilmPlayCount, 8);
+  ASSERT_TRUE(atScrimmageCall());
   ASSERT_TRUE(fs::exists(s.setup.LeagueFolder / Checkpoint())) << "every play saves the game";
   EXPECT_TRUE(fs::exists(s.setup.LeagueFolder / kPreviousPlayCheckpoint));
   const GameState before = StateOf(s);
