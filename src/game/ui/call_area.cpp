@@ -202,6 +202,8 @@ void CallArea::SetFbPlayCallingBox() {
       ShowSpecialTeams();
       break;
   }
+  // The pregame screen stays on top of the first call until the user hides it.
+  if (form_.openingPicture()->isVisible()) form_.openingPicture()->raise();
   if (turn_->Networked()) turn_->SetInternetTurn();
 }
 

@@ -234,6 +234,15 @@ void GameCommands::Place() {
                         timeoutHeight);
     button->raise();
   }
+  // The offence's column of commands has room below its last list: the pace and the time-out go
+  // there rather than over the play grid and the opponent's lists.
+  if (const auto* column = form_.offenseFrame()->findChild<QWidget*>("SpecialFormationsList")) {
+    const QRect below(column->mapTo(form_.offenseFrame(), QPoint(0, column->height() + 6)),
+                      QSize(column->width(), timeoutHeight));
+    offenseTimeout_->setGeometry(below.translated(0, height + 6));
+    paceLabel_->setGeometry(QRect(form_.offenseFrame()->mapTo(paceLabel_->parentWidget(), below.topLeft()),
+                                  QSize(below.width(), height)));
+  }
   const QRect field = form_.field()->geometry();
   const int messageWidth = field.width() * 6 / 10;
   const int messageHeight = std::max(80, field.height() / 4);

@@ -1,5 +1,6 @@
 #include "game/ui/game_form_parts.h"
 
+#include <QPushButton>
 #include <memory>
 
 #include "game/key_calls.h"
@@ -11,6 +12,7 @@
 #include "game/ui/game_window_hooks.h"
 #include "game/ui/offense_box.h"
 #include "game/ui/opening_picture.h"
+#include "narration/ui/pbp_panels.h"
 #include "netplay/ui/net_call_turn.h"
 #include "netplay/ui/net_play_controller.h"
 
@@ -44,8 +46,15 @@ void FillGameFormPanels(GAMEFORM& form) {
   // The key list's single-key commands open what the game window's menus open.
   OffenseBox* offense = OffenseBoxOf(form);
   if (commands != nullptr && offense != nullptr) {
-    offense->keyCommand = [commands](const KeyResult& key) {
+    GameWindowHooks* hooks = GameWindowHooksOf(form);
+    offense->keyCommand = [commands, hooks](const KeyResult& key) {
       switch (key.Command) {
+        case KeyCommand::ShowInjuryButtons:
+          // Brings back the buttons a play's show hid, and takes the penalty flag away.
+          if (hooks != nullptr && hooks->injury != nullptr) hooks->injury->OkButton()->show();
+          if (hooks != nullptr && hooks->cover != nullptr) hooks->cover->BoxButton()->show();
+          if (hooks != nullptr && hooks->pbp != nullptr) hooks->pbp->Flag()->hide();
+          break;
         case KeyCommand::ShowGameSetup:
           commands->SetupCommand();
           break;

@@ -211,6 +211,10 @@ InjuryPanel::InjuryPanel(QWidget* parent) : QFrame(parent) {
   note_->setObjectName("InjuryPictureLabel");
   note_->setWordWrap(true);
   layout->addWidget(note_);
+  ok_ = new QPushButton("Ok", this);
+  ok_->setObjectName("Command1");
+  layout->addWidget(ok_, 0, Qt::AlignRight);
+  connect(ok_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void PlayShowPresenter::PlaySound(const std::string& file, double waitAfter) {

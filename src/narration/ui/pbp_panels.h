@@ -101,9 +101,11 @@ class InjuryPanel : public QFrame {
  public:
   explicit InjuryPanel(QWidget* parent = nullptr);
   QLabel* Note() const { return note_; }
+  QPushButton* OkButton() const { return ok_; }
 
  private:
   QLabel* note_ = nullptr;
+  QPushButton* ok_ = nullptr;
 };
 
 // Puts a composed play on the panels: sounds, lines, pauses, the cover and the analysis, in the

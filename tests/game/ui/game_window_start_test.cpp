@@ -50,6 +50,11 @@ TEST_F(GameWindowStart, AHumanScheduledGameOpensTheGameWindowAtItsKickoff) {
   EXPECT_FALSE(s.game.CallList.empty());
   EXPECT_EQ(form->activationLayout().HomeLineupCaption,
             std::string(Trim(s.slots.SlotTeams[2].City)) + " Lineups");
+  // The pregame screen lies over the kickoff call until it is hidden.
+  ASSERT_TRUE(form->openingPicture()->isVisible());
+  ASSERT_EQ(form->openingPicture()->parent(), form->specialTeamsFrame()->parent());
+  const QObjectList& stack = form->openingPicture()->parent()->children();
+  EXPECT_GT(stack.indexOf(form->openingPicture()), stack.indexOf(form->specialTeamsFrame()));
   EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_scheduled_game").empty());
 }
 

@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 
+#include "game/ui/game_done_form.h"
 #include "game/ui/game_form.h"
+#include "game/ui/game_window_hooks.h"
 #include "game/ui/offense_box.h"
+#include "narration/ui/pbp_panels.h"
 #include "support/demo_league_copy.h"
 #include "support/human_game.h"
 #include "support/screenshot.h"
@@ -18,6 +23,33 @@ namespace {
 
 class KeyGame : public test::DemoLeagueCopy {
  protected:
+  // Answers each of the engine's question windows as it comes up with its first enabled button,
+  // the way a user who always takes the first offer would.
+  struct QuestionAnswerer {
+    QTimer timer;
+    bool gameOverShown = false;
+    QuestionAnswerer() {
+      QObject::connect(&timer, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* done = qobject_cast<GAMEDONEFORM*>(modal)) {
+          gameOverShown = true;
+          done->Exit();
+          return;
+        }
+        if (modal == nullptr || !kQuestions.contains(modal->objectName())) return;
+        for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+          if (b->isVisible() && b->isEnabled()) {
+            b->click();
+            return;
+          }
+        }
+      });
+      timer.start(20);
+    }
+    inline static const QStringList kQuestions = {"COINTOSS", "SECONDHALF", "CLOCKMANAGEMENT", "REFEREE",
+                                                  "FBReplayChallenge", "PACEFORM"};
+  };
+
   static void Key(QWidget& form, char key) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
     QApplication::sendEvent(&form, &press);
@@ -25,9 +57,27 @@ class KeyGame : public test::DemoLeagueCopy {
   }
 };
 
-TEST_F(KeyGame, TheOffenceBoxOfAHumanGameAndAWholeGameByKeys) {
-  GTEST_SKIP() << "stalls since the engine's questions open modal windows in the game window; to be mended";
+TEST_F(KeyGame, RBringsBackTheInjuryAndBoxButtonsAndOkHidesTheInjuryNote) {
   MainWindow main(s);
+  QuestionAnswerer answerer;
+  GAMEFORM* form = test::StartHumanGame(s, main, 7);
+  ASSERT_NE(form, nullptr);
+  GameWindowHooks& hooks = *GameWindowHooksOf(*form);
+  hooks.injury->show();
+  hooks.injury->OkButton()->hide();
+  hooks.cover->BoxButton()->hide();
+  hooks.pbp->Flag()->show();
+  Key(*form, 'R');
+  EXPECT_FALSE(hooks.injury->OkButton()->isHidden());
+  EXPECT_FALSE(hooks.cover->BoxButton()->isHidden());
+  EXPECT_TRUE(hooks.pbp->Flag()->isHidden());
+  hooks.injury->OkButton()->click();
+  EXPECT_TRUE(hooks.injury->isHidden());
+}
+
+TEST_F(KeyGame, TheOffenceBoxOfAHumanGameAndAWholeGameByKeys) {
+  MainWindow main(s);
+  QuestionAnswerer answerer;
   GAMEFORM* form = test::StartHumanGame(s, main, 11);
   ASSERT_NE(form, nullptr);
   Game& g = s.game;
@@ -51,6 +101,7 @@ TEST_F(KeyGame, TheOffenceBoxOfAHumanGameAndAWholeGameByKeys) {
     Key(*form, g.PlayPhase == "OFFENSE" ? 'C' : '1');
   }
   EXPECT_TRUE(shotOffense);
+  EXPECT_TRUE(answerer.gameOverShown);
   EXPECT_EQ(g.GameOver, "Y") << "after " << keys << " keys, phase " << g.PlayPhase;
 }
 
