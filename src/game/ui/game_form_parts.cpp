@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/key_calls.h"
+#include "game/ui/between_plays.h"
 #include "game/ui/call_area.h"
 #include "game/ui/clock_management.h"
 #include "game/ui/field_panel.h"
@@ -24,6 +25,7 @@ void FillGameFormPanels(GAMEFORM& form) {
   FillGameCommands(form);
   FillCallArea(form);
   FillOffenseFrame(form);
+  FillBetweenPlays(form);
 
   // The offence's pop-up play box closes before its side's "Timeout".
   GameCommands* commands = GameCommandsOf(form);
