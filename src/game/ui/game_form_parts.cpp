@@ -9,6 +9,7 @@
 #include "game/ui/game_commands.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "game/ui/lineup_tab_panel.h"
 #include "game/ui/offense_box.h"
 #include "game/ui/opening_picture.h"
 #include "netplay/ui/net_call_turn.h"
@@ -24,6 +25,7 @@ void FillGameFormPanels(GAMEFORM& form) {
   FillGameCommands(form);
   FillCallArea(form);
   FillOffenseFrame(form);
+  FillLineupTab(form);
 
   // The offence's pop-up play box closes before its side's "Timeout".
   GameCommands* commands = GameCommandsOf(form);
