@@ -12,7 +12,9 @@
 namespace huddle {
 namespace {
 
-bool ValidSide(int side) { return side == 1 || side == 2; }
+bool ValidSide(int side) {
+  return side == 1 || side == 2;
+}
 
 // Halves and whole numbers: "12", "12.5", "-0.5".
 std::string HalfText(double value) {
@@ -23,10 +25,14 @@ std::string HalfText(double value) {
   return sign + std::to_string(whole) + ".5";
 }
 
-std::string Cut(double sum) { return std::to_string(static_cast<long long>(std::floor(sum))); }
+std::string Cut(double sum) {
+  return std::to_string(static_cast<long long>(std::floor(sum)));
+}
 
 // What a player counts in a unit sum: all of his rating in position, half of it out of it.
-double Credit(uint8_t rating, bool inPosition) { return inPosition ? rating : rating / 2.0; }
+double Credit(uint8_t rating, bool inPosition) {
+  return inPosition ? rating : rating / 2.0;
+}
 
 UnitLabelsView OffenseUnits(const Session& session, int side, int formation) {
   const Tables& tables = session.tables;
@@ -37,7 +43,8 @@ UnitLabelsView OffenseUnits(const Session& session, int side, int formation) {
   double passLine = 0;
   double passAll = 0;
   for (int slot = 1; slot <= kFormationSlots; ++slot) {
-    const size_t player = slots.lineups.OffenseLineup[s][static_cast<size_t>(formation)][static_cast<size_t>(slot)];
+    const size_t player =
+        slots.lineups.OffenseLineup[s][static_cast<size_t>(formation)][static_cast<size_t>(slot)];
     const bool in =
         CheckOffensePosition(tables, formation, slot, Trim(slots.SlotPlayers[s][player].OffensePosition));
     const PlayerRatings& r = slots.SlotRatings[s][player];
@@ -69,7 +76,8 @@ UnitLabelsView DefenseUnits(const Session& session, int side, int formation) {
   double back = 0;
   double overall = 0;
   for (int slot = 1; slot <= kFormationSlots; ++slot) {
-    const size_t player = slots.lineups.DefenseLineup[s][static_cast<size_t>(formation)][static_cast<size_t>(slot)];
+    const size_t player =
+        slots.lineups.DefenseLineup[s][static_cast<size_t>(formation)][static_cast<size_t>(slot)];
     const bool in =
         CheckDefensePosition(tables, formation, slot, Trim(slots.SlotPlayers[s][player].DefensePosition));
     const PlayerRatings& r = slots.SlotRatings[s][player];
@@ -89,16 +97,26 @@ UnitLabelsView DefenseUnits(const Session& session, int side, int formation) {
   return view;
 }
 
-int OffenseFormationOf(const Game& g) { return std::clamp(g.OffenseFormation, 1, kOffenseFormations); }
-int DefenseFormationOf(const Game& g) { return std::clamp(g.DefenseFormation, 1, kDefenseFormations); }
+int OffenseFormationOf(const Game& g) {
+  return std::clamp(g.OffenseFormation, 1, kOffenseFormations);
+}
+int DefenseFormationOf(const Game& g) {
+  return std::clamp(g.DefenseFormation, 1, kDefenseFormations);
+}
 
 // The offensive formation whose slots 1..6 the "Stats" and "Usage" tabs list for a side.
-int SkillFormation(const Game& g, int side) { return side == g.OffenseSide ? OffenseFormationOf(g) : 1; }
+int SkillFormation(const Game& g, int side) {
+  return side == g.OffenseSide ? OffenseFormationOf(g) : 1;
+}
 
 // A number right-aligned in `width`, keeping only its last characters when longer.
-std::string RightCut(int32_t value, size_t width) { return LastChars(RightAlign(std::to_string(value), width), width); }
+std::string RightCut(int32_t value, size_t width) {
+  return LastChars(RightAlign(std::to_string(value), width), width);
+}
 // A number left-aligned in `width`, keeping only its first characters when longer.
-std::string LeftCut(int32_t value, size_t width) { return FixedText(std::to_string(value), width); }
+std::string LeftCut(int32_t value, size_t width) {
+  return FixedText(std::to_string(value), width);
+}
 
 std::string KickRole(const TeamSlots& slots, size_t side, int32_t player, const std::string& role) {
   const size_t p = player >= 0 && player < kSlotPlayerEntries ? static_cast<size_t>(player) : 0;
@@ -124,7 +142,9 @@ bool KickRolesPhase(const std::string& playPhase) {
          playPhase == "FIELDGOAL" || playPhase == "FIELDGOALDEFENSE";
 }
 
-std::string LineupRatingText(double rating) { return rating > 10 ? "10+" : HalfText(rating); }
+std::string LineupRatingText(double rating) {
+  return rating > 10 ? "10+" : HalfText(rating);
+}
 
 LineupGridView LineupGridRows(const Session& session, int side) {
   LineupGridView view;
@@ -168,8 +188,8 @@ LineupGridView LineupGridRows(const Session& session, int side) {
       rating = LineupRatingText(r.Receiving);
     else if (slot >= 7)
       rating = LineupRatingText((r.RunBlock + r.PassBlock) / 2.0);
-    view.Cells[slot][0] = std::string(
-        Trim(withBall ? tables.OffenseSlotPositions[slot][formation] : tables.DefenseSlotPositions[slot][formation]));
+    view.Cells[slot][0] = std::string(Trim(withBall ? tables.OffenseSlotPositions[slot][formation]
+                                                    : tables.DefenseSlotPositions[slot][formation]));
     view.Cells[slot][1] = slots.SlotLastNames[s][player] + " " + rating;
   }
   return view;
@@ -186,8 +206,8 @@ std::vector<std::string> SkillPlayerStatLines(const Session& session, int side) 
     const StatLine& line = slots.SlotStats[kGameStats][s][player];
     std::string text = " " + FixedText(slots.SlotLastNames[s][player], 12) + " ";
     if (slot <= 5) {
-      text += RightCut(line.RushAttempts, 2) + "/" + LeftCut(line.RushYards, 3) + " " + RightCut(line.Receptions, 2) +
-              "/" + LeftCut(line.ReceivingYards, 3);
+      text += RightCut(line.RushAttempts, 2) + "/" + LeftCut(line.RushYards, 3) + " " +
+              RightCut(line.Receptions, 2) + "/" + LeftCut(line.ReceivingYards, 3);
     } else {
       text += RightCut(line.Completions, 2) + "/" + std::to_string(line.PassAttempts) + " " +
               std::to_string(line.PassYards) + " yds";
@@ -226,10 +246,14 @@ UsageGridView UsageGridRows(const Session& session, int side) {
   for (size_t slot = 1; slot <= 6; ++slot) {
     const size_t player = slots.lineups.OffenseLineup[s][formation][slot];
     auto& row = view.Cells[slot];
-    row[0] = slots.SlotLastNames[s][player] + " " + std::string(Trim(session.tables.OffenseSlotPositions[slot][formation]));
-    const UsageOutlookInput input{slots.SlotStats[kRealStats][s][player], slots.SlotStats[kSeasonStats][s][player],
-                                  slots.SlotStats[kGameStats][s][player], slots.RealSeasonGames[s],
-                                  slots.UsageScale[s],                    session.league.LeagueRules};
+    row[0] = slots.SlotLastNames[s][player] + " " +
+             std::string(Trim(session.tables.OffenseSlotPositions[slot][formation]));
+    const UsageOutlookInput input{slots.SlotStats[kRealStats][s][player],
+                                  slots.SlotStats[kSeasonStats][s][player],
+                                  slots.SlotStats[kGameStats][s][player],
+                                  slots.RealSeasonGames[s],
+                                  slots.UsageScale[s],
+                                  session.league.LeagueRules};
     const std::array<uint8_t, 3> levels = {slots.RushingOveruse[s][player], slots.ReceivingOveruse[s][player],
                                            slots.PassingOveruse[s][player]};
     for (size_t kind = 0; kind < 3; ++kind) row[kind + 1] = UsageStatusText(input, kind, levels[kind]);
@@ -242,7 +266,8 @@ std::string ScoreBoardStatText(const Game& game, int side) {
   const auto s = static_cast<size_t>(side);
   const int32_t rush = game.TeamRushYards[s];
   const int32_t pass = game.TeamPassYards[s] - game.TeamSackYards[s];
-  return "Run " + std::to_string(rush) + "   Pass " + std::to_string(pass) + "   Tot " + std::to_string(rush + pass);
+  return "Run " + std::to_string(rush) + "   Pass " + std::to_string(pass) + "   Tot " +
+         std::to_string(rush + pass);
 }
 
 LineupTabView DisplayLineupTab(Session& session) {

@@ -20,10 +20,10 @@ struct Session;
 // The four unit labels over a side's lineup grid. The offence shows Run and Pass; the defence all
 // four (Pass holds its "Sack:" caption, Sack its "Pass:" caption, as the labels are named).
 struct UnitLabelsView {
-  std::string Run;      // TeamRunLabel
-  std::string Pass;     // TeamPassLabel
-  std::string Sack;     // TeamSackLabel
-  std::string Overall;  // TeamOverallDefenseLabel
+  std::string Run;            // TeamRunLabel
+  std::string Pass;           // TeamPassLabel
+  std::string Sack;           // TeamSackLabel
+  std::string Overall;        // TeamOverallDefenseLabel
   bool DefenseShown = false;  // TeamSackLabel and TeamOverallDefenseLabel visible
 };
 

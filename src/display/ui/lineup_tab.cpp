@@ -81,20 +81,25 @@ QString Lines(const std::vector<std::string>& lines) {
   return out.join('\n');
 }
 
-int Part(double share, int length) { return static_cast<int>(std::lround(share * length)); }
+int Part(double share, int length) {
+  return static_cast<int>(std::lround(share * length));
+}
 
 // Rows share the grid's height; the columns follow the kind of grid shown.
 class GridSizer : public QObject {
  public:
-  GridSizer(QTableWidget* grid, std::function<void(QTableWidget*)> size) : QObject(grid), size_(std::move(size)) {
-    grid->installEventFilter(this);
+  GridSizer(QTableWidget* grid, std::function<void(QTableWidget*)> size)
+      : QObject(grid), grid_(grid), size_(std::move(size)) {
+    // The viewport is resized once the grid's frame has been, so its size is final here.
+    grid->viewport()->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) size_(static_cast<QTableWidget*>(watched));
+    if (event->type() == QEvent::Resize) size_(grid_);
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  QTableWidget* grid_;
   std::function<void(QTableWidget*)> size_;
 };
 
@@ -141,7 +146,8 @@ LineupTab::LineupTab(Session& session, QTabWidget* tabs) : QObject(tabs), sessio
 }
 
 LineupTab* LineupTab::Of(const QTabWidget* tabs) {
-  return tabs == nullptr ? nullptr : tabs->findChild<LineupTab*>("LineupTabPages", Qt::FindDirectChildrenOnly);
+  return tabs == nullptr ? nullptr
+                         : tabs->findChild<LineupTab*>("LineupTabPages", Qt::FindDirectChildrenOnly);
 }
 
 void LineupTab::Build() {
@@ -250,7 +256,9 @@ void LineupTab::Apply(const LineupTabView& view) {
     grid->setProperty("kickRoles", data.KickRoles);
     for (int r = 0; r < kLineupRows; ++r)
       for (int c = 0; c < grid->columnCount(); ++c)
-        grid->setItem(r, c, Cell(c < 2 ? data.Cells[static_cast<size_t>(r)][static_cast<size_t>(c)] : "", r, back, fore));
+        grid->setItem(
+            r, c,
+            Cell(c < 2 ? data.Cells[static_cast<size_t>(r)][static_cast<size_t>(c)] : "", r, back, fore));
     SizeLineupGrid(grid);
     // Skill players' lines.
     SetColours(statsTeamLabels_[s], back, fore);
@@ -263,7 +271,8 @@ void LineupTab::Apply(const LineupTabView& view) {
       usage->clearContents();
       for (int r = 0; r < kUsageRows; ++r)
         for (int c = 0; c < 4; ++c)
-          usage->setItem(r, c, Cell(view.Usage[s].Cells[static_cast<size_t>(r)][static_cast<size_t>(c)], r, back, fore));
+          usage->setItem(
+              r, c, Cell(view.Usage[s].Cells[static_cast<size_t>(r)][static_cast<size_t>(c)], r, back, fore));
       SizeUsageGrid(usage);
     }
     if (scoreboard_ != nullptr) scoreboard_->SetStatLine(side, view.ScoreBoardStats[s]);

@@ -1,10 +1,11 @@
 #include "display/ui/scoreboard_panel.h"
 
 #include <QGridLayout>
-#include <algorithm>
+#include <QHBoxLayout>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 #include "common/fixed_text.h"
 #include "display/scoreboard.h"
@@ -72,21 +73,28 @@ ScoreboardPanel::ScoreboardPanel(QWidget* parent) : QFrame(parent) {
   grid->addWidget(clock, 0, 2);
   grid->addWidget(home, 0, 3);
   grid->addWidget(logos_[2], 0, 4, 2, 1);
-  grid->addWidget(timeouts_[1], 1, 1);
+  // Each side's yard line ("ScoreBoardStatLabel") shares the timeouts' row, toward the middle.
+  for (int slot = 1; slot <= 2; ++slot) {
+    QLabel* stat = MakeLabel(this, slot == 1 ? "ScoreBoardStatLabel1" : "ScoreBoardStatLabel2", 8, false);
+    statLines_[static_cast<size_t>(slot)] = stat;
+  }
+  auto* visitorRow = new QHBoxLayout();
+  visitorRow->setSpacing(26);
+  visitorRow->addWidget(timeouts_[1]);
+  visitorRow->addWidget(statLines_[1]);
+  visitorRow->addStretch(1);
+  grid->addLayout(visitorRow, 1, 1);
   grid->addWidget(quarter, 1, 2);
-  timeouts_[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  grid->addWidget(timeouts_[2], 1, 3);
+  auto* homeRow = new QHBoxLayout();
+  homeRow->setSpacing(26);
+  homeRow->addStretch(1);
+  homeRow->addWidget(statLines_[2]);
+  homeRow->addWidget(timeouts_[2]);
+  grid->addLayout(homeRow, 1, 3);
   grid->addWidget(down, 2, 1);
   grid->addWidget(on, 2, 2);
   grid->addWidget(drive, 2, 3);
-  for (int slot = 1; slot <= 2; ++slot) {
-    QLabel* stat = MakeLabel(this, slot == 1 ? "ScoreBoardStatLabel1" : "ScoreBoardStatLabel2", 8, false);
-    if (slot == 2) stat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statLines_[static_cast<size_t>(slot)] = stat;
-  }
-  grid->addWidget(statLines_[1], 3, 1);
-  grid->addWidget(statLines_[2], 3, 3);
-  grid->addWidget(weather, 4, 0, 1, 5);
+  grid->addWidget(weather, 3, 0, 1, 5);
   // The ball lies over the layout, beside whichever team label it marks.
   ball_ = new QLabel(this);
   ball_->setObjectName("ScoreboardFB");
@@ -166,6 +174,8 @@ void ScoreboardPanel::Apply(const ScoreboardView& view, const std::filesystem::p
 void ScoreboardPanel::SetStatLine(int side, const std::string& text) {
   if (side != 1 && side != 2) return;
   statLines_[static_cast<size_t>(side)]->setText(Text(text));
+  // The row makes room for the longer text now, not at the next layout pass.
+  if (layout() != nullptr) layout()->activate();
 }
 
 void ScoreboardPanel::ShowBallBeside(int side) {

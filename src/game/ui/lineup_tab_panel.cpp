@@ -23,6 +23,8 @@ void FillLineupTab(GAMEFORM& form) {
   form.displays().DisplayLineupTab = [tab] { tab->DisplayLineupTab(); };
 }
 
-LineupTab* LineupTabOf(const GAMEFORM& form) { return LineupTab::Of(form.lineupTab()); }
+LineupTab* LineupTabOf(const GAMEFORM& form) {
+  return LineupTab::Of(form.lineupTab());
+}
 
 }  // namespace huddle
