@@ -54,7 +54,8 @@ TEST_F(GameWindowLineupTab, EveryTabShowsTheGameAndTheGridsFollowThePhase) {
   s.game.TeamPassYards = {0, 80, 40};
   s.game.TeamSackYards = {0, 6, 0};
   s.slots.SlotTeamMisc[1].PossessionSeconds[kGameElement] = 125;
-  tab->DisplayLineupTab();
+  // The screen refresh after a play shows the tabs again.
+  s.hooks->RedrawScoreboard();
   form->openingPicture()->hide();  // the first play would take the pregame screen away
   const int ball = s.game.OffenseSide;
   QTableWidget* offense = tab->LineupGrid(ball);
