@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "common/session.h"
+#include "common/ui/display_grid.h"
 #include "common/ui/qt_text.h"
 #include "display/lineup_tab_text.h"
 #include "display/ui/scoreboard_panel.h"
@@ -30,19 +31,8 @@ QFont FixedPitchFont(int points) {
 }
 
 QTableWidget* MakeGrid(QWidget* parent, const QString& name, int rows, int columns) {
-  auto* grid = new QTableWidget(rows, columns, parent);
-  grid->setObjectName(name);
-  grid->horizontalHeader()->hide();
-  grid->verticalHeader()->hide();
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionMode(QAbstractItemView::NoSelection);
-  grid->setFocusPolicy(Qt::NoFocus);
-  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QTableWidget* grid = MakeDisplayGrid(parent, name, rows, columns);
   grid->setWordWrap(false);
-  QFont font = grid->font();
-  font.setPointSize(7);
-  grid->setFont(font);
   grid->verticalHeader()->setMinimumSectionSize(1);
   grid->horizontalHeader()->setMinimumSectionSize(0);
   return grid;
