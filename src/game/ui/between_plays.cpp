@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +17,7 @@
 #include "common/ui/qt_text.h"
 #include "display/player_card.h"
 #include "display/ui/field_widget.h"
+#include "display/ui/lineup_tab.h"
 #include "display/ui/player_picture_box.h"
 #include "game/call_turn.h"
 #include "game/defense_box.h"
@@ -26,6 +26,7 @@
 #include "game/ui/field_panel.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "game/ui/lineup_tab_panel.h"
 #include "game/ui/offense_box.h"
 #include "narration/ui/pbp_panels.h"
 
@@ -95,6 +96,8 @@ BetweenPlays::BetweenPlays(GAMEFORM& form) : QObject(&form), form_(form), sessio
     if (label != nullptr) label->installEventFilter(this);
 
   MakeOffensePlatoonList();
+  if (LineupTab* tab = LineupTabOf(form))
+    connect(tab, &LineupTab::lineupRowClicked, this, &BetweenPlays::LineupGridClicked);
   if (auto* frame = form.findChild<DefenseFrame*>())
     frame->platoonChosen = [this](int entry) { DefensePlatoonClicked(entry); };
   MakeHistoryButtons();
@@ -109,14 +112,6 @@ BetweenPlays::BetweenPlays(GAMEFORM& form) : QObject(&form), form_(form), sessio
       visitor->setText(RecordText(layout.VisitorLineupCaption));
     if (auto* home = form_.findChild<QAction*>("HomeLineupMenu"); home && !layout.HomeLineupCaption.empty())
       home->setText(RecordText(layout.HomeLineupCaption));
-    // The lineup grids' clicks, once the tab's grids are there.
-    for (int side = 1; side <= 2; ++side) {
-      auto* grid = form_.lineupTab()->findChild<QTableWidget*>(QString("LineupGrid%1").arg(side));
-      if (grid == nullptr || grid->property("BetweenPlaysConnected").toBool()) continue;
-      grid->setProperty("BetweenPlaysConnected", true);
-      connect(grid, &QTableWidget::cellClicked, this,
-              [this, side](int row, int) { LineupGridClicked(side, row); });
-    }
   });
 }
 

@@ -10,6 +10,7 @@
 #include "game/ui/game_commands.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "game/ui/lineup_tab_panel.h"
 #include "game/ui/offense_box.h"
 #include "game/ui/opening_picture.h"
 #include "netplay/ui/net_call_turn.h"
@@ -25,6 +26,7 @@ void FillGameFormPanels(GAMEFORM& form) {
   FillGameCommands(form);
   FillCallArea(form);
   FillOffenseFrame(form);
+  FillLineupTab(form);
   FillBetweenPlays(form);
 
   // The offence's pop-up play box closes before its side's "Timeout".

@@ -17,8 +17,10 @@
 #include "coach/ui/quick_sub_window.h"
 #include "common/fixed_text.h"
 #include "display/ui/field_widget.h"
+#include "display/ui/lineup_tab.h"
 #include "display/ui/player_picture_box.h"
 #include "game/ui/field_panel.h"
+#include "game/ui/lineup_tab_panel.h"
 #include "support/demo_league_copy.h"
 #include "support/human_game.h"
 #include "support/screenshot.h"
@@ -188,7 +190,9 @@ TEST_F(BetweenPlaysGame, LineupMenusGridClicksFormationListsAndHistory) {
   EXPECT_EQ(between->rosterWindowOpen(), 0);
 
   // A lineup grid row: the player window beside the game window, not modal.
-  between->LineupGridClicked(2, 1);
+  LineupTab* tab = LineupTabOf(*form);
+  ASSERT_NE(tab, nullptr);
+  tab->LineupGrid(2)->cellClicked(1, 0);
   const QList<PlayerCard*> cards = form->findChildren<PlayerCard*>();
   ASSERT_EQ(cards.size(), 1);
   EXPECT_TRUE(cards.front()->isVisible());
@@ -198,7 +202,7 @@ TEST_F(BetweenPlaysGame, LineupMenusGridClicksFormationListsAndHistory) {
   // Not in the last nine seconds of a running play clock.
   g.PlayClockOn = "Y";
   g.PlayClockSeconds = 9;
-  between->LineupGridClicked(2, 2);
+  tab->LineupGrid(2)->cellClicked(2, 0);
   EXPECT_EQ(form->findChildren<PlayerCard*>().size(), 1);
   g.PlayClockOn = "N";
 
