@@ -123,6 +123,37 @@ TEST_F(BetweenPlaysGame, ThePlayerCardOverAMarkerStaysInsideTheWindowAndTheField
   EXPECT_FALSE(card->isVisible());
 }
 
+TEST_F(BetweenPlaysGame, WhereTheMouseHidesTheCard) {
+  MainWindow main(s);
+  GAMEFORM* form = StartAtTheDefensesCall(main);
+  ASSERT_NE(form, nullptr);
+  PlayerPictureBox* card = BetweenPlaysOf(*form)->card();
+  FieldWidget* field = FieldWidgetOf(*form);
+  struct Case {
+    const char* area;
+    QWidget* widget;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"the window itself", form->centralWidget(), false},
+      {"the play-by-play", form->pbpPicture(), true},
+      {"a play-by-play line", form->pbpPicture()->findChild<QLabel*>("PbpLabel0"), true},
+      {"the defence frame", form->defenseFrame(), true},
+      {"the offence's options", form->findChild<QWidget*>("OffenseOptionsFrame"), true},
+      {"the lineup tab", form->lineupTab(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    ASSERT_NE(c.widget, nullptr);
+    const FieldMarkerBox* marker = Marker(*field, false, 5);
+    ASSERT_NE(marker, nullptr);
+    Move(field, marker->Rect.center());
+    ASSERT_TRUE(card->isVisible());
+    Move(c.widget, QPoint(1, 1));
+    EXPECT_EQ(card->isHidden(), c.hides);
+  }
+}
+
 TEST_F(BetweenPlaysGame, MarkerClicksRefuseOrOpenTheQuickSubstitution) {
   MainWindow main(s);
   GAMEFORM* form = StartAtTheDefensesCall(main);
