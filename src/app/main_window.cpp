@@ -12,7 +12,6 @@
 #include "league/league_load.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
-#include "season/main_menu.h"
 #include "league/ui/base_year_window.h"
 #include "league/ui/league_openers.h"
 #include "league/ui/verify_team_data_window.h"
@@ -22,6 +21,7 @@
 #include "offseason/ui/fb_draft.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
+#include "season/main_menu.h"
 #include "season/ui/fb_league_notebook.h"
 #include "season/ui/fb_league_tools.h"
 #include "season/ui/park_form.h"
@@ -31,11 +31,11 @@
 #include "teamreports/ui/fb_print_player_cards.h"
 #include "teamreports/ui/fb_scout.h"
 #include "teamreports/ui/team_reports_window.h"
+#include "teams/ui/player_card_window.h"
+#include "teams/ui/player_edit_openers.h"
 #include "teams/ui/player_photos.h"
 #include "teams/ui/team_information.h"
 #include "teams/ui/team_logos.h"
-#include "teams/ui/player_card_window.h"
-#include "teams/ui/player_edit_openers.h"
 #include "teams/ui/team_menu_window.h"
 
 namespace huddle {
@@ -95,8 +95,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   schedule->setObjectName("SCHEDULELEAGUE");
   connect(schedule, &QAction::triggered, this, [this] {
     session_.game.CurrentWeek = 1;
-    const ScheduleLoadResult loaded = LoadSchedule(session_.setup.LeagueFolder,
-                                                   std::span<const std::string>(session_.league.CityNames), session_.league);
+    const ScheduleLoadResult loaded =
+        LoadSchedule(session_.setup.LeagueFolder, std::span<const std::string>(session_.league.CityNames),
+                     session_.league);
     if (loaded.Truncated) session_.messages->Show(loaded.Message);
     SCHEDULEMENU window(session_, this);
     window.exec();
@@ -125,12 +126,17 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   AddUtilitiesAndAbout();
   AddLeagueFolderItems();
   AddPendingItems();
+  AddGameWindowOpeners();
   BuildFace();
 }
 
 RosterOpeners MainWindow::RosterWindowOpeners() {
+  return RosterWindowOpeners(
+      [this]() -> RosterWindow* { return teamMenu_ ? teamMenu_->rosterWindow() : nullptr; });
+}
+
+RosterOpeners MainWindow::RosterWindowOpeners(std::function<RosterWindow*()> roster) {
   RosterOpeners openers;
-  auto roster = [this]() -> RosterWindow* { return teamMenu_ ? teamMenu_->rosterWindow() : nullptr; };
   AddCoachOpeners(openers, session_, roster);
   AddLeagueOpeners(openers, session_, roster);
   AddPlayerEditingOpeners(openers, session_, roster);
@@ -217,15 +223,16 @@ void MainWindow::AddDraftMenu() {
 
 void MainWindow::OpenDraft() {
   OpenDraftWindow(session_, this, 0, FreeAgentViewer([this](QWidget* parent, int slot, int player) {
-    OpenBaseYear(parent, slot, player);
-  }));
+                    OpenBaseYear(parent, slot, player);
+                  }));
 }
 
 void MainWindow::AddCareerTools(QMenu* organize) {
   QAction* career = organize->addAction("&Career Tools");
   career->setObjectName("CAREERTOOLS");
   connect(career, &QAction::triggered, this, [this] {
-    FBCAREERTOOLS window(session_, [this] { OpenDraft(); }, this);
+    FBCAREERTOOLS window(
+        session_, [this] { OpenDraft(); }, this);
     window.exec();
   });
 }

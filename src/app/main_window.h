@@ -64,8 +64,12 @@ class MainWindow : public QMainWindow {
   void OpenScheduledGames();
   void OpenPlayoffs();
 
-  // The windows the roster window opens, by menu item.
+  // The windows the roster window opens, by menu item; `roster` gives the roster window at the
+  // moment of the call.
+  RosterOpeners RosterWindowOpeners(std::function<RosterWindow*()> roster);
   RosterOpeners RosterWindowOpeners();
+  // The windows the game window opens between plays (main_window_game_openers.cpp).
+  void AddGameWindowOpeners();
   // The base-year window the player card's year label opens.
   void OpenBaseYear(QWidget* parent, int slot, int player);
   // The draft's order and general managers.

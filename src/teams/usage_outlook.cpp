@@ -42,40 +42,9 @@ std::array<std::string, 3> UsageOutlook(const UsageOutlookInput& in) {
     texts.fill("n/a");
     return texts;
   }
-  // A team without a known season length is measured against a full one.
-  const double seasonGames = in.realSeasonGames > 0 ? in.realSeasonGames : 16;
-  const double allowance = GamesAllowance(in.real.Games, seasonGames);
-  const std::array<double, 3> shares = {allowance / seasonGames, allowance / 16, allowance / 16};
-  const std::array<std::array<double, 3>, 3> counts = {{
-      {static_cast<double>(in.real.RushAttempts), static_cast<double>(in.season.RushAttempts),
-       static_cast<double>(in.game.RushAttempts)},
-      {static_cast<double>(in.real.Receptions), static_cast<double>(in.season.Receptions),
-       static_cast<double>(in.game.Receptions)},
-      {static_cast<double>(in.real.PassAttempts), static_cast<double>(in.season.PassAttempts),
-       static_cast<double>(in.game.PassAttempts)},
-  }};
-
   for (size_t kind = 0; kind < 3; ++kind) {
-    const double r = counts[kind][0];
-    const double s = counts[kind][1];
-    const double t = counts[kind][2];
-    std::array<double, 3> left = {999, 999, 999};
-    if (seasonTest) {
-      for (size_t k = 0; k < 3; ++k)
-        left[k] = r * in.usageScale * (5.0 * rules.SeasonUsageLevels[k + 1] + 100) / 100 - (s + t);
-    }
-    if (gameTest) {
-      const double share = std::clamp(shares[kind], 0.06, 1.0);
-      for (size_t k = 0; k < 3; ++k) {
-        double amount = r / share * (0.05 + 0.05 * (rules.GameUsageLevels[k + 1] + 1)) - t;
-        if (kind == 2) amount = std::max(amount, std::min(20.0, r));
-        left[k] = std::min(left[k], amount);
-      }
-      if (kind < 2 && r < 10 && t > 0) left[2] = -1;
-    }
-    // Down to whole numbers; the hair keeps a product that is whole in decimal from dropping one.
-    for (double& m : left) m = std::floor(m + 1e-9);
-
+    const std::array<double, 3> left = UsageCountsLeft(in, kind, 999);
+    const double r = kind == 0 ? in.real.RushAttempts : kind == 1 ? in.real.Receptions : in.real.PassAttempts;
     int level = 0;
     for (int k = 0; k < 3; ++k)
       if (left[static_cast<size_t>(k)] < 0) level = k + 1;
@@ -89,6 +58,42 @@ std::array<std::string, 3> UsageOutlook(const UsageOutlookInput& in) {
     texts[kind] = text;
   }
   return texts;
+}
+
+std::array<double, 3> UsageCountsLeft(const UsageOutlookInput& in, size_t kind, double unlimited) {
+  const RulesRecord& rules = in.rules;
+  // A team without a known season length is measured against a full one.
+  const double seasonGames = in.realSeasonGames > 0 ? in.realSeasonGames : 16;
+  const double allowance = GamesAllowance(in.real.Games, seasonGames);
+  const double share = kind == 0 ? allowance / seasonGames : allowance / 16;
+  const std::array<std::array<double, 3>, 3> counts = {{
+      {static_cast<double>(in.real.RushAttempts), static_cast<double>(in.season.RushAttempts),
+       static_cast<double>(in.game.RushAttempts)},
+      {static_cast<double>(in.real.Receptions), static_cast<double>(in.season.Receptions),
+       static_cast<double>(in.game.Receptions)},
+      {static_cast<double>(in.real.PassAttempts), static_cast<double>(in.season.PassAttempts),
+       static_cast<double>(in.game.PassAttempts)},
+  }};
+  const double r = counts[kind][0];
+  const double s = counts[kind][1];
+  const double t = counts[kind][2];
+  std::array<double, 3> left = {unlimited, unlimited, unlimited};
+  if (rules.SeasonUsagePenalties == 1) {
+    for (size_t k = 0; k < 3; ++k)
+      left[k] = r * in.usageScale * (5.0 * rules.SeasonUsageLevels[k + 1] + 100) / 100 - (s + t);
+  }
+  if (rules.GameUsagePenalties == 1) {
+    const double kept = std::clamp(share, 0.06, 1.0);
+    for (size_t k = 0; k < 3; ++k) {
+      double amount = r / kept * (0.05 + 0.05 * (rules.GameUsageLevels[k + 1] + 1)) - t;
+      if (kind == 2) amount = std::max(amount, std::min(20.0, r));
+      left[k] = std::min(left[k], amount);
+    }
+    if (kind < 2 && r < 10 && t > 0) left[2] = -1;
+  }
+  // Down to whole numbers; the hair keeps a product that is whole in decimal from dropping one.
+  for (double& m : left) m = std::floor(m + 1e-9);
+  return left;
 }
 
 }  // namespace huddle

@@ -24,4 +24,9 @@ struct UsageOutlookInput {
 // Texts for rushing, receiving and passing, in that order.
 std::array<std::string, 3> UsageOutlook(const UsageOutlookInput& input);
 
+// How many more carries (kind 0), catches (1) or passes (2) the player has before each limit
+// (mild, moderate, major), cut to whole numbers toward minus infinity; a limit that neither rule
+// sets keeps `unlimited`. Negative: that limit is passed.
+std::array<double, 3> UsageCountsLeft(const UsageOutlookInput& input, size_t kind, double unlimited);
+
 }  // namespace huddle

@@ -1,9 +1,11 @@
 #include "display/ui/scoreboard_panel.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 #include "common/fixed_text.h"
 #include "display/scoreboard.h"
@@ -71,14 +73,45 @@ ScoreboardPanel::ScoreboardPanel(QWidget* parent) : QFrame(parent) {
   grid->addWidget(clock, 0, 2);
   grid->addWidget(home, 0, 3);
   grid->addWidget(logos_[2], 0, 4, 2, 1);
-  grid->addWidget(timeouts_[1], 1, 1);
+  // Each side's yard line ("ScoreBoardStatLabel") shares the timeouts' row, toward the middle.
+  for (int slot = 1; slot <= 2; ++slot) {
+    QLabel* stat = MakeLabel(this, slot == 1 ? "ScoreBoardStatLabel1" : "ScoreBoardStatLabel2", 8, false);
+    statLines_[static_cast<size_t>(slot)] = stat;
+  }
+  auto* visitorRow = new QHBoxLayout();
+  visitorRow->setSpacing(26);
+  visitorRow->addWidget(timeouts_[1]);
+  visitorRow->addWidget(statLines_[1]);
+  visitorRow->addStretch(1);
+  grid->addLayout(visitorRow, 1, 1);
   grid->addWidget(quarter, 1, 2);
-  timeouts_[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  grid->addWidget(timeouts_[2], 1, 3);
+  auto* homeRow = new QHBoxLayout();
+  homeRow->setSpacing(26);
+  homeRow->addStretch(1);
+  homeRow->addWidget(statLines_[2]);
+  homeRow->addWidget(timeouts_[2]);
+  grid->addLayout(homeRow, 1, 3);
   grid->addWidget(down, 2, 1);
   grid->addWidget(on, 2, 2);
   grid->addWidget(drive, 2, 3);
   grid->addWidget(weather, 3, 0, 1, 5);
+  // The ball lies over the layout, beside whichever team label it marks.
+  ball_ = new QLabel(this);
+  ball_->setObjectName("ScoreboardFB");
+  ball_->setFixedSize(14, 9);
+  QPixmap ball(ball_->size());
+  ball.fill(Qt::transparent);
+  {
+    QPainter painter(&ball);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(150, 80, 30));
+    painter.drawEllipse(QRectF(0.5, 0.5, 13, 8));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawLine(QPointF(4.5, 4.5), QPointF(9.5, 4.5));
+  }
+  ball_->setPixmap(ball);
+  ball_->hide();
   grid->setColumnStretch(1, 2);
   grid->setColumnStretch(2, 1);
   grid->setColumnStretch(3, 2);
@@ -135,6 +168,36 @@ void ScoreboardPanel::Apply(const ScoreboardView& view, const std::filesystem::p
   on->setPalette(palette);
   Label("DriveLabel")->setText(Text(view.Drive));
   Label("WeatherLabel")->setText(Text(view.WeatherLine));
+  PlaceBall();
+}
+
+void ScoreboardPanel::SetStatLine(int side, const std::string& text) {
+  if (side != 1 && side != 2) return;
+  statLines_[static_cast<size_t>(side)]->setText(Text(text));
+  // The row makes room for the longer text now, not at the next layout pass.
+  if (layout() != nullptr) layout()->activate();
+}
+
+void ScoreboardPanel::ShowBallBeside(int side) {
+  if (side != 1 && side != 2) return;
+  ballSide_ = side;
+  PlaceBall();
+  ball_->show();
+  ball_->raise();
+}
+
+void ScoreboardPanel::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  PlaceBall();
+}
+
+void ScoreboardPanel::PlaceBall() {
+  if (ballSide_ == 0) return;
+  QLabel* label = Label(ballSide_ == 1 ? "VISITORLABEL" : "HOMELABEL");
+  // The home label's text is right-aligned: the ball goes before the text, not the label's box.
+  const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+  const int textLeft = ballSide_ == 1 ? label->x() : label->x() + std::max(0, label->width() - textWidth);
+  ball_->move(std::max(0, textLeft - ball_->width() - 1), label->y() + (label->height() - ball_->height()) / 2);
 }
 
 }  // namespace huddle

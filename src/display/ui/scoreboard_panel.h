@@ -29,9 +29,21 @@ class ScoreboardPanel : public QFrame {
   // The picture shown for a missing logo.
   static QPixmap PlaceholderLogo();
 
+  // The side's yard line under its timeouts ("ScoreBoardStatLabel1/2").
+  void SetStatLine(int side, const std::string& text);
+  // The small ball ("ScoreboardFB") just left of the team label of the side with the ball.
+  void ShowBallBeside(int side);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void PlaceBall();
   std::array<QLabel*, 3> logos_{};
   std::array<QLabel*, 3> timeouts_{};
+  std::array<QLabel*, 3> statLines_{};
+  QLabel* ball_ = nullptr;
+  int ballSide_ = 0;
 };
 
 }  // namespace huddle

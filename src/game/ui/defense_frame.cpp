@@ -182,8 +182,15 @@ DefenseFrame::DefenseFrame(DefenseBox& box, std::function<DefenseDesk()> desk, s
       DoubleClickDefenseList(d);
     });
   });
-  connect(platoonList_, &QComboBox::activated, this,
-          [this](int row) { Run([&] { SelectDefensePlatoon(desk_().session, box_, row); }); });
+  connect(platoonList_, &QComboBox::activated, this, [this](int row) {
+    Run([&] {
+      if (platoonChosen) {
+        platoonChosen(row);
+      } else {
+        SelectDefensePlatoon(desk_().session, box_, row);
+      }
+    });
+  });
   connect(coverageList_, &QListWidget::currentRowChanged, this,
           [this](int row) { Run([&] { SelectCoverage(desk_().session, box_, row); }); });
   connect(passSpreadList_, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -28,6 +28,8 @@ class DefenseFrame : public QWidget {
 
   // Shows the box's values.
   void Sync();
+  // The formation list's click, when the window's between-play part takes it (else the box's own).
+  std::function<void(int entry)> platoonChosen;
 
  private:
   template <class Handler>

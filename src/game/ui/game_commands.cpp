@@ -20,6 +20,7 @@
 #include "boxscore/ui/box_score_view.h"
 #include "coach/ui/quick_sub_window.h"
 #include "common/session.h"
+#include "common/ui/display_grid.h"
 #include "common/ui/qt_text.h"
 #include "display/info_panel.h"
 #include "game/game_layout.h"
@@ -58,18 +59,7 @@ NetPlayController* NetControllerOf(const GAMEFORM& form) {
 }
 
 QTableWidget* MakeInsetGrid(QWidget* parent, const char* name) {
-  auto* grid = new QTableWidget(12, 3, parent);
-  grid->setObjectName(name);
-  grid->horizontalHeader()->hide();
-  grid->verticalHeader()->hide();
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionMode(QAbstractItemView::NoSelection);
-  grid->setFocusPolicy(Qt::NoFocus);
-  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QFont font = grid->font();
-  font.setPointSize(7);
-  grid->setFont(font);
+  QTableWidget* grid = MakeDisplayGrid(parent, name, 12, 3);
   grid->hide();
   return grid;
 }

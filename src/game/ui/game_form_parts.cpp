@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "game/key_calls.h"
+#include "game/ui/between_plays.h"
 #include "game/ui/call_area.h"
 #include "game/ui/clock_management.h"
 #include "game/ui/field_panel.h"
 #include "game/ui/game_commands.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "game/ui/lineup_tab_panel.h"
 #include "game/ui/offense_box.h"
 #include "game/ui/opening_picture.h"
 #include "narration/ui/pbp_panels.h"
@@ -26,6 +28,8 @@ void FillGameFormPanels(GAMEFORM& form) {
   FillGameCommands(form);
   FillCallArea(form);
   FillOffenseFrame(form);
+  FillLineupTab(form);
+  FillBetweenPlays(form);
 
   // The offence's pop-up play box closes before its side's "Timeout".
   GameCommands* commands = GameCommandsOf(form);

@@ -11,6 +11,7 @@
 #include "common/session.h"
 #include "display/scoreboard.h"
 #include "display/ui/field_widget.h"
+#include "display/ui/lineup_tab.h"
 #include "display/ui/scoreboard_panel.h"
 #include "game/game_checkpoint.h"
 #include "game/ui/game_done_form.h"
@@ -88,6 +89,7 @@ void GameWindowHooks::RedrawScoreboard() {
   if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
   if (fieldView != nullptr) fieldView->ApplyScoreboard(view);
   if (view.InsetLineups && commands != nullptr) commands->DisplayInsetLineups();
+  if (lineupTab != nullptr) lineupTab->DisplayLineupTab();
 }
 
 void GameWindowHooks::RedrawOffense() {

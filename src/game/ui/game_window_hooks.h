@@ -15,6 +15,7 @@ class FieldWidget;
 class GameCommands;
 class GAMEFORM;
 class InjuryPanel;
+class LineupTab;
 class PbpPanel;
 class ScoreboardPanel;
 class SoundPlayer;
@@ -42,6 +43,8 @@ class GameWindowHooks : public QObject, public QuietHooks {
   GameCommands* commands = nullptr;
   // The call area (FillCallArea): the call boxes the driver opens.
   CallArea* callArea = nullptr;
+  // The statistics and lineup tabs (FillLineupTab), shown again at every screen refresh.
+  LineupTab* lineupTab = nullptr;
 
   SoundPlayer& sound() const { return *sound_; }
   Waiter& waiter() const { return *waiter_; }

@@ -86,7 +86,7 @@ TEST(GameCommands, TheMenusCarryTheirItems) {
   EXPECT_TRUE(commands.item("BoxScoreMenu")->isEnabled());
   QStringList menus;
   for (QAction* a : form.menuBar()->actions()) menus << a->text();
-  EXPECT_EQ(menus, (QStringList{"&Reports", "&Options", "&Internet"}));
+  EXPECT_EQ(menus, (QStringList{"&Reports", "&Options", "&Internet", "Visitor Lineup", "Home Lineup"}));
   EXPECT_EQ(commands.timer()->interval(), 1000);
   EXPECT_TRUE(commands.timer()->isActive());
 }
