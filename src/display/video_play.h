@@ -102,6 +102,11 @@ struct VideoPlay {
   int OffenseFormationY(int slot) const { return -OffenseKeyY.At(0, slot); }
   int DefenseFormationX(int slot) const { return -DefenseKeyX.At(0, slot); }
   int DefenseFormationY(int slot) const { return DefenseKeyY.At(0, slot); }
+
+  // Set by the run and pass builders: the ball carrier's offensive slot (on a pass the target;
+  // the quarterback after a sack) and the slot of the receiver the call named.
+  int BallCarrierSlot = 0;
+  int CalledTargetSlot = 0;
 };
 
 // A play's model before its builder runs: the game's keyframe tables (keyframe 0 the formation
