@@ -97,6 +97,7 @@ void PuntReturn(Game& g, VideoPlay& p, Dice& dice) {
   }
   p.DefenseKeyX.Set(last, kReturner, g.KickDistance - g.ReturnYards + 2);
   g.BallCarrierSlot = kReturner;
+  p.BallCarrierSlot = kReturner;
 
   p.MainDefenderMarker = kTackler;
   p.OffenseKeyX.Set(last - 1, kTackler, g.KickDistance - g.ReturnYards + Spread(dice, 2));
@@ -327,6 +328,7 @@ void BuildKickoffVideo(Game& g, int kickoffSpot, VideoPlay& p, Dice& dice) {
       p.DefenseKeyY.Set(k, p.MainDefenderMarker, p.OffenseKeyY.At(k, fielder));
   }
   g.BallCarrierSlot = fielder;
+  p.BallCarrierSlot = fielder;
   if (g.FumbleOutcome != "N") p.FumbleKeyframe = last;
 }
 
@@ -354,6 +356,14 @@ void RunToSideline(VideoPlay& p, int c) {
   if (t > 0 && before < 16) p.OffenseKeyY.Set(last - 2, c, 16);
   for (int k : {last - 1, last})
     p.OffenseKeyY.Set(k, c, std::clamp(p.OffenseKeyY.At(k, c), -kSideline, kSideline));
+}
+
+}  // namespace huddle
+
+namespace huddle {
+
+void RunToSideline(VideoPlay& p) {
+  RunToSideline(p, p.BallCarrierSlot);
 }
 
 }  // namespace huddle

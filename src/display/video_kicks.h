@@ -28,5 +28,7 @@ void BuildKickVideo(const Game& game, VideoPlay& play);
 // Bends the last keyframes of the carrier's path (offensive slot `carrierSlot`) onto the sideline
 // on the side of SidelineDrift.
 void RunToSideline(VideoPlay& play, int carrierSlot);
+// The same for the model's BallCarrierSlot.
+void RunToSideline(VideoPlay& play);
 
 }  // namespace huddle

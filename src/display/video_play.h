@@ -102,6 +102,12 @@ struct VideoPlay {
   int OffenseFormationY(int slot) const { return -OffenseKeyY.At(0, slot); }
   int DefenseFormationX(int slot) const { return -DefenseKeyX.At(0, slot); }
   int DefenseFormationY(int slot) const { return DefenseKeyY.At(0, slot); }
+
+  // The ball carrier's offensive slot as the builders leave it (StartVideoPlay takes the game's);
+  // the driver's ball targets, RunToSideline and the leap read it.
+  int BallCarrierSlot = 0;
+  // The offensive slot of the pass's called target, 0 when none.
+  int CalledTargetSlot = 0;
 };
 
 // A play's model before its builder runs: the game's keyframe tables (keyframe 0 the formation

@@ -128,6 +128,7 @@ TEST_F(VideoKicksTest, PuntReturnRunsFiveYardsAKeyframeIntoTheGunnersTackle) {
   EXPECT_EQ(play.DefenseKeyY.At(3, 1), play.PuntLandingY);
   for (int k = 4; k <= 6; ++k) EXPECT_EQ(play.KeyBallHolder.At(k), 1) << k;
   EXPECT_EQ(game->BallCarrierSlot, 1);
+  EXPECT_EQ(play.BallCarrierSlot, 1);
   EXPECT_EQ(play.MainDefenderMarker, 2);
   EXPECT_EQ(play.OffenseKeyX.At(6, 2), 35);
   EXPECT_EQ(play.OffenseKeyY.At(6, 2), play.DefenseKeyY.At(6, 1));
@@ -353,7 +354,8 @@ TEST(RunToSidelineTest, BendsTheLastThreeKeyframesOntoTheSideline) {
 TEST(RunToSidelineTest, TooFewKeyframesOrNoCarrierStop) {
   VideoPlay play;
   play.KeyframeCount = 1;
-  EXPECT_FALSE(RunVideoBuilder([&] { RunToSideline(play, 6); }));
+  play.BallCarrierSlot = 6;
+  EXPECT_FALSE(RunVideoBuilder([&] { RunToSideline(play); }));
   EXPECT_EQ(play.OffenseKeyY.At(1, 6), 22);
   play.KeyframeCount = 5;
   EXPECT_FALSE(RunVideoBuilder([&] { RunToSideline(play, 0); }));
