@@ -70,6 +70,7 @@ VideoPlay StartVideoPlay(const Game& game) {
   play.OffenseKeyY.Load(game.OffenseKeyY);
   play.DefenseKeyX.Load(game.DefenseKeyX);
   play.DefenseKeyY.Load(game.DefenseKeyY);
+  play.BallCarrierSlot = game.BallCarrierSlot;
   return play;
 }
 

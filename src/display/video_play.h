@@ -103,9 +103,10 @@ struct VideoPlay {
   int DefenseFormationX(int slot) const { return -DefenseKeyX.At(0, slot); }
   int DefenseFormationY(int slot) const { return DefenseKeyY.At(0, slot); }
 
-  // Set by the run and pass builders: the ball carrier's offensive slot (on a pass the target;
-  // the quarterback after a sack) and the slot of the receiver the call named.
+  // The ball carrier's offensive slot as the builders leave it (StartVideoPlay takes the game's);
+  // the driver's ball targets, RunToSideline and the leap read it.
   int BallCarrierSlot = 0;
+  // The offensive slot of the pass's called target, 0 when none.
   int CalledTargetSlot = 0;
 };
 
