@@ -7,6 +7,7 @@
 
 #include "common/fixed_text.h"
 #include "common/rounding.h"
+#include "display/video_kicks.h"
 #include "display/video_path_work.h"
 #include "engine/game.h"
 
@@ -300,7 +301,7 @@ class PassPaths {
     }
     if (g_.OutOfBounds == "Y") {
       v().SidelineDrift = w_.OwnLine(target_);
-      SidelineFinish(v());
+      RunToSideline(v());
     }
     if (g_.FumbleOutcome != "N") v().FumbleKeyframe = w_.K();
     DefenseSteps(c_, v(), w_.dice());

@@ -117,10 +117,6 @@ void LineSetBack(PathWork& w, int base, int chanceIn, int tackleBase, int tackle
   }
 }
 
-void SidelineFinish(VideoPlay&) {
-  // Stand-in until the driver's sideline finish is merged.
-}
-
 int RoundTimes(int value, int num, int den) {
   return RoundHalfEven(static_cast<double>(value) * num / den);
 }

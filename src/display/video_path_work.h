@@ -117,8 +117,6 @@ void LineSetBack(PathWork& w, int base, int chanceIn, int tackleBase, int tackle
 // error goes on up to the builder that called them.
 void BuildRouteKeysSteps(const VideoPathContext& c, VideoPlay& play, Dice& dice, RouteKeys& route, int slot);
 void DefenseSteps(const VideoPathContext& c, VideoPlay& play, Dice& dice);
-// The carrier's run bent onto a sideline at its end.
-void SidelineFinish(VideoPlay& play);
 
 // A ball that changes hands and is run back: a fumble recovery or an interception.
 struct ReturnPlan {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/fixed_text.h"
+#include "display/video_kicks.h"
 #include "display/video_path_work.h"
 #include "engine/game.h"
 #include "league/tables.h"
@@ -53,7 +54,7 @@ class RunPaths {
       w_.SetOX(3, 1, w_.OX(3, carrier_));
       w_.SetOY(3, 1, w_.OY(3, carrier_));
     }
-    if (g_.OutOfBounds == "Y") SidelineFinish(v());
+    if (g_.OutOfBounds == "Y") RunToSideline(v());
     if (g_.FumbleOutcome != "N") v().FumbleKeyframe = w_.K();
     DefenseSteps(c_, v(), w_.dice());
   }

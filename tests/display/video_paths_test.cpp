@@ -188,6 +188,21 @@ TEST_F(VideoPathsTest, ThePitchRunsOutByTenthsOfItsDrift) {
   }
 }
 
+TEST_F(VideoPathsTest, ARunOrCatchOutOfBoundsEndsOnTheSidelineOfItsDrift) {
+  game->OutOfBounds = "Y";
+  for (const char* direction : {"L", "R"}) {
+    SCOPED_TRACE(direction);
+    game->RunDirection = direction;
+    const VideoPlay play = Run("PITCH", 1, 2);
+    EXPECT_EQ(play.OffenseKeyY.At(play.KeyframeCount, 1), *direction == 'L' ? -22 : 22);
+  }
+  // A catch goes out on the target's own side: the receiver in slot 3 stands on the right.
+  PassCall("MEDIUM", "HITCH", 3, 8, 20, "C");
+  const VideoPlay play = Pass();
+  EXPECT_EQ(play.SidelineDrift, 14);
+  EXPECT_EQ(play.OffenseKeyY.At(play.KeyframeCount, 3), 22);
+}
+
 TEST_F(VideoPathsTest, AnEightyEightYardRunBuildsEveryKeyframe) {
   game->YardsToGoal = 95;
   game->PlayDefender = 10;  // the safety in slot 10 makes the tackle
