@@ -109,7 +109,8 @@ class DefensePaths {
 
   int RushStep(int d, bool first) {
     int s = R(2);
-    if (w_.OneIn(2) && R(2) < w_.DefensePassRush(d)) ++s;
+    const int coin = R(2), bar = R(2);
+    if (coin == 1 && bar < w_.DefensePassRush(d)) ++s;
     if (first && g_.PlayCall == "SCREEN") s += R(2);
     return s;
   }
@@ -172,9 +173,11 @@ class DefensePaths {
     }
 
     const auto& free = g_.FreeDefenders;
-    if (IsOneOf(g_.PlayCall, {"LONG", "BOMB"}) && !free.empty() && free[0] != 0 &&
-        g_.DoubledReceivers[1] == 0 && w_.OneIn(3))
-      Shadow(free[0], r, 7, 6, false);
+    if (IsOneOf(g_.PlayCall, {"LONG", "BOMB"})) {
+      const bool help = w_.OneIn(3);  // drawn for every receiver
+      if (help && !free.empty() && free[0] != 0 && g_.DoubledReceivers[1] == 0)
+        Shadow(free[0], r, 7, 6, false);
+    }
     for (size_t j = 1; j <= 2; ++j) {
       if (g_.DoubledReceivers[j] == 0 || g_.DoubledReceivers[j] != receiver) continue;
       if (free.size() >= j && free[j - 1] != 0) Shadow(free[j - 1], r, 5, 4, true);
@@ -213,14 +216,13 @@ class DefensePaths {
 
   void DropChasers() {
     bool drop = pass_ && g_.YardsGained > 20 + R(20);
-    {
-      const int a = R(3);
-      if (a + R(3) < g_.YardsGained && R(4) < 4) drop = true;
-    }
+    const int a = R(3), b = R(3), c = R(4);
+    if (a + b < g_.YardsGained && c < 4) drop = true;
     if (IsOneOf(g_.PassResult, {"I", "X"})) drop = true;
     if (drop) v().PursuitMarker = v().AssistMarker = 0;
-    if (v().PursuitMarker != 0 && w_.OneIn(5)) v().PursuitMarker = 0;
-    if (v().AssistMarker != 0 && w_.OneIn(5)) v().AssistMarker = 0;
+    const bool pursuitOut = w_.OneIn(5), assistOut = w_.OneIn(5);
+    if (pursuitOut) v().PursuitMarker = 0;
+    if (assistOut) v().AssistMarker = 0;
   }
 
   // The chaser's lateral closes on the carrier's by a share, with a little random play.

@@ -65,10 +65,16 @@ int PathWork::DefenseSlotOf(int player) const {
   return HighestSlotOf(DefenseLineupOf(c_), player);
 }
 
+const PlayerRecord& PathWork::OffenseRecord(int slot) const {
+  return c_.slots.SlotPlayers[static_cast<size_t>(g.OffenseSide)][static_cast<size_t>(OffensePlayer(slot))];
+}
+
+const PlayerRecord& PathWork::DefenseRecord(int slot) const {
+  return c_.slots.SlotPlayers[static_cast<size_t>(g.DefenseSide)][static_cast<size_t>(DefensePlayer(slot))];
+}
+
 std::string PathWork::OffensePosition(int slot) const {
-  const int p = OffensePlayer(slot);
-  std::string code(
-      Trim(c_.slots.SlotPlayers[static_cast<size_t>(g.OffenseSide)][static_cast<size_t>(p)].OffensePosition));
+  std::string code(Trim(OffenseRecord(slot).OffensePosition));
   if (code == "RB-WR") return slot <= 2 ? "RB" : "WR";
   if (code == "TE-WR") return slot == 5 ? "TE" : "WR";
   return code;
@@ -81,25 +87,21 @@ std::string PathWork::OffenseSlotWants(int slot) const {
 }
 
 std::string PathWork::DefensePosition(int slot) const {
-  const int p = DefensePlayer(slot);
-  return std::string(
-      Trim(c_.slots.SlotPlayers[static_cast<size_t>(g.DefenseSide)][static_cast<size_t>(p)].DefensePosition));
+  return std::string(Trim(DefenseRecord(slot).DefensePosition));
 }
 
 int PathWork::DefensePassRush(int slot) const {
-  const int p = DefensePlayer(slot);
-  return c_.slots.SlotRatings[static_cast<size_t>(g.DefenseSide)][static_cast<size_t>(p)].PassRush;
+  return c_.slots.SlotRatings[static_cast<size_t>(g.DefenseSide)][static_cast<size_t>(DefensePlayer(slot))]
+      .PassRush;
 }
 
 int PathWork::OffenseRunBlock(int slot) const {
-  const int p = OffensePlayer(slot);
-  return c_.slots.SlotRatings[static_cast<size_t>(g.OffenseSide)][static_cast<size_t>(p)].RunBlock;
+  return c_.slots.SlotRatings[static_cast<size_t>(g.OffenseSide)][static_cast<size_t>(OffensePlayer(slot))]
+      .RunBlock;
 }
 
 std::string PathWork::OffenseFullName(int slot) const {
-  const int p = OffensePlayer(slot);
-  return std::string(
-      Trim(c_.slots.SlotPlayers[static_cast<size_t>(g.OffenseSide)][static_cast<size_t>(p)].FullName));
+  return std::string(Trim(OffenseRecord(slot).FullName));
 }
 
 bool PathWork::Blitzing(int defensiveSlot) const {
@@ -245,7 +247,8 @@ void RunBack(PathWork& w, const ReturnPlan& plan) {
 
   const int span = plan.secondChaserSpan;
   int second = span < -20 ? w.R(5) : (span < 11 ? w.R(11) : 6 + w.R(5));
-  if (w.R(3) <= 2 || g.InterceptionReturnYards < w.R(5) + 3) second = plan.carrierSlot;
+  const int twoInThree = w.R(3), bar = w.R(5) + 3;
+  if (twoInThree <= 2 || g.InterceptionReturnYards < bar) second = plan.carrierSlot;
   Trail(w, plan, second, n);
 }
 

@@ -15,6 +15,8 @@
 
 namespace huddle {
 
+struct PlayerRecord;
+
 // One unit's pair of tables.
 struct UnitCells {
   VideoKeyTable& x;
@@ -83,6 +85,9 @@ class PathWork {
   void SetK(int k) { v.KeyframeCount = k; }
 
  private:
+  const PlayerRecord& OffenseRecord(int slot) const;
+  const PlayerRecord& DefenseRecord(int slot) const;
+
   Dice& dice_;
 };
 

@@ -224,7 +224,11 @@ class RunPaths {
     }
   }
 
-  bool HoleOpens() { return R(7) < Gain() || R(5) == 1 || (Gain() > 10 && R(10) < 10); }
+  // The hole opens; its three draws are all made.
+  bool HoleOpens() {
+    const int a = R(7), b = R(5), c = R(10);
+    return a < Gain() || b == 1 || (Gain() > 10 && c < 10);
+  }
 
   void DrawAgain(int k) {
     for (int s = kFirstLineman; s <= kLastLineman; ++s) w_.SetOX(k, s, w_.OX(k - 1, s) + w_.Jiggle(2));
@@ -269,7 +273,8 @@ class RunPaths {
       int y = w_.OY(0, s);
       for (int k = 2, reach = 2; k <= 3; ++k, ++reach) {
         y += sign * (R(reach) - 1);
-        if (R(2) == 1 && w_.OffenseRunBlock(s) >= R(5) + 5) y += sign;
+        const int coin = R(2), bar = R(5) + 5;
+        if (coin == 1 && w_.OffenseRunBlock(s) >= bar) y += sign;
         w_.SetOY(k, s, y);
       }
     }

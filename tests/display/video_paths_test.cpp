@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/horizontal_field.h"
@@ -249,6 +250,34 @@ TEST_F(VideoPathsTest, AFumbleIsRunBackInKeyframesOfSevenYards) {
       EXPECT_EQ(play.KeyBallHolder.At(at), c.recoverer) << at;
       EXPECT_NE(y.At(at, c.recoverer), kNoTarget) << at;
     }
+  }
+}
+
+TEST_F(VideoPathsTest, TwoChasersTrailTheRecovererAndMeetHimAtTheEnd) {
+  game->FumbleOutcome = "D";
+  game->FumbleRecoverer = 8;
+  game->FumbleReturnYards = 15;
+  VideoPlay play = Run("DIVE", 1, 4);
+  const int k = play.KeyframeCount;
+  const int carrierY = play.OffenseKeyY.At(k, 1);
+  while (dice.Remaining() > 0) (void)dice.Uniform();
+  // The recoverer's laterals at K - 1 and K (2 - 2, then 3 - 1); the first chaser is offensive
+  // slot 4; the second range's draw (7) gives way to the carrier, as no interception return
+  // reaches 3 + RollDice(5).
+  for (auto [value, n] : {std::pair{2, 3}, {2, 3}, {3, 3}, {1, 3}, {4, 11}, {7, 11}, {3, 3}, {5, 5}})
+    dice.PushRoll(value, n);
+  BuildDefenseReturnVideo(Context(), play, dice);
+  EXPECT_EQ(dice.Remaining(), 0u);
+  const int end = k + 3;
+  ASSERT_EQ(play.KeyframeCount, end);
+  EXPECT_EQ(play.DefenseKeyY.At(k, 8), carrierY + 2);
+  for (int chaser : {4, 1}) {
+    SCOPED_TRACE(chaser);
+    // Half a step behind: between the recovery spot (4) and the first 7 yards back (-3).
+    EXPECT_EQ(play.OffenseKeyX.At(k + 1, chaser), 0);
+    EXPECT_EQ(play.OffenseKeyY.At(k + 1, chaser), carrierY + 2);
+    EXPECT_EQ(play.OffenseKeyX.At(end, chaser), -8);
+    EXPECT_EQ(play.OffenseKeyY.At(end, chaser), play.DefenseKeyY.At(end, 8));
   }
 }
 
