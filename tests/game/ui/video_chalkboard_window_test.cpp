@@ -1,5 +1,6 @@
 // A human game started from the main menu with the horizontal field and the video chalkboard on:
-// the opening kickoff is animated in the game window before its lines are shown.
+// the opening kickoff and the first scrimmage play are animated in the game window before their
+// lines are shown.
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,22 @@ TEST_F(VideoChalkboardGame, TheOpeningKickoffIsAnimatedOnTheHorizontalField) {
     whistle = whistle || name.find("Whistle") != std::string::npos;
   EXPECT_TRUE(whistle);
   for (uint8_t code : s.game.LineSound) EXPECT_EQ(code, 0);
+
+  // The computer's first scrimmage play against the human defence: its paths are built and run.
+  ASSERT_EQ(s.game.PlayPhase, "DEFENSE");
+  frames = 0;
+  saved = false;
+  waiter.onPause = [&](int) {
+    if (waiter.pauses.back() != frame) return;
+    ++frames;
+    if (frames == 3 + 15 + 8 && !saved)
+      saved = !test::SaveScreenshot(*form, "video_chalkboard_scrimmage").empty();
+  };
+  const int32_t filmed = s.game.FilmPlayCount;
+  form->findChild<QPushButton*>("DefenseComputerCommand")->click();
+  ASSERT_GT(s.game.FilmPlayCount, filmed);
+  EXPECT_TRUE(saved);
+  EXPECT_GE(frames, 3 + 2 * 15) << "at least two keyframes of a run or a pass";
 }
 
 }  // namespace
