@@ -15,6 +15,7 @@
 #include "display/video_driver.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "support/counting_waiter.h"
 #include "support/demo_league_copy.h"
 #include "support/human_game.h"
 #include "support/screenshot.h"
@@ -22,18 +23,7 @@
 namespace huddle {
 namespace {
 
-// Lets no time pass; calls `onPause` with the number of each pause.
-class CountingWaiter : public Waiter {
- public:
-  void Pause(double seconds) override {
-    pauses.push_back(seconds);
-    if (onPause) onPause(static_cast<int>(pauses.size()));
-  }
-  void PauseUntil(const std::function<bool()>&, double maxSeconds) override { Pause(maxSeconds); }
-  void WaitSeconds(double) override {}
-  std::vector<double> pauses;
-  std::function<void(int)> onPause;
-};
+using test::CountingWaiter;
 
 class VideoChalkboardGame : public test::DemoLeagueCopy {};
 
