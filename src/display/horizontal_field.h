@@ -56,6 +56,11 @@ struct HorizontalField {
   int32_t FirstDownLineX = 0;
   std::array<FieldMarker, 12> Offense{};  // slots 1..11
   std::array<FieldMarker, 12> Defense{};
+  // The ball's look as the video chalkboard leaves it: its size (0: the resting size) and its
+  // border colour (0xBBGGRR; -1: no border).
+  int32_t BallDrawWidth = 0;
+  int32_t BallDrawHeight = 0;
+  int32_t BallBorderColor = -1;
 };
 
 // What the two draws read and write besides the field.

@@ -15,10 +15,10 @@ namespace huddle {
 namespace {
 
 // Sizes of the horizontal view's items and of the inset field (twips).
-constexpr int kBallWidth = 240;
-constexpr int kBallHeight = 150;
+constexpr int kBallWidth = kFieldBallWidth;
+constexpr int kBallHeight = kFieldBallHeight;
 constexpr int kGoalPostWidth = 90;
-constexpr int kGoalPostHeight = 1400;
+constexpr int kGoalPostHeight = kFieldGoalPostHeight;
 constexpr int kInsetWidth = 450;
 constexpr int kInsetMargin = 60;
 constexpr int kStatFontSize = 7;
@@ -379,9 +379,10 @@ void FieldWidget::PaintHorizontal(QPainter& painter) {
                      box.Text);
   }
 
-  painter.setPen(Qt::NoPen);
+  painter.setPen(h.BallBorderColor >= 0 ? QPen(FromBgr(h.BallBorderColor), 1) : QPen(Qt::NoPen));
   painter.setBrush(QColor(120, 66, 18));
-  painter.drawEllipse(ToPixels(h.BallLeft, h.BallTop, kBallWidth, kBallHeight));
+  painter.drawEllipse(ToPixels(h.BallLeft, h.BallTop, h.BallDrawWidth > 0 ? h.BallDrawWidth : kBallWidth,
+                               h.BallDrawHeight > 0 ? h.BallDrawHeight : kBallHeight));
   painter.setBrush(Qt::NoBrush);
   if (h.DownMarkerShown && !h.DownMarkerText.empty()) {
     const QRect marker = ToPixels(h.DownMarkerLeft, h.BallTop - 330, 240, 240);

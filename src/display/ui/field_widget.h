@@ -18,6 +18,11 @@ namespace huddle {
 
 struct ScoreboardView;
 
+// The horizontal view's resting ball and its goal posts' height, in twips.
+inline constexpr int kFieldBallWidth = 240;
+inline constexpr int kFieldBallHeight = 150;
+inline constexpr int kFieldGoalPostHeight = 1400;
+
 // One player marker as it stands on the widget, under the name of its control ("Olab3",
 // "Dlab7" in the vertical view, "OlabVideo3", "DlabVideo7" in the horizontal one).
 struct FieldMarkerBox {

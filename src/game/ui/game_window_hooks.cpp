@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/sound_player.h"
@@ -13,6 +14,7 @@
 #include "display/ui/field_widget.h"
 #include "display/ui/lineup_tab.h"
 #include "display/ui/scoreboard_panel.h"
+#include "display/ui/video_chalkboard.h"
 #include "game/game_checkpoint.h"
 #include "game/ui/game_done_form.h"
 #include "game/ui/game_commands.h"
@@ -75,6 +77,16 @@ bool GameWindowHooks::eventFilter(QObject* watched, QEvent* event) {
 void GameWindowHooks::ShowPlay(Session& session, const PlayShow& show) {
   if (pbp == nullptr || cover == nullptr) return;
   PlayShowPresenter presenter({pbp, cover, analysis, injury, nullptr, nullptr, window_}, *sound_, *waiter_);
+  presenter.SetChalkboard([this](Session& s) {
+    ChalkboardParts parts;
+    parts.field = fieldView;
+    parts.scoreboard = scoreboard;
+    if (commands != nullptr) parts.insetLineups = {{commands->insetGrid(1), commands->insetGrid(2)}};
+    parts.sound = sound_.get();
+    parts.waiter = waiter_.get();
+    parts.refreshScoreboard = [this] { RedrawScoreboard(); };
+    PlayVideoChalkboard(s, parts, *s.showDice);
+  });
   presenter.Present(session, show);
 }
 

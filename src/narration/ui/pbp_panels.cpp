@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/sound_player.h"
 #include "app/waiter.h"
@@ -241,7 +242,14 @@ void PlayShowPresenter::Present(Session& session, const PlayShow& show) {
   if (show.QuickPlay) return;
 
   cover.Caption()->setText("Viewing Play Result..");
-  if (show.StartChalkboard && chalkboard_) chalkboard_(session);
+  // The animation empties the lines' sound codes: the lines then play none of the sounds
+  // composed for them.
+  bool lineSounds = true;
+  if (show.StartChalkboard && chalkboard_) {
+    chalkboard_(session);
+    const auto& codes = session.game.LineSound;
+    lineSounds = std::any_of(codes.begin(), codes.end(), [](uint8_t code) { return code != 0; });
+  }
   pbp.Flag()->hide();
   pbp.SetLineFont(show.FontPoints, show.FontBold);
   if (show.SetColors) pbp.SetColors(show.ForeColor, show.BackColor);
@@ -249,7 +257,7 @@ void PlayShowPresenter::Present(Session& session, const PlayShow& show) {
   waiter_.Pause(show.PauseBeforeLines);
   if (panels_.analysis != nullptr) panels_.analysis->Show(show);
   for (const ShownLine& line : show.Lines) {
-    PlaySound(line.Sound.File, line.Sound.WaitAfter);
+    if (lineSounds) PlaySound(line.Sound.File, line.Sound.WaitAfter);
     QLabel* label = pbp.Line(line.Row);
     if (show.LinesToPanel || !show.NewPlay) label->setText(Text(line.Text));
     if (show.LinesOverCalls) cover.Print(" " + Text(line.Text));
