@@ -79,7 +79,10 @@ void NetGame::SendScoreboard() {
 }
 
 void NetGame::SendNetMessage(const std::string& message) {
-  if (session_.game.NetHost != "Y") return;
+  // Either computer: the host's engine and windows, and the joining computer's question windows
+  // answering the host.
+  const Game& g = session_.game;
+  if (g.NetHost != "Y" && g.NetClient != "Y") return;
   net_.SendToPeer(message);
 }
 
@@ -302,6 +305,7 @@ std::string NetGame::TakeChallengeAnswer(const std::string& type) {
   Game& g = session_.game;
   if (!view_.QuestionOpen(NetQuestion::kChallenge)) return "no challenge window";
   if (g.ChallengingSide != g.NetClientSide) return "not your challenge";
+  if (!g.ChallengeResult.empty()) return "already reviewed";
   if (type == "CHALLENGE-CANCEL") {
     view_.HideQuestion(NetQuestion::kChallenge);
     return "";

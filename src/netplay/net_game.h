@@ -93,8 +93,9 @@ class NetGame : public NetGameReceiver {
   void InternetOpponentChosen(int clientSide);
   void SendPlaybox();
   // The results of a play and of the game: UPDATE after the statistics of a play, SCOREBOARD
-  // (none once the game is over), a whole message the engine built (UPDATESPECIAL, COINTOSSFORM,
-  // ...), an announcement as a chat line, GAMEDONE.
+  // (none once the game is over), an announcement as a chat line, GAMEDONE. A whole message the
+  // engine or a question window built (UPDATESPECIAL, COINTOSSFORM, ...; on the joining computer
+  // its windows' answers) goes out from either computer.
   void SendStatUpdate();
   void SendPlayByPlay();
   void SendScoreboard();

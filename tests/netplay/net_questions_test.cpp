@@ -26,6 +26,15 @@ class NetQuestionsTest : public test::NetGameTest {
   void HostReceives(const std::string& message) { hostNet.HostReceived(hostLink, message); }
   void ClientReceives(const std::string& message) { clientNet.ClientReceived(message); }
   size_t HostRefusals() const { return hostUi.chat.size(); }
+  // The client's basic defence, its side the visitor.
+  static std::string ClientDefense() {
+    Game g;
+    g.PlayPhase = "DEFENSE";
+    g.DefenseCall = "BASIC";
+    g.DefenseFormation = 4;
+    g.DefenseSide = 1;
+    return SendDefenseCall(g);
+  }
   size_t ClientRefusals() const { return clientUi.chat.size(); }
   std::string Abbreviation(int side) const {
     return std::string(Trim(host.slots.SlotTeams[static_cast<size_t>(side)].Abbreviation));
@@ -80,6 +89,20 @@ TEST_F(NetQuestionsTest, TheClientsTossChoiceIsTakenOnlyWhileItMayChoose) {
     EXPECT_EQ(Sent(hostLink, "COINFORMHIDE").size(), c.hidden ? 1u : 0u);
     EXPECT_EQ(hostView.hidden.size(), c.hidden ? 1u : 0u);
   }
+}
+
+TEST_F(NetQuestionsTest, TheClientsWindowsAnswerThroughTheEnginesHooks) {
+  host.game.TossWinner = 1;
+  host.game.FirstHalfChooser = 1;
+  host.game.Quarter = 1;
+  hostView.open = {NetQuestion::kCoinToss};
+  clientHooks.SendNetMessage(BareMessage("CLIENTCOIN-KICK"));
+  Pump();
+  EXPECT_EQ(HostRefusals(), 0u);
+  EXPECT_EQ(host.game.OffenseSide, 2);
+  // COINFORMHIDE came back and closed the client's window.
+  ASSERT_EQ(clientView.hidden.size(), 1u);
+  EXPECT_EQ(clientView.hidden[0].first, NetQuestion::kCoinToss);
 }
 
 TEST_F(NetQuestionsTest, AClientsDeferralHandsTheFirstHalfChoiceToTheHost) {
@@ -227,7 +250,13 @@ TEST_F(NetQuestionsTest, TheClientsChallengeIsDrawnOnTheHost) {
   ASSERT_GE(hostLink.sent.size(), 2u);
   EXPECT_EQ(MessageType(hostLink.sent[hostLink.sent.size() - 2]), "UPDATE");
   EXPECT_EQ(MessageType(hostLink.sent.back()), "CHALLENGE-RESULTS");
+  // One review a ruling.
+  HostReceives(BareMessage("CHALLENGE-YES"));
+  EXPECT_EQ(HostRefusals(), 3u);
+  EXPECT_EQ(g.ChallengesLeft[1], 1);
 
+  // The next ruling's question, cancelled.
+  g.ChallengeResult.clear();
   hostView.open = {NetQuestion::kChallenge};
   HostReceives(BareMessage("CHALLENGE-CANCEL"));
   ASSERT_EQ(hostView.hidden.size(), 1u);
@@ -416,13 +445,7 @@ TEST_F(NetQuestionsTest, NoCallIsTakenWhileTheHostRunsTheLastOne) {
   host.game.OffenseSide = 2;
   host.game.DefenseSide = 1;
   host.game.PlayCall = "SWEEP";
-  Game scratch;
-  scratch.PlayPhase = "DEFENSE";
-  scratch.DefenseCall = "BASIC";
-  scratch.DefenseFormation = 4;
-  scratch.DefenseSide = 1;
-  const std::string call = SendDefenseCall(scratch);
-  HostReceives(call + call);
+  HostReceives(ClientDefense() + ClientDefense());
   EXPECT_EQ(HostRefusals(), 1u);
   EXPECT_TRUE(ran.empty());
   hostView.RunLater();
@@ -476,13 +499,8 @@ TEST_F(NetQuestionsTest, AHostilePeersMessagesAreRefusedOrDroppedAndTheGameGoesO
   // The game goes on: the client's defence against the host's offence is taken.
   g.PlayPhase = "DEFENSE";
   g.PlayCall = "SWEEP";
-  Game defense;
-  defense.PlayPhase = "DEFENSE";
-  defense.DefenseCall = "BASIC";
-  defense.DefenseFormation = 4;
-  defense.DefenseSide = 1;
   const size_t refusals = HostRefusals();
-  HostReceives(SendDefenseCall(defense));
+  HostReceives(ClientDefense());
   EXPECT_EQ(HostRefusals(), refusals);
   EXPECT_EQ(ran, std::vector<std::string>{"scrimmage"});
 }
