@@ -1,6 +1,8 @@
 #include "netplay/net_game.h"
 
+#include "common/record_io.h"
 #include "common/session.h"
+#include "engine/kick_common.h"
 #include "engine/penalty_state.h"
 #include "engine/play_state.h"
 #include "game/replay_challenge.h"
@@ -59,12 +61,70 @@ void NetGame::InternetOpponentChosen(int clientSide) {
 
 void NetGame::SendPlaybox() {
   if (session_.game.NetHost != "Y") return;
+  BringStatisticsUpToDate();
   if (const auto message = huddle::SendPlaybox(session_)) net_.SendToPeer(*message);
 }
 
 void NetGame::SendStatUpdate() {
-  if (session_.game.NetHost != "Y") return;
-  net_.SendToPeer(EncodeMessage(UpdateFor(session_)));
+  const Game& g = session_.game;
+  if (g.NetHost != "Y") return;
+  const std::string message = EncodeMessage(UpdateFor(session_));
+  net_.SendToPeer(message);
+  NoteLinesSent(message);
+  updatedPlayLog_ = g.PlayLogCount;
+  updatedScoring_ = g.ScoringSummaryCount;
+}
+
+void NetGame::NoteLinesSent(const std::string& message) {
+  const auto held = [this](int side, int player) -> StatLine* {
+    if (!IsGameSide(side) || player < 1 || player > kRosterPlayers) return nullptr;
+    return &clientLines_[static_cast<size_t>(side)][static_cast<size_t>(player)];
+  };
+  const auto& lines = session_.slots.SlotStats[kGameStats];
+  if (MessageType(message) == UpdateMessage::kType) {
+    // As the client takes it: the six lines, and the 22 players on the field marked as played.
+    const UpdateMessage m = DecodeMessage<UpdateMessage>(message);
+    for (size_t k = 0; k < m.LinePlayers.size(); ++k) {
+      if (StatLine* line = held(k < 2 ? m.StatsOffenseSide : m.StatsDefenseSide, m.LinePlayers[k]))
+        *line = m.Lines[k + 1];
+    }
+    for (size_t k = 0; k < kFormationSlots; ++k) {
+      if (StatLine* line = held(m.StatsOffenseSide, m.OffensePlayers[k])) line->Games = 1;
+      if (StatLine* line = held(m.StatsDefenseSide, m.DefensePlayers[k])) line->Games = 1;
+    }
+  } else if (MessageType(message) == "UPDATESPECIAL" && message.size() == kSpecialUpdateLength) {
+    for (size_t i = 0; i < 5; ++i) {
+      const auto player = static_cast<uint8_t>(message[kTypeFieldLength + 2 * i]);
+      const auto side = static_cast<uint8_t>(message[kTypeFieldLength + 2 * i + 1]);
+      if (StatLine* line = held(side, player)) *line = lines[side][player];
+    }
+  }
+}
+
+void NetGame::BringStatisticsUpToDate() {
+  const Game& g = session_.game;
+  if (g.PlayLogCount != updatedPlayLog_ || g.ScoringSummaryCount != updatedScoring_) SendStatUpdate();
+  SpecialUpdatePlayers batch{};
+  size_t count = 0;
+  const auto send = [&] {
+    const std::string message = SpecialUpdateMessage(session_.slots, batch);
+    net_.SendToPeer(message);
+    NoteLinesSent(message);
+    batch = {};
+    count = 0;
+  };
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= kRosterPlayers; ++player) {
+      const StatLine& line =
+          session_.slots.SlotStats[kGameStats][static_cast<size_t>(side)][static_cast<size_t>(player)];
+      if (PackRecord(line) ==
+          PackRecord(clientLines_[static_cast<size_t>(side)][static_cast<size_t>(player)]))
+        continue;
+      batch[count++] = {player, side};
+      if (count == batch.size()) send();
+    }
+  }
+  if (count > 0) send();
 }
 
 void NetGame::SendPlayByPlay() {
@@ -84,6 +144,7 @@ void NetGame::SendNetMessage(const std::string& message) {
   const Game& g = session_.game;
   if (g.NetHost != "Y" && g.NetClient != "Y") return;
   net_.SendToPeer(message);
+  if (g.NetHost == "Y") NoteLinesSent(message);
 }
 
 void NetGame::SendGameAnnouncement(const std::string& text) {
@@ -93,6 +154,7 @@ void NetGame::SendGameAnnouncement(const std::string& text) {
 
 void NetGame::SendGameDone() {
   if (session_.game.NetHost != "Y") return;
+  BringStatisticsUpToDate();
   net_.SendToPeer(BareMessage("GAMEDONE"));
 }
 

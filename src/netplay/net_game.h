@@ -15,6 +15,7 @@
 
 #include "engine/game_hooks.h"
 #include "game/between_play.h"
+#include "league/team_slots.h"
 #include "netplay/net_play.h"
 #include "netplay/turn_control.h"
 
@@ -163,6 +164,13 @@ class NetGame : public NetGameReceiver {
   void RunAfterCall(std::function<void()> work, std::function<void()> after = {});
   void Run(const PlayEngine::Step& step);
   void Redraw(bool offense, bool defense, bool scoreboard);
+  // Host, before each play box and before GAMEDONE: an UPDATE when the play log or the scoring
+  // summary moved since the last one (a kicking play, the game's last lines), and UPDATESPECIAL
+  // messages with every this-game line the client does not hold as the host does (players no
+  // UPDATE names: a missed kick, a second defender, an injury), so that no line of either is lost.
+  void BringStatisticsUpToDate();
+  // Host: what the client now holds of the this-game lines after a message carrying some.
+  void NoteLinesSent(const std::string& message);
 
   Session& session_;
   NetPlay& net_;
@@ -171,6 +179,11 @@ class NetGame : public NetGameReceiver {
   std::function<Clock::time_point()> now_;
   std::string ready_ = "N";
   bool callRunning_ = false;
+  int32_t updatedPlayLog_ = 0;  // the counts the last UPDATE carried
+  int32_t updatedScoring_ = 0;
+  // Host: the this-game lines as the client holds them, by side 1..2 and player.
+  std::array<SlotPlayerArray<StatLine>, 3> clientLines_{
+      MakeSlotPlayers<StatLine>(), MakeSlotPlayers<StatLine>(), MakeSlotPlayers<StatLine>()};
   struct Held {
     std::string type;
     std::string message;
