@@ -81,7 +81,10 @@ void MainWindow::AddPlayMenu() {
   QAction* resume = TopMenu("PLAYGAME", "&Play")->addAction("&Resume Game");
   resume->setObjectName("RESUME");
   connect(resume, &QAction::triggered, this, [this] {
-    if (ChooseAndResumeGame(session_, this)) OpenGameWindow(session_, this);
+    if (!ChooseAndResumeGame(session_, this)) return;
+    // A hosting computer hands the resumed game to its opponent as it does a new one.
+    ChooseInternetOpponent(session_, this);
+    OpenGameWindow(session_, this);
   });
 }
 

@@ -26,7 +26,9 @@ bool SlotsInRange(std::initializer_list<std::span<const uint8_t>> groups) {
 }  // namespace
 
 std::string CheckCallTurn(const Game& g, std::string_view type) {
-  if (g.PlayPhase != type) return "not the call awaited";
+  // The offence's box also punts and kicks field goals; those come as their own calls.
+  const bool offenceKicks = g.PlayPhase == "OFFENSE" && (type == "PUNT" || type == "FIELDGOAL");
+  if (g.PlayPhase != type && !offenceKicks) return "not the call awaited";
   if (!IsGameSide(g.NetClientSide) || CallingSide(g) != g.NetClientSide) return "not your call";
   return "";
 }

@@ -16,7 +16,8 @@ struct Game;
 struct Session;
 
 // Why the host cannot take a call of `type` now (empty when it can): not the phase the game
-// waits for, or not the client's side to call.
+// waits for (while the offence calls, its punt and field goal are its calls too), or not the
+// client's side to call.
 std::string CheckCallTurn(const Game& host, std::string_view type);
 
 std::string CheckOffenseCall(const OffenseCallMessage& m);

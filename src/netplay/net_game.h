@@ -6,17 +6,32 @@
 // side implements; the engine's send points (GameHooks) are forwarded to it by the hooks of the
 // game in play (NetGameHooks for a game without a window).
 
+#include <chrono>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/game_hooks.h"
 #include "game/between_play.h"
+#include "league/team_slots.h"
 #include "netplay/net_play.h"
 #include "netplay/turn_control.h"
 
 namespace huddle {
 
 struct Session;
+
+// The engine's question windows as a network game opens, answers and hides them.
+enum class NetQuestion { kCoinToss, kSecondHalf, kClock, kPenalty, kChallenge, kGameOver };
+
+// What a window shows after the other computer deferred the toss: the label and its colours.
+struct DeferredTossLabel {
+  std::string Text;
+  int32_t Fore = 0;  // 0xBBGGRR
+  int32_t Back = 0;
+};
 
 // What the game window shows of a network game.
 class NetGameView {
@@ -34,6 +49,24 @@ class NetGameView {
   // Client: a PLAYBOX was taken over; the formations and the scoreboard are redrawn and, when the
   // defence calls, the key and doubled lists select their first entries.
   virtual void PlayboxTaken() = 0;
+
+  // Runs `step` once the message being handled has been taken: a modal window or a play's show
+  // never runs inside the receive handler, so the messages that follow (the one that closes the
+  // window among them) are taken as they arrive. Without an event loop it runs at once.
+  virtual void Later(std::function<void()> step) { step(); }
+  // Whether this computer's window of `question` is up and still open to the peer's answer.
+  virtual bool QuestionOpen(NetQuestion) const { return false; }
+  // Opens the window of `question` through the engine's hooks (after the current message).
+  virtual void AskQuestion(NetQuestion) {}
+  // Hides the window of `question` after `delay` (a timer, never a wait); the peer decided.
+  virtual void HideQuestion(NetQuestion, std::chrono::milliseconds /*delay*/ = {}) {}
+  // The toss window once the other computer deferred: the defer choice off, receive and kick on,
+  // the label, the coin's shape green.
+  virtual void ShowTossDeferred(const DeferredTossLabel&) {}
+  // The clock window enabled with its shape green; `exit` ends it with ClockChoice as it stands.
+  virtual void ClockGoesOn(bool /*exit*/) {}
+  // The review's result in bold red in the challenge window, which hides three seconds later.
+  virtual void ShowChallengeResult(const std::string&) {}
 };
 
 class QuietNetGameView : public NetGameView {
@@ -47,7 +80,10 @@ class QuietNetGameView : public NetGameView {
 
 class NetGame : public NetGameReceiver {
  public:
-  NetGame(Session& session, NetPlay& net, NetGameView& view, PlayEngine engine = RealPlayEngine());
+  using Clock = std::chrono::steady_clock;
+
+  NetGame(Session& session, NetPlay& net, NetGameView& view, PlayEngine engine = RealPlayEngine(),
+          std::function<Clock::time_point()> now = Clock::now);
   ~NetGame() override;
   NetGame(const NetGame&) = delete;
   NetGame& operator=(const NetGame&) = delete;
@@ -58,8 +94,9 @@ class NetGame : public NetGameReceiver {
   void InternetOpponentChosen(int clientSide);
   void SendPlaybox();
   // The results of a play and of the game: UPDATE after the statistics of a play, SCOREBOARD
-  // (none once the game is over), a whole message the engine built (UPDATESPECIAL, COINTOSSFORM,
-  // ...), an announcement as a chat line, GAMEDONE.
+  // (none once the game is over), an announcement as a chat line, GAMEDONE. A whole message the
+  // engine or a question window built (UPDATESPECIAL, COINTOSSFORM, ...; on the joining computer
+  // its windows' answers) goes out from either computer.
   void SendStatUpdate();
   void SendPlayByPlay();
   void SendScoreboard();
@@ -83,7 +120,14 @@ class NetGame : public NetGameReceiver {
   const std::string& NetGameReady() const { return ready_; }
 
   std::string Receive(NetRole role, const std::string& type, const std::string& message) override;
-  void SessionLeft() override { ready_ = "N"; }
+  void SessionLeft() override;
+
+  // Client: the messages held back while a play was shown, taken now that it is over.
+  void TakeHeldMessages();
+  size_t HeldMessages() const { return held_.size(); }
+
+  // How long the client's penalty window stays up at least.
+  static constexpr std::chrono::seconds kPenaltyShownAtLeast{3};
 
  private:
   std::string ClientReceive(const std::string& type, const std::string& message);
@@ -100,14 +144,52 @@ class NetGame : public NetGameReceiver {
   std::string TakeDefense(const std::string& type, const std::string& message);
   std::string TakeSpecialTeams(const std::string& type, const std::string& message);
   std::string TakeTimeoutCall();
+  // The host's question windows answered by the client.
+  std::string TakeTossChoice(const std::string& type);
+  std::string TakeSecondHalfChoice(const std::string& type);
+  std::string TakeClockMessage(const std::string& type, const std::string& message);
+  std::string TakePenaltyAnswer(const std::string& message);
+  std::string TakeChallengeAnswer(const std::string& type);
+  // The client's windows opened, changed and hidden by the host.
+  std::string TakeCoinTossForm(const std::string& message);
+  std::string TakeSecondHalfForm(const std::string& message);
+  std::string TakeClock(const std::string& message);
+  std::string TakeReferee(const std::string& message);
+  std::string TakePenaltyDone();
+  std::string TakeDisplayChallenge(const std::string& message);
+  std::string TakeChallengeResults(const std::string& message);
+  std::string TakeGameDone();
+  // Host: the engine's work a call starts, then PrepareNextPlay and `after`, all run after the
+  // message (no other call is taken until the work is done).
+  void RunAfterCall(std::function<void()> work, std::function<void()> after = {});
   void Run(const PlayEngine::Step& step);
   void Redraw(bool offense, bool defense, bool scoreboard);
+  // Host, before each play box and before GAMEDONE: an UPDATE when the play log or the scoring
+  // summary moved since the last one (a kicking play, the game's last lines), and UPDATESPECIAL
+  // messages with every this-game line the client does not hold as the host does (players no
+  // UPDATE names: a missed kick, a second defender, an injury), so that no line of either is lost.
+  void BringStatisticsUpToDate();
+  // Host: what the client now holds of the this-game lines after a message carrying some.
+  void NoteLinesSent(const std::string& message);
 
   Session& session_;
   NetPlay& net_;
   NetGameView& view_;
   PlayEngine engine_;
+  std::function<Clock::time_point()> now_;
   std::string ready_ = "N";
+  bool callRunning_ = false;
+  int32_t updatedPlayLog_ = 0;  // the counts the last UPDATE carried
+  int32_t updatedScoring_ = 0;
+  // Host: the this-game lines as the client holds them, by side 1..2 and player.
+  std::array<SlotPlayerArray<StatLine>, 3> clientLines_{
+      MakeSlotPlayers<StatLine>(), MakeSlotPlayers<StatLine>(), MakeSlotPlayers<StatLine>()};
+  struct Held {
+    std::string type;
+    std::string message;
+  };
+  std::deque<Held> held_;
+  std::optional<Clock::time_point> refereeOpened_;
 };
 
 // The engine's hooks for a network game without a window (tests, tools): the send points go to

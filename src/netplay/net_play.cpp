@@ -332,6 +332,10 @@ void NetPlay::SendToPeer(std::string_view message) {
   if (Link* link = ActiveLink()) link->transport->Send(message);
 }
 
+void NetPlay::RefuseLater(const std::string& type, const std::string& reason) {
+  if (Link* link = ActiveLink()) Refuse(*link, type, reason);
+}
+
 // ---- Ways out -----------------------------------------------------------------------------------
 
 void NetPlay::LeaveSession() {

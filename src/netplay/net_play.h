@@ -158,6 +158,9 @@ class NetPlay {
   void SendChatText(std::string_view text);
   // Sends a whole message to the peer through the active role; nothing without a session.
   void SendToPeer(std::string_view message);
+  // A game message the game took later than it arrived (held back while a play was shown) and
+  // then refused: noticed as any refusal is.
+  void RefuseLater(const std::string& type, const std::string& reason);
 
   // ---- Ways out ----
   // The game window's "Disconnect".

@@ -91,9 +91,13 @@ UpdateMessage UpdateFor(const Session& s) {
   m.Lines[0] = slots.SlotStats[kGameStats][0][0];
   for (size_t k = 0; k < m.LinePlayers.size(); ++k) {
     const int side = k < 2 ? u.OffenseSide : u.DefenseSide;
-    const int player = m.LinePlayers[k] <= kRosterPlayers ? m.LinePlayers[k] : 0;
-    if (side >= 0 && side <= 2)
-      m.Lines[k + 1] = slots.SlotStats[kGameStats][static_cast<size_t>(side)][static_cast<size_t>(player)];
+    // A play whose statistics named no sides (nothing was counted) carries no players' lines:
+    // a player goes with his side or not at all.
+    if (!IsGameSide(side) || m.LinePlayers[k] > kRosterPlayers) m.LinePlayers[k] = 0;
+    if (side >= 0 && side <= 2) {
+      m.Lines[k + 1] =
+          slots.SlotStats[kGameStats][static_cast<size_t>(side)][static_cast<size_t>(m.LinePlayers[k])];
+    }
   }
   m.TeamFirstDowns = BytePairOf(g.TeamFirstDowns);
   m.Turnovers = BytePairOf(g.Turnovers);
@@ -174,8 +178,9 @@ UpdateMessage UpdateFor(const Session& s) {
   m.SackAllowedBlocker = NetByte(g.SackAllowedBlocker);
   m.BadRunBlocker = NetByte(g.BadRunBlocker);
   m.HoleOpeningBlocker = NetByte(g.HoleOpeningBlocker);
-  m.PenalizedPlayer = NetByte(g.PenalizedPlayer);
-  m.PenalizedSide = NetByte(g.PenalizedSide);
+  m.PenalizedSide = IsGameSide(g.PenalizedSide) ? NetByte(g.PenalizedSide) : 0;
+  m.PenalizedPlayer =
+      m.PenalizedSide != 0 && g.PenalizedPlayer <= kRosterPlayers ? NetByte(g.PenalizedPlayer) : 0;
   return m;
 }
 
@@ -212,6 +217,15 @@ void IntUpdateStats(const UpdateMessage& m, Session& s) {
     const size_t side = k < 2 ? m.StatsOffenseSide : m.StatsDefenseSide;
     slots.SlotStats[kGameStats][side][m.LinePlayers[k]] = m.Lines[k + 1];
   }
+  // The 22 players on the field played in this game, as the host marked them.
+  const auto markPlayed = [&](int side, const auto& players) {
+    if (!IsGameSide(side)) return;
+    for (const uint8_t p : players) {
+      if (p != 0) slots.SlotStats[kGameStats][static_cast<size_t>(side)][p].Games = 1;
+    }
+  };
+  markPlayed(m.StatsOffenseSide, m.OffensePlayers);
+  markPlayed(m.StatsDefenseSide, m.DefensePlayers);
   g.GameInProgress = "Y";
   g.OffenseSide = m.OffenseSide;
   g.DefenseSide = m.DefenseSide;

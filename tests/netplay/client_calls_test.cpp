@@ -138,6 +138,30 @@ TEST_F(ClientCallsTest, ACallOutOfTurnIsRefusedAndChangesNothing) {
   EXPECT_TRUE(ran.empty());
 }
 
+TEST_F(ClientCallsTest, TheOffencesBoxPuntsAndKicksFieldGoalsAsTheirOwnCalls) {
+  struct Case {
+    const char* type;
+    const char* nextPhase;
+  };
+  for (const Case c : {Case{"PUNT", "PUNTRETURN"}, Case{"FIELDGOAL", "FIELDGOALRETURN"}}) {
+    SCOPED_TRACE(c.type);
+    Awaiting("OFFENSE", 1);
+    Session scratch;
+    scratch.game.PlayPhase = c.type;
+    scratch.game.PlayCall = c.type == std::string("PUNT") ? "PUNTDEEP" : "FIELDGOAL";
+    Receive(SendSpecialTeamsCall(scratch));
+    EXPECT_EQ(Refusals(), 0u);
+    EXPECT_EQ(host.game.PlayCall, scratch.game.PlayCall);
+    EXPECT_EQ(host.game.PlayPhase, c.nextPhase);
+  }
+  // Not while the defence calls.
+  Awaiting("DEFENSE", 2);
+  Session scratch;
+  scratch.game.PlayPhase = "PUNT";
+  Receive(SendSpecialTeamsCall(scratch));
+  EXPECT_EQ(Refusals(), 1u);
+}
+
 TEST_F(ClientCallsTest, AKickoffCallTakesOnlyTheClientsRoles) {
   Awaiting("KICKOFF", 2);  // the client's side kicks
   host.slots.lineups.KickoffKicker = {0, 1, 2};

@@ -5,7 +5,9 @@
 // by fake connections that Pump() carries across.
 
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,12 +65,44 @@ class RecordingNetGameView : public NetGameView {
   void ShowClientGame(const std::filesystem::path& picture) override { fieldPicture = picture; }
   void EnableCallList() override { callListEnabled = true; }
   void PlayboxTaken() override { ++playboxes; }
+  // Steps wait in `later` while `holdLater` is set, as they would wait for the event loop.
+  void Later(std::function<void()> step) override {
+    if (holdLater) {
+      later.push_back(std::move(step));
+    } else {
+      step();
+    }
+  }
+  void RunLater() {
+    while (!later.empty()) {
+      auto step = std::move(later.front());
+      later.erase(later.begin());
+      step();
+    }
+  }
+  bool QuestionOpen(NetQuestion q) const override { return open.contains(q); }
+  void AskQuestion(NetQuestion q) override { asked.push_back(q); }
+  void HideQuestion(NetQuestion q, std::chrono::milliseconds delay) override {
+    hidden.push_back({q, delay});
+    open.erase(q);
+  }
+  void ShowTossDeferred(const DeferredTossLabel& label) override { deferred = label; }
+  void ClockGoesOn(bool exit) override { clockGoesOn.push_back(exit); }
+  void ShowChallengeResult(const std::string& label) override { challengeResult = label; }
 
   std::optional<InternetTurn> turn;
   std::string downLabel;
   std::optional<std::filesystem::path> fieldPicture;
   bool callListEnabled = false;
   int playboxes = 0;
+  bool holdLater = false;
+  std::vector<std::function<void()>> later;
+  std::set<NetQuestion> open;
+  std::vector<NetQuestion> asked;
+  std::vector<std::pair<NetQuestion, std::chrono::milliseconds>> hidden;
+  std::optional<DeferredTossLabel> deferred;
+  std::vector<bool> clockGoesOn;
+  std::optional<std::string> challengeResult;
 };
 
 class NetGameTest : public DemoLeagueCopy {
@@ -146,7 +180,9 @@ class NetGameTest : public DemoLeagueCopy {
     return e;
   }
   NetGame hostGame{s, hostNet, hostView, RecordingEngine()};
-  NetGame clientGame{client, clientNet, clientView};
+  // The client's network game reads this clock (the penalty window's time on screen).
+  NetGame::Clock::time_point gameTime{};
+  NetGame clientGame{client, clientNet, clientView, RealPlayEngine(), [this] { return gameTime; }};
   NetGameHooks hostHooks{hostGame};
   NetGameHooks clientHooks{clientGame};
 };

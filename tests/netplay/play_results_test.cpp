@@ -132,6 +132,26 @@ TEST_F(PlayResultsTest, ASidelinedPlayerLeavesEverySlotAndTheSideIsRefilled) {
   }
 }
 
+TEST_F(PlayResultsTest, AnUpdateWithoutCountedSidesNamesNoPlayers) {
+  Game& g = host.game;
+  g.UpdateBuffer.OffenseSide = 0;
+  g.UpdateBuffer.DefenseSide = 0;
+  g.BallCarrier = 14;
+  g.Passer = 2;
+  g.PlayDefender = 37;
+  g.PenalizedPlayer = 24;
+  g.PenalizedSide = 0;
+  g.TeamFirstDowns = {0, 4, 6};
+  const UpdateMessage m = UpdateFor(host);
+  EXPECT_EQ(CheckUpdate(m), "");
+  EXPECT_EQ(m.LinePlayers, (std::array<uint8_t, 6>{}));
+  EXPECT_EQ(m.PenalizedPlayer, 0);
+  // The team totals still reach the client.
+  SendUpdate();
+  EXPECT_TRUE(clientUi.chat.empty());
+  EXPECT_EQ(client.game.TeamFirstDowns, g.TeamFirstDowns);
+}
+
 TEST_F(PlayResultsTest, OutOfRangePlayersAndSidesAreRefused) {
   const ClientSnapshot before(client);
   std::vector<std::string> hostile;

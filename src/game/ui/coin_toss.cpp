@@ -159,6 +159,18 @@ void COINTOSS::Press(TossButton button) {
   if (r.Hide) done(QDialog::Accepted);
 }
 
+void COINTOSS::PeerDeferred(const std::string& title, int32_t fore, int32_t back) {
+  TossView view;
+  view.Title = title;
+  view.TitleFore = fore;
+  view.TitleBack = back;
+  view.MarkerGreen = true;
+  ShowTitle(view);
+  defer_->setEnabled(false);
+  receive_->setEnabled(true);
+  kick_->setEnabled(true);
+}
+
 SECONDHALF::SECONDHALF(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("SECONDHALF");
   setWindowTitle("Second Half Choice");

@@ -28,6 +28,9 @@ class COINTOSS : public QDialog {
   void Defer() { Press(TossButton::kDefer); }
   // The host applied the joining computer's choice ("COINFORMHIDE").
   void HideForPeer() { done(QDialog::Accepted); }
+  // The other computer deferred: this one makes the first-half choice under `title` (its text in
+  // `fore` on `back`, 0xBBGGRR).
+  void PeerDeferred(const std::string& title, int32_t fore, int32_t back);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -196,9 +196,13 @@ void FBReplayChallenge::ShowResult() {
 void FBReplayChallenge::ShowPeerResult(const std::string& label) {
   label_->setText(RecordText(label));
   LabelStyle(label_, true);
+  EnableButtons(false);
+  StopCountdown();
   label_->repaint();
-  waiter_->Pause(kChallengeDecisionPause);
-  done(QDialog::Accepted);
+  // A timer, not a wait: the messages that follow are taken while the result is up.
+  QTimer::singleShot(static_cast<int>(kChallengeDecisionPause * 1000), this, [this] {
+    if (isVisible()) done(QDialog::Accepted);
+  });
 }
 
 void FBReplayChallenge::reject() {

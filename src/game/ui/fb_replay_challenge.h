@@ -28,7 +28,8 @@ class FBReplayChallenge : public QDialog {
   void Cancel();
   // One beat of the countdown (the timer's, every 1000 ms).
   void Tick();
-  // The joining computer: the host's result shown for a while, or the host's hiding.
+  // A result the other computer drew, shown for a while (a timer) before the window hides; or
+  // the other computer's hiding.
   void ShowPeerResult(const std::string& label);
   void HideForPeer() { done(QDialog::Rejected); }
 

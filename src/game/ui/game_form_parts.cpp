@@ -16,6 +16,7 @@
 #include "game/ui/opening_picture.h"
 #include "narration/ui/pbp_panels.h"
 #include "netplay/ui/net_call_turn.h"
+#include "netplay/ui/net_game_seams.h"
 #include "netplay/ui/net_play_controller.h"
 
 namespace huddle {
@@ -47,6 +48,7 @@ void FillGameFormPanels(GAMEFORM& form) {
   // In a two-computer game the network game decides whose side may call.
   if (NetPlayController* net = NetPlayController::Of(&form); net != nullptr && callArea != nullptr)
     callArea->SetTurn(std::make_unique<NetCallTurn>(form.session(), *net));
+  FillNetGameSeams(form);
   // The key list's single-key commands open what the game window's menus open.
   OffenseBox* offense = OffenseBoxOf(form);
   if (commands != nullptr && offense != nullptr) {

@@ -4,10 +4,17 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QTimer>
 #include <filesystem>
 
 #include "common/session.h"
+#include "common/ui/qt_text.h"
+#include "game/ui/call_area.h"
+#include "game/ui/clock_management.h"
+#include "game/ui/coin_toss.h"
+#include "game/ui/fb_replay_challenge.h"
 #include "game/ui/game_form.h"
+#include "game/ui/referee.h"
 #include "netplay/game_transfer.h"
 #include "netplay/ui/net_text.h"
 
@@ -96,11 +103,124 @@ void GameWindowNetView::PlayboxTaken() {
   }
 }
 
+void GameWindowNetView::Later(std::function<void()> step) {
+  if (mainWindow_ == nullptr) {
+    step();
+    return;
+  }
+  QTimer::singleShot(0, mainWindow_.data(), std::move(step));
+}
+
+QDialog* GameWindowNetView::Window(NetQuestion question) const {
+  GAMEFORM* form = Form();
+  if (form == nullptr) return nullptr;
+  const auto find = [form](const char* name) {
+    return form->findChild<QDialog*>(name, Qt::FindDirectChildrenOnly);
+  };
+  switch (question) {
+    case NetQuestion::kCoinToss:
+      return find("COINTOSS");
+    case NetQuestion::kSecondHalf:
+      return find("SECONDHALF");
+    case NetQuestion::kClock:
+      return find("CLOCKMANAGEMENT");
+    case NetQuestion::kPenalty:
+      return find("REFEREE");
+    case NetQuestion::kChallenge:
+      return find("FBReplayChallenge");
+    case NetQuestion::kGameOver:
+      break;
+  }
+  return nullptr;
+}
+
+bool GameWindowNetView::QuestionOpen(NetQuestion question) const {
+  const QDialog* window = Window(question);
+  return window != nullptr && window->isVisible();
+}
+
+void GameWindowNetView::AskQuestion(NetQuestion question) {
+  Later([this, question] { Ask(question); });
+}
+
+void GameWindowNetView::Ask(NetQuestion question) {
+  GAMEFORM* form = Form();
+  if (form == nullptr) return;
+  Game& g = session_.game;
+  // The game window's hooks: hiding the window below takes them out of the session.
+  GameHooks& hooks = *session_.hooks;
+  QWidget* callList = form->findChild<QWidget*>("List1");
+  switch (question) {
+    case NetQuestion::kCoinToss:
+      hooks.ShowCoinToss(g);
+      break;
+    case NetQuestion::kSecondHalf:
+      hooks.ShowSecondHalfChoice(g);
+      break;
+    case NetQuestion::kClock:
+      if (callList != nullptr) callList->hide();
+      // Green when the joining computer's side defends: it decides first.
+      hooks.ShowClockManagement(g, g.DefenseSide == g.NetClientSide);
+      if (callList != nullptr) callList->show();
+      break;
+    case NetQuestion::kPenalty:
+      hooks.HideWindowsForPenalty();
+      hooks.ShowPenaltyWindow(g);
+      g.RefereeWindowOpen = 0;
+      hooks.RestorePlayList();
+      break;
+    case NetQuestion::kChallenge:
+      hooks.ShowReplayChallenge(session_);
+      hooks.RedrawScoreboard();
+      break;
+    case NetQuestion::kGameOver:
+      if (callList != nullptr) callList->hide();
+      form->hide();
+      hooks.ShowGameOver();
+      if (callList != nullptr) callList->show();
+      break;
+  }
+}
+
+void GameWindowNetView::HideQuestion(NetQuestion question, std::chrono::milliseconds delay) {
+  const auto hide = [this, question] {
+    QDialog* window = Window(question);
+    if (window == nullptr || !window->isVisible()) return;
+    if (question == NetQuestion::kClock) session_.game.ClockWindowOpen = 0;
+    window->done(question == NetQuestion::kChallenge ? QDialog::Rejected : QDialog::Accepted);
+  };
+  if (delay.count() <= 0 || mainWindow_ == nullptr) {
+    hide();
+    return;
+  }
+  QTimer::singleShot(delay, mainWindow_.data(), hide);
+}
+
+void GameWindowNetView::ShowTossDeferred(const DeferredTossLabel& label) {
+  if (auto* toss = qobject_cast<COINTOSS*>(Window(NetQuestion::kCoinToss)))
+    toss->PeerDeferred(label.Text, label.Fore, label.Back);
+}
+
+void GameWindowNetView::ClockGoesOn(bool exit) {
+  auto* clock = qobject_cast<CLOCKMANAGEMENT*>(Window(NetQuestion::kClock));
+  if (clock == nullptr) return;
+  clock->setEnabled(true);
+  clock->SetMarker(true);
+  if (exit) clock->ExitClock();
+}
+
+void GameWindowNetView::ShowChallengeResult(const std::string& label) {
+  if (auto* challenge = qobject_cast<FBReplayChallenge*>(Window(NetQuestion::kChallenge)))
+    challenge->ShowPeerResult(label);
+}
+
 void GameWindowNetView::PlayAlone() {
   GAMEFORM* form = Form();
   if (form == nullptr) return;
   Paint(TurnShape(*form), "#000000");
   form->callCover()->hide();
+  // The host calls for both sides from now on: the box of the call awaited opens here.
+  if (CallArea* area = CallAreaOf(*form)) area->SetFbPlayCallingBox();
 }
 
 void GameWindowNetView::HideCover() {

@@ -5,6 +5,7 @@
 
 #include "netplay/net_game.h"
 
+class QDialog;
 class QLabel;
 
 namespace huddle {
@@ -24,12 +25,21 @@ class GameWindowNetView : public NetGameView {
   void ShowClientGame(const std::filesystem::path& fieldPicture) override;
   void EnableCallList() override;
   void PlayboxTaken() override;
+  void Later(std::function<void()> step) override;
+  bool QuestionOpen(NetQuestion question) const override;
+  void AskQuestion(NetQuestion question) override;
+  void HideQuestion(NetQuestion question, std::chrono::milliseconds delay) override;
+  void ShowTossDeferred(const DeferredTossLabel& label) override;
+  void ClockGoesOn(bool exit) override;
+  void ShowChallengeResult(const std::string& label) override;
   // The peer has left: the shape turns black and the cover goes.
   void PlayAlone();
   void HideCover();
 
  private:
   GAMEFORM* Form() const;
+  QDialog* Window(NetQuestion question) const;
+  void Ask(NetQuestion question);
 
   Session& session_;
   QPointer<QWidget> mainWindow_;

@@ -7,12 +7,17 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
+#include "engine/coin_toss.h"
 #include "game/between_play.h"
 #include "game/game_activation.h"
+#include "game/ui/coin_toss.h"
 #include "game/ui/game_form.h"
+#include "game/ui/game_window_hooks.h"
 #include "netplay/net_game.h"
 #include "netplay/ui/fb_internet_call.h"
+#include "netplay/ui/net_game_view.h"
 #include "netplay/ui/net_ui_fixture.h"
 #include "support/demo_league_copy.h"
 #include "support/screenshot.h"
@@ -37,6 +42,28 @@ class NetGameWindowsTest : public test::DemoLeagueCopy {
     ASSERT_TRUE(WaitFor([&] { return join.game().NetClient == "Y"; }));
   }
 
+  // The session, the game loaded on the host and handed to the client, who coaches the visitor;
+  // both game windows open with their hooks in place.
+  void BothWindows() {
+    Session();
+    Game& hg = host.game();
+    hg.GameTeams[1] = leagueTeams.at(0);
+    hg.GameTeams[2] = leagueTeams.at(1);
+    PrepareWindowGame(*host.session, 7);
+    test::OnNextModal([](QWidget& w) { Child<QPushButton>(&w, "Command1")->click(); });
+    ChooseInternetOpponent(*host.session, host.window.get());
+    ASSERT_TRUE(WaitFor([&] { return host.net->Game().NetGameReady() == "Y"; }, 20000));
+    joinForm = join.window->findChild<GAMEFORM*>("GAMEFORM");
+    ASSERT_NE(joinForm, nullptr);
+    hostForm = OpenGameWindow(*host.session, host.window.get());
+    for (GAMEFORM* form : {hostForm, joinForm}) {
+      ASSERT_NE(GameWindowHooksOf(*form), nullptr);
+      GameWindowHooksOf(*form)->Install();
+    }
+  }
+
+  GAMEFORM* hostForm = nullptr;
+  GAMEFORM* joinForm = nullptr;
   Computer host{"Hosting Hal"};
   Computer join{"Joining Jo"};
   test::TempDir leagueRoot;
@@ -104,6 +131,72 @@ TEST_F(NetGameWindowsTest, TheHostSendsTheGameAndTheClientsCallBoxIsCoveredByThe
   EXPECT_FALSE(form->callCover()->isVisible());
   EXPECT_TRUE(shape->styleSheet().contains("#00c000"));
   host.session->hooks = &host.session->quietHooks;
+}
+
+TEST_F(NetGameWindowsTest, TheClientWinsTheTossAndChoosesInItsOwnWindowWhileTheHostsWindowWaits) {
+  BothWindows();
+  Game& hg = host.game();
+  hg.TossWinner = 1;
+  hg.TossLoser = 2;
+  hg.Quarter = 1;
+  // The client's window is answered by script as soon as it is up; the host's, which waits for
+  // the client, is only closed here should the answer never come.
+  bool clientAsked = false;
+  QTimer script;
+  QObject::connect(&script, &QTimer::timeout, [&] {
+    auto* mine = joinForm->findChild<COINTOSS*>("COINTOSS");
+    auto* theirs = hostForm->findChild<COINTOSS*>("COINTOSS");
+    if (!clientAsked && mine != nullptr && mine->isVisible() && theirs != nullptr && theirs->isVisible()) {
+      clientAsked = true;
+      EXPECT_FALSE(test::SaveScreenshot(*mine, "cointoss_network_client").empty());
+      Child<QPushButton>(mine, "ReceiveCommand")->click();
+    }
+  });
+  script.start(20);
+  QTimer::singleShot(30000, hostForm, [this] {
+    for (GAMEFORM* form : {joinForm, hostForm}) {
+      if (auto* toss = form->findChild<COINTOSS*>("COINTOSS"); toss != nullptr && toss->isVisible())
+        toss->HideForPeer();
+    }
+  });
+  ShowCoinTossResult(hg, *host.session->hooks, "Visitors", "Homes");
+  script.stop();
+  ASSERT_TRUE(clientAsked);
+  EXPECT_EQ(hg.OffenseSide, 1);
+  EXPECT_EQ(hg.OpeningReceiver, 1);
+  EXPECT_EQ(hg.OpeningKicker, 2);
+  // COINFORMHIDE closes the client's window; nothing was refused on either side.
+  EXPECT_TRUE(WaitFor([&] { return !joinForm->findChild<COINTOSS*>("COINTOSS")->isVisible(); }));
+  EXPECT_FALSE(host.ChatLines().join("\n").contains("Refused"));
+  EXPECT_FALSE(join.ChatLines().join("\n").contains("Refused"));
+}
+
+TEST_F(NetGameWindowsTest, BothGameWindowsShowTheSameGameMidway) {
+  BothWindows();
+  Game& hg = host.game();
+  hg.Quarter = 2;
+  hg.QuarterClock = 412;
+  hg.Score = {0, 7, 10};
+  hg.Down = 2;
+  hg.YardsToGo = 6;
+  hg.YardsToGoal = 35;
+  hg.OffenseSide = 2;  // the host's side has the ball
+  hg.DefenseSide = 1;
+  hg.PlayPhase = "OFFENSE";
+  PrepareNextPlay(*host.session);
+  host.net->Game().SendScoreboard();
+  Game& cg = join.game();
+  ASSERT_TRUE(
+      WaitFor([&] { return cg.PlayPhase == "OFFENSE" && cg.QuarterClock == 412 && cg.Score == hg.Score; }));
+  EXPECT_EQ(cg.YardsToGoal, 35);
+  // The host calls: its box is open, the client's covered.
+  EXPECT_EQ(hg.PlayInputEnabled, "Y");
+  EXPECT_EQ(cg.PlayInputEnabled, "N");
+  EXPECT_TRUE(joinForm->callCover()->isVisible());
+  EXPECT_TRUE(TurnShape(*hostForm)->styleSheet().contains("#00c000"));
+  EXPECT_TRUE(TurnShape(*joinForm)->styleSheet().contains("#e00000"));
+  EXPECT_FALSE(test::SaveScreenshot(*hostForm, "gameform_network_host_midgame").empty());
+  EXPECT_FALSE(test::SaveScreenshot(*joinForm, "gameform_network_client_midgame").empty());
 }
 
 }  // namespace
