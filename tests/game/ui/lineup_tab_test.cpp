@@ -73,6 +73,17 @@ TEST_F(GameWindowLineupTab, EveryTabShowsTheGameAndTheGridsFollowThePhase) {
   QWidget* fb = form->findChild<QWidget*>("ScoreboardFB");
   ASSERT_NE(fb, nullptr);
   EXPECT_TRUE(fb->isVisibleTo(form));
+  // The ball stands just left of the team label of the side with the ball.
+  for (int side : {1, 2}) {
+    s.game.OffenseSide = side;
+    tab->DisplayLineupTab();
+    const QWidget* label = form->findChild<QWidget*>(side == 1 ? "VISITORLABEL" : "HOMELABEL");
+    EXPECT_LT(fb->geometry().right(), label->geometry().right()) << side;
+    EXPECT_GE(fb->geometry().right(), label->x() - fb->width()) << side;
+    EXPECT_EQ(fb->x() < form->width() / 2, side == 1) << side;
+  }
+  s.game.OffenseSide = ball;
+  tab->DisplayLineupTab();
 
   const char* names[] = {"lineup_tab_line", "lineup_tab_stats", "lineup_tab_box", "lineup_tab_play",
                          "lineup_tab_usage"};
