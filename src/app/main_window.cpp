@@ -125,7 +125,6 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   netPlay_ = new NetPlayController(session_, this, this);
   AddUtilitiesAndAbout();
   AddLeagueFolderItems();
-  AddPendingItems();
   AddGameWindowOpeners();
   BuildFace();
 }

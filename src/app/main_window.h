@@ -60,7 +60,6 @@ class MainWindow : public QMainWindow {
   // The league folder windows (main_window_folders.cpp).
   void AddLeagueFolderItems();
   // Every item whose window the program does not have yet, disabled.
-  void AddPendingItems();
   void OpenScheduledGames();
   void OpenPlayoffs();
 

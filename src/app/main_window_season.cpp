@@ -38,20 +38,7 @@ namespace huddle {
 
 namespace {
 
-// Items whose windows the program does not have yet: shown, but disabled until they come.
-struct PendingItem {
-  const char* menu;
-  const char* name;
-  const char* caption;
-};
-constexpr PendingItem kPendingItems[] = {
-    {"SETUPMENU", "PLAYBYPLAY", "Play-&By-Play"},
-    {"LEAGUESTATS", "TEAMCOMPARE", "&Team Charts"},
-    {"REPORTS", "TEAMSTATS", "&Team"},
-};
-
-// The buttons along the top edge: object name, caption, and the menu item each repeats (none for
-// Exit and the items still to come).
+// The buttons along the top edge: object name, caption, and the menu item each repeats.
 struct FaceButton {
   const char* name;
   const char* caption;
@@ -132,17 +119,6 @@ void MainWindow::AddUtilitiesAndAbout() {
     FBabout window(this);
     window.exec();
   });
-}
-
-void MainWindow::AddPendingItems() {
-  for (const PendingItem& item : kPendingItems) {
-    if (findChild<QAction*>(item.name) != nullptr) continue;
-    QMenu* menu = findChild<QMenu*>(item.menu);
-    if (menu == nullptr) continue;
-    QAction* action = menu->addAction(item.caption);
-    action->setObjectName(item.name);
-    action->setEnabled(false);
-  }
 }
 
 void MainWindow::BuildFace() {
