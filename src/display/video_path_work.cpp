@@ -65,12 +65,19 @@ int PathWork::DefenseSlotOf(int player) const {
   return HighestSlotOf(DefenseLineupOf(c_), player);
 }
 
+// A roster index from a lineup, checked against the side's player tables.
+size_t PathWork::Roster(int player) const {
+  if (player < 0 || static_cast<size_t>(player) >= static_cast<size_t>(kSlotPlayerEntries))
+    throw VideoPathError("video: no player " + std::to_string(player));
+  return static_cast<size_t>(player);
+}
+
 const PlayerRecord& PathWork::OffenseRecord(int slot) const {
-  return c_.slots.SlotPlayers[static_cast<size_t>(g.OffenseSide)][static_cast<size_t>(OffensePlayer(slot))];
+  return c_.slots.SlotPlayers[static_cast<size_t>(g.OffenseSide)][Roster(OffensePlayer(slot))];
 }
 
 const PlayerRecord& PathWork::DefenseRecord(int slot) const {
-  return c_.slots.SlotPlayers[static_cast<size_t>(g.DefenseSide)][static_cast<size_t>(DefensePlayer(slot))];
+  return c_.slots.SlotPlayers[static_cast<size_t>(g.DefenseSide)][Roster(DefensePlayer(slot))];
 }
 
 std::string PathWork::OffensePosition(int slot) const {
@@ -91,13 +98,11 @@ std::string PathWork::DefensePosition(int slot) const {
 }
 
 int PathWork::DefensePassRush(int slot) const {
-  return c_.slots.SlotRatings[static_cast<size_t>(g.DefenseSide)][static_cast<size_t>(DefensePlayer(slot))]
-      .PassRush;
+  return c_.slots.SlotRatings[static_cast<size_t>(g.DefenseSide)][Roster(DefensePlayer(slot))].PassRush;
 }
 
 int PathWork::OffenseRunBlock(int slot) const {
-  return c_.slots.SlotRatings[static_cast<size_t>(g.OffenseSide)][static_cast<size_t>(OffensePlayer(slot))]
-      .RunBlock;
+  return c_.slots.SlotRatings[static_cast<size_t>(g.OffenseSide)][Roster(OffensePlayer(slot))].RunBlock;
 }
 
 std::string PathWork::OffenseFullName(int slot) const {

@@ -5,6 +5,7 @@
 // Every lookup of a slot outside 1..11 or a keyframe outside the tables throws VideoPathError, so
 // a builder stops where the data gives out.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -85,6 +86,7 @@ class PathWork {
   void SetK(int k) { v.KeyframeCount = k; }
 
  private:
+  size_t Roster(int player) const;
   const PlayerRecord& OffenseRecord(int slot) const;
   const PlayerRecord& DefenseRecord(int slot) const;
 
