@@ -22,11 +22,6 @@ bool RunOrPass(const Game& g) {
   return g.PlayKind == 1 || g.PlayKind == 2;
 }
 
-int Spread(Dice& dice, int n) {
-  const int a = dice.RollDice(n);
-  return a - dice.RollDice(n);
-}
-
 // The ball's offset from the flight's reference to its centre on the markers, by side.
 double SideOffset(const Game& g, double side1, double side2) {
   return g.OffenseSide == 1 ? side1 : side2;
@@ -110,7 +105,7 @@ double PlaceKickTop(const Game& g, const VideoGeometry& geo, Dice& dice, bool& b
   blocked = false;
   if (outcome == "G") {
     const int r = RoundHalfEven(0.95 * h);
-    return c + Spread(dice, r);
+    return c + RollSpread(dice, r);
   }
   if (outcome == "M") {
     if (dice.RollDice(2) == 1) return c + h + 35 + dice.RollDice(100);
@@ -378,13 +373,13 @@ void VideoRun::Segment(int k) {
       const int y = p.OffenseKeyY.At(k, i);
       VideoSpot step;
       if (x != kNoTarget) step.Left = TargetLeft(true, x) - scene_.Offense[s].Left;
-      step.Left += Spread(dice_, 60);
+      step.Left += RollSpread(dice_, 60);
       if (y != kNoTarget) {
         step.Top = TargetTop(y) - scene_.Offense[s].Top;
       } else {
-        step.Top = Spread(dice_, 40);
-        step.Top += Spread(dice_, 30);
-        step.Left += Spread(dice_, 30);
+        step.Top = RollSpread(dice_, 40);
+        step.Top += RollSpread(dice_, 30);
+        step.Left += RollSpread(dice_, 30);
       }
       offense[s] = step;
     });
@@ -394,8 +389,8 @@ void VideoRun::Segment(int k) {
       VideoSpot step;
       if (x != kNoTarget) step.Left = TargetLeft(false, x) - scene_.Defense[s].Left;
       if (y == kNoTarget) {
-        step.Left += Spread(dice_, 50);
-        step.Top = Spread(dice_, 30);
+        step.Left += RollSpread(dice_, 50);
+        step.Top = RollSpread(dice_, 30);
       } else {
         step.Top = TargetTop(y) - scene_.Defense[s].Top;
       }

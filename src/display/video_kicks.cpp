@@ -12,19 +12,13 @@ namespace {
 
 constexpr int kSideline = 22;
 
-// RollDice(n) - RollDice(n): a spread around 0.
-int Spread(Dice& dice, int n) {
-  const int a = dice.RollDice(n);
-  return a - dice.RollDice(n);
-}
-
 void StartKick(VideoPlay& play) {
   play.KeyBallHolder.Clear();
   play.KeyBallInAir.Clear();
 }
 
 int PuntLanding(const Game& g, Dice& dice) {
-  int y = Spread(dice, 9);
+  int y = RollSpread(dice, 9);
   if (g.PlayCall == "PUNTSIDELINE" || dice.RollDice(4) == 1) {
     y = 12 + dice.RollDice(5);
     if (dice.RollDice(2) == 1) y = dice.RollDice(6);
@@ -45,9 +39,9 @@ void PuntCoverage(const Game& g, VideoPlay& p, Dice& dice, bool blocked) {
   for (int s = 1; s <= kVideoSlots; ++s) {
     if (s == 6) continue;
     const int own = p.OffenseFormationY(s);
-    p.OffenseKeyY.Set(2, s, std::clamp(own + Spread(dice, 2), -15, 15));
-    p.OffenseKeyY.Set(3, s, std::clamp(own + Spread(dice, 7), -11, 11));
-    p.OffenseKeyX.Set(2, s, s <= 2 ? 10 + dice.RollDice(3) : Spread(dice, 5));
+    p.OffenseKeyY.Set(2, s, std::clamp(own + RollSpread(dice, 2), -15, 15));
+    p.OffenseKeyY.Set(3, s, std::clamp(own + RollSpread(dice, 7), -11, 11));
+    p.OffenseKeyX.Set(2, s, s <= 2 ? 10 + dice.RollDice(3) : RollSpread(dice, 5));
     int x = 0;
     if (s == 2 || s == 4) {
       x = m - dice.RollDice(10);
@@ -66,14 +60,14 @@ void PuntCoverage(const Game& g, VideoPlay& p, Dice& dice, bool blocked) {
 // the man of the same slot, a few yards short of him on a long return.
 void PuntReturnTeam(const Game& g, VideoPlay& p, Dice& dice, bool blocked) {
   for (int s : {2, 4}) {
-    p.DefenseKeyX.Set(2, s, p.OffenseKeyX.At(2, s) + Spread(dice, 3));
-    p.DefenseKeyY.Set(2, s, p.OffenseKeyY.At(2, s) + Spread(dice, 2));
+    p.DefenseKeyX.Set(2, s, p.OffenseKeyX.At(2, s) + RollSpread(dice, 3));
+    p.DefenseKeyY.Set(2, s, p.OffenseKeyY.At(2, s) + RollSpread(dice, 2));
   }
   const int shift = g.ReturnYards > 30 ? -7 : g.ReturnYards > 20 ? -5 : g.ReturnYards > 10 ? -3 : 0;
   for (int s = 2; s <= kVideoSlots; ++s) {
     if (s == 6) continue;
-    p.DefenseKeyY.Set(3, s, p.OffenseKeyY.At(3, s) + Spread(dice, 3));
-    if (!blocked) p.DefenseKeyX.Set(3, s, p.OffenseKeyX.At(3, s) + Spread(dice, 5) + shift);
+    p.DefenseKeyY.Set(3, s, p.OffenseKeyY.At(3, s) + RollSpread(dice, 3));
+    if (!blocked) p.DefenseKeyX.Set(3, s, p.OffenseKeyX.At(3, s) + RollSpread(dice, 5) + shift);
   }
 }
 
@@ -89,19 +83,19 @@ void PuntReturn(Game& g, VideoPlay& p, Dice& dice) {
     p.DefenseKeyX.Set(k, kReturner, p.DefenseKeyX.At(k - 1, kReturner) - 5);
     const int y = p.DefenseKeyY.At(k - 1, kReturner);
     if (k < 3 + dice.RollDice(3))
-      p.DefenseKeyY.Set(k, kReturner, y + Spread(dice, 5));
+      p.DefenseKeyY.Set(k, kReturner, y + RollSpread(dice, 5));
     else if (k > 7 + dice.RollDice(3))
       p.DefenseKeyY.Set(k, kReturner, y);
     else
-      p.DefenseKeyY.Set(k, kReturner, y + Spread(dice, 3));
+      p.DefenseKeyY.Set(k, kReturner, y + RollSpread(dice, 3));
   }
   p.DefenseKeyX.Set(last, kReturner, g.KickDistance - g.ReturnYards + 2);
   g.BallCarrierSlot = kReturner;
   p.BallCarrierSlot = kReturner;
 
   p.MainDefenderMarker = kTackler;
-  p.OffenseKeyX.Set(last - 1, kTackler, g.KickDistance - g.ReturnYards + Spread(dice, 2));
-  p.OffenseKeyY.Set(last - 1, kTackler, p.DefenseKeyY.At(last - 1, kReturner) + Spread(dice, 3));
+  p.OffenseKeyX.Set(last - 1, kTackler, g.KickDistance - g.ReturnYards + RollSpread(dice, 2));
+  p.OffenseKeyY.Set(last - 1, kTackler, p.DefenseKeyY.At(last - 1, kReturner) + RollSpread(dice, 3));
   if (g.Touchdown != "Y") {
     p.OffenseKeyX.Set(last, kTackler, p.DefenseKeyX.At(last, kReturner));
     p.OffenseKeyY.Set(last, kTackler, p.DefenseKeyY.At(last, kReturner));
@@ -170,7 +164,7 @@ int KickoffGoalDistance(const Game& g, int kickoffSpot) {
 }
 
 int KickoffLanding(const Game& g, Dice& dice) {
-  int y = Spread(dice, 9);
+  int y = RollSpread(dice, 9);
   if (g.PlayCall == "KICKANGLE" || dice.RollDice(4) == 1) {
     y = 10 + dice.RollDice(5);
     if (dice.RollDice(2) == 1) y = -y;
@@ -199,7 +193,7 @@ void KickoffReceivers(const Game& g, VideoPlay& p, Dice& dice, int fielder, bool
     for (int k = 4; k <= 19; ++k) {
       const int prev = p.OffenseKeyX.At(k - 1, s);
       if (k > 5 + dice.RollDice(2)) {
-        p.OffenseKeyX.Set(k, s, prev + Spread(dice, 2));
+        p.OffenseKeyX.Set(k, s, prev + RollSpread(dice, 2));
       } else {
         const int a = dice.RollDice(4);
         p.OffenseKeyX.Set(k, s, prev + a + dice.RollDice(3));
@@ -217,9 +211,9 @@ void KickoffReturn(const Game& g, VideoPlay& p, Dice& dice, int fielder, int las
       if (dice.RollDice(5) == 1)
         r = dice.RollDice(2) == 1 ? r - 7 - dice.RollDice(3) : r + 7 + dice.RollDice(3);
       else
-        r += Spread(dice, 9);
+        r += RollSpread(dice, 9);
     } else if (k > 5 && dice.RollDice(3) == 1) {
-      r += Spread(dice, 5);
+      r += RollSpread(dice, 5);
     }
     r = std::clamp(r, -20, 20);
     p.OffenseKeyX.Set(k, fielder, p.OffenseKeyX.At(k - 1, fielder) + 5);
@@ -241,13 +235,13 @@ void KickoffCoverage(VideoPlay& p, Dice& dice, int fielder, int last, int h) {
   p.DefenseKeyX.Set(3, kKicker, 10 + h);
   for (int s = 1; s <= kVideoSlots; ++s) {
     if (s == kKicker) continue;
-    p.DefenseKeyX.Set(3, s, h + Spread(dice, 7));
+    p.DefenseKeyX.Set(3, s, h + RollSpread(dice, 7));
     p.DefenseKeyY.Set(3, s, p.DefenseFormationY(s));
   }
   for (int k = 4; k <= last - 1; ++k) {
     for (int s = 1; s <= kVideoSlots; ++s) {
       if (s == kKicker) continue;
-      p.DefenseKeyX.Set(k, s, p.DefenseKeyX.At(k - 1, s) + Spread(dice, 3));
+      p.DefenseKeyX.Set(k, s, p.DefenseKeyX.At(k - 1, s) + RollSpread(dice, 3));
       p.DefenseKeyY.Set(k, s, p.DefenseKeyY.At(k - 1, s));
       const bool tackler = IsKickoffTackler(p, s);
       if ((tackler || dice.RollDice(3) == 1) && dice.RollDice(3) == 1) {
@@ -320,7 +314,7 @@ void BuildKickoffVideo(Game& g, int kickoffSpot, VideoPlay& p, Dice& dice) {
   for (int m : {p.PursuitMarker, p.AssistMarker}) {
     if (m == 0) continue;
     const int x = g.YardsGained + goal - g.KickoffYards;
-    p.DefenseKeyX.Set(last, m, x + Spread(dice, 5));
+    p.DefenseKeyX.Set(last, m, x + RollSpread(dice, 5));
   }
   if (g.Touchdown != "Y") {
     p.DefenseKeyX.Set(last, p.MainDefenderMarker, g.YardsGained + 1);
@@ -342,6 +336,11 @@ void BuildKickVideo(const Game& g, VideoPlay& p) {
   p.OffenseKeyX.Set(2, kKicker, -5);
   p.OffenseKeyY.Set(2, kKicker, 0);
   if (g.FumbleOutcome != "N") p.FumbleKeyframe = 5;
+}
+
+int RollSpread(Dice& dice, int n) {
+  const int a = dice.RollDice(n);
+  return a - dice.RollDice(n);
 }
 
 void RunToSideline(VideoPlay& p, int c) {

@@ -22,6 +22,9 @@ void BuildPuntVideo(Game& game, VideoPlay& play, Dice& dice);
 // `kickoffSpot` is the rules' kickoff line. A kick out of bounds changes the game's KickoffYards
 // to where the picture shows it leaving the field (the kickoff's result was settled before).
 void BuildKickoffVideo(Game& game, int kickoffSpot, VideoPlay& play, Dice& dice);
+// RollDice(n) - RollDice(n), in that order: a spread around 0 (the paths' random sway and drift).
+int RollSpread(Dice& dice, int n);
+
 // Field goals and extra-point kicks.
 void BuildKickVideo(const Game& game, VideoPlay& play);
 

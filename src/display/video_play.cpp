@@ -19,16 +19,15 @@ void CheckKeyframe(int keyframe) {
   if (keyframe < 0 || keyframe > kMaxVideoKeyframes) Fail("video: no", keyframe, 0);
 }
 
-// The highest slot 1..11 of `lineup` holding `player`; 0 when none does or `player` is nobody.
-int SlotOf(const FormationSlots& lineup, int player) {
+}  // namespace
+
+int VideoSlotOf(const std::array<uint8_t, kVideoSlots + 1>& lineup, int player) {
   int found = 0;
   if (player <= 0) return 0;
   for (int s = 1; s <= kVideoSlots; ++s)
     if (lineup[static_cast<size_t>(s)] == player) found = s;
   return found;
 }
-
-}  // namespace
 
 bool ValidVideoCell(int keyframe, int slot) {
   return keyframe >= 0 && keyframe <= kMaxVideoKeyframes && slot >= 1 && slot <= kVideoSlots;
@@ -90,14 +89,14 @@ void IdentifyVideoMarkers(const Game& game, const Lineups& lineups, VideoPlay& p
                                       ? defenseBySide[static_cast<size_t>(game.DefenseFormation)]
                                       : kEmpty;
 
-  play.MainDefenderMarker = SlotOf(defense, game.PassResult == "K" ? game.Tackler : game.PlayDefender);
-  play.PursuitMarker = SlotOf(defense, game.PursuitDefender);
-  play.AssistMarker = SlotOf(defense, game.AssistTackler);
-  play.InterceptorMarker = SlotOf(defense, game.Interceptor);
+  play.MainDefenderMarker = VideoSlotOf(defense, game.PassResult == "K" ? game.Tackler : game.PlayDefender);
+  play.PursuitMarker = VideoSlotOf(defense, game.PursuitDefender);
+  play.AssistMarker = VideoSlotOf(defense, game.AssistTackler);
+  play.InterceptorMarker = VideoSlotOf(defense, game.Interceptor);
   if (game.FumbleOutcome == "D")
-    play.RecovererMarker = SlotOf(defense, game.FumbleRecoverer);
+    play.RecovererMarker = VideoSlotOf(defense, game.FumbleRecoverer);
   else if (game.FumbleOutcome == "O")
-    play.RecovererMarker = SlotOf(offense, game.FumbleRecoverer);
+    play.RecovererMarker = VideoSlotOf(offense, game.FumbleRecoverer);
   if (IsOneOf(game.PlayCall, {"WRPASS", "RBPASS", "TEPASS"})) {
     play.TrickPasserMarker = 6;
     for (int s = 1; s <= 5; ++s)

@@ -114,6 +114,10 @@ struct VideoPlay {
 // the field view placed, the later keyframes without targets), no holders, nothing in the air.
 VideoPlay StartVideoPlay(const Game& game);
 
+// The highest slot 1..11 of a formation (roster indexes by slot 0..11) holding `player`; 0 when
+// none does or `player` is nobody (0).
+int VideoSlotOf(const std::array<uint8_t, kVideoSlots + 1>& lineup, int player);
+
 // Finds the markers of the play's players by comparing each formation slot's roster index with
 // the play's variables (the offence's and the defence's current formations).
 void IdentifyVideoMarkers(const Game& game, const Lineups& lineups, VideoPlay& play);

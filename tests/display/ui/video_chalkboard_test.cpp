@@ -13,24 +13,14 @@
 #include "display/ui/field_widget.h"
 #include "display/video_builders.h"
 #include "display/video_driver.h"
+#include "support/counting_waiter.h"
 #include "support/fixed_dice.h"
 #include "support/screenshot.h"
 
 namespace huddle {
 namespace {
 
-// Lets no time pass; calls `onPause` with the number of each pause.
-class CountingWaiter : public Waiter {
- public:
-  void Pause(double seconds) override {
-    pauses.push_back(seconds);
-    if (onPause) onPause(static_cast<int>(pauses.size()));
-  }
-  void PauseUntil(const std::function<bool()>&, double maxSeconds) override { Pause(maxSeconds); }
-  void WaitSeconds(double) override {}
-  std::vector<double> pauses;
-  std::function<void(int)> onPause;
-};
+using test::CountingWaiter;
 
 class VideoChalkboardTest : public ::testing::Test, public test::FieldSessionFixture {
  protected:

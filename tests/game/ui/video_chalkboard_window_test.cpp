@@ -1,5 +1,6 @@
 // A human game started from the main menu with the horizontal field and the video chalkboard on:
-// the opening kickoff is animated in the game window before its lines are shown.
+// the opening kickoff and the first scrimmage play are animated in the game window before their
+// lines are shown.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "display/video_driver.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "support/counting_waiter.h"
 #include "support/demo_league_copy.h"
 #include "support/human_game.h"
 #include "support/screenshot.h"
@@ -21,18 +23,7 @@
 namespace huddle {
 namespace {
 
-// Lets no time pass; calls `onPause` with the number of each pause.
-class CountingWaiter : public Waiter {
- public:
-  void Pause(double seconds) override {
-    pauses.push_back(seconds);
-    if (onPause) onPause(static_cast<int>(pauses.size()));
-  }
-  void PauseUntil(const std::function<bool()>&, double maxSeconds) override { Pause(maxSeconds); }
-  void WaitSeconds(double) override {}
-  std::vector<double> pauses;
-  std::function<void(int)> onPause;
-};
+using test::CountingWaiter;
 
 class VideoChalkboardGame : public test::DemoLeagueCopy {};
 
@@ -84,6 +75,22 @@ TEST_F(VideoChalkboardGame, TheOpeningKickoffIsAnimatedOnTheHorizontalField) {
     whistle = whistle || name.find("Whistle") != std::string::npos;
   EXPECT_TRUE(whistle);
   for (uint8_t code : s.game.LineSound) EXPECT_EQ(code, 0);
+
+  // The computer's first scrimmage play against the human defence: its paths are built and run.
+  ASSERT_EQ(s.game.PlayPhase, "DEFENSE");
+  frames = 0;
+  saved = false;
+  waiter.onPause = [&](int) {
+    if (waiter.pauses.back() != frame) return;
+    ++frames;
+    if (frames == 3 + 15 + 8 && !saved)
+      saved = !test::SaveScreenshot(*form, "video_chalkboard_scrimmage").empty();
+  };
+  const int32_t filmed = s.game.FilmPlayCount;
+  form->findChild<QPushButton*>("DefenseComputerCommand")->click();
+  ASSERT_GT(s.game.FilmPlayCount, filmed);
+  EXPECT_TRUE(saved);
+  EXPECT_GE(frames, 3 + 2 * 15) << "at least two keyframes of a run or a pass";
 }
 
 }  // namespace
