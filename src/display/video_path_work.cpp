@@ -37,14 +37,6 @@ const FormationSlots& DefenseLineupOf(const VideoPathContext& c) {
       .DefenseLineup[static_cast<size_t>(g.DefenseSide)][static_cast<size_t>(g.DefenseFormation)];
 }
 
-int HighestSlotOf(const FormationSlots& lineup, int player) {
-  int found = 0;
-  if (player <= 0) return 0;
-  for (int s = 1; s <= kVideoSlots; ++s)
-    if (lineup[static_cast<size_t>(s)] == player) found = s;
-  return found;
-}
-
 }  // namespace
 
 int PathWork::OffensePlayer(int slot) const {
@@ -58,11 +50,11 @@ int PathWork::DefensePlayer(int slot) const {
 }
 
 int PathWork::OffenseSlotOf(int player) const {
-  return HighestSlotOf(OffenseLineupOf(c_), player);
+  return VideoSlotOf(OffenseLineupOf(c_), player);
 }
 
 int PathWork::DefenseSlotOf(int player) const {
-  return HighestSlotOf(DefenseLineupOf(c_), player);
+  return VideoSlotOf(DefenseLineupOf(c_), player);
 }
 
 // A roster index from a lineup, checked against the side's player tables.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/dice.h"
+#include "display/video_kicks.h"
 #include "display/video_paths.h"
 #include "display/video_play.h"
 
@@ -36,10 +37,7 @@ class PathWork {
   // One chance in n.
   bool OneIn(int n) { return R(n) == 1; }
   // A symmetric random step RollDice(n) - RollDice(n).
-  int Jiggle(int n) {
-    const int a = R(n);
-    return a - R(n);
-  }
+  int Jiggle(int n) { return RollSpread(dice_, n); }
   Dice& dice() { return dice_; }
   // base plus signed dice in order: +n adds RollDice(n), -n takes RollDice(n) off.
   template <class Terms>
