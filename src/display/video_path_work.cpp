@@ -37,14 +37,6 @@ const FormationSlots& DefenseLineupOf(const VideoPathContext& c) {
       .DefenseLineup[static_cast<size_t>(g.DefenseSide)][static_cast<size_t>(g.DefenseFormation)];
 }
 
-int HighestSlotOf(const FormationSlots& lineup, int player) {
-  int found = 0;
-  if (player <= 0) return 0;
-  for (int s = 1; s <= kVideoSlots; ++s)
-    if (lineup[static_cast<size_t>(s)] == player) found = s;
-  return found;
-}
-
 }  // namespace
 
 int PathWork::OffensePlayer(int slot) const {
@@ -58,19 +50,26 @@ int PathWork::DefensePlayer(int slot) const {
 }
 
 int PathWork::OffenseSlotOf(int player) const {
-  return HighestSlotOf(OffenseLineupOf(c_), player);
+  return VideoSlotOf(OffenseLineupOf(c_), player);
 }
 
 int PathWork::DefenseSlotOf(int player) const {
-  return HighestSlotOf(DefenseLineupOf(c_), player);
+  return VideoSlotOf(DefenseLineupOf(c_), player);
+}
+
+// A roster index from a lineup, checked against the side's player tables.
+size_t PathWork::Roster(int player) const {
+  if (player < 0 || static_cast<size_t>(player) >= static_cast<size_t>(kSlotPlayerEntries))
+    throw VideoPathError("video: no player " + std::to_string(player));
+  return static_cast<size_t>(player);
 }
 
 const PlayerRecord& PathWork::OffenseRecord(int slot) const {
-  return c_.slots.SlotPlayers[static_cast<size_t>(g.OffenseSide)][static_cast<size_t>(OffensePlayer(slot))];
+  return c_.slots.SlotPlayers[static_cast<size_t>(g.OffenseSide)][Roster(OffensePlayer(slot))];
 }
 
 const PlayerRecord& PathWork::DefenseRecord(int slot) const {
-  return c_.slots.SlotPlayers[static_cast<size_t>(g.DefenseSide)][static_cast<size_t>(DefensePlayer(slot))];
+  return c_.slots.SlotPlayers[static_cast<size_t>(g.DefenseSide)][Roster(DefensePlayer(slot))];
 }
 
 std::string PathWork::OffensePosition(int slot) const {
@@ -91,13 +90,11 @@ std::string PathWork::DefensePosition(int slot) const {
 }
 
 int PathWork::DefensePassRush(int slot) const {
-  return c_.slots.SlotRatings[static_cast<size_t>(g.DefenseSide)][static_cast<size_t>(DefensePlayer(slot))]
-      .PassRush;
+  return c_.slots.SlotRatings[static_cast<size_t>(g.DefenseSide)][Roster(DefensePlayer(slot))].PassRush;
 }
 
 int PathWork::OffenseRunBlock(int slot) const {
-  return c_.slots.SlotRatings[static_cast<size_t>(g.OffenseSide)][static_cast<size_t>(OffensePlayer(slot))]
-      .RunBlock;
+  return c_.slots.SlotRatings[static_cast<size_t>(g.OffenseSide)][Roster(OffensePlayer(slot))].RunBlock;
 }
 
 std::string PathWork::OffenseFullName(int slot) const {

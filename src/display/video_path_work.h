@@ -5,11 +5,13 @@
 // Every lookup of a slot outside 1..11 or a keyframe outside the tables throws VideoPathError, so
 // a builder stops where the data gives out.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
 #include "common/dice.h"
+#include "display/video_kicks.h"
 #include "display/video_paths.h"
 #include "display/video_play.h"
 
@@ -35,10 +37,7 @@ class PathWork {
   // One chance in n.
   bool OneIn(int n) { return R(n) == 1; }
   // A symmetric random step RollDice(n) - RollDice(n).
-  int Jiggle(int n) {
-    const int a = R(n);
-    return a - R(n);
-  }
+  int Jiggle(int n) { return RollSpread(dice_, n); }
   Dice& dice() { return dice_; }
   // base plus signed dice in order: +n adds RollDice(n), -n takes RollDice(n) off.
   template <class Terms>
@@ -85,6 +84,7 @@ class PathWork {
   void SetK(int k) { v.KeyframeCount = k; }
 
  private:
+  size_t Roster(int player) const;
   const PlayerRecord& OffenseRecord(int slot) const;
   const PlayerRecord& DefenseRecord(int slot) const;
 
