@@ -397,6 +397,22 @@ TEST_F(VideoPathsTest, AnInterceptionIsRunBackInKeyframesOfSevenYards) {
   EXPECT_LE(std::abs(play.DefenseKeyX.At(2, 8) - 12), 10);
 }
 
+TEST_F(VideoPathsTest, ATrickPassGoesBackToTheTrickPasserWhoThrowsItOn) {
+  PassCall("WRPASS", "FLY", 3, 20, 20, "X");
+  game->Passer = 4;  // the receiver in slot 4 throws
+  const VideoPlay play = Pass();
+  EXPECT_EQ(play.TrickPasserMarker, 4);
+  ASSERT_EQ(play.KeyframeCount, 4);  // the target's fly takes 3 keyframes
+  EXPECT_EQ(play.KeyBallInAir.At(3), 1);
+  EXPECT_EQ(play.KeyBallInAir.At(4), 1);
+  EXPECT_EQ(play.KeyBallHolder.At(2), 6);
+  EXPECT_EQ(play.KeyBallHolder.At(3), 4);
+  EXPECT_EQ(play.KeyBallHolder.At(4), 3);
+  // He steps 6 yards back on his own line to take it; he runs no route.
+  EXPECT_EQ(Xs(play, 4, 2, 4), (std::vector<int>{-6, -6, -6}));
+  EXPECT_EQ(play.OffenseKeyY.At(3, 4), play.OffenseFormationY(4));
+}
+
 TEST_F(VideoPathsTest, APassToNobodyOnTheFieldStopsAtItsRoutes) {
   PassCall("SHORT", "OUT", 40, 5, 5, "C");  // roster index 40 is not in the lineup
   const VideoPlay play = Pass();
