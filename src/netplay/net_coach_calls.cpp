@@ -32,23 +32,30 @@ bool IsDefenceCall(const std::string& phase) {
   return phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE";
 }
 
+// The coach's offensive call. True when it kicks: PlayCall is then the punt's kind or "FIELDGOAL".
+bool CoachOffenceKicks(Session& s) {
+  Game& g = s.game;
+  CoachOffenseCall(SessionCoachContext(s));
+  if (g.PlayCall == "PT") {
+    ChooseCoachPuntKind(g, s.slots, *s.dice);
+    return true;
+  }
+  if (g.PlayCall == "FG" || g.PlayCall == "FIELDGOAL") {
+    g.PlayCall = "FIELDGOAL";
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void EnterHostCoachCall(Session& s, const PlayEngine& engine) {
   Game& g = s.game;
   const std::string phase = g.PlayPhase;
   if (IsOffenceCall(phase)) {
-    CoachOffenseCall(SessionCoachContext(s));
     // A punt or a field goal from the offence's box goes to the defence's answer.
-    if (g.PlayCall == "PT") {
-      ChooseCoachPuntKind(g, s.slots, *s.dice);
-      g.PlayPhase = "PUNTRETURN";
-      PrepareNextPlay(s, engine);
-      return;
-    }
-    if (g.PlayCall == "FG" || g.PlayCall == "FIELDGOAL") {
-      g.PlayCall = "FIELDGOAL";
-      g.PlayPhase = "FIELDGOALRETURN";
+    if (CoachOffenceKicks(s)) {
+      g.PlayPhase = g.PlayCall == "FIELDGOAL" ? "FIELDGOALRETURN" : "PUNTRETURN";
       PrepareNextPlay(s, engine);
       return;
     }
@@ -70,15 +77,8 @@ void SendClientCoachCall(Session& s, NetGame& game) {
   Game& g = s.game;
   const std::string phase = g.PlayPhase;
   if (IsOffenceCall(phase)) {
-    CoachOffenseCall(SessionCoachContext(s));
-    if (g.PlayCall == "PT") {
-      ChooseCoachPuntKind(g, s.slots, *s.dice);
-      g.PlayPhase = "PUNT";
-      return game.SendSpecialTeamsCall();
-    }
-    if (g.PlayCall == "FG" || g.PlayCall == "FIELDGOAL") {
-      g.PlayCall = "FIELDGOAL";
-      g.PlayPhase = "FIELDGOAL";
+    if (CoachOffenceKicks(s)) {
+      g.PlayPhase = g.PlayCall == "FIELDGOAL" ? "FIELDGOAL" : "PUNT";
       return game.SendSpecialTeamsCall();
     }
     return game.SendOffenseCall();
