@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "bench_league.h"
+#include "engine/coin_toss.h"
 #include "engine/play_state.h"
 #include "game/game_activation.h"
+#include "league/parks.h"
+#include "league/small_files.h"
 #include "netplay/net_coach_calls.h"
 #include "netplay/net_game.h"
 #include "netplay/turn_control.h"
@@ -59,6 +62,8 @@ void BM_NetworkGameBytesPerPlay(benchmark::State& state) {
   bench::BenchLeague league("huddle-bench-network-game");
   Session& host = league.session;
   host.setup.ProgramSetup.NetworkName = FixedText("Host", 25);
+  LoadRules(host);
+  LoadParks(host.setup, host.league);
   const std::vector<int> teams = ScheduleTeamsByLocation(host.league);
   const std::filesystem::path clientFolder =
       std::filesystem::temp_directory_path() / "huddle-bench-network-client";
@@ -108,6 +113,8 @@ void BM_NetworkGameBytesPerPlay(benchmark::State& state) {
     const size_t before = hostLink.sent;
     const size_t clientBefore = clientLink.sent;
     Game& g = host.game;
+    TossCoin(g, *host.dice);
+    ShowCoinTossResult(g, hostHooks, "Visitors", "Homes");
     ResetPlayState(g);
     g.PlayPhase = "KICKOFF";
     g.GameUnderway = "Y";
