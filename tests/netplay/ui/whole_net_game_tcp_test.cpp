@@ -1,0 +1,120 @@
+// The whole network game over a real TCP connection on the loopback address: the host's session on
+// a copy of the demo league, the joining computer's in an empty program folder, both in this
+// process; the computer coaches call by script and the question windows are answered by script.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QThread>
+#include <memory>
+
+#include "netplay/net_fakes.h"
+#include "netplay/net_game_script.h"
+#include "netplay/ui/net_ui_fixture.h"
+#include "netplay/ui/tcp_transport.h"
+#include "support/demo_league_copy.h"
+#include "support/folder_contents.h"
+
+namespace huddle {
+namespace {
+
+class WholeNetGameTcpTest : public test::DemoLeagueCopy {
+ protected:
+  WholeNetGameTcpTest() {
+    client.setup.ProgramFolder = clientDir.Path();
+    client.league.LeagueRules.QuarterMinutes = 15;
+    client.setup.ProgramSetup.NetworkName = FixedText("Pat", 25);
+    hostView.holdLater = true;
+    s.hooks = &hostHooks;
+    client.hooks = &clientHooks;
+  }
+
+  // Connects the two over the loopback address and accepts the call.
+  void Connect() {
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    hostNet.HostListening();
+    QObject::connect(&server, &QTcpServer::newConnection, [this] {
+      QTcpSocket* socket = server.nextPendingConnection();
+      if (!hostNet.HostConnectionRequest()) {
+        socket->abort();
+        return;
+      }
+      hostLink = std::make_unique<TcpTransport>(socket);
+      hostLink->received = [this](std::string_view bytes) {
+        ++arrivals;
+        hostNet.HostReceived(*hostLink, bytes);
+      };
+      hostLink->peerClosed = [this] { hostNet.HostPeerClosed(*hostLink); };
+      hostNet.HostConnected(*hostLink);
+    });
+    clientLink.SetPort(server.serverPort());
+    clientLink.received = [this](std::string_view bytes) {
+      ++arrivals;
+      clientNet.ClientReceived(bytes);
+    };
+    clientLink.peerClosed = [this] { clientNet.ClientPeerClosed(); };
+    clientNet.SetClientTransport(&clientLink);
+    ASSERT_TRUE(clientNet.Connect("127.0.0.1"));
+    ASSERT_TRUE(test::WaitFor([&] { return !hostNet.CallerName().empty(); }));
+    hostNet.AcceptCall();
+    ASSERT_TRUE(test::WaitFor([&] { return client.game.NetClient == "Y"; }));
+  }
+
+  // Serves the connection until nothing has arrived or waited to go out for a few milliseconds.
+  void Pump() {
+    for (int quiet = 0; quiet < 10;) {
+      const long before = arrivals;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      const bool writing =
+          clientLink.Socket()->bytesToWrite() > 0 ||
+          (hostLink != nullptr && hostLink->Socket() != nullptr && hostLink->Socket()->bytesToWrite() > 0);
+      if (arrivals == before && !writing) {
+        ++quiet;
+        QThread::msleep(1);
+      } else {
+        quiet = 0;
+      }
+    }
+  }
+
+  Session& host = s;
+  test::TempDir clientDir;
+  Session client;
+  test::FakeNetUi hostUi, clientUi;
+  NetPlay hostNet{s, hostUi};
+  NetPlay clientNet{client, clientUi};
+  QTcpServer server;
+  std::unique_ptr<TcpTransport> hostLink;
+  TcpTransport clientLink{new QTcpSocket};
+  long arrivals = 0;
+  test::RecordingNetGameView hostView;
+  test::ScriptedClientView clientView{client};
+  NetGame hostGame{s, hostNet, hostView};
+  NetGame clientGame{client, clientNet, clientView};
+  test::ScriptedHostHooks hostHooks{s, hostGame, hostView, [this] { Pump(); }};
+  NetGameHooks clientHooks{clientGame};
+  test::NetGameScript script{s, client, clientGame, hostView, clientView, [this] { Pump(); }};
+};
+
+TEST_F(WholeNetGameTcpTest, TheGameEndsTheSameOnBothComputers) {
+  const auto clientFolder = test::FolderContents(clientDir.Path());
+  Connect();
+  host.game.GameTeams[1] = teams.at(0);
+  host.game.GameTeams[2] = teams.at(1);
+  PrepareWindowGame(host, 11);
+  hostGame.InternetOpponentChosen(1);
+  ASSERT_TRUE(test::WaitFor([&] { return hostGame.NetGameReady() == "Y"; }, 20000));
+  script.Kickoff();
+  ASSERT_TRUE(script.Play());
+  Pump();
+  EXPECT_EQ(host.game.GameOver, "Y");
+  for (const auto* ui : {&hostUi, &clientUi}) {
+    for (const auto& line : ui->chat) EXPECT_EQ(line.line.find("Refused"), std::string::npos) << line.line;
+  }
+  test::ExpectSameGame(host, client, hostHooks.gameLines);
+  EXPECT_EQ(test::FolderContents(clientDir.Path()), clientFolder);
+}
+
+}  // namespace
+}  // namespace huddle
