@@ -138,6 +138,11 @@ void NetGame::SendScoreboard() {
   net_.SendToPeer(EncodeMessage(ScoreboardFor(g)));
 }
 
+void NetGame::SendClockState() {
+  if (session_.game.NetHost != "Y") return;
+  net_.SendToPeer(EncodeMessage(ClockFor(session_.game)));
+}
+
 void NetGame::SendNetMessage(const std::string& message) {
   // Either computer: the host's engine and windows, and the joining computer's question windows
   // answering the host.

@@ -100,6 +100,9 @@ class NetGame : public NetGameReceiver {
   void SendStatUpdate();
   void SendPlayByPlay();
   void SendScoreboard();
+  // CLOCK: the clock as it stands when the host's clock-management window opens, so that the
+  // joining computer opens its own.
+  void SendClockState();
   void SendNetMessage(const std::string& message);
   void SendGameAnnouncement(const std::string& text);
   void SendGameDone();
@@ -205,6 +208,7 @@ class NetGameHooks : public QuietHooks {
   void SendStatUpdate(const Game&) override { game_.SendStatUpdate(); }
   void SendPlayByPlay(Session&) override { game_.SendPlayByPlay(); }
   void SendScoreboard(const Game&) override { game_.SendScoreboard(); }
+  void SendClockState(const Game&) override { game_.SendClockState(); }
   void SendNetMessage(const std::string& message) override { game_.SendNetMessage(message); }
   void SendGameAnnouncement(const std::string& text) override { game_.SendGameAnnouncement(text); }
   void SendGameDone() override { game_.SendGameDone(); }

@@ -18,6 +18,7 @@
 #include "engine/play_state.h"
 #include "game/computer_game.h"
 #include "game/toss_choices.h"
+#include "netplay/clock_exchange.h"
 #include "netplay/net_coach_calls.h"
 #include "netplay/net_game_fixture.h"
 
@@ -71,12 +72,20 @@ class ScriptedHostHooks : public NetGameHooks {
     // The host keeps the computer's decision and tells the client, whose window then closes.
     game_.SendNetMessage(EncodeMessage(PenaltyFor(g.DecisionCode)));
   }
+  // The host lets the clock run: with the ball it closes its window, defending it takes no choice;
+  // either way the client's window closes on CLOCKDONE.
+  void ShowClockManagement(Game& g, bool hostDefends) override {
+    ++clockWindows;
+    g.ClockChoice = "N";
+    game_.SendNetMessage(ClockDecisionMessage({NetRole::kHost, !hostDefends, !hostDefends, "N"}));
+  }
   // The game end moves the this-game lines on; they are kept as they were when the game was done.
   void SendGameDone() override {
     for (size_t side = 1; side <= 2; ++side) gameLines[side] = s_.slots.SlotStats[kGameStats][side];
     NetGameHooks::SendGameDone();
   }
   int secondHalves = 0;
+  int clockWindows = 0;
   std::array<SlotPlayerArray<StatLine>, 3> gameLines{};
 
  private:

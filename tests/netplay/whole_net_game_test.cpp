@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "netplay/net_game_script.h"
 #include "support/folder_contents.h"
 
@@ -40,6 +42,11 @@ TEST_F(WholeNetGameTest, BothComputersEndWithTheSameGame) {
   EXPECT_EQ(host.game.GameOver, "Y");
   EXPECT_EQ(Sent(hostLink, "GAMEDONE").size(), 1u);
   EXPECT_GE(scriptedHostHooks.secondHalves, 1);
+  // Each clock-management window of the host opened the client's, and the host's answer closed it.
+  ASSERT_GE(scriptedHostHooks.clockWindows, 1);
+  EXPECT_EQ(Sent(hostLink, "CLOCK").size(), static_cast<size_t>(scriptedHostHooks.clockWindows));
+  EXPECT_EQ(std::count(joinView.asked.begin(), joinView.asked.end(), NetQuestion::kClock),
+            scriptedHostHooks.clockWindows);
   // Nothing either computer sent was refused.
   for (const auto* ui : {&hostUi, &clientUi}) {
     for (const auto& line : ui->chat) EXPECT_EQ(line.line.find("Refused"), std::string::npos) << line.line;

@@ -226,6 +226,10 @@ void GameWindowHooks::SendGameAnnouncement(const std::string& text) {
 void GameWindowHooks::SendPlayByPlay(Session&) {
   if (NetGame* game = NetGameOf(window_)) game->SendPlayByPlay();
 }
+void GameWindowHooks::SendClockState(const Game&) {
+  if (NetGame* game = NetGameOf(window_)) game->SendClockState();
+}
+
 void GameWindowHooks::SendGameDone() {
   if (NetGame* game = NetGameOf(window_)) game->SendGameDone();
 }

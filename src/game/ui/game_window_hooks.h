@@ -85,6 +85,7 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void SendLineup(int side) override;
   void SendStatUpdate(const Game& game) override;
   void SendScoreboard(const Game& game) override;
+  void SendClockState(const Game& game) override;
   void SendNetMessage(const std::string& message) override;
   void SendGameAnnouncement(const std::string& text) override;
   void SendGameDone() override;

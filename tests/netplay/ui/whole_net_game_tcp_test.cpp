@@ -116,5 +116,39 @@ TEST_F(WholeNetGameTcpTest, TheGameEndsTheSameOnBothComputers) {
   EXPECT_EQ(test::FolderContents(clientDir.Path()), clientFolder);
 }
 
+TEST_F(WholeNetGameTcpTest, TheHostFinishesAloneWhenTheClientHangsUpMidGame) {
+  Connect();
+  host.game.GameTeams[1] = teams.at(0);
+  host.game.GameTeams[2] = teams.at(1);
+  PrepareWindowGame(host, 11);
+  hostGame.InternetOpponentChosen(1);
+  ASSERT_TRUE(test::WaitFor([&] { return hostGame.NetGameReady() == "Y"; }, 20000));
+  script.Kickoff();
+  ASSERT_TRUE(script.Play(60));
+  ASSERT_EQ(host.game.GameOver, "N");
+
+  // The joining computer disconnects in its game window (the host's cover hides; the connection
+  // stays open), then the program ends; the host hears the connection close and plays on alone.
+  client.quietMessages.answers = {true};
+  clientNet.GameWindowDisconnect();
+  ASSERT_TRUE(test::WaitFor([&] { return hostUi.coverHidden; }));
+  EXPECT_FALSE(hostUi.playingAlone);
+  clientLink.Socket()->disconnectFromHost();
+  ASSERT_TRUE(test::WaitFor([&] { return hostUi.playingAlone; }));
+  EXPECT_EQ(host.game.NetHost, "N");
+  EXPECT_EQ(host.game.PlayInputEnabled, "Y");
+
+  // The host calls for both sides to the end.
+  Game& g = host.game;
+  for (int step = 0; step < 3000 && g.GameOver != "Y"; ++step) {
+    hostView.RunLater();
+    ASSERT_FALSE(g.PlayPhase.empty()) << "no call awaited";
+    script.HostCalls();
+  }
+  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_EQ(g.GameDoneProcessed, "Y");
+  EXPECT_FALSE(clientView.gameOver);
+}
+
 }  // namespace
 }  // namespace huddle
