@@ -61,12 +61,7 @@ void TakeOffenseCall(const OffenseCallMessage& m, std::string_view type, Game& g
   g.AudibleState = m.AudibleState;
   for (size_t k = 0; k < 5; ++k) g.PassBlockFlags[k + 1] = m.PassBlockFlags[k];
   g.Passer = m.Passer;
-  TakeSidePair(m.SplitWideBackFlag, g.SplitWideBackFlag);
-  TakeSidePair(m.SplitWideBackSlot, g.SplitWideBackSlot);
-  TakeSidePair(m.SplitWideBackPlayer, g.SplitWideBackPlayer);
-  TakeSidePair(m.SplitWideTightEndFlag, g.SplitWideTightEndFlag);
-  TakeSidePair(m.SplitWideTightEndSlot, g.SplitWideTightEndSlot);
-  TakeSidePair(m.SplitWideTightEndPlayer, g.SplitWideTightEndPlayer);
+  TakeSplitWidePairs(m, g);
   g.ShowClockChoice[1] = m.ShowClockChoice[0];
   g.ShowClockChoice[2] = m.ShowClockChoice[1];
   g.PlayPhase = std::string(type);

@@ -62,6 +62,27 @@ void TakeSidePair(const Pair& pair, Table& bySide) {
   bySide[2] = pair[1];
 }
 
+// The six split-wide pairs (flag, slot, player of the wide back and tight end), which several
+// messages carry under the same names.
+template <class Message, class GameTables>
+void PutSplitWidePairs(const GameTables& g, Message& m) {
+  m.SplitWideBackFlag = BytePairOf(g.SplitWideBackFlag);
+  m.SplitWideBackSlot = BytePairOf(g.SplitWideBackSlot);
+  m.SplitWideBackPlayer = BytePairOf(g.SplitWideBackPlayer);
+  m.SplitWideTightEndFlag = BytePairOf(g.SplitWideTightEndFlag);
+  m.SplitWideTightEndSlot = BytePairOf(g.SplitWideTightEndSlot);
+  m.SplitWideTightEndPlayer = BytePairOf(g.SplitWideTightEndPlayer);
+}
+template <class Message, class GameTables>
+void TakeSplitWidePairs(const Message& m, GameTables& g) {
+  TakeSidePair(m.SplitWideBackFlag, g.SplitWideBackFlag);
+  TakeSidePair(m.SplitWideBackSlot, g.SplitWideBackSlot);
+  TakeSidePair(m.SplitWideBackPlayer, g.SplitWideBackPlayer);
+  TakeSidePair(m.SplitWideTightEndFlag, g.SplitWideTightEndFlag);
+  TakeSidePair(m.SplitWideTightEndSlot, g.SplitWideTightEndSlot);
+  TakeSidePair(m.SplitWideTightEndPlayer, g.SplitWideTightEndPlayer);
+}
+
 // ---- Payload records. Each lists its fields after the type field, in message order. ----------
 
 struct HereIsMyNameMessage {

@@ -135,12 +135,7 @@ PlayboxMessage PlayboxFor(const Session& s) {
   m.SpecialFormation = NetByte(g.SpecialFormation);
   if (IsGameSide(g.OffenseSide)) m.OffensePace = NetByte(g.OffensePace[static_cast<size_t>(g.OffenseSide)]);
   m.ShotgunOption = g.ShotgunOption;
-  m.SplitWideBackFlag = BytePairOf(g.SplitWideBackFlag);
-  m.SplitWideBackSlot = BytePairOf(g.SplitWideBackSlot);
-  m.SplitWideBackPlayer = BytePairOf(g.SplitWideBackPlayer);
-  m.SplitWideTightEndFlag = BytePairOf(g.SplitWideTightEndFlag);
-  m.SplitWideTightEndSlot = BytePairOf(g.SplitWideTightEndSlot);
-  m.SplitWideTightEndPlayer = BytePairOf(g.SplitWideTightEndPlayer);
+  PutSplitWidePairs(g, m);
   m.SeasonUsagePenalties = rules.SeasonUsagePenalties;
   m.GameUsagePenalties = rules.GameUsagePenalties;
   for (size_t k = 0; k < 3; ++k) {
@@ -249,12 +244,7 @@ void IntSetPlaybox(const PlayboxMessage& m, Session& s) {
     g.CoverageDepth = "NORMAL";
   }
   if (g.PlayPhase == "DEFENSE") {
-    TakeSidePair(m.SplitWideBackFlag, g.SplitWideBackFlag);
-    TakeSidePair(m.SplitWideBackSlot, g.SplitWideBackSlot);
-    TakeSidePair(m.SplitWideBackPlayer, g.SplitWideBackPlayer);
-    TakeSidePair(m.SplitWideTightEndFlag, g.SplitWideTightEndFlag);
-    TakeSidePair(m.SplitWideTightEndSlot, g.SplitWideTightEndSlot);
-    TakeSidePair(m.SplitWideTightEndPlayer, g.SplitWideTightEndPlayer);
+    TakeSplitWidePairs(m, g);
     g.ShotgunOption = IsOneOf(m.ShotgunOption, {"Y", "N"}) ? m.ShotgunOption : "N";
   }
   g.AudibleState = m.AudibleState;
@@ -303,12 +293,7 @@ std::string SendOffenseCall(Game& g) {
   m.HurryUp = g.HurryUp;
   m.ShowClockChoice = {g.ShowClockChoice[1], g.ShowClockChoice[2]};
   m.QbMustPass = g.QbMustPass;
-  m.SplitWideBackFlag = BytePairOf(g.SplitWideBackFlag);
-  m.SplitWideBackSlot = BytePairOf(g.SplitWideBackSlot);
-  m.SplitWideBackPlayer = BytePairOf(g.SplitWideBackPlayer);
-  m.SplitWideTightEndFlag = BytePairOf(g.SplitWideTightEndFlag);
-  m.SplitWideTightEndSlot = BytePairOf(g.SplitWideTightEndSlot);
-  m.SplitWideTightEndPlayer = BytePairOf(g.SplitWideTightEndPlayer);
+  PutSplitWidePairs(g, m);
   if (IsGameSide(g.OffenseSide)) m.OffensePace = NetByte(g.OffensePace[static_cast<size_t>(g.OffenseSide)]);
   m.SpecialFormation = NetByte(g.SpecialFormation);
   for (size_t k = 0; k < 5; ++k) m.PassBlockFlags[k] = NetByte(g.PassBlockFlags[k + 1]);
