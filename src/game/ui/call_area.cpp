@@ -20,6 +20,7 @@
 #include "game/ui/defense_frame.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "game/ui/opening_picture.h"
 #include "game/ui/poor_call_warning.h"
 #include "narration/ui/pbp_panels.h"
 
@@ -202,8 +203,7 @@ void CallArea::SetFbPlayCallingBox() {
       ShowSpecialTeams();
       break;
   }
-  // The pregame screen stays on top of the first call until the user hides it.
-  if (form_.openingPicture()->isVisible()) form_.openingPicture()->raise();
+  KeepPregameOnTop(form_);
   if (turn_->Networked()) turn_->SetInternetTurn();
 }
 

@@ -30,6 +30,7 @@
 #include "game/ui/game_form.h"
 #include "game/ui/game_setup_form.h"
 #include "game/ui/game_window_hooks.h"
+#include "game/ui/opening_picture.h"
 #include "game/ui/ticker_form.h"
 #include "league/program_settings.h"
 #include "league/ui/verify_team_data_window.h"
@@ -238,9 +239,10 @@ void GameCommands::Place() {
   const int messageHeight = std::max(80, field.height() / 4);
   messagePanel_->setGeometry(field.left() + (field.width() - messageWidth) / 2,
                              field.top() + (field.height() - messageHeight) / 3, messageWidth, messageHeight);
-  for (QWidget* w : {static_cast<QWidget*>(clockLabel_), static_cast<QWidget*>(paceLabel_),
-                     static_cast<QWidget*>(messagePanel_)})
-    w->raise();
+  clockLabel_->raise();
+  paceLabel_->raise();
+  KeepPregameOnTop(form_);
+  messagePanel_->raise();
 }
 
 void GameCommands::Activate() {
@@ -361,6 +363,7 @@ void GameCommands::ShowPaceLabel(const std::string& caption, uint32_t color) {
   paceLabel_->setPalette(palette);
   paceLabel_->show();
   paceLabel_->raise();
+  KeepPregameOnTop(form_);
 }
 
 void GameCommands::PaceLabelClicked() {

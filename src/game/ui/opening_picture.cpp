@@ -47,4 +47,8 @@ void ShowOpeningScreen(GAMEFORM& form) {
   form.openingPicture()->raise();
 }
 
+void KeepPregameOnTop(GAMEFORM& form) {
+  if (form.openingPicture()->isVisible()) form.openingPicture()->raise();
+}
+
 }  // namespace huddle

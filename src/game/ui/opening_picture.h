@@ -15,4 +15,8 @@ OpeningScreenPanel* OpeningScreenOf(const GAMEFORM& form);
 // Fills and shows the game window's opening screen for the game in its session: ShowOpeningScreen.
 void ShowOpeningScreen(GAMEFORM& form);
 
+// The pregame screen lies over everything the window raises until the user hides it: a part that
+// raises a control of its own calls this after.
+void KeepPregameOnTop(GAMEFORM& form);
+
 }  // namespace huddle

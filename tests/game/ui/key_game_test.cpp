@@ -63,7 +63,10 @@ TEST_F(KeyGame, RBringsBackTheInjuryAndBoxButtonsAndOkHidesTheInjuryNote) {
   GAMEFORM* form = test::StartHumanGame(s, main, 7);
   ASSERT_NE(form, nullptr);
   GameWindowHooks& hooks = *GameWindowHooksOf(*form);
+  hooks.injury->Note()->setText("Irerod is injured");
+  hooks.injury->adjustSize();
   hooks.injury->show();
+  hooks.injury->raise();
   hooks.injury->OkButton()->hide();
   hooks.cover->BoxButton()->hide();
   hooks.pbp->Flag()->show();
@@ -71,6 +74,7 @@ TEST_F(KeyGame, RBringsBackTheInjuryAndBoxButtonsAndOkHidesTheInjuryNote) {
   EXPECT_FALSE(hooks.injury->OkButton()->isHidden());
   EXPECT_FALSE(hooks.cover->BoxButton()->isHidden());
   EXPECT_TRUE(hooks.pbp->Flag()->isHidden());
+  EXPECT_FALSE(test::SaveScreenshot(*form, "injury_note_in_game").empty());
   hooks.injury->OkButton()->click();
   EXPECT_TRUE(hooks.injury->isHidden());
 }
