@@ -151,6 +151,16 @@ class NetGameScript {
     return hostCalls + clientCalls >= calls;
   }
 
+  // Once the client has left: the host calls for both sides to the game's end.
+  void HostFinishesAlone() {
+    Game& g = host_.game;
+    for (int step = 0; step < 3000 && g.GameOver != "Y"; ++step) {
+      hostView_.RunLater();
+      ASSERT_FALSE(g.PlayPhase.empty()) << "no call awaited";
+      HostCalls();
+    }
+  }
+
   // The host's side calls through its call box's processing (any side once the host plays alone).
   void HostCalls() { EnterHostCoachCall(host_, engine); }
   // The joining computer's side calls through its senders.

@@ -75,11 +75,7 @@ TEST_F(WholeNetGameTest, TheHostFinishesAloneWhenTheClientLeavesMidGame) {
   // The host calls for both sides now.
   Game& g = host.game;
   const size_t sent = hostLink.sent.size();
-  for (int step = 0; step < 3000 && g.GameOver != "Y"; ++step) {
-    hostView.RunLater();
-    ASSERT_FALSE(g.PlayPhase.empty()) << "no call awaited";
-    script.HostCalls();
-  }
+  ASSERT_NO_FATAL_FAILURE(script.HostFinishesAlone());
   EXPECT_EQ(g.GameOver, "Y");
   EXPECT_EQ(g.GameDoneProcessed, "Y");
   EXPECT_EQ(hostLink.sent.size(), sent);

@@ -61,6 +61,16 @@ class WholeNetGameTcpTest : public test::DemoLeagueCopy {
     ASSERT_TRUE(test::WaitFor([&] { return client.game.NetClient == "Y"; }));
   }
 
+  // Connects, and the host sends the demo league's first two teams' game, the client on side 1.
+  void StartGame() {
+    Connect();
+    host.game.GameTeams[1] = teams.at(0);
+    host.game.GameTeams[2] = teams.at(1);
+    PrepareWindowGame(host, 11);
+    hostGame.InternetOpponentChosen(1);
+    ASSERT_TRUE(test::WaitFor([&] { return hostGame.NetGameReady() == "Y"; }, 20000));
+  }
+
   // Serves the connection until nothing has arrived or waited to go out for a few milliseconds.
   void Pump() {
     for (int quiet = 0; quiet < 10;) {
@@ -99,12 +109,7 @@ class WholeNetGameTcpTest : public test::DemoLeagueCopy {
 
 TEST_F(WholeNetGameTcpTest, TheGameEndsTheSameOnBothComputers) {
   const auto clientFolder = test::FolderContents(clientDir.Path());
-  Connect();
-  host.game.GameTeams[1] = teams.at(0);
-  host.game.GameTeams[2] = teams.at(1);
-  PrepareWindowGame(host, 11);
-  hostGame.InternetOpponentChosen(1);
-  ASSERT_TRUE(test::WaitFor([&] { return hostGame.NetGameReady() == "Y"; }, 20000));
+  ASSERT_NO_FATAL_FAILURE(StartGame());
   script.Kickoff();
   ASSERT_TRUE(script.Play());
   Pump();
@@ -117,12 +122,7 @@ TEST_F(WholeNetGameTcpTest, TheGameEndsTheSameOnBothComputers) {
 }
 
 TEST_F(WholeNetGameTcpTest, TheHostFinishesAloneWhenTheClientHangsUpMidGame) {
-  Connect();
-  host.game.GameTeams[1] = teams.at(0);
-  host.game.GameTeams[2] = teams.at(1);
-  PrepareWindowGame(host, 11);
-  hostGame.InternetOpponentChosen(1);
-  ASSERT_TRUE(test::WaitFor([&] { return hostGame.NetGameReady() == "Y"; }, 20000));
+  ASSERT_NO_FATAL_FAILURE(StartGame());
   script.Kickoff();
   ASSERT_TRUE(script.Play(60));
   ASSERT_EQ(host.game.GameOver, "N");
@@ -140,11 +140,7 @@ TEST_F(WholeNetGameTcpTest, TheHostFinishesAloneWhenTheClientHangsUpMidGame) {
 
   // The host calls for both sides to the end.
   Game& g = host.game;
-  for (int step = 0; step < 3000 && g.GameOver != "Y"; ++step) {
-    hostView.RunLater();
-    ASSERT_FALSE(g.PlayPhase.empty()) << "no call awaited";
-    script.HostCalls();
-  }
+  ASSERT_NO_FATAL_FAILURE(script.HostFinishesAlone());
   EXPECT_EQ(g.GameOver, "Y");
   EXPECT_EQ(g.GameDoneProcessed, "Y");
   EXPECT_FALSE(clientView.gameOver);
