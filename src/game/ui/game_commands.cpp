@@ -156,7 +156,8 @@ void GameCommands::BuildControls() {
   clockLabel_->setFont(clockFont);
   clockLabel_->hide();
 
-  paceLabel_ = new QLabel("Normal Pace", client);
+  // The offence's pace belongs to its call box: shown with it, hidden under the other frames.
+  paceLabel_ = new QLabel("Normal Pace", form_.offenseFrame());
   paceLabel_->setObjectName("OffensePaceLabel");
   paceLabel_->setAlignment(Qt::AlignCenter);
   paceLabel_->setCursor(Qt::PointingHandCursor);
@@ -216,7 +217,7 @@ void GameCommands::Place() {
   const int height = form_.DesignHeightToPixels(kClockHeight);
   clockLabel_->setGeometry(call.right() - clockWidth - 2, call.top() + 2, clockWidth, height);
   const int paceWidth = form_.DesignWidthToPixels(kPaceWidth);
-  paceLabel_->setGeometry(clockLabel_->x() - paceWidth - 4, call.top() + 2, paceWidth, height);
+  paceLabel_->setGeometry(call.width() - clockWidth - paceWidth - 6, 2, paceWidth, height);
   const int timeoutWidth = form_.DesignWidthToPixels(kTimeoutWidth);
   const int timeoutHeight = form_.DesignHeightToPixels(kTimeoutHeight);
   for (QPushButton* button : {offenseTimeout_, defenseTimeout_}) {
@@ -231,8 +232,7 @@ void GameCommands::Place() {
     const QRect below(column->mapTo(form_.offenseFrame(), QPoint(0, column->height() + 6)),
                       QSize(column->width(), timeoutHeight));
     offenseTimeout_->setGeometry(below.translated(0, height + 6));
-    paceLabel_->setGeometry(QRect(form_.offenseFrame()->mapTo(paceLabel_->parentWidget(), below.topLeft()),
-                                  QSize(below.width(), height)));
+    paceLabel_->setGeometry(QRect(below.topLeft(), QSize(below.width(), height)));
   }
   const QRect field = form_.field()->geometry();
   const int messageWidth = field.width() * 6 / 10;
@@ -363,7 +363,6 @@ void GameCommands::ShowPaceLabel(const std::string& caption, uint32_t color) {
   paceLabel_->setPalette(palette);
   paceLabel_->show();
   paceLabel_->raise();
-  KeepPregameOnTop(form_);
 }
 
 void GameCommands::PaceLabelClicked() {
