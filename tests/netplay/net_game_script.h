@@ -17,6 +17,7 @@
 #include "engine/penalty_state.h"
 #include "engine/play_state.h"
 #include "game/computer_game.h"
+#include "game/play_call.h"
 #include "game/toss_choices.h"
 #include "netplay/clock_exchange.h"
 #include "netplay/net_coach_calls.h"
@@ -133,6 +134,7 @@ class NetGameScript {
       pump_();
       hostView_.RunLater();
       pump_();
+      SettleTwoPointTry();
       if (clientView_.gameOver) return true;
       if (HostsTurn()) {
         HostCalls();
@@ -163,11 +165,24 @@ class NetGameScript {
 
   // The host's side calls through its call box's processing (any side once the host plays alone).
   void HostCalls() { EnterHostCoachCall(host_, engine); }
-  // The joining computer's side calls through its senders.
-  void ClientCalls() { SendClientCoachCall(client_, clientGame_); }
+  // The joining computer's side calls through its senders; with `clientTriesForTwo` its
+  // extra-point box chooses "Try For Two" and the coach then calls the try's play.
+  void ClientCalls() {
+    Game& g = client_.game;
+    if (clientTriesForTwo && g.PlayPhase == "EXTRAPOINT") {
+      tryScore_ = host_.game.Score[static_cast<size_t>(host_.game.NetClientSide)];
+      tryPending_ = true;
+      ++twoPointTries;
+      g.CallOption = 2;
+      return ProcessPlayCall(client_);
+    }
+    SendClientCoachCall(client_, clientGame_);
+  }
 
   PlayEngine engine = RealPlayEngine();
   int hostCalls = 0, clientCalls = 0;
+  bool clientTriesForTwo = false;
+  int twoPointTries = 0, twoPointsMade = 0;
 
  private:
   bool HostsTurn() const {
@@ -179,12 +194,23 @@ class NetGameScript {
     return g.PlayInputEnabled == "Y" && !g.PlayPhase.empty() && CallingSide(g) == g.NetClientSide;
   }
 
+  // Once the host has settled a try for two of the client's side (the kickoff is next), counts it
+  // as made when it scored two.
+  void SettleTwoPointTry() {
+    const Game& g = host_.game;
+    if (!tryPending_ || g.PlayPhase != "KICKOFF") return;
+    tryPending_ = false;
+    if (g.Score[static_cast<size_t>(g.NetClientSide)] == tryScore_ + 2) ++twoPointsMade;
+  }
+
   Session& host_;
   Session& client_;
   NetGame& clientGame_;
   RecordingNetGameView& hostView_;
   ScriptedClientView& clientView_;
   std::function<void()> pump_;
+  bool tryPending_ = false;
+  int32_t tryScore_ = 0;
 };
 
 // A side's team totals, in one list to compare.
