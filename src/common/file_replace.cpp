@@ -9,9 +9,9 @@
 #include <chrono>
 #include <set>
 #include <sstream>
-#include <thread>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "common/regular_file.h"
 

@@ -9,6 +9,7 @@
 #include "common/file_replace.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
+#include "common/regular_file.h"
 #include "common/rounding.h"
 #include "league/coach_records.h"
 #include "league/game_plan.h"

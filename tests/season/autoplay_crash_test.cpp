@@ -1,6 +1,6 @@
 // Automatic play killed (SIGKILL, a real child process) at every point of a game end: after each
 // file the game end writes, after its journal, and with the journal cut short. After the restart's
-// recovery every game is recorded whole or not at all; the week then finishes with every club's
+// recovery every game is recorded whole or not at all; the weeks then finish with every club's
 // won/lost/tied equal to its "SCORES" records, one box file per game and no number held twice.
 
 #include <gtest/gtest.h>
@@ -42,7 +42,9 @@ class AutoplayCrash : public test::DemoLeagueCopy {
  protected:
   AutoplayCrash() {
     LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
-    week = WeekGames(s.league, 1);
+    // Three weeks: more games than a game end has points to die at.
+    for (int w = 1; w <= 3; ++w)
+      for (int i : WeekGames(s.league, w)) week.push_back(i);
     SelectWeek(s.league, week);
     SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
     for (int t : teams) start[t] = TeamOnDisk(t);
@@ -129,7 +131,7 @@ class AutoplayCrash : public test::DemoLeagueCopy {
     }
   }
 
-  std::vector<int> week;
+  std::vector<int> week;  // the marked games
   std::map<int, Standing> start;
 };
 
