@@ -24,14 +24,15 @@ AddressBookRecord& AddressBookEditor::Book() {
   return league_.AddressBook[1];
 }
 
-void AddressBookEditor::Activate() {
+std::optional<std::string> AddressBookEditor::Activate() {
   current_ = 0;
   boxes_.folderLabel = "League Folder:" + setup_.LeagueFolder.string();
-  ReloadAddressBook(setup_, league_);
+  std::optional<std::string> failure = ReloadAddressBook(setup_, league_);
   BuildMemberList();
   DisplayMember();
   boxes_.screenName = FieldText(setup_.ProgramSetup.NetworkName);
   boxes_.ownAddress = FieldText(setup_.ProgramSetup.NetworkAddress);
+  return failure;
 }
 
 void AddressBookEditor::BuildMemberList() {
@@ -149,15 +150,8 @@ void AddressBookEditor::Save(std::string_view screenName, std::string_view ownAd
   SaveAddressBook(setup_, league_);
 }
 
-void ReloadAddressBook(Setup& setup, League& league) {
-  if (!LoadAddressBook(setup, league)) return;
-  // The league folder is gone: the program folder is remembered as the league folder from now on.
-  setup.ProgramSetup.LeagueFolderPath = FixedText(setup.ProgramFolder.string(), 250);
-  try {
-    SaveSetup(setup);
-  } catch (const std::exception&) {
-    // Nothing is reported: the windows show the book in memory.
-  }
+std::optional<std::string> ReloadAddressBook(const Setup& setup, League& league) {
+  return LoadAddressBook(setup, league);
 }
 
 void SetScreenName(Setup& setup, std::string_view text) {

@@ -131,9 +131,10 @@ FBADDRESSBOOK::FBADDRESSBOOK(Session& session, QWidget* parent)
 }
 
 void FBADDRESSBOOK::showEvent(QShowEvent* event) {
-  editor_.Activate();
+  const std::optional<std::string> failure = editor_.Activate();
   Refill();
   QDialog::showEvent(event);
+  if (failure) session_.messages->Show(*failure, "Huddle Address Book", MessageIcon::Warning);
 }
 
 bool FBADDRESSBOOK::eventFilter(QObject* watched, QEvent* event) {

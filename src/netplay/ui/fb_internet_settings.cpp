@@ -36,7 +36,8 @@ FBInternetSettings::FBInternetSettings(Session& session, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   // The book in memory is fresh whenever the settings are opened.
-  ReloadAddressBook(session_.setup, session_.league);
+  if (const std::optional<std::string> failure = ReloadAddressBook(session_.setup, session_.league))
+    session_.messages->Show(*failure, "Huddle", MessageIcon::Warning);
 
   top_ = new QWidget(this);
   screenName_ = new QLineEdit(top_);

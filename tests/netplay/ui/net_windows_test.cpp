@@ -76,6 +76,25 @@ TEST(AddressBookWindow, MembersAreAddedEditedAndSavedThroughTheWindow) {
   EXPECT_EQ(Child<QComboBox>(me.net->JoinWindow(), "IPlist")->count(), 1);
 }
 
+TEST(AddressBookWindow, AnUnreadableBookIsReportedAndTheLeagueFolderStays) {
+  Computer me("Me");
+  const std::filesystem::path league = me.dir / "league";
+  std::filesystem::create_directory(league / "FBADDRESSBOOK");
+  me.Item("LeagueAddressBookMenu")->trigger();
+  auto* window = me.net->AddressBookWindow();
+  ASSERT_TRUE(WaitFor([&] { return window->isVisible() && !me.boxes().Texts().empty(); }));
+  ASSERT_EQ(me.boxes().Texts().size(), 1U);
+  EXPECT_EQ(me.boxes().Texts()[0].rfind("The league address book could not be read: ", 0), 0U);
+  EXPECT_EQ(me.session->setup.LeagueFolder, league);
+  EXPECT_EQ(Child<QLabel>(window, "Label1")->text(), QString::fromStdString("League Folder:" + league.string()));
+  EXPECT_FALSE(test::SaveScreenshot(*window, "fb_address_book_unreadable").empty());
+  Child<QPushButton>(window, "Command1")->click();
+  // Opened again, the book still cannot be read and the league folder is still the league's.
+  me.net->ShowAddressBook();
+  EXPECT_EQ(me.boxes().Texts().size(), 2U);
+  EXPECT_EQ(me.session->setup.LeagueFolder, league);
+}
+
 TEST(AddressBookWindow, AFullBookSaysSo) {
   Computer me("Me");
   me.net->ShowAddressBook();
