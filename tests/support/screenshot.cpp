@@ -1,5 +1,7 @@
 #include "support/screenshot.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -7,6 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <sstream>
+
+#include "support/layout_check.h"
 
 namespace huddle::test {
 
@@ -16,6 +21,12 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
   std::filesystem::create_directories(folder, ec);
   const auto file = folder / (name + ".png");
   if (!widget.grab().save(QString::fromStdString(file.string()), "PNG")) return {};
+  // What the picture shows is also looked over for controls drawn over each other and cut texts.
+  if (const std::vector<std::string> problems = LayoutProblems(widget); !problems.empty()) {
+    std::ostringstream text;
+    for (const std::string& problem : problems) text << "\n  " << problem;
+    ADD_FAILURE() << "layout of " << file.filename().string() << ":" << text.str();
+  }
   return file;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -159,6 +161,35 @@ TEST(DraftWindow, EmptyPoolShowsTheMessageAndAnEmptyGrid) {
   w.Click("PrintCommand");  // nothing listed: a beep, no report
   EXPECT_EQ(d.messages.beeps, 1);
   EXPECT_FALSE(fs::exists(ReportFilePath(d.s->setup)));
+}
+
+// From the main window: with nobody to draft the window says so and leaves the screen by itself;
+// with a pool and no team on the clock the clock's bar is not painted as if one were.
+TEST(DraftWindow, NobodyToDraftClosesTheWindowAndNoTeamOnTheClockShowsNoBar) {
+  for (const int rookieBatches : {0, 1}) {
+    SCOPED_TRACE(rookieBatches);
+    DemoDraft d(7, rookieBatches);
+    MainWindow main(*d.s);
+    bool closedByItself = false;
+    QString clockText;
+    QString clockStyle;
+    test::OnNextModal([&](QWidget& modal) {
+      auto* label = modal.findChild<QLabel*>("TeamLabel");
+      clockText = label->text();
+      clockStyle = label->styleSheet();
+      closedByItself = QTest::qWaitFor([&modal] { return !modal.isVisible(); }, 1000);
+      if (!closedByItself) {
+        EXPECT_FALSE(test::SaveScreenshot(modal, "draft_window_no_team_on_the_clock").empty());
+        QTest::mouseClick(modal.findChild<QPushButton*>("ExitCommand"), Qt::LeftButton);
+      }
+    });
+    main.findChild<QAction*>("DraftPlayers")->trigger();
+    const bool noAgents = rookieBatches == 0;
+    EXPECT_EQ(closedByItself, noAgents);
+    EXPECT_EQ(d.messages.Texts().empty(), !noAgents);
+    EXPECT_EQ(clockText, "");
+    EXPECT_FALSE(clockStyle.contains("red")) << "no team is on the clock";
+  }
 }
 
 TEST(DraftWindow, RefusalsWithTheirTitles) {
