@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionButton>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
@@ -154,9 +154,9 @@ void CheckLabel(std::vector<std::string>& out, const QLabel* label, const std::s
       need = QSize(static_cast<int>(doc.idealWidth()), static_cast<int>(doc.size().height()));
     }
   } else {
-    int flags = static_cast<int>(label->alignment());
+    int flags = label->alignment().toInt();
     if (label->wordWrap()) flags |= Qt::TextWordWrap;
-    flags |= label->buddy() != nullptr ? Qt::TextShowMnemonic : 0;
+    if (label->buddy() != nullptr) flags |= Qt::TextShowMnemonic;
     need = label->fontMetrics().boundingRect(QRect(QPoint(0, 0), roomSize.expandedTo(QSize(1, 1))), flags, text).size();
     if (!label->wordWrap()) need.setWidth(TextFlagsWidth(label->fontMetrics(), text, flags & ~Qt::TextWordWrap));
   }
@@ -246,12 +246,14 @@ void CheckItems(std::vector<std::string>& out, const QAbstractItemView* view, co
       if (list != nullptr && column != list->modelColumn()) continue;
       const QModelIndex index = model->index(row, column, view->rootIndex());
       const QRect r = view->visualRect(index);
-      if (!r.isValid() || !r.intersects(viewport)) continue;
+      if (!r.isValid() || r.bottom() < viewport.top() || r.top() > viewport.bottom()) continue;
+      // A scroll bar reaches what lies beside the viewport; without one it is cut.
+      if (scrolls && !r.intersects(viewport)) continue;
       const QString text = index.data(Qt::DisplayRole).toString();
       if (text.trimmed().isEmpty()) continue;
       QSize room = r.size();
       // Without a scroll bar to reach it, what lies past the viewport's right edge is cut.
-      if (!scrolls) room.rwidth() = std::min(r.right(), viewport.right()) - r.left() + 1;
+      if (!scrolls) room.rwidth() = std::max(0, std::min(r.right(), viewport.right()) - std::max(r.left(), 0) + 1);
       QSize need = ItemTextNeed(view, index, text);
       if (text.contains(QChar(0x2026))) need.rwidth() = std::max(need.width(), room.width() + kSlack + 1);
       const size_t before = out.size();
