@@ -62,6 +62,23 @@ bool IsControl(const QWidget* w) {
          qobject_cast<const QPlainTextEdit*>(w) != nullptr || qobject_cast<const QTabBar*>(w) != nullptr;
 }
 
+// Panels that open over the window on purpose, each for a moment or until dismissed (the pregame
+// screen, the play list, the player cards, the messages): what they cover is not laid out wrong.
+bool PopUpPanel(const QWidget* w) {
+  static const QStringList names = {"OpeningPicture", "PlayListBox", "PlayerPictureBox", "MsgBoxPicture",
+                                    "InjuryPicture", "AudiblePictureBox", "CallCover", "HidePicture", "FieldGoalBox"};
+  return names.contains(w->objectName());
+}
+
+// The pop-up panel `w` belongs to (itself included), or nullptr.
+const QWidget* PopUpOf(const QWidget* w, const QWidget* root) {
+  for (const QWidget* p = w; p != nullptr; p = p->parentWidget()) {
+    if (PopUpPanel(p)) return p;
+    if (p == root) break;
+  }
+  return nullptr;
+}
+
 bool Shown(const QWidget* w, const QWidget* root) {
   return w == root || (!w->isWindow() && w->isVisibleTo(root) && w->width() > 0 && w->height() > 0);
 }
@@ -95,7 +112,8 @@ const QWidget* CoveredBy(const QWidget* w, const QWidget* root, const QRect& are
       const QRect cover = ClippedRect(s, root);
       if (cover.contains(area)) return s;
       const QRect shared = cover & area;
-      if (*partly == nullptr && !IsControl(s) && shared.width() >= kOverlap && shared.height() >= kOverlap) {
+      if (*partly == nullptr && !IsControl(s) && !PopUpPanel(s) && shared.width() >= kOverlap &&
+          shared.height() >= kOverlap) {
         *partly = s;
       }
     }
@@ -331,6 +349,7 @@ std::vector<std::string> LayoutProblems(QWidget& window) {
     for (size_t j = i + 1; j < controls.size(); ++j) {
       const QRect shared = controls[i].rect & controls[j].rect;
       if (shared.width() < kOverlap || shared.height() < kOverlap) continue;
+      if (PopUpOf(controls[i].widget, root) != PopUpOf(controls[j].widget, root)) continue;
       out.push_back(Describe(controls[j].widget, root) + ": lies over " + Describe(controls[i].widget, root));
     }
   }

@@ -49,8 +49,6 @@ class AUTOPLAYSKED : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // The grids take their column widths from their own width, once their layout has set it.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override;  // Cancel and Esc
 
  private:
