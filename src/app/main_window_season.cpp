@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -172,11 +173,29 @@ void MainWindow::BuildFace() {
 
 bool MainWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && activateOnFocus_) Activate();
+  // A display without a window manager may never activate the window: the first showing fills
+  // the news panels at once and runs the activation (with its questions) once the window is up.
+  if (e->type() == QEvent::Show && activateOnFocus_ && !shownOnce_) {
+    shownOnce_ = true;
+    PaintNewsAtFirstShow();
+    QTimer::singleShot(0, this, [this] { Activate(); });
+  }
   return QMainWindow::event(e);
 }
 
-void MainWindow::Activate() {
+void MainWindow::PaintNewsAtFirstShow() {
   if (!MainMenuActivationRuns(session_)) return;
+  SetNews(session_);
+  PaintNews();
+}
+
+void MainWindow::Activate() {
+  if (!MainMenuActivationRuns(session_) || activating_) return;
+  activating_ = true;
+  const struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{activating_};
   // Menus and buttons as the network session allows them, "&Chat" with the session.
   netPlay_->Net().MainWindowActivated();
   session_.MassAutoplayRunning = "N";

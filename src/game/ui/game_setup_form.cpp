@@ -563,6 +563,7 @@ void GAMESETUP::Activate() {
   bothDefenses_->setChecked(v.BothDefenses);
   bothOffenses_->setChecked(v.BothOffenses);
   tossFrame_->setVisible(v.TossFrameVisible);
+  if (session_.game.GameInProgress == "Y" && session_.game.WeatherChosen == 1) ShowGameWeather(session_.game, board_);
   ShowWeather();
 }
 

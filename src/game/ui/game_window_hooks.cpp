@@ -132,6 +132,8 @@ void GameWindowHooks::ShowGameOver() {
   window.exec();
 }
 
+void GameWindowHooks::HideGameWindow() { window_->hide(); }
+
 void GameWindowHooks::HideOpeningPicture() {
   if (auto* opening = window_->findChild<QWidget*>("OpeningPicture")) opening->hide();
 }

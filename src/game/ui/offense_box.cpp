@@ -138,6 +138,8 @@ void OffenseBox::MakeControls() {
   }
   top->addLayout(labels, 1);
   auto* buttons = new QVBoxLayout;
+  // The game's commands put the offence's pace and time-out in this column, under its last list.
+  buttons->setObjectName("OffenseCommandColumn");
   fieldGoal_ = new QPushButton("FG", frame);
   fieldGoal_->setObjectName("FgCommand");
   punt_ = new QPushButton("Punt", frame);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -228,7 +229,11 @@ void FBdraft::Activate() {
   const auto loadPool = [this, &league] {
     if (league.AgentsLoaded) return;
     const AgentsLoadResult loaded = LoadAgents(session_.setup, league, *session_.dice);
-    if (loaded.NoAgents) session_.messages->Show(loaded.Message, loaded.Title);
+    if (loaded.NoAgents) {
+      session_.messages->Show(loaded.Message, loaded.Title);
+      // A draft with nobody to draft has nothing to show: the window closes once it is up.
+      QTimer::singleShot(0, this, [this] { reject(); });
+    }
   };
   loadPool();
   SetTeamLabel(selection_.DraftingTeam);
@@ -291,6 +296,12 @@ void FBdraft::SetTeamLabel(int team) {
   teamLabel_->setText(team >= 1 && team <= kTeamLocations
                           ? DraftText(league.CityNames[static_cast<size_t>(team)])
                           : QString());
+  // The red bar marks the team on the clock: with no team chosen there is nothing to mark.
+  teamLabel_->setAutoFillBackground(!teamLabel_->text().isEmpty());
+  teamLabel_->setStyleSheet(teamLabel_->text().isEmpty()
+                                ? QString("QLabel { padding: 3px; }")
+                                : QString("QLabel { color: white; background-color: red; font-weight: bold; "
+                                          "padding: 3px; }"));
 }
 
 void FBdraft::DisplayPlayer(int agent) {

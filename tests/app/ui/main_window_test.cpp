@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
 
 #include "app/main_window.h"
 #include "common/fixed_text.h"
@@ -19,6 +21,8 @@
 #include <fstream>
 
 #include "app/fb_about.h"
+#include "app/message_box.h"
+#include "league/program_settings.h"
 #include "season/ui/news_panel.h"
 
 namespace huddle {
@@ -170,6 +174,44 @@ TEST_F(MainMenu, StartupMakesTheFoldersAndRemovesBrokenLogos) {
   MainWindow again(session);
   EXPECT_FALSE(std::filesystem::exists(dir / "TeamLogos" / "a.jpg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "TeamLogos" / "b.jpg"));
+}
+
+// The program's own start: the window shown with its activation on focus, the offer asked in a
+// real message box. A display without a window manager may never activate the window.
+TEST_F(MainMenu, TheFirstShowingFillsThePanelsAndTheOfferWaitsOverTheWindow) {
+  session.setup.ProgramSetup.StadiumPackageOffered = 0;
+  SaveSetup(session.setup);
+  QtMessages boxes;
+  session.messages = &boxes;
+  main.activationSeed = [] { return uint64_t{5}; };
+  main.ActivateOnFocus(true);
+  auto* standings = main.findChild<NewsPanel*>("Picture1");
+  auto* leaders = main.findChild<NewsPanel*>("Picture2");
+  ASSERT_NE(standings, nullptr);
+  ASSERT_NE(leaders, nullptr);
+
+  QString question;
+  QWidget* owner = nullptr;
+  bool stillUp = false;
+  test::OnNextModal([&](QWidget& w) {
+    auto* box = qobject_cast<QMessageBox*>(&w);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    owner = box->parentWidget();
+    QTest::qWait(200);
+    stillUp = box->isVisible();
+    EXPECT_FALSE(test::SaveScreenshot(main, "MAINMENU_first_showing").empty());
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+  });
+  main.show();
+  EXPECT_FALSE(standings->Placed().empty()) << "the standings are painted at the first showing";
+  EXPECT_FALSE(leaders->Placed().empty()) << "the leaders are painted at the first showing";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !question.isEmpty(); }, 10000));
+  EXPECT_EQ(question, "Would you like to install stadium graphics and sound effects at this time?");
+  EXPECT_EQ(owner, &main) << "the question stays over the window it belongs to";
+  EXPECT_TRUE(stillUp) << "the question waits for its answer";
+  EXPECT_EQ(session.setup.ProgramSetup.StadiumPackageOffered, 44);
+  main.hide();
 }
 
 TEST_F(MainMenu, ExportGamesWithoutGamesSaysSo) {

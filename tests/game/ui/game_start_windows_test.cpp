@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -253,6 +255,46 @@ TEST_F(GameStart, ScenarioClosedWithABadQuarterKeepsTheKickoff) {
   EXPECT_EQ(Shown(), std::vector<std::string>{"Invalid Quarter!"});
   EXPECT_EQ(session.game.Quarter, 1);
   EXPECT_EQ(session.game.PlayPhase, "KICKOFF");
+}
+
+// What the preferences say before and during a game: the coach frames name only teams that play,
+// the weather lists show the weather the game is played in.
+TEST_F(GameStart, PreferencesNameOnlyTheGamesTeamsAndShowItsWeather) {
+  // An earlier game left its visitor in slot 1 and nobody in slot 2.
+  session.slots.SlotTeams[1].City = FixedText("Portland", 15);
+  session.slots.SlotTeams[1].SeasonYear = 2007;
+  session.slots.SlotTeams[2] = TeamRecord{};
+  QString visitor, home, temperature, wind;
+  const auto read = [&](const char* screenshot) {
+    test::OnNextModal([&, screenshot](QWidget& w) {
+      visitor = w.findChild<QGroupBox*>("Frame1")->title();
+      home = w.findChild<QGroupBox*>("Frame2")->title();
+      temperature = w.findChild<QLineEdit*>("TempText")->text();
+      wind = w.findChild<QComboBox*>("WindList")->currentText();
+      EXPECT_FALSE(test::SaveScreenshot(w, screenshot).empty());
+      QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+      if (w.isVisible()) static_cast<GAMESETUP&>(w).Ok();  // Cancel is refused before a game
+    });
+    Item("GAMEPREFERENCES")->trigger();
+  };
+  read("GAMESETUP_no_game");
+  EXPECT_EQ(visitor, "Visiting Coach");
+  EXPECT_EQ(home, "Home Coach");
+
+  Game& g = session.game;
+  session.slots.SlotTeams[2].City = FixedText("Sacramento", 15);
+  session.slots.SlotTeams[2].SeasonYear = 2007;
+  g.GameInProgress = "Y";
+  g.GameUnderway = "Y";
+  g.WeatherChosen = 1;
+  g.GameTemperature = 22;
+  g.GameWind = "5-15";
+  g.GamePrecipitation = "None";
+  read("GAMESETUP_game_weather");
+  EXPECT_EQ(visitor, "2007 Portland");
+  EXPECT_EQ(home, "2007 Sacramento");
+  EXPECT_EQ(temperature, "22");
+  EXPECT_EQ(wind, "5-15");
 }
 
 TEST_F(GameStart, PreferencesFromTheSetupMenu) {
