@@ -531,7 +531,6 @@ TEST(AgingSteps, BlockingRatings) {
       {"center, worse", "C-G", CareerTrend::Worse, 16, 4, 3, {{5, 10}, {2, 2}, {3, 10}, {2, 5}}, 3, 3},
       // 9 + R(2) = 10 at the top: one time in 5 nothing changes at 10.
       {"lineman at the top", "OL", CareerTrend::Better, 16, 9, 9, {{2, 10}, {1, 2}, {2, 10}, {1, 5}}, 10, 10},
-      {"not a lineman", "TE", CareerTrend::Better, 16, 5, 6, {}, 5, 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

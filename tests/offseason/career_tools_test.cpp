@@ -330,7 +330,9 @@ TEST_F(CareerSteps, ArchiveDatesEachLineByTheClubsSeason) {
   // The next club keeps its own season; the rosters keep their lines.
   for (int e = kRosterPlayers + 1; e <= 2 * kRosterPlayers; ++e) {
     const PlayerRecords other = ReadEncyclopediaEntry(archive, e);
-    if (!IsEmptyPlayerSlot(other.Player)) EXPECT_EQ(other.RealStats.BaseYear + 1850, demo::kDemoSeason) << e;
+    if (!IsEmptyPlayerSlot(other.Player)) {
+      EXPECT_EQ(other.RealStats.BaseYear + 1850, demo::kDemoSeason) << e;
+    }
   }
   const Roster after = Read(teams[0]);
   for (int p = 1; p <= kRosterPlayers; ++p)

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QImageReader>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -327,27 +328,30 @@ void RosterWindow::DraftPlayer() {
     if (!PrepareRosterDraft(session_, slot_)) return;
   }
   selectedPlayer_ = 0;
-  leftFront_ = false;
+  const int activations = activations_;
   opener->second();
   {
     const BusyCursor busy;
     FinishRosterDraft(session_, slot_, team);
   }
-  RefreshAfterChild();
+  RefreshAfterChild(activations);
 }
 
 void RosterWindow::Open(const std::string& item) {
   const auto opener = openers_.find(item);
   if (opener == openers_.end() || !opener->second) return;
-  leftFront_ = false;
+  const int activations = activations_;
   opener->second();
-  RefreshAfterChild();
+  RefreshAfterChild(activations);
 }
 
-void RosterWindow::RefreshAfterChild() {
-  // Back from the opened window: the grid, labels and choice are refreshed once. A window that
-  // took the front hands it back, and that activation refreshes; otherwise it is done here.
-  if (isVisible() && !leftFront_) Activate();
+void RosterWindow::RefreshAfterChild(int activationsBefore) {
+  // Back from the opened window: the grid, labels and choice are refreshed once. When the front
+  // came back while the child closed, that activation has refreshed; otherwise it is done here,
+  // and counts as this coming to the front.
+  if (!isVisible() || activations_ != activationsBefore) return;
+  atFront_ = true;
+  Activate();
 }
 
 void RosterWindow::ViewPlayer() {
@@ -368,6 +372,7 @@ void RosterWindow::PlayerUsage() {
 }
 
 void RosterWindow::Activate() {
+  ++activations_;
   Game& game = session_.game;
   const RosterMenuState menus = RosterMenus(game);
   // An item whose window is not there yet stays disabled.
@@ -729,7 +734,6 @@ void RosterWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::ActivationChange) return;
   if (!isActiveWindow()) {
     atFront_ = false;
-    leftFront_ = true;
   } else if (!atFront_) {
     atFront_ = true;
     Activate();

@@ -76,7 +76,7 @@ class RosterWindow : public QDialog {
   void ShowPayroll();
   void ShowIdentity();
   void Open(const std::string& item);
-  void RefreshAfterChild();
+  void RefreshAfterChild(int activationsBefore);
   // The transactions, tools, reports and password the window runs itself.
   void RunItem(const std::string& item);
   void TradeChosenPlayer();
@@ -101,8 +101,8 @@ class RosterWindow : public QDialog {
   bool hidingForGame_ = false;
   // The window is at the front and its activation steps have run for this time there.
   bool atFront_ = false;
-  // The window lost the front since a child window was opened.
-  bool leftFront_ = false;
+  // The activations run so far.
+  int activations_ = 0;
 
   QTableView* grid_ = nullptr;
   QStandardItemModel* model_ = nullptr;

@@ -202,20 +202,20 @@ TEST_F(RosterTransactionsTest, TheItemsActOnThePlayerHighlightedByTheKeyboard) {
     const char* item;
     char key;  // its mnemonic in the "&Player" menu
     // What the item did, for the player it should name.
-    std::function<void(RosterTransactionsTest&, int player, int viewed)> check;
+    std::function<void(int player, int viewed, const std::string& name)> check;
   } cases[] = {
       {"RELEASEPLAYER", 'r',
-       [](RosterTransactionsTest& t, int player, int) {
-         EXPECT_EQ(t.Last(), "Are you sure you want to release " + std::string(RTrim(t.Player(1, player).ShortName)));
-         EXPECT_EQ(t.Player(1, player).Team, 255);
+       [this](int player, int, const std::string& name) {
+         EXPECT_EQ(Last(), "Are you sure you want to release " + name);
+         EXPECT_EQ(Player(1, player).Team, 255);
        }},
       {"ERASEPLAYER", 'e',
-       [](RosterTransactionsTest& t, int player, int) {
-         EXPECT_EQ(t.Last(), "Are you sure you want to erase " + std::string(RTrim(t.Player(1, player).ShortName)));
-         EXPECT_EQ(t.Player(1, player).Team, 0);
+       [this](int player, int, const std::string& name) {
+         EXPECT_EQ(Last(), "Are you sure you want to erase " + name);
+         EXPECT_EQ(Player(1, player).Team, 0);
        }},
-      {"VIEWPLAYERMENU", 'v', [](RosterTransactionsTest&, int player, int viewed) { EXPECT_EQ(viewed, player); }},
-      {"MODIFYPLAYERMENU", 'm', [](RosterTransactionsTest&, int player, int viewed) { EXPECT_EQ(viewed, player); }},
+      {"VIEWPLAYERMENU", 'v', [](int player, int viewed, const std::string&) { EXPECT_EQ(viewed, player); }},
+      {"MODIFYPLAYERMENU", 'm', [](int player, int viewed, const std::string&) { EXPECT_EQ(viewed, player); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -237,6 +237,7 @@ TEST_F(RosterTransactionsTest, TheItemsActOnThePlayerHighlightedByTheKeyboard) {
     const int highlighted = grid->model()->index(1, 0).data().toInt();
     ASSERT_NE(highlighted, clicked);
     ASSERT_EQ(grid->currentIndex().row(), 1);
+    const std::string name(RTrim(Player(1, highlighted).ShortName));
 
     // The "&Player" menu from the keyboard, then the item's letter.
     session.quietMessages.answers = {true};
@@ -244,10 +245,11 @@ TEST_F(RosterTransactionsTest, TheItemsActOnThePlayerHighlightedByTheKeyboard) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), "PLAYER");
-    if (std::string(c.item) == "RELEASEPLAYER")
+    if (std::string(c.item) == "RELEASEPLAYER") {
       EXPECT_FALSE(test::SaveScreenshot(w, "roster_window_keyboard_choice").empty());
+    }
     QTest::keyClick(menu, c.key);
-    c.check(*this, highlighted, viewed);
+    c.check(highlighted, viewed, name);
     EXPECT_EQ(Player(1, clicked).Team, teams[0]) << "the player clicked first is left alone";
     w.Leave();
     Load(1, teams[0]);
