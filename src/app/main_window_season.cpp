@@ -56,6 +56,16 @@ constexpr FaceButton kFaceButtons[] = {
     {"ExitLabel", "Exit", "ExitAction"},
 };
 
+// The developer tools count as shown when the year-advancement tool stands where a user finds
+// it: on a menu, a tool bar or a button of the window. Reached by its key alone, it is not shown.
+bool DeveloperToolsOnShow(const QWidget& window) {
+  const auto* projection = window.findChild<QAction*>("ProjectionCommand");
+  if (projection == nullptr || !projection->isVisible()) return false;
+  for (const QObject* user : projection->associatedObjects())
+    if (user != &window && qobject_cast<const QWidget*>(user) != nullptr) return true;
+  return false;
+}
+
 }  // namespace
 
 void MainWindow::AddPlayMenu() {
@@ -199,7 +209,7 @@ void MainWindow::Activate() {
   // Menus and buttons as the network session allows them, "&Chat" with the session.
   netPlay_->Net().MainWindowActivated();
   session_.MassAutoplayRunning = "N";
-  session_.DeveloperToolsShown = "N";
+  session_.DeveloperToolsShown = DeveloperToolsOnShow(*this) ? "Y" : "N";
   SetNews(session_);
   PaintNews();
   std::optional<ScreenTwips> screen;

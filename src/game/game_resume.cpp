@@ -154,6 +154,15 @@ void MergeTeamGameRecord(TeamMiscRecord& r, const TeamMiscRecord& s) {
                       &TeamMiscRecord::ZoneCoverageCalls}) {
     Carry(r.*member, s.*member);
   }
+  // The other counters the engine adds to both parts at each snap: the part of the game played
+  // before the checkpoint must reach the season as well.
+  CarryTable(r.DefenseOptionsCalled, s.DefenseOptionsCalled);
+  CarryTable(r.RunsLeftRight, s.RunsLeftRight);
+  for (auto member : {&TeamMiscRecord::BasicBlitzCalls, &TeamMiscRecord::RunBlitzCalls,
+                      &TeamMiscRecord::PassBlitzCalls, &TeamMiscRecord::ShortCoverageCalls,
+                      &TeamMiscRecord::NormalCoverageCalls, &TeamMiscRecord::DeepCoverageCalls}) {
+    Carry(r.*member, s.*member);
+  }
 
   for (auto member : {&TeamMiscRecord::TeamRushFirstDowns, &TeamMiscRecord::TeamPassFirstDowns,
                       &TeamMiscRecord::TeamPenaltyFirstDowns, &TeamMiscRecord::OppRushFirstDowns,
@@ -163,6 +172,9 @@ void MergeTeamGameRecord(TeamMiscRecord& r, const TeamMiscRecord& s) {
     GamePart(r.*member, s.*member);
   }
   for (int t = 1; t <= 6; ++t) GamePart(r.SpareTallies[At(t)], s.SpareTallies[At(t)]);
+  // The challenges, like these, reach the season at the game's end.
+  GamePart(r.ChallengesUsed, s.ChallengesUsed);
+  GamePart(r.ChallengesWon, s.ChallengesWon);
   GamePart(r.FumblesLost, s.FumblesLost);
   GamePart(r.OppFumblesLost, s.OppFumblesLost);
   GamePart(r.PossessionSeconds, s.PossessionSeconds);
@@ -261,6 +273,17 @@ bool ResumeGame(Session& session, const std::string& fileName) {
   if (CheckpointLength(folder, fileName) < kMinCheckpointBytes) {
     session.messages->Show("The game file " + fileName + " is corrupt!");
     return false;
+  }
+
+  // The game's end writes the schedule back whole: from a schedule longer than a season can
+  // hold that would drop the games past the last one loaded, so such a league resumes no game.
+  {
+    League probe;
+    const ScheduleLoadResult schedule = LoadSchedule(folder, session.league.CityNames, probe);
+    if (schedule.Truncated) {
+      session.messages->Show(schedule.Message + " The game cannot be resumed.");
+      return false;
+    }
   }
 
   g.PlayoffGame = "N";

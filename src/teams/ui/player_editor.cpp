@@ -143,7 +143,7 @@ MODIFYPLAYER::MODIFYPLAYER(Session& session, int slot, QWidget* parent)
 }
 
 void MODIFYPLAYER::ShowProjectionTools() {
-  const bool shown = session_.game.DeveloperToolsShown == "Y";
+  const bool shown = session_.DeveloperToolsShown == "Y";
   projection_->setVisible(shown);
   resize((shown ? kEditorWidthWithTools : kEditorWidth) / kTwipsPerPixel, height());
 }

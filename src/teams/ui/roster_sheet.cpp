@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,14 +247,29 @@ bool FBEDITGRID::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+// The activation steps run once each time the window comes to the front: the showing and the
+// activation that follows it are one coming to the front.
 void FBEDITGRID::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    atFront_ = false;
+  } else if (!atFront_) {
+    atFront_ = true;
+    Activate();
+  }
 }
 
 void FBEDITGRID::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (atFront_) return;
+  atFront_ = true;
   Activate();
+}
+
+void FBEDITGRID::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous()) atFront_ = false;
 }
 
 }  // namespace huddle

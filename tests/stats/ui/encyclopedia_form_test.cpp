@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <fstream>
 #include <iterator>
 #include <tuple>
@@ -104,6 +105,26 @@ TEST_F(EncyclopediaWindowTest, AddDataWithoutAFolderSaysSo) {
   add.resize(460, 420);
   const fs::path shot = test::SaveScreenshot(add, "ADDENCYCLOPEDIA");
   EXPECT_FALSE(shot.empty());
+}
+
+// A folder without a league's team list is no season: nothing is read from it, nothing written
+// into it, and the window says so.
+TEST_F(EncyclopediaWindowTest, AddDataRefusesAFolderThatHoldsNoLeague) {
+  const fs::path other = dir / "Pictures";
+  fs::create_directories(other);
+  std::ofstream(other / "note.txt") << "not a league";
+  ADDENCYCLOPEDIA add(session);
+  add.show();
+  add.ChooseFolder(other);
+  messages.answers = {true};
+  QTest::mouseClick(add.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().text, "There is no league in " + other.string() + ".");
+  EXPECT_TRUE(add.isVisible());
+  EXPECT_FALSE(fs::exists(ResolveFile(other, "CITY")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(other), fs::directory_iterator()), 1);
+  EXPECT_FALSE(fs::exists(dir / kEncyclopediaFileName) && fs::file_size(dir / kEncyclopediaFileName) > 0);
+  EXPECT_FALSE(test::SaveScreenshot(add, "ADDENCYCLOPEDIA_no_league").empty());
 }
 
 TEST_F(EncyclopediaWindowTest, SearchSortAndReport) {
