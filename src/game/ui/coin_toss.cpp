@@ -51,11 +51,14 @@ void SendAll(Session& session, const TossPressResult& r) {
   if (r.SendPlaybox) session.hooks->SendPlaybox();
 }
 
-// Quiet hooks that show the coin-toss window.
+// The hooks of the toss made before the game window has taken the engine's: the coin-toss window
+// for a human winner; a computer winner's announcement is held for the game window, which shows it
+// in its message panel when it opens.
 class TossHooks : public QuietHooks {
  public:
   TossHooks(Session& session, QWidget* owner) : session_(session), owner_(owner) {}
   void ShowCoinToss(Game&) override { AskCoinToss(session_, owner_); }
+  void ShowGameMessage(const std::string& text) override { session_.game.HeldGameMessage = text; }
 
  private:
   Session& session_;

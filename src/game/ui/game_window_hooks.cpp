@@ -100,7 +100,13 @@ void GameWindowHooks::RedrawScoreboard() {
   scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
   if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
   if (fieldView != nullptr) fieldView->ApplyScoreboard(view);
-  if (view.InsetLineups && commands != nullptr) commands->DisplayInsetLineups();
+  if (commands != nullptr) {
+    if (view.InsetLineups) {
+      commands->DisplayInsetLineups();
+    } else {
+      commands->HideInsetLineups();
+    }
+  }
   if (lineupTab != nullptr) lineupTab->DisplayLineupTab();
 }
 
@@ -268,6 +274,13 @@ void FillPlayShowPanels(GAMEFORM& form) {
     if (form.session().game.GameInProgress != "Y") return;
     hooks->Install();
     hooks->RedrawScoreboard();
+    // A message the engine gave before this window could show it (the toss of the preferences).
+    Game& g = form.session().game;
+    if (!g.HeldGameMessage.empty()) {
+      const std::string held = std::move(g.HeldGameMessage);
+      g.HeldGameMessage.clear();
+      hooks->ShowGameMessage(held);
+    }
   });
 }
 

@@ -1,0 +1,291 @@
+// What the game window does with what the engine and the preferences hand it, on a scheduled game
+// started from the main window: the toss told once to the human, the inset lineups taken off when
+// their option is turned off, the home logo at midfield, and the message panel and pregame screen
+// put away when the user acts.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/sound_player.h"
+#include "app/waiter.h"
+#include "common/fixed_text.h"
+#include "display/ui/field_widget.h"
+#include "game/ui/game_form.h"
+#include "game/ui/game_window_hooks.h"
+#include "league/program_settings.h"
+#include "league/schedule.h"
+#include "season/main_menu.h"
+#include "support/demo_league_copy.h"
+#include "support/screenshot.h"
+
+namespace huddle {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first scheduled game: a computer visitor and a human home side.
+class GameWindowAnswers : public test::DemoLeagueCopy {
+ protected:
+  void SetUp() override {
+    // A human toss winner receives; what the coin-toss window said is kept.
+    tossAnswer_.setInterval(10);
+    QObject::connect(&tossAnswer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal->objectName() != "COINTOSS") return;
+      tossTitle = modal->findChild<QLabel*>("Label1")->text().toStdString();
+      QTest::mouseClick(modal->findChild<QPushButton*>("ReceiveCommand"), Qt::LeftButton);
+    });
+    tossAnswer_.start();
+  }
+
+  // The first scheduled game, seeded with `seed`, from the main window's automatic play to its
+  // game window (activated, at 1280 x 900, a recording sound player and an instant waiter).
+  GAMEFORM* Start(MainWindow& main, uint64_t seed) {
+    tossTitle.clear();
+    preferencesToss.clear();
+    LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
+    SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
+    main.activationSeed = [seed] { return seed; };
+    test::OnNextModal([this](QWidget& w) {
+      w.findChild<QPushButton*>("SelectWeekCommand")->click();
+      w.findChild<QTableWidget*>("Grid")->cellClicked(0, 4);
+      test::OnNextModal([this](QWidget& setup) {
+        preferencesToss = setup.findChild<QGroupBox*>("Frame7")->title().toStdString();
+        QTest::mouseClick(setup.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+      });
+      w.findChild<QPushButton*>("PlayCommand")->click();
+    });
+    main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
+    auto* form = main.findChild<GAMEFORM*>("GAMEFORM");
+    if (form == nullptr) return nullptr;
+    GameWindowHooks* hooks = GameWindowHooksOf(*form);
+    hooks->SetSoundPlayer(std::make_unique<RecordingSoundPlayer>());
+    hooks->SetWaiter(std::make_unique<InstantWaiter>());
+    form->resize(1280, 900);
+    form->Activate();
+    return form;
+  }
+  // The settings file as the preferences read it back at their activation.
+  void Settings(const std::function<void(SetupRecord&)>& change) {
+    change(s.setup.ProgramSetup);
+    SaveSetup(s.setup);
+  }
+  std::string City(int side) const { return std::string(Trim(s.slots.SlotTeams[static_cast<size_t>(side)].City)); }
+  static QWidget* Child(GAMEFORM& form, const char* name) {
+    auto* child = form.findChild<QWidget*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  static void Press(QWidget* widget) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+  }
+  static void ClickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+  }
+  // The special-teams button of the box now open.
+  static QPushButton* SpecialButton(GAMEFORM& form, int n) {
+    return form.findChild<QPushButton*>(QString("SpecialCommand%1").arg(n));
+  }
+
+  std::string tossTitle;
+  std::string preferencesToss;
+  QTimer tossAnswer_;
+};
+
+// One toss, one winner: the preferences name the winner the coin-toss window names; a computer
+// winner's announcement waits in the game window's message panel for the human.
+TEST_F(GameWindowAnswers, TheTossIsToldOnceWithOneWinner) {
+  int computerWins = 0;
+  int humanWins = 0;
+  for (uint64_t seed = 1; seed <= 10 && (computerWins == 0 || humanWins == 0 || seed <= 4); ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    MainWindow main(s);
+    GAMEFORM* form = Start(main, seed);
+    ASSERT_NE(form, nullptr);
+    const int winner = s.game.TossWinner;
+    ASSERT_TRUE(winner == 1 || winner == 2);
+    EXPECT_EQ(preferencesToss, City(winner) + " won the toss");
+    QWidget* panel = Child(*form, "MsgBoxPicture");
+    if (winner == 1) {  // the computer visitor
+      ++computerWins;
+      EXPECT_TRUE(tossTitle.empty()) << "no coin-toss window for a computer winner";
+      EXPECT_TRUE(panel->isVisible());
+      EXPECT_EQ(form->findChild<QLabel*>("MsgBoxLabel")->text().toStdString(),
+                City(1) + " has won the toss and will receive.");
+      EXPECT_EQ(s.game.OffenseSide, 1);
+      if (computerWins == 1) {
+        QTest::mouseClick(form->findChild<QPushButton*>("HideOpeningCommand"), Qt::LeftButton);
+        EXPECT_FALSE(form->openingPicture()->isVisible());
+        EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_toss_message").empty());
+      }
+    } else {
+      ++humanWins;
+      EXPECT_EQ(tossTitle, City(2) + " has won the toss.");
+      EXPECT_FALSE(panel->isVisible());
+      EXPECT_EQ(s.game.OffenseSide, 2);
+    }
+    EXPECT_TRUE(s.game.HeldGameMessage.empty());
+  }
+  EXPECT_GT(computerWins, 0);
+  EXPECT_GT(humanWins, 0);
+}
+
+// "Display Inset Lineups" turned off in the middle of a game takes the lineups off the field.
+TEST_F(GameWindowAnswers, InsetLineupsLeaveTheFieldWhenTheirOptionIsTurnedOff) {
+  Settings([](SetupRecord& ps) {
+    ps.FieldView = 1;
+    ps.ShowInsetLineups = 1;
+  });
+  MainWindow main(s);
+  GAMEFORM* form = Start(main, 7);
+  ASSERT_NE(form, nullptr);
+  ASSERT_EQ(s.game.PlayPhase, "KICKOFF");
+  ASSERT_EQ(s.game.DefenseSide, 2) << "the human home side kicks off";
+  QTest::mouseClick(SpecialButton(*form, 1), Qt::LeftButton);  // Kick Deep
+  ASSERT_EQ(s.game.PlayPhase, "DEFENSE");
+  QWidget* inset1 = Child(*form, "InsetLineupGrid1");
+  QWidget* inset2 = Child(*form, "InsetLineupGrid2");
+  ASSERT_TRUE(inset1->isVisible());
+  ASSERT_TRUE(inset2->isVisible());
+
+  bool opened = false;
+  test::OnNextModal(
+      [&](QWidget& w) {
+        opened = true;
+        auto* check = w.findChild<QCheckBox*>("DisplayInsetLineupsCheck");
+        ASSERT_NE(check, nullptr);
+        EXPECT_TRUE(check->isChecked());
+        QTest::mouseClick(check, Qt::LeftButton);
+        EXPECT_FALSE(check->isChecked());
+        QTest::mouseClick(w.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+      },
+      10000);
+  form->findChild<QAction*>("GamePreferencesMenu")->trigger();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(s.setup.ProgramSetup.ShowInsetLineups, 0);
+  EXPECT_FALSE(inset1->isVisible());
+  EXPECT_FALSE(inset2->isVisible());
+  EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_inset_lineups_off").empty());
+}
+
+// "Display Midfield Logo" puts the home team's logo on the 50-yard line of the horizontal field.
+TEST_F(GameWindowAnswers, TheHomeLogoStandsAtMidfield) {
+  Settings([](SetupRecord& ps) {
+    ps.FieldView = 1;
+    ps.ShowMidfieldLogo = 1;
+    ps.ShowInsetLineups = 0;
+  });
+  // A plain magenta logo, so that its pixels cannot be taken for the field's.
+  const fs::path logos = s.setup.ProgramFolder / kLogoFolderName;
+  fs::create_directories(logos);
+  QImage logo(64, 64, QImage::Format_RGB32);
+  logo.fill(QColor(255, 0, 255));
+  ASSERT_TRUE(logo.save(QString::fromStdString((logos / "MIDFIELD.BMP").string()), "BMP"));
+  MainWindow main(s);
+  GAMEFORM* form = Start(main, 7);
+  ASSERT_NE(form, nullptr);
+  s.slots.SlotTeamMisc[2].LogoPicture = FixedText("MIDFIELD.BMP", 50);
+  QTest::mouseClick(form->findChild<QPushButton*>("HideOpeningCommand"), Qt::LeftButton);
+  QTest::mouseClick(SpecialButton(*form, 1), Qt::LeftButton);  // the kickoff, and the refresh after it
+
+  auto* field = form->findChild<FieldWidget*>("FieldView");
+  ASSERT_NE(field, nullptr);
+  const QImage shown = field->Render();
+  // The 50-yard line and the middle of the field's height, and a square around it of half the
+  // logo's least size (ten yards or a third of the height).
+  const FieldSizes sizes = field->Sizes();
+  const int x = field->TwipsToPixels(sizes.Horizontal.FieldWidth / 2.0);
+  const int y = field->TwipsToPixels(sizes.Horizontal.ImageHeight / 2.0);
+  const int half = std::max(2, field->TwipsToPixels(std::min(sizes.Horizontal.FieldWidth / 12.0,
+                                                            sizes.Horizontal.ImageHeight / 3.0)) / 4);
+  int magenta = 0;
+  int all = 0;
+  for (int px = x - half; px < x + half; ++px) {
+    for (int py = y - half; py < y + half; ++py) {
+      if (!shown.rect().contains(px, py)) continue;
+      ++all;
+      const QColor c = shown.pixelColor(px, py);
+      if (c.red() > 200 && c.green() < 60 && c.blue() > 200) ++magenta;
+    }
+  }
+  ASSERT_GT(all, 0);
+  EXPECT_GT(magenta * 2, all) << magenta << " of " << all << " pixels around midfield are the logo's";
+  EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_midfield_logo").empty());
+}
+
+// A click in the boxes is the user's answer to the message panel and the pregame screen.
+TEST_F(GameWindowAnswers, TheUsersClicksPutTheMessageAndThePregameScreenAway) {
+  // The human home side kicks off: the special-teams buttons, then the defence's list.
+  {
+    MainWindow main(s);
+    GAMEFORM* form = Start(main, 7);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(s.game.PlayPhase, "KICKOFF");
+    QWidget* panel = Child(*form, "MsgBoxPicture");
+    ASSERT_TRUE(form->openingPicture()->isVisible());
+    s.hooks->ShowGameMessage("Two Minute Warning!");
+    ASSERT_TRUE(panel->isVisible());
+    QTest::mouseClick(SpecialButton(*form, 1), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible()) << "special-teams button";
+    EXPECT_FALSE(form->openingPicture()->isVisible()) << "special-teams button";
+
+    ASSERT_EQ(s.game.PlayPhase, "DEFENSE");
+    form->openingPicture()->show();
+    auto* calls = form->findChild<QListWidget*>("DefenseList");
+    ASSERT_NE(calls, nullptr);
+    ClickRow(calls, 0);
+    EXPECT_FALSE(form->openingPicture()->isVisible()) << "defence's call list";
+  }
+  // The human wins the toss and receives: the offence's play and player labels.
+  bool offence = false;
+  for (uint64_t seed = 1; seed <= 10 && !offence; ++seed) {
+    MainWindow main(s);
+    GAMEFORM* form = Start(main, seed);
+    ASSERT_NE(form, nullptr);
+    if (s.game.TossWinner != 2) continue;
+    offence = true;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ASSERT_EQ(s.game.PlayPhase, "KICKRETURN");
+    QTest::mouseClick(SpecialButton(*form, 1), Qt::LeftButton);  // Return
+    ASSERT_EQ(s.game.PlayPhase, "OFFENSE");
+    ASSERT_EQ(s.game.OffenseSide, 2);
+    QWidget* panel = Child(*form, "MsgBoxPicture");
+    for (const char* label : {"OffLabel8", "PlayerLabel6"}) {
+      SCOPED_TRACE(label);
+      s.hooks->ShowGameMessage("End Of The Quarter.");
+      form->openingPicture()->show();
+      ASSERT_TRUE(panel->isVisible());
+      Press(Child(*form, label));
+      EXPECT_FALSE(panel->isVisible());
+      EXPECT_FALSE(form->openingPicture()->isVisible());
+    }
+    EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_offence_label_clicked").empty());
+  }
+  EXPECT_TRUE(offence) << "no seed gave the human the toss";
+}
+
+}  // namespace
+}  // namespace huddle
