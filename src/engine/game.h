@@ -272,9 +272,6 @@ struct Game {
   int32_t ScoringSummaryCount = 0;
   std::string LiveHighlight;
   std::string MessageText;
-  // A game message given before the game window could show it (the toss announced by the
-  // preferences before the window opens): the window shows it when it takes the engine's hooks.
-  std::string HeldGameMessage;
 
   // ---- Film and play log -----------------------------------------------------------------
   std::array<FilmPlay, kFilmCapacity + 1> GameFilm{};  // entries 1..251

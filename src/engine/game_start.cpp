@@ -213,7 +213,6 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
   g.CornerbackSwap = {};
   g.TossWinner = 0;
   g.TossLoser = 0;
-  g.HeldGameMessage.clear();
   g.OpeningKicker = 0;
   g.OpeningReceiver = 0;
   g.InjuryOnPlay = "N";

@@ -274,13 +274,8 @@ void FillPlayShowPanels(GAMEFORM& form) {
     if (form.session().game.GameInProgress != "Y") return;
     hooks->Install();
     hooks->RedrawScoreboard();
-    // A message the engine gave before this window could show it (the toss of the preferences).
-    Game& g = form.session().game;
-    if (!g.HeldGameMessage.empty()) {
-      const std::string held = std::move(g.HeldGameMessage);
-      g.HeldGameMessage.clear();
-      hooks->ShowGameMessage(held);
-    }
+    // The toss of the preferences, won by the computer before this window could tell the human.
+    if (TossAnnouncementDue(form.session())) hooks->ShowGameMessage(form.session().game.MessageText);
   });
 }
 

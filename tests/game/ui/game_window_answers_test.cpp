@@ -147,7 +147,6 @@ TEST_F(GameWindowAnswers, TheTossIsToldOnceWithOneWinner) {
       EXPECT_FALSE(panel->isVisible());
       EXPECT_EQ(s.game.OffenseSide, 2);
     }
-    EXPECT_TRUE(s.game.HeldGameMessage.empty());
   }
   EXPECT_GT(computerWins, 0);
   EXPECT_GT(humanWins, 0);
