@@ -17,7 +17,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,6 +32,7 @@
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
 #include "league/program_settings.h"
+#include "narration/ui/pbp_panels.h"
 #include "league/schedule.h"
 #include "season/main_menu.h"
 #include "support/demo_league_copy.h"
@@ -253,10 +256,15 @@ TEST_F(GameWindowAnswers, TheUsersClicksPutTheMessageAndThePregameScreenAway) {
 
     ASSERT_EQ(s.game.PlayPhase, "DEFENSE");
     form->openingPicture()->show();
+    // The last play's injury note, still up when the next play is called.
+    InjuryPanel* injury = GameWindowHooksOf(*form)->injury;
+    injury->Note()->setText("Smith is injured.");
+    injury->show();
     auto* calls = form->findChild<QListWidget*>("DefenseList");
     ASSERT_NE(calls, nullptr);
     ClickRow(calls, 0);
     EXPECT_FALSE(form->openingPicture()->isVisible()) << "defence's call list";
+    EXPECT_FALSE(injury->isVisible()) << "the next play set up";
   }
   // The human wins the toss and receives: the offence's play and player labels.
   bool offence = false;

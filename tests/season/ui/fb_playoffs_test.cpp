@@ -176,7 +176,7 @@ TEST_F(Playoffs, PreferencesShowTheLineOfThePlayoffGamesOwnTeams) {
   std::string shown;
   std::string expected;
   windows.ShowGamePreferences = [&](Session& session) {
-    Game own = session.game;
+    huddle::Game own = session.game;
     ComputePointSpread(own, session.slots);
     expected = PointSpreadText(own, session.slots);
     test::OnNextModal([&](QWidget& w) {
