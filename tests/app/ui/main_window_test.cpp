@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QTest>
+#include <QMouseEvent>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "app/fb_about.h"
@@ -27,6 +28,17 @@
 
 namespace huddle {
 namespace {
+
+// A left click where the mouse gives one: press and release at `at` (the middle by default).
+void Click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
+  ASSERT_NE(widget, nullptr);
+  const QPointF p = at ? QPointF(*at) : QPointF(widget->width() / 2.0, widget->height() / 2.0);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, p, widget->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+}
 
 TEST(Shell, AFontIsInstalled) {
   // Without any font Qt draws boxes and says nothing.
@@ -128,11 +140,13 @@ TEST_F(MainMenu, ThePanelTitlesOpenThePreferencesAndTheNewsIsBuiltAgain) {
         [&](QWidget& w) {
           opened = w.objectName().toStdString();
           w.findChild<QComboBox*>("OpeningLeadersList")->setCurrentIndex(row.sort);
-          if (row.sort == 2) EXPECT_FALSE(test::SaveScreenshot(w, "GAMESETUP_from_news_label").empty());
-          QTest::mouseClick(w.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+          if (row.sort == 2) {
+            EXPECT_FALSE(test::SaveScreenshot(w, "GAMESETUP_from_news_label").empty());
+          }
+          Click(w.findChild<QPushButton*>("Command2"));
         },
         5000);
-    QTest::mouseClick(label, Qt::LeftButton);
+    Click(label);
     EXPECT_EQ(opened, "GAMESETUP");
     EXPECT_EQ(session.setup.ProgramSetup.NewsLeaderSort, row.sort);
     EXPECT_EQ(session.NewsNeedsRebuild, "N");
@@ -148,7 +162,7 @@ TEST_F(MainMenu, ThePanelTitlesOpenThePreferencesAndTheNewsIsBuiltAgain) {
   test::OnNextModal(
       [&](QWidget& w) {
         w.findChild<QComboBox*>("OpeningLeadersList")->setCurrentIndex(0);
-        QTest::mouseClick(w.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        Click(w.findChild<QPushButton*>("Command2"));
       },
       5000);
   Item("GAMEPREFERENCES")->trigger();

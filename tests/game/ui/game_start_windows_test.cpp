@@ -12,13 +12,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
+#include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/fixed_text.h"
@@ -36,6 +37,17 @@
 
 namespace huddle {
 namespace {
+
+// A left click where the mouse gives one: press and release at `at` (the middle by default).
+void Click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
+  ASSERT_NE(widget, nullptr);
+  const QPointF p = at ? QPointF(*at) : QPointF(widget->width() / 2.0, widget->height() / 2.0);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, p, widget->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+}
 
 namespace fs = std::filesystem;
 
@@ -274,11 +286,11 @@ TEST_F(GameStart, ScenarioPossessionStandsWithoutAToss) {
           scenario.findChild<QLineEdit*>("MINUTESText")->setText("5");
           scenario.findChild<QLineEdit*>("SECONDSText")->setText("0");
           scenario.findChild<QLineEdit*>("YARDSTOGOALText")->setText("30");
-          QTest::mouseClick(scenario.findChild<QPushButton*>("OkCommand"), Qt::LeftButton);
+          Click(scenario.findChild<QPushButton*>("OkCommand"));
         });
-        QTest::mouseClick(w.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        Click(w.findChild<QPushButton*>("Command2"));
       });
-      QTest::mouseClick(p.findChild<QPushButton*>("PlayCommand"), Qt::LeftButton);
+      Click(p.findChild<QPushButton*>("PlayCommand"));
     });
     const Game& g = session.game;
     EXPECT_FALSE(tossShown);
@@ -290,7 +302,9 @@ TEST_F(GameStart, ScenarioPossessionStandsWithoutAToss) {
     EXPECT_EQ(g.PlayPhase, "OFFENSE");
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->offenseFrame()->isVisible());
-    if (seed == 1) EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_scenario_start").empty());
+    if (seed == 1) {
+      EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_scenario_start").empty());
+    }
     form->hide();
   }
 }

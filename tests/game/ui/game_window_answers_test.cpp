@@ -15,13 +15,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
+#include <optional>
 #include <string>
 
 #include "app/main_window.h"
@@ -41,7 +41,33 @@
 namespace huddle {
 namespace {
 
+// A left click where the mouse gives one: press and release at `at` (the middle by default).
+void Click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
+  ASSERT_NE(widget, nullptr);
+  const QPointF p = at ? QPointF(*at) : QPointF(widget->width() / 2.0, widget->height() / 2.0);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, p, widget->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+}
+
 namespace fs = std::filesystem;
+
+// Runs `act` on the modal window named `name` once it is the active one (the scheduled games'
+// window stays the active modal while it loads the game).
+void OnModalNamed(const QString& name, std::function<void(QWidget&)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, name, act = std::move(act), tries = 0]() mutable {
+    QWidget* modal = QApplication::activeModalWidget();
+    if ((modal != nullptr && modal->objectName() == name) || ++tries > 6000) {
+      timer->stop();
+      timer->deleteLater();
+      if (modal != nullptr && modal->objectName() == name) act(*modal);
+    }
+  });
+  timer->start(10);
+}
 
 // The first scheduled game: a computer visitor and a human home side.
 class GameWindowAnswers : public test::DemoLeagueCopy {
@@ -53,7 +79,7 @@ class GameWindowAnswers : public test::DemoLeagueCopy {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr || modal->objectName() != "COINTOSS") return;
       tossTitle = modal->findChild<QLabel*>("Label1")->text().toStdString();
-      QTest::mouseClick(modal->findChild<QPushButton*>("ReceiveCommand"), Qt::LeftButton);
+      Click(modal->findChild<QPushButton*>("ReceiveCommand"));
     });
     tossAnswer_.start();
   }
@@ -69,9 +95,9 @@ class GameWindowAnswers : public test::DemoLeagueCopy {
     test::OnNextModal([this](QWidget& w) {
       w.findChild<QPushButton*>("SelectWeekCommand")->click();
       w.findChild<QTableWidget*>("Grid")->cellClicked(0, 4);
-      test::OnNextModal([this](QWidget& setup) {
+      OnModalNamed("GAMESETUP", [this](QWidget& setup) {
         preferencesToss = setup.findChild<QGroupBox*>("Frame7")->title().toStdString();
-        QTest::mouseClick(setup.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        Click(setup.findChild<QPushButton*>("Command2"));
       });
       w.findChild<QPushButton*>("PlayCommand")->click();
     });
@@ -106,7 +132,7 @@ class GameWindowAnswers : public test::DemoLeagueCopy {
     QListWidgetItem* item = list->item(row);
     ASSERT_NE(item, nullptr);
     list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+    Click(list->viewport(), list->visualItemRect(item).center());
   }
   // The special-teams button of the box now open.
   static QPushButton* SpecialButton(GAMEFORM& form, int n) {
@@ -140,7 +166,7 @@ TEST_F(GameWindowAnswers, TheTossIsToldOnceWithOneWinner) {
                 City(1) + " has won the toss and will receive.");
       EXPECT_EQ(s.game.OffenseSide, 1);
       if (computerWins == 1) {
-        QTest::mouseClick(form->findChild<QPushButton*>("HideOpeningCommand"), Qt::LeftButton);
+        Click(form->findChild<QPushButton*>("HideOpeningCommand"));
         EXPECT_FALSE(form->openingPicture()->isVisible());
         EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_toss_message").empty());
       }
@@ -166,7 +192,7 @@ TEST_F(GameWindowAnswers, InsetLineupsLeaveTheFieldWhenTheirOptionIsTurnedOff) {
   ASSERT_NE(form, nullptr);
   ASSERT_EQ(s.game.PlayPhase, "KICKOFF");
   ASSERT_EQ(s.game.DefenseSide, 2) << "the human home side kicks off";
-  QTest::mouseClick(SpecialButton(*form, 1), Qt::LeftButton);  // Kick Deep
+  Click(SpecialButton(*form, 1));  // Kick Deep
   ASSERT_EQ(s.game.PlayPhase, "DEFENSE");
   QWidget* inset1 = Child(*form, "InsetLineupGrid1");
   QWidget* inset2 = Child(*form, "InsetLineupGrid2");
@@ -180,9 +206,9 @@ TEST_F(GameWindowAnswers, InsetLineupsLeaveTheFieldWhenTheirOptionIsTurnedOff) {
         auto* check = w.findChild<QCheckBox*>("DisplayInsetLineupsCheck");
         ASSERT_NE(check, nullptr);
         EXPECT_TRUE(check->isChecked());
-        QTest::mouseClick(check, Qt::LeftButton);
+        Click(check);
         EXPECT_FALSE(check->isChecked());
-        QTest::mouseClick(w.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        Click(w.findChild<QPushButton*>("Command2"));
       },
       10000);
   form->findChild<QAction*>("GamePreferencesMenu")->trigger();
@@ -210,8 +236,8 @@ TEST_F(GameWindowAnswers, TheHomeLogoStandsAtMidfield) {
   GAMEFORM* form = Start(main, 7);
   ASSERT_NE(form, nullptr);
   s.slots.SlotTeamMisc[2].LogoPicture = FixedText("MIDFIELD.BMP", 50);
-  QTest::mouseClick(form->findChild<QPushButton*>("HideOpeningCommand"), Qt::LeftButton);
-  QTest::mouseClick(SpecialButton(*form, 1), Qt::LeftButton);  // the kickoff, and the refresh after it
+  Click(form->findChild<QPushButton*>("HideOpeningCommand"));
+  Click(SpecialButton(*form, 1));  // the kickoff, and the refresh after it
 
   auto* field = form->findChild<FieldWidget*>("FieldView");
   ASSERT_NE(field, nullptr);
@@ -250,7 +276,7 @@ TEST_F(GameWindowAnswers, TheUsersClicksPutTheMessageAndThePregameScreenAway) {
     ASSERT_TRUE(form->openingPicture()->isVisible());
     s.hooks->ShowGameMessage("Two Minute Warning!");
     ASSERT_TRUE(panel->isVisible());
-    QTest::mouseClick(SpecialButton(*form, 1), Qt::LeftButton);
+    Click(SpecialButton(*form, 1));
     EXPECT_FALSE(panel->isVisible()) << "special-teams button";
     EXPECT_FALSE(form->openingPicture()->isVisible()) << "special-teams button";
 
@@ -276,7 +302,7 @@ TEST_F(GameWindowAnswers, TheUsersClicksPutTheMessageAndThePregameScreenAway) {
     offence = true;
     SCOPED_TRACE("seed " + std::to_string(seed));
     ASSERT_EQ(s.game.PlayPhase, "KICKRETURN");
-    QTest::mouseClick(SpecialButton(*form, 1), Qt::LeftButton);  // Return
+    Click(SpecialButton(*form, 1));  // Return
     ASSERT_EQ(s.game.PlayPhase, "OFFENSE");
     ASSERT_EQ(s.game.OffenseSide, 2);
     QWidget* panel = Child(*form, "MsgBoxPicture");

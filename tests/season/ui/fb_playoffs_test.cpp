@@ -7,9 +7,10 @@
 #include <QLabel>
 #include <QApplication>
 #include <QPushButton>
-#include <QTest>
+#include <QMouseEvent>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/session.h"
@@ -22,6 +23,17 @@
 
 namespace huddle {
 namespace {
+
+// A left click where the mouse gives one: press and release at `at` (the middle by default).
+void Click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
+  ASSERT_NE(widget, nullptr);
+  const QPointF p = at ? QPointF(*at) : QPointF(widget->width() / 2.0, widget->height() / 2.0);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, p, widget->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+}
 
 // The playoffs window over a copy of the demo league, shown (not modal) so the test drives it. The
 // preferences stand-in makes both coaches computer, as the user would choose them.
@@ -185,7 +197,7 @@ TEST_F(Playoffs, PreferencesShowTheLineOfThePlayoffGamesOwnTeams) {
       EXPECT_TRUE(spread->isVisible());
       shown = spread->text().toStdString();
       EXPECT_FALSE(test::SaveScreenshot(w, "GAMESETUP_playoff_line").empty());
-      QTest::mouseClick(w.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+      Click(w.findChild<QPushButton*>("Command2"));
     });
     OpenGameSetup(session, window.get());
   };
@@ -196,7 +208,7 @@ TEST_F(Playoffs, PreferencesShowTheLineOfThePlayoffGamesOwnTeams) {
   // The last game the program played had another favourite by a line no real pair gives.
   s.game.PointSpread = 27;
   s.game.SpreadFavorite = 1;
-  QTest::mouseClick(Game(15), Qt::LeftButton);
+  Click(Game(15));
   EXPECT_EQ(gameWindows, 1);
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(shown, expected);
