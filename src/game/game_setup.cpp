@@ -9,7 +9,6 @@
 #include "common/report_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
-#include "engine/coin_toss.h"
 #include "engine/game.h"
 #include "engine/game_situation.h"
 #include "league/parks.h"
@@ -315,13 +314,7 @@ bool ApplyGameChoices(Session& s, const GameChoices& c) {
 }
 
 void TossAndShow(Session& s) {
-  // The preferences' activation already tossed and named the winner: one toss, one winner.
-  Game& g = s.game;
-  if (g.TossWinner == 1 || g.TossWinner == 2) {
-    SetTossWinner(g, g.TossWinner);
-  } else {
-    TossCoin(s);
-  }
+  TossCoin(s);
   ShowCoinTossResult(s);
 }
 

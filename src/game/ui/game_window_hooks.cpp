@@ -154,10 +154,6 @@ void GameWindowHooks::HideMessagePicture() {
   if (commands != nullptr) commands->HideMessagePicture();
 }
 
-void GameWindowHooks::HideInjuryPicture() {
-  if (injury != nullptr) injury->hide();
-}
-
 void GameWindowHooks::StartPlayClock() {
   if (commands != nullptr) commands->StartPlayClock();
 }

@@ -68,8 +68,6 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void ShowGameMessage(const std::string& text) override;
   void ShowTicker(const TickerView& entry) override;
   void HideMessagePicture() override;
-  // The injury note of the last play, put away when the next play is set up.
-  void HideInjuryPicture() override;
   void StartPlayClock() override;
   void ShowPaceLabel(const std::string& caption, uint32_t color) override;
   void SetClockLabel(const std::string& text) override;

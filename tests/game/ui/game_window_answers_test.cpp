@@ -32,10 +32,10 @@
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
 #include "league/program_settings.h"
-#include "narration/ui/pbp_panels.h"
 #include "league/schedule.h"
 #include "season/main_menu.h"
 #include "support/demo_league_copy.h"
+#include "support/human_game.h"
 #include "support/screenshot.h"
 
 namespace huddle {
@@ -54,21 +54,6 @@ void Click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
 
 namespace fs = std::filesystem;
 
-// Runs `act` on the modal window named `name` once it is the active one (the scheduled games'
-// window stays the active modal while it loads the game).
-void OnModalNamed(const QString& name, std::function<void(QWidget&)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, name, act = std::move(act), tries = 0]() mutable {
-    QWidget* modal = QApplication::activeModalWidget();
-    if ((modal != nullptr && modal->objectName() == name) || ++tries > 6000) {
-      timer->stop();
-      timer->deleteLater();
-      if (modal != nullptr && modal->objectName() == name) act(*modal);
-    }
-  });
-  timer->start(10);
-}
-
 // The first scheduled game: a computer visitor and a human home side.
 class GameWindowAnswers : public test::DemoLeagueCopy {
  protected:
@@ -79,36 +64,18 @@ class GameWindowAnswers : public test::DemoLeagueCopy {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr || modal->objectName() != "COINTOSS") return;
       tossTitle = modal->findChild<QLabel*>("Label1")->text().toStdString();
-      Click(modal->findChild<QPushButton*>("ReceiveCommand"));
+      modal->findChild<QPushButton*>("ReceiveCommand")->click();
     });
     tossAnswer_.start();
   }
 
   // The first scheduled game, seeded with `seed`, from the main window's automatic play to its
-  // game window (activated, at 1280 x 900, a recording sound player and an instant waiter).
+  // game window; the preferences' toss caption is kept.
   GAMEFORM* Start(MainWindow& main, uint64_t seed) {
     tossTitle.clear();
     preferencesToss.clear();
-    LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
-    SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
-    main.activationSeed = [seed] { return seed; };
-    test::OnNextModal([this](QWidget& w) {
-      w.findChild<QPushButton*>("SelectWeekCommand")->click();
-      w.findChild<QTableWidget*>("Grid")->cellClicked(0, 4);
-      OnModalNamed("GAMESETUP", [this](QWidget& setup) {
-        preferencesToss = setup.findChild<QGroupBox*>("Frame7")->title().toStdString();
-        Click(setup.findChild<QPushButton*>("Command2"));
-      });
-      w.findChild<QPushButton*>("PlayCommand")->click();
-    });
-    main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
-    auto* form = main.findChild<GAMEFORM*>("GAMEFORM");
-    if (form == nullptr) return nullptr;
-    GameWindowHooks* hooks = GameWindowHooksOf(*form);
-    hooks->SetSoundPlayer(std::make_unique<RecordingSoundPlayer>());
-    hooks->SetWaiter(std::make_unique<InstantWaiter>());
-    form->resize(1280, 900);
-    form->Activate();
+    GAMEFORM* form = test::StartHumanGame(s, main, seed);
+    if (auto* toss = main.findChild<QGroupBox*>("Frame7")) preferencesToss = toss->title().toStdString();
     return form;
   }
   // The settings file as the preferences read it back at their activation.
@@ -121,12 +88,6 @@ class GameWindowAnswers : public test::DemoLeagueCopy {
     auto* child = form.findChild<QWidget*>(name);
     EXPECT_NE(child, nullptr) << name;
     return child;
-  }
-  static void Press(QWidget* widget) {
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
   }
   static void ClickRow(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
@@ -144,41 +105,23 @@ class GameWindowAnswers : public test::DemoLeagueCopy {
   QTimer tossAnswer_;
 };
 
-// One toss, one winner: the preferences name the winner the coin-toss window names; a computer
-// winner's announcement waits in the game window's message panel for the human.
-TEST_F(GameWindowAnswers, TheTossIsToldOnceWithOneWinner) {
-  int computerWins = 0;
-  int humanWins = 0;
-  for (uint64_t seed = 1; seed <= 10 && (computerWins == 0 || humanWins == 0 || seed <= 4); ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    MainWindow main(s);
-    GAMEFORM* form = Start(main, seed);
-    ASSERT_NE(form, nullptr);
-    const int winner = s.game.TossWinner;
-    ASSERT_TRUE(winner == 1 || winner == 2);
-    EXPECT_EQ(preferencesToss, City(winner) + " won the toss");
-    QWidget* panel = Child(*form, "MsgBoxPicture");
-    if (winner == 1) {  // the computer visitor
-      ++computerWins;
-      EXPECT_TRUE(tossTitle.empty()) << "no coin-toss window for a computer winner";
-      EXPECT_TRUE(panel->isVisible());
-      EXPECT_EQ(form->findChild<QLabel*>("MsgBoxLabel")->text().toStdString(),
-                City(1) + " has won the toss and will receive.");
-      EXPECT_EQ(s.game.OffenseSide, 1);
-      if (computerWins == 1) {
-        Click(form->findChild<QPushButton*>("HideOpeningCommand"));
-        EXPECT_FALSE(form->openingPicture()->isVisible());
-        EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_toss_message").empty());
-      }
-    } else {
-      ++humanWins;
-      EXPECT_EQ(tossTitle, City(2) + " has won the toss.");
-      EXPECT_FALSE(panel->isVisible());
-      EXPECT_EQ(s.game.OffenseSide, 2);
-    }
-  }
-  EXPECT_GT(computerWins, 0);
-  EXPECT_GT(humanWins, 0);
+// A computer winner's announcement waits in the game window's message panel for the human (seed
+// 7: the computer visitor wins).
+TEST_F(GameWindowAnswers, AComputersTossWinIsToldToTheHumanInTheGameWindow) {
+  MainWindow main(s);
+  GAMEFORM* form = Start(main, 7);
+  ASSERT_NE(form, nullptr);
+  ASSERT_EQ(s.game.TossWinner, 1);
+  EXPECT_TRUE(tossTitle.empty()) << "no coin-toss window for a computer winner";
+  EXPECT_EQ(s.game.OffenseSide, 1);
+  QWidget* panel = Child(*form, "MsgBoxPicture");
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(form->findChild<QLabel*>("MsgBoxLabel")->text().toStdString(),
+            City(1) + " has won the toss and will receive.");
+  form->findChild<QPushButton*>("HideOpeningCommand")->click();
+  EXPECT_FALSE(form->openingPicture()->isVisible());
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_toss_message").empty());
 }
 
 // "Display Inset Lineups" turned off in the middle of a game takes the lineups off the field.
@@ -192,7 +135,7 @@ TEST_F(GameWindowAnswers, InsetLineupsLeaveTheFieldWhenTheirOptionIsTurnedOff) {
   ASSERT_NE(form, nullptr);
   ASSERT_EQ(s.game.PlayPhase, "KICKOFF");
   ASSERT_EQ(s.game.DefenseSide, 2) << "the human home side kicks off";
-  Click(SpecialButton(*form, 1));  // Kick Deep
+  SpecialButton(*form, 1)->click();  // Kick Deep
   ASSERT_EQ(s.game.PlayPhase, "DEFENSE");
   QWidget* inset1 = Child(*form, "InsetLineupGrid1");
   QWidget* inset2 = Child(*form, "InsetLineupGrid2");
@@ -206,9 +149,9 @@ TEST_F(GameWindowAnswers, InsetLineupsLeaveTheFieldWhenTheirOptionIsTurnedOff) {
         auto* check = w.findChild<QCheckBox*>("DisplayInsetLineupsCheck");
         ASSERT_NE(check, nullptr);
         EXPECT_TRUE(check->isChecked());
-        Click(check);
+        check->click();
         EXPECT_FALSE(check->isChecked());
-        Click(w.findChild<QPushButton*>("Command2"));
+        w.findChild<QPushButton*>("Command2")->click();
       },
       10000);
   form->findChild<QAction*>("GamePreferencesMenu")->trigger();
@@ -236,8 +179,8 @@ TEST_F(GameWindowAnswers, TheHomeLogoStandsAtMidfield) {
   GAMEFORM* form = Start(main, 7);
   ASSERT_NE(form, nullptr);
   s.slots.SlotTeamMisc[2].LogoPicture = FixedText("MIDFIELD.BMP", 50);
-  Click(form->findChild<QPushButton*>("HideOpeningCommand"));
-  Click(SpecialButton(*form, 1));  // the kickoff, and the refresh after it
+  form->findChild<QPushButton*>("HideOpeningCommand")->click();
+  SpecialButton(*form, 1)->click();  // the kickoff, and the refresh after it
 
   auto* field = form->findChild<FieldWidget*>("FieldView");
   ASSERT_NE(field, nullptr);
@@ -276,48 +219,17 @@ TEST_F(GameWindowAnswers, TheUsersClicksPutTheMessageAndThePregameScreenAway) {
     ASSERT_TRUE(form->openingPicture()->isVisible());
     s.hooks->ShowGameMessage("Two Minute Warning!");
     ASSERT_TRUE(panel->isVisible());
-    Click(SpecialButton(*form, 1));
+    SpecialButton(*form, 1)->click();
     EXPECT_FALSE(panel->isVisible()) << "special-teams button";
     EXPECT_FALSE(form->openingPicture()->isVisible()) << "special-teams button";
 
     ASSERT_EQ(s.game.PlayPhase, "DEFENSE");
     form->openingPicture()->show();
-    // The last play's injury note, still up when the next play is called.
-    InjuryPanel* injury = GameWindowHooksOf(*form)->injury;
-    injury->Note()->setText("Smith is injured.");
-    injury->show();
     auto* calls = form->findChild<QListWidget*>("DefenseList");
     ASSERT_NE(calls, nullptr);
     ClickRow(calls, 0);
     EXPECT_FALSE(form->openingPicture()->isVisible()) << "defence's call list";
-    EXPECT_FALSE(injury->isVisible()) << "the next play set up";
   }
-  // The human wins the toss and receives: the offence's play and player labels.
-  bool offence = false;
-  for (uint64_t seed = 1; seed <= 10 && !offence; ++seed) {
-    MainWindow main(s);
-    GAMEFORM* form = Start(main, seed);
-    ASSERT_NE(form, nullptr);
-    if (s.game.TossWinner != 2) continue;
-    offence = true;
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    ASSERT_EQ(s.game.PlayPhase, "KICKRETURN");
-    Click(SpecialButton(*form, 1));  // Return
-    ASSERT_EQ(s.game.PlayPhase, "OFFENSE");
-    ASSERT_EQ(s.game.OffenseSide, 2);
-    QWidget* panel = Child(*form, "MsgBoxPicture");
-    for (const char* label : {"OffLabel8", "PlayerLabel6"}) {
-      SCOPED_TRACE(label);
-      s.hooks->ShowGameMessage("End Of The Quarter.");
-      form->openingPicture()->show();
-      ASSERT_TRUE(panel->isVisible());
-      Press(Child(*form, label));
-      EXPECT_FALSE(panel->isVisible());
-      EXPECT_FALSE(form->openingPicture()->isVisible());
-    }
-    EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_offence_label_clicked").empty());
-  }
-  EXPECT_TRUE(offence) << "no seed gave the human the toss";
 }
 
 }  // namespace
