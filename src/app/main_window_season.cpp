@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 #include "app/fb_about.h"
@@ -65,6 +67,27 @@ bool DeveloperToolsOnShow(const QWidget& window) {
     if (user != &window && qobject_cast<const QWidget*>(user) != nullptr) return true;
   return false;
 }
+
+// Runs `act` when the left mouse button is released over the watched widget.
+class ClickAction : public QObject {
+ public:
+  ClickAction(QWidget* watched, std::function<void()> act) : QObject(watched), act_(std::move(act)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      act_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> act_;
+};
 
 }  // namespace
 
@@ -159,6 +182,18 @@ void MainWindow::BuildFace() {
   standingsLabel->setObjectName("Label1");
   auto* leadersLabel = new QLabel("Leaders", face);
   leadersLabel->setObjectName("Label6");
+  // The panels' font and the leaders' order are chosen in the game preferences; the panels are
+  // built again once it closes.
+  for (QLabel* label : {standingsLabel, leadersLabel}) {
+    label->setCursor(Qt::PointingHandCursor);
+    label->setToolTip("Click to choose the font size and the leaders' order");
+    new ClickAction(label, [this] {
+      session_.NewsNeedsRebuild = "Y";
+      OpenGameSetup(session_, this);
+      SetNews(session_);
+      PaintNews();
+    });
+  }
   standings_ = new NewsPanel("Picture1", face);
   leaders_ = new NewsPanel("Picture2", face);
   panels->addWidget(standingsLabel, 0, 0);

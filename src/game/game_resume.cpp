@@ -15,6 +15,7 @@
 #include "engine/game_start.h"
 #include "engine/play_state.h"
 #include "engine/usage_levels.h"
+#include "game/game_setup.h"
 #include "league/league_load.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
@@ -317,6 +318,9 @@ bool ResumeGame(Session& session, const std::string& fileName) {
     g.GameTeams[2] = bracket.PlayoffHome[game];
   }
   for (int side = 1; side <= kSides; ++side) LoadTeam(session, TeamTransfer{g.GameTeams[At(side)], side, false});
+
+  // The betting line of the two teams just loaded: the checkpoint does not keep one.
+  ComputePointSpread(g, slots);
 
   for (int side = 1; side <= kSides; ++side) {
     const TeamMiscRecord& record = saved[At(side)];

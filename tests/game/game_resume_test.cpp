@@ -19,6 +19,7 @@
 #include "engine/game_end.h"
 #include "game/between_play.h"
 #include "game/computer_game.h"
+#include "game/game_setup.h"
 #include "league/era_table.h"
 #include "league/league_list.h"
 #include "league/rules_file.h"
@@ -425,6 +426,25 @@ TEST_F(ResumeCheckpoint, PlayoffGameTakesItsTeamsFromTheBracket) {
   EXPECT_EQ(t.game.GameTeams[2], teams[3]);
   const RecordFile teamsFile(s.setup.LeagueFolder, kTeamsFileName, kTeamRecordLength);
   EXPECT_EQ(t.slots.SlotTeams[2].City, teamsFile.Read<TeamRecord>(teams[3]).City);
+}
+
+// The checkpoint keeps no betting line: the resumed game's is its own teams', whatever line the
+// program held from an earlier game.
+TEST_F(ResumeCheckpoint, ResumedGameHasTheLineOfItsOwnTeams) {
+  PlayPart(40);
+  const int32_t spread = s.game.PointSpread;
+  const int32_t favourite = s.game.SpreadFavorite;
+  const std::string line = PointSpreadText(s.game, s.slots);
+  Checkpoint("AAA @ BBB.HAL");
+
+  Session t;
+  OpenFresh(t);
+  t.game.PointSpread = 27;  // an earlier game's line
+  t.game.SpreadFavorite = spread == 27 ? 2 : 1;
+  ASSERT_TRUE(ResumeGame(t, "AAA @ BBB.HAL"));
+  EXPECT_EQ(t.game.PointSpread, spread);
+  EXPECT_EQ(t.game.SpreadFavorite, favourite);
+  EXPECT_EQ(PointSpreadText(t.game, t.slots), line);
 }
 
 TEST_F(ResumeCheckpoint, ShortFileIsRefusedAndChangesNothing) {
