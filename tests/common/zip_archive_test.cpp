@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -172,6 +173,71 @@ TEST(ZipArchive, ExtractionReplacesAFileAndALinkInItsPlaceButNeverWritesThroughT
   EXPECT_EQ(FileText(dir / "target" / "LINKED"), "new linked");
   EXPECT_EQ(FileText(dir / "target" / "OLD"), "new old");
   EXPECT_TRUE(fs::is_directory(dir / "target" / "empty"));
+}
+
+}  // namespace
+}  // namespace huddle
+
+namespace huddle {
+namespace {
+
+// Sets the uncompressed size every local and central header of `archive` declares to `size`, the
+// data and its check value left as they are.
+void DeclareSize(const fs::path& archive, uint32_t size) {
+  std::string bytes = FileText(archive);
+  const auto put = [&](size_t at) { std::memcpy(&bytes[at], &size, 4); };
+  for (size_t at = 0; at + 4 <= bytes.size(); ++at) {
+    uint32_t signature = 0;
+    std::memcpy(&signature, &bytes[at], 4);
+    if (signature == 0x04034b50 && at + 26 <= bytes.size()) put(at + 22);  // local header
+    if (signature == 0x02014b50 && at + 28 <= bytes.size()) put(at + 24);  // central header
+  }
+  std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(ZipBounds, AnArchiveDeclaringTooMuchIsRefusedBeforeAnythingIsWritten) {
+  test::TempDir dir;
+  fs::create_directories(dir / "target");
+  // Three entries of half a gigabyte each, by their headers.
+  WriteCraftedZip(dir / "bomb.zip", {{"a", "small"}, {"b", "small"}, {"c", "small"}});
+  DeclareSize(dir / "bomb.zip", 512u << 20);
+  const auto before = TreeContents(dir.Path());
+  const ZipResult r = ExtractZipArchive(dir / "bomb.zip", dir / "target");
+  EXPECT_EQ(r.status, ZipStatus::Unsafe) << r.detail;
+  EXPECT_EQ(TreeContents(dir.Path()), before);
+}
+
+TEST(ZipBounds, AnArchiveOfTooManyEntriesIsRefusedBeforeAnythingIsWritten) {
+  test::TempDir dir;
+  std::vector<CraftedEntry> entries;
+  for (uint64_t i = 0; i <= kMostZipEntries; ++i) entries.push_back({"f" + std::to_string(i), ""});
+  WriteCraftedZip(dir / "many.zip", entries);
+  const ZipResult r = ExtractZipArchive(dir / "many.zip", dir / "target");
+  EXPECT_EQ(r.status, ZipStatus::Unsafe) << r.detail;
+  EXPECT_FALSE(fs::exists(dir / "target"));
+}
+
+TEST(ZipBounds, AnEntryInflatingPastItsDeclaredSizeIsStoppedAndLeavesNothing) {
+  test::TempDir dir;
+  fs::create_directories(dir / "target");
+  // Ten megabytes that deflate to a few kilobytes, declared as one kilobyte; the check value is the
+  // whole data's, so only the size gives the lie away.
+  WriteCraftedZip(dir / "bomb.zip", {{"bomb", std::string(10u << 20, 'A')}});
+  DeclareSize(dir / "bomb.zip", 1024);
+  const ZipResult r = ExtractZipArchive(dir / "bomb.zip", dir / "target");
+  EXPECT_EQ(r.status, ZipStatus::EntryFailed) << r.detail;
+  EXPECT_TRUE(fs::is_empty(dir / "target"));
+}
+
+TEST(ZipBounds, AFolderOnTheWayThatIsALinkIsNeverWrittenThrough) {
+  test::TempDir dir;
+  fs::create_directories(dir / "target");
+  fs::create_directories(dir / "elsewhere");
+  fs::create_directory_symlink(dir / "elsewhere", dir / "target" / "sub");
+  WriteCraftedZip(dir / "a.zip", {{"sub/file", "through the link"}});
+  const ZipResult r = ExtractZipArchive(dir / "a.zip", dir / "target");
+  EXPECT_EQ(r.status, ZipStatus::EntryFailed) << r.detail;
+  EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
 }
 
 }  // namespace
