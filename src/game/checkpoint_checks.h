@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "coach/lineups.h"
 #include "league/league_list.h"
 
 namespace huddle {
@@ -23,8 +24,6 @@ inline constexpr int32_t kLastCheckpointQuarter = 20;
 inline constexpr int32_t kLongestQuarterSeconds = 3600;
 // Ball spot and distance: a field of 100 yards.
 inline constexpr int32_t kFieldYards = 100;
-inline constexpr int32_t kOffenseFormations = 12;
-inline constexpr int32_t kDefenseFormations = 15;
 inline constexpr int32_t kPlayoffGames = 15;
 
 // Why the restored situation `g` cannot be played on, or empty when it can. `cities` are the

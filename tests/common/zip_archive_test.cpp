@@ -195,6 +195,45 @@ void DeclareSize(const fs::path& archive, uint32_t size) {
   std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// An archive of `count` empty stored files "f0", "f1", ..., written byte by byte (libzip takes
+// minutes to write that many entries).
+void WriteEmptyEntriesZip(const fs::path& archive, uint16_t count) {
+  std::string local, central;
+  const auto put = [](std::string& to, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) to += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  for (uint16_t i = 0; i < count; ++i) {
+    const std::string name = "f" + std::to_string(i);
+    const auto offset = static_cast<uint32_t>(local.size());
+    const auto length = static_cast<uint32_t>(name.size());
+    put(local, 0x04034b50, 4);
+    put(local, 20, 2);  // version needed
+    // flags, method (stored), time, date, check value, both sizes: all 0
+    for (const int bytes : {2, 2, 2, 2, 4, 4, 4}) put(local, 0, bytes);
+    put(local, length, 2);
+    put(local, 0, 2);
+    local += name;
+    put(central, 0x02014b50, 4);
+    put(central, 20, 2);
+    put(central, 20, 2);
+    for (const int bytes : {2, 2, 2, 2, 4, 4, 4}) put(central, 0, bytes);
+    put(central, length, 2);
+    for (const int bytes : {2, 2, 2, 2, 4}) put(central, 0, bytes);
+    put(central, offset, 4);
+    central += name;
+  }
+  std::string end;
+  put(end, 0x06054b50, 4);
+  put(end, 0, 2);
+  put(end, 0, 2);
+  put(end, count, 2);
+  put(end, count, 2);
+  put(end, static_cast<uint32_t>(central.size()), 4);
+  put(end, static_cast<uint32_t>(local.size()), 4);
+  put(end, 0, 2);
+  std::ofstream(archive, std::ios::binary | std::ios::trunc) << local << central << end;
+}
+
 TEST(ZipBounds, AnArchiveDeclaringTooMuchIsRefusedBeforeAnythingIsWritten) {
   test::TempDir dir;
   fs::create_directories(dir / "target");
@@ -209,9 +248,7 @@ TEST(ZipBounds, AnArchiveDeclaringTooMuchIsRefusedBeforeAnythingIsWritten) {
 
 TEST(ZipBounds, AnArchiveOfTooManyEntriesIsRefusedBeforeAnythingIsWritten) {
   test::TempDir dir;
-  std::vector<CraftedEntry> entries;
-  for (uint64_t i = 0; i <= kMostZipEntries; ++i) entries.push_back({"f" + std::to_string(i), ""});
-  WriteCraftedZip(dir / "many.zip", entries);
+  WriteEmptyEntriesZip(dir / "many.zip", static_cast<uint16_t>(kMostZipEntries + 1));
   const ZipResult r = ExtractZipArchive(dir / "many.zip", dir / "target");
   EXPECT_EQ(r.status, ZipStatus::Unsafe) << r.detail;
   EXPECT_FALSE(fs::exists(dir / "target"));

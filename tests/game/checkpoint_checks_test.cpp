@@ -139,7 +139,7 @@ TEST_F(CheckpointChecks, ADamagedSituationIsRefusedAndNothingChanges) {
     EXPECT_EQ(t.game.ResumingGame, "N") << row.what;
     EXPECT_EQ(t.game.GameInProgress, "N") << row.what;
     EXPECT_EQ(t.game.GameTeams, (BySide<int32_t>{})) << row.what;
-    EXPECT_EQ(t.game.PlayLogCount, 0) << row.what;
+    EXPECT_EQ(t.game.PlayLogCount, Game{}.PlayLogCount) << row.what;
     EXPECT_TRUE(Trim(t.slots.SlotTeams[1].City).empty()) << row.what;
   }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "common/session.h"
@@ -236,7 +238,9 @@ TEST_F(NetPlayTest, HandshakeMessagesOutOfTheirStateAreRefused) {
     // The peer hears of it once its call was accepted; a caller before that hears nothing but the
     // handshake.
     ASSERT_EQ(back.sent.size(), sentBefore + (c.inSession ? 1 : 0));
-    if (c.inSession) EXPECT_EQ(back.sent.back(), ChatFor(std::string("Refused: ") + c.type));
+    if (c.inSession) {
+      EXPECT_EQ(back.sent.back(), ChatFor(std::string("Refused: ") + c.type));
+    }
     // Nothing of it is applied: the session flags and the caller stay as they were.
     EXPECT_EQ(hs->game.NetHost, hostBefore.NetHost);
     EXPECT_EQ(js->game.NetClient, clientBefore.NetClient);
