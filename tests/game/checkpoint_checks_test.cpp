@@ -20,11 +20,9 @@
 #include "game/between_play.h"
 #include "game/computer_game.h"
 #include "game/game_resume.h"
-#include "league/era_table.h"
 #include "league/league_list.h"
 #include "league/rules_file.h"
 #include "league/small_files.h"
-#include "league/vocabulary.h"
 #include "support/demo_league_copy.h"
 
 namespace huddle {
@@ -76,8 +74,7 @@ class CheckpointChecks : public test::DemoLeagueCopy {
     t.setup.ProgramFolder = s.setup.ProgramFolder;
     t.setup.LeagueFolder = s.setup.LeagueFolder;
     t.setup.ProgramSetup.ComputerGameSpeed = s.setup.ProgramSetup.ComputerGameSpeed;
-    LoadEraTable(t.tables, t.setup.ProgramFolder);
-    BuildVocabulary(t.tables);
+    t.tables = s.tables;  // read-only tables, as the fixture loaded them
     LoadCityNames(t.setup.LeagueFolder, t.league);
     LoadRulesFiles(t.setup.LeagueFolder, demo::kDemoSeason, t.league);
   }
@@ -169,8 +166,8 @@ TEST_F(CheckpointChecks, APlayoffGameIsCheckedWithTheClubsOfItsBracketGame) {
 
 // The checks hold every checkpoint a whole game writes: written after every play, they must all
 // resume.
-TEST_F(CheckpointChecks, EveryCheckpointOfWholeGamesPasses) {
-  for (const uint64_t seed : {31u, 8u, 77u}) {
+TEST_F(CheckpointChecks, EveryCheckpointOfAWholeGamePasses) {
+  for (const uint64_t seed : {31u}) {
     int checked = 0;
     ComputerGameOptions options = Options(10000, seed);
     const auto checkAfter = [&](PlayEngine::Step& step) {

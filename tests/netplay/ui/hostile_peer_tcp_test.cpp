@@ -5,10 +5,15 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer runtime's own call (its header is not always installed).
+extern "C" void __sanitizer_purge_allocator();
+#endif
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,8 +35,13 @@ using test::Child;
 using test::Computer;
 using test::WaitFor;
 
-// Resident memory of this process in bytes.
+// Resident memory of this process in bytes, once the allocator has given back what is free: the
+// sanitizer's quarantine keeps every freed block for a while, which is no memory of the host's.
 long ResidentBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  __sanitizer_purge_allocator();
+#endif
+  malloc_trim(0);
   long pages = 0, resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
@@ -106,7 +116,7 @@ void Serve(int ms) {
 struct GameView {
   std::array<int32_t, 3> score, timeouts;
   int32_t quarter, clock, down, toGo, toGoal, offense, defense, hostSide, clientSide;
-  std::string phase, netHost, ready;
+  std::string phase, netHost, firstHalfChooser;
   bool operator==(const GameView&) const = default;
 };
 GameView ViewOf(const Game& g) {
@@ -123,7 +133,7 @@ GameView ViewOf(const Game& g) {
           g.NetClientSide,
           g.PlayPhase,
           g.NetHost,
-          g.NetGameReady};
+          std::to_string(g.FirstHalfChooser)};
 }
 
 TEST(HostilePeerOverTcp, TheHostKeepsAnsweringAndItsMemoryAndGameStayPut) {
@@ -164,7 +174,9 @@ TEST(HostilePeerOverTcp, TheHostKeepsAnsweringAndItsMemoryAndGameStayPut) {
     for (int k = 0; k < 160; ++k) peer.Write(chunk);
   }));
   Serve(300);
-  EXPECT_LT(ResidentBytes() - beforeHuge, 10L << 20) << "after the huge message";
+  const long hugeGrowth = ResidentBytes() - beforeHuge;
+  RecordProperty("growth_after_huge_message", std::to_string(hugeGrowth));
+  EXPECT_LT(hugeGrowth, 10L << 20) << "after the huge message";
 
   // The host still answers its own user: the call is accepted and the caller hears so.
   auto* accept = Child<QPushButton>(host.net->HostWindow(), "ACCEPTCommand");
@@ -185,7 +197,9 @@ TEST(HostilePeerOverTcp, TheHostKeepsAnsweringAndItsMemoryAndGameStayPut) {
     for (int k = 0; k < 5000; ++k) peer.Write(round);
   }));
   Serve(300);
-  EXPECT_LT(ResidentBytes() - beforeFlood, 10L << 20) << "over the flood";
+  const long floodGrowth = ResidentBytes() - beforeFlood;
+  RecordProperty("growth_over_flood", std::to_string(floodGrowth));
+  EXPECT_LT(floodGrowth, 10L << 20) << "over the flood";
   EXPECT_EQ(ViewOf(host.game()), before);
   EXPECT_EQ(host.Core().HostState(), NetState::kInSession);
 
