@@ -247,7 +247,10 @@ TEST_F(HostileHostTest, AGameBeforeTheCallWasAcceptedIsRefused) {
   std::string game = BareMessage("GAME-COMING");
   game.resize(160860, 'G');
   fakeHost.Send(game);
-  EXPECT_EQ(fakeHost.Read(80), ChatFor("Refused: GAME-COMING"));
+  // Before the call is accepted nothing but the handshake goes out, a refusal notice neither: two
+  // computers would otherwise refuse each other's notices for ever.
+  EXPECT_TRUE(WaitFor([&] { return join.ChatLines().size() == 1; }));
+  EXPECT_EQ(fakeHost.socket->bytesAvailable(), 0);
   EXPECT_EQ(join.ChatLines(),
             QStringList{"Refused from your opponent: GAME-COMING (before the call was accepted)"});
   EXPECT_EQ(join.game().NetClient, "N");
