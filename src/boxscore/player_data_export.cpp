@@ -51,9 +51,14 @@ std::string RatingText(int value) {
 }
 
 std::string CsvText(std::string_view text) {
-  if (text.find_first_of(",\"") == std::string_view::npos) return std::string(text);
+  // A spreadsheet takes a cell starting with one of these as a formula: a name from a shared league
+  // must stay text.
+  std::string guarded;
+  if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos) guarded = "'";
+  guarded += text;
+  if (guarded.find_first_of(",\"\r\n") == std::string::npos) return guarded;
   std::string quoted = "\"";
-  for (const char ch : text) {
+  for (const char ch : guarded) {
     if (ch == '"') quoted += '"';
     quoted += ch;
   }

@@ -15,6 +15,7 @@
 #include "engine/game_start.h"
 #include "engine/play_state.h"
 #include "engine/usage_levels.h"
+#include "game/checkpoint_checks.h"
 #include "game/game_setup.h"
 #include "league/league_load.h"
 #include "league/schedule.h"
@@ -271,7 +272,8 @@ bool ResumeGame(Session& session, const std::string& fileName) {
   const std::filesystem::path& folder = session.setup.LeagueFolder;
 
   session.NewsNeedsRebuild = "Y";
-  if (CheckpointLength(folder, fileName) < kMinCheckpointBytes) {
+  if (CheckpointLength(folder, fileName) < kMinCheckpointBytes ||
+      !CheckpointFileFault(session, *FileInFolder(folder, fileName)).empty()) {
     session.messages->Show("The game file " + fileName + " is corrupt!");
     return false;
   }

@@ -52,6 +52,9 @@ FbInternetChat::FbInternetChat(NetPlay& net, QWidget* parent) : QDialog(parent),
 
 void FbInternetChat::AddLine(const QString& line, bool received) {
   list_->addItem(line);
+  // The oldest lines go once the list is full: a long session, or a peer that floods, cannot make
+  // it grow without end.
+  while (list_->count() > kChatListLines) delete list_->takeItem(0);
   if (received && list_->count() > 5) list_->setCurrentRow(list_->count() - 1);
 }
 

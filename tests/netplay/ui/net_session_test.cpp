@@ -95,6 +95,22 @@ TEST_F(LoopbackTest, ChatBothWaysAndTheLastReceivedLineSelected) {
   EXPECT_TRUE(join.ChatLines().isEmpty());
 }
 
+TEST_F(LoopbackTest, TheChatListKeepsItsLastThousandLines) {
+  Session();
+  auto* chat = host.net->ChatWindow();
+  auto* text = Child<QLineEdit>(chat, "ChatText");
+  for (int i = 1; i <= FbInternetChat::kChatListLines + 5; ++i) {
+    text->setText(QString("line %1").arg(i));
+    Child<QPushButton>(chat, "SENDCommand")->click();
+  }
+  const QStringList lines = host.ChatLines();
+  ASSERT_EQ(lines.size(), FbInternetChat::kChatListLines);
+  EXPECT_EQ(lines.front(), ">line 6");
+  EXPECT_EQ(lines.back(), QString(">line %1").arg(FbInternetChat::kChatListLines + 5));
+  chat->show();
+  EXPECT_FALSE(test::SaveScreenshot(*chat, "fb_internet_chat_full").empty());
+}
+
 TEST_F(LoopbackTest, DeclineTellsTheCallerAndClosesItsConnection) {
   Connect();
   Child<QPushButton>(host.net->HostWindow(), "DECLINECommand")->click();
@@ -231,7 +247,10 @@ TEST_F(HostileHostTest, AGameBeforeTheCallWasAcceptedIsRefused) {
   std::string game = BareMessage("GAME-COMING");
   game.resize(160860, 'G');
   fakeHost.Send(game);
-  EXPECT_EQ(fakeHost.Read(80), ChatFor("Refused: GAME-COMING"));
+  // Before the call is accepted nothing but the handshake goes out, a refusal notice neither: two
+  // computers would otherwise refuse each other's notices for ever.
+  EXPECT_TRUE(WaitFor([&] { return join.ChatLines().size() == 1; }));
+  EXPECT_EQ(fakeHost.socket->bytesAvailable(), 0);
   EXPECT_EQ(join.ChatLines(),
             QStringList{"Refused from your opponent: GAME-COMING (before the call was accepted)"});
   EXPECT_EQ(join.game().NetClient, "N");
