@@ -14,11 +14,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/fb_about.h"
 #include "app/main_window.h"
 #include "season/scheduled_game.h"
+#include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
 #include "game/game_activation.h"
@@ -191,6 +193,18 @@ void MainWindow::Activate() {
     UnzipStadiumsAndSounds(session_, [&busy] { busy.reset(); });
   });
   currentLabel_->setText("Current League " + QString::fromStdString(session_.setup.LeagueFolder.string()));
+  ShowLeagueInTitle();
+}
+
+void MainWindow::ShowLeagueInTitle() {
+  std::string league = Cp1252ToUtf8(Trim(session_.league.LeagueRules.LeagueName));
+  if (league.empty()) {
+    // A league made blank has no name yet: its folder tells it from the one before.
+    std::filesystem::path folder = session_.setup.LeagueFolder;
+    if (!folder.empty() && !folder.has_filename()) folder = folder.parent_path();
+    league = folder.filename().string();
+  }
+  setWindowTitle(league.empty() ? QString("Huddle") : QString("Huddle - %1").arg(QString::fromStdString(league)));
 }
 
 void MainWindow::PaintNews() {

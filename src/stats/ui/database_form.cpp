@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -22,6 +21,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/work_progress.h"
 #include "common/ui/busy_cursor.h"
 #include "league/ui/setup_reload.h"
 #include "season/report_output.h"
@@ -338,19 +338,8 @@ void OpenDatabase(Session& session, QWidget* owner) {
   std::vector<DatabaseEntry> entries;
   try {
     BusyCursor busy;
-    std::unique_ptr<QProgressDialog> progress;
-    entries = LoadDatabase(session, [&](int location) {
-      if (progress == nullptr) {
-        progress = std::make_unique<QProgressDialog>("Converting the team rosters", QString(), 0,
-                                                     kTeamLocations, owner);
-        progress->setObjectName("DatabaseProgress");
-        progress->setWindowTitle(kTitle);
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(300);
-      }
-      progress->setValue(location);
-      QApplication::processEvents();
-    });
+    WorkProgress progress(owner, "DatabaseProgress", kTitle, "Converting the team rosters");
+    entries = LoadDatabase(session, [&](int location) { progress.Step(location, kTeamLocations); });
   } catch (const std::exception& e) {
     session.messages->Show(e.what(), kTitle, MessageIcon::Warning);
     return;

@@ -8,10 +8,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +22,7 @@
 
 #include "app/demo_league.h"
 #include "app/main_window.h"
+#include "app/message_box.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
@@ -230,6 +234,35 @@ TEST_F(LeagueAdminWindows, LeagueToolsAskFirstAndNoChangesNothing) {
   EXPECT_EQ(messages.shown[1].text, "Reset " + folder + " roster files?");
   EXPECT_EQ(messages.shown[2].text, "Reset " + folder + " league files for drafting?");
   EXPECT_FALSE(window.Running());
+  EXPECT_EQ(test::FolderContents(League()), before);
+}
+
+// The program's own questions answered by Enter alone: a reset needs a deliberate Yes.
+TEST_F(LeagueAdminWindows, EnterAloneResetsNothing) {
+  QtMessages boxes;
+  s->messages = &boxes;
+  FBLEAGUETOOLS window(*s);
+  window.show();
+  std::ofstream(League() / "game.HAL") << "x";
+  std::ofstream(League() / "week1.flm") << "x";
+  const auto before = test::FolderContents(League());
+  int asked = 0;
+  QTimer enter;
+  QObject::connect(&enter, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    ++asked;
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No)) << box->text().toStdString();
+    if (asked == 1) EXPECT_FALSE(test::SaveScreenshot(*box, "league_tools_reset_question").empty());
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  enter.start(20);
+  for (const char* button : {"ResetStatsButton", "RosterTasksButton", "DraftTasksButton"})
+    QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+  enter.stop();
+  WaitForRun(window);
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(test::FolderContents(League()), before);
 }
 
