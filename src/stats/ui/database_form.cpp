@@ -90,6 +90,8 @@ FBDATABASE::FBDATABASE(Session& session, std::vector<DatabaseEntry> entries, QWi
       {"Position", positionList_}, {"Team", teamList_},     {"Print/Disk Max", printDiskMax_}};
   int column = 0;
   for (const auto& [caption, list] : captions) {
+    // Wide enough for the longest entry, so no choice is shown cut ("No Minimum", "All Teams").
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lists->addWidget(new QLabel(caption), 0, column);
     lists->addWidget(list, 1, column);
     ++column;
@@ -200,6 +202,14 @@ void FBDATABASE::Activate() {
   fumbleCheck_->setChecked(c.Fumbles);
   teamList_->setCurrentIndex(c.Team);
   valueCheck_->setChecked(c.Value);
+  // A statistics set is always shown: a stored one out of the list reads as the first.
+  if (zlist_->currentIndex() < 0) zlist_->setCurrentIndex(0);
+  // The first showing builds the grid again with the choices just restored, so that the figures
+  // the lists name are there without a Refresh.
+  if (gridBeforeChoices_) {
+    gridBeforeChoices_ = false;
+    DisplayGrid();
+  }
 }
 
 void FBDATABASE::FillMinList(int kind) {

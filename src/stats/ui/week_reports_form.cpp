@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "common/ui/work_progress.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
@@ -34,7 +35,7 @@ FBWEEKREPORTS::FBWEEKREPORTS(Session& session, QWidget* parent) : QDialog(parent
     const WeekThresholdBox& box = kWeekThresholdBoxes[k];
     thresholds_[k] = new QLineEdit(box.Initial);
     thresholds_[k]->setObjectName(box.Name);
-    thresholds_[k]->setMaxLength(3);
+    TakeNumber(thresholds_[k], 0, 999);  // a threshold: digits only
     thresholds_[k]->setMaximumWidth(50);
     const int row = static_cast<int>(k % 3);
     const int column = 2 * static_cast<int>(k / 3);

@@ -140,7 +140,7 @@ TEST_F(LeagueAdminWindows, RulesMenuRefusesAnInvalidYearAndSavesAValidOne) {
 
 // ---- Stadiums ----------------------------------------------------------------------------
 
-TEST_F(LeagueAdminWindows, ParkFormListsTheNeutralParkTwiceAndAddsAStadium) {
+TEST_F(LeagueAdminWindows, ParkFormListsTheNeutralParkOnceAndAddsAStadium) {
   const std::vector<uint8_t> before = test::FileBytes(ResolveFile(dir.Path(), kParksFile));
   const int32_t count = s->league.ParkCount;
   {
@@ -148,12 +148,12 @@ TEST_F(LeagueAdminWindows, ParkFormListsTheNeutralParkTwiceAndAddsAStadium) {
     window.show();
     EXPECT_EQ(window.windowTitle(), "Park Form");
     auto* list = Child<QListWidget>(window, "ParkList");
-    ASSERT_EQ(list->count(), count + 1);
+    ASSERT_EQ(list->count(), count);
     EXPECT_EQ(list->item(0)->text(), "Neutral Park Anycity");
     int neutral = 0;
     for (int row = 0; row < list->count(); ++row)
       neutral += list->item(row)->text() == "Neutral Park Anycity";
-    EXPECT_EQ(neutral, 2);
+    EXPECT_EQ(neutral, 1);
     EXPECT_FALSE(test::SaveScreenshot(window, "park_form").empty());
 
     Child<QPushButton>(window, "AddButton")->click();
