@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -197,7 +198,10 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::ShowLeagueInTitle() {
-  std::string league = Cp1252ToUtf8(Trim(session_.league.LeagueRules.LeagueName));
+  // A name never written is zero bytes: no name.
+  std::string name = session_.league.LeagueRules.LeagueName;
+  name.erase(std::find(name.begin(), name.end(), '\0'), name.end());
+  std::string league = Cp1252ToUtf8(Trim(name));
   if (league.empty()) {
     // A league made blank has no name yet: its folder tells it from the one before.
     std::filesystem::path folder = session_.setup.LeagueFolder;

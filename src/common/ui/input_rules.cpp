@@ -10,7 +10,9 @@ namespace huddle {
 RangeValidator::RangeValidator(int64_t low, int64_t high, bool emptyAllowed, QObject* parent)
     : QValidator(parent), low_(low), high_(high), emptyAllowed_(emptyAllowed) {}
 
-QValidator::State RangeValidator::validate(QString& input, int&) const {
+QValidator::State RangeValidator::validate(QString& typed, int&) const {
+  // Blanks at either end are no part of the number (a cell is stored trimmed).
+  const QString input = typed.trimmed();
   if (input.isEmpty()) return emptyAllowed_ ? Acceptable : Intermediate;
   const bool negative = input.startsWith('-');
   if (negative && low_ >= 0) return Invalid;

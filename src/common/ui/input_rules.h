@@ -13,7 +13,8 @@ class QLineEdit;
 
 namespace huddle {
 
-// Digits (a leading minus where the range has negative numbers) within low..high. An empty box
+// Digits (a leading minus where the range has negative numbers) within low..high, blanks at
+// either end aside. An empty box
 // is acceptable when `emptyAllowed` (it reads as no entry); a start that could still grow into
 // the range ("-", a short number below it) is intermediate; anything else is refused.
 class RangeValidator : public QValidator {

@@ -222,7 +222,6 @@ void FBEDITGRID::ChooseCell(const QModelIndex& index) {
   int length = SheetEditLength(keyword_);
   if (rule.number) {
     TakeNumber(editBox_, rule.low, rule.high);
-    length = editBox_->maxLength();
   } else if (rule.length > 0) {
     length = std::min(length, rule.length);
   }

@@ -111,8 +111,9 @@ TEST(AddressBookWindow, AnAddressNoCallCanReachIsRefused) {
       EXPECT_EQ(me.boxes().shown[0].text, std::string(c.typed) + " is not an IP address or a host name!");
       EXPECT_NE(stored, c.typed);
       EXPECT_EQ(address->text(), c.typed);
-      if (std::string(c.typed) == "999.999.abc.1")
+      if (std::string(c.typed) == "999.999.abc.1") {
         EXPECT_FALSE(test::SaveScreenshot(*window, "fb_address_book_refused").empty());
+      }
       // Save does not store it either, and the window stays.
       Child<QPushButton>(window, "Command2")->click();
       EXPECT_TRUE(window->isVisible());

@@ -253,7 +253,9 @@ TEST_F(LeagueAdminWindows, EnterAloneResetsNothing) {
     if (box == nullptr) return;
     ++asked;
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No)) << box->text().toStdString();
-    if (asked == 1) EXPECT_FALSE(test::SaveScreenshot(*box, "league_tools_reset_question").empty());
+    if (asked == 1) {
+      EXPECT_FALSE(test::SaveScreenshot(*box, "league_tools_reset_question").empty());
+    }
     QTest::keyClick(box, Qt::Key_Return);
   });
   enter.start(20);

@@ -154,7 +154,7 @@ TEST_F(ScheduleWindow, TheSchedulerBoxesTakeOnlyWhatTheSchedulerReads) {
       {"GAMETEXT", "ab", "", "Games must be from 1 to 20!"},
       {"GAMETEXT", "0", "0", "Games must be from 1 to 20!"},
       {"GAMETEXT", "1x6", "16", nullptr},
-      {"WEEKTEXT", "-3", "3", "Weeks must be from 1 to 25!"},
+      {"WEEKTEXT", "-3", "3", "The divisional games need at least 6 weeks!"},
       {"WEEKTEXT", "x", "", "Weeks must be from 1 to 25!"},
       {"DIVISIONTEXT", "z", "", "Division/Opp must be from 0 to 9!"},
   };
@@ -173,7 +173,9 @@ TEST_F(ScheduleWindow, TheSchedulerBoxesTakeOnlyWhatTheSchedulerReads) {
     if (c.message != nullptr) {
       EXPECT_EQ(messages.Texts().back(), c.message);
       EXPECT_EQ(Child<QLabel>("GameCtLabel")->text().toStdString(), " 256 Games");
-      if (std::string(c.typed) == "ab") EXPECT_FALSE(test::SaveScreenshot(*window, "schedule_menu_refused_games").empty());
+      if (std::string(c.typed) == "ab") {
+        EXPECT_FALSE(test::SaveScreenshot(*window, "schedule_menu_refused_games").empty());
+      }
     } else {
       EXPECT_EQ(messages.Texts().back(), "Schedule complete");
     }

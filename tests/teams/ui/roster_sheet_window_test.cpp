@@ -178,8 +178,9 @@ TEST_F(RosterSheetWindowTest, TheEditBoxRefusesWhatTheFieldCannotHold) {
     const QString expected = c.shown != nullptr ? QString(c.shown) : before.trimmed();
     EXPECT_EQ(sheet->editBox()->text(), expected);
     EXPECT_EQ(Cell(0, column).trimmed(), expected);
-    if (std::string(c.column) == "Salary" && std::string(c.typed) == "99999999999")
+    if (std::string(c.column) == "Salary" && std::string(c.typed) == "99999999999") {
       EXPECT_FALSE(test::SaveScreenshot(*sheet, "roster_sheet_refused_salary").empty());
+    }
     QTest::mouseClick(sheet->findChild<QPushButton*>("SAVECommand"), Qt::LeftButton);
   }
   const PlayerRecord& first = Record(PlayerOfRow(0));

@@ -97,7 +97,7 @@ TEST_F(TeamInformationWindowTest, CreatingRefusesAnEmptyCityAndAYearOutOfRange) 
       {"   ", "1999", "1999", "Please enter the team's city!"},
       {"Newtown", "abcd", "", "The base year must be from 1919 to 2030!"},
       {"Newtown", "18x5", "185", "The base year must be from 1919 to 2030!"},
-      {"Newtown", "2031", "2031", "The base year must be from 1919 to 2030!"},
+      {"Newtown", "2031", "203", "The base year must be from 1919 to 2030!"},
       {"Newtown", "1987", "1987", nullptr},
   };
   ASSERT_TRUE(PrepareCreateTeam(session, free));
@@ -123,7 +123,9 @@ TEST_F(TeamInformationWindowTest, CreatingRefusesAnEmptyCityAndAYearOutOfRange) 
     } else {
       EXPECT_FALSE(w.isVisible());
     }
-    if (c.year == std::string("abcd")) EXPECT_FALSE(test::SaveScreenshot(w, "team_information_refused_year").empty());
+    if (c.year == std::string("abcd")) {
+      EXPECT_FALSE(test::SaveScreenshot(w, "team_information_refused_year").empty());
+    }
   }
   LoadCityNames(League(), session.league);
   EXPECT_EQ(session.league.CityNames[static_cast<size_t>(free)], "Newtown");
@@ -193,7 +195,9 @@ TEST_F(TeamInformationWindowTest, EnterAloneNeverErasesATeam) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     asked.push_back(box->text());
-    if (asked.size() == 1) EXPECT_FALSE(test::SaveScreenshot(*box, "erase_team_question").empty());
+    if (asked.size() == 1) {
+      EXPECT_FALSE(test::SaveScreenshot(*box, "erase_team_question").empty());
+    }
     QTest::keyClick(box, Qt::Key_Return);
   });
   enter.start(20);
