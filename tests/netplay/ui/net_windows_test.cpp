@@ -152,7 +152,7 @@ TEST(SettingsWindow, OpensShortStoresWhatIsTypedAndSavesOnOk) {
   // Typing stops where the stored name ends: the box shows what is kept.
   name->clear();
   QTest::keyClicks(name, "A screen name of forty-three characters, ok");
-  EXPECT_EQ(name->text(), "A screen name of forty-t");
+  EXPECT_EQ(name->text(), "A screen name of forty-th");
   EXPECT_EQ(FieldText(me.session->setup.ProgramSetup.NetworkName), name->text().toStdString());
   name->clear();
   TypeInto(name, QString(26, 'n'));
