@@ -42,10 +42,7 @@ namespace huddle {
 MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName("MAINMENU");
   activationSeed = SecondsSinceMidnightSeed;
-  // The title names the active league, as its rules call it.
-  const std::string league = Cp1252ToUtf8(Trim(session_.league.LeagueRules.LeagueName));
-  setWindowTitle(league.empty() ? QString("Huddle")
-                                : QString("Huddle - %1").arg(QString::fromStdString(league)));
+  ShowLeagueInTitle();
   resize(1100, 720);
 
   // The load: folders and logo clean-up, news to be built, no game.

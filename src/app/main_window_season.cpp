@@ -16,12 +16,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "app/fb_about.h"
 #include "app/main_window.h"
 #include "season/scheduled_game.h"
+#include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
 #include "game/game_activation.h"
@@ -255,6 +258,21 @@ void MainWindow::Activate() {
     UnzipStadiumsAndSounds(session_, [&busy] { busy.reset(); });
   });
   currentLabel_->setText("Current League " + QString::fromStdString(session_.setup.LeagueFolder.string()));
+  ShowLeagueInTitle();
+}
+
+void MainWindow::ShowLeagueInTitle() {
+  // A name never written is zero bytes: no name.
+  std::string name = session_.league.LeagueRules.LeagueName;
+  name.erase(std::find(name.begin(), name.end(), '\0'), name.end());
+  std::string league = Cp1252ToUtf8(Trim(name));
+  if (league.empty()) {
+    // A league made blank has no name yet: its folder tells it from the one before.
+    std::filesystem::path folder = session_.setup.LeagueFolder;
+    if (!folder.empty() && !folder.has_filename()) folder = folder.parent_path();
+    league = folder.filename().string();
+  }
+  setWindowTitle(league.empty() ? QString("Huddle") : QString("Huddle - %1").arg(QString::fromStdString(league)));
 }
 
 void MainWindow::PaintNews() {

@@ -130,8 +130,12 @@ bool ExportPlayerData(Session& session, int team, const std::string& typedName, 
   }
   const std::string name(Trim(typedName));
   const auto file = FileInFolder(session.setup.LeagueFolder, name + ".txt");
-  if (!IsPlainFileName(name) || !file) {
+  if (name.empty()) {
     session.messages->Show("You must enter a file name!");
+    return false;
+  }
+  if (!IsPlainFileName(name) || !file) {
+    session.messages->Show("The file name must be a plain file name!");
     return false;
   }
   std::vector<int> locations;

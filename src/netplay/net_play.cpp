@@ -148,6 +148,12 @@ bool NetPlay::Connect(std::string_view typedAddress) {
     session_.messages->Show("Please enter a valid IP address!", "Please enter a valid IP address!");
     return false;
   }
+  // The host is asked to accept a caller by name: a caller without one cannot be told apart.
+  if (FieldText(session_.setup.ProgramSetup.NetworkName).empty()) {
+    const std::string text = "Please enter your screen name (Internet Setup) before joining a game session!";
+    session_.messages->Show(text, "Screen Name Required");
+    return false;
+  }
   if (clientTransport_ == nullptr) return false;
   if (clientLink_.state != NetState::kIdle) CloseLink(clientLink_);
   clientLink_.queue.Clear();
@@ -246,6 +252,8 @@ void NetPlay::ClientHandle(const ReceiveQueue::Message& m) {
     if (clientLink_.state != NetState::kWaiting) return Refuse(clientLink_, m.type, "out of turn");
     clientLink_.state = NetState::kCallerKnown;
     clientLink_.transport->Send(HereIsMyNameFor(session_.setup.ProgramSetup.NetworkName));
+    // The host has answered the call: the user waits on a person now, not on the network.
+    ui_.SetJoinLabel("Connected, waiting for the host to accept");
     return;
   }
   if (m.type == "CALLACCEPTED") {

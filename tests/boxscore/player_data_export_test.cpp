@@ -155,7 +155,8 @@ TEST_F(PlayerDataExportTest, WritesTheTeamsPlayersAndRefusesBadChoices) {
   EXPECT_FALSE(ExportPlayerData(s, team, "   ", 2));
   EXPECT_THAT(s.quietMessages.Texts(),
               ::testing::ElementsAre("You must select a team or complete league to export!",
-                                     "You must enter a file name!", "You must enter a file name!"));
+                                     "The file name must be a plain file name!",
+                                     "You must enter a file name!"));
   EXPECT_FALSE(std::filesystem::exists(s.setup.LeagueFolder.parent_path() / "roster.txt"));
 }
 

@@ -83,6 +83,7 @@ TEST_F(NetPlayTest, HandshakeFromCallToSession) {
   ASSERT_EQ(clientLink.sent.size(), 1u);
   EXPECT_EQ(clientLink.sent[0].size(), 45u);
   EXPECT_EQ(hostUi.hostLabel, "Pat would like to join a game session.");
+  EXPECT_EQ(clientUi.joinLabel, "Connected, waiting for the host to accept");
   EXPECT_TRUE(hostUi.hostButtons);
   EXPECT_TRUE(hostUi.hostShown);
   EXPECT_EQ(hostBoxes.beeps, 1);

@@ -40,6 +40,8 @@ FbInternetChat::FbInternetChat(NetPlay& net, QWidget* parent) : QDialog(parent),
   resize(420, 300);
 
   connect(send_, &QPushButton::clicked, this, [this] {
+    // Enter on an empty box sends nothing: the other side would read blank lines.
+    if (text_->text().trimmed().isEmpty()) return;
     if (net_.SendChatLine(StoredText(text_->text()))) text_->clear();
   });
   // Esc (the dialog's reject) hides the window, as the hide button does.

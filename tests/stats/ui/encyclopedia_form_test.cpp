@@ -208,6 +208,25 @@ TEST_F(EncyclopediaWindowTest, SearchSortAndReport) {
   EXPECT_TRUE(Box(w, "POText")->text().isEmpty());
 }
 
+// Typed as a user types: a year or a minimum takes digits only, so a search never runs on a
+// filter the boxes do not show.
+TEST_F(EncyclopediaWindowTest, YearAndMinimumBoxesTakeDigitsOnly) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"FIRSTYEARText", "abc", ""},   {"FIRSTYEARText", "-5", "5"},  {"LASTYEARText", "19x98", "1998"},
+      {"LASTYEARText", "20011", "2001"}, {"RNATTEXT", "1e3", "13"},   {"PAYDText", "-250", "250"},
+  };
+  FBENCYCLOPEDIA w(session);
+  w.show();
+  for (const auto& [name, typed, shown] : cases) {
+    QLineEdit* box = Box(w, name);
+    ASSERT_NE(box, nullptr) << name;
+    box->clear();
+    QTest::keyClicks(box, typed);
+    EXPECT_EQ(box->text(), shown) << name << " " << typed;
+  }
+  EXPECT_FALSE(test::SaveScreenshot(w, "encyclopedia_digits_only").empty());
+}
+
 TEST_F(EncyclopediaWindowTest, TooManyEntriesLeaveTheGridAsItWas) {
   // 7,996 valid entries written in one go.
   RecordImage image(kEncyclopediaRecordLength);
