@@ -49,6 +49,8 @@ class MainWindow : public QMainWindow {
  private:
   // The news panels as the first showing finds them (rebuilt when asked).
   void PaintNewsAtFirstShow();
+  // The title names the active league: by its rules' name, else by its folder's name.
+  void ShowLeagueInTitle();
   // The buttons, news panels and league line (main_window_season.cpp).
   void BuildFace();
   // The Play menu, the Utilities menu and the about box (main_window_season.cpp).

@@ -52,7 +52,9 @@ bool QtMessages::DoAskYesNoWithIcon(const std::string& text, const std::string& 
   QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, MessageOwner());
   box.setObjectName("MessageBox");
-  box.setDefaultButton(QMessageBox::Yes);
+  // A question asked with the critical icon is one whose Yes erases, resets or overwrites: Enter
+  // alone must not do that.
+  box.setDefaultButton(icon == MessageIcon::Critical ? QMessageBox::No : QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -168,7 +168,10 @@ PreferencesView ActivatePreferences(Session& s) {
   v.DefenseClock = Numbers(5, 180, " seconds", ps.DefensePlayClockIndex);
 
   if (home.HomePark < 1) home.HomePark = 1;
-  if (g.PointSpread != 0 && (g.SpreadFavorite == 1 || g.SpreadFavorite == 2)) {
+  v.SpreadShown = inProgress;
+  if (!inProgress) {
+    // Outside a game the slots hold no pair of teams to favour.
+  } else if (g.PointSpread != 0 && (g.SpreadFavorite == 1 || g.SpreadFavorite == 2)) {
     const TeamRecord& favourite = s.slots.SlotTeams[static_cast<size_t>(g.SpreadFavorite)];
     v.SpreadLabel = "Line:" + std::string(Trim(favourite.City)) + " by" + SignedNumber(g.PointSpread);
   } else if (g.PointSpread == 0) {

@@ -92,6 +92,17 @@ class AddressBookEditor {
 // folder stays as it is and the result is the message to show.
 std::optional<std::string> ReloadAddressBook(const Setup& setup, League& league);
 
+// The stored widths of the texts: a member's name and email, an address (a member's, the user's
+// own) and the screen name, the book's league name.
+inline constexpr int kMemberTextWidth = 70;
+inline constexpr int kNetAddressWidth = 25;
+inline constexpr int kBookLeagueNameWidth = 40;
+
+// Whether `text` (blanks at either end aside) is something a call can reach: a dotted IPv4
+// address of four numbers up to 255, or a host name (letters, digits and hyphens in dotted
+// labels, the last not all digits). An empty text is no address yet and passes.
+bool IsCallableAddress(std::string_view text);
+
 // The network settings: a typed screen name or address is stored trimmed in its 25 characters.
 void SetScreenName(Setup& setup, std::string_view text);
 void SetOwnAddress(Setup& setup, std::string_view text);

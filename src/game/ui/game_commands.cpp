@@ -451,6 +451,11 @@ void GameCommands::LineupTabClicked(int index) {
   session_.hooks->RedrawScoreboard();
 }
 
+void GameCommands::HideInsetLineups() {
+  inset1_->hide();
+  inset2_->hide();
+}
+
 void GameCommands::DisplayInsetLineups() {
   const double dpi = form_.logicalDpiX();
   QWidget* field = form_.field();

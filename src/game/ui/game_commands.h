@@ -98,6 +98,8 @@ class GameCommands : public QObject {
 
   // The inset lineups over the horizontal field.
   void DisplayInsetLineups();
+  // Both grids hidden: the option is off.
+  void HideInsetLineups();
   QTableWidget* insetGrid(int index) const { return index == 1 ? inset1_ : inset2_; }
 
   // The chat item outside a two-computer game.

@@ -524,11 +524,14 @@ void OffenseBox::ApplyEffects(const OptionEffects& e) {
 // ---- The play-list pop-up ---------------------------------------------------------------------
 
 void OffenseBox::ClickPlayLabel(int label) {
+  // A click is the user's answer to any message still up, whatever the box's mode.
+  session_.hooks->HideMessagePicture();
   if (session_.setup.ProgramSetup.OffensePlayBoxMode != kClickMode) return;
   OpenPlayLabel(label);
 }
 
 void OffenseBox::ClickPlayerLabel(int slot) {
+  session_.hooks->HideMessagePicture();
   if (session_.setup.ProgramSetup.OffensePlayBoxMode != kClickMode) return;
   OpenPlayerLabel(slot);
 }

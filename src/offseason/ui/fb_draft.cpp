@@ -20,6 +20,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/work_progress.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
 #include "offseason/agents.h"
@@ -463,13 +464,9 @@ void FBdraft::ContinueRun() {
     for (int pick = 1; pick <= kDraftPicks; ++pick)
       if (IsPickMade(draft, pick, round) == false && PickOwnerOf(draft, pick, round) != 0) ++open;
 
-  QProgressDialog progress("", QString(), 0, std::max(open, 1), this);
-  progress.setObjectName("DraftProgress");
-  progress.setWindowTitle("Huddle Draft");
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
-  progress.setAutoClose(false);
-  progress.setAutoReset(false);
+  // The run asks about computer choices as it goes: its window shows only from its own picks.
+  WorkProgress progress(this, "DraftProgress", "Huddle Draft", "", 500);
+  const int picks = std::max(open, 1);
   int made = 0;
   DraftRunHooks hooks;
   hooks.ShowAgent = [this](int agent) {
@@ -478,12 +475,11 @@ void FBdraft::ContinueRun() {
   hooks.Progress = [&](int, int round, int team) {
     pickLabel_->setText(QString("Round:%1").arg(round));
     SetTeamLabel(team);
-    progress.setLabelText(QString("Round %1\n%2 is on the clock").arg(round).arg(teamLabel_->text()));
-    progress.setValue(std::min(made++, progress.maximum()));
-    QApplication::processEvents();
+    progress.SetText(QString("Round %1\n%2 is on the clock").arg(round).arg(teamLabel_->text()));
+    progress.Step(std::min(made++, picks), picks);
   };
   const DraftRunResult result = ContinueDraft(session_, selection_, hooks);
-  progress.close();
+  if (progress.Dialog() != nullptr) progress.Dialog()->close();
   ShowRunStop(result);
 }
 

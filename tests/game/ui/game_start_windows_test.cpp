@@ -13,17 +13,24 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "common/fixed_text.h"
 #include "engine/game.h"
+#include "app/sound_player.h"
+#include "app/waiter.h"
 #include "game/ui/fb_game_teams.h"
+#include "game/ui/game_form.h"
+#include "game/ui/game_window_hooks.h"
 #include "game/ui/game_setup_form.h"
 #include "game/ui/scenario_form.h"
 #include "league/program_settings.h"
@@ -32,6 +39,17 @@
 
 namespace huddle {
 namespace {
+
+// A left click where the mouse gives one: press and release at `at` (the middle by default).
+void Click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
+  ASSERT_NE(widget, nullptr);
+  const QPointF p = at ? QPointF(*at) : QPointF(widget->width() / 2.0, widget->height() / 2.0);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, p, widget->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+}
 
 namespace fs = std::filesystem;
 
@@ -235,6 +253,62 @@ TEST_F(GameStart, ScenarioGameAsksForTheSituation) {
   EXPECT_EQ(g.Score[1], 14);
   EXPECT_EQ(g.OffenseSide, 2);
   EXPECT_EQ(g.PlayPhase, "OFFENSE");
+}
+
+// The scenario's possession stands whoever would have won a toss: a scenario game has none. The
+// visitor with the ball in the third quarter, over seeds that give either side the toss.
+TEST_F(GameStart, ScenarioPossessionStandsWithoutAToss) {
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    bool tossShown = false;
+    QTimer tossWatch;
+    tossWatch.setInterval(5);
+    QObject::connect(&tossWatch, &QTimer::timeout, [&tossShown] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal->objectName() == "COINTOSS") tossShown = true;
+    });
+    tossWatch.start();
+    GAMEFORM* form = nullptr;
+    Launch("SCENARIOGAME", [&](FbGameTeams& p) {
+      p.gameSeed = [seed] { return seed; };
+      p.openGameWindow = [&] {
+        form = OpenGameWindow(session, &main);
+        GameWindowHooks* hooks = GameWindowHooksOf(*form);
+        hooks->SetSoundPlayer(std::make_unique<RecordingSoundPlayer>());
+        hooks->SetWaiter(std::make_unique<InstantWaiter>());
+        form->resize(1280, 900);
+        form->Activate();
+      };
+      Teams(p, 1)->setCurrentRow(0);
+      Teams(p, 2)->setCurrentRow(1);
+      test::OnNextModal([&](QWidget& w) {
+        test::OnNextModal([&](QWidget& scenario) {
+          scenario.findChild<QComboBox*>("POSSLIST")->setCurrentIndex(0);  // the visitor with the ball
+          scenario.findChild<QLineEdit*>("QUARTERText")->setText("3");
+          scenario.findChild<QLineEdit*>("MINUTESText")->setText("5");
+          scenario.findChild<QLineEdit*>("SECONDSText")->setText("0");
+          scenario.findChild<QLineEdit*>("YARDSTOGOALText")->setText("30");
+          Click(scenario.findChild<QPushButton*>("OkCommand"));
+        });
+        Click(w.findChild<QPushButton*>("Command2"));
+      });
+      Click(p.findChild<QPushButton*>("PlayCommand"));
+    });
+    const Game& g = session.game;
+    EXPECT_FALSE(tossShown);
+    EXPECT_EQ(g.Quarter, 3);
+    EXPECT_EQ(g.QuarterClock, 300);
+    EXPECT_EQ(g.YardsToGoal, 30);
+    EXPECT_EQ(g.OffenseSide, 1);
+    EXPECT_EQ(g.DefenseSide, 2);
+    EXPECT_EQ(g.PlayPhase, "OFFENSE");
+    ASSERT_NE(form, nullptr);
+    if (seed == 1) {
+      EXPECT_TRUE(form->offenseFrame()->isVisible());
+      EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_scenario_start").empty());
+    }
+    form->hide();
+  }
 }
 
 TEST_F(GameStart, ScenarioClosedWithABadQuarterKeepsTheKickoff) {
