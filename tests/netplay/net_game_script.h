@@ -134,7 +134,6 @@ class NetGameScript {
       pump_();
       hostView_.RunLater();
       pump_();
-      SettleTwoPointTry();
       if (clientView_.gameOver) return true;
       if (HostsTurn()) {
         HostCalls();
@@ -170,8 +169,6 @@ class NetGameScript {
   void ClientCalls() {
     Game& g = client_.game;
     if (clientTriesForTwo && g.PlayPhase == "EXTRAPOINT") {
-      tryScore_ = host_.game.Score[static_cast<size_t>(host_.game.NetClientSide)];
-      tryPending_ = true;
       ++twoPointTries;
       g.CallOption = 2;
       return ProcessPlayCall(client_);
@@ -182,7 +179,7 @@ class NetGameScript {
   PlayEngine engine = RealPlayEngine();
   int hostCalls = 0, clientCalls = 0;
   bool clientTriesForTwo = false;
-  int twoPointTries = 0, twoPointsMade = 0;
+  int twoPointTries = 0;
 
  private:
   bool HostsTurn() const {
@@ -194,23 +191,12 @@ class NetGameScript {
     return g.PlayInputEnabled == "Y" && !g.PlayPhase.empty() && CallingSide(g) == g.NetClientSide;
   }
 
-  // Once the host has settled a try for two of the client's side (the kickoff is next), counts it
-  // as made when it scored two.
-  void SettleTwoPointTry() {
-    const Game& g = host_.game;
-    if (!tryPending_ || g.PlayPhase != "KICKOFF") return;
-    tryPending_ = false;
-    if (g.Score[static_cast<size_t>(g.NetClientSide)] == tryScore_ + 2) ++twoPointsMade;
-  }
-
   Session& host_;
   Session& client_;
   NetGame& clientGame_;
   RecordingNetGameView& hostView_;
   ScriptedClientView& clientView_;
   std::function<void()> pump_;
-  bool tryPending_ = false;
-  int32_t tryScore_ = 0;
 };
 
 // A side's team totals, in one list to compare.

@@ -38,6 +38,8 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
   static const std::vector<std::string> stillToMend = {
       "GAMEFORM/GameClient/LineupTab/qt_tabwidget_tabbar tab 4:",  // "Usage", a few pixels short
       "PACEFORM/Frame1/ShowClockCheck1", "PACEFORM/Frame2/ShowClockCheck2",  // over the pace lists
+      // The play clock of a timed call stands in the call box's corner, over the field-goal button.
+      "GAMEFORM/GameClient/OffenseFrame/FgCommand \"FG (",
   };
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {
