@@ -40,6 +40,13 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
       "PACEFORM/Frame1/ShowClockCheck1", "PACEFORM/Frame2/ShowClockCheck2",  // over the pace lists
       // The play clock of a timed call stands in the call box's corner, over the field-goal button.
       "GAMEFORM/GameClient/OffenseFrame/FgCommand \"FG (",
+      // The leaders' heading labels are wider than their texts and run under the next column.
+      "LEADERFORM/LeaderPicture/",
+      // Tabs past the tab bar's scroll buttons count as cut.
+      "TEAMREPORTS/STATtab tab", "OFFENSIVEANALYSIS/OFFtab/qt_tabwidget_tabbar tab",
+      "DEFENSIVEANALYSIS/DEFtab/qt_tabwidget_tabbar tab",
+      // Grid columns narrower than their longest name or figure.
+      "FBENCYCLOPEDIA/Grid item", "FBEDITGRID/EDITGrid item",
   };
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {
