@@ -34,22 +34,14 @@
 #include "game/ui/game_setup_form.h"
 #include "game/ui/scenario_form.h"
 #include "league/program_settings.h"
+#include "support/mouse_click.h"
 #include "support/main_window_fixture.h"
 #include "support/screenshot.h"
 
 namespace huddle {
 namespace {
 
-// A left click where the mouse gives one: press and release at `at` (the middle by default).
-void Click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
-  ASSERT_NE(widget, nullptr);
-  const QPointF p = at ? QPointF(*at) : QPointF(widget->width() / 2.0, widget->height() / 2.0);
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, p, widget->mapToGlobal(p), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-  }
-}
+using test::Click;
 
 namespace fs = std::filesystem;
 
