@@ -7,6 +7,8 @@ JOBS ?= $(shell nproc)
 
 export CCACHE_BASEDIR := $(ROOT)
 export CCACHE_NOHASHDIR := 1
+# The precompiled headers (cmake/build_speed.cmake) hit the compiler cache only with this.
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export XDG_RUNTIME_DIR := $(shell d=$${TMPDIR:-/tmp}/huddle-runtime-$$(id -u); mkdir -p $$d && chmod 700 $$d && echo $$d)
 
 DEBUG_DIR := build/debug

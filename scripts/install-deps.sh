@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev
   libzip-dev libfmt-dev libsodium-dev
   ccache fonts-dejavu-core fonts-liberation2 xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   xdg-utils poppler-utils unzip
   libxml2-dev
   zip unzip

@@ -1,0 +1,64 @@
+# How the build keeps its time down. Nearly every file reads the same standard library, fmt,
+# GoogleTest and Qt headers and emits the same inline code (the records' implicit constructors,
+# the containers of records), so:
+# - each kind of target precompiles those headers once, and its siblings with the same flags
+#   reuse that header (huddle_precompile / huddle_reuse_precompiled);
+# - targets compile their sources in batches of a few files (CMake's unity build), so the shared
+#   inline code is generated once a batch instead of once a file;
+# - lld links, when it is installed (scripts/install-deps.sh installs it).
+# A file that cannot share a batch (two files with the same helper name in an anonymous
+# namespace) is listed in HUDDLE_UNITY_ALONE below.
+
+option(HUDDLE_PCH "Precompile the standard library, fmt, GoogleTest and Qt headers" ON)
+option(HUDDLE_UNITY_BUILD "Compile the sources in batches of a few files" ON)
+set(HUDDLE_UNITY_BATCH 8 CACHE STRING "Files compiled together in one batch")
+
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld HUDDLE_HAVE_LLD)
+if(HUDDLE_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# The headers every kind of file reads: the core and its tests (no Qt) and the windows.
+set(HUDDLE_PCH_STD
+  <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <deque> <exception>
+  <filesystem> <fstream> <functional> <initializer_list> <iterator> <limits> <map> <memory>
+  <optional> <random> <set> <span> <sstream> <stdexcept> <string> <string_view> <system_error>
+  <tuple> <utility> <vector>
+  <fmt/core.h>)
+set(HUDDLE_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+set(HUDDLE_PCH_QT
+  <QAction> <QApplication> <QCheckBox> <QCloseEvent> <QComboBox> <QDialog> <QEvent> <QFont>
+  <QFontDatabase> <QFontMetrics> <QFormLayout> <QFrame> <QGridLayout> <QGroupBox> <QHBoxLayout>
+  <QHeaderView> <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QMenuBar>
+  <QMouseEvent> <QObject> <QPainter> <QPointer> <QPushButton> <QRadioButton> <QScrollBar>
+  <QShowEvent> <QSignalBlocker> <QString> <QTabBar> <QTabWidget> <QTableView> <QTableWidget>
+  <QTimer> <QVBoxLayout> <QWidget>)
+
+# Precompiles the given groups of headers for target (a list of HUDDLE_PCH_* names).
+function(huddle_precompile target)
+  huddle_unity(${target})
+  if(NOT HUDDLE_PCH)
+    return()
+  endif()
+  set(headers)
+  foreach(group ${ARGN})
+    list(APPEND headers ${${group}})
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# Uses the precompiled header of from, whose compile flags target shares.
+function(huddle_reuse_precompiled target from)
+  huddle_unity(${target})
+  if(HUDDLE_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+  endif()
+endfunction()
+
+function(huddle_unity target)
+  if(HUDDLE_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${HUDDLE_UNITY_BATCH})
+  endif()
+endfunction()
