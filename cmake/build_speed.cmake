@@ -3,11 +3,13 @@
 # the containers of records), so:
 # - each kind of target precompiles those headers once, and its siblings with the same flags
 #   reuse that header (huddle_precompile / huddle_reuse_precompiled);
-# - targets compile their sources in batches of a few files (CMake's unity build), so the shared
-#   inline code is generated once a batch instead of once a file;
+# - the test programs compile their sources in batches of a few files (CMake's unity build), so
+#   the shared inline code is generated once a batch instead of once a file. The libraries do not:
+#   their files keep same-named helpers in anonymous namespaces, and a batch would make such calls
+#   ambiguous or, worse, quietly pick another file's helper;
 # - lld links, when it is installed (scripts/install-deps.sh installs it).
-# A file that cannot share a batch (two files with the same helper name in an anonymous
-# namespace) is listed in HUDDLE_UNITY_ALONE below.
+# A test file that cannot share a batch (the same helper name as another file's, in an anonymous
+# namespace) is compiled alone: huddle_unity_alone below.
 
 option(HUDDLE_PCH "Precompile the standard library, fmt, GoogleTest and Qt headers" ON)
 option(HUDDLE_UNITY_BUILD "Compile the sources in batches of a few files" ON)
@@ -37,7 +39,6 @@ set(HUDDLE_PCH_QT
 
 # Precompiles the given groups of headers for target (a list of HUDDLE_PCH_* names).
 function(huddle_precompile target)
-  huddle_unity(${target})
   if(NOT HUDDLE_PCH)
     return()
   endif()
@@ -50,7 +51,6 @@ endfunction()
 
 # Uses the precompiled header of from, whose compile flags target shares.
 function(huddle_reuse_precompiled target from)
-  huddle_unity(${target})
   if(HUDDLE_PCH)
     target_precompile_headers(${target} REUSE_FROM ${from})
   endif()
@@ -61,4 +61,9 @@ function(huddle_unity target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${HUDDLE_UNITY_BATCH})
   endif()
+endfunction()
+
+# Keeps the given sources (paths relative to the calling folder) out of the batches.
+function(huddle_unity_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
