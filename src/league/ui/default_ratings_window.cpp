@@ -146,7 +146,7 @@ DefaultRatingsData FBRATINGSFORM::Data() const {
 
 void FBRATINGSFORM::Execute() {
   const std::string confirm = "Are you sure..all changes are permanent?";
-  if (!session_.messages->AskYesNo(confirm, confirm)) return;
+  if (!session_.messages->AskYesNo(confirm, confirm, false, MessageIcon::Critical)) return;
   const DefaultRatingsData data = Data();
   RatingGroups chosen{};
   for (size_t i = 0; i < kGroups.size(); ++i) Chosen(chosen, kGroups[i].group) = groups_[i]->isChecked();
