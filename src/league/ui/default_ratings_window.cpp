@@ -69,8 +69,10 @@ FBRATINGSFORM::FBRATINGSFORM(Session& session, int slot, int currentTeam, QWidge
     for (size_t i = first; i <= last; ++i) {
       auto* box = new QLineEdit;
       box->setObjectName(kBoxes[i].name);
-      // Typing is limited to four characters; a value the window puts there is kept whole.
-      box->setValidator(new QRegularExpressionValidator(QRegularExpression("^.{0,4}$"), box));
+      // Typed: a number of at most four characters ("4.25"), read as it shows; a value the window
+      // puts there is kept whole.
+      box->setValidator(
+          new QRegularExpressionValidator(QRegularExpression("^(?=.{0,4}$)[0-9]*\\.?[0-9]*$"), box));
       box->setFixedWidth(60);
       boxes_[i] = box;
       grid->addWidget(new QLabel(kBoxes[i].caption), static_cast<int>(i - first), 0);

@@ -65,6 +65,22 @@ TEST_F(DefaultRatingsWindowTest, EnterAloneChangesNoRating) {
   EXPECT_FALSE(std::filesystem::exists(LeagueDat()));
 }
 
+// An average typed with a slip: the box takes a number of four characters, read as it shows.
+TEST_F(DefaultRatingsWindowTest, TheAverageBoxesTakeNumbersOnly) {
+  FBRATINGSFORM w(session, 1, teams[0]);
+  w.show();
+  struct Case {
+    const char* keys;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"4a.2", "4.2"}, Case{"4.2.5", "4.25"}, Case{"-5", "5"}, Case{"12345", "1234"}}) {
+    QLineEdit* box = Box(w, "LEAGUERUSHText");
+    box->clear();
+    QTest::keyClicks(box, c.keys);
+    EXPECT_EQ(box->text().toStdString(), c.shown) << c.keys;
+  }
+}
+
 TEST_F(DefaultRatingsWindowTest, ConfirmationAndLeagueAverages) {
   FBRATINGSFORM w(session, 1, teams[0]);
   w.show();

@@ -20,6 +20,7 @@
 #include "season/report_output.h"
 #include "stats/leaders_panel.h"
 #include "support/screenshot.h"
+#include "support/type_keys.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -138,7 +139,7 @@ TEST_F(LeadersFormTest, TheHighlightBoxTakesWhatTheSettingsHold) {
   auto window = Open();
   auto* box = Child<QLineEdit>(*window, "HighlightText");
   box->clear();
-  QTest::keyClicks(box, QString::fromUtf8("\u03a9sacr"));
+  test::TypeKeys(box, QString::fromUtf8("\u03a9sacr"));
   EXPECT_EQ(box->text(), "sac");
   EXPECT_EQ(session.setup.ProgramSetup.LeaderHighlight, "sac");
 }

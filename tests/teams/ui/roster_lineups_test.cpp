@@ -336,8 +336,10 @@ TEST_F(RosterLineupsTest, ThePlayerUsageWindow) {
     QLineEdit* receptions = form->box(UsageBox::SeasonReceiving);
     EXPECT_EQ(receptions->objectName().toStdString(), "RecText(2)");
     receptions->clear();
-    Type(receptions, "250");
-    EXPECT_EQ(receptions->text().toStdString(), "250");
+    // The box refuses the key that would leave its range (0..199) or its digits: it shows what
+    // is stored.
+    Type(receptions, "2x50");
+    EXPECT_EQ(receptions->text().toStdString(), "25");
     EXPECT_EQ(ratings.ReceiveTargetSeason, 25);
     Type(form->box(UsageBox::GameRushing), "123");  // two characters at most
     EXPECT_EQ(form->box(UsageBox::GameRushing)->text().size(), 2);
