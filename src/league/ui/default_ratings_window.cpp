@@ -71,8 +71,8 @@ FBRATINGSFORM::FBRATINGSFORM(Session& session, int slot, int currentTeam, QWidge
       box->setObjectName(kBoxes[i].name);
       // Typed: a number of at most four characters ("4.25"), read as it shows; a value the window
       // puts there is kept whole.
-      box->setValidator(
-          new QRegularExpressionValidator(QRegularExpression("^(?=.{0,4}$)[0-9]*\\.?[0-9]*$"), box));
+      const QRegularExpression average(R"(^(\d{0,4}|\.\d{0,3}|\d\.\d{0,2}|\d{2}\.\d?|\d{3}\.)$)");
+      box->setValidator(new QRegularExpressionValidator(average, box));
       box->setFixedWidth(60);
       boxes_[i] = box;
       grid->addWidget(new QLabel(kBoxes[i].caption), static_cast<int>(i - first), 0);
