@@ -122,7 +122,7 @@ TEST_F(EditRecordsTest, TypedTextsAreStoredAtOnceInTheirWidths) {
 }
 
 // The value box takes whole numbers of four characters at most, each key refused that would make
-// it anything else, so the box shows what is stored; an empty box is stored, and shown, as 0.
+// it anything else (letters leave the entry as it was), so the box shows what is stored.
 TEST_F(EditRecordsTest, AValueTypedBeforeAButtonLandsInItsOwnEntry) {
   struct Case {
     const char* typed;
@@ -130,7 +130,7 @@ TEST_F(EditRecordsTest, AValueTypedBeforeAButtonLandsInItsOwnEntry) {
     int16_t stored;
   };
   for (const Case& c : std::vector<Case>{
-           {"12.5", "125", 125}, {"abc", "", 0}, {"-12", "-12", -12}, {"99999", "9999", 9999}, {"9E9", "99", 99}}) {
+           {"12.5", "125", 125}, {"abc", "101", 101}, {"-12", "-12", -12}, {"99999", "9999", 9999}, {"9E9", "99", 99}}) {
     SCOPED_TRACE(c.typed);
     window.show();
     Click("Command5");  // entry 101
