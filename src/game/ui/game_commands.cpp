@@ -16,13 +16,13 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/sound_player.h"
 #include "boxscore/box_score.h"
 #include "boxscore/ui/box_score_view.h"
 #include "coach/ui/quick_sub_window.h"
 #include "common/session.h"
 #include "common/ui/display_grid.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/sound_player.h"
 #include "display/info_panel.h"
 #include "game/game_layout.h"
 #include "game/game_window_commands.h"

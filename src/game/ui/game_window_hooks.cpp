@@ -7,9 +7,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/session.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "display/scoreboard.h"
 #include "display/ui/field_widget.h"
 #include "display/ui/lineup_tab.h"

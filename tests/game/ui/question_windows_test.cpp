@@ -12,9 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/waiter.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/waiter.h"
 #include "engine/challenge.h"
 #include "engine/coin_toss.h"
 #include "engine/penalty_state.h"
