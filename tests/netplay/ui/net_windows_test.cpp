@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "netplay/net_messages.h"
+#include "game/net_messages.h"
 #include "netplay/ui/fb_address_book.h"
 #include "netplay/ui/fb_internet_settings.h"
 #include "netplay/ui/net_ui_fixture.h"
