@@ -25,9 +25,9 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "engine/game.h"
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "game/ui/fb_game_teams.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "app/message_box.h"
-#include "netplay/net_messages.h"
+#include "game/net_messages.h"
 #include "netplay/ui/fb_address_book.h"
 #include "netplay/ui/fb_internet_settings.h"
 #include "netplay/ui/net_ui_fixture.h"
