@@ -233,4 +233,11 @@ bool CheckDefensePosition(const Tables& tables, int formation, int slot, std::st
   return DefensePositionFits(tables.DefenseSlotPositions[slot][formation], code);
 }
 
+Lineups::Lineups() = default;
+Lineups::~Lineups() = default;
+Lineups::Lineups(const Lineups&) = default;
+Lineups::Lineups(Lineups&&) noexcept = default;
+Lineups& Lineups::operator=(const Lineups&) = default;
+Lineups& Lineups::operator=(Lineups&&) noexcept = default;
+
 }  // namespace huddle

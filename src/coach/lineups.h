@@ -37,6 +37,15 @@ template <class T>
 using PlayerValues = std::array<T, kLineupPlayerEntries>;
 
 struct Lineups {
+  // Defined in lineups.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a Lineups.
+  Lineups();
+  ~Lineups();
+  Lineups(const Lineups&);
+  Lineups(Lineups&&) noexcept;
+  Lineups& operator=(const Lineups&);
+  Lineups& operator=(Lineups&&) noexcept;
+
   // Players on the field: [side][formation][slot] = roster index, 0 = empty.
   PerSide<std::array<FormationSlots, kOffenseFormations + 1>> OffenseLineup{};
   PerSide<std::array<FormationSlots, kDefenseFormations + 1>> DefenseLineup{};

@@ -203,4 +203,11 @@ void ComputeUnitRatings(TeamSlots& slots, const Tables& tables, int side) {
   RateDefense(slots, tables, side);
 }
 
+UnitRatings::UnitRatings() = default;
+UnitRatings::~UnitRatings() = default;
+UnitRatings::UnitRatings(const UnitRatings&) = default;
+UnitRatings::UnitRatings(UnitRatings&&) noexcept = default;
+UnitRatings& UnitRatings::operator=(const UnitRatings&) = default;
+UnitRatings& UnitRatings::operator=(UnitRatings&&) noexcept = default;
+
 }  // namespace huddle

@@ -24,6 +24,15 @@ using ByDefenseFormation = std::array<T, 16>;  // formations 1..15
 
 // Every figure is [side][formation].
 struct UnitRatings {
+  // Defined in unit_ratings.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a UnitRatings.
+  UnitRatings();
+  ~UnitRatings();
+  UnitRatings(const UnitRatings&);
+  UnitRatings(UnitRatings&&) noexcept;
+  UnitRatings& operator=(const UnitRatings&);
+  UnitRatings& operator=(UnitRatings&&) noexcept;
+
   PerSide<ByOffenseFormation<int32_t>> OffenseRunBlocking{};   // slots 1..5 and 7..11
   PerSide<ByOffenseFormation<int32_t>> OffensePassBlocking{};  // the line, slots 7..11
   PerSide<ByOffenseFormation<int32_t>> RunBlockingLeft{};

@@ -31,8 +31,9 @@ namespace huddle {
 // Everything one running program (or one test, or one parallel simulation) knows. There is no
 // program-wide state: routines take the parts of a Session they read and write.
 struct Session {
-  explicit Session(uint64_t seed = 1)
-      : dice(std::make_unique<RandomDice>(seed)), showDice(std::make_unique<RandomDice>(seed ^ kShowSeedMix)) {}
+  // Defined in session.cpp: the members are many, so their code is generated there once.
+  explicit Session(uint64_t seed = 1);
+  ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 

@@ -9,6 +9,15 @@ namespace huddle {
 // play resolved since the program started: the session owns them, no game resets them, and
 // estimates never count into them.
 struct EngineTallies {
+  // Defined in engine_tallies.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a EngineTallies.
+  EngineTallies();
+  ~EngineTallies();
+  EngineTallies(const EngineTallies&);
+  EngineTallies(EngineTallies&&) noexcept;
+  EngineTallies& operator=(const EngineTallies&);
+  EngineTallies& operator=(EngineTallies&&) noexcept;
+
   // Touchdowns by length: 1 under 10 yards, 2 under 20, 3 20 or more (a short one counts in 1
   // and 2 for passes).
   std::array<int32_t, 4> RushTouchdownTally{};

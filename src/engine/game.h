@@ -29,6 +29,15 @@ using BySide = std::array<T, 3>;
 // values by ResetPlayState after every play). Flags are the texts "Y" and "N" unless a number is
 // stated; players are roster indexes 1..75 within a side, 0 meaning nobody.
 struct Game {
+  // Defined in game.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a Game.
+  Game();
+  ~Game();
+  Game(const Game&);
+  Game(Game&&) noexcept;
+  Game& operator=(const Game&);
+  Game& operator=(Game&&) noexcept;
+
   // ---- Situation -------------------------------------------------------------------------
   int32_t Down = 1;            // 1..4; 5 after a failed fourth down or a kick, until the hand-over
   int32_t YardsToGo = 10;      // never more than YardsToGoal after a first down

@@ -17,6 +17,15 @@ namespace huddle {
 
 // League-wide data of the active league: rules, cities, divisions, parks, schedule, phrases, records.
 struct League {
+  // Defined in league.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a League.
+  League();
+  ~League();
+  League(const League&);
+  League(League&&) noexcept;
+  League& operator=(const League&);
+  League& operator=(League&&) noexcept;
+
   // --- Stadium list, record book, playoffs, draft, address book and phrase library ---
   // The program-wide stadium list, 1-based; entry 1 is the neutral park.
   std::vector<ParkRecord> Parks = std::vector<ParkRecord>(kMaxParks + 1);

@@ -20,6 +20,15 @@ namespace huddle {
 
 // Identity and base ratings of a player (record 1 of 7).
 struct PlayerRecord {
+  // Defined in player_records.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a PlayerRecord.
+  PlayerRecord();
+  ~PlayerRecord();
+  PlayerRecord(const PlayerRecord&);
+  PlayerRecord(PlayerRecord&&) noexcept;
+  PlayerRecord& operator=(const PlayerRecord&);
+  PlayerRecord& operator=(PlayerRecord&&) noexcept;
+
   uint8_t UniformNumber = 0;
   uint8_t League = 0;  // 1 or 2: the two leagues of a season
   uint8_t Team = 0;    // team location 1..192; 0 empty slot; 255 free agent
@@ -117,6 +126,15 @@ struct PlayerRecord {
 
 // One season's (or one game's) statistics of a player (records 2 and 3 of 7).
 struct StatLine {
+  // Defined in player_records.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a StatLine.
+  StatLine();
+  ~StatLine();
+  StatLine(const StatLine&);
+  StatLine(StatLine&&) noexcept;
+  StatLine& operator=(const StatLine&);
+  StatLine& operator=(StatLine&&) noexcept;
+
   uint8_t Games = 0;
   uint8_t Fumbles = 0;
   uint8_t FumblesRecovered = 0;
@@ -300,6 +318,15 @@ using CategoryArray = std::array<T, 11>;
 
 // A player's passing by category and his blocking and penalty figures (record 4 of 7; 99 bytes).
 struct PassAnalysisLine {
+  // Defined in player_records.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a PassAnalysisLine.
+  PassAnalysisLine();
+  ~PassAnalysisLine();
+  PassAnalysisLine(const PassAnalysisLine&);
+  PassAnalysisLine(PassAnalysisLine&&) noexcept;
+  PassAnalysisLine& operator=(const PassAnalysisLine&);
+  PassAnalysisLine& operator=(PassAnalysisLine&&) noexcept;
+
   CategoryArray<int16_t> CategoryAttempts{};
   CategoryArray<int16_t> CategoryCompletions{};
   CategoryArray<int16_t> CategoryPassYards{};
@@ -360,6 +387,15 @@ struct RunRecAnalysisLine {
 
 // A player's game ratings, lineup places and usage targets (record 6 of 7).
 struct PlayerRatings {
+  // Defined in player_records.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a PlayerRatings.
+  PlayerRatings();
+  ~PlayerRatings();
+  PlayerRatings(const PlayerRatings&);
+  PlayerRatings(PlayerRatings&&) noexcept;
+  PlayerRatings& operator=(const PlayerRatings&);
+  PlayerRatings& operator=(PlayerRatings&&) noexcept;
+
   std::string PhotoFile;
   std::string TeamAbbreviation;
   std::array<uint8_t, 1> Spare43{};
@@ -453,6 +489,15 @@ struct PhotoRecord {
 // them: 241 bytes in 250-byte slots. The record names its player itself. Completions are one byte
 // each here, unlike in PassAnalysisLine; the trailing figures come in another order.
 struct PlayerAnalysisRecord {
+  // Defined in player_records.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a PlayerAnalysisRecord.
+  PlayerAnalysisRecord();
+  ~PlayerAnalysisRecord();
+  PlayerAnalysisRecord(const PlayerAnalysisRecord&);
+  PlayerAnalysisRecord(PlayerAnalysisRecord&&) noexcept;
+  PlayerAnalysisRecord& operator=(const PlayerAnalysisRecord&);
+  PlayerAnalysisRecord& operator=(PlayerAnalysisRecord&&) noexcept;
+
   uint8_t AnalysisSlot = 0;    // 1 or 2; any other value makes the record invalid
   uint8_t AnalysisPlayer = 0;  // roster index 1..75
   CategoryArray<int16_t> CategoryAttempts{};

@@ -44,4 +44,11 @@ RulesRecord NewRulesRecord(int firstTeamSeasonYear) {
   return r;
 }
 
+RulesRecord::RulesRecord() = default;
+RulesRecord::~RulesRecord() = default;
+RulesRecord::RulesRecord(const RulesRecord&) = default;
+RulesRecord::RulesRecord(RulesRecord&&) noexcept = default;
+RulesRecord& RulesRecord::operator=(const RulesRecord&) = default;
+RulesRecord& RulesRecord::operator=(RulesRecord&&) noexcept = default;
+
 }  // namespace huddle

@@ -8,6 +8,15 @@ namespace huddle {
 
 // The league's rules: record 1 of "FbRules" (1041 bytes at the start of a 30000-byte slot).
 struct RulesRecord {
+  // Defined in rules_record.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a RulesRecord.
+  RulesRecord();
+  ~RulesRecord();
+  RulesRecord(const RulesRecord&);
+  RulesRecord(RulesRecord&&) noexcept;
+  RulesRecord& operator=(const RulesRecord&);
+  RulesRecord& operator=(RulesRecord&&) noexcept;
+
   // Entries 1..3: "Mild", "Moderate", "Major" levels as list positions (100 + 5p per cent of real-life
   // usage for the season list, 10 + 5p per cent for the game list); entry 0 is reserved.
   std::array<uint8_t, 4> SeasonUsageLevels{};

@@ -12,6 +12,15 @@ namespace huddle {
 // defaults a stored record has received (LoadSetup applies and sets them). Texts hold the file's bytes;
 // a record read from zeros, like a new one, holds zero bytes in its texts.
 struct SetupRecord {
+  // Defined in setup.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a SetupRecord.
+  SetupRecord();
+  ~SetupRecord();
+  SetupRecord(const SetupRecord&);
+  SetupRecord(SetupRecord&&) noexcept;
+  SetupRecord& operator=(const SetupRecord&);
+  SetupRecord& operator=(SetupRecord&&) noexcept;
+
   // Leaders window report sections; [10] is also the database window's "Fumbles" check.
   std::array<uint8_t, 12> LeaderSectionChecks{};
   uint8_t LeaderPrimaryTop = 0;     // "Top 5".."Top 30" of the leaders' main lists

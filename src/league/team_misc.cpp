@@ -86,4 +86,11 @@ void ResetTeamGameCounters(TeamMiscRecord& m) {
   ClearGame(m.OppPossessionSeconds);
 }
 
+TeamMiscRecord::TeamMiscRecord() = default;
+TeamMiscRecord::~TeamMiscRecord() = default;
+TeamMiscRecord::TeamMiscRecord(const TeamMiscRecord&) = default;
+TeamMiscRecord::TeamMiscRecord(TeamMiscRecord&&) noexcept = default;
+TeamMiscRecord& TeamMiscRecord::operator=(const TeamMiscRecord&) = default;
+TeamMiscRecord& TeamMiscRecord::operator=(TeamMiscRecord&&) noexcept = default;
+
 }  // namespace huddle

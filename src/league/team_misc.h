@@ -36,6 +36,15 @@ inline constexpr uint8_t kColorMarker = 1;
 inline constexpr uint8_t kParkMarker = 99;
 
 struct TeamMiscRecord {
+  // Defined in team_misc.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a TeamMiscRecord.
+  TeamMiscRecord();
+  ~TeamMiscRecord();
+  TeamMiscRecord(const TeamMiscRecord&);
+  TeamMiscRecord(TeamMiscRecord&&) noexcept;
+  TeamMiscRecord& operator=(const TeamMiscRecord&);
+  TeamMiscRecord& operator=(TeamMiscRecord&&) noexcept;
+
   int32_t HomeForeColor = 0;  // colours as 0xBBGGRR values
   int32_t HomeBackColor = 0;
   int32_t RoadForeColor = 0;

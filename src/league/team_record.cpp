@@ -99,4 +99,11 @@ void CheckTeamRecordOnSave(TeamRecord& team, TeamMiscRecord& misc) {
   }
 }
 
+TeamRecord::TeamRecord() = default;
+TeamRecord::~TeamRecord() = default;
+TeamRecord::TeamRecord(const TeamRecord&) = default;
+TeamRecord::TeamRecord(TeamRecord&&) noexcept = default;
+TeamRecord& TeamRecord::operator=(const TeamRecord&) = default;
+TeamRecord& TeamRecord::operator=(TeamRecord&&) noexcept = default;
+
 }  // namespace huddle

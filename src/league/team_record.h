@@ -19,6 +19,15 @@ inline constexpr const char* kTeamsFileName = "TEAMS";
 inline constexpr size_t kTeamRecordLength = 420;
 
 struct TeamRecord {
+  // Defined in team_record.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a TeamRecord.
+  TeamRecord();
+  ~TeamRecord();
+  TeamRecord(const TeamRecord&);
+  TeamRecord(TeamRecord&&) noexcept;
+  TeamRecord& operator=(const TeamRecord&);
+  TeamRecord& operator=(TeamRecord&&) noexcept;
+
   std::string City;
   std::string Nickname;
   std::string CoachName;

@@ -44,6 +44,15 @@ using PerSlot = std::array<T, kTeamSlots + 1>;
 // `SlotPlayers[slot][player]`, `SlotStats[set][slot][player]`. Player arrays and the scouting logs
 // live on the heap so that a Session stays small.
 struct TeamSlots {
+  // Defined in team_slots.cpp: the members are many, so their code is generated there once
+  // instead of in every file that makes, copies or drops a TeamSlots.
+  TeamSlots();
+  ~TeamSlots();
+  TeamSlots(const TeamSlots&);
+  TeamSlots(TeamSlots&&) noexcept;
+  TeamSlots& operator=(const TeamSlots&);
+  TeamSlots& operator=(TeamSlots&&) noexcept;
+
   PerSlot<TeamRecord> SlotTeams{};
   PerSlot<TeamMiscRecord> SlotTeamMisc{};
   PerSlot<CoachRecord> SlotCoaches{};
