@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
@@ -79,7 +81,15 @@ void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs) {
     if (modal != nullptr && qobject_cast<QProgressDialog*>(modal) == nullptr) {
       timer->stop();
       timer->deleteLater();
+      const QPointer<QWidget> answered(modal);
       act(*modal);
+      // A failed check inside `act` returns before the answer that closes the window: close it,
+      // so that the test ends on its failure instead of waiting for an answer that never comes.
+      if (::testing::Test::HasFailure() && answered != nullptr &&
+          answered == QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(answered.data())) dialog->reject();
+        else answered->close();
+      }
     } else if (clock->elapsed() > timeoutMs) {
       timer->stop();
       timer->deleteLater();
