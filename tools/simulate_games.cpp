@@ -4,15 +4,18 @@
 // Each figure of the games comes with its standard error (the games as independent draws of the
 // pair of teams and the game); the 2007 figures are the program's own era table.
 // The league is copied to a scratch folder first; the original is never written. Games are
-// league games by default, so the copy's season builds up as they are played.
+// league games by default: the copy's season builds up as they are played, and after a season's
+// worth of games (16 a team) the next season starts again on a fresh copy.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -214,11 +217,30 @@ void Line(const std::string& name, std::optional<Estimate> value, std::optional<
   std::cout << line << "\n";
 }
 
+// A fresh copy of the league in `scratch` and a session on it: the start of a season.
+std::unique_ptr<Session> OpenSeason(const fs::path& league, const fs::path& scratch, ToolHooks& hooks) {
+  std::error_code ignored;
+  fs::remove_all(scratch / "league", ignored);
+  fs::copy(league, scratch / "league", fs::copy_options::recursive);
+  auto session = std::make_unique<Session>();
+  Session& s = *session;
+  s.hooks = &hooks;
+  s.setup.ProgramFolder = scratch / "program";
+  s.setup.LeagueFolder = scratch / "league";
+  s.setup.ProgramSetup.ComputerGameSpeed = std::string("INSTANT   ");
+  s.MassAutoplayRunning = std::string("Y");
+  LoadEraTable(s.tables, s.setup.ProgramFolder);
+  BuildVocabulary(s.tables);
+  LoadLeague(s);
+  LoadRules(s);
+  LoadParks(s.setup, s.league);
+  return session;
+}
+
 int Run(const Arguments& a) {
   const fs::path scratch = fs::temp_directory_path() / fmt::format("simulate_games-{}", ::getpid());
   fs::remove_all(scratch);
   fs::create_directories(scratch / "program");
-  fs::copy(a.League, scratch / "league", fs::copy_options::recursive);
   struct Cleanup {
     fs::path path;
     ~Cleanup() {
@@ -227,24 +249,19 @@ int Run(const Arguments& a) {
     }
   } cleanup{scratch};
 
-  Session s;
   ToolHooks hooks;
-  s.hooks = &hooks;
-  s.setup.ProgramFolder = scratch / "program";
-  s.setup.LeagueFolder = scratch / "league";
-  s.setup.ProgramSetup.ComputerGameSpeed = "INSTANT   ";
-  s.MassAutoplayRunning = "Y";
-  LoadEraTable(s.tables, s.setup.ProgramFolder);
-  BuildVocabulary(s.tables);
-  LoadLeague(s);
-  LoadRules(s);
-  LoadParks(s.setup, s.league);
-  const std::vector<int> teams = ScheduleTeamsByLocation(s.league);
+  std::unique_ptr<Session> session = OpenSeason(a.League, scratch, hooks);
+  Session& first = *session;
+  const std::vector<int> teams = ScheduleTeamsByLocation(first.league);
   if (teams.size() < 2) {
     std::cerr << "simulate_games: the league has fewer than two teams\n";
     return 1;
   }
-  const RosterSums r = ReadRosterSums(s.setup.LeagueFolder, teams);
+  const RosterSums r = ReadRosterSums(first.setup.LeagueFolder, teams);
+  // League games build up the copy's season; a season as long as the era's (16 games a team) is
+  // played on a fresh copy each time, so that no player's season runs past a real one.
+  const int seasonGames =
+      std::max<int>(1, static_cast<int>(teams.size()) * first.tables.EraGamesPerTeam(1, kEraYear) / 2);
 
   std::mt19937_64 pairs(a.Seed);
   std::uniform_int_distribution<size_t> pick(0, teams.size() - 1);
@@ -252,6 +269,7 @@ int Run(const Arguments& a) {
   std::vector<GameFigures> games;
   int failed = 0;
   for (int game = 1; game <= a.Games; ++game) {
+    if (!a.Exhibition && game > 1 && (game - 1) % seasonGames == 0) session = OpenSeason(a.League, scratch, hooks);
     ComputerGameOptions options;
     const size_t visitor = pick(pairs);
     size_t home = pick(pairs);
@@ -262,7 +280,7 @@ int Run(const Arguments& a) {
     options.Seed = pairs();
     options.Engine.MaxDispatches = kMaxDispatches;
     hooks.failures.clear();
-    const ComputerGameResult result = PlayComputerGame(s, options);
+    const ComputerGameResult result = PlayComputerGame(*session, options);
     if (!result.Ended) {
       ++failed;
       std::cerr << fmt::format("game {}: did not end within {} calls\n", game, kMaxDispatches);
@@ -276,13 +294,18 @@ int Run(const Arguments& a) {
     if (game % kProgressGames == 0) std::cerr << fmt::format("{} games played\n", game);
   }
 
-  const Tables& era = s.tables;
+  const Tables& era = session->tables;
   auto ref = [](double value) -> std::optional<double> {
     return value != 0 ? std::optional<double>(value) : std::nullopt;
   };
-  std::cout << fmt::format("{} games ({} team games), seed {}, {}{}\n", a.Games, 2 * games.size(), a.Seed,
-                           a.Exhibition ? "exhibitions" : "league games",
-                           failed ? fmt::format(", {} failures", failed) : "");
+  std::cout << a.Games << " games (" << 2 * games.size() << " team games), seed " << a.Seed << ", ";
+  if (a.Exhibition) {
+    std::cout << "exhibitions";
+  } else {
+    std::cout << "league games, seasons of " << seasonGames;
+  }
+  if (failed) std::cout << ", " << failed << " failures";
+  std::cout << "\n";
   std::cout << fmt::format("{:<30}{:>9}{:>8}{:>9}{:>9}{:>10}\n", "figure", "games", "se", "rosters", "2007", "dev");
   const std::optional<double> none;
   using G = const GameFigures&;
@@ -316,11 +339,11 @@ int Run(const Arguments& a) {
   Line("plays per team game",
        RatioOf(games, [](G g) { return g.Sum.RushAttempts + g.Sum.PassAttempts + g.Sum.TimesSacked; }, teamGames),
        none, ref(era.EraPlaysPerGame(1, y)));
-  const double seasonGames = era.EraGamesPerTeam(1, y);
+  const double eraGames = era.EraGamesPerTeam(1, y);
   Line("rushes per team game", RatioOf(games, [](G g) { return g.Sum.RushAttempts; }, teamGames), none,
-       ref(Ratio(era.EraRushAttempts(1, y), seasonGames)));
+       ref(Ratio(era.EraRushAttempts(1, y), eraGames)));
   Line("passes per team game", RatioOf(games, [](G g) { return g.Sum.PassAttempts; }, teamGames), none,
-       ref(Ratio(era.EraPassAttempts(1, y), seasonGames)));
+       ref(Ratio(era.EraPassAttempts(1, y), eraGames)));
   Line("points per team game", RatioOf(games, [](G g) { return g.Sum.Points; }, teamGames), none, none);
   Line("turnovers per team game", RatioOf(games, [](G g) { return g.Sum.Turnovers; }, teamGames), none, none);
   Line("punts per team game", RatioOf(games, [](G g) { return g.Sum.Punts; }, teamGames), none, none);

@@ -50,11 +50,21 @@ double Factor(int now, int before) {
   return before > 0 ? static_cast<double>(now) / before : 1.0;
 }
 
-// A long gain at least the line's average.
+// A long gain at least the line's average. A line whose long falls short of its average (a
+// rookie back's or tight end's catches come without one) gets three times the average, at most
+// 99: the engine reads a receiver's long as his reach, and a long of his average would hold
+// every catch to it. A single play is its own long.
 template <class T>
 void LongAtLeastAverage(T& longest, int yards, int plays) {
   if (plays <= 0 || yards <= 0) return;
-  longest = std::max<T>(longest, Saturated<T>(static_cast<int64_t>(std::ceil(static_cast<double>(yards) / plays))));
+  if (plays == 1) {
+    longest = Saturated<T>(yards);
+    return;
+  }
+  const double average = static_cast<double>(yards) / plays;
+  if (longest < average) {
+    longest = Saturated<T>(std::max<int64_t>(static_cast<int64_t>(std::ceil(average)), std::min(99, RoundHalfEven(3 * average))));
+  }
 }
 
 double NoFallback(const StatLine&) {
