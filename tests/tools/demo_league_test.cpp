@@ -255,7 +255,10 @@ ClubSums SumClub(const TeamSlots& slots, int location) {
     f[demo::kKickReturnYards] += l.KickReturnYards;
     f[demo::kPuntReturns] += l.PuntReturns;
     f[demo::kPuntReturnYards] += l.PuntReturnYards;
+    f[demo::kPuntReturnsAllowed] += l.PuntReturnsAllowed;
+    f[demo::kPuntReturnYardsAllowed] += l.PuntReturnYardsAllowed;
   }
+  for (int s = 1; s <= 11; ++s) f[demo::kBasePassBlocking] += slots.SlotRatings[1][slots.lineups.OffenseLineup[1][1][s]].PassBlock;
   for (int s = 1; s <= 11; ++s) {
     const StatLine& l = slots.SlotStats[kRealStats][1][slots.lineups.DefenseLineup[1][1][s]];
     if (s >= 4) f[demo::kDefenseInterceptions] += l.Interceptions;
@@ -273,6 +276,7 @@ void ExpectWholeLine(const StatLine& l) {
   EXPECT_LE(l.RushTouchdowns, l.RushAttempts);
   EXPECT_LE(l.ReceivingTouchdowns, l.Receptions);
   EXPECT_LE(l.FieldGoalsMade, l.FieldGoalAttempts);
+  EXPECT_LE(l.PuntReturnsAllowed, l.Punts);
   EXPECT_LE(l.InterceptionTouchdowns, l.Interceptions);
   EXPECT_LE(l.KickReturnTouchdowns, l.KickReturns);
   EXPECT_LE(l.PuntReturnTouchdowns, l.PuntReturns);
@@ -296,7 +300,9 @@ void ExpectWholeLine(const StatLine& l) {
 // Each club is a club of 2007: its totals within about a tenth of the season's norm, the clubs
 // not all alike, and the league as a whole at the norm. The starters in slots 4..11 of the base
 // defence carry the interceptions the pass formula sets them against (13.5 in 2007, one more for
-// a club of kind "D"), the base defence the sacks the season's passers took.
+// a club of kind "D"), the base defence the sacks the season's passers took; the base offence
+// blocks for the points the sack share is centred on (37.5: 38 and 37 by turns), and the punter's
+// punts are returned as the league returns punts.
 TEST_F(DemoLeague, EveryClubIsAClubOfItsSeason) {
   Session session;
   OpenLeague(session);
@@ -304,6 +310,8 @@ TEST_F(DemoLeague, EveryClubIsAClubOfItsSeason) {
   EXPECT_DOUBLE_EQ(norm[demo::kDefenseInterceptions], 14.5);
   EXPECT_NEAR(norm[demo::kCompletions], 532 * 0.612, 1e-9);
   EXPECT_NEAR(norm[demo::kTimesSacked], 532 * 0.065, 1e-9);
+  EXPECT_DOUBLE_EQ(norm[demo::kBasePassBlocking], 37.5);
+  EXPECT_DOUBLE_EQ(norm[demo::kPuntReturnYardsAllowed], norm[demo::kPuntReturnYards]);
 
   std::array<double, demo::kClubFigures> league{};
   std::set<int> completions;
@@ -321,7 +329,8 @@ TEST_F(DemoLeague, EveryClubIsAClubOfItsSeason) {
     for (size_t f : {demo::kPassAttempts, demo::kRushAttempts, demo::kDefenseInterceptions, demo::kDefenseSacks}) {
       EXPECT_NEAR(c[f], norm[f], 0.1 * norm[f] + 1) << "figure " << f;
     }
-    for (size_t f : {demo::kFieldGoalAttempts, demo::kPunts, demo::kKickReturns, demo::kPuntReturns}) {
+    for (size_t f : {demo::kFieldGoalAttempts, demo::kPunts, demo::kKickReturns, demo::kPuntReturns,
+                     demo::kPuntReturnsAllowed, demo::kPuntReturnYardsAllowed, demo::kBasePassBlocking}) {
       EXPECT_NEAR(c[f], norm[f], 1) << "figure " << f;
     }
     // Rates within a tenth of the norm's, on the volume the club has (and a unit of rounding of each).
@@ -339,7 +348,16 @@ TEST_F(DemoLeague, EveryClubIsAClubOfItsSeason) {
     }
     completions.insert(static_cast<int>(club.Figures[demo::kCompletions]));
     for (int p = 1; p <= kRosterPlayers; ++p) {
-      if (session.slots.SlotPlayers[1][p].Team == location) ExpectWholeLine(session.slots.SlotStats[kRealStats][1][p]);
+      if (session.slots.SlotPlayers[1][p].Team != location) continue;
+      const StatLine& l = session.slots.SlotStats[kRealStats][1][p];
+      ExpectWholeLine(l);
+      // Every passer throws at the club's rates; the kicker and punter kicked the whole season.
+      EXPECT_NEAR(l.PassInterceptions, l.PassAttempts * c[demo::kInterceptionsThrown] / c[demo::kPassAttempts], 1);
+      EXPECT_NEAR(l.TimesSacked, l.PassAttempts * c[demo::kTimesSacked] / c[demo::kPassAttempts], 1);
+      if (l.FieldGoalAttempts > 0 || l.Punts > 0) {
+        EXPECT_EQ(l.Games, 16);
+        EXPECT_EQ(session.slots.SlotPlayers[1][p].Durability, 5);
+      }
     }
   }
   EXPECT_GT(completions.size(), 20u);

@@ -17,6 +17,12 @@ constexpr double kSeasonPunts = 80;
 constexpr double kSeasonKickReturns = 65;
 constexpr double kSeasonPuntReturns = 38;
 
+// The pass-blocking points on the field that the pass formula's sack share is centred on.
+constexpr double kPassBlockingNorm = 37.5;
+// A lineman's pass blocking, as the team load holds it.
+constexpr int kLowestBlock = 3;
+constexpr int kHighestBlock = 10;
+
 // The interceptions per defence the pass formula sets a defence's starters against.
 double InterceptionNorm(int season, std::string_view teamKind) {
   double n = 14;
@@ -123,6 +129,9 @@ ClubSeason NormSeason(const Tables& tables, int season, std::string_view teamKin
   s[kKickReturnYards] = kSeasonKickReturns * tables.EraKickReturnAverage(1, season);
   s[kPuntReturns] = kSeasonPuntReturns;
   s[kPuntReturnYards] = kSeasonPuntReturns * tables.EraPuntReturnAverage(1, season);
+  s[kBasePassBlocking] = kPassBlockingNorm;
+  s[kPuntReturnsAllowed] = kSeasonPuntReturns;
+  s[kPuntReturnYardsAllowed] = s[kPuntReturnYards];
   s[kDefenseInterceptions] = InterceptionNorm(season, teamKind);
   s[kDefenseSacks] = s[kTimesSacked];
   return s;
@@ -211,14 +220,14 @@ void BringOffenceToSeason(Roster& roster, const std::array<int, kClubFigures>& t
   Share(roster, t[kCompletions], Caps(roster, [](const StatLine& l) { return static_cast<int>(l.PassAttempts); }),
         [](const StatLine& l) { return l.Completions; }, [](StatLine& l, int v) { l.Completions = Saturated<int16_t>(v); },
         [](const StatLine& l) { return static_cast<double>(l.PassAttempts); });
+  // Interceptions and sacks by attempts (weights read the attempts just shared): every passer
+  // throws at the club's rates.
   Share(roster, t[kInterceptionsThrown],
         Caps(roster, [](const StatLine& l) { return std::min(kByteCap, l.PassAttempts - l.Completions); }),
-        [](const StatLine& l) { return l.PassInterceptions; },
-        [](StatLine& l, int v) { l.PassInterceptions = Saturated<uint8_t>(v); },
-        [](const StatLine& l) { return static_cast<double>(l.PassAttempts); });
-  Share(roster, t[kTimesSacked], bytes, [](const StatLine& l) { return l.TimesSacked; },
-        [](StatLine& l, int v) { l.TimesSacked = Saturated<uint8_t>(v); },
-        [](const StatLine& l) { return static_cast<double>(l.PassAttempts); });
+        [](const StatLine& l) { return static_cast<double>(l.PassAttempts); },
+        [](StatLine& l, int v) { l.PassInterceptions = Saturated<uint8_t>(v); });
+  Share(roster, t[kTimesSacked], bytes, [](const StatLine& l) { return static_cast<double>(l.PassAttempts); },
+        [](StatLine& l, int v) { l.TimesSacked = Saturated<uint8_t>(v); });
   Share(roster, t[kPassYards], words, [](const StatLine& l) { return l.PassYards; },
         [](StatLine& l, int v) { l.PassYards = Saturated<int16_t>(v); },
         [](const StatLine& l) { return static_cast<double>(l.Completions); });
@@ -247,6 +256,15 @@ void BringOffenceToSeason(Roster& roster, const std::array<int, kClubFigures>& t
   Share(roster, t[kPuntYards], words, [](const StatLine& l) { return l.PuntYards; },
         [](StatLine& l, int v) { l.PuntYards = Saturated<int16_t>(v); },
         [](const StatLine& l) { return static_cast<double>(l.Punts); });
+  // The returns of his punts: the punter's own share of the league's, within his punts.
+  Share(roster, t[kPuntReturnsAllowed], Caps(roster, [](const StatLine& l) { return static_cast<int>(l.Punts); }),
+        [](const StatLine& l) { return l.Punts > 0 ? static_cast<double>(l.PuntReturnsAllowed) : 0.0; },
+        [](StatLine& l, int v) { l.PuntReturnsAllowed = Saturated<uint8_t>(v); },
+        [](const StatLine& l) { return static_cast<double>(l.Punts); });
+  Share(roster, t[kPuntReturnYardsAllowed], words,
+        [](const StatLine& l) { return l.Punts > 0 ? static_cast<double>(l.PuntReturnYardsAllowed) : 0.0; },
+        [](StatLine& l, int v) { l.PuntReturnYardsAllowed = Saturated<int16_t>(v); },
+        [](const StatLine& l) { return static_cast<double>(l.PuntReturnsAllowed); });
   Share(roster, t[kKickReturns], bytes, [](const StatLine& l) { return l.KickReturns; },
         [](StatLine& l, int v) { l.KickReturns = Saturated<uint8_t>(v); },
         [](const StatLine& l) { return static_cast<double>(l.PuntReturns); });
@@ -280,6 +298,35 @@ void BringOffenceToSeason(Roster& roster, const std::array<int, kClubFigures>& t
     LongAtLeastAverage(l.KickReturnLong, l.KickReturnYards, l.KickReturns);
     LongAtLeastAverage(l.PuntReturnLong, l.PuntReturnYards, l.PuntReturns);
   }
+}
+
+void SpecialistsPlayTheSeason(Roster& roster, int seasonGames) {
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    PlayerRecords& player = roster.Players[static_cast<size_t>(p)];
+    if (player.RealStats.FieldGoalAttempts == 0 && player.RealStats.Punts == 0) continue;
+    player.RealStats.Games = Saturated<uint8_t>(seasonGames);
+    player.Player.Durability = 5;
+  }
+}
+
+std::vector<int> LinePassBlocking(std::vector<int> linemen, int others, int target) {
+  int points = others;
+  for (int b : linemen) points += b;
+  while (points != target) {
+    const bool raise = points < target;
+    int pick = -1;
+    for (size_t k = 0; k < linemen.size(); ++k) {
+      const int b = linemen[k];
+      if (raise ? b >= kHighestBlock : b <= kLowestBlock) continue;
+      if (pick < 0 || (raise ? b < linemen[static_cast<size_t>(pick)] : b > linemen[static_cast<size_t>(pick)])) {
+        pick = static_cast<int>(k);
+      }
+    }
+    if (pick < 0) break;
+    linemen[static_cast<size_t>(pick)] += raise ? 1 : -1;
+    points += raise ? 1 : -1;
+  }
+  return linemen;
 }
 
 void BringReturnsToSeason(std::array<StatLine*, kRosterPlayers + 1>& lines, const std::vector<int>& kickReturners,

@@ -30,6 +30,9 @@ enum ClubFigure : size_t {
   kKickReturnYards,
   kPuntReturns,
   kPuntReturnYards,
+  kPuntReturnsAllowed,      // by the club's punters: the league's returns of their punts
+  kPuntReturnYardsAllowed,
+  kBasePassBlocking,      // the pass-blocking points of the base offence's eleven
   kDefenseInterceptions,  // by the starters in defensive slots 4..11
   kDefenseSacks,          // by the starting eleven
   kClubFigures
@@ -41,11 +44,14 @@ using ClubSeason = std::array<double, kClubFigures>;
 // kicking and return rates and volumes, the interceptions per defence the pass formula holds a
 // defence's interceptions against (the norm of the season, one more for a club of kind "D"), and
 // as many sacks by the defence as the season's passers took. The era row gives no kicking or
-// return volumes; these are a typical club's of the time.
+// return volumes; these are a typical club's of the time. Its base offence blocks for the points
+// the pass formula centres its sack share on. A club's punts are returned as the
+// league returns punts: as often as its own returners return them, for the season's average.
 ClubSeason NormSeason(const Tables& tables, int season, std::string_view teamKind);
 
 // The norm with each figure's own strength drawn once: rates, averages and volumes each within
-// about 10 % of the norm (the kicking and return volumes stay), so that clubs differ.
+// about 10 % of the norm (the kicking and return volumes and the returns of the club's punts
+// stay), so that clubs differ.
 ClubSeason DrawSeason(const ClubSeason& norm, Dice& dice);
 
 // Whole totals for a series of clubs: each club's total is its figure rounded so that the
@@ -67,8 +73,21 @@ std::vector<int> Apportion(const std::vector<double>& weights, int total, const 
 // Brings the offence and the kickers of a roster to the season's totals. Each figure is shared
 // among the players who carry it in proportion to their own lines (the starters keep the load),
 // and every line stays whole: completions and interceptions within attempts, touchdowns within
-// their plays, a long gain at least the average.
+// their plays, a long gain at least the average. Interceptions thrown and times sacked go by
+// pass attempts: a rookie's few passes round his own down to none, which would leave the starter
+// who throws the club's passes in its games above the club's rates.
 void BringOffenceToSeason(Roster& roster, const std::array<int, kClubFigures>& totals);
+
+// The club's kicker and punter kicked its whole season: whoever carries field goals or punts has
+// played every one of its `seasonGames` games and is as durable as a player who did (a real
+// roster's durability is five times his share of the season's games).
+void SpecialistsPlayTheSeason(Roster& roster, int seasonGames);
+
+// The pass blocking of the base offence's linemen brought to the club's points: with `others` the
+// points of the rest of the eleven, each step raises the weakest lineman by one (lowers the
+// strongest, when above), the first on ties, within 3..10, until the eleven reach `target` or no
+// lineman can move. Returns the linemen's new ratings in their order.
+std::vector<int> LinePassBlocking(std::vector<int> linemen, int others, int target);
 
 // A club whose rookies brought no kick returns (or no punt returns) at all has them carried by the
 // returners its lineups name, alike; `lines` holds every player of the club (entries 1..

@@ -158,6 +158,36 @@ void ConvertRoster(int location, const Tables& tables, TeamSlots& scratch, Roste
   }
 }
 
+bool IsLineman(std::string_view position) {
+  return IsOneOf(Trim(position), {"C", "G", "T", "C-G", "C-T", "G-T", "C-G-T", "OL"});
+}
+
+// The linemen of the club in slot 1's base offence (offensive formation 1) block for the
+// club's pass-blocking points: their base value and the rating the converter takes from it move
+// together, one point at a time (LinePassBlocking).
+void BringLineToSeason(TeamSlots& slots, int location, const std::array<int, kClubFigures>& season) {
+  constexpr int kBaseOffense = 1;
+  std::vector<int> linemen, blocks;
+  int others = 0;
+  for (int s = 1; s <= 11; ++s) {
+    const int p = slots.lineups.OffenseLineup[1][kBaseOffense][s];
+    if (p < 1 || p > kRosterPlayers || slots.SlotPlayers[1][p].Team != location) continue;
+    if (std::find(linemen.begin(), linemen.end(), p) != linemen.end()) continue;
+    const int block = slots.SlotRatings[1][p].PassBlock;
+    if (IsLineman(slots.SlotPlayers[1][p].OffensePosition)) {
+      linemen.push_back(p);
+      blocks.push_back(block);
+    } else {
+      others += block;
+    }
+  }
+  const std::vector<int> brought = LinePassBlocking(blocks, others, season[kBasePassBlocking]);
+  for (size_t k = 0; k < linemen.size(); ++k) {
+    slots.SlotRatings[1][linemen[k]].PassBlock = static_cast<uint8_t>(brought[k]);
+    slots.SlotPlayers[1][linemen[k]].BasePassBlock = static_cast<uint8_t>(brought[k]);
+  }
+}
+
 // The defenders of the club in slot 1 carry its season's interceptions and sacks: slots 4..11 of
 // its base defence the interceptions, the whole base defence the sacks. A club without a kick or
 // punt returner among its rookies has its lineups' returners carry the season's returns.
@@ -247,6 +277,7 @@ void MakeDemoLeague(const std::filesystem::path& leagueFolder, const std::filesy
     const ClubSeason season = clubs == DemoClubs::kAtTheNorm ? norm : DrawSeason(norm, *session.dice);
     seasons[static_cast<size_t>(t - 1)] = rounder.Next(season);
     BringOffenceToSeason(roster, seasons[static_cast<size_t>(t - 1)]);
+    SpecialistsPlayTheSeason(roster, static_cast<int>(session.tables.EraGamesPerTeam(1, kDemoSeason)));
     ConvertRoster(location, session.tables, session.slots, roster);
     WriteRosterFile(leagueFolder, location, roster);
   }
@@ -258,13 +289,16 @@ void MakeDemoLeague(const std::filesystem::path& leagueFolder, const std::filesy
   SaveSchedule(leagueFolder, std::span<const std::string>(league.CityNames), league);
 
   // A full load completes each club for play: converted ratings, lineups, depth charts and the
-  // computer's game plans. The base defence it picks then carries the club's interceptions and
-  // sacks (neither changes a converted rating, so the picks stay), and saving stores all of it.
+  // computer's game plans. The linemen of the base offence it picks then block for the club's
+  // pass-blocking points (raised or lowered a point at a time, so the picks stay the club's
+  // own), the base defence it picks carries the club's interceptions and sacks (neither changes
+  // a converted rating), and saving stores all of it.
   for (int t = 1; t <= kDemoTeams; ++t) {
     TeamTransfer transfer;
     transfer.CurrentTeam = DemoLocation(t);
     transfer.TeamSlot = 1;
     LoadTeam(session, transfer);
+    BringLineToSeason(session.slots, transfer.CurrentTeam, seasons[static_cast<size_t>(t - 1)]);
     BringDefence(session.slots, transfer.CurrentTeam, seasons[static_cast<size_t>(t - 1)]);
     SaveTeam(session, transfer);
   }
