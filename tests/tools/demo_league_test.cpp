@@ -301,7 +301,7 @@ void ExpectWholeLine(const StatLine& l) {
 // not all alike, and the league as a whole at the norm. The starters in slots 4..11 of the base
 // defence carry the interceptions the pass formula sets them against (13.5 in 2007, one more for
 // a club of kind "D"), the base defence the sacks the season's passers took; the base offence
-// blocks for the points the sack share is centred on (37.5: 38 and 37 by turns), and the punter's
+// blocks for the points the sack share is centred on (37.5, in whole points 38), and the punter's
 // punts are returned as the league returns punts.
 TEST_F(DemoLeague, EveryClubIsAClubOfItsSeason) {
   Session session;
@@ -310,7 +310,7 @@ TEST_F(DemoLeague, EveryClubIsAClubOfItsSeason) {
   EXPECT_DOUBLE_EQ(norm[demo::kDefenseInterceptions], 14.5);
   EXPECT_NEAR(norm[demo::kCompletions], 532 * 0.612, 1e-9);
   EXPECT_NEAR(norm[demo::kTimesSacked], 532 * 0.065, 1e-9);
-  EXPECT_DOUBLE_EQ(norm[demo::kBasePassBlocking], 37.5);
+  EXPECT_DOUBLE_EQ(norm[demo::kBasePassBlocking], 38);
   EXPECT_DOUBLE_EQ(norm[demo::kPuntReturnYardsAllowed], norm[demo::kPuntReturnYards]);
 
   std::array<double, demo::kClubFigures> league{};

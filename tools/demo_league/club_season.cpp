@@ -17,8 +17,9 @@ constexpr double kSeasonPunts = 80;
 constexpr double kSeasonKickReturns = 65;
 constexpr double kSeasonPuntReturns = 38;
 
-// The pass-blocking points on the field that the pass formula's sack share is centred on.
-constexpr double kPassBlockingNorm = 37.5;
+// The pass-blocking points on the field that the pass formula's sack share is centred on (37.5),
+// in the whole points a formation carries: at least the centre.
+constexpr double kPassBlockingNorm = 38;
 // A lineman's pass blocking, as the team load holds it.
 constexpr int kLowestBlock = 3;
 constexpr int kHighestBlock = 10;
