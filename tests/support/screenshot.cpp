@@ -48,6 +48,8 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
       // The offence's play-list pop-up: its help and bottom lines stand over the list's last rows.
       "GAMEFORM/GameClient/OffenseFrame/PlayListBox/PlayHelpLabel",
       "GAMEFORM/GameClient/OffenseFrame/PlayListBox/PlayListBottomLabel",
+      // The passing row's boxes are narrower than a four-figure yardage in the window's width.
+      "MODIFYPLAYER/QGroupBox/PAYDTEXT",
       // Grid columns narrower than their longest name or figure.
       "FBENCYCLOPEDIA/Grid item", "FBEDITGRID/EDITGrid item",
   };
