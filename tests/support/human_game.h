@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "app/main_window.h"
 #include "common/session.h"
@@ -29,13 +30,12 @@ namespace huddle::test {
 // kicks off whoever wins.
 inline void KickFirstHalf(QWidget& toss) { toss.findChild<QPushButton*>("KickCommand")->click(); }
 
-// The first scheduled game with a human home coach, seeded with `seed`, its window at 1280 x 900
-// with a recording sound player (left in `sound` when given) and an instant waiter; nullptr when
-// the game window did not open. A coin-toss window (the human won the toss) is answered by
-// `answerToss`.
-inline GAMEFORM* StartHumanGame(Session& s, MainWindow& main, uint64_t seed,
-                                RecordingSoundPlayer** sound = nullptr,
-                                std::function<void(QWidget&)> answerToss = KickFirstHalf) {
+// Opens the first scheduled game with a human home coach from the main window's automatic play,
+// seeded with `seed`: the scheduled games' window, the preferences' Ok and, when the human wins the
+// toss, the coin-toss window answered by `answerToss`. The game window, not yet activated; nullptr
+// when it did not open.
+inline GAMEFORM* OpenHumanGame(Session& s, MainWindow& main, uint64_t seed,
+                               std::function<void(QWidget&)> answerToss = KickFirstHalf) {
   LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
   SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
   main.activationSeed = [seed] { return seed; };
@@ -68,7 +68,15 @@ inline GAMEFORM* StartHumanGame(Session& s, MainWindow& main, uint64_t seed,
   });
   main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
   toss.stop();
-  auto* form = main.findChild<GAMEFORM*>("GAMEFORM");
+  return main.findChild<GAMEFORM*>("GAMEFORM");
+}
+
+// The same game, its window at 1280 x 900 with a recording sound player (left in `sound` when
+// given) and an instant waiter, activated up to its opening kickoff.
+inline GAMEFORM* StartHumanGame(Session& s, MainWindow& main, uint64_t seed,
+                                RecordingSoundPlayer** sound = nullptr,
+                                std::function<void(QWidget&)> answerToss = KickFirstHalf) {
+  GAMEFORM* form = OpenHumanGame(s, main, seed, std::move(answerToss));
   if (form == nullptr) return nullptr;
   GameWindowHooks* hooks = GameWindowHooksOf(*form);
   auto player = std::make_unique<RecordingSoundPlayer>();

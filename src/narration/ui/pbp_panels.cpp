@@ -142,6 +142,9 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QFrame(parent) {
     auto* box = new QVBoxLayout();
     caption = new QLabel(this);
     caption->setObjectName(name);
+    // A long formation and call ("Pro Basic 1    BOMB-POST") take a second line rather than lose
+    // their end in half of a narrow panel.
+    caption->setWordWrap(true);
     lines = new QLabel(this);
     lines->setTextFormat(Qt::PlainText);
     lines->setAlignment(Qt::AlignLeft | Qt::AlignTop);
