@@ -105,7 +105,8 @@ TEST_F(CallAreaGame, TheKickoffBoxThenTheDefenceBoxOfAHumanHomeSide) {
 
 TEST_F(CallAreaGame, AHumanDefenceCommitsFromTheCallList) {
   MainWindow main(s);
-  GAMEFORM* form = StartGame(main);
+  // Seed 11: the computer keeps the ball after the first defensive call.
+  GAMEFORM* form = test::StartHumanGame(s, main, 11, &sound_);
   ASSERT_NE(form, nullptr);
   Game& g = s.game;
   form->findChild<QPushButton*>("SpecialCommand1")->click();
