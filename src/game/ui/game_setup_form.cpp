@@ -342,6 +342,8 @@ void GAMESETUP::BuildPreferences() {
   selectOffensive_ = Combo(this, "SelectOffensivePlayList", {"Single-Click", "Double-Click"});
   selectDefensive_ = Combo(this, "SelectDefensivePlayList", {"Single-Click", "Double-Click"});
   expandedList_ = Combo(this, "ExpandedList", {"Basic Play List", "Expanded Play List"});
+  // Each list is as wide as its longest entry, however late its entries arrive.
+  for (QComboBox* combo : findChildren<QComboBox*>()) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void GAMESETUP::BuildGameChoices() {
@@ -434,7 +436,12 @@ void GAMESETUP::BuildGameChoices() {
 
 void GAMESETUP::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) Activate();
+  if (!event->spontaneous()) {
+    Activate();
+    // The lists are filled by the activation: the window makes room for their entries before it
+    // is drawn.
+    layout()->activate();
+  }
 }
 
 void GAMESETUP::ShowWeather() {
