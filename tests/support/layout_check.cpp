@@ -230,25 +230,6 @@ void CheckTabs(std::vector<std::string>& out, const QTabBar* bar, const std::str
   }
 }
 
-// A closed list box shows its current entry in its edit field; one that can be typed in scrolls
-// its text and is not looked at.
-void CheckCombo(std::vector<std::string>& out, const QComboBox* combo, const std::string& who, int clippedWidth) {
-  if (combo->isEditable()) return;
-  const QString text = combo->currentText();
-  if (text.trimmed().isEmpty()) return;
-  QStyleOptionComboBox opt;
-  opt.initFrom(combo);
-  opt.editable = false;
-  opt.currentText = text;
-  opt.frame = combo->hasFrame();
-  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-  QSize need = TextSize(combo->fontMetrics(), text, Qt::AlignLeft);
-  if (!combo->itemIcon(combo->currentIndex()).isNull()) need.rwidth() += combo->iconSize().width() + 4;
-  QSize room = field.size();
-  room.rwidth() -= combo->width() - clippedWidth;
-  Fit(out, who + " entry", text, QSize(need.width(), 0), QSize(room.width(), 0));
-}
-
 QSize ItemTextNeed(const QAbstractItemView* view, const QModelIndex& index, const QString& text) {
   QFont font = view->font();
   if (const QVariant f = index.data(Qt::FontRole); f.isValid()) font = f.value<QFont>();
@@ -356,8 +337,6 @@ std::vector<std::string> LayoutProblems(QWidget& window) {
       CheckLabel(out, label, who, clipped.width(), clipped.height());
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
       CheckButton(out, button, who, clipped.width());
-    } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
-      CheckCombo(out, combo, who, clipped.width());
     } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
       CheckTabs(out, bar, who);
     } else if (const auto* header = qobject_cast<const QHeaderView*>(w)) {

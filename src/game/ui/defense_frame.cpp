@@ -157,6 +157,7 @@ DefenseFrame::DefenseFrame(DefenseBox& box, std::function<DefenseDesk()> desk, s
     FitRows(list, rows);
 
   auto* bottom = new QHBoxLayout();
+  bottom->setObjectName("DefenseCommandRow");
   sticky_ = new QCheckBox(" Repeat Defense", this);
   sticky_->setObjectName("StickyCheck");
   clock_ = new QCheckBox("Clock Options", this);

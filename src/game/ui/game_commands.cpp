@@ -237,7 +237,14 @@ void GameCommands::Place() {
   if (!clockDocked_) clockLabel_->setGeometry(call.right() - clockWidth - 2, call.top() + 2, clockWidth, height);
   const int timeoutWidth = form_.DesignWidthToPixels(kTimeoutWidth);
   const int timeoutHeight = form_.DesignHeightToPixels(kTimeoutHeight);
-  std::vector<QPushButton*> placed = {defenseTimeout_};
+  std::vector<QPushButton*> placed;
+  // The defence's time-out goes at the end of the box's own row of commands, beside "CPU".
+  auto* defenseRow = form_.defenseFrame()->findChild<QBoxLayout*>("DefenseCommandRow");
+  if (defenseRow == nullptr) {
+    placed.push_back(defenseTimeout_);
+  } else if (defenseRow->indexOf(defenseTimeout_) < 0) {
+    defenseRow->addWidget(defenseTimeout_);
+  }
   if (!DockOffenseCommands()) {
     const int paceWidth = form_.DesignWidthToPixels(kPaceWidth);
     paceLabel_->setGeometry(call.width() - clockWidth - paceWidth - 6, 2, paceWidth, height);

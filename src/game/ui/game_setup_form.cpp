@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -440,6 +441,7 @@ void GAMESETUP::showEvent(QShowEvent* event) {
     Activate();
     // The lists are filled by the activation: the window makes room for their entries before it
     // is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->activate();
   }
 }

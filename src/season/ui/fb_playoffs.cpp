@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -133,7 +134,13 @@ FBPLAYOFFS::~FBPLAYOFFS() {
 
 void FBPLAYOFFS::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) Activate();
+  if (!event->spontaneous()) {
+    Activate();
+    // The game buttons take their results' texts with the activation: the window widens to them
+    // before it is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+  }
 }
 
 void FBPLAYOFFS::reject() {
