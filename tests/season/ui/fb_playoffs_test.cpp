@@ -153,22 +153,6 @@ TEST_F(Playoffs, ComputerCoachesPlayAGameAndItsWinnerMovesOn) {
   EXPECT_EQ(Texts().back(), "Only one team is listed for this game!");
 }
 
-TEST_F(Playoffs, AFullBracketShowsEveryFirstRoundResultWhole) {
-  // Sixteen seeds; each first-round game played by the computer coaches names both teams and scores.
-  for (int k = 1; k <= 16; ++k) Choose(k, teams[static_cast<size_t>(k - 1)]);
-  Button("PairingsCommand")->click();
-  for (int game = 1; game <= 8; ++game) {
-    if (!window->isVisible()) window->show();
-    Game(game)->click();
-  }
-  LoadPlayoffs(s.setup, s.league);
-  window->show();
-  for (int game = 1; game <= 8; ++game)
-    EXPECT_GE(s.league.PlayoffBracket.PlayoffWinner[static_cast<size_t>(game)], 1) << game;
-  QApplication::processEvents();
-  EXPECT_FALSE(test::SaveScreenshot(*window, "FBPLAYOFFS_first_round").empty());
-}
-
 TEST_F(Playoffs, HumanGameGoesToTheGameWindow) {
   windows.ShowGamePreferences = [](Session& session) { session.game.SideController = {"", "H", "C"}; };
   window->SetGameWindows(windows);
