@@ -79,6 +79,9 @@ void Show(QComboBox* combo, const ListView& view) {
     combo->setCurrentIndex(-1);
   }
   combo->setCurrentIndex(view.Selected < combo->count() ? view.Selected : -1);
+  // A list keeps the smallest width it worked out before its entries came (the width of a few
+  // letters); it is given the room of its longest entry, so the window's columns cannot cut it.
+  if (combo->sizeAdjustPolicy() == QComboBox::AdjustToContents) combo->setMinimumWidth(combo->sizeHint().width());
 }
 
 // Stores a list's entry into a byte setting as it changes.
