@@ -11,9 +11,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
-#include <iostream>
 #include <memory>
-#include <algorithm>
 #include <sstream>
 
 #include "support/layout_check.h"
@@ -36,35 +34,8 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
   }
   if (!widget.grab().save(QString::fromStdString(file.string()), "PNG")) return {};
   // What the picture shows is also looked over for controls drawn over each other and cut texts.
-  // Faults still to be mended are only reported, by the widget they concern.
-  static const std::vector<std::string> stillToMend = {
-      "GAMEFORM/GameClient/LineupTab/qt_tabwidget_tabbar tab 4:",  // "Usage", a few pixels short
-      "PACEFORM/Frame1/ShowClockCheck1", "PACEFORM/Frame2/ShowClockCheck2",  // over the pace lists
-      // The play clock of a timed call stands in the call box's corner, over the field-goal button.
-      "GAMEFORM/GameClient/OffenseFrame/FgCommand \"FG (",
-      // The leaders' heading labels are wider than their texts and run under the next column.
-      "LEADERFORM/LeaderPicture/",
-      // Tabs past the tab bar's scroll buttons count as cut.
-      "TEAMREPORTS/STATtab tab", "OFFENSIVEANALYSIS/OFFtab/qt_tabwidget_tabbar tab",
-      "DEFENSIVEANALYSIS/DEFtab/qt_tabwidget_tabbar tab",
-      // The offence's play-list pop-up: its help and bottom lines stand over the list's last rows.
-      "GAMEFORM/GameClient/OffenseFrame/PlayListBox/PlayHelpLabel",
-      "GAMEFORM/GameClient/OffenseFrame/PlayListBox/PlayListBottomLabel",
-      // The passing row's boxes are narrower than a four-figure yardage in the window's width.
-      "MODIFYPLAYER/QGroupBox/PAYDTEXT",
-      // Grid columns narrower than their longest name or figure.
-      "FBENCYCLOPEDIA/Grid item", "FBEDITGRID/EDITGrid item",
-  };
   std::ostringstream failing;
-  for (const std::string& problem : LayoutProblems(widget)) {
-    const bool known = std::any_of(stillToMend.begin(), stillToMend.end(),
-                                   [&problem](const std::string& prefix) { return problem.starts_with(prefix); });
-    if (known) {
-      std::cerr << "layout still to mend in " << file.filename().string() << ": " << problem << "\n";
-    } else {
-      failing << "\n  " << problem;
-    }
-  }
+  for (const std::string& problem : LayoutProblems(widget)) failing << "\n  " << problem;
   if (!failing.str().empty()) ADD_FAILURE() << "layout of " << file.filename().string() << ":" << failing.str();
   return file;
 }

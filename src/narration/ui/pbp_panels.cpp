@@ -48,6 +48,8 @@ PbpPanel::PbpPanel(QWidget* parent) : QFrame(parent) {
     auto* label = new QLabel(this);
     label->setObjectName(QString("PbpLabel%1").arg(row));
     label->setTextFormat(Qt::PlainText);
+    // A line longer than the panel is wide goes on below rather than being cut at the edge.
+    label->setWordWrap(true);
     lines_[static_cast<size_t>(row)] = label;
     // Rows past the twentieth exist for the key handler's and replays' use; they take no room.
     if (row < 21) layout->addWidget(label);

@@ -77,7 +77,18 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   setObjectName("TEAMREPORTS");
   setWindowTitle("Team Reports");
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
-  auto* layout = new QHBoxLayout(this);
+  // Every report's tab is in sight at once: the bar runs the window's whole width, above the team
+  // list and the report, and the window is as wide as the bar.
+  auto* outer = new QVBoxLayout(this);
+  tabs_ = new QTabBar;
+  tabs_->setObjectName("STATtab");
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setExpanding(false);
+  tabs_->setElideMode(Qt::ElideNone);
+  for (const auto& tab : kTeamReportTabList) tabs_->addTab(tab.caption);
+  outer->addWidget(tabs_);
+  auto* layout = new QHBoxLayout;
+  outer->addLayout(layout, 1);
 
   auto* left = new QVBoxLayout;
   teamList_ = PaleYellowList("TEAMLIST");
@@ -126,12 +137,6 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   layout->addLayout(left);
 
   auto* right = new QVBoxLayout;
-  tabs_ = new QTabBar;
-  tabs_->setObjectName("STATtab");
-  tabs_->setUsesScrollButtons(true);
-  tabs_->setExpanding(false);
-  for (const auto& tab : kTeamReportTabList) tabs_->addTab(tab.caption);
-  right->addWidget(tabs_);
   grid_ = new QTableWidget(0, 1);
   grid_->setObjectName("TextGrid");
   grid_->setFont(QFont("Courier New"));

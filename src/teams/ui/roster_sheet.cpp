@@ -18,6 +18,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/input_rules.h"
 #include "teams/roster_sheet.h"
 #include "teams/ui/roster_window.h"
@@ -161,6 +162,7 @@ void FBEDITGRID::DisplayGrid() {
       if (c == 0) item->setBackground(palette().button());
       model_->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
+  WidenColumnsToItems(grid_);
 }
 
 void FBEDITGRID::SaveStats() {

@@ -95,6 +95,15 @@ TEST_F(CallAreaGame, TheKickoffBoxThenTheDefenceBoxOfAHumanHomeSide) {
   keyList->setCurrentRow(0);
   EXPECT_TRUE(doubled->isEnabled());
   EXPECT_FALSE(test::SaveScreenshot(*form, "call_area_defense").empty());
+  // The box keeps its lists and commands apart and its texts whole at a small and at a large window.
+  for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+    form->resize(size);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(test::SaveScreenshot(*form, QString("call_area_defense_%1x%2").arg(size.width()).arg(size.height())
+                                                 .toStdString())
+                     .empty());
+  }
 
   // "&CPU" hands the call to the computer: the play runs and the game goes on.
   const int32_t filmed = g.FilmPlayCount;

@@ -123,6 +123,18 @@ TEST_F(KeyGame, TheOffenceBoxOfAHumanGameAndAWholeGameByKeys) {
       EXPECT_FALSE(test::SaveScreenshot(*form, "offense_box_in_game").empty());
       EXPECT_FALSE(test::SaveScreenshot(*form->offenseFrame(), "offense_options_in_game").empty());
       OffenseBoxOf(*form)->HidePlayListPopup();
+      // The box keeps its grid, options and commands apart at a small and at a large window.
+      const QSize before = form->size();
+      for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_FALSE(test::SaveScreenshot(*form, QString("offense_box_%1x%2").arg(size.width()).arg(size.height())
+                                                     .toStdString())
+                         .empty());
+      }
+      form->resize(before);
+      QApplication::processEvents();
     }
     // The computer calls the human offence ("C"); every other call takes the first option.
     Key(*form, g.PlayPhase == "OFFENSE" ? 'C' : '1');
