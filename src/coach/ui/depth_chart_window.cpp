@@ -10,6 +10,7 @@
 #include "coach/depth_chart.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/qt_text.h"
 
 namespace huddle {
@@ -67,8 +68,7 @@ FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int
   }
   DisplayDepth();
 
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const int row = list_->row(item);
+  FollowChosenRow(list_, [this](int row) {
     if (row >= 0 && row < static_cast<int>(listPlayers_.size()))
       playerIndex_ = listPlayers_[static_cast<size_t>(row)];
   });

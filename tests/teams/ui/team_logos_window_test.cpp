@@ -14,6 +14,7 @@
 #include "league/team_load.h"
 #include "league/team_misc.h"
 #include "support/demo_teams_fixture.h"
+#include "support/keyboard_choice.h"
 #include "support/roster_items.h"
 #include "support/screenshot.h"
 #include "support/test_pictures.h"
@@ -125,6 +126,27 @@ TEST_F(TeamLogosWindowTest, ClickingTheLogoPreviewTakesTheLastPictureClicked) {
   EXPECT_NE(Stored(teams[0]).LogoPicture, FixedText("Snow.jpg", 50));
   Click(*w, "Command1");
   EXPECT_EQ(Stored(teams[0]).LogoPicture, FixedText("Snow.jpg", 50));
+}
+
+// Each list that only previews or chooses follows the arrow keys: the line the arrow reaches is
+// previewed or chosen as if it had been clicked.
+TEST_F(TeamLogosWindowTest, TheArrowKeysPreviewAndChooseAsAClickDoes) {
+  session.game.ScreenMode = kModifyAllMode;
+  FbModifyTeamLogos w(session);
+  w.setSound(player, waiter);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const char* list : {"LOGOFILE", "FieldFile1", "FieldFile2", "FieldFile3", "TeamList"}) {
+    SCOPED_TRACE(list);
+    test::ClickThenDown(List(w, list), 0);
+    if (std::string(list) == "TeamList") {
+      EXPECT_EQ(w.currentTeam(), w.listedTeams()[1]);
+    } else {
+      EXPECT_EQ(w.lastPicture(), List(w, list)->item(1)->text().toStdString());
+    }
+  }
+  EXPECT_TRUE(Shows(w, "LOGOImage"));
+  EXPECT_FALSE(test::SaveScreenshot(w, "team_logos_keyboard_choice").empty());
 }
 
 TEST_F(TeamLogosWindowTest, UseAndUnselectWriteTheTeamAsTheyShould) {
