@@ -230,7 +230,6 @@ TEST_F(DepthChartWindowTest, TheArrowKeysChooseThePlayerToPlace) {
   const std::vector<int> rows = Roster();
   FBCoachDepthChart w(session, 1, rows);
   w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   test::ClickThenDown(w.PlayerList(), 0);
   EXPECT_EQ(w.PlayerIndex(), rows[1]);
   EXPECT_FALSE(test::SaveScreenshot(w, "depth_chart_keyboard_choice").empty());

@@ -136,16 +136,21 @@ TEST_F(TeamLogosWindowTest, TheArrowKeysPreviewAndChooseAsAClickDoes) {
   w.setSound(player, waiter);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  for (const char* list : {"LOGOFILE", "FieldFile1", "FieldFile2", "FieldFile3", "TeamList"}) {
+  const std::pair<const char*, const char*> cases[] = {{"LOGOFILE", "LOGOImage"},
+                                                       {"FieldFile1", "FieldImage1"},
+                                                       {"FieldFile2", "FieldImage2"},
+                                                       {"FieldFile3", "FieldImage3"},
+                                                       {"TeamList", nullptr}};
+  for (const auto& [list, preview] : cases) {
     SCOPED_TRACE(list);
     test::ClickThenDown(List(w, list), 0);
-    if (std::string(list) == "TeamList") {
+    if (preview == nullptr) {
       EXPECT_EQ(w.currentTeam(), w.listedTeams()[1]);
     } else {
       EXPECT_EQ(w.lastPicture(), List(w, list)->item(1)->text().toStdString());
+      EXPECT_TRUE(Shows(w, preview));
     }
   }
-  EXPECT_TRUE(Shows(w, "LOGOImage"));
   EXPECT_FALSE(test::SaveScreenshot(w, "team_logos_keyboard_choice").empty());
 }
 
