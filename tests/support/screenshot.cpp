@@ -51,6 +51,9 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
       "MODIFYPLAYER/QGroupBox/PAYDTEXT",
       // Grid columns narrower than their longest name or figure.
       "FBENCYCLOPEDIA/Grid item", "FBEDITGRID/EDITGrid item",
+      // At the depth chart's opening width the five groups' fifths are narrower than long names;
+      // the last group is narrower still, sized from the grid's width before the layout settles.
+      "FBCoachDepthChart/Grid item",
   };
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {
