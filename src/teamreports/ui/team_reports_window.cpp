@@ -23,6 +23,7 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/qt_text.h"
 #include "league/team_load.h"
 #include "season/report_output.h"
@@ -166,8 +167,7 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   for (QRadioButton* choice : {computer_, allTeams_})
     connect(choice, &QAbstractButton::toggled, this, &TEAMREPORTS::KeepChoices);
   for (QCheckBox* box : sections_) connect(box, &QCheckBox::toggled, this, &TEAMREPORTS::KeepChoices);
-  connect(teamList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { PickTeam(teamList_->row(item)); });
+  FollowChosenRow(teamList_, [this](int row) { PickTeam(row); });
   connect(gameList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ShowBoxScore(gameList_->row(item)); });
   connect(real_, &QRadioButton::clicked, this, &TEAMREPORTS::DisplayTeam2007);

@@ -104,7 +104,15 @@ FBEDITGRID::FBEDITGRID(Session& session, RosterWindow& roster, QWidget* parent)
   connect(save, &QPushButton::clicked, this, &FBEDITGRID::SaveChanges);
   connect(cancel, &QPushButton::clicked, this, &FBEDITGRID::Cancel);
   connect(tabs_, &QTabBar::currentChanged, this, &FBEDITGRID::ChangeTab);
-  connect(grid_, &QTableView::clicked, this, &FBEDITGRID::ChooseCell);
+  // Entering a cell with the arrow keys chooses it as a click does; the cell already chosen is not
+  // chosen again (a click first makes its cell current, then reports the click).
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& index) {
+            if (index != current_) ChooseCell(index);
+          });
+  connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    if (index != current_) ChooseCell(index);
+  });
   // Only a whole entry its field can hold reaches the cell; a start such as "-" leaves the cell
   // as it was until the entry is whole.
   connect(editBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
