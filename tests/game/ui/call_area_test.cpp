@@ -209,9 +209,20 @@ TEST_F(CallAreaGame, TheFieldGoalBoxAndThePoorCallWindow) {
   // A kick chosen in the box goes to the defence's return call (the computer's), and is kicked.
   const int32_t attempts = g.TeamFieldGoalAttempts[2];
   area->FgCommand(nullptr);
+  // A flag on the kick stops it (the attempt is not counted) and asks whether the penalty is
+  // taken; it is answered so that the play goes on.
+  bool flagged = false;
+  test::OnNextModal(
+      [&flagged](QWidget& w) {
+        if (auto* accept = w.findChild<QPushButton*>("ACCEPT")) {
+          flagged = true;
+          accept->click();
+        }
+      },
+      5000);
   rows->itemClicked(rows->item(0));
   EXPECT_FALSE(box->isVisible());
-  EXPECT_EQ(g.TeamFieldGoalAttempts[2], attempts + 1);
+  if (!flagged) EXPECT_EQ(g.TeamFieldGoalAttempts[2], attempts + 1);
 }
 
 }  // namespace

@@ -184,6 +184,7 @@ TEST_F(LeagueAdminWindows, ParkFormListsTheNeutralParkOnceAndAddsAStadium) {
 
 // The arrow keys choose the stadium shown, as a click does.
 TEST_F(LeagueAdminWindows, ParkFormTheArrowKeysChooseTheStadiumShown) {
+  AddNewStadium(s->league);
   PARKFORM window(*s);
   window.show();
   auto* list = Child<QListWidget>(window, "ParkList");
