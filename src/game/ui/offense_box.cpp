@@ -638,6 +638,11 @@ void OffenseBox::PlaceAndShowPopup(int left, int top, double listShare) {
   const int listHeight = static_cast<int>(listShare * frame->height());
   playList_->setMinimumHeight(listHeight);
   playList_->setMaximumHeight(listHeight);
+  // The list sits in a row of its own inside the box's layout, and that row keeps the list's old
+  // height until the whole layout is worked out again: without this, a box already open with a
+  // shorter list would take its old height and its help and bottom lines would stand over the
+  // list's last rows.
+  playListBox_->layout()->activate();
   const int width = playListBox_->width();
   playListBox_->adjustSize();
   playListBox_->resize(std::max(width, playListBox_->width()), playListBox_->height());
