@@ -37,6 +37,11 @@ class FBCoachDepthChart : public QDialog {
 
  private:
   void SizeColumns();
+  // The rank column's width in pixels: 300 twips, or as wide as its rank numbers need.
+  int RankWidth() const;
+  // Makes the grid wide enough that a fifth of what the rank column leaves holds the widest name a
+  // group can show: a heading or the name of any player of the team.
+  void FitGroupsToNames();
   int Team() const;
 
   Session& session_;

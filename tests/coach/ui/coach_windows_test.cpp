@@ -235,6 +235,32 @@ TEST_F(DepthChartWindowTest, TheArrowKeysChooseThePlayerToPlace) {
   EXPECT_FALSE(test::SaveScreenshot(w, "depth_chart_keyboard_choice").empty());
 }
 
+// At its opening size the chart shows whole names: the longest a roster holds, one on the charts
+// already and one put there after the window opened.
+TEST_F(DepthChartWindowTest, TheGroupsAreWideEnoughForTheLongestNamesOfTheTeam) {
+  const std::vector<int> rows = Roster();
+  ASSERT_GE(rows.size(), 2u);
+  ClearDepthCharts(session.slots, 1);
+  Player(1, rows[0]).FullName = "Wollenschwammer,Wilm";  // the 20 characters the record holds
+  Player(1, rows[1]).FullName = "Mammwerth-Wimm,Maxim";
+  Depth(rows[0]).WideReceiverDepth = 10;
+  FBCoachDepthChart w(session, 1, rows);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  Click(w.PlayerList(), Row(rows, rows[1]));
+  Messages().answers = {true, true};
+  w.ClickCell(2, 1);
+  const QFontMetrics metrics = w.Grid()->fontMetrics();
+  for (auto [row, column] : {std::pair{1, 4}, std::pair{2, 1}}) {
+    const QString name = w.Grid()->item(row, column)->text();
+    EXPECT_GT(w.Grid()->visualRect(w.Grid()->model()->index(row, column)).width(), metrics.horizontalAdvance(name))
+        << name.toStdString();
+  }
+  const QRect last = w.Grid()->visualRect(w.Grid()->model()->index(0, 5));
+  EXPECT_LE(last.right(), w.Grid()->viewport()->width()) << "the last group is in sight";
+  EXPECT_FALSE(test::SaveScreenshot(w, "depth_chart_long_names").empty());
+}
+
 // The questions before replacing the charts, answered by Enter alone: nothing is replaced.
 TEST_F(DepthChartWindowTest, EnterAloneNeitherClearsNorReplacesTheCharts) {
   QtMessages boxes;
