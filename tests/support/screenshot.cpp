@@ -39,8 +39,6 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
   // What the picture shows is also looked over for controls drawn over each other and cut texts.
   // Faults still to be mended are only reported, by the widget they concern.
   static const std::vector<std::string> stillToMend = {
-      // Once a box score's message has been shown, the report tabs past the window's width are cut.
-      "TEAMREPORTS/STATtab tab",
   };
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {
