@@ -38,8 +38,7 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
   if (!widget.grab().save(QString::fromStdString(file.string()), "PNG")) return {};
   // What the picture shows is also looked over for controls drawn over each other and cut texts.
   // Faults still to be mended are only reported, by the widget they concern.
-  static const std::vector<std::string> stillToMend = {
-  };
+  static const std::vector<std::string> stillToMend = {};
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {
     const bool known = std::any_of(stillToMend.begin(), stillToMend.end(),
