@@ -1,6 +1,5 @@
 #include "game/ui/game_window_hooks.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -104,14 +103,6 @@ void GameWindowHooks::RedrawScoreboard() {
   scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
   if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
   if (fieldView != nullptr) fieldView->ApplyScoreboard(view);
-  // The scout and usage reports of each side carry its city.
-  for (size_t slot = 1; slot <= 2; ++slot) {
-    const QString city = QString::fromStdString(view.TeamMenuCity[slot]).replace("&", "&&");
-    for (const std::string menu : {"ScoutMenu", "UsageMenu"}) {
-      QAction* item = commands != nullptr ? commands->item(menu + std::to_string(slot)) : nullptr;
-      if (item != nullptr) item->setText(city);
-    }
-  }
   if (commands != nullptr) {
     if (view.InsetLineups) {
       commands->DisplayInsetLineups();
@@ -309,14 +300,15 @@ void GameWindowHooks::ShowQuarterbackPhoto(const std::optional<std::filesystem::
   if (!photo) return;
   QPixmap picture(QString::fromStdString(photo->string()));
   if (picture.isNull()) return;
-  // In a corner of the chart, at most a third of its width and a quarter of its height.
+  // In the chart's top left corner, clear of the deep backs in the middle and of the inset field on
+  // the right: at most a third of the chart's width and a quarter of its height.
   const QWidget* field = qbImage->parentWidget();
   const QSize most(std::max(field->width() / 3, 16), std::max(field->height() / 4, 16));
   if (picture.width() > most.width() || picture.height() > most.height())
     picture = picture.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   qbImage->setPixmap(picture);
   qbImage->resize(picture.size());
-  qbImage->move(field->width() - picture.width() - 4, field->height() - picture.height() - 4);
+  qbImage->move(4, 4);
   qbImage->show();
   qbImage->raise();
 }

@@ -10,9 +10,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -81,45 +81,43 @@ TEST_F(GameWindowHooksTest, AZoomFromTheWindowsPreferencesEndsWithItsBoxThePrefe
   s.messages = &boxes;
 
   // What the user met, in order: the modal windows by name, the box's title and text, whether
-  // the cover lay over the call boxes when each came up.
+  // the cover lay over the call boxes when each came up. The windows are answered by a watch that
+  // ends with this test, so that none is left waiting for a window that never came.
   std::vector<std::string> met;
   std::string boxTitle;
   std::string boxText;
   bool coverAtBox = false;
   bool coverAtPreferences = true;
   int gameClockAtBox = -1;
-  test::OnNextModal(
-      [&](QWidget& preferences) {
-        met.push_back(preferences.objectName().toStdString());
-        auto* zoom = preferences.findChild<QComboBox*>("ZOOMCombo");
-        ASSERT_NE(zoom, nullptr);
-        ASSERT_TRUE(zoom->isEnabled());
-        zoom->setCurrentIndex(1);  // "End 1st quarter"
-        test::OnNextModal(
-            [&](QWidget& box) {
-              met.push_back(box.objectName().toStdString());
-              auto* message = qobject_cast<QMessageBox*>(&box);
-              ASSERT_NE(message, nullptr);
-              boxTitle = message->windowTitle().toStdString();
-              boxText = message->text().toStdString();
-              coverAtBox = form->callCover()->isVisible();
-              gameClockAtBox = s.game.GameClock;
-              EXPECT_FALSE(test::SaveScreenshot(box, "game_form_zoom_complete").empty());
-              test::OnNextModal(
-                  [&](QWidget& again) {
-                    met.push_back(again.objectName().toStdString());
-                    coverAtPreferences = form->callCover()->isVisible();
-                    EXPECT_FALSE(test::SaveScreenshot(again, "game_form_zoom_preferences").empty());
-                    Click(again.findChild<QPushButton*>("Command2"));
-                  },
-                  30000);
-              message->button(QMessageBox::Ok)->click();
-            },
-            120000);
-        Click(preferences.findChild<QPushButton*>("Command2"));
-      },
-      10000);
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    met.push_back(modal->objectName().toStdString());
+    if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+      boxTitle = message->windowTitle().toStdString();
+      boxText = message->text().toStdString();
+      coverAtBox = form->callCover()->isVisible();
+      gameClockAtBox = s.game.GameClock;
+      EXPECT_FALSE(test::SaveScreenshot(*message, "game_form_zoom_complete").empty());
+      message->button(QMessageBox::Ok)->click();
+    } else if (modal->objectName() == "GAMESETUP" && met.size() == 1) {
+      auto* zoom = modal->findChild<QComboBox*>("ZOOMCombo");
+      ASSERT_NE(zoom, nullptr);
+      ASSERT_TRUE(zoom->isEnabled());
+      zoom->setCurrentIndex(1);  // "End 1st quarter"
+      Click(modal->findChild<QPushButton*>("Command2"));
+    } else if (modal->objectName() == "GAMESETUP") {
+      coverAtPreferences = form->callCover()->isVisible();
+      EXPECT_FALSE(test::SaveScreenshot(*modal, "game_form_zoom_preferences").empty());
+      Click(modal->findChild<QPushButton*>("Command2"));
+    } else {
+      modal->close();
+    }
+  });
+  watch.start(10);
   form->findChild<QAction*>("GamePreferencesMenu")->trigger();
+  watch.stop();
 
   EXPECT_EQ(met, (std::vector<std::string>{"GAMESETUP", "MessageBox", "GAMESETUP"}));
   EXPECT_EQ(boxTitle, "Zoom complete!");
@@ -225,27 +223,6 @@ TEST_P(QuarterbackPhoto, ShowsOnTheVerticalChartWhenHeHasOne) {
 INSTANTIATE_TEST_SUITE_P(Photos, QuarterbackPhoto,
                          ::testing::Values(PhotoCase{"QB7.JPG", true}, PhotoCase{"NOBODY.JPG", false},
                                            PhotoCase{"QB7.TXT", false}));
-
-// The scout and usage reports of the "Reports" menu name the two sides by their cities.
-TEST_F(GameWindowHooksTest, TheReportsMenuNamesTheSidesByTheirCities) {
-  MainWindow main(s);
-  GAMEFORM* form = Start(main, "KickCommand");
-  ASSERT_NE(form, nullptr);
-  for (int side = 1; side <= 2; ++side) {
-    const QString city = QString::fromStdString(std::string(Trim(s.slots.SlotTeams[static_cast<size_t>(side)].City)));
-    ASSERT_FALSE(city.isEmpty());
-    for (const char* menu : {"ScoutMenu", "UsageMenu"}) {
-      auto* item = form->findChild<QAction*>(QString("%1%2").arg(menu).arg(side));
-      ASSERT_NE(item, nullptr) << menu << side;
-      EXPECT_EQ(item->text(), city) << menu << side;
-    }
-  }
-  auto* usage = form->findChild<QMenu*>("UsageMenu");
-  ASSERT_NE(usage, nullptr);
-  usage->popup(form->mapToGlobal(QPoint(40, 40)));
-  EXPECT_FALSE(test::SaveScreenshot(*usage, "game_form_usage_menu").empty());
-  usage->hide();
-}
 
 // A game end whose writes fail tells the user so instead of ending as if all were saved.
 TEST_F(GameWindowHooksTest, AGameEndThatCannotBeWrittenIsToldToTheUser) {
