@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "common/session.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/sound_player.h"
 #include "common/ui/waiter.h"
 #include "display/scoreboard.h"
@@ -290,7 +291,7 @@ void GameWindowHooks::ShowGameWindow() {
 }
 
 void GameWindowHooks::ShowFreeSafetyLabel(const std::string& caption) {
-  if (auto* label = window_->findChild<QLabel*>("FreeSafetyLabel")) label->setText(QString::fromStdString(caption));
+  if (auto* label = window_->findChild<QLabel*>("FreeSafetyLabel")) label->setText(RecordText(caption));
 }
 
 void GameWindowHooks::ShowQuarterbackPhoto(const std::optional<std::filesystem::path>& photo) {
