@@ -135,8 +135,13 @@ DefenseFrame::DefenseFrame(DefenseBox& box, std::function<DefenseDesk()> desk, s
   passSpreadList_ = MakeList(this, "PassSpreadList");
   swap_ = new QPushButton("Swap Corners", this);
   swap_->setObjectName("SwapCommand");
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{platoonList_, defenseList_, coverageList_, passSpreadList_, swap_})
+  // The backs who cover nobody under the man coverage chosen; the engine writes it whenever it
+  // matches receivers with defenders.
+  freeSafety_ = new QLabel(this);
+  freeSafety_->setObjectName("FreeSafetyLabel");
+  freeSafety_->setWordWrap(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{platoonList_, defenseList_, coverageList_, passSpreadList_,
+                                                    swap_, freeSafety_})
     left->addWidget(w);
   left->addStretch();
   grid->addLayout(left, 1, 0);
