@@ -78,7 +78,12 @@ class DefenseDetails {
     int& keyed = g_.KeyedPlayer;
     keyed = 0;
     const int backs = c_.tables.FormationBacks[static_cast<size_t>(OffenseFormation())];
-    for (int tries = 0; keyed == 0 && tries < kMaxTries; ++tries) {
+    // With nobody the search could ever key it ends with nobody keyed whatever it draws: it is
+    // not run then.
+    const int lastSlot = backs > 6 ? backs : 6;
+    bool anyKeyable = false;
+    for (int slot = 1; slot <= lastSlot && !anyKeyable; ++slot) anyKeyable = Keyable(OffensePlayer(slot));
+    for (int tries = 0; anyKeyable && keyed == 0 && tries < kMaxTries; ++tries) {
       int slot = d(6);
       if (int32_t a = d(2); backs > 0 && a == 1) slot = d(backs);
       const int p = OffensePlayer(slot);
@@ -131,6 +136,38 @@ class DefenseDetails {
     }
   }
 
+  // Whether some draws of the key search's try would key player p: each test at its most
+  // lenient draw (the thresholds are straight lines in the draw, so an end of its range).
+  bool Keyable(int p) const {
+    if (p == 0) return false;
+    const StatLine& real = Line(kRealStats, off_, p);
+    const StatLine& league = Line(kSeasonStats, off_, p);
+    const int32_t carries = Line(kGameStats, off_, p).RushAttempts;
+    const double a1 = coach::PerGame(real.RushAttempts, real.Games);
+    const double a2 = coach::PerGame(league.RushAttempts, league.Games);
+    const double average = static_cast<double>(real.RushYards) / (real.RushAttempts + 1);
+    const auto carriesAtLeast = [&](int base, int lo, int hi) {
+      return carries >= Q * (base + lo) + 1 || carries >= Q * (base + hi) + 1;
+    };
+    return carriesAtLeast(2, 1, 3) || a1 >= 10 + 1 || a2 >= 10 + 1 || (a1 >= 3 && average > 4) ||
+           carriesAtLeast(2, 1, 2) || a1 >= 7 + 1 || a2 >= 7 + 1 || carriesAtLeast(1, 1, 2) || a1 >= 4 + 1 ||
+           a2 >= 4 + 1 || (p == g_.BallCarrier && a1 >= 5 + 1 && carries >= 3 + 1);
+  }
+
+  // Whether some draws of a doubling try would mark the player of `slot` (see Keyable).
+  bool Doublable(int slot) const {
+    const int p = OffensePlayer(slot);
+    const StatLine& real = Line(kRealStats, off_, p);
+    const StatLine& league = Line(kSeasonStats, off_, p);
+    const int32_t catches = Line(kGameStats, off_, p).Receptions;
+    const double a1 = coach::PerGame(real.Receptions, real.Games);
+    const double a2 = coach::PerGame(league.Receptions, league.Games);
+    const double ypc = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1);
+    const bool byCatches = catches >= Q * 1 + 1 || catches >= Q * 3 + 1;
+    return byCatches || a1 >= 1 + 1 || a2 >= 1 + 1 || (a1 >= 0 && ypc > 10 + 1) ||
+           (p == g_.BallCarrier && a1 > 1 + 1 && catches >= 1);
+  }
+
   // 3.-6.
   void Coverage() {
     int32_t total = 1;
@@ -156,6 +193,13 @@ class DefenseDetails {
     // Zone coverage doubles nobody.
     g_.DoublesAvailable = 0;
     if (g_.CoverageType == "MAN") g_.DoublesAvailable = DB() <= 3 ? 0 : DB() == 4 ? 1 : 2;
+    // With no receiver the tries could ever mark, they run until their one-in-a-thousand end,
+    // which takes the doubles back (the bound of tries is reached with odds below 1e-40).
+    if (g_.DoublesAvailable > 0) {
+      bool anyDoublable = false;
+      for (int slot = 1; slot <= 5 && !anyDoublable; ++slot) anyDoublable = Doublable(slot);
+      if (!anyDoublable) g_.DoublesAvailable = 0;
+    }
     for (int tries = 0; g_.DoubledReceiverCount < g_.DoublesAvailable && tries < kMaxTries; ++tries) {
       int slot = d(5);
       if (coach::OffenseSlotWants(c_.tables, OffenseFormation(), slot) != "WR") slot = d(5);
@@ -345,7 +389,17 @@ class DefenseDetails {
 
   void ChooseBlitzers(int32_t count) {
     int32_t n = 0;
-    for (int tries = 0; n < count && tries < kMaxTries; ++tries) {
+    // A try can only mark an unmarked player of a slot 4..11 that is no lineman's; once none is
+    // left, the remaining tries change nothing and are not drawn.
+    const auto anyOpen = [&] {
+      for (int slot = 4; slot <= kFormationSlots; ++slot) {
+        if (IsLineman(DefenseWants(slot))) continue;
+        if (g_.BlitzFlag[static_cast<size_t>(std::clamp(DefensePlayer(slot), 0, 75))] != 1) return true;
+      }
+      return false;
+    };
+    bool open = count > 0 && anyOpen();
+    for (int tries = 0; open && n < count && tries < kMaxTries; ++tries) {
       int slot = 3 + d(8);
       if (Yr <= 1981) {
         for (int k = 0; k < 5; ++k) {
@@ -364,6 +418,7 @@ class DefenseDetails {
       const auto mark = [&] {
         flag = 1;
         ++n;
+        open = anyOpen();
       };
       const bool linebacker = wants == "LB" || wants == "OLB" || wants == "ILB";
       if (wants == "DB" || wants == "S" || wants == "CB" || wants == "LB-S") {
