@@ -165,33 +165,61 @@ class OffenseScorer {
       receiver = paced(receiver, league.Receptions + game.Receptions, real.Receptions);
     }
 
-    // D. Mismatch score for players out of the slot's group.
-    int score = roll(10);
-    if (W == "QB") {
-      if (IsOneOf(off, {"RB", "RB-WR"})) score = roll(10) + 100;
-      if (off == "WR") score = roll(10) + 10;
-    } else if (W == "RB") {
-      if (IsOneOf(def, {"LB", "OLB", "ILB"})) score = roll(10) + 10;
-      if (off == "WR") score = roll(10) + 100;
-    } else if (W == "WR") {
-      if (IsOneOf(def, {"DB", "CB", "S"})) score = roll(10) + 10;
-      if (IsOneOf(off, {"RB", "TE"})) score = roll(10) + 100;
-    } else if (W == "TE") {
-      if (off == "WR") score = roll(10) + 100;
-    } else if (IsOneOf(W, {"G", "T", "C"})) {
-      if (IsOneOf(def, {"DE", "DT", "DL"})) score = roll(10) + 10;
-      if (IsOneOf(off, {"G", "C", "T", "OL", "G-T", "C-G", "C-T"})) score = roll(10) + 100;
+    // E's choice of position score comes first: where it scores the player, D's mismatch score
+    // would be overwritten, and its draws are not made.
+    const uint8_t passing = st.PassingOveruse[side_][static_cast<size_t>(p)];
+    const int seasonYear = c_.slots.SlotTeams[side_].SeasonYear;
+    const int backs = c_.tables.FormationBacks[f];
+    const bool blockingBackSlot = backs >= 2 && s == backs && seasonYear > 1977;
+    enum class PositionScore {
+      kNone,
+      kQuarterback,
+      kBlockingBack,
+      kRunningBack,
+      kReceiver,
+      kTightEnd,
+      kLineman
+    };
+    PositionScore positionScore = PositionScore::kNone;
+    if (W == "QB" && IsOneOf(off, {"QB", "QB-RB", "QB-WR"})) {
+      positionScore = PositionScore::kQuarterback;
+    } else if (W == "RB" && blockingBackSlot && IsOneOf(off, {"RB", "RB-WR", "QB-RB", "HB"})) {
+      positionScore = PositionScore::kBlockingBack;
+    } else if (W == "RB" && !blockingBackSlot && IsOneOf(off, {"RB", "RB-WR", "QB-RB"})) {
+      positionScore = PositionScore::kRunningBack;
+    } else if (W == "WR" && IsOneOf(off, {"RB-WR", "TE-WR", "WR"})) {
+      positionScore = PositionScore::kReceiver;
+    } else if (W == "TE" && IsOneOf(off, {"TE", "TE-WR", "HB"})) {
+      positionScore = PositionScore::kTightEnd;
+    } else if (IsOneOf(W, {"G", "C", "T"})) {
+      positionScore = PositionScore::kLineman;
+    }
+
+    // D. Mismatch score for players out of the slot's group: one draw of 1..10 and the raise of
+    // the last rule that holds.
+    int score = 0;
+    if (positionScore == PositionScore::kNone) {
+      int raise = 0;
+      if (W == "QB") {
+        if (IsOneOf(off, {"RB", "RB-WR"})) raise = 100;
+        if (off == "WR") raise = 10;
+      } else if (W == "RB") {
+        if (IsOneOf(def, {"LB", "OLB", "ILB"})) raise = 10;
+        if (off == "WR") raise = 100;
+      } else if (W == "WR") {
+        if (IsOneOf(def, {"DB", "CB", "S"})) raise = 10;
+        if (IsOneOf(off, {"RB", "TE"})) raise = 100;
+      } else if (W == "TE") {
+        if (off == "WR") raise = 100;
+      }
+      score = roll(10) + raise;
     }
 
     // E. Position score.
     auto usageCheck = [&](uint8_t level) {
       if (level > 0 && !startersOnly) overused = 1;
     };
-    const uint8_t passing = st.PassingOveruse[side_][static_cast<size_t>(p)];
-    const int seasonYear = c_.slots.SlotTeams[side_].SeasonYear;
-    const int backs = c_.tables.FormationBacks[f];
-    const bool blockingBackSlot = backs >= 2 && s == backs && seasonYear > 1977;
-    if (W == "QB" && IsOneOf(off, {"QB", "QB-RB", "QB-WR"})) {
+    if (positionScore == PositionScore::kQuarterback) {
       int used = league.PassAttempts + game.PassAttempts;
       score =
           used < real.PassAttempts ? real.PassAttempts - used + 5 : RoundHalfEven(real.PassAttempts / 10.0);
@@ -206,14 +234,14 @@ class OffenseScorer {
       if (decided && depth.QuarterbackDepth == 10) score = RoundHalfEven(score / 100.0);
       if (overused == 0 && !decided) score += depth.QuarterbackDepth * 1000;
       if (passing > 0 && g.Quarter == 1 && fullQuarter) score = roll(3) + 5;
-    } else if (W == "RB" && blockingBackSlot && IsOneOf(off, {"RB", "RB-WR", "QB-RB", "HB"})) {
+    } else if (positionScore == PositionScore::kBlockingBack) {
       score = runner;
       if (seasonYear > 1979) score += ratings.RunBlock * player.Durability * 15;
       score += 5;
       usageCheck(st.RushingOveruse[side_][static_cast<size_t>(p)]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.BlockingBackDepth * 1000;
-    } else if (W == "RB" && !blockingBackSlot && IsOneOf(off, {"RB", "RB-WR", "QB-RB"})) {
+    } else if (positionScore == PositionScore::kRunningBack) {
       score = runner + 5;
       usageCheck(st.RushingOveruse[side_][static_cast<size_t>(p)]);
       if (overused == 0 && real.RushAttempts > 0) {
@@ -227,17 +255,17 @@ class OffenseScorer {
         if (q < 0.2) score = RoundHalfEven(score * 0.5);
         if (q > 0.5) score *= 2;
       }
-    } else if (W == "WR" && IsOneOf(off, {"RB-WR", "TE-WR", "WR"})) {
+    } else if (positionScore == PositionScore::kReceiver) {
       score = receiver + 5;
       usageCheck(st.ReceivingOveruse[side_][static_cast<size_t>(p)]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.WideReceiverDepth * 1000;
-    } else if (W == "TE" && IsOneOf(off, {"TE", "TE-WR", "HB"})) {
+    } else if (positionScore == PositionScore::kTightEnd) {
       score = receiver + ratings.RunBlock * 15 + 10;
       usageCheck(st.ReceivingOveruse[side_][static_cast<size_t>(p)]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.TightEndDepth * 1000;
-    } else if (IsOneOf(W, {"G", "C", "T"})) {
+    } else if (positionScore == PositionScore::kLineman) {
       score = (ratings.RunBlock + ratings.PassBlock) * 100 + real.Games;
     }
 
@@ -280,29 +308,17 @@ int DefenseScore(const AutofillContext& c, int side, int f, int s, int p) {
   const std::string_view off = Trim(player.OffensePosition);
   const std::string_view def = Trim(player.DefensePosition);
   auto roll = [&](int n) { return c.dice.RollDice(n); };
-  const bool linebackerCode = IsOneOf(def, {"LB", "DE-LB", "ILB", "OLB"});
-  const bool linemanCode = IsOneOf(def, {"DL", "DT", "DE"});
-
-  int score = roll(5);
-  if (IsOneOf(W, {"DE", "DT", "DL"})) {
-    if (IsOneOf(off, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) score = roll(10) + 10;
-    if (linebackerCode) {
-      score = roll(10) + 20;
-    } else if (linemanCode) {
-      score = roll(10) + 30;
-    }
-  } else if (IsOneOf(W, {"LB", "OLB", "ILB"})) {
-    if (off == "RB") score = roll(10) + 10;
-    if (linebackerCode) {
-      score = roll(10) + 30;
-    } else if (linemanCode) {
-      score = roll(10) + 20;
-    }
-  } else if (IsOneOf(W, {"CB", "S", "DB"})) {
-    if (IsOneOf(off, {"WR", "RB"})) score = roll(10) + 10;
-    if (linebackerCode) score = roll(10) + 20;
+  // A player with no defensive position gets a mismatch score: a draw of 1..10 raised by 10 when
+  // his offensive position suits the slot, else a draw of 1..5. (Linebacker and lineman codes are
+  // defensive positions, so theirs never applies here; every other player is scored below, and a
+  // mismatch score of his would be overwritten, so it is not drawn.)
+  if (def.empty()) {
+    const bool suits =
+        (IsOneOf(W, {"DE", "DT", "DL"}) && IsOneOf(off, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) ||
+        (IsOneOf(W, {"LB", "OLB", "ILB"}) && off == "RB") || (IsOneOf(W, {"CB", "S", "DB"}) && IsOneOf(off, {"WR", "RB"}));
+    return suits ? roll(10) + 10 : roll(5);
   }
-  if (def.empty()) return score;
+  int score = 0;
 
   if (f <= 3) {
     score = RoundHalfEven(r.TotalDefense * 100 + real.Tackles / 10.0);

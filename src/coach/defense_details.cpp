@@ -2,6 +2,9 @@
 // timeout, the last formation changes, blitzers and style.
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -387,7 +390,82 @@ class DefenseDetails {
     ChooseBlitzers(count);
   }
 
+  // The chances of one try that lands on `slot` after 1981: chance[k] that it marks k times.
+  std::array<double, 4> ModernTryMarks(int slot) const {
+    std::array<double, 4> chance{1, 0, 0, 0};
+    const int p = DefensePlayer(slot);
+    if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return chance;
+    const std::string_view wants = DefenseWants(slot);
+    if (IsLineman(wants)) return chance;
+    const int rating = PassRush(p);
+    const int sacks = Line(kRealStats, def_, p).Sacks;
+    // Each further mark of the try, drawn apart from the others, with chance q.
+    const auto add = [&](double q) {
+      for (size_t k = chance.size() - 1; k >= 1; --k) chance[k] = chance[k] * (1 - q) + chance[k - 1] * q;
+      chance[0] *= 1 - q;
+    };
+    const double atMostRating10 = std::clamp(rating, 0, 10) / 10.0;  // P(d(10) <= rating)
+    const double atMostRating3 = std::clamp(rating, 0, 3) / 3.0;     // P(d(3) <= rating)
+    const bool linebacker = wants == "LB" || wants == "OLB" || wants == "ILB";
+    if (wants == "DB" || wants == "S" || wants == "CB" || wants == "LB-S") {
+      const double rare = rating == 0 && sacks > 0 ? 1.0 / 20 : 0.0;
+      add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 4) * (1 - rare));
+    } else if (wants == "DE-LB" || linebacker) {
+      add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 5));
+    }
+    if (linebacker) {
+      add(1.0 / 1000);
+      if (rating > 0) add(1.0 / 10);
+    } else {
+      add(1.0 / 10000);
+    }
+    return chance;
+  }
+
+  // After 1981 a try marks by fixed chances of its slot's player, so the tries are not made one
+  // by one: the number of tries until one marks is drawn at once (geometric), then that try's
+  // slot and its number of marks by their chances given that it marks. Same outcomes, same
+  // chances, and the same bound of kMaxTries tries.
+  void ChooseModernBlitzers(int32_t count) {
+    int32_t n = 0;
+    int64_t triesLeft = kMaxTries;
+    constexpr int kFirst = 4;
+    constexpr int kSlots = kFormationSlots - kFirst + 1;  // 3 + d(8)
+    while (n < count && triesLeft > 0) {
+      std::array<std::array<double, 4>, kSlots> marks{};
+      std::array<double, kSlots> marking{};
+      double total = 0;
+      for (int i = 0; i < kSlots; ++i) {
+        marks[static_cast<size_t>(i)] = ModernTryMarks(kFirst + i);
+        marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
+        total += marking[static_cast<size_t>(i)];
+      }
+      if (total <= 0) return;  // nobody left who could be marked
+      const double perTry = std::min(total / kSlots, 1.0);
+      if (perTry < 1) {
+        const double failures = std::floor(std::log(r()) / std::log1p(-perTry));
+        if (!(failures < static_cast<double>(triesLeft))) return;  // the bound ends the search
+        triesLeft -= static_cast<int64_t>(failures);
+      }
+      --triesLeft;
+      double pick = r() * total;
+      int i = 0;
+      while (i < kSlots - 1 && pick >= marking[static_cast<size_t>(i)]) pick -= marking[static_cast<size_t>(i++)];
+      const std::array<double, 4>& m = marks[static_cast<size_t>(i)];
+      double times = r() * marking[static_cast<size_t>(i)];
+      size_t k = 1;
+      while (k < m.size() - 1 && times >= m[k]) times -= m[k++];
+      const int p = DefensePlayer(kFirst + i);
+      g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] = 1;
+      n += static_cast<int32_t>(k);
+    }
+  }
+
   void ChooseBlitzers(int32_t count) {
+    if (Yr > 1981) {
+      ChooseModernBlitzers(count);
+      return;
+    }
     int32_t n = 0;
     // A try can only mark an unmarked player of a slot 4..11 that is no lineman's; once none is
     // left, the remaining tries change nothing and are not drawn.

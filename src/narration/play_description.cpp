@@ -547,9 +547,26 @@ class Builder : Telling {
 }  // namespace
 }  // namespace narration
 
+namespace {
+
+// The built-in phrases padded as the drawn phrases hold them; made once, so that a play's draw
+// of its 200 phrases copies into the strings it already has instead of making new ones.
+const PhraseSlots& PaddedBuiltInPhrases() {
+  static const PhraseSlots padded = [] {
+    PhraseSlots phrases{};
+    for (int32_t slot = 1; slot <= kPhraseSlots; ++slot)
+      phrases[static_cast<size_t>(slot)] = FixedText(BuiltInPhrase(slot), kPhraseLength);
+    return phrases;
+  }();
+  return padded;
+}
+
+}  // namespace
+
 void DrawPlayPhrases(Session& s) {
   Game& g = s.game;
   Dice& dice = *s.dice;
+  const PhraseSlots& builtIn = PaddedBuiltInPhrases();
   for (int32_t slot = 1; slot <= kPhraseSlots; ++slot) {
     const int32_t r = dice.RollDice(100);
     int32_t variant = 1;
@@ -567,8 +584,12 @@ void DrawPlayPhrases(Session& s) {
                                         ? std::string_view(s.league.PlayPhrases[v][static_cast<size_t>(slot)])
                                         : std::string_view();
     const std::string_view text = Trim(stored);
-    g.DrawnPhrases[static_cast<size_t>(slot)] =
-        text.size() < 3 ? FixedText(BuiltInPhrase(slot), kPhraseLength) : std::string(text);
+    std::string& drawn = g.DrawnPhrases[static_cast<size_t>(slot)];
+    if (text.size() < 3) {
+      drawn = builtIn[static_cast<size_t>(slot)];
+    } else {
+      drawn.assign(text);
+    }
   }
   if (g.FieldCondition < 0 && dice.RollDice(5) == 1) {
     const std::string slipped = g.DrawnPhrases[121];
