@@ -1,6 +1,7 @@
 #include "coach/autofill.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
 #include <string_view>
@@ -108,8 +109,10 @@ class OffenseScorer {
     const PlayerRatings& ratings = c_.slots.SlotRatings[side_][p];
     const DepthChartRecord& depth = c_.slots.SlotDepthCharts[side_][p];
     const std::string_view W = c_.tables.OffenseSlotPositions[s][f];
-    const std::string_view off = Trim(player.OffensePosition);
-    const std::string_view def = Trim(player.DefensePosition);
+    Positions& trimmed = positions_[static_cast<size_t>(p)];
+    if (!trimmed.known) trimmed = {Trim(player.OffensePosition), Trim(player.DefensePosition), true};
+    const std::string_view off = trimmed.off;
+    const std::string_view def = trimmed.def;
     const bool decided = c_.situation.GameDecided == "Y";
     const bool startersOnly = c_.situation.StartersOnly == "Y";
     const bool fullQuarter = g.QuarterClock == c_.rules.QuarterMinutes * 60;
@@ -118,6 +121,8 @@ class OffenseScorer {
 
     // A. In-game over-use marks.
     auto usageMarks = [&](int realStat, int leagueStat, int gameStat, int bRoll) {
+      // Draws that could not pass the test below whatever they showed are not made.
+      if (st.GamesPlayed[side_] <= 1 + 2 || g.Quarter >= 5 || gameStat <= 1) return;
       int a = roll(2);
       int b = roll(bRoll);
       if (st.GamesPlayed[side_] > a + 2 && g.Quarter < 5 && gameStat > b) {
@@ -146,7 +151,14 @@ class OffenseScorer {
     if (!InGame(c_)) {
       ClearOveruse(st, true);
     } else if (startersOnly && (g.Quarter > 3 || g.DrivePlays < 2 || g.QuarterClock == 900)) {
-      ClearOveruse(st, false);
+      // Once cleared, only this candidate's marks of A can have been set since (nothing else
+      // runs between the scores of one fill, and E marks nobody at the starters' moments).
+      if (overuseCleared_) {
+        overused = 0;
+      } else {
+        ClearOveruse(st, false);
+        overuseCleared_ = true;
+      }
     }
 
     // C. Runner and receiver scores, halved for players used above their real-life pace in a
@@ -296,8 +308,17 @@ class OffenseScorer {
   }
 
  private:
+  // A player's positions, trimmed once per fill.
+  struct Positions {
+    std::string_view off;
+    std::string_view def;
+    bool known = false;
+  };
+
   const AutofillContext& c_;
   int side_;
+  std::array<Positions, kSlotPlayerEntries> positions_{};
+  bool overuseCleared_ = false;
 };
 
 int DefenseScore(const AutofillContext& c, int side, int f, int s, int p) {

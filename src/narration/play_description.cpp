@@ -1,5 +1,6 @@
 #include "narration/play_description.h"
 
+#include <array>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -567,18 +568,15 @@ void DrawPlayPhrases(Session& s) {
   Game& g = s.game;
   Dice& dice = *s.dice;
   const PhraseSlots& builtIn = PaddedBuiltInPhrases();
+  // A variant's chance, in thousandths: 40% the first; 40% one of 2..5; 15% one of 5..10; 4% one
+  // of 11..15; 1% one of 16..20 (each group's variants alike). One draw of 1..1000 picks it with
+  // exactly these chances, so 5 (from two groups) has 100 + 25.
+  static constexpr std::array<int32_t, kPhraseVariants + 1> kUpTo = {
+      0, 400, 500, 600, 700, 825, 850, 875, 900, 925, 950, 958, 966, 974, 982, 990, 992, 994, 996, 998, 1000};
   for (int32_t slot = 1; slot <= kPhraseSlots; ++slot) {
-    const int32_t r = dice.RollDice(100);
+    const int32_t r = dice.RollDice(1000);
     int32_t variant = 1;
-    if (r >= 41 && r <= 80) {
-      variant = 1 + dice.RollDice(4);
-    } else if (r >= 81 && r <= 95) {
-      variant = 4 + dice.RollDice(6);
-    } else if (r >= 96 && r <= 99) {
-      variant = 10 + dice.RollDice(5);
-    } else if (r == 100) {
-      variant = 15 + dice.RollDice(5);
-    }
+    while (variant < kPhraseVariants && r > kUpTo[static_cast<size_t>(variant)]) ++variant;
     const size_t v = static_cast<size_t>(variant);
     const std::string_view stored = v < s.league.PlayPhrases.size()
                                         ? std::string_view(s.league.PlayPhrases[v][static_cast<size_t>(slot)])
