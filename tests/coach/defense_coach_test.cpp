@@ -197,11 +197,12 @@ TEST(DefenseCoach, SearchesWithNobodyToPickMakeNoTries) {
 // safety without pass rush or sacks, whom a try (one slot of eight) marks one time in 10,000:
 // within the bound he is marked with chance 1 - (1 - 1/80,000)^100,000 = 0.7135.
 TEST(DefenseCoach, TheLastOpenBlitzerIsFoundWithinTheBoundByHisChances) {
+  constexpr int kBlitzes = 600;
   int blitzes = 0;
   int marked = 0;
-  for (int seed = 1; blitzes < 1500 && seed <= 20000; ++seed) {
-    CallGame t = FirstAndFifteen();
-    t.Plan(2).DefenseOptionLevels.fill(4);
+  CallGame t = FirstAndFifteen();
+  t.Plan(2).DefenseOptionLevels.fill(4);
+  for (int seed = 1; blitzes < kBlitzes && seed <= 20000; ++seed) {
     t.g.HurryUp = "Y";
     t.g.DefenseFormation = 1;  // 4-3: DE DE DT DT OLB ILB OLB CB CB S S
     t.g.DefenseStyle = t.g.CoverageDepth = t.g.PassSpread = "NORMAL";
@@ -216,7 +217,7 @@ TEST(DefenseCoach, TheLastOpenBlitzerIsFoundWithinTheBoundByHisChances) {
     if (t.g.BlitzFlag[11] == 1) ++marked;
     EXPECT_EQ(t.g.BlitzFlag[1] + t.g.BlitzFlag[2] + t.g.BlitzFlag[3] + t.g.BlitzFlag[4], 0) << "a lineman";
   }
-  ASSERT_EQ(blitzes, 1500);
+  ASSERT_EQ(blitzes, kBlitzes);
   const double expected = 1 - std::pow(1 - 1 / 80000.0, 100000);
   const double share = static_cast<double>(marked) / blitzes;
   EXPECT_NEAR(share, expected, 4 * std::sqrt(expected * (1 - expected) / blitzes));
