@@ -14,7 +14,6 @@
 #include "league/small_files.h"
 #include "league/ui/base_year_window.h"
 #include "league/ui/league_openers.h"
-#include "league/ui/verify_team_data_window.h"
 #include "narration/ui/descrip.h"
 #include "netplay/ui/net_play_controller.h"
 #include "offseason/ui/fb_career_tools.h"
@@ -43,10 +42,7 @@ namespace huddle {
 MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName("MAINMENU");
   activationSeed = SecondsSinceMidnightSeed;
-  // The title names the active league, as its rules call it.
-  const std::string league = Cp1252ToUtf8(Trim(session_.league.LeagueRules.LeagueName));
-  setWindowTitle(league.empty() ? QString("Huddle")
-                                : QString("Huddle - %1").arg(QString::fromStdString(league)));
+  ShowLeagueInTitle();
   resize(1100, 720);
 
   // The load: folders and logo clean-up, news to be built, no game.
@@ -104,14 +100,6 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
   });
   AddLeagueAdministration(organize);
   AddCareerTools(organize);
-
-  // Until the game window offers it, the team check compares the teams now in the two slots.
-  QAction* verify = organize->addAction("Verify Team Data");
-  verify->setObjectName("VerifyTeamDataMenu");
-  connect(verify, &QAction::triggered, this, [this] {
-    FbVerifyTeamDataForm window(session_, this);
-    window.exec();
-  });
 
   // Every report output ends by repainting the news panels.
   session_.reports.PaintNews = [this] { PaintNews(); };

@@ -47,6 +47,10 @@ class MainWindow : public QMainWindow {
   bool event(QEvent* event) override;
 
  private:
+  // The news panels as the first showing finds them (rebuilt when asked).
+  void PaintNewsAtFirstShow();
+  // The title names the active league: by its rules' name, else by its folder's name.
+  void ShowLeagueInTitle();
   // The buttons, news panels and league line (main_window_season.cpp).
   void BuildFace();
   // The Play menu, the Utilities menu and the about box (main_window_season.cpp).
@@ -99,6 +103,8 @@ class MainWindow : public QMainWindow {
 
   Session& session_;
   bool activateOnFocus_ = false;
+  bool shownOnce_ = false;
+  bool activating_ = false;  // a question asked by the activation must not start it again
   NetPlayController* netPlay_ = nullptr;
   NewsPanel* standings_ = nullptr;
   NewsPanel* leaders_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <string>
 
 #include "app/main_window.h"
 #include "common/session.h"
@@ -61,8 +62,14 @@ void MainWindow::AddLeagueFolderItems() {
     window->raise();
     window->activateWindow();
   });
-  add(utilities, "CREATEBLANKLEAGUE", "Create B&lank League",
-      [this] { ShowModal<BLANKLEAGUE>(session_, this); });
+  add(utilities, "CREATEBLANKLEAGUE", "Create B&lank League", [this] {
+    BLANKLEAGUE window(session_, this);
+    if (window.exec() != QDialog::Accepted) return;
+    // The new, empty league is the active one from now on: the title and a message say so.
+    ShowLeagueInTitle();
+    const std::string text = "The new league in " + session_.setup.LeagueFolder.string() + " is now the active league.";
+    session_.messages->Show(text, "Create Blank League");
+  });
   add(utilities, "COPYDATABASEMENU", "Copy Data Base", [this] { ShowModal<FBCOPYDATABASE>(session_, this); });
   add(utilities, "ZIPLEAGUEFILES", "&Zip League Files", [this] {
     // Made once and kept, so its ticks stay from one use to the next.

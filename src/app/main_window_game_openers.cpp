@@ -20,12 +20,19 @@ void MainWindow::AddGameWindowOpeners() {
     OpenQuickSub(session_, side, slot, parent);
   };
   // Made over the game window, so that the play clock running out hides it like its other windows.
+  // Each side's window is made once and kept, hidden, between showings: it opens again on the
+  // tabs it showed last.
   openers.GameLineup = [this](QWidget* parent, int side) {
-    auto shown = std::make_shared<QPointer<RosterWindow>>();
-    RosterWindow roster(session_, side, RosterWindowOpeners([shown] { return shown->data(); }), parent);
-    *shown = &roster;
-    roster.setModal(true);
-    roster.exec();
+    RosterWindow* roster = nullptr;
+    for (RosterWindow* kept : parent->findChildren<RosterWindow*>(QString(), Qt::FindDirectChildrenOnly))
+      if (kept->slot() == side) roster = kept;
+    if (roster == nullptr) {
+      auto shown = std::make_shared<QPointer<RosterWindow>>();
+      roster = new RosterWindow(session_, side, RosterWindowOpeners([shown] { return shown->data(); }), parent);
+      *shown = roster;
+      roster->setModal(true);
+    }
+    roster->exec();
   };
   // The game goes on while the player window shows; a new one replaces the last.
   openers.PlayerWindow = [this](QWidget* parent, int side, int player) {

@@ -33,7 +33,16 @@ void MainWindow::AddGameLaunchers(QMenu* play) {
   }
   QAction* preferences = TopMenu("SETUPMENU", "&Setup")->addAction("&Game Preferences");
   preferences->setObjectName("GAMEPREFERENCES");
-  connect(preferences, &QAction::triggered, this, [this] { OpenGameSetup(session_, this); });
+  connect(preferences, &QAction::triggered, this, [this] {
+    // A new order of the leaders shows in the news panels only once they are built again.
+    const uint8_t leaderSort = session_.setup.ProgramSetup.NewsLeaderSort;
+    OpenGameSetup(session_, this);
+    if (session_.setup.ProgramSetup.NewsLeaderSort != leaderSort) {
+      session_.NewsNeedsRebuild = "Y";
+      SetNews(session_);
+      PaintNews();
+    }
+  });
 }
 
 }  // namespace huddle

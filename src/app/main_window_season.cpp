@@ -10,15 +10,21 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/fb_about.h"
 #include "app/main_window.h"
 #include "season/scheduled_game.h"
+#include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
 #include "game/game_activation.h"
@@ -53,6 +59,37 @@ constexpr FaceButton kFaceButtons[] = {
     {"LeagueToolsLabel", "League Tools", "LEAGUETOOLS"},
     {"SetupLabel", "Active Season", "ACTIVESEASON"},
     {"ExitLabel", "Exit", "ExitAction"},
+};
+
+// The developer tools count as shown when the year-advancement tool stands where a user finds
+// it: on a menu, a tool bar or a button of the window. Reached by its key alone, it is not shown.
+bool DeveloperToolsOnShow(const QWidget& window) {
+  const auto* projection = window.findChild<QAction*>("ProjectionCommand");
+  if (projection == nullptr || !projection->isVisible()) return false;
+  for (const QObject* user : projection->associatedObjects())
+    if (user != &window && qobject_cast<const QWidget*>(user) != nullptr) return true;
+  return false;
+}
+
+// Runs `act` when the left mouse button is released over the watched widget.
+class ClickAction : public QObject {
+ public:
+  ClickAction(QWidget* watched, std::function<void()> act) : QObject(watched), act_(std::move(act)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      act_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> act_;
 };
 
 }  // namespace
@@ -148,6 +185,18 @@ void MainWindow::BuildFace() {
   standingsLabel->setObjectName("Label1");
   auto* leadersLabel = new QLabel("Leaders", face);
   leadersLabel->setObjectName("Label6");
+  // The panels' font and the leaders' order are chosen in the game preferences; the panels are
+  // built again once it closes.
+  for (QLabel* label : {standingsLabel, leadersLabel}) {
+    label->setCursor(Qt::PointingHandCursor);
+    label->setToolTip("Click to choose the font size and the leaders' order");
+    new ClickAction(label, [this] {
+      session_.NewsNeedsRebuild = "Y";
+      OpenGameSetup(session_, this);
+      SetNews(session_);
+      PaintNews();
+    });
+  }
   standings_ = new NewsPanel("Picture1", face);
   leaders_ = new NewsPanel("Picture2", face);
   panels->addWidget(standingsLabel, 0, 0);
@@ -172,15 +221,33 @@ void MainWindow::BuildFace() {
 
 bool MainWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && activateOnFocus_) Activate();
+  // A display without a window manager may never activate the window: the first showing fills
+  // the news panels at once and runs the activation (with its questions) once the window is up.
+  if (e->type() == QEvent::Show && activateOnFocus_ && !shownOnce_) {
+    shownOnce_ = true;
+    PaintNewsAtFirstShow();
+    QTimer::singleShot(0, this, [this] { Activate(); });
+  }
   return QMainWindow::event(e);
 }
 
-void MainWindow::Activate() {
+void MainWindow::PaintNewsAtFirstShow() {
   if (!MainMenuActivationRuns(session_)) return;
+  SetNews(session_);
+  PaintNews();
+}
+
+void MainWindow::Activate() {
+  if (!MainMenuActivationRuns(session_) || activating_) return;
+  activating_ = true;
+  const struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{activating_};
   // Menus and buttons as the network session allows them, "&Chat" with the session.
   netPlay_->Net().MainWindowActivated();
   session_.MassAutoplayRunning = "N";
-  session_.DeveloperToolsShown = "N";
+  session_.DeveloperToolsShown = DeveloperToolsOnShow(*this) ? "Y" : "N";
   SetNews(session_);
   PaintNews();
   std::optional<ScreenTwips> screen;
@@ -191,6 +258,21 @@ void MainWindow::Activate() {
     UnzipStadiumsAndSounds(session_, [&busy] { busy.reset(); });
   });
   currentLabel_->setText("Current League " + QString::fromStdString(session_.setup.LeagueFolder.string()));
+  ShowLeagueInTitle();
+}
+
+void MainWindow::ShowLeagueInTitle() {
+  // A name never written is zero bytes: no name.
+  std::string name = session_.league.LeagueRules.LeagueName;
+  name.erase(std::find(name.begin(), name.end(), '\0'), name.end());
+  std::string league = Cp1252ToUtf8(Trim(name));
+  if (league.empty()) {
+    // A league made blank has no name yet: its folder tells it from the one before.
+    std::filesystem::path folder = session_.setup.LeagueFolder;
+    if (!folder.empty() && !folder.has_filename()) folder = folder.parent_path();
+    league = folder.filename().string();
+  }
+  setWindowTitle(league.empty() ? QString("Huddle") : QString("Huddle - %1").arg(QString::fromStdString(league)));
 }
 
 void MainWindow::PaintNews() {

@@ -18,6 +18,7 @@
 #include "league/program_settings.h"
 #include "league/team_load.h"
 #include "offseason/career_staging.h"
+#include "season/autoplay.h"
 
 namespace huddle {
 
@@ -66,6 +67,9 @@ void StartProgram(Session& session, const std::filesystem::path& programFolder) 
   LoadSetup(session.setup, session.tables, programFolder, screen);
   if (firstStart) MakeDemoLeagueActive(session);
   FinishCareerToolsRun(session);
+  // A game whose results the program's death interrupted is finished before the league is read.
+  if (const std::string message = FinishInterruptedGame(session.setup.LeagueFolder); !message.empty())
+    session.messages->Show(message, "Huddle", MessageIcon::Information);
 
   // Each loader repairs what it can; one that fails leaves its defaults and the start goes on,
   // so that a damaged league folder never keeps the program from opening.

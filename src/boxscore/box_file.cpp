@@ -516,6 +516,10 @@ void LeagueBoxFileWriter::WriteBoxFile(Session& session, const std::filesystem::
   huddle::WriteBoxFile(session, file, BoxWriteOptions{.Today = RecordDateText(Today())});
 }
 
+std::optional<std::vector<uint8_t>> LeagueBoxFileWriter::BoxFileImage(Session& session) {
+  return BuildBoxFile(session, BoxWriteOptions{.Today = RecordDateText(Today())});
+}
+
 // ---- Readers -------------------------------------------------------------------------------------
 
 void ReadBoxHeader(Session& session, std::span<const uint8_t> image, bool resumingGame) {

@@ -68,6 +68,7 @@ void ReadOldBoxFile(Session& session, const std::filesystem::path& file, bool re
 class LeagueBoxFileWriter : public BoxFileWriter {
  public:
   void WriteBoxFile(Session& session, const std::filesystem::path& file) override;
+  std::optional<std::vector<uint8_t>> BoxFileImage(Session& session) override;
 };
 
 }  // namespace huddle

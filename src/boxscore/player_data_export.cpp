@@ -51,9 +51,14 @@ std::string RatingText(int value) {
 }
 
 std::string CsvText(std::string_view text) {
-  if (text.find_first_of(",\"") == std::string_view::npos) return std::string(text);
+  // A spreadsheet takes a cell starting with one of these as a formula: a name from a shared league
+  // must stay text.
+  std::string guarded;
+  if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos) guarded = "'";
+  guarded += text;
+  if (guarded.find_first_of(",\"\r\n") == std::string::npos) return guarded;
   std::string quoted = "\"";
-  for (const char ch : text) {
+  for (const char ch : guarded) {
     if (ch == '"') quoted += '"';
     quoted += ch;
   }
@@ -125,8 +130,12 @@ bool ExportPlayerData(Session& session, int team, const std::string& typedName, 
   }
   const std::string name(Trim(typedName));
   const auto file = FileInFolder(session.setup.LeagueFolder, name + ".txt");
-  if (!IsPlainFileName(name) || !file) {
+  if (name.empty()) {
     session.messages->Show("You must enter a file name!");
+    return false;
+  }
+  if (!IsPlainFileName(name) || !file) {
+    session.messages->Show("The file name must be a plain file name!");
     return false;
   }
   std::vector<int> locations;

@@ -25,8 +25,10 @@ std::string PlayerDataHeader();
 std::string PrintForm(int64_t value);
 // A rating that shows "10+" above 10, else its digits.
 std::string RatingText(int value);
-// A text value as it stands, or in double quotes (inner quotes doubled) when it holds a comma or a
-// double quote, so that it stays one column.
+// A text value as it stands, or in double quotes (inner quotes doubled) when it holds a comma, a
+// double quote or a line break, so that it stays one column of one line. A text starting with "=",
+// "+", "-" or "@" gets a leading apostrophe, so that a spreadsheet shows it instead of running it
+// as a formula. Numbers never go through here: a loss of "-3" stays a number.
 std::string CsvText(std::string_view text);
 
 // The 87 values of roster place `p` of slot `slot`, joined by commas (no line end): statistics set

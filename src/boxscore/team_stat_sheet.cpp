@@ -183,7 +183,7 @@ void PrintTeamStatSheet(Session& session, ReportText& out, int side, int team, i
   out.EndLine();
 
   // E. Returns side by side.
-  out.Put("Kick Returns  No Yards  Ave   Lg TD").Tab(41).Put(" Punt Returns No FC Yds  Ave  Lg TD").EndLine();
+  out.Put("Kick Returns  No Yards  Ave   Lg TD").Tab(41).Put(" Punt Returns No FC Yards  Ave  Lg TD").EndLine();
   const size_t kickers = lists.KickReturnersList.size();
   const size_t punters = lists.PuntReturnersList.size();
   for (size_t k = 1; k <= std::max(kickers, punters) + 1; ++k) {

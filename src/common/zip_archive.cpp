@@ -1,15 +1,20 @@
 #include "common/zip_archive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
 
-#include "common/file_replace.h"
+#include "common/own_folder.h"
 #include "common/regular_file.h"
 
 namespace huddle {
@@ -67,6 +72,7 @@ struct Entry {
   zip_uint64_t index = 0;
   std::vector<std::string> parts;
   bool folder = false;
+  uint64_t declaredBytes = 0;  // the uncompressed size the archive's directory gives
 };
 
 // The kind an entry's attributes give: a Unix-made archive keeps the file type in the upper half.
@@ -86,18 +92,78 @@ EntryType TypeOf(zip_t* za, zip_uint64_t index, std::string_view name) {
   return named ? EntryType::Folder : EntryType::File;
 }
 
+// A file descriptor closed when it goes.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+[[noreturn]] void Fail(const std::string& what, const fs::path& path) {
+  throw std::runtime_error("cannot write " + path.string() + ": " + what);
+}
+
+// The folders below `target` down to `parts` (all of them when `withLast`, else all but the last).
+void MakeFoldersOnTheWay(const fs::path& target, const std::vector<std::string>& parts, bool withLast) {
+  fs::path path = target;
+  const size_t count = withLast ? parts.size() : parts.size() - 1;
+  for (size_t i = 0; i < count; ++i) {
+    path /= parts[i];
+    MakeOwnFolder(path);
+  }
+}
+
+// Writes one entry straight to `file` (whatever stood there, a link included, is removed first and
+// never written through). An entry that gives more bytes than its directory declares is stopped
+// there; a failed entry leaves nothing of itself. Flushing is left to the end of the extraction.
 void WriteEntry(zip_t* za, const Entry& entry, const fs::path& file) {
   EntryHandle in(zip_fopen_index(za, entry.index, 0));
   if (!in) throw std::runtime_error(std::string("cannot read entry: ") + zip_strerror(za));
-  ReplaceFile(file, [&](std::ostream& out) {
+  const EntryKind standing = EntryKindOf(file);
+  if (standing == EntryKind::kOther) Fail("not a file", file);
+  if (standing != EntryKind::kMissing && ::unlink(file.c_str()) != 0) Fail(std::strerror(errno), file);
+
+  Descriptor out{::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
+  if (out.fd < 0) Fail(std::strerror(errno), file);
+  try {
     std::array<char, 65536> buffer{};
+    uint64_t written = 0;
     for (;;) {
       const zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
       if (n < 0) throw std::runtime_error(std::string("cannot read entry: ") + zip_file_strerror(in.get()));
       if (n == 0) break;
-      out.write(buffer.data(), static_cast<std::streamsize>(n));
+      written += static_cast<uint64_t>(n);
+      if (written > entry.declaredBytes)
+        throw std::runtime_error(file.string() + ": the entry holds more than its declared " +
+                                 std::to_string(entry.declaredBytes) + " bytes");
+      for (zip_int64_t done = 0; done < n;) {
+        const ssize_t put = ::write(out.fd, buffer.data() + done, static_cast<size_t>(n - done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) Fail(std::strerror(errno), file);
+        done += put;
+      }
     }
-  });
+    if (::close(out.fd) != 0) {
+      out.fd = -1;
+      Fail(std::strerror(errno), file);
+    }
+    out.fd = -1;
+  } catch (...) {
+    ::unlink(file.c_str());
+    throw;
+  }
+}
+
+// Flushes everything the extraction wrote, once: the file system the target lies on.
+void FlushExtraction(const fs::path& target) {
+  Descriptor folder{::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (folder.fd < 0) return;
+#ifdef __linux__
+  (void)::syncfs(folder.fd);
+#else
+  ::sync();
+#endif
 }
 
 }  // namespace
@@ -160,9 +226,12 @@ ZipResult ExtractZipArchive(const fs::path& archive, const fs::path& target) {
   if (!za) return {ZipStatus::Unreadable, why};
   const zip_int64_t count = zip_get_num_entries(za.get(), 0);
   if (count < 0) return {ZipStatus::Unreadable, archive.string()};
+  if (static_cast<uint64_t>(count) > kMostZipEntries)
+    return {ZipStatus::Unsafe, std::to_string(count) + " entries, more than " + std::to_string(kMostZipEntries)};
 
   // Every entry is checked before the first is written.
   std::vector<Entry> entries;
+  uint64_t declaredTotal = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
     const char* raw = zip_get_name(za.get(), index, ZIP_FL_ENC_GUESS);
@@ -171,24 +240,32 @@ ZipResult ExtractZipArchive(const fs::path& archive, const fs::path& target) {
     if (!IsSafeEntryName(name)) return {ZipStatus::Unsafe, std::string(name)};
     const EntryType type = TypeOf(za.get(), index, name);
     if (type == EntryType::Other) return {ZipStatus::Unsafe, std::string(name) + ": not a file or folder"};
-    entries.push_back({index, NameParts(name), type == EntryType::Folder});
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(za.get(), index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
+      return {ZipStatus::Unreadable, std::string(name) + ": " + zip_strerror(za.get())};
+    const uint64_t declared = type == EntryType::Folder ? 0 : stat.size;
+    declaredTotal += std::min<uint64_t>(declared, kMostZipBytes + 1);
+    if (declaredTotal > kMostZipBytes)
+      return {ZipStatus::Unsafe, "more than " + std::to_string(kMostZipBytes) + " bytes when extracted"};
+    entries.push_back({index, NameParts(name), type == EntryType::Folder, declared});
   }
 
   try {
     fs::create_directories(target);
     for (const Entry& entry : entries) {
-      fs::path path = target;
-      for (const std::string& part : entry.parts) path /= part;
-      if (entry.folder) {
-        fs::create_directories(path);
-      } else {
-        fs::create_directories(path.parent_path());
+      MakeFoldersOnTheWay(target, entry.parts, entry.folder);
+      if (!entry.folder) {
+        fs::path path = target;
+        for (const std::string& part : entry.parts) path /= part;
         WriteEntry(za.get(), entry, path);
       }
     }
   } catch (const std::exception& e) {
+    FlushExtraction(target);
     return {ZipStatus::EntryFailed, e.what()};
   }
+  FlushExtraction(target);
   return {};
 }
 

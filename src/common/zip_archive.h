@@ -3,6 +3,7 @@
 // come from outside (packages, seasons mailed by other players), so an extraction checks every entry
 // name before it writes anything.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,10 +11,17 @@
 
 namespace huddle {
 
+// An extraction refuses (Unsafe, before writing anything) an archive of more entries than this, or
+// whose entries declare more bytes in all: far above any package or season (a season is a few
+// thousand files of some hundred megabytes), far below what fills a disk or takes hours.
+inline constexpr uint64_t kMostZipEntries = 20000;
+inline constexpr uint64_t kMostZipBytes = uint64_t{1} << 30;
+
 enum class ZipStatus {
   Ok,
   Unreadable,   // missing, not a zip archive, or damaged so its directory cannot be read
-  Unsafe,       // an entry could write outside the target folder (nothing was written)
+  Unsafe,       // an entry could write outside the target folder, or the archive is too big (nothing
+                // was written)
   EntryFailed,  // an entry could not be read (damaged, encrypted) or written
   WriteFailed,  // the archive could not be written
 };
@@ -46,11 +54,13 @@ std::vector<std::string> ZipEntryNames(const std::filesystem::path& archive);
 bool IsSafeEntryName(std::string_view name);
 
 // Extracts every entry of `archive` into `target` (made when missing), folders included; a file of
-// the same name is replaced (through ReplaceFile, so a link in its place is replaced, never written
-// through). Every entry is checked first: an unsafe name, a link entry or any other entry that is not
-// a file or a folder refuses the whole archive (Unsafe) before anything is written. A folder on the
-// way that is a link is refused when it is met (EntryFailed). Entries extracted before an entry that
-// fails stay.
+// the same name is replaced (a link in its place is replaced, never written through). Every entry is
+// checked first: an unsafe name, a link entry, any other entry that is not a file or a folder, more
+// than kMostZipEntries entries or more than kMostZipBytes declared in all refuse the whole archive
+// (Unsafe) before anything is written. A folder on the way that is a link (or a file) is refused when
+// it is met (EntryFailed). An entry that inflates past the size it declares is stopped there and
+// removed (EntryFailed). Entries extracted before an entry that fails stay. Files are written in
+// place, not each through a temporary, and flushed to disk once at the end.
 ZipResult ExtractZipArchive(const std::filesystem::path& archive, const std::filesystem::path& target);
 
 // "The archive <name> contains unsafe file names!", the text and title of a refused archive.

@@ -153,6 +153,13 @@ ScoreboardView RefreshScoreboard(Session& s, bool resuming) {
   view.Quarter = std::to_string(g.Quarter);
   g.YardLineNumber = g.YardsToGoal > 50 ? 100 - g.YardsToGoal : g.YardsToGoal;
   view.Down = DownText(g);
+  // The end of the fourth quarter moves the count on to a fifth that a game decided in regulation
+  // never plays: its board stays on the final whistle.
+  if (g.GameOver == "Y" && g.OvertimeStarted != "Y" && g.Quarter > 4) {
+    view.Quarter = "4";
+    view.Clock = GameClockText(0);
+    view.Down.clear();
+  }
   view.BallOn = "Ball On: " + BallSideText(s) + " " + std::to_string(g.YardLineNumber);
   view.BallOnRed = g.YardsToGoal <= 20;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace huddle {
 
@@ -12,6 +15,9 @@ class BoxFileWriter {
  public:
   virtual ~BoxFileWriter() = default;
   virtual void WriteBoxFile(Session& session, const std::filesystem::path& file) = 0;
+  // The box file's bytes, for a game end that writes them with the game's other files as one unit
+  // of work; nothing when this writer writes its file itself (WriteBoxFile is called then).
+  virtual std::optional<std::vector<uint8_t>> BoxFileImage(Session& /*session*/) { return std::nullopt; }
 };
 
 }  // namespace huddle

@@ -9,6 +9,11 @@
 
 namespace huddle {
 
+namespace {
+constexpr int32_t kBoothReviewSeconds = 120;
+constexpr int32_t kLastReviewSeconds = 30;
+}  // namespace
+
 void ClassifyChallenge(Game& g, const RulesRecord& rules, Dice& dice) {
   auto roll = [&](int32_t n) { return RollDice(dice, n); };
   auto oneIn = [&](int32_t n) { return roll(n) == 1; };
@@ -16,8 +21,15 @@ void ClassifyChallenge(Game& g, const RulesRecord& rules, Dice& dice) {
   g.ChallengeKind.clear();
   g.ChallengingSide = g.OffenseSide;
   if (g.YardsGained == g.YardsToGo || !g.MeasurementResult.empty()) return;
-  if ((g.Quarter == 2 || g.Quarter >= 4) && g.QuarterClock <= 180) return;
-  if (g.OffensePace[1] == 1 || g.OffensePace[2] == 1) return;
+  // Late in a half no coach may challenge; inside its last two minutes the booth reviews instead
+  // (a review needs neither a challenge nor a timeout of the side). Nothing is reviewed inside
+  // the last 29 seconds or in overtime.
+  const bool lateInHalf = (g.Quarter == 2 || g.Quarter >= 4) && g.QuarterClock <= 180;
+  const bool booth = lateInHalf && g.Quarter <= 4 && g.QuarterClock <= kBoothReviewSeconds &&
+                     g.QuarterClock >= kLastReviewSeconds;
+  if (lateInHalf && !booth) return;
+  // A hurry-up leaves a coach no time to challenge; the booth reviews all the same.
+  if (!booth && (g.OffensePace[1] == 1 || g.OffensePace[2] == 1)) return;
   if (g.PassResult == "I" && g.FumbleOutcome != "N") return;
 
   g.ChallengeChance = roll(50) + roll(50) - 1;
@@ -74,7 +86,7 @@ void ClassifyChallenge(Game& g, const RulesRecord& rules, Dice& dice) {
   }
 
   if (g.Safety == "Y" || g.PenaltyOnPlay == "Y") g.ChallengeKind.clear();
-  g.BoothReview = "N";
+  g.BoothReview = booth ? "Y" : "N";
   if (rules.ChallengesPerTeam == 0 || g.PlayStands == "N" || g.Down > 3) g.ChallengeKind.clear();
   const int32_t side = g.ChallengingSide;
   if ((g.ChallengesLeft[side] <= 0 && g.BoothReview == "N") ||

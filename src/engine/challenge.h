@@ -25,8 +25,10 @@ inline constexpr const char* kInterceptionTrapped = "INTERCEPTION-TRAPPED";
 inline constexpr const char* kPossibleInterception = "POSSIBLE-INTERCEPTION";
 
 // Leaves ChallengeKind (empty when nothing can be challenged), ChallengingSide, and, once the play
-// passed the early stops, ChallengeChance and BoothReview ("N"). May raise PassDepth by one so
-// that a pass ruled trapped at the marker is not a catch for the first down.
+// passed the early stops, ChallengeChance and BoothReview ("Y" inside the last two minutes of the
+// second and fourth quarters, where the booth reviews instead of a coach; "N" elsewhere). May
+// raise PassDepth by one so that a pass ruled trapped at the marker is not a catch for the first
+// down.
 void ClassifyChallenge(Game& game, const RulesRecord& rules, Dice& dice);
 
 }  // namespace huddle

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/file_replace.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
@@ -47,13 +48,21 @@ std::string FilmFileName(const Game& game, const TeamSlots& slots) {
          CleanedFilmCity(StoredCity(slots, 2)) + ".flm";
 }
 
-void WriteFilmFile(const std::filesystem::path& leagueFolder, std::string_view fileName, const Game& game) {
-  std::filesystem::path path = FilmPath(leagueFolder, fileName);
+std::filesystem::path FilmFilePath(const std::filesystem::path& leagueFolder, std::string_view fileName) {
+  return FilmPath(leagueFolder, fileName);
+}
+
+std::vector<uint8_t> FilmFileBytes(const Game& game) {
   // Built from nothing, so a film of the same name from an earlier meeting leaves no plays behind.
   RecordImage image(kFilmRecordLength);
   int32_t count = std::clamp(game.FilmPlayCount, 0, kFilmCapacity);
   for (int32_t i = 1; i <= count; ++i) image.Put(i, game.GameFilm[static_cast<size_t>(i)]);
-  image.Save(path);
+  return image.Bytes();
+}
+
+void WriteFilmFile(const std::filesystem::path& leagueFolder, std::string_view fileName, const Game& game) {
+  std::filesystem::path path = FilmPath(leagueFolder, fileName);
+  ReplaceFile(path, std::span<const uint8_t>(FilmFileBytes(game)));
 }
 
 int32_t FilmFilePlayCount(uint64_t fileBytes) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ std::string FilmFileName(const Game& game, const TeamSlots& slots);
 // plain file name, or a file that cannot be written, throws std::runtime_error; an old file is left
 // whole then.
 void WriteFilmFile(const std::filesystem::path& leagueFolder, std::string_view fileName, const Game& game);
+// What WriteFilmFile writes: the film's path in the league folder (throws for a name that is not
+// a plain file name) and its bytes.
+std::filesystem::path FilmFilePath(const std::filesystem::path& leagueFolder, std::string_view fileName);
+std::vector<uint8_t> FilmFileBytes(const Game& game);
 
 // The number of plays a film file holds: Int(length / 900 + 0.9), so a short last play counts.
 int32_t FilmFilePlayCount(uint64_t fileBytes);

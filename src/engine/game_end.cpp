@@ -1,16 +1,26 @@
 #include "engine/game_end.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <exception>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "common/file_replace.h"
 #include "common/fixed_text.h"
+#include "common/paths.h"
+#include "common/regular_file.h"
+#include "common/rounding.h"
 #include "common/session.h"
+#include "common/write_journal.h"
 #include "engine/film_file.h"
 #include "engine/injuries.h"
 #include "engine/league_records.h"
@@ -162,13 +172,55 @@ class GameEnd {
   explicit GameEnd(Session& s) : s_(s), g_(s.game), slots_(s.slots), league_(s.league) {}
 
   void Run() {
+    const bool prepared = Prepare();
+    // Whatever the steps prepared goes to disk, as one unit, even when a later step failed: the
+    // steps before a failure stay done.
+    if (!Commit() || !prepared) return;
+    if (boxByWriter_ && !Step("box file", g_.BoxFilePath, [&] {
+          s_.boxFileWriter->WriteBoxFile(s_, s_.setup.LeagueFolder / g_.BoxFilePath);
+        }))
+      return;
+    g_.StatSet = kGameStats;
+    if (g_.QuickGame != "Y") s_.hooks->ShowGameOver();
+    ReleaseTeams();
+  }
+
+ private:
+  // What a step will write, with the step's name for a failure report.
+  struct PendingWrite {
+    const char* step;
+    std::string file;
+    bool reportOnly;  // a failure is reported and the others go on
+  };
+
+  void Queue(const char* step, FileWrite write, bool reportOnly = false) {
+    pending_.push_back({step, write.Path.filename().string(), reportOnly});
+    writes_.push_back(std::move(write));
+  }
+
+  static FileWrite Whole(std::filesystem::path path, std::vector<uint8_t> bytes) {
+    FileWrite w;
+    w.Path = std::move(path);
+    w.Bytes = std::move(bytes);
+    return w;
+  }
+
+  static FileWrite PutAt(std::filesystem::path path, uint64_t offset, std::vector<uint8_t> bytes) {
+    FileWrite w = Whole(std::move(path), std::move(bytes));
+    w.Whole = false;
+    w.Offset = offset;
+    return w;
+  }
+
+  // The steps up to the box file, every file write only prepared; false when a step failed.
+  bool Prepare() {
     if (g_.GameType != "E") Film();
-    if (!Step("playoff result", kPlayoffsFile, [&] { PlayoffResult(); })) return;
+    if (!Step("playoff result", kPlayoffsFile, [&] { PlayoffResult(); })) return false;
     if (!Step("game number", std::string(kScoresFileName),
               [&] { n_ = NextScoresGameNumber(s_.setup.LeagueFolder); }))
-      return;
+      return false;
     if (g_.LeagueGame == "Y" && g_.ScheduleGameIndex > 0) {
-      if (!Step("schedule", kScheduleFileName, [&] { ScheduleEntry(); })) return;
+      if (!Step("schedule", kScheduleFileName, [&] { ScheduleEntry(); })) return false;
     }
     if (Trim(league_.LeagueRules.TenMinuteTicker) != "Y") {
       s_.hooks->RedrawOffense();
@@ -182,21 +234,91 @@ class GameEnd {
     std::string type = g_.GameType;
     for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (type == "L" || type == "D") {
-      if (!Bookkeeping()) return;
+      if (!Bookkeeping()) return false;
     }
     if (g_.GameType == "L") {
       g_.BoxFilePath = "BOX" + Number(n_) + ".BOX";
       if (s_.boxFileWriter != nullptr && !Step("box file", g_.BoxFilePath, [&] {
-            s_.boxFileWriter->WriteBoxFile(s_, s_.setup.LeagueFolder / g_.BoxFilePath);
+            std::optional<std::vector<uint8_t>> image = s_.boxFileWriter->BoxFileImage(s_);
+            if (!image) {
+              boxByWriter_ = true;
+              return;
+            }
+            const std::filesystem::path& folder = s_.setup.LeagueFolder;
+            if (!FileInFolder(folder, g_.BoxFilePath))
+              throw std::runtime_error("not a plain file name: " + g_.BoxFilePath);
+            Queue("box file", Whole(ResolveFile(folder, g_.BoxFilePath), std::move(*image)));
           }))
-        return;
+        return false;
     }
-    g_.StatSet = kGameStats;
-    if (g_.QuickGame != "Y") s_.hooks->ShowGameOver();
-    ReleaseTeams();
+    return true;
   }
 
- private:
+  // The point of a crash test's kill, when this game end is the one to die ("<game>:<point>").
+  std::optional<int> KillPoint() const {
+    const char* text = std::getenv(kGameEndKillPointVariable);
+    if (text == nullptr) return std::nullopt;
+    const std::string value(text);
+    const size_t colon = value.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    try {
+      if (std::stoi(value.substr(0, colon)) != n_) return std::nullopt;
+      return std::stoi(value.substr(colon + 1));
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+
+  void DieAt(std::optional<int> kill, int point, const std::filesystem::path& journal) const {
+    if (!kill || *kill != point) return;
+    if (point == 0) {
+      // A journal cut short, as a death while it was written leaves it.
+      std::error_code ec;
+      std::filesystem::resize_file(journal, std::filesystem::file_size(journal, ec) / 2, ec);
+    }
+    ::kill(::getpid(), SIGKILL);
+  }
+
+  // Writes what the steps prepared: the journal first, flushed; then every file, unflushed; then
+  // one flush of them all, and the journal goes. Returns false when a write that is not only
+  // reported failed (the writes before it stay made).
+  bool Commit() {
+    if (writes_.empty()) return true;
+    const std::filesystem::path& folder = s_.setup.LeagueFolder;
+    const std::filesystem::path journal = folder / kGameEndJournalFileName;
+    const std::optional<int> kill = KillPoint();
+    // A game end that died earlier and was not finished at start-up is finished before this one
+    // takes the journal's place. Without a journal the writes are still made, as they would be.
+    const bool journaled = Step("game end journal", kGameEndJournalFileName, [&] {
+      FinishJournal(journal, folder);
+      WriteJournalFile(journal, writes_);
+    });
+    if (journaled) DieAt(kill, 0, journal);
+    DieAt(kill, 1, journal);
+    bool complete = true;
+    std::vector<std::filesystem::path> written;
+    for (size_t i = 0; i < writes_.size(); ++i) {
+      try {
+        ApplyFileWrite(writes_[i]);
+        written.push_back(writes_[i].Path);
+      } catch (const std::exception& e) {
+        s_.hooks->ReportGameEndFailure(pending_[i].step, pending_[i].file + ": " + e.what());
+        if (!pending_[i].reportOnly) {
+          complete = false;
+          break;
+        }
+      }
+      DieAt(kill, 2 + static_cast<int>(i), journal);
+    }
+    if (!Step("flush", folder.string(), [&] { FlushFiles(written); })) complete = false;
+    DieAt(kill, 2 + static_cast<int>(writes_.size()), journal);
+    if (journaled) {
+      std::error_code ec;
+      std::filesystem::remove(journal, ec);
+    }
+    return complete;
+  }
+
   // Runs one step; a failure is reported once and ends the game end.
   bool Step(const char* name, const std::string& file, const std::function<void()>& step) {
     try {
@@ -215,14 +337,22 @@ class GameEnd {
   void Film() {
     g_.FilmFileName = FilmFileName(g_, slots_);
     if (s_.MassAutoplayRunning == "Y") return;
-    Step("film", g_.FilmFileName, [&] { WriteFilmFile(s_.setup.LeagueFolder, g_.FilmFileName, g_); });
+    Step("film", g_.FilmFileName, [&] {
+      std::filesystem::path path = FilmFilePath(s_.setup.LeagueFolder, g_.FilmFileName);
+      // Only a file (or nothing, or a link, which is replaced itself) can take the film's place;
+      // the journal never holds a write that cannot be made.
+      if (EntryKindOf(path) == EntryKind::kOther) throw std::runtime_error("cannot write " + path.string() + ": not a file");
+      Queue("film", Whole(std::move(path), FilmFileBytes(g_)), true);
+    });
   }
 
   void PlayoffResult() {
     if (g_.PlayoffGame != "Y") return;
     LoadPlayoffs(s_.setup, league_);
     EnterPlayoffResult(league_.PlayoffBracket, g_.PlayoffGameNumber, g_.GameTeams, g_.Score);
-    SavePlayoffs(s_.setup, league_);
+    Queue("playoff result",
+          PutAt(RecordFile(s_.setup.LeagueFolder, kPlayoffsFile, kPlayoffsSlotLength).Path(), 0,
+             PackRecord(league_.PlayoffBracket)));
   }
 
   void ScheduleEntry() {
@@ -238,7 +368,8 @@ class GameEnd {
     if (!leaders.Passing.empty()) entry.SkedPassingLeader = leaders.Passing;
     if (!leaders.Note.empty()) entry.SkedHighlight = leaders.Note;
     entry.SkedGameNumber = static_cast<int16_t>(n_);
-    SaveSchedule(s_.setup.LeagueFolder, std::span<const std::string>(league_.CityNames), league_);
+    Queue("schedule", Whole(ResolveFile(s_.setup.LeagueFolder, kScheduleFileName),
+                            ScheduleFileBytes(std::span<const std::string>(league_.CityNames), league_)));
   }
 
   void AwardMostValuablePlayer() {
@@ -267,10 +398,11 @@ class GameEnd {
         }
       }
     }
-    if (!Step("league records", kRecordsFile, [&] { RecordGameInLeagueBooks(s_); })) return false;
+    if (!Step("league records", kRecordsFile, [&] { LeagueBooks(); })) return false;
     EnterStandings(league_, g_, slots_, g_.NetHostSide > 0);
     if (!Step("score records", std::string(kScoresFileName), [&] {
-          AppendGameEndScoreRecords(s_.setup.LeagueFolder, GameEndScoreRecords(g_, slots_, league_, n_));
+          Queue("score records", GameEndScoreRecordsWrite(s_.setup.LeagueFolder,
+                                                          GameEndScoreRecords(g_, slots_, league_, n_)));
         }))
       return false;
     for (int side = 1; side <= kSides; ++side) TeamTotals(side);
@@ -285,7 +417,9 @@ class GameEnd {
       transfer.TeamSlot = side;
       transfer.CurrentTeam = g_.GameTeams[At(side)];
       g_.TeamSlot = side;
-      if (!Step("team save", "team " + Number(transfer.CurrentTeam), [&] { SaveTeam(s_, transfer); }))
+      if (!Step("team save", "team " + Number(transfer.CurrentTeam), [&] {
+            for (FileWrite& w : TeamSaveWrites(s_, transfer)) Queue("team save", std::move(w));
+          }))
         return false;
     }
     g_.TeamSlot = Winner();
@@ -349,11 +483,35 @@ class GameEnd {
     }
   }
 
+  // The league records, the big-game list and "RECORDS", as RecordGameInLeagueBooks does them.
+  void LeagueBooks() {
+    UpdateLeagueRecords(s_);
+    TeamGameYards yards;
+    for (int side = 1; side <= kSides; ++side) {
+      yards.TeamRushYards[At(side)] = g_.TeamRushYards[At(side)];
+      yards.TeamPassYards[At(side)] = g_.TeamPassYards[At(side)];
+      yards.TeamSackYards[At(side)] = g_.TeamSackYards[At(side)];
+    }
+    // Each entry goes after the last one, as AppendBigGame places it.
+    RecordFile bigGames(s_.setup.LeagueFolder, kBigGameFile, kBigGameSlotLength);
+    uint64_t length = bigGames.Length();
+    for (const BigGameEntry& entry : BigGameEntries(slots_, g_, yards, Today())) {
+      const int64_t next = RoundHalfEven(static_cast<double>(length) / kBigGameSlotLength + 1);
+      FileWrite w = PutAt(bigGames.Path(), static_cast<uint64_t>(next - 1) * kBigGameSlotLength, PackRecord(entry));
+      length = std::max<uint64_t>(length, w.Offset + w.Bytes.size());
+      Queue("league records", std::move(w));
+    }
+    Queue("league records", Whole(ResolveFile(s_.setup.LeagueFolder, kRecordsFile), RecordsFileBytes(s_.setup, league_)));
+  }
+
   Session& s_;
   Game& g_;
   TeamSlots& slots_;
   League& league_;
   int32_t n_ = 0;
+  std::vector<FileWrite> writes_;
+  std::vector<PendingWrite> pending_;
+  bool boxByWriter_ = false;
 };
 
 struct Feat {
@@ -573,6 +731,10 @@ void RecordGameInLeagueBooks(Session& session) {
   }
   RecordBigGames(session, yards);
   SaveRecords(session.setup, session.league);
+}
+
+bool FinishInterruptedGameEnd(const std::filesystem::path& leagueFolder) {
+  return FinishJournal(leagueFolder / kGameEndJournalFileName, leagueFolder);
 }
 
 void FinishGame(Session& session) {

@@ -8,9 +8,19 @@
 // A step that fails (a file that cannot be written, a value that does not fit its field) ends the
 // game end there and is reported once through GameHooks::ReportGameEndFailure; the steps before
 // it stay done. Only the film is reported and skipped, since nothing later needs it.
+//
+// The files of a game end are written as one unit of work: the steps prepare every write in
+// memory, in their order, and then all of them go to disk through a journal in the league folder
+// (GAMEEND.JNL, common/write_journal.h), flushed once before the first write and once after the
+// last. A program that dies on the way leaves the journal, and FinishInterruptedGameEnd redoes
+// the whole game end before the league is read again; a journal cut short means no file was
+// touched, and the game is played again. So a game is never half recorded: the schedule entry
+// "P", its two "SCORES" records, both clubs, the league records, the box file and the film come
+// together or not at all, and a game number that a schedule entry holds is never given again.
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace huddle {
@@ -23,6 +33,18 @@ struct League;
 struct StatLine;
 
 void FinishGame(Session& session);
+
+inline constexpr const char* kGameEndJournalFileName = "GAMEEND.JNL";
+
+// Finishes a game end that the program's death interrupted (its journal in `leagueFolder`), to be
+// called before the league's files are read. Returns whether one was finished. Throws when its
+// files cannot be written; the journal then stays for the next try.
+bool FinishInterruptedGameEnd(const std::filesystem::path& leagueFolder);
+
+// The environment variable that makes a game end kill its own process at one point, for the
+// crash tests: "<game number>:<point>"; point 0 leaves the journal cut short, point 1 kills after
+// the journal, 1 + i after the i-th file write, and the last point after the flush.
+inline constexpr const char* kGameEndKillPointVariable = "HUDDLE_TEST_GAME_END_KILL";
 
 // The schedule entry's leader texts and game note from the game lines; "" when nobody qualifies.
 struct GameLeaders {

@@ -65,6 +65,25 @@ std::string ClockStamp(int32_t quarter, int32_t quarterClock) {
   return FixedText(fmt::format("{}{}", quarter, time), 8) + " ";
 }
 
+bool CarriesClockStamp(std::string_view line) {
+  // ClockStamp's shape: the period, blanks, the clock "m:ss" or "mm:ss" within 8 characters, a blank.
+  if (line.size() < 9 || line[8] != ' ') return false;
+  const std::string_view stamp = RTrim(line.substr(0, 8));
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t i = 0;
+  if (stamp.empty() || stamp[0] < '1' || stamp[0] > '9') return false;
+  while (i < stamp.size() && digit(stamp[i])) ++i;
+  const size_t blanks = i;
+  while (i < stamp.size() && stamp[i] == ' ') ++i;
+  if (i == blanks) return false;
+  const std::string_view clock = stamp.substr(i);
+  const size_t colon = clock.find(':');
+  if (colon == std::string_view::npos || colon < 1 || colon > 2 || clock.size() != colon + 3) return false;
+  for (size_t k = 0; k < clock.size(); ++k)
+    if (k != colon && !digit(clock[k])) return false;
+  return true;
+}
+
 PeriodEndResult CheckPeriodEnd(Game& g, Dice& dice, GameHooks& hooks, const RulesRecord& rules,
                                const PeriodContext& context) {
   PeriodEndResult result;
@@ -253,7 +272,7 @@ PeriodEndResult CheckPeriodEnd(Game& g, Dice& dice, GameHooks& hooks, const Rule
     g.GameOver = "Y";
     g.GameClockStamp = ClockStamp(g.Quarter, g.QuarterClock);
     std::string& latest = LatestScoringLine(g);
-    if (latest.empty() || latest[0] < '1' || latest[0] > '5') latest = g.GameClockStamp + latest;
+    if (!CarriesClockStamp(latest)) latest = g.GameClockStamp + latest;
     if (!college) return result;
     if (g.PlayPhase == "EXTRAPOINT") g.GameOver = "N";  // the try comes first
     if (g.OvertimePossessions[1] == 0 && g.OvertimePossessions[2] == 0) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/game.h"
 #include "league/rules_record.h"
@@ -47,5 +48,7 @@ std::string SecondHalfMessage(int32_t chooser);
 
 // The quarter and clock stamp put in front of a scoring-summary line: "4  2:05  ".
 std::string ClockStamp(int32_t quarter, int32_t quarterClock);
+// True when `line` begins with a stamp of that shape, in whatever period.
+bool CarriesClockStamp(std::string_view line);
 
 }  // namespace huddle

@@ -88,17 +88,27 @@ std::array<ScoreRecord, 3> GameEndScoreRecords(const Game& game, const TeamSlots
   return pair;
 }
 
-void AppendGameEndScoreRecords(const std::filesystem::path& leagueFolder,
-                               const std::array<ScoreRecord, 3>& pair) {
+FileWrite GameEndScoreRecordsWrite(const std::filesystem::path& leagueFolder,
+                                   const std::array<ScoreRecord, 3>& pair) {
   // One write for both records: a failure cannot leave the visitor's record alone in the file,
   // which would shift every later game number against its records.
   const RecordFile file = ScoresFile(leagueFolder);
   const int64_t r = RoundHalfEven(static_cast<double>(file.Length()) / kRecordBytes + 1);
-  std::vector<uint8_t> bytes = PackRecord(pair[1]);
-  bytes.resize(kScoreRecordLength, 0);
+  FileWrite write;
+  write.Path = file.Path();
+  write.Whole = false;
+  write.Offset = static_cast<uint64_t>(r - 1) * kScoreRecordLength;
+  write.Bytes = PackRecord(pair[1]);
+  write.Bytes.resize(kScoreRecordLength, 0);
   const std::vector<uint8_t> second = PackRecord(pair[2]);
-  bytes.insert(bytes.end(), second.begin(), second.end());
-  WriteAt(OpenForWriting(file.Path()), file.Path(), static_cast<uint64_t>(r - 1) * kScoreRecordLength, bytes);
+  write.Bytes.insert(write.Bytes.end(), second.begin(), second.end());
+  return write;
+}
+
+void AppendGameEndScoreRecords(const std::filesystem::path& leagueFolder,
+                               const std::array<ScoreRecord, 3>& pair) {
+  const FileWrite write = GameEndScoreRecordsWrite(leagueFolder, pair);
+  WriteAt(OpenForWriting(write.Path), write.Path, write.Offset, write.Bytes);
 }
 
 }  // namespace huddle

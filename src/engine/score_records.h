@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/write_journal.h"
+
 namespace huddle {
 
 struct Game;
@@ -86,5 +88,8 @@ std::array<ScoreRecord, 3> GameEndScoreRecords(const Game& game, const TeamSlots
 // (the 38 bytes of each record, the two unused bytes between them zero).
 void AppendGameEndScoreRecords(const std::filesystem::path& leagueFolder,
                                const std::array<ScoreRecord, 3>& pair);
+// That append as one write, to be made later.
+FileWrite GameEndScoreRecordsWrite(const std::filesystem::path& leagueFolder,
+                                   const std::array<ScoreRecord, 3>& pair);
 
 }  // namespace huddle

@@ -225,8 +225,10 @@ class ScrimmagePlay {
       g_.YardsToGoal = 80;
       g_.PlayPhase = "PUNT";
     }
-    if (IsOneOf(g_.PlayCall,
-                {"FAKERUN", "FAKEPASS", "FAKERUN-HOLDER", "FAKEPASS-HOLDER", "FAKERUN-KICKER"})) {
+    // A fake kick goes on as a scrimmage series, but a safety on it is still followed by the
+    // scored-on team's free kick.
+    if (g_.Safety != "Y" &&
+        IsOneOf(g_.PlayCall, {"FAKERUN", "FAKEPASS", "FAKERUN-HOLDER", "FAKEPASS-HOLDER", "FAKERUN-KICKER"})) {
       g_.PlayPhase = "OFFENSE";
     }
     if (g_.Touchdown == "Y") g_.PlayPhase = "EXTRAPOINT";

@@ -604,6 +604,7 @@ void SelectDefenseCall(Session& s, DefenseBox& box) {
 
 void ClickDefenseList(DefenseDesk& desk, int entry) {
   if (entry < 0 || entry >= static_cast<int>(desk.box.DefenseList.Lines.size())) return;
+  desk.session.hooks->HideOpeningPicture();
   desk.box.DefenseList.Index = entry;
   if (desk.session.setup.ProgramSetup.DefensePlaySelect == 0) {
     DefensePlayCalledFromList(desk);

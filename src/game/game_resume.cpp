@@ -15,6 +15,8 @@
 #include "engine/game_start.h"
 #include "engine/play_state.h"
 #include "engine/usage_levels.h"
+#include "game/checkpoint_checks.h"
+#include "game/game_setup.h"
 #include "league/league_load.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
@@ -154,6 +156,15 @@ void MergeTeamGameRecord(TeamMiscRecord& r, const TeamMiscRecord& s) {
                       &TeamMiscRecord::ZoneCoverageCalls}) {
     Carry(r.*member, s.*member);
   }
+  // The other counters the engine adds to both parts at each snap: the part of the game played
+  // before the checkpoint must reach the season as well.
+  CarryTable(r.DefenseOptionsCalled, s.DefenseOptionsCalled);
+  CarryTable(r.RunsLeftRight, s.RunsLeftRight);
+  for (auto member : {&TeamMiscRecord::BasicBlitzCalls, &TeamMiscRecord::RunBlitzCalls,
+                      &TeamMiscRecord::PassBlitzCalls, &TeamMiscRecord::ShortCoverageCalls,
+                      &TeamMiscRecord::NormalCoverageCalls, &TeamMiscRecord::DeepCoverageCalls}) {
+    Carry(r.*member, s.*member);
+  }
 
   for (auto member : {&TeamMiscRecord::TeamRushFirstDowns, &TeamMiscRecord::TeamPassFirstDowns,
                       &TeamMiscRecord::TeamPenaltyFirstDowns, &TeamMiscRecord::OppRushFirstDowns,
@@ -163,6 +174,9 @@ void MergeTeamGameRecord(TeamMiscRecord& r, const TeamMiscRecord& s) {
     GamePart(r.*member, s.*member);
   }
   for (int t = 1; t <= 6; ++t) GamePart(r.SpareTallies[At(t)], s.SpareTallies[At(t)]);
+  // The challenges, like these, reach the season at the game's end.
+  GamePart(r.ChallengesUsed, s.ChallengesUsed);
+  GamePart(r.ChallengesWon, s.ChallengesWon);
   GamePart(r.FumblesLost, s.FumblesLost);
   GamePart(r.OppFumblesLost, s.OppFumblesLost);
   GamePart(r.PossessionSeconds, s.PossessionSeconds);
@@ -258,9 +272,21 @@ bool ResumeGame(Session& session, const std::string& fileName) {
   const std::filesystem::path& folder = session.setup.LeagueFolder;
 
   session.NewsNeedsRebuild = "Y";
-  if (CheckpointLength(folder, fileName) < kMinCheckpointBytes) {
+  if (CheckpointLength(folder, fileName) < kMinCheckpointBytes ||
+      !CheckpointFileFault(session, *FileInFolder(folder, fileName)).empty()) {
     session.messages->Show("The game file " + fileName + " is corrupt!");
     return false;
+  }
+
+  // The game's end writes the schedule back whole: from a schedule longer than a season can
+  // hold that would drop the games past the last one loaded, so such a league resumes no game.
+  {
+    League probe;
+    const ScheduleLoadResult schedule = LoadSchedule(folder, session.league.CityNames, probe);
+    if (schedule.Truncated) {
+      session.messages->Show(schedule.Message + " The game cannot be resumed.");
+      return false;
+    }
   }
 
   g.PlayoffGame = "N";
@@ -294,6 +320,9 @@ bool ResumeGame(Session& session, const std::string& fileName) {
     g.GameTeams[2] = bracket.PlayoffHome[game];
   }
   for (int side = 1; side <= kSides; ++side) LoadTeam(session, TeamTransfer{g.GameTeams[At(side)], side, false});
+
+  // The betting line of the two teams just loaded: the checkpoint does not keep one.
+  ComputePointSpread(g, slots);
 
   for (int side = 1; side <= kSides; ++side) {
     const TeamMiscRecord& record = saved[At(side)];

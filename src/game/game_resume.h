@@ -25,8 +25,9 @@ inline constexpr const char* kPreviousPlayCheckpoint = "Resume Previous Play.HAL
 inline constexpr const char* kResumedPreviousPlayLine = "Game Resumed-Prev Play";
 
 // Resumes the checkpoint `fileName` of the league folder. A file shorter than kMinCheckpointBytes
-// (or one that is missing or not a regular file) is refused with "The game file <name> is corrupt!"
-// and changes nothing but NewsNeedsRebuild; the result is then false. Otherwise the game is
+// (or one that is missing or not a regular file), or one whose game fails the checks of
+// CheckpointFileFault, is refused with "The game file <name> is corrupt!" and changes nothing but
+// NewsNeedsRebuild; the result is then false. A league file that cannot be loaded throws. Otherwise the game is
 // restored with ResumingGame "Y" and the result is true: the caller shows the game window, whose
 // activation continues the game.
 bool ResumeGame(Session& session, const std::string& fileName);

@@ -130,6 +130,12 @@ std::string HomefieldText(const RulesRecord& rules, const League& league, int pa
   return "Homefield Advantage:ON(" + advantage + ")";
 }
 
+void ShowGameWeather(const Game& g, WeatherBoard& board) {
+  board.TemperatureText = std::to_string(g.GameTemperature);
+  board.Wind = WindEntryOf(g.GameWind);
+  board.Precipitation = PrecipitationEntryOf(g.GamePrecipitation);
+}
+
 void SetWeather(Session& s, WeatherBoard& board) {
   Game& g = s.game;
   if (g.WeatherChosen == 1 || g.GameUnderway == "Y" || g.WeatherLocked == 1 || board.Generating) return;

@@ -78,6 +78,10 @@ struct WeatherBoard {
 // values stand.
 void SetWeather(Session& session, WeatherBoard& board);
 
+// The lists show the weather the game in progress already has (a window opened during the game
+// generates none).
+void ShowGameWeather(const Game& game, WeatherBoard& board);
+
 // The controls' handling, as a user's choice runs it.
 void ChooseMonth(Session& session, WeatherBoard& board, int month);
 // parkNumber 1..: the park list's entry + 1.

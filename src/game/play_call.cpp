@@ -116,11 +116,7 @@ class CallProcessing {
 
   bool ExtraPoint() {
     const RulesRecord& rules = Rules();
-    // From the third overtime possession on, college and high-school leagues must go for two.
-    if ((rules.LeagueKind == "C" || rules.HighSchoolRules == 1) && g_.Quarter > 4 &&
-        g_.OvertimePossessions[g_.OffenseSide == 2 ? 2 : 1] > 2) {
-      g_.CallOption = 2;
-    }
+    if (TwoPointTryForced(g_, rules)) g_.CallOption = 2;
     if (g_.CallOption == 1) {
       if (Joining()) return SendAndStop();
       g_.TryCall = "TRYONE";
@@ -132,11 +128,7 @@ class CallProcessing {
       return true;
     }
     if (g_.CallOption == 2) {
-      g_.TryCall = "TRYTWO";
-      g_.PlayPhase = "EXTRAPOINTOFFENSE";
-      g_.YardsToGoal = 2;
-      g_.YardsToGo = 2;
-      g_.Down = 1;
+      BeginTwoPointTry(g_);
       if (g_.QuickPlayMode != "Y") hooks_.RedrawScoreboard();
       return true;
     }
@@ -251,6 +243,23 @@ class ComputerCaller {
 };
 
 }  // namespace
+
+bool TwoPointTryForced(const Game& g, const RulesRecord& rules) {
+  return (rules.LeagueKind == "C" || rules.HighSchoolRules == 1) && g.Quarter > 4 &&
+         g.OvertimePossessions[g.OffenseSide == 2 ? 2 : 1] > 2;
+}
+
+bool TwoPointTryAllowed(const Game& g, const RulesRecord& rules) {
+  return rules.TwoPointConversions == 1 || TwoPointTryForced(g, rules);
+}
+
+void BeginTwoPointTry(Game& g) {
+  g.TryCall = "TRYTWO";
+  g.PlayPhase = "EXTRAPOINTOFFENSE";
+  g.YardsToGoal = 2;
+  g.YardsToGo = 2;
+  g.Down = 1;
+}
 
 void ProcessPlayCall(Session& session, const PlayEngine& engine) {
   CallProcessing(session, engine).Run();

@@ -15,7 +15,16 @@
 
 namespace huddle {
 
+struct Game;
+struct RulesRecord;
 struct Session;
+
+// Whether the extra-point box may try for two: the league plays two-point tries, or it is a college
+// or high-school overtime from the third possession on, where the try must be for two.
+bool TwoPointTryAllowed(const Game& game, const RulesRecord& rules);
+bool TwoPointTryForced(const Game& game, const RulesRecord& rules);
+// The try for two is set up as a first and two from the 2.
+void BeginTwoPointTry(Game& game);
 
 void ProcessPlayCall(Session& session, const PlayEngine& engine = RealPlayEngine());
 

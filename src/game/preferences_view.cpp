@@ -168,7 +168,10 @@ PreferencesView ActivatePreferences(Session& s) {
   v.DefenseClock = Numbers(5, 180, " seconds", ps.DefensePlayClockIndex);
 
   if (home.HomePark < 1) home.HomePark = 1;
-  if (g.PointSpread != 0 && (g.SpreadFavorite == 1 || g.SpreadFavorite == 2)) {
+  v.SpreadShown = inProgress;
+  if (!inProgress) {
+    // Outside a game the slots hold no pair of teams to favour.
+  } else if (g.PointSpread != 0 && (g.SpreadFavorite == 1 || g.SpreadFavorite == 2)) {
     const TeamRecord& favourite = s.slots.SlotTeams[static_cast<size_t>(g.SpreadFavorite)];
     v.SpreadLabel = "Line:" + std::string(Trim(favourite.City)) + " by" + SignedNumber(g.PointSpread);
   } else if (g.PointSpread == 0) {
@@ -221,8 +224,14 @@ PreferencesView ActivatePreferences(Session& s) {
   v.PbpSpeed = ps.PbpSpeedSetting;
   v.PbpPause = ps.PbpPause;
   v.VideoSpeed = ps.VideoSpeed;
-  v.VisitorFrameCaption = std::to_string(visitor.SeasonYear) + " " + std::string(Trim(visitor.City));
-  v.HomeFrameCaption = std::to_string(home.SeasonYear) + " " + std::string(Trim(home.City));
+  // Outside a game the slots may hold an earlier game's team or none: the frames keep their own
+  // captions rather than name a team that does not play ("0" for an empty slot).
+  const auto frameCaption = [inProgress](const TeamRecord& team, const char* none) {
+    if (!inProgress || Trim(team.City).empty()) return std::string(none);
+    return std::to_string(team.SeasonYear) + " " + std::string(Trim(team.City));
+  };
+  v.VisitorFrameCaption = frameCaption(visitor, "Visiting Coach");
+  v.HomeFrameCaption = frameCaption(home, "Home Coach");
   v.VisitorComputer = g.SideController[1] == "C";
   v.HomeComputer = g.SideController[2] == "C";
   v.RegularSpeed = Trim(ps.ComputerGameSpeed) == "REGULAR";

@@ -92,6 +92,7 @@ struct PreferencesView {
   bool TickerEnabled = false;
   bool PlayClockFrameEnabled = true;
   std::string SpreadLabel;     // SPREADLABEL; empty when it keeps its text
+  bool SpreadShown = false;    // only a game has a line
   std::string HomeFieldLabel;  // HOMEFIELDLABEL
   bool ZoomEnabled = true;
   bool TossFrameVisible = false;          // Frame7

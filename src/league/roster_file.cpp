@@ -3,6 +3,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "common/file_replace.h"
 #include "common/paths.h"
 
 namespace huddle {
@@ -85,12 +86,20 @@ Roster ReadRosterFile(const std::filesystem::path& folder, int team, RosterLayou
   return roster;
 }
 
-void WriteRosterFile(const std::filesystem::path& folder, int team, const Roster& roster) {
+std::filesystem::path RosterFilePath(const std::filesystem::path& folder, int team) {
+  return ResolveFile(folder, RosterFileName(team));
+}
+
+std::vector<uint8_t> RosterFileBytes(const Roster& roster) {
   RecordImage image(kRosterRecordLength);
   // Every slot is filled in full: the unused tail of a short record's slot is written as zeros.
   image.PutSlot(7 * kRosterPlayers, std::vector<uint8_t>(kRosterRecordLength, 0));
   for (int p = 1; p <= kRosterPlayers; ++p) PutPlayerRecords(image, p, roster.Players[p]);
-  image.Save(ResolveFile(folder, RosterFileName(team)));
+  return image.Bytes();
+}
+
+void WriteRosterFile(const std::filesystem::path& folder, int team, const Roster& roster) {
+  ReplaceFile(RosterFilePath(folder, team), std::span<const uint8_t>(RosterFileBytes(roster)));
 }
 
 int64_t PhotoRecordNumber(int team, int player) {

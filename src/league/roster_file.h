@@ -88,6 +88,9 @@ Roster ReadRosterFile(const std::filesystem::path& folder, int team, RosterLayou
 // Writes the whole roster in the current layout (525 records), replacing the old file at once so
 // that a failure never leaves a half-written roster.
 void WriteRosterFile(const std::filesystem::path& folder, int team, const Roster& roster);
+// The roster file WriteRosterFile writes: its path and its bytes.
+std::filesystem::path RosterFilePath(const std::filesystem::path& folder, int team);
+std::vector<uint8_t> RosterFileBytes(const Roster& roster);
 
 // The older layout's side files, in the league folder.
 inline constexpr const char* kPhotoFileName = "PHOTO";

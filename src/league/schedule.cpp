@@ -100,7 +100,7 @@ ScheduleLoadResult LoadSchedule(const fs::path& leagueFolder, std::span<const st
   return result;
 }
 
-void SaveSchedule(const fs::path& leagueFolder, std::span<const std::string> cityNames, League& league) {
+std::vector<uint8_t> ScheduleFileBytes(std::span<const std::string> cityNames, League& league) {
   int32_t count = std::clamp<int32_t>(league.ScheduleCount, 0,
                                       std::max<int32_t>(0, static_cast<int32_t>(league.Schedule.size()) - 1));
   for (int32_t g = 1; g <= count; ++g) {
@@ -117,7 +117,11 @@ void SaveSchedule(const fs::path& leagueFolder, std::span<const std::string> cit
       if (game.SkedWeek == week && (status == "P" || status == "U" || status == "N")) order.push_back(&game);
     }
   }
-  ReplaceFile(ResolveFile(leagueFolder, kScheduleFileName), ScheduleBytes(order));
+  return ScheduleBytes(order);
+}
+
+void SaveSchedule(const fs::path& leagueFolder, std::span<const std::string> cityNames, League& league) {
+  ReplaceFile(ResolveFile(leagueFolder, kScheduleFileName), ScheduleFileBytes(cityNames, league));
 }
 
 }  // namespace huddle

@@ -98,6 +98,8 @@ ScheduleLoadResult LoadSchedule(const std::filesystem::path& leagueFolder,
 // Rewrites "SKED" with the games of weeks 1..30 whose status is "P", "U" or "N", week by week in
 // their order within the week. The games in memory keep their order; they get the current version
 // and, where a location has no city, the erased status.
+// The bytes SaveSchedule writes to "SKED" (with the same marks on the games in `league`).
+std::vector<uint8_t> ScheduleFileBytes(std::span<const std::string> cityNames, League& league);
 void SaveSchedule(const std::filesystem::path& leagueFolder, std::span<const std::string> cityNames,
                   League& league);
 

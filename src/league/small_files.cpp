@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/file_replace.h"
 #include "common/paths.h"
 #include "league/league.h"
 #include "league/setup.h"
@@ -24,12 +25,17 @@ void LoadRecords(const Setup& setup, League& league) {
   }
 }
 
-void SaveRecords(const Setup& setup, const League& league) {
+std::vector<uint8_t> RecordsFileBytes(const Setup& setup, const League& league) {
   auto path = ResolveFile(setup.LeagueFolder, kRecordsFile);
   // Only the records' own bytes are written; whatever lies between them in the file stays.
   RecordImage image = RecordImage::Load(path, kRecordsSlotLength);
   for (int n = 1; n <= kLeagueRecordCount; ++n) image.Put(n, league.LeagueRecords[static_cast<size_t>(n)]);
-  image.Save(path);
+  return image.Bytes();
+}
+
+void SaveRecords(const Setup& setup, const League& league) {
+  ReplaceFile(ResolveFile(setup.LeagueFolder, kRecordsFile),
+              std::span<const uint8_t>(RecordsFileBytes(setup, league)));
 }
 
 namespace {
@@ -127,7 +133,7 @@ void SaveDraftLog(const Setup& setup, const League& league) {
   rounds.Save(path);
 }
 
-bool LoadAddressBook(Setup& setup, League& league) {
+std::optional<std::string> LoadAddressBook(const Setup& setup, League& league) {
   const auto zero = std::vector<uint8_t>{};
   league.AddressBook = {UnpackRecord<AddressBookRecord>(zero), UnpackRecord<AddressBookRecord>(zero)};
   try {
@@ -136,11 +142,12 @@ bool LoadAddressBook(Setup& setup, League& league) {
     auto bytes = std::span<const uint8_t>(slot);
     UnpackRecord(bytes.subspan(0, bookSize), league.AddressBook[0]);
     UnpackRecord(bytes.subspan(bookSize, bookSize), league.AddressBook[1]);
-    return false;
-  } catch (const std::exception&) {
-    // The league folder is gone (or unreadable): work in the program folder from now on.
-    setup.LeagueFolder = setup.ProgramFolder;
-    return true;
+    return std::nullopt;
+  } catch (const std::exception& e) {
+    // The league folder stays where the user put it: switching it here would send every later
+    // save of this session (and, once saved, of every later start) to another folder.
+    league.AddressBook = {UnpackRecord<AddressBookRecord>(zero), UnpackRecord<AddressBookRecord>(zero)};
+    return std::string("The league address book could not be read: ") + e.what();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -173,6 +174,8 @@ RecordImage OpenRecordImage(const std::filesystem::path& folder, std::string_vie
 void LoadRecords(const Setup& setup, League& league);
 // Writes LeagueRecords as records 1..200.
 void SaveRecords(const Setup& setup, const League& league);
+// The bytes SaveRecords writes to "RECORDS" (the file's other bytes kept).
+std::vector<uint8_t> RecordsFileBytes(const Setup& setup, const League& league);
 
 // Reads the bracket into PlayoffBracket and reseeds its unplayed later rounds.
 void LoadPlayoffs(const Setup& setup, League& league);
@@ -189,10 +192,9 @@ void LoadDraftLog(const Setup& setup, League& league);
 void SaveDraftLog(const Setup& setup, const League& league);
 
 // Reads AddressBook from the league folder. When that fails (above all when the league folder no
-// longer exists) the league folder falls back to the program folder, LeagueFolder is set to it
-// and the result is true: the caller then stores the program folder as the remembered league
-// folder path and saves the settings. No message is shown.
-bool LoadAddressBook(Setup& setup, League& league);
+// longer exists) the book stays blank, the league folder stays as it is, and the result is the
+// message to show; nothing on success.
+std::optional<std::string> LoadAddressBook(const Setup& setup, League& league);
 // Writes AddressBook (both books, one after the other) as record 1.
 void SaveAddressBook(const Setup& setup, const League& league);
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <string_view>
 
 #include "coach/lineups.h"
+#include "common/file_replace.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
+#include "common/regular_file.h"
 #include "common/rounding.h"
 #include "league/coach_records.h"
 #include "league/game_plan.h"
@@ -278,9 +281,37 @@ void LoadTeam(Session& session, const TeamTransfer& transfer) {
   CompleteTeamLoad(session, transfer);
 }
 
+namespace {
+
+template <Record R>
+FileWrite SlotWrite(const std::filesystem::path& folder, std::string_view name, size_t slotLength, int64_t n,
+                    const R& r) {
+  FileWrite write;
+  write.Path = RecordFile(folder, name, slotLength).Path();
+  write.Whole = false;
+  write.Offset = static_cast<uint64_t>(n - 1) * slotLength;
+  write.Bytes = PackRecord(r);
+  if (write.Bytes.size() > slotLength)
+    throw std::length_error("record longer than its slot in " + write.Path.string());
+  return write;
+}
+
+}  // namespace
+
 void SaveTeam(Session& session, const TeamTransfer& transfer) {
+  for (const FileWrite& write : TeamSaveWrites(session, transfer)) {
+    if (write.Whole) {
+      ReplaceFile(write.Path, std::span<const uint8_t>(write.Bytes));
+    } else {
+      WriteAt(OpenForWriting(write.Path), write.Path, write.Offset, write.Bytes);
+    }
+  }
+}
+
+std::vector<FileWrite> TeamSaveWrites(Session& session, const TeamTransfer& transfer) {
+  std::vector<FileWrite> writes;
   const int team = transfer.CurrentTeam;
-  if (team == 0) return;
+  if (team == 0) return writes;
   const League& league = session.league;
   TeamSlots& slots = session.slots;
   const int slot = transfer.TeamSlot;
@@ -296,16 +327,17 @@ void SaveTeam(Session& session, const TeamTransfer& transfer) {
   // One file after another, the roster last: each file is whole after a crash (slot writes in place,
   // the roster through a temporary file), but a crash between them leaves the files written so far
   // from this save and the rest, the roster always among them, from the previous one.
-  SaveScoutOffenseLog(folder, team, slots.SlotScoutOffense[slot]);
-  SaveScoutDefenseLog(folder, team, slots.SlotScoutDefense[slot]);
-  SaveCoachRecord(folder, team, slots.SlotCoaches[slot]);
-  SaveGamePlan(folder, team, slots.SlotGamePlans[slot]);
+  writes.push_back(SlotWrite(folder, kScoutOffenseFileName, kScoutSlotLength, team, slots.SlotScoutOffense[slot]));
+  writes.push_back(SlotWrite(folder, kScoutDefenseFileName, kScoutSlotLength, team, slots.SlotScoutDefense[slot]));
+  writes.push_back(SlotWrite(folder, kCoachFileName, kCoachSlotLength, team, slots.SlotCoaches[slot]));
+  writes.push_back(SlotWrite(folder, kGamePlanFileName, kGamePlanSlotLength, team, slots.SlotGamePlans[slot]));
+  slots.SlotGamePlans[slot].PlanTeamLocation = static_cast<uint8_t>(team);
 
   // A playoff game counts into the team's files only when the bracket says so.
   const bool countsIntoFiles = !(game.PlayoffGame && league.PlayoffBracket.PlayoffUpdateStats == 0);
-  if (countsIntoFiles) RecordFile(folder, kTeamMiscFileName, kTeamMiscRecordLength).Write(team, misc);
+  if (countsIntoFiles) writes.push_back(SlotWrite(folder, kTeamMiscFileName, kTeamMiscRecordLength, team, misc));
   CheckTeamRecordOnSave(teamRecord, misc);
-  if (countsIntoFiles) RecordFile(folder, kTeamsFileName, kTeamRecordLength).Write(team, teamRecord);
+  if (countsIntoFiles) writes.push_back(SlotWrite(folder, kTeamsFileName, kTeamRecordLength, team, teamRecord));
 
   const bool leagueGame = game.GameInProgress && game.GameType == "L";
   Roster roster;
@@ -321,7 +353,11 @@ void SaveTeam(Session& session, const TeamTransfer& transfer) {
       StoreLineupPlaces(slots.lineups, slot, p, player, slots.SlotRatings[slot][p]);
     roster.Players[p] = TakeFromSlot(slots, slot, p);
   }
-  WriteRosterFile(folder, team, roster);
+  FileWrite rosterWrite;
+  rosterWrite.Path = RosterFilePath(folder, team);
+  rosterWrite.Bytes = RosterFileBytes(roster);
+  writes.push_back(std::move(rosterWrite));
+  return writes;
 }
 
 void LoadPhotos(const Setup& setup, TeamSlots& slots, int currentTeam, int teamSlot) {

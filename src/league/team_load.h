@@ -13,6 +13,7 @@
 #include "league/setup.h"
 #include "league/tables.h"
 #include "league/team_slots.h"
+#include "common/write_journal.h"
 
 namespace huddle {
 
@@ -47,6 +48,9 @@ void LoadTeam(Session& session, const TeamTransfer& transfer);
 // Writes slot `TeamSlot` back under team `CurrentTeam` (nothing when it is 0), stamping the
 // current layout; the session's game in progress decides what counts into the files. The roster file is replaced whole, so a failure leaves the old one intact.
 void SaveTeam(Session& session, const TeamTransfer& transfer);
+// SaveTeam's writes, in its order, to be made later (by a caller that writes a group of files as
+// one unit); the slot is stamped and updated as SaveTeam does.
+std::vector<FileWrite> TeamSaveWrites(Session& session, const TeamTransfer& transfer);
 
 // Player p's seven records into, or out of, slot `slot` (statistics sets 1 and 2).
 void PutInSlot(TeamSlots& slots, int slot, size_t p, const PlayerRecords& r);

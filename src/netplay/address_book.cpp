@@ -1,5 +1,10 @@
 #include "netplay/address_book.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "common/fixed_text.h"
 #include "league/league.h"
 #include "league/program_settings.h"
@@ -9,9 +14,9 @@
 namespace huddle {
 namespace {
 
-constexpr size_t kNameWidth = 70;
-constexpr size_t kAddressWidth = 25;
-constexpr size_t kLeagueNameWidth = 40;
+constexpr size_t kNameWidth = kMemberTextWidth;
+constexpr size_t kAddressWidth = kNetAddressWidth;
+constexpr size_t kLeagueNameWidth = kBookLeagueNameWidth;
 
 // A text with its trailing blanks removed (a never-written field holds zeros: cut there first).
 std::string RightTrimmed(std::string_view field) {
@@ -24,14 +29,15 @@ AddressBookRecord& AddressBookEditor::Book() {
   return league_.AddressBook[1];
 }
 
-void AddressBookEditor::Activate() {
+std::optional<std::string> AddressBookEditor::Activate() {
   current_ = 0;
   boxes_.folderLabel = "League Folder:" + setup_.LeagueFolder.string();
-  ReloadAddressBook(setup_, league_);
+  std::optional<std::string> failure = ReloadAddressBook(setup_, league_);
   BuildMemberList();
   DisplayMember();
   boxes_.screenName = FieldText(setup_.ProgramSetup.NetworkName);
   boxes_.ownAddress = FieldText(setup_.ProgramSetup.NetworkAddress);
+  return failure;
 }
 
 void AddressBookEditor::BuildMemberList() {
@@ -149,15 +155,8 @@ void AddressBookEditor::Save(std::string_view screenName, std::string_view ownAd
   SaveAddressBook(setup_, league_);
 }
 
-void ReloadAddressBook(Setup& setup, League& league) {
-  if (!LoadAddressBook(setup, league)) return;
-  // The league folder is gone: the program folder is remembered as the league folder from now on.
-  setup.ProgramSetup.LeagueFolderPath = FixedText(setup.ProgramFolder.string(), 250);
-  try {
-    SaveSetup(setup);
-  } catch (const std::exception&) {
-    // Nothing is reported: the windows show the book in memory.
-  }
+std::optional<std::string> ReloadAddressBook(const Setup& setup, League& league) {
+  return LoadAddressBook(setup, league);
 }
 
 void SetScreenName(Setup& setup, std::string_view text) {
@@ -174,6 +173,32 @@ void SaveNetworkSettings(Setup& setup, uint8_t receiveLiveScores, uint8_t sendLi
   setup.ProgramSetup.SendLiveScores = sendLiveScores;
   setup.ProgramSetup.ShowLiveScoresAtStart = showAtStart;
   SaveSetup(setup);
+}
+
+bool IsCallableAddress(std::string_view text) {
+  const std::string_view address = Trim(text);
+  if (address.empty()) return true;
+  std::vector<std::string_view> labels;
+  for (size_t start = 0;;) {
+    const size_t dot = address.find('.', start);
+    labels.push_back(address.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  const auto digits = [](std::string_view label) {
+    return !label.empty() && std::all_of(label.begin(), label.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (std::all_of(labels.begin(), labels.end(), digits)) {
+    return labels.size() == 4 && std::all_of(labels.begin(), labels.end(), [](std::string_view label) {
+             return label.size() <= 3 && std::stoi(std::string(label)) <= 255;
+           });
+  }
+  for (std::string_view label : labels) {
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+    for (char c : label)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
+  }
+  return !digits(labels.back());
 }
 
 }  // namespace huddle

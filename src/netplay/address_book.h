@@ -5,6 +5,7 @@
 // boxes show, so that every step refills them exactly as the window does. Texts are Windows-1252.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,9 @@ class AddressBookEditor {
   int CurrentMember() const { return current_; }
 
   // Each activation: no member shown, the book reread from the league folder (unsaved edits are
-  // lost; an unreadable book moves the league folder to the program folder and saves the settings),
-  // the list and the boxes refilled.
-  void Activate();
+  // lost), the list and the boxes refilled. An unreadable book leaves the book blank and the league
+  // folder as it is; the result is then the message to show.
+  std::optional<std::string> Activate();
   // A click on list row `row` (0-based).
   void ClickRow(int row);
 
@@ -87,9 +88,20 @@ class AddressBookEditor {
   int current_ = 0;
 };
 
-// Rereads the book from the league folder. When it cannot be read the league folder falls back to
-// the program folder, which the settings then remember (saved; a failed save is not reported).
-void ReloadAddressBook(Setup& setup, League& league);
+// Rereads the book from the league folder. When it cannot be read the book is blank, the league
+// folder stays as it is and the result is the message to show.
+std::optional<std::string> ReloadAddressBook(const Setup& setup, League& league);
+
+// The stored widths of the texts: a member's name and email, an address (a member's, the user's
+// own) and the screen name, the book's league name.
+inline constexpr int kMemberTextWidth = 70;
+inline constexpr int kNetAddressWidth = 25;
+inline constexpr int kBookLeagueNameWidth = 40;
+
+// Whether `text` (blanks at either end aside) is something a call can reach: a dotted IPv4
+// address of four numbers up to 255, or a host name (letters, digits and hyphens in dotted
+// labels, the last not all digits). An empty text is no address yet and passes.
+bool IsCallableAddress(std::string_view text);
 
 // The network settings: a typed screen name or address is stored trimmed in its 25 characters.
 void SetScreenName(Setup& setup, std::string_view text);

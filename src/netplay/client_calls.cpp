@@ -28,7 +28,9 @@ bool SlotsInRange(std::initializer_list<std::span<const uint8_t>> groups) {
 std::string CheckCallTurn(const Game& g, std::string_view type) {
   // The offence's box also punts and kicks field goals; those come as their own calls.
   const bool offenceKicks = g.PlayPhase == "OFFENSE" && (type == "PUNT" || type == "FIELDGOAL");
-  if (g.PlayPhase != type && !offenceKicks) return "not the call awaited";
+  // The extra-point box's "Try For Two" is not sent: the offence's call for the try follows it.
+  const bool triesForTwo = g.PlayPhase == "EXTRAPOINT" && type == "EXTRAPOINTOFFENSE";
+  if (g.PlayPhase != type && !offenceKicks && !triesForTwo) return "not the call awaited";
   if (!IsGameSide(g.NetClientSide) || CallingSide(g) != g.NetClientSide) return "not your call";
   return "";
 }

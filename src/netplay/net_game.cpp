@@ -5,6 +5,7 @@
 #include "engine/kick_common.h"
 #include "engine/penalty_state.h"
 #include "engine/play_state.h"
+#include "game/play_call.h"
 #include "game/replay_challenge.h"
 #include "game/toss_choices.h"
 #include "netplay/client_calls.h"
@@ -270,6 +271,7 @@ std::string NetGame::ClientReceive(const std::string& type, const std::string& m
   if (type == DisplayChallengeMessage::kType) return TakeDisplayChallenge(message);
   if (type == "REPLAY-NO-CHALLENGE") {
     view_.HideQuestion(NetQuestion::kChallenge);
+    view_.MinimizeMainWindow();
     return "";
   }
   if (type == ChallengeResultsMessage::kType) return TakeChallengeResults(message);
@@ -457,6 +459,8 @@ std::string NetGame::TakeChallengeResults(const std::string& message) {
   const ChallengeResultsMessage m = DecodeMessage<ChallengeResultsMessage>(message);
   session_.game.ChallengeLabel = FieldText(m.ChallengeLabel);
   view_.ShowChallengeResult(session_.game.ChallengeLabel);
+  // The result stays up for its pause, then the window hides.
+  view_.MinimizeMainWindow(std::chrono::milliseconds(static_cast<int>(kChallengeDecisionPause * 1000)));
   return "";
 }
 
@@ -492,10 +496,17 @@ void NetGame::Redraw(bool offense, bool defense, bool scoreboard) {
 std::string NetGame::TakeOffense(const std::string& type, const std::string& message) {
   if (ready_ != "Y") return "no game yet";
   if (callRunning_) return "a play is running";
-  if (std::string reason = CheckCallTurn(session_.game, type); !reason.empty()) return reason;
+  Game& g = session_.game;
+  if (std::string reason = CheckCallTurn(g, type); !reason.empty()) return reason;
   const OffenseCallMessage m = DecodeMessage<OffenseCallMessage>(message);
   if (std::string reason = CheckOffenseCall(m); !reason.empty()) return reason;
-  TakeOffenseCall(m, type, session_.game);
+  if (g.PlayPhase == "EXTRAPOINT") {
+    // The try for two, chosen in the joining computer's extra-point box, starts here as the host's
+    // own box would start it.
+    if (!TwoPointTryAllowed(g, session_.league.LeagueRules)) return "no try for two in this league";
+    BeginTwoPointTry(g);
+  }
+  TakeOffenseCall(m, type, g);
   Redraw(true, false, true);
   RunAfterCall([] {});
   return "";

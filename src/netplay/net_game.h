@@ -67,6 +67,9 @@ class NetGameView {
   virtual void ClockGoesOn(bool /*exit*/) {}
   // The review's result in bold red in the challenge window, which hides three seconds later.
   virtual void ShowChallengeResult(const std::string&) {}
+  // The joining computer's main window goes out of the way once its challenge window has closed,
+  // `delay` from now, so the game window stays in front.
+  virtual void MinimizeMainWindow(std::chrono::milliseconds /*delay*/ = {}) {}
 };
 
 class QuietNetGameView : public NetGameView {

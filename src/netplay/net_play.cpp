@@ -16,6 +16,12 @@ bool InSession(NetState state) {
   return state == NetState::kInSession || state == NetState::kInGame;
 }
 
+// Whether the call was accepted on this link (the session may have been left since, its connection
+// still open): before that only the handshake is taken.
+bool Accepted(NetState state) {
+  return InSession(state) || state == NetState::kEnded;
+}
+
 }  // namespace
 
 NetPlay::NetPlay(Session& session, NetUi& ui, std::function<Clock::time_point()> now)
@@ -56,6 +62,8 @@ bool NetPlay::HostConnectionRequest() {
 void NetPlay::HostConnected(NetTransport& transport) {
   hostLink_.transport = &transport;
   hostLink_.queue.Clear();
+  hostLink_.chatAllowance = kChatLineBurst;
+  hostLink_.chatCounted.reset();
   hostLink_.state = NetState::kCallerKnown;
   callerName_.clear();
   callerNamed_ = false;
@@ -140,10 +148,18 @@ bool NetPlay::Connect(std::string_view typedAddress) {
     session_.messages->Show("Please enter a valid IP address!", "Please enter a valid IP address!");
     return false;
   }
+  // The host is asked to accept a caller by name: a caller without one cannot be told apart.
+  if (FieldText(session_.setup.ProgramSetup.NetworkName).empty()) {
+    const std::string text = "Please enter your screen name (Internet Setup) before joining a game session!";
+    session_.messages->Show(text, "Screen Name Required");
+    return false;
+  }
   if (clientTransport_ == nullptr) return false;
   if (clientLink_.state != NetState::kIdle) CloseLink(clientLink_);
   clientLink_.queue.Clear();
   clientLink_.state = NetState::kWaiting;
+  clientLink_.chatAllowance = kChatLineBurst;
+  clientLink_.chatCounted.reset();
   clientTransport_->Connect(address);
   ui_.SetConnectEnabled(false);
   ui_.SetJoinLabel("Locating host computer...");
@@ -236,6 +252,8 @@ void NetPlay::ClientHandle(const ReceiveQueue::Message& m) {
     if (clientLink_.state != NetState::kWaiting) return Refuse(clientLink_, m.type, "out of turn");
     clientLink_.state = NetState::kCallerKnown;
     clientLink_.transport->Send(HereIsMyNameFor(session_.setup.ProgramSetup.NetworkName));
+    // The host has answered the call: the user waits on a person now, not on the network.
+    ui_.SetJoinLabel("Connected, waiting for the host to accept");
     return;
   }
   if (m.type == "CALLACCEPTED") {
@@ -287,11 +305,27 @@ void NetPlay::Refuse(Link& link, const std::string& type, const std::string& rea
   link.lastNotice = now;
   ui_.AddChatLine("Refused from your opponent: " + type + " (" + reason + ")", true);
   ui_.ShowChat();
-  if (link.transport != nullptr) link.transport->Send(ChatFor("Refused: " + type));
+  // A caller not yet accepted hears nothing but the handshake.
+  if (link.transport != nullptr && Accepted(link.state)) link.transport->Send(ChatFor("Refused: " + type));
+}
+
+bool NetPlay::TakeChatAllowance(Link& link) {
+  const Clock::time_point now = now_();
+  if (link.chatCounted) {
+    const double seconds = std::chrono::duration<double>(now - *link.chatCounted).count();
+    link.chatAllowance = std::min(kChatLineBurst, link.chatAllowance + std::max(seconds, 0.0) * kChatLinesPerSecond);
+  }
+  link.chatCounted = now;
+  if (link.chatAllowance < 1) return false;
+  link.chatAllowance -= 1;
+  return true;
 }
 
 void NetPlay::ReceiveChat(Link& link, const ReceiveQueue::Message& m) {
+  if (!Accepted(link.state)) return Refuse(link, m.type, "before the call was accepted");
   const std::string text = FieldText(DecodeMessage<ChatMessage>(m.bytes).Text);
+  const bool allowed = TakeChatAllowance(link);
+  if (!allowed && text != kOpponentDisconnected) return Refuse(link, m.type, "too many chat lines");
   if (text == kOpponentDisconnected) {
     ui_.HideCallCover();
     if (link.role == NetRole::kHost && session_.game.NetHost == "Y") {

@@ -175,6 +175,11 @@ class NetPlay {
 
   // The earliest gap between two refusal notices.
   static constexpr std::chrono::seconds kNoticeGap{1};
+  // Received chat lines are listed (with a beep and the chat window shown) at most this many in a
+  // row, and then at kChatLinesPerSecond: enough for two people typing and for every announcement
+  // of a game played at the quickest speed, while a peer that floods gets refusals, once a second.
+  static constexpr double kChatLineBurst = 40;
+  static constexpr double kChatLinesPerSecond = 4;
 
  private:
   struct Link {
@@ -184,6 +189,9 @@ class NetPlay {
     ReceiveQueue queue;
     NetState state = NetState::kIdle;
     std::optional<Clock::time_point> lastNotice;
+    // What is left of the chat line allowance, and when it was last topped up.
+    double chatAllowance = kChatLineBurst;
+    std::optional<Clock::time_point> chatCounted;
   };
 
   void Receive(Link& link, std::string_view bytes);
@@ -192,6 +200,8 @@ class NetPlay {
   void PassToGame(Link& link, const ReceiveQueue::Message& m);
   void Refuse(Link& link, const std::string& type, const std::string& reason);
   void ReceiveChat(Link& link, const ReceiveQueue::Message& m);
+  // Takes one chat line from the link's allowance; false when it is spent.
+  bool TakeChatAllowance(Link& link);
   // Both flags "N", both sides 0.
   void LeaveSession();
   void CloseLink(Link& link);

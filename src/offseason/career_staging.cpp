@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -143,6 +144,22 @@ CareerPlaces CareerPlacesOf(const fs::path& leagueFolder, const fs::path& archiv
   return p;
 }
 
+bool LeagueFolderHoldsProgramFolder(const fs::path& leagueFolder, const fs::path& programFolder) {
+  std::error_code ec;
+  fs::path league = fs::weakly_canonical(fs::absolute(leagueFolder), ec);
+  if (ec) league = fs::absolute(leagueFolder).lexically_normal();
+  fs::path program = fs::weakly_canonical(fs::absolute(programFolder), ec);
+  if (ec) program = fs::absolute(programFolder).lexically_normal();
+  // Path by path: "/a/league" holds "/a/league/program" but not "/a/league2".
+  auto l = league.begin();
+  auto p = program.begin();
+  for (; l != league.end() && p != program.end(); ++l, ++p) {
+    if (l->empty()) break;  // a trailing separator
+    if (*l != *p) return false;
+  }
+  return l == league.end() || l->empty();
+}
+
 int CareerCopyStages(const fs::path& leagueFolder, bool withArchive) {
   int files = withArchive ? 1 : 0;
   std::error_code ec;
@@ -156,6 +173,7 @@ CareerStaging::CareerStaging(const fs::path& programFolder, const fs::path& leag
     : journal_(JournalPath(programFolder)),
       places_(CareerPlacesOf(leagueFolder, EncyclopediaPath(archiveFolder))),
       progress_(progress) {
+  if (LeagueFolderHoldsProgramFolder(leagueFolder, programFolder)) throw std::runtime_error(kCareerFolderRefusal);
   // A run that a crash interrupted is settled before a new one starts.
   FinishInterruptedCareerRun(programFolder);
   // Without a journal, whatever stands at the staging places is left over from a run that was

@@ -14,6 +14,10 @@
 //      journal are deleted.
 //   4. A journal left behind by a crash is finished at program start and when the career tools
 //      open: "working" discards the staging folder, "committing" does the moves still missing.
+//
+// The journal must stay put while the league folder moves, so a league folder that is the program
+// folder, or holds it, is refused before anything is touched (kCareerFolderRefusal): moving it
+// aside would take the journal along (and every other league, picture and sound in it).
 
 #include <filesystem>
 #include <string>
@@ -30,6 +34,9 @@ class CareerProgress {
 };
 
 inline constexpr const char* kCareerJournalFileName = "CAREERTOOLS.JNL";
+inline constexpr const char* kCareerFolderRefusal =
+    "The career tools cannot roll over a league kept in the program folder, or in a folder that holds "
+    "it; move the league into a folder of its own first.";
 // The stages of a commit, whether the archive takes part or not.
 inline constexpr int kCareerCommitStages = 5;
 
@@ -48,8 +55,13 @@ CareerPlaces CareerPlacesOf(const std::filesystem::path& leagueFolder, const std
 // The stages of copying the league folder (one per file) and, with `withArchive`, the archive.
 int CareerCopyStages(const std::filesystem::path& leagueFolder, bool withArchive);
 
+// Whether the league folder is the program folder or holds it (links and ".." resolved).
+bool LeagueFolderHoldsProgramFolder(const std::filesystem::path& leagueFolder,
+                                    const std::filesystem::path& programFolder);
+
 // One run's staging copy. The constructor journals "working" and makes the copy; the destructor
-// discards the copy and the journal unless Commit() finished.
+// discards the copy and the journal unless Commit() finished. A league folder that is or holds the
+// program folder throws std::runtime_error kCareerFolderRefusal, with nothing written.
 class CareerStaging {
  public:
   CareerStaging(const std::filesystem::path& programFolder, const std::filesystem::path& leagueFolder,

@@ -125,6 +125,11 @@ std::vector<std::string> CareerChangesReport(std::vector<std::string> changes) {
   return lines;
 }
 
+namespace {
+// Season bytes count the years from this one.
+constexpr int32_t kArchiveBaseYear = 1850;
+}  // namespace
+
 void CareerEnc(Session& session, const fs::path& archiveFolder) {
   for (int team = 1; team <= kTeamLocations; ++team) {
     if (!HasCity(session.league, team)) continue;
@@ -133,6 +138,11 @@ void CareerEnc(Session& session, const fs::path& archiveFolder) {
     for (size_t p = 1; p <= static_cast<size_t>(kRosterPlayers); ++p) {
       PlayerRecords entry = TakeFromSlot(session.slots, 1, p);
       entry.Player.Salary = seasonYear;
+      // The archive dates an entry by its real-life line's season byte; a line archived here was
+      // played in the club's season, whatever season the player's real-life line is from. Only
+      // the archive's copy is dated so: the rosters keep their lines.
+      if (seasonYear > kArchiveBaseYear && seasonYear <= kArchiveBaseYear + 255)
+        entry.RealStats.BaseYear = static_cast<uint8_t>(seasonYear - kArchiveBaseYear);
       AppendEncyclopediaEntry(archiveFolder, entry);
     }
   }

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "boxscore/box_file_records.h"
+#include "common/file_replace.h"
 #include "common/fixed_text.h"
+#include "common/paths.h"
 #include "common/record_file.h"
+#include "common/regular_file.h"
 #include "common/session.h"
+#include "engine/game_end.h"
 #include "engine/game_situation.h"
+#include "engine/score_records.h"
 #include "league/divisions.h"
 #include "league/schedule.h"
 #include "season/news.h"
@@ -32,9 +39,20 @@ void EachGame(League& league, Visit visit) {
   for (int i = 1; i <= league.ScheduleCount; ++i) visit(Entry(league, i));
 }
 
+// Saves the marks. A schedule that stands on disk as it is (each timer tick follows a game end
+// that has just saved it) is not written again.
 void Save(Session& session) {
-  SaveSchedule(session.setup.LeagueFolder, std::span<const std::string>(session.league.CityNames),
-               session.league);
+  const std::filesystem::path path = ResolveFile(session.setup.LeagueFolder, kScheduleFileName);
+  const std::vector<uint8_t> bytes =
+      ScheduleFileBytes(std::span<const std::string>(session.league.CityNames), session.league);
+  try {
+    if (const std::optional<FileHandle> file = OpenForReading(path);
+        file && FileLength(*file, path) == bytes.size() && ReadAt(*file, path, 0, bytes.size()) == bytes)
+      return;
+  } catch (const std::exception&) {
+    // Unreadable: the save below replaces it, or says why it cannot.
+  }
+  ReplaceFile(path, std::span<const uint8_t>(bytes));
 }
 
 std::string City(const League& league, int location) {
@@ -52,7 +70,59 @@ void ToggleCoach(std::string& coach) {
 
 }  // namespace
 
+int ReopenHalfRecordedGames(const std::filesystem::path& leagueFolder) {
+  const std::filesystem::path path = ResolveFile(leagueFolder, kScheduleFileName);
+  if (EntryKindOf(path) != EntryKind::kRegular) return 0;
+  const int64_t count = std::min<int64_t>(
+      RecordCount(RegularFileLength(path), kScheduleSlotLength, 0.75), kMaxScheduledGames);
+  RecordImage image = RecordImage::Load(path, kScheduleSlotLength, count);
+  const int32_t games = NextScoresGameNumber(leagueFolder) - 1;
+  int reopened = 0;
+  for (int64_t i = 1; i <= count; ++i) {
+    ScheduledGame entry = image.Get<ScheduledGame>(i);
+    // An older layout has no game numbers to check.
+    if (entry.SkedVersion != kScheduleVersion) return 0;
+    const int n = entry.SkedGameNumber;
+    if (RTrim(entry.SkedStatus) != "P" || n <= 0) continue;
+    if (n <= games) {
+      const ScoreRecord visitor = ReadScoreRecord(leagueFolder, 2 * n - 1);
+      if (visitor.ScoreTeam == entry.SkedVisitor && visitor.ScoreOpponent == entry.SkedHome) continue;
+    }
+    entry.SkedStatus = "N";
+    entry.SkedScore = std::string(5, ' ');
+    entry.SkedGameNumber = 0;
+    image.Put(i, entry);
+    ++reopened;
+  }
+  if (reopened > 0) ReplaceFile(path, std::span<const uint8_t>(image.Bytes()));
+  return reopened;
+}
+
+std::string FinishInterruptedGame(const std::filesystem::path& leagueFolder) {
+  std::string message;
+  try {
+    if (FinishInterruptedGameEnd(leagueFolder))
+      message = "The last game was interrupted while its results were saved; they have now been saved.";
+  } catch (const std::exception& e) {
+    return std::string("The results of the last game could not be saved: ") + e.what() +
+           ". They will be saved at the next start.";
+  }
+  try {
+    if (const int reopened = ReopenHalfRecordedGames(leagueFolder); reopened > 0) {
+      if (!message.empty()) message += "\n";
+      message += std::to_string(reopened) +
+                 (reopened == 1 ? " game was" : " games were") +
+                 " found half recorded by an interrupted game end; marked to be played again.";
+    }
+  } catch (const std::exception&) {
+    // A schedule or score file that cannot be read is reported by the window that reads it.
+  }
+  return message;
+}
+
 void PrepareScheduledGames(Session& session, uint64_t seed) {
+  if (const std::string message = FinishInterruptedGame(session.setup.LeagueFolder); !message.empty())
+    session.messages->Show(message, "Huddle");
   session.slots = TeamSlots{};
   Game& g = session.game;
   g.QuickPlayMode = "N";

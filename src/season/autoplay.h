@@ -35,9 +35,23 @@ inline constexpr int kAutoplayLastWeek = 50;
 inline constexpr int kWeekGridColumns = 9;
 inline constexpr const char* kTickerAsterisks = "*****************************";
 
-// What the main window's scheduled-games command does before the window opens: the team slots
-// emptied, no quick play, the computer coaching neither side alone, the game state initialised.
+// What the main window's scheduled-games command does before the window opens (and reads the
+// schedule): a game end that the program's death interrupted is finished first, then the team
+// slots emptied, no quick play, the computer coaching neither side alone, the game state
+// initialised.
 void PrepareScheduledGames(Session& session, uint64_t seed);
+
+// Finishes a game end that the program's death interrupted in the league folder (so the game
+// counts whole, or, when its journal was cut short, is still to be played), then reopens the
+// games that an older, unjournalled game end left half recorded (ReopenHalfRecordedGames).
+// Returns the message to show; empty when there was nothing to do.
+std::string FinishInterruptedGame(const std::filesystem::path& leagueFolder);
+
+// Schedule entries read "P" with a game number whose two "SCORES" records are missing (beyond the
+// file's end, or the number's records are another game's, the number given twice): such a game
+// died after its schedule entry was saved and before its records, so it never reached the clubs'
+// files. Each becomes "N" again, without score or number, to be played again. Returns how many.
+int ReopenHalfRecordedGames(const std::filesystem::path& leagueFolder);
 
 // The week the window opens on: the lowest week with a game "U" or "N"; else the highest week of
 // any game; 1 for an empty schedule.

@@ -8,18 +8,18 @@
 namespace huddle {
 
 std::vector<int> ParkOrder(const League& league) {
-  const int count = std::clamp(league.ParkCount, 0, kMaxParks);
-  std::vector<int> order(static_cast<size_t>(count) + 1);
-  for (int k = 1; k <= count; ++k) order[static_cast<size_t>(k)] = k;
+  // The neutral park heads the list once; the other stadiums follow by name.
+  const int count = std::clamp(league.ParkCount, 1, kMaxParks);
+  std::vector<int> order(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) order[static_cast<size_t>(k)] = k + 1;
   auto name = [&](int position) {
     return FixedText(league.Parks[static_cast<size_t>(order[static_cast<size_t>(position)])].ParkName, 25);
   };
-  for (int p = 1; p <= count; ++p) {
-    for (int q = p + 1; q <= count; ++q) {
+  for (int p = 1; p < count; ++p) {
+    for (int q = p + 1; q < count; ++q) {
       if (name(q) < name(p)) std::swap(order[static_cast<size_t>(p)], order[static_cast<size_t>(q)]);
     }
   }
-  order[0] = 1;
   return order;
 }
 

@@ -12,9 +12,10 @@ namespace huddle {
 
 inline constexpr const char* kParkListFullText = "The stadium list is full!";
 
-// The stadium shown at each list position: position 0 is the neutral park (stadium 1), positions
-// 1..ParkCount every stadium, the neutral park included, by name (25 characters as stored, plain
-// comparison; each position takes the smallest name of those after it, in turn).
+// The stadium shown at each list position: position 0 is the neutral park (stadium 1), the
+// following positions every other stadium by name (25 characters as stored, plain comparison;
+// each position takes the smallest name of those after it, in turn). The neutral park is listed
+// once.
 std::vector<int> ParkOrder(const League& league);
 
 // A list entry: the name and the city, each without trailing blanks, joined by a blank.

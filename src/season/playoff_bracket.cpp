@@ -9,6 +9,7 @@
 #include "common/session.h"
 #include "engine/game_start.h"
 #include "game/computer_game.h"
+#include "game/game_setup.h"
 #include "league/small_files.h"
 
 namespace huddle {
@@ -214,6 +215,8 @@ void PreparePlayoffGame(Session& session, int game) {
   g.GameTeams[1] = b.PlayoffVisitor[At(game)];
   g.GameTeams[2] = b.PlayoffHome[At(game)];
   LoadGameTeams(session, g.GameTeams[1], g.GameTeams[2]);
+  // The line belongs to these two teams, not to whichever game the slots held before.
+  ComputePointSpread(g, session.slots);
   g.TeamSlot = 1;
   g.LineupUnit = "O";
   g.GameParkNumber = std::max<int32_t>(session.slots.SlotTeams[2].HomePark, 1);

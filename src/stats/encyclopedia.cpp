@@ -6,8 +6,10 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
+#include "common/regular_file.h"
 #include "common/report_text.h"
 #include "common/session.h"
+#include "league/league_list.h"
 #include "league/league_load.h"
 #include "league/player_value.h"
 #include "league/team_load.h"
@@ -104,6 +106,11 @@ bool AddEncyclopediaSeason(Session& session, const fs::path& seasonFolder,
     return false;
   }
   const std::string folder = seasonFolder.string();
+  // Only a league is read: loading its team list would write one into any other folder.
+  if (EntryKindOf(ResolveFile(seasonFolder, kCityFileName)) != EntryKind::kRegular) {
+    messages.Show("There is no league in " + folder + ".");
+    return false;
+  }
   const std::string question = "Add data from " + folder + " to the encyclopdia?";
   if (!messages.AskYesNo(question, question)) return false;
 

@@ -528,10 +528,13 @@ void SetGameboardBlitzList(Session& s, AnalysisBoard& b) {
   // Unchecking from here marks nobody.
   c.BlitzCheck.fill(false);
   c.BlitzVisible.fill(false);
+  // No defence chosen yet: no player to send, so no box (an empty record would read as "1").
+  if (g.DefenseSide < 1 || g.DefenseSide > 2 || g.GameTeams[Index(g.DefenseSide)] == 0) return;
   int n = 0;
   for (int slot = b.FirstBlitzSlot; slot <= kFormationSlots && n < kBoardBlitzBoxes; ++slot) {
     ++n;
     const int32_t p = DefensePlayerAt(s, slot);
+    if (p <= 0) continue;
     b.BlitzCandidates[Index(n)] = p;
     const PlayerRecord& r = PlayerOf(s, g.DefenseSide, p);
     g.CurrentDefensePosition = std::string(RTrim(r.DefensePosition));

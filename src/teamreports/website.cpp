@@ -10,6 +10,7 @@
 #include "boxscore/box_text_file.h"
 #include "common/file_replace.h"
 #include "common/fixed_text.h"
+#include "common/own_folder.h"
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "common/regular_file.h"
@@ -133,14 +134,11 @@ std::vector<std::string> TeamReportLines(Session& session, int location) {
   return BuildReport(session, choices, 1, location, entries, kind);
 }
 
-// The site folder in the league folder, made when missing.
+// The site folder in the league folder, made when missing. It must be a real folder: through a
+// link the pages would replace files outside the league.
 std::filesystem::path SiteFolderOf(const std::filesystem::path& leagueFolder) {
   const std::filesystem::path folder = ResolveFile(leagueFolder, kSiteFolderName);
-  std::error_code error;
-  if (std::filesystem::is_directory(folder, error)) return folder;
-  if (!std::filesystem::create_directory(folder, error) && !error)
-    error = std::make_error_code(std::errc::not_a_directory);
-  if (error) throw std::runtime_error(folder.string() + ": " + error.message());
+  MakeOwnFolder(folder);
   return folder;
 }
 

@@ -553,4 +553,19 @@ void ProjectPlayerGroup(PlayerEditorBoxes& boxes, int group, bool up, Dice& dice
   boxes["FMNOTEXT"] = Decimal(VbInt(dice.Uniform() + rate * Touches(boxes)));
 }
 
+EditorBoxRule EditorBoxRuleOf(std::string_view name) {
+  if (name == "FTEXT") return {false, 0, 0, 20};
+  if (name == "STEXT") return {false, 0, 0, 10};
+  if (name == "POTEXT" || name == "PDTEXT" || name == "PSTEXT") return {false, 0, 0, 5};
+  if (name == "STYLETEXT") return {false, 0, 0, 1};
+  // The two boxes with their own write rule: what those rules store.
+  if (name == "SALARYTEXT") return {true, 0, 32000, 0};
+  if (name == "AGEText") return {true, 0, 99, 0};
+  const PlayerField* field = FieldOf(name);
+  if (field == nullptr) return {};
+  // A negative current injury is shown and left alone, so the box can hold one.
+  if (name == "CURRENTINJURY") return {true, std::min<int64_t>(field->low, -99), field->high, 0};
+  return {true, field->low, field->high, 0};
+}
+
 }  // namespace huddle

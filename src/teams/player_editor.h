@@ -3,6 +3,7 @@
 // them from a player, the create and modify openings, the checks of a save, the writes into the
 // team slot, the placing of a new player and the projection tools.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,6 +43,16 @@ struct EditorSection {
 
 // Every section and box, in the window's order.
 const std::vector<EditorSection>& EditorSections();
+
+// What box `name` can hold as typed: a whole number within low..high (`number`), else a text of
+// at most `length` characters (0: no rule known).
+struct EditorBoxRule {
+  bool number = false;
+  int64_t low = 0;
+  int64_t high = 0;
+  int length = 0;
+};
+EditorBoxRule EditorBoxRuleOf(std::string_view name);
 
 // Editor state the roster window and the editor share.
 inline constexpr const char* kAddPlayerMode = "ADDPLAYER";

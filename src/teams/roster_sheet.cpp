@@ -375,6 +375,36 @@ int SheetEditLength(std::string_view keyword) {
   return keyword == "GENERAL" ? 20 : 4;
 }
 
+SheetCellRule SheetCellRuleOf(std::string_view keyword, int column) {
+  const Tab* tab = TabOf(keyword);
+  if (tab == nullptr || column < 1 || column > static_cast<int>(tab->size())) return {};
+  const Column& c = (*tab)[static_cast<size_t>(column - 1)];
+  switch (c.take) {
+    case Take::Range:
+      return {true, c.low, c.high, 0};
+    case Take::UpTo:
+      return {true, 0, 9999, 0};
+    case Take::RunBlock:
+    case Take::PassBlock:
+      return {true, 0, 11, 0};  // the widest of the positions' block ranges
+    case Take::DefenseTrio:
+    case Take::Skip:
+      return {true, 0, 10, 0};  // the widest of the positions' defensive ranges
+    case Take::Trait:
+      return {true, 1, 5, 0};
+    case Take::Flag:
+    case Take::Style:
+      return {false, 0, 0, 1};
+    case Take::Text:
+    case Take::Offense:
+    case Take::Defense:
+    case Take::Special:
+    case Take::Contract:
+      return {false, 0, 0, static_cast<int>(c.length)};
+  }
+  return {};
+}
+
 SheetGrid DisplayGrid(const TeamSlots& slots, int slot, std::span<const int> players,
                       std::string_view keyword) {
   SheetGrid grid;

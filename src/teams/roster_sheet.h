@@ -3,6 +3,7 @@
 // grid, shown from the records and taken back into them under each column's range.
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,18 @@ int SheetTabOf(std::string_view keyword);
 
 // The longest text a cell of the tab takes: 20 on General, 4 elsewhere.
 int SheetEditLength(std::string_view keyword);
+
+// What a cell of grid column `column` (1 is the tab's first; column 0, the names, takes nothing)
+// can hold: a whole number within low..high (`number`), else a text of at most `length`
+// characters. Columns whose rule depends on the player (ratings by position, counts up to another
+// column) give the widest range their field holds.
+struct SheetCellRule {
+  bool number = false;
+  int64_t low = 0;
+  int64_t high = 0;
+  int length = 0;
+};
+SheetCellRule SheetCellRuleOf(std::string_view keyword, int column);
 
 // One tab shown: titles and widths (twips) of every column, column 0 included, and one row of
 // cells per player (column 0 the short name as stored). Texts are the records' bytes.

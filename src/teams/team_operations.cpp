@@ -314,7 +314,7 @@ void SaveDisplayedTeam(Session& session, int slot, int location, const TeamInfor
   team.TeamKind = info.Kind == "D" || info.Kind == "C" ? info.Kind : "P";
 
   const int year = LeadingNumber(info.Year);
-  if (year >= 1919 && year <= 2030) {
+  if (year >= kFirstTeamYear && year <= kLastTeamYear) {
     const bool changed = year != team.SeasonYear;
     team.SeasonYear = static_cast<int16_t>(year);
     const std::string question = "You are changing the year for this team. Change all players also?";

@@ -75,6 +75,10 @@ int ShownParkEntry(const League& league, const TeamRecord& team);
 // team's texts ("Anycity", "Team", "Xx", no coach, "2000", pro).
 TeamInformation ShownTeamInformation(const Session& session, int slot, bool creating);
 
+// The years a team's season can be stored with; another typed year leaves the stored one.
+inline constexpr int kFirstTeamYear = 1919;
+inline constexpr int kLastTeamYear = 2030;
+
 // The editor's save: the boxes into the slot's records (contact flag 1), the year with its
 // question about the players' base year, the city list entry (of `location`, or of the game's team
 // of the slot while a game is in progress) and "CITY"; when `creating` also the team written at

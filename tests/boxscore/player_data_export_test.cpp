@@ -44,6 +44,45 @@ TEST(PlayerDataValues, PrintFormRatingsAndQuotedTexts) {
   EXPECT_EQ(CsvText("The \"Bus\""), "\"The \"\"Bus\"\"\"");
 }
 
+// Texts from a shared league stay one text cell of one line in a spreadsheet: a line break is
+// quoted, a leading formula sign gets an apostrophe.
+TEST(PlayerDataValues, TextsNeverSplitALineNorStartAFormula) {
+  const struct {
+    const char* text;
+    const char* written;
+  } rows[] = {
+      {"Dallas", "Dallas"},
+      {"Two\r\nLines", "\"Two\r\nLines\""},
+      {"Line\nfeed", "\"Line\nfeed\""},
+      {"Carriage\rreturn", "\"Carriage\rreturn\""},
+      {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+      {"=1+1", "'=1+1"},
+      {"+1", "'+1"},
+      {"-3", "'-3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"=A1,B1", "\"'=A1,B1\""},
+      {"O-Line", "O-Line"},
+      {"", ""},
+  };
+  for (const auto& row : rows) EXPECT_EQ(CsvText(row.text), row.written) << row.text;
+}
+
+TEST(PlayerDataValues, ALineKeepsNumbersAndGuardsItsTexts) {
+  TeamSlots slots;
+  slots.SlotFirstNames[1][4] = "=cmd|' /C calc'!A0";
+  slots.SlotLastNames[1][4] = "Smith\r\nJr";
+  slots.SlotPlayers[1][4].OffensePosition = "-QB  ";
+  slots.SlotPlayers[1][4].KickReturnAgainst = -3;
+  const std::string line = PlayerDataLine(slots, 1, 4, 2, "@Town");
+  const auto fields = SplitCsv(line);
+  ASSERT_EQ(fields.size(), 87u) << line;
+  EXPECT_EQ(fields[0], "'@Town");
+  EXPECT_EQ(fields[1], "'=cmd|' /C calc'!A0");
+  EXPECT_EQ(fields[2], "Smith\r\nJr");
+  EXPECT_EQ(fields[4], "'-QB");
+  EXPECT_EQ(fields[23], "-3 ");
+}
+
 TEST(PlayerDataValues, TheHeaderHoldsTheTwelveTexts) {
   const std::string header = PlayerDataHeader();
   EXPECT_TRUE(header.starts_with("team,first,last,age,offense,"));
@@ -116,7 +155,8 @@ TEST_F(PlayerDataExportTest, WritesTheTeamsPlayersAndRefusesBadChoices) {
   EXPECT_FALSE(ExportPlayerData(s, team, "   ", 2));
   EXPECT_THAT(s.quietMessages.Texts(),
               ::testing::ElementsAre("You must select a team or complete league to export!",
-                                     "You must enter a file name!", "You must enter a file name!"));
+                                     "The file name must be a plain file name!",
+                                     "You must enter a file name!"));
   EXPECT_FALSE(std::filesystem::exists(s.setup.LeagueFolder.parent_path() / "roster.txt"));
 }
 

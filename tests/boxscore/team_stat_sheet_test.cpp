@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "box_fixture.h"
 #include "league/player_value.h"
 
@@ -176,6 +179,50 @@ TEST_F(SheetFixture, InterceptionsAndTheirTeamRow) {
   EXPECT_EQ(rows[1], "           2  45 22.5  40  1");
 }
 
+// Every word of the punt returns' heading ends in the column where the figure under it ends, in
+// the team row (figures of several digits, so that a heading shifted by a column or two shows).
+TEST_F(SheetFixture, PuntReturnHeadingWordsStandOverTheirFigures) {
+  StatLine& back = Player(1, "Returner");
+  back.PuntReturns = 11;
+  back.FairCatches = 13;
+  back.PuntReturnYards = 123;
+  back.PuntReturnLong = 45;
+  back.PuntReturnTouchdowns = 2;
+  Game& g = s.game;
+  g.TeamPuntReturns[2] = 11;
+  g.TeamFairCatches[2] = 13;
+  g.TeamPuntReturnYards[2] = 123;
+  g.TeamLongPuntReturn[2] = 45;
+  g.TeamPuntReturnTouchdowns[2] = 2;
+  const auto lines = Print();
+  const auto heading = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.rfind("Kick Returns", 0) == 0; });
+  ASSERT_NE(heading, lines.end());
+  ASSERT_GE(lines.end() - heading, 3);
+  const std::string& team = *(heading + 2);  // the returner, then the team row
+  // The words from column 54 on, each with the column one past its last character.
+  const auto words = [](const std::string& text) {
+    std::vector<std::pair<std::string, size_t>> found;
+    for (size_t i = 53; i < text.size(); ++i) {
+      if (text[i] == ' ' || (i > 53 && text[i - 1] != ' ')) continue;
+      size_t end = text.find(' ', i);
+      if (end == std::string::npos) end = text.size();
+      found.emplace_back(text.substr(i, end - i), end);
+    }
+    return found;
+  };
+  const auto titles = words(*heading);
+  const auto figures = words(team);
+  const std::vector<std::string> expectedTitles = {"No", "FC", "Yards", "Ave", "Lg", "TD"};
+  ASSERT_EQ(titles.size(), expectedTitles.size()) << *heading;
+  ASSERT_EQ(figures.size(), titles.size()) << team;
+  for (size_t i = 0; i < titles.size(); ++i) {
+    EXPECT_EQ(titles[i].first, expectedTitles[i]);
+    EXPECT_EQ(titles[i].second, figures[i].second)
+        << titles[i].first << " over " << figures[i].first << "\n" << *heading << "\n" << team;
+  }
+}
+
 TEST(TeamStatSheet, FixtureGameVisitor) {
   Session s;
   test::BuildFixtureGame(s);
@@ -199,7 +246,7 @@ TEST(TeamStatSheet, FixtureGameVisitor) {
       "Punting        No Yards  Lg TB BK 20   Ret  Yds    Net   Gross",
       "K. Dunn         4   170  52  0  0  1     0    0   42.5    42.5",
       "",
-      "Kick Returns  No Yards  Ave   Lg TD      Punt Returns No FC Yds  Ave  Lg TD",
+      "Kick Returns  No Yards  Ave   Lg TD      Punt Returns No FC Yards  Ave  Lg TD",
       "R. Baker       4    88  22.0  31  0      J. Clarkso    2  0    15  7.5  11  0",
       "               4    88  22.0  31  0                    2  0    15  7.5  11  0",
       "",

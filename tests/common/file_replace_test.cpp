@@ -1,15 +1,19 @@
 #include "common/file_replace.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/folder_entries.h"
 #include "support/temp_dir.h"
@@ -40,7 +44,18 @@ TEST(ReplaceFile, ALinkIsReplacedItselfAndItsTargetKept) {
   EXPECT_EQ(FileText(dir / "league" / "SKED"), "schedule");
 }
 
-TEST(ReplaceFile, ASaveRemovesTheTemporariesThatKilledSavesOfThatFileLeft) {
+// A temporary held by a live save: its writer's lock, taken on another open of the file.
+struct LiveTemporary {
+  explicit LiveTemporary(const fs::path& path) {
+    std::ofstream(path) << "being written";
+    fd = ::open(path.c_str(), O_RDONLY);
+    EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+  }
+  ~LiveTemporary() { ::close(fd); }
+  int fd = -1;
+};
+
+TEST(ReplaceFile, TheCleanUpRemovesOnlyTemporariesWhoseWriterIsGone) {
   test::TempDir dir;
   std::ofstream(dir / "precious") << "precious bytes";
   struct Entry {
@@ -51,19 +66,67 @@ TEST(ReplaceFile, ASaveRemovesTheTemporariesThatKilledSavesOfThatFileLeft) {
       {"FB3.5.tmp3", true},    {"FB3.5.tmp77x", false},  // not a temporary's name
       {"FB3.5.tmp", false},                              // no number
       {"FB3.50.tmp12", false},                           // another file's temporary
-      {"FB3.5", false},                                  // the file itself (replaced, not removed)
+      {"FB3.5", false},                                  // the file itself
   };
   for (const auto& e : entries) std::ofstream(dir / e.name) << "old";
   fs::create_directory(dir / "FB3.5.tmp55");                  // a folder is never removed
   fs::create_symlink(dir / "precious", dir / "FB3.5.tmp66");  // a link goes, its target stays
+  LiveTemporary live(dir / "FB3.5.tmp2");                     // another process's save, going on
 
-  ReplaceFile(dir / "FB3.5", std::string_view("new roster"));
+  RemoveStaleTemporaries(dir / "FB3.5");
 
   for (const auto& e : entries) EXPECT_EQ(fs::exists(dir / e.name), !e.removed) << e.name;
   EXPECT_TRUE(fs::is_directory(dir / "FB3.5.tmp55"));
   EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "FB3.5.tmp66")));
   EXPECT_EQ(FileText(dir / "precious"), "precious bytes");
-  EXPECT_EQ(FileText(dir / "FB3.5"), "new roster");
+  EXPECT_EQ(FileText(dir / "FB3.5.tmp2"), "being written");
+}
+
+TEST(ReplaceFile, ASaveTakesAKilledSavesTemporaryAndPassesALiveOne) {
+  test::TempDir dir;
+  std::ofstream(dir / "SKED.tmp1") << "left by a killed save";
+  LiveTemporary live(dir / "SKED.tmp2");
+
+  ReplaceFile(dir / "SKED", std::string_view("schedule"));
+
+  EXPECT_EQ(FileText(dir / "SKED"), "schedule");
+  EXPECT_FALSE(fs::exists(dir / "SKED.tmp1"));
+  EXPECT_EQ(FileText(dir / "SKED.tmp2"), "being written");
+}
+
+// Saves one file `saves` times with text of its own letter; the exit status counts the failures.
+[[noreturn]] void SaveRepeatedly(const fs::path& file, char letter, int saves) {
+  int failures = 0;
+  for (int k = 0; k < saves; ++k) {
+    try {
+      ReplaceFile(file, std::string_view(std::string(5000 + 10 * static_cast<size_t>(k % 7), letter)));
+    } catch (const std::exception&) {
+      ++failures;
+    }
+  }
+  ::_exit(std::min(failures, 100));
+}
+
+TEST(ReplaceFile, TwoProcessesSavingOneFileNeverBreakEachOther) {
+  test::TempDir dir;
+  const fs::path file = dir / "SKED";
+  std::vector<pid_t> children;
+  for (char letter : {'a', 'b'}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveRepeatedly(file, letter, 300);
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed saves";
+  }
+  const std::string text = FileText(file);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.find_first_not_of(text.front()), std::string::npos);
+  EXPECT_EQ(EntryNames(dir.Path()), std::set<std::string>{"SKED"});
 }
 
 TEST(ReplaceFile, TemporaryNames) {

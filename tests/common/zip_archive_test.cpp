@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -172,6 +173,108 @@ TEST(ZipArchive, ExtractionReplacesAFileAndALinkInItsPlaceButNeverWritesThroughT
   EXPECT_EQ(FileText(dir / "target" / "LINKED"), "new linked");
   EXPECT_EQ(FileText(dir / "target" / "OLD"), "new old");
   EXPECT_TRUE(fs::is_directory(dir / "target" / "empty"));
+}
+
+}  // namespace
+}  // namespace huddle
+
+namespace huddle {
+namespace {
+
+// Sets the uncompressed size every local and central header of `archive` declares to `size`, the
+// data and its check value left as they are.
+void DeclareSize(const fs::path& archive, uint32_t size) {
+  std::string bytes = FileText(archive);
+  const auto put = [&](size_t at) { std::memcpy(&bytes[at], &size, 4); };
+  for (size_t at = 0; at + 4 <= bytes.size(); ++at) {
+    uint32_t signature = 0;
+    std::memcpy(&signature, &bytes[at], 4);
+    if (signature == 0x04034b50 && at + 26 <= bytes.size()) put(at + 22);  // local header
+    if (signature == 0x02014b50 && at + 28 <= bytes.size()) put(at + 24);  // central header
+  }
+  std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// An archive of `count` empty stored files "f0", "f1", ..., written byte by byte (libzip takes
+// minutes to write that many entries).
+void WriteEmptyEntriesZip(const fs::path& archive, uint16_t count) {
+  std::string local, central;
+  const auto put = [](std::string& to, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) to += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  for (uint16_t i = 0; i < count; ++i) {
+    const std::string name = "f" + std::to_string(i);
+    const auto offset = static_cast<uint32_t>(local.size());
+    const auto length = static_cast<uint32_t>(name.size());
+    put(local, 0x04034b50, 4);
+    put(local, 20, 2);  // version needed
+    // flags, method (stored), time, date, check value, both sizes: all 0
+    for (const int bytes : {2, 2, 2, 2, 4, 4, 4}) put(local, 0, bytes);
+    put(local, length, 2);
+    put(local, 0, 2);
+    local += name;
+    put(central, 0x02014b50, 4);
+    put(central, 20, 2);
+    put(central, 20, 2);
+    for (const int bytes : {2, 2, 2, 2, 4, 4, 4}) put(central, 0, bytes);
+    put(central, length, 2);
+    for (const int bytes : {2, 2, 2, 2, 4}) put(central, 0, bytes);
+    put(central, offset, 4);
+    central += name;
+  }
+  std::string end;
+  put(end, 0x06054b50, 4);
+  put(end, 0, 2);
+  put(end, 0, 2);
+  put(end, count, 2);
+  put(end, count, 2);
+  put(end, static_cast<uint32_t>(central.size()), 4);
+  put(end, static_cast<uint32_t>(local.size()), 4);
+  put(end, 0, 2);
+  std::ofstream(archive, std::ios::binary | std::ios::trunc) << local << central << end;
+}
+
+TEST(ZipBounds, AnArchiveDeclaringTooMuchIsRefusedBeforeAnythingIsWritten) {
+  test::TempDir dir;
+  fs::create_directories(dir / "target");
+  // Three entries of half a gigabyte each, by their headers.
+  WriteCraftedZip(dir / "bomb.zip", {{"a", "small"}, {"b", "small"}, {"c", "small"}});
+  DeclareSize(dir / "bomb.zip", 512u << 20);
+  const auto before = TreeContents(dir.Path());
+  const ZipResult r = ExtractZipArchive(dir / "bomb.zip", dir / "target");
+  EXPECT_EQ(r.status, ZipStatus::Unsafe) << r.detail;
+  EXPECT_EQ(TreeContents(dir.Path()), before);
+}
+
+TEST(ZipBounds, AnArchiveOfTooManyEntriesIsRefusedBeforeAnythingIsWritten) {
+  test::TempDir dir;
+  WriteEmptyEntriesZip(dir / "many.zip", static_cast<uint16_t>(kMostZipEntries + 1));
+  const ZipResult r = ExtractZipArchive(dir / "many.zip", dir / "target");
+  EXPECT_EQ(r.status, ZipStatus::Unsafe) << r.detail;
+  EXPECT_FALSE(fs::exists(dir / "target"));
+}
+
+TEST(ZipBounds, AnEntryInflatingPastItsDeclaredSizeIsStoppedAndLeavesNothing) {
+  test::TempDir dir;
+  fs::create_directories(dir / "target");
+  // Ten megabytes that deflate to a few kilobytes, declared as one kilobyte; the check value is the
+  // whole data's, so only the size gives the lie away.
+  WriteCraftedZip(dir / "bomb.zip", {{"bomb", std::string(10u << 20, 'A')}});
+  DeclareSize(dir / "bomb.zip", 1024);
+  const ZipResult r = ExtractZipArchive(dir / "bomb.zip", dir / "target");
+  EXPECT_EQ(r.status, ZipStatus::EntryFailed) << r.detail;
+  EXPECT_TRUE(fs::is_empty(dir / "target"));
+}
+
+TEST(ZipBounds, AFolderOnTheWayThatIsALinkIsNeverWrittenThrough) {
+  test::TempDir dir;
+  fs::create_directories(dir / "target");
+  fs::create_directories(dir / "elsewhere");
+  fs::create_directory_symlink(dir / "elsewhere", dir / "target" / "sub");
+  WriteCraftedZip(dir / "a.zip", {{"sub/file", "through the link"}});
+  const ZipResult r = ExtractZipArchive(dir / "a.zip", dir / "target");
+  EXPECT_EQ(r.status, ZipStatus::EntryFailed) << r.detail;
+  EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
 }
 
 }  // namespace

@@ -87,8 +87,10 @@ TEST(ClassifyChallenge, EarlyStopsDrawNothing) {
       {"gain equal to the distance", [](Game& g) { g.YardsGained = 10; }},
       {"close spot made", [](Game& g) { g.MeasurementResult = "SHORT"; }},
       {"last three minutes of the half", [](Game& g) { g.Quarter = 2, g.QuarterClock = 180; }},
-      {"last minutes of the game", [](Game& g) { g.Quarter = 4, g.QuarterClock = 100; }},
+      {"last minutes of the game, before the booth's", [](Game& g) { g.Quarter = 4, g.QuarterClock = 121; }},
+      {"last 29 seconds of the half", [](Game& g) { g.Quarter = 2, g.QuarterClock = 29; }},
       {"overtime", [](Game& g) { g.Quarter = 5, g.QuarterClock = 20; }},
+      {"overtime's last two minutes", [](Game& g) { g.Quarter = 5, g.QuarterClock = 100; }},
       {"offence in a hurry-up", [](Game& g) { g.OffensePace[1] = 1; }},
       {"defence's side in a hurry-up", [](Game& g) { g.OffensePace[2] = 1; }},
       {"interception with a fumble", [](Game& g) { g.PassResult = "I", g.FumbleOutcome = "D"; }},
@@ -129,6 +131,34 @@ TEST(ClassifyChallenge, OverturnChance) {
     r.Run(&c.draws);
     EXPECT_EQ(r.game.ChallengeChance, c.chance) << c.what;
     EXPECT_EQ(r.game.BoothReview, "N") << c.what;
+  }
+}
+
+// Inside the last two minutes of the second and fourth quarters the booth reviews: the ruling is
+// classified although no coach may challenge, with neither a challenge nor a timeout of the side
+// needed, and in a hurry-up too.
+TEST(ClassifyChallenge, TheBoothReviewsInsideTheLastTwoMinutesOfAHalf) {
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> set;
+  } cases[] = {
+      {"second quarter, 2:00 left", [](Game& g) { g.Quarter = 2, g.QuarterClock = 120; }},
+      {"fourth quarter, 0:30 left", [](Game& g) { g.Quarter = 4, g.QuarterClock = 30; }},
+      {"no challenge or timeout left", [](Game& g) {
+         g.Quarter = 4, g.QuarterClock = 90;
+         g.ChallengesLeft = {0, 0, 0};
+         g.TimeoutsLeft = {0, 0, 0};
+       }},
+      {"a hurry-up", [](Game& g) { g.Quarter = 2, g.QuarterClock = 60, g.OffensePace[1] = 1; }},
+  };
+  for (const Case& c : cases) {
+    Classified r;
+    r.game = Incomplete();
+    c.set(r.game);
+    const Draws d{.hits = {7}};
+    r.Run(&d);
+    EXPECT_EQ(r.game.ChallengeKind, kCatchNotTrapped) << c.what;
+    EXPECT_EQ(r.game.BoothReview, "Y") << c.what;
   }
 }
 

@@ -317,5 +317,37 @@ TEST(ClockStamp, QuarterAndRightAlignedClock) {
   EXPECT_EQ(ClockStamp(2, 754), "2 12:34  ");
 }
 
+// A line stamped at an earlier check keeps its one stamp, whatever the period.
+TEST(CheckPeriodEnd, ALineAlreadyStampedIsNotStampedAgain) {
+  for (int32_t period : {5, 6, 7, 11}) {
+    PeriodRun r(LateIn(period, 861));
+    r.game.Score = {0, 20, 17};
+    const std::string line = ClockStamp(period, 864) + "Anchorage FG Zellhart 36 (9-45-3:36)  20-17";
+    r.game.ScoringSummary = {"", line};
+    r.game.ScoringSummaryCount = 1;
+    r.Check();
+    EXPECT_EQ(r.game.GameOver, "Y") << period;
+    EXPECT_EQ(r.game.ScoringSummary[1], line) << period;
+  }
+}
+
+TEST(ClockStamp, ALineCarriesAStampOfAnyPeriod) {
+  const struct {
+    std::string line;
+    bool stamped;
+  } cases[] = {
+      {ClockStamp(1, 5) + "x", true},
+      {ClockStamp(4, 125) + "Chicago FG", true},
+      {ClockStamp(6, 861) + "Anchorage FG", true},
+      {ClockStamp(12, 900) + "Anchorage FG", true},
+      {"Anchorage FG Zellhart 36", false},
+      {"49ers TD Long 12 run", false},
+      {"6 yards out", false},
+      {"6 14:21", false},  // no blank after it: no text follows a stamp
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CarriesClockStamp(c.line), c.stamped) << "'" << c.line << "'";
+}
+
 }  // namespace
 }  // namespace huddle

@@ -234,21 +234,30 @@ TEST(RunScrimmagePlay, ASafetyInOvertimeEndsTheGame) {
   EXPECT_EQ(f->playHooks.checkpoints, 0);
 }
 
-// A safety on a fake punt: the free kick from the 20, and the phase is the offence's.
-TEST(RunScrimmagePlay, ASafetyOnAFakePunt) {
-  auto f = FirstPlay(
-      [](PlayFixture& p) {
-        QuickPlay(p);
-        p.game().PlayPhase = "PUNTRETURN";
-        p.game().PlayCall = "FAKERUN";
-        p.game().BallCarrier = 4;
-        p.game().YardsToGoal = 99;
-      },
-      [](PlayFixture& p) { return p.narrator.safety == "Y"; });
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->game().YardsToGoal, 80);
-  EXPECT_EQ(f->game().PlayPhase, "OFFENSE");
-  EXPECT_EQ(f->game().GameOver, "N");
+// A safety on a fake punt or a fake field goal: the team that gave it up free-kicks from its own
+// 20, as after any safety.
+TEST(RunScrimmagePlay, ASafetyOnAFakeKick) {
+  const struct {
+    const char* phase;
+    const char* call;
+  } cases[] = {{"PUNTRETURN", "FAKERUN"}, {"FIELDGOALRETURN", "FAKERUN-KICKER"}, {"FIELDGOALRETURN", "FAKERUN-HOLDER"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    auto f = FirstPlay(
+        [&c](PlayFixture& p) {
+          QuickPlay(p);
+          p.game().PlayPhase = c.phase;
+          p.game().PlayCall = c.call;
+          p.game().BallCarrier = 4;
+          p.game().YardsToGoal = 99;
+        },
+        [](PlayFixture& p) { return p.narrator.safety == "Y"; });
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->game().YardsToGoal, 80);
+    EXPECT_EQ(f->game().PlayPhase, "PUNT");
+    EXPECT_EQ(f->game().OffenseSide, 1) << "the kicking side keeps the ball for its free kick";
+    EXPECT_EQ(f->game().GameOver, "N");
+  }
 }
 
 // A touchdown in overtime with time left runs the end-of-period check (the first score wins);

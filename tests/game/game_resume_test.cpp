@@ -19,9 +19,11 @@
 #include "engine/game_end.h"
 #include "game/between_play.h"
 #include "game/computer_game.h"
+#include "game/game_setup.h"
 #include "league/era_table.h"
 #include "league/league_list.h"
 #include "league/rules_file.h"
+#include "league/schedule.h"
 #include "league/small_files.h"
 #include "league/team_record.h"
 #include "league/vocabulary.h"
@@ -94,11 +96,17 @@ TEST(MergeTeamGameRecord, FollowsTheStoredLayoutByBytePosition) {
       {{481, 482}, {479, 480}}, {{485, 486}, {483, 484}}, {{489, 490}, {487, 488}},
       {{493, 494}, {491, 492}}, {{497, 498}, {495, 496}}, {{505, 506}, {503, 504}},
       {{509, 510}, {507, 508}},
+      // Defence options, blitz calls, left and right runs and coverage depths, counted into both
+      // parts at each snap as well.
+      {{287, 326}, {247, 286}}, {{341, 342}, {339, 340}}, {{345, 346}, {343, 344}},
+      {{349, 350}, {347, 348}}, {{475, 478}, {471, 474}}, {{513, 514}, {511, 512}},
+      {{517, 518}, {515, 516}}, {{521, 522}, {519, 520}},
   };
   const std::vector<size_t> gameIntegers = {577, 581, 585, 589, 593, 597, 601, 605, 609, 613};
-  const std::vector<size_t> gameBytes = {616, 618, 620, 622, 624, 626, 628, 630};
+  // The challenges used and won, then the spare tallies and fumbles lost.
+  const std::vector<size_t> gameBytes = {195, 197, 616, 618, 620, 622, 624, 626, 628, 630};
   // Game parts that keep the reloaded value, with a season part beside them.
-  const std::vector<size_t> untouched = {287, 325, 475, 513, 517, 521};
+  const std::vector<size_t> untouched = {329};
 
   std::vector<uint8_t> reloaded(kTeamMiscRecordLength, 0), saved(kTeamMiscRecordLength, 0);
   const auto fill = [](std::vector<uint8_t>& b, Span s, int16_t v) {
@@ -352,6 +360,16 @@ TEST_F(ResumeCheckpoint, GivesBackTheSituationAndTheStatistics) {
     EXPECT_EQ(misc.RunPlaysCalled[kGameElement], slotsBefore.SlotTeamMisc[side].RunPlaysCalled[kGameElement]);
     EXPECT_EQ(misc.RunPlaysCalled[kSeasonElement],
               stored.RunPlaysCalled[kSeasonElement] + slotsBefore.SlotTeamMisc[side].RunPlaysCalled[kGameElement]);
+    // So are the coverage depths.
+    const TeamMiscRecord& played = slotsBefore.SlotTeamMisc[side];
+    EXPECT_GT(played.NormalCoverageCalls[kGameElement] + played.DeepCoverageCalls[kGameElement] +
+                  played.ShortCoverageCalls[kGameElement],
+              0);
+    for (auto member : {&TeamMiscRecord::ShortCoverageCalls, &TeamMiscRecord::NormalCoverageCalls,
+                        &TeamMiscRecord::DeepCoverageCalls}) {
+      EXPECT_EQ((misc.*member)[kGameElement], (played.*member)[kGameElement]);
+      EXPECT_EQ((misc.*member)[kSeasonElement], (stored.*member)[kSeasonElement] + (played.*member)[kGameElement]);
+    }
   }
   EXPECT_TRUE(t.quietMessages.shown.empty());
 }
@@ -410,6 +428,25 @@ TEST_F(ResumeCheckpoint, PlayoffGameTakesItsTeamsFromTheBracket) {
   EXPECT_EQ(t.slots.SlotTeams[2].City, teamsFile.Read<TeamRecord>(teams[3]).City);
 }
 
+// The checkpoint keeps no betting line: the resumed game's is its own teams', whatever line the
+// program held from an earlier game.
+TEST_F(ResumeCheckpoint, ResumedGameHasTheLineOfItsOwnTeams) {
+  PlayPart(40);
+  const int32_t spread = s.game.PointSpread;
+  const int32_t favourite = s.game.SpreadFavorite;
+  const std::string line = PointSpreadText(s.game, s.slots);
+  Checkpoint("AAA @ BBB.HAL");
+
+  Session t;
+  OpenFresh(t);
+  t.game.PointSpread = 27;  // an earlier game's line
+  t.game.SpreadFavorite = spread == 27 ? 2 : 1;
+  ASSERT_TRUE(ResumeGame(t, "AAA @ BBB.HAL"));
+  EXPECT_EQ(t.game.PointSpread, spread);
+  EXPECT_EQ(t.game.SpreadFavorite, favourite);
+  EXPECT_EQ(PointSpreadText(t.game, t.slots), line);
+}
+
 TEST_F(ResumeCheckpoint, ShortFileIsRefusedAndChangesNothing) {
   PlayPart(30);
   const fs::path full = Checkpoint("AAA @ BBB.HAL");
@@ -432,6 +469,26 @@ TEST_F(ResumeCheckpoint, ShortFileIsRefusedAndChangesNothing) {
   EXPECT_FALSE(ResumeGame(s, "Gone.HAL"));
   EXPECT_FALSE(ResumeGame(s, "../AAA @ BBB.HAL"));
   EXPECT_EQ(s.quietMessages.shown.size(), 3u);
+}
+
+// The game's end writes the schedule back with the games it holds: a schedule longer than that
+// is not resumed into, and its file keeps every game.
+TEST_F(ResumeCheckpoint, AScheduleLongerThanASeasonRefusesTheResume) {
+  PlayPart(30);
+  Checkpoint("AAA @ BBB.HAL");
+  const fs::path sked = s.setup.LeagueFolder / kScheduleFileName;
+  fs::resize_file(sked, (kMaxScheduledGames + 3) * kScheduleSlotLength);
+  const std::uintmax_t length = fs::file_size(sked);
+
+  Session t;
+  OpenFresh(t);
+  EXPECT_FALSE(ResumeGame(t, "AAA @ BBB.HAL"));
+  ASSERT_EQ(t.quietMessages.shown.size(), 1u);
+  EXPECT_NE(t.quietMessages.shown[0].text.find("The schedule holds 4003 games"), std::string::npos)
+      << t.quietMessages.shown[0].text;
+  EXPECT_EQ(t.game.GameInProgress, "N");
+  EXPECT_EQ(t.game.ResumingGame, "N");
+  EXPECT_EQ(fs::file_size(sked), length);
 }
 
 TEST_F(ResumeCheckpoint, PreviousPlayCopyAddsItsLogLine) {

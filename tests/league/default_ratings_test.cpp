@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "common/record_io.h"
 #include "league/era_table.h"
@@ -146,6 +147,47 @@ TEST_F(DefaultRatingsTest, DefensiveGroup) {
   Player(4).DefensePosition = "ILB";
   Run({RatingGroup::Defense});
   EXPECT_EQ(Ratings(6).PassDefense, 2);
+}
+
+// The linebackers' pass-defence multiplier by position and front. A reserve at each position,
+// with the base linebackers' average figure A = 100 / 25 = 4 and P = 30: v = 30 m + T / 100 - 1
+// for his T tackles. Each row is met twice, just above and just below a half, so a multiplier
+// off by 0.005 (0.15 of v) moves one of the two.
+TEST_F(DefaultRatingsTest, LinebackerPassDefenceByPositionAndFront) {
+  const struct {
+    const char* position;
+    int front;
+    double m;
+    int tackles;  // v = 30 m - 1 + tackles / 100
+    int pass;
+  } cases[] = {
+      {"ILB", 4, 0.09, 85, 3},     {"ILB", 4, 0.09, 75, 2},     // 2.55, 2.45
+      {"LB", 4, 0.08, 115, 3},     {"LB", 4, 0.08, 105, 2},     // 2.55, 2.45
+      {"OLB", 4, 0.07, 145, 3},    {"OLB", 4, 0.07, 135, 2},    // 2.55, 2.45
+      {"DE-LB", 4, 0.07, 145, 3},  {"DE-LB", 4, 0.07, 135, 2},  // 2.55, 2.45
+      {"ILB", 3, 0.07, 145, 3},    {"ILB", 3, 0.07, 135, 2},    // 2.55, 2.45
+      {"LB", 3, 0.055, 190, 3},    {"LB", 3, 0.055, 180, 2},    // 2.55, 2.45
+      {"OLB", 3, 0.045, 220, 3},   {"OLB", 3, 0.045, 210, 2},   // 2.55, 2.45
+      {"DE-LB", 3, 0.045, 220, 3}, {"DE-LB", 3, 0.045, 210, 2}, // 2.55, 2.45
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.position) + " front " + std::to_string(c.front) + ", " +
+                 std::to_string(c.tackles) + " tackles");
+    slots = std::make_unique<TeamSlots>();
+    slots->RealSeasonGames[kSlot] = 16;
+    count = 0;
+    BaseFourThree();
+    // Slot 4 a linebacker makes a front of three.
+    if (c.front == 3) Player(4).DefensePosition = "ILB";
+    // The base defence's linemen and linebackers each make 100 tackles: A = 4, and the run
+    // averages stay large enough that no rating sum needs balancing.
+    for (int s = 1; s <= 7; ++s) Line(s).Tackles = 100;
+    const int reserve = Add("", c.position);
+    Line(reserve).Tackles = static_cast<uint8_t>(c.tackles);
+    Run({RatingGroup::Defense});
+    EXPECT_EQ(Ratings(reserve).PassDefense, c.pass);
+    EXPECT_LE(Ratings(reserve).RunDefense + Ratings(reserve).PassDefense + Player(reserve).BasePassRush, 10);
+  }
 }
 
 TEST_F(DefaultRatingsTest, DefensiveBalanceAndNonDefenders) {

@@ -286,13 +286,14 @@ TEST_F(SmallFilesTest, DraftLogGainsItsMarkerOnce) {
   }
 }
 
-TEST_F(SmallFilesTest, AddressBookFallsBackToTheProgramFolderWhenTheLeagueFolderIsGone) {
+TEST_F(SmallFilesTest, AddressBookOfAGoneLeagueFolderIsBlankAndTheFolderStays) {
   league->AddressBook[1].AddressBookLeagueName = "Old";
-  fs::remove_all(setup.LeagueFolder);
+  const fs::path folder = setup.LeagueFolder;
+  fs::remove_all(folder);
 
   EXPECT_TRUE(LoadAddressBook(setup, *league));
 
-  EXPECT_EQ(setup.LeagueFolder, setup.ProgramFolder);
+  EXPECT_EQ(setup.LeagueFolder, folder);
   EXPECT_EQ(league->AddressBook[1].AddressBookLeagueName, std::string(40, '\0'));
   EXPECT_FALSE(fs::exists(dir / "league"));
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <memory>
 
 #include "common/fixed_text.h"
@@ -162,12 +165,34 @@ TEST_F(AddressBookTest, CancelThenReopenShowsTheSavedBook) {
   EXPECT_EQ(reread.ProgramSetup.NetworkName, FixedText("Me", 25));
 }
 
-TEST_F(AddressBookTest, AMissingLeagueFolderFallsBackToTheProgramFolder) {
-  setup.LeagueFolder = dir / "gone";
-  editor.Activate();
-  EXPECT_EQ(setup.LeagueFolder, dir.Path());
-  EXPECT_EQ(Trim(setup.ProgramSetup.LeagueFolderPath), dir.Path().string());
-  EXPECT_TRUE(fs::exists(dir / "FbSetup"));
+TEST_F(AddressBookTest, AnUnreadableBookIsReportedAndTheLeagueFolderStays) {
+  // A league folder that is gone, or a book that is a folder or a link: later saves must still go
+  // to the league folder the user chose, in this session and the next.
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& league)> spoil;
+  } cases[] = {
+      {"league folder gone", [](const fs::path& league) { fs::remove_all(league); }},
+      {"book a folder", [](const fs::path& league) { fs::create_directories(league / "FBADDRESSBOOK"); }},
+      {"book a link", [](const fs::path& league) {
+         std::ofstream(league / "elsewhere") << "x";
+         fs::create_symlink(league / "elsewhere", league / "FBADDRESSBOOK");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir / c.name;
+    fs::create_directories(folder);
+    c.spoil(folder);
+    setup.LeagueFolder = folder;
+    league->AddressBook[1].AddressBookLeagueName = "Old";
+    const std::optional<std::string> failure = editor.Activate();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->rfind("The league address book could not be read: ", 0), 0U) << *failure;
+    EXPECT_EQ(setup.LeagueFolder, folder);
+    EXPECT_EQ(league->AddressBook[1].AddressBookLeagueName, std::string(40, '\0'));
+    EXPECT_FALSE(fs::exists(dir / "FbSetup"));
+  }
 }
 
 TEST(NetworkSettings, NamesAreCutAndTheChecksSaved) {

@@ -114,6 +114,49 @@ TEST_F(ClientCallsTest, ATwoPointDefenceRunsTheTryAndTurnsToTheKickoff) {
   EXPECT_EQ(host.game.PlayPhase, "KICKOFF");
 }
 
+// The extra-point box's "Try For Two" stays on the joining computer: the host, awaiting the
+// extra point, takes the offence's call for the try in its place, where the league has the try.
+TEST_F(ClientCallsTest, ATryForTwoIsTakenInPlaceOfTheExtraPoint) {
+  struct Case {
+    const char* name;
+    int twoPointRule;
+    const char* leagueKind;
+    int quarter;
+    bool taken;
+  };
+  const Case cases[] = {{"a league with the try", 1, "P", 4, true},
+                        {"a league without it", 0, "P", 4, false},
+                        {"a college overtime's third possession", 0, "C", 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Awaiting("EXTRAPOINT", 1);
+    RulesRecord& rules = host.league.LeagueRules;
+    rules.TwoPointConversions = static_cast<uint8_t>(c.twoPointRule);
+    rules.LeagueKind = c.leagueKind;
+    host.game.Quarter = c.quarter;
+    host.game.OvertimePossessions = {0, 3, 3};
+    host.game.YardsToGoal = 2;
+    host.game.YardsToGo = 10;
+    host.game.Down = 4;
+    host.game.TryCall.clear();
+    const size_t refusals = Refusals();
+    Receive(Offense("SWEEP", "EXTRAPOINTOFFENSE", "TRYTWO"));
+    if (!c.taken) {
+      EXPECT_EQ(Refusals(), refusals + 1);
+      EXPECT_EQ(host.game.PlayPhase, "EXTRAPOINT");
+      EXPECT_EQ(host.game.YardsToGo, 10);
+      continue;
+    }
+    EXPECT_EQ(Refusals(), refusals);
+    EXPECT_EQ(host.game.PlayCall, "SWEEP");
+    EXPECT_EQ(host.game.PlayPhase, "EXTRAPOINTDEFENSE");
+    EXPECT_EQ(host.game.TryCall, "TRYTWO");
+    EXPECT_EQ(host.game.YardsToGo, 2);
+    EXPECT_EQ(host.game.Down, 1);
+  }
+  EXPECT_TRUE(ran.empty());
+}
+
 TEST_F(ClientCallsTest, ACallOutOfTurnIsRefusedAndChangesNothing) {
   struct Case {
     const char* name;
@@ -124,7 +167,9 @@ TEST_F(ClientCallsTest, ACallOutOfTurnIsRefusedAndChangesNothing) {
   const Case cases[] = {{"offence while the host has the ball", "OFFENSE", 2, Offense("SWEEP")},
                         {"defence while the offence calls", "OFFENSE", 1, Defense("BASIC")},
                         {"kickoff for the receiving side", "KICKOFF", 1, Special("KICKOFF")},
-                        {"the host's punt", "PUNT", 2, Special("PUNT")}};
+                        {"the host's punt", "PUNT", 2, Special("PUNT")},
+                        {"a try for two on the host's extra point", "EXTRAPOINT", 2,
+                         Offense("SWEEP", "EXTRAPOINTOFFENSE", "TRYTWO")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Awaiting(c.phase, c.offense);

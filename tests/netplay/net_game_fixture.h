@@ -89,6 +89,7 @@ class RecordingNetGameView : public NetGameView {
   void ShowTossDeferred(const DeferredTossLabel& label) override { deferred = label; }
   void ClockGoesOn(bool exit) override { clockGoesOn.push_back(exit); }
   void ShowChallengeResult(const std::string& label) override { challengeResult = label; }
+  void MinimizeMainWindow(std::chrono::milliseconds delay) override { minimized.push_back(delay); }
 
   std::optional<InternetTurn> turn;
   std::string downLabel;
@@ -99,6 +100,7 @@ class RecordingNetGameView : public NetGameView {
   std::vector<std::function<void()>> later;
   std::set<NetQuestion> open;
   std::vector<NetQuestion> asked;
+  std::vector<std::chrono::milliseconds> minimized;
   std::vector<std::pair<NetQuestion, std::chrono::milliseconds>> hidden;
   std::optional<DeferredTossLabel> deferred;
   std::vector<bool> clockGoesOn;

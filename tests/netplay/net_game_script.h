@@ -17,6 +17,7 @@
 #include "engine/penalty_state.h"
 #include "engine/play_state.h"
 #include "game/computer_game.h"
+#include "game/play_call.h"
 #include "game/toss_choices.h"
 #include "netplay/clock_exchange.h"
 #include "netplay/net_coach_calls.h"
@@ -163,11 +164,22 @@ class NetGameScript {
 
   // The host's side calls through its call box's processing (any side once the host plays alone).
   void HostCalls() { EnterHostCoachCall(host_, engine); }
-  // The joining computer's side calls through its senders.
-  void ClientCalls() { SendClientCoachCall(client_, clientGame_); }
+  // The joining computer's side calls through its senders; with `clientTriesForTwo` its
+  // extra-point box chooses "Try For Two" and the coach then calls the try's play.
+  void ClientCalls() {
+    Game& g = client_.game;
+    if (clientTriesForTwo && g.PlayPhase == "EXTRAPOINT") {
+      ++twoPointTries;
+      g.CallOption = 2;
+      return ProcessPlayCall(client_);
+    }
+    SendClientCoachCall(client_, clientGame_);
+  }
 
   PlayEngine engine = RealPlayEngine();
   int hostCalls = 0, clientCalls = 0;
+  bool clientTriesForTwo = false;
+  int twoPointTries = 0;
 
  private:
   bool HostsTurn() const {

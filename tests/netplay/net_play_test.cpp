@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "common/session.h"
@@ -81,6 +83,7 @@ TEST_F(NetPlayTest, HandshakeFromCallToSession) {
   ASSERT_EQ(clientLink.sent.size(), 1u);
   EXPECT_EQ(clientLink.sent[0].size(), 45u);
   EXPECT_EQ(hostUi.hostLabel, "Pat would like to join a game session.");
+  EXPECT_EQ(clientUi.joinLabel, "Connected, waiting for the host to accept");
   EXPECT_TRUE(hostUi.hostButtons);
   EXPECT_TRUE(hostUi.hostShown);
   EXPECT_EQ(hostBoxes.beeps, 1);
@@ -233,8 +236,12 @@ TEST_F(NetPlayTest, HandshakeMessagesOutOfTheirStateAreRefused) {
                                    (c.inSession                      ? " (out of turn)"
                                     : c.receiver == NetRole::kClient ? " (before the call was accepted)"
                                                                      : " (no game session)"));
-    ASSERT_EQ(back.sent.size(), sentBefore + 1);
-    EXPECT_EQ(back.sent.back(), ChatFor(std::string("Refused: ") + c.type));
+    // The peer hears of it once its call was accepted; a caller before that hears nothing but the
+    // handshake.
+    ASSERT_EQ(back.sent.size(), sentBefore + (c.inSession ? 1 : 0));
+    if (c.inSession) {
+      EXPECT_EQ(back.sent.back(), ChatFor(std::string("Refused: ") + c.type));
+    }
     // Nothing of it is applied: the session flags and the caller stay as they were.
     EXPECT_EQ(hs->game.NetHost, hostBefore.NetHost);
     EXPECT_EQ(js->game.NetClient, clientBefore.NetClient);
@@ -259,6 +266,63 @@ TEST_F(NetPlayTest, RefusalNoticesComeAtMostOnceASecond) {
   // Refused messages are consumed whole: the stream stays in step.
   hostNet.HostReceived(hostLink, ChatFor("still here"));
   EXPECT_EQ(hostUi.chat.back().line, ">still here");
+}
+
+// A caller never accepted gets nothing but the handshake taken: a flood of chat lines lists none of
+// them, beeps never, shows at most one refusal notice a second and sends the caller nothing.
+TEST_F(NetPlayTest, ANeverAcceptedCallersChatFloodIsRefused) {
+  CallerKnown();
+  const size_t sent = hostLink.sent.size();
+  const int beeps = hostBoxes.beeps;
+  std::string flood;
+  for (int i = 0; i < 10000; ++i) flood += ChatFor("buy now " + std::to_string(i));
+  for (int second = 0; second < 3; ++second) {
+    hostNet.HostReceived(hostLink, flood);
+    now += std::chrono::milliseconds(1000);
+  }
+  EXPECT_EQ(hostUi.chat.size(), 3u);
+  for (const auto& line : hostUi.chat) EXPECT_EQ(line.line, "Refused from your opponent: CHAT (before the call was accepted)");
+  EXPECT_EQ(hostBoxes.beeps, beeps);
+  EXPECT_EQ(hostLink.sent.size(), sent);
+  EXPECT_EQ(hostNet.HostState(), NetState::kCallerKnown);
+  // The disconnect text ends nothing either: there is no session to end.
+  hostNet.HostReceived(hostLink, ChatFor(kOpponentDisconnected));
+  EXPECT_FALSE(hostUi.coverHidden);
+  // The handshake still goes on: the caller is accepted, and its chat is then taken.
+  hostNet.AcceptCall();
+  Pump();
+  EXPECT_EQ(joinSession->game.NetClient, "Y");
+  ASSERT_TRUE(clientNet.SendChatLine("hello"));
+  Pump();
+  EXPECT_EQ(hostUi.chat.back().line, ">hello");
+}
+
+// After the accept, received chat lines are listed up to an allowance that a flood spends: then one
+// refusal notice a second, and the allowance comes back with time. The disconnect text always ends
+// the session.
+TEST_F(NetPlayTest, ReceivedChatLinesAreRateLimited) {
+  InSession();
+  const auto listed = [&] {
+    return std::count_if(hostUi.chat.begin(), hostUi.chat.end(),
+                         [](const auto& line) { return line.line.starts_with(">line"); });
+  };
+  std::string flood;
+  for (int i = 0; i < 1000; ++i) flood += ChatFor("line " + std::to_string(i));
+  hostNet.HostReceived(hostLink, flood);
+  EXPECT_EQ(listed(), static_cast<long>(NetPlay::kChatLineBurst));
+  EXPECT_EQ(hostUi.chat.back().line, "Refused from your opponent: CHAT (too many chat lines)");
+  const size_t lines = hostUi.chat.size();
+  hostNet.HostReceived(hostLink, flood);
+  EXPECT_EQ(hostUi.chat.size(), lines) << "the notice waits a second";
+
+  now += std::chrono::seconds(1);
+  hostNet.HostReceived(hostLink, flood);
+  EXPECT_EQ(listed(), static_cast<long>(NetPlay::kChatLineBurst + NetPlay::kChatLinesPerSecond));
+
+  hostNet.HostReceived(hostLink, ChatFor(kOpponentDisconnected));
+  EXPECT_TRUE(hostUi.coverHidden);
+  EXPECT_EQ(hostSession->game.NetHost, "N");
+  EXPECT_EQ(hostUi.chat.back().line, std::string(">") + kOpponentDisconnected);
 }
 
 TEST_F(NetPlayTest, ChatBothWays) {

@@ -250,6 +250,8 @@ TEST_F(NetQuestionsTest, TheClientsChallengeIsDrawnOnTheHost) {
   ASSERT_GE(hostLink.sent.size(), 2u);
   EXPECT_EQ(MessageType(hostLink.sent[hostLink.sent.size() - 2]), "UPDATE");
   EXPECT_EQ(MessageType(hostLink.sent.back()), "CHALLENGE-RESULTS");
+  // Only the joining computer's main window goes out of the way.
+  EXPECT_TRUE(hostView.minimized.empty());
   // One review a ruling.
   HostReceives(BareMessage("CHALLENGE-YES"));
   EXPECT_EQ(HostRefusals(), 3u);
@@ -412,6 +414,8 @@ TEST_F(NetQuestionsTest, AChallengeWaitsWhileAPlayIsShownAndWhatFollowsWaitsBehi
   ASSERT_TRUE(clientView.challengeResult);
   EXPECT_EQ(*clientView.challengeResult, "The ruling on the field stands.");
   ASSERT_EQ(clientView.hidden.size(), 1u);
+  // Each closing of the window puts the main window out of the way: the result's after its pause.
+  EXPECT_EQ(clientView.minimized, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(3), {}}));
   EXPECT_EQ(clientGame.HeldMessages(), 0u);
   EXPECT_EQ(ClientRefusals(), 0u);
 }

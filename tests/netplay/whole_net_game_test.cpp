@@ -58,6 +58,33 @@ TEST_F(WholeNetGameTest, BothComputersEndWithTheSameGame) {
   EXPECT_EQ(test::FolderContents(clientDir.Path()), clientFolder);
 }
 
+// After each of its touchdowns the joining coach chooses "Try For Two" in its extra-point box and
+// calls the try's play; the host runs every try and both computers keep the same game.
+TEST_F(WholeNetGameTest, TheJoiningCoachGoesForTwoAndBothComputersKeepTheSameGame) {
+  InSession();
+  s.game.GameTeams[1] = teams.at(0);
+  s.game.GameTeams[2] = teams.at(1);
+  PrepareWindowGame(s, 3);
+  // The league plays two-point tries; the rule goes to the joining computer with the game.
+  host.league.LeagueRules.TwoPointConversions = 1;
+  hostGame.InternetOpponentChosen(1);
+  Pump();
+  ASSERT_EQ(hostRuns.NetGameReady(), "Y");
+  ASSERT_EQ(client.league.LeagueRules.TwoPointConversions, 1);
+  script.clientTriesForTwo = true;
+  script.Kickoff();
+  ASSERT_TRUE(script.Play());
+  Pump();
+  EXPECT_EQ(host.game.GameOver, "Y");
+  EXPECT_EQ(Sent(clientLink, "EXTRAPOINTOFFENSE").size(), static_cast<size_t>(script.twoPointTries));
+  EXPECT_TRUE(Sent(clientLink, "EXTRAPOINT").empty());
+  EXPECT_GE(script.twoPointTries, 1);
+  for (const auto* ui : {&hostUi, &clientUi}) {
+    for (const auto& line : ui->chat) EXPECT_EQ(line.line.find("Refused"), std::string::npos) << line.line;
+  }
+  test::ExpectSameGame(host, client, scriptedHostHooks.gameLines);
+}
+
 TEST_F(WholeNetGameTest, TheHostFinishesAloneWhenTheClientLeavesMidGame) {
   GameReady(1);
   script.Kickoff();

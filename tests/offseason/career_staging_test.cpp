@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "stats/encyclopedia.h"
 #include "support/demo_league_copy.h"
 #include "support/folder_entries.h"
+#include "support/temp_dir.h"
 
 namespace huddle {
 namespace {
@@ -175,6 +177,59 @@ TEST_F(CareerCrashSafety, JournalsNotOfThisProgramAreDroppedUntouched) {
     EXPECT_EQ(FinishInterruptedCareerRun(s.setup.ProgramFolder), CareerRecovery::None) << text;
     EXPECT_EQ(Now() == before, true) << text;
   }
+}
+
+TEST_F(CareerCrashSafety, ALeagueInOrAroundTheProgramFolderIsRefusedUntouched) {
+  // The program falls back to its own folder as the league folder (no path in the settings, a
+  // league that failed to load): a roll-over there would move the journal aside with the league.
+  struct Case {
+    const char* name;
+    bool leagueIsProgram;  // else the program folder lies inside the league folder
+  } cases[] = {{"league folder = program folder", true}, {"program folder inside the league folder", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir root;
+    const fs::path league = root / "league";
+    fs::copy(s.setup.LeagueFolder, league, fs::copy_options::recursive);
+    const fs::path program = c.leagueIsProgram ? league : league / "program";
+    fs::copy(s.setup.ProgramFolder, program, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const std::map<std::string, std::string> before = Tree(root.Path());
+
+    Session run(2026);
+    run.setup = s.setup;
+    run.setup.ProgramFolder = program;
+    run.setup.LeagueFolder = league;
+    LoadEraTable(run.tables, program);
+    BuildVocabulary(run.tables);
+    LoadCityNames(league, run.league);
+    run.quietMessages.answers = {true};
+    StageCounter counter;
+    try {
+      BeginCareerTools(run, choices, 0, names, program, &counter);
+      ADD_FAILURE() << "the roll-over ran";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), kCareerFolderRefusal);
+    }
+    EXPECT_TRUE(counter.names.empty());
+    EXPECT_EQ(Tree(root.Path()) == before, true);
+    EXPECT_EQ(test::EntryNames(root.Path()), std::set<std::string>{"league"});
+    EXPECT_EQ(FinishInterruptedCareerRun(program), CareerRecovery::None);
+  }
+}
+
+TEST(CareerFolders, WhetherTheLeagueFolderHoldsTheProgramFolder) {
+  struct Case {
+    const char* league;
+    const char* program;
+    bool holds;
+  } cases[] = {
+      {"/huddle", "/huddle", true},          {"/huddle/", "/huddle", true},
+      {"/huddle", "/huddle/program", true},  {"/huddle/leagues/a", "/huddle", false},
+      {"/huddle2", "/huddle", false},        {"/huddle", "/huddle2/program", false},
+      {"/huddle/a/../b", "/huddle/b/x", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LeagueFolderHoldsProgramFolder(c.league, c.program), c.holds) << c.league << " " << c.program;
 }
 
 TEST(CareerRecoveryText, TellsTheUserWhatBecameOfTheRun) {

@@ -21,6 +21,7 @@
 #include "league/roster_file.h"
 #include "league/rules_file.h"
 #include "league/team_load.h"
+#include "league/team_record.h"
 #include "league/vocabulary.h"
 #include "offseason/agents.h"
 #include "season/report_output.h"
@@ -302,6 +303,42 @@ TEST_F(CareerSteps, ArchiveAddsSeventyFivePlacesPerClubTaggedWithTheSeasonYear) 
   for (int p = 1; p <= kRosterPlayers; ++p)
     EXPECT_EQ(after.Players[static_cast<size_t>(p)].Player.Salary,
               before.Players[static_cast<size_t>(p)].Player.Salary);
+}
+
+// A season later the players' real-life lines are still those of the season they came from; the
+// archive dates each line by the league season it was played in, in the archive's copy only.
+TEST_F(CareerSteps, ArchiveDatesEachLineByTheClubsSeason) {
+  const RecordFile teamsFile(s.setup.LeagueFolder, kTeamsFileName, kTeamRecordLength);
+  TeamRecord club = teamsFile.Read<TeamRecord>(teams[0]);
+  const int next = demo::kDemoSeason + 1;
+  club.SeasonYear = static_cast<int16_t>(next);
+  teamsFile.Write(teams[0], club);
+  const Roster before = Read(teams[0]);
+  const fs::path archive = dir / "archive";
+  fs::create_directories(archive);
+  CareerEnc(s, archive);
+
+  int dated = 0;
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    const PlayerRecords e = ReadEncyclopediaEntry(archive, p);
+    if (IsEmptyPlayerSlot(e.Player)) continue;
+    EXPECT_NE(before.Players[static_cast<size_t>(p)].RealStats.BaseYear + 1850, next) << p;
+    EXPECT_EQ(e.RealStats.BaseYear + 1850, next) << p;
+    ++dated;
+  }
+  EXPECT_GT(dated, 40);
+  // The next club keeps its own season; the rosters keep their lines.
+  for (int e = kRosterPlayers + 1; e <= 2 * kRosterPlayers; ++e) {
+    const PlayerRecords other = ReadEncyclopediaEntry(archive, e);
+    if (!IsEmptyPlayerSlot(other.Player)) {
+      EXPECT_EQ(other.RealStats.BaseYear + 1850, demo::kDemoSeason) << e;
+    }
+  }
+  const Roster after = Read(teams[0]);
+  for (int p = 1; p <= kRosterPlayers; ++p)
+    EXPECT_EQ(PackRecord(after.Players[static_cast<size_t>(p)].RealStats),
+              PackRecord(before.Players[static_cast<size_t>(p)].RealStats))
+        << p;
 }
 
 TEST_F(CareerSteps, RetirementKeepsOnlyTheClubsOwnPlayersPacked) {

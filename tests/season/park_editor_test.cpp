@@ -16,16 +16,16 @@ void SetParks(League& league, std::initializer_list<const char*> names) {
   }
 }
 
-TEST(ParkEditor, TheNeutralParkComesFirstAndAgainByName) {
+TEST(ParkEditor, TheNeutralParkComesFirstAndTheOthersByName) {
   League league;
   SetParks(league, {"Neutral Park", "Zebra Field", "Arena", "Memorial", "Arena"});
   const std::vector<int> order = ParkOrder(league);
-  ASSERT_EQ(order.size(), 6U);
+  ASSERT_EQ(order.size(), 5U);
   EXPECT_EQ(order[0], 1);
   std::vector<std::string> names;
   for (size_t k = 1; k < order.size(); ++k)
     names.push_back(league.Parks[static_cast<size_t>(order[k])].ParkName);
-  EXPECT_EQ(names, (std::vector<std::string>{"Arena", "Arena", "Memorial", "Neutral Park", "Zebra Field"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Arena", "Arena", "Memorial", "Zebra Field"}));
   EXPECT_EQ(ParkListEntry(league.Parks[2]), "Zebra Field City");
 }
 

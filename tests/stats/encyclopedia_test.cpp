@@ -195,6 +195,7 @@ class AddSeasonTest : public ::testing::Test {
 
 TEST_F(AddSeasonTest, NoFolderOrNoAnswerAddsNothing) {
   EXPECT_FALSE(AddEncyclopediaSeason(session, {}));
+  { std::ofstream city(season / "CITY"); }  // a league folder
   session.quietMessages.answers = {false};
   EXPECT_FALSE(AddEncyclopediaSeason(session, season.Path()));
   const std::string question = "Add data from " + season.Path().string() + " to the encyclopdia?";
@@ -240,6 +241,7 @@ TEST_F(AddSeasonTest, AFailedAddPutsTheActiveLeagueBack) {
 }
 
 TEST_F(AddSeasonTest, AFolderWithoutTeamsAddsNothingButSaysSo) {
+  { std::ofstream city(season / "CITY"); }  // a league of no teams
   session.quietMessages.answers = {true};
   EXPECT_TRUE(AddEncyclopediaSeason(session, season.Path()));
   EXPECT_EQ(EncyclopediaEntryCount(program.Path()), 0);

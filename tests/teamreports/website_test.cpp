@@ -618,6 +618,25 @@ TEST_F(WebsiteBuild, AFolderThatCannotBeWrittenStopsTheBuild) {
   EXPECT_NE(result.Failure.find("RECORDS.htm"), std::string::npos) << result.Failure;
 }
 
+TEST_F(WebsiteBuild, ALinkInTheFolderPlaceIsRefusedAndNothingWrittenThroughIt) {
+  const fs::path outside = League().parent_path() / "users own site";
+  fs::create_directories(outside);
+  std::ofstream(outside / "Index.htm", std::ios::binary) << "the user's own page";
+  for (const char* name : {"WEBSITE", "website"}) {
+    SCOPED_TRACE(name);
+    fs::create_directory_symlink(outside, League() / name);
+    const WebsiteResult result = BuildWebsite(s, {});
+    EXPECT_FALSE(result.Finished);
+    EXPECT_TRUE(result.Written.empty());
+    EXPECT_EQ(result.Failure.rfind(kWebsiteNotWritten, 0), 0u) << result.Failure;
+    EXPECT_NE(result.Failure.find("link"), std::string::npos) << result.Failure;
+    EXPECT_EQ(Listing(outside), std::set<std::string>{"Index.htm"});
+    std::ifstream in(outside / "Index.htm", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's own page");
+    fs::remove(League() / name);
+  }
+}
+
 TEST_F(WebsiteBuild, TheFolderIsFoundWhateverItsCase) {
   fs::create_directories(League() / "website");
   ASSERT_TRUE(BuildWebsite(s, {}).Finished);

@@ -130,10 +130,16 @@ void FBCoachDepthChart::resizeEvent(QResizeEvent* event) {
 }
 
 void FBCoachDepthChart::SizeColumns() {
-  // Column 0 is 300 twips; the five groups share the rest, each a fifth rounded to whole twips.
+  // Column 0 is 300 twips, or as wide as its rank numbers where the font is wider; the five groups
+  // share the rest, each a fifth rounded to whole twips.
+  int rankWidth = 300 / kTwipsPerPixel;
+  for (int r = 1; r <= kDepthRanks; ++r) {
+    if (const QTableWidgetItem* item = grid_->item(r, 0))
+      rankWidth = std::max(rankWidth, grid_->fontMetrics().horizontalAdvance(item->text()) + 10);
+  }
   const int widthTwips = grid_->viewport()->width() * kTwipsPerPixel;
-  const int group = RoundHalfEven(0.2 * (widthTwips - 300));
-  grid_->setColumnWidth(0, 300 / kTwipsPerPixel);
+  const int group = RoundHalfEven(0.2 * (widthTwips - rankWidth * kTwipsPerPixel));
+  grid_->setColumnWidth(0, rankWidth);
   for (int c = 1; c <= kDepthGroups; ++c) grid_->setColumnWidth(c, std::max(group, 0) / kTwipsPerPixel);
 }
 

@@ -5,11 +5,16 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
+#include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/qt_text.h"
 #include "display/scoreboard.h"
 #include "game/game_layout.h"
+#include "league/pictures.h"
+#include "season/main_menu.h"
+#include "teams/team_pictures.h"
 
 namespace huddle {
 namespace {
@@ -22,6 +27,10 @@ constexpr int kGoalPostHeight = kFieldGoalPostHeight;
 constexpr int kInsetWidth = 450;
 constexpr int kInsetMargin = 60;
 constexpr int kStatFontSize = 7;
+// The midfield logo's file rule, as for the scoreboard's logos.
+constexpr size_t kMidfieldLogoNameMinimum = 9;
+constexpr uintmax_t kMidfieldLogoDeleteBelow = 50;
+constexpr uintmax_t kMidfieldLogoShowAbove = 49;
 
 const QColor kGrass(52, 128, 56);
 const QColor kEndZoneGrass(36, 100, 42);
@@ -123,7 +132,38 @@ void FieldWidget::ApplyScoreboard(const ScoreboardView& view) {
   insetShown_ = view.InsetField;
   insetYardsToGoal_ = view.InsetYardsToGoal;
   insetYardsToGo_ = view.InsetYardsToGo;
+  midfieldShown_ = view.MidfieldLogo;
+  if (midfieldShown_) LoadMidfieldLogo();
   MarkDirty();
+}
+
+// The home team's logo, under the same rule as the scoreboard's logos: a short name keeps what
+// is shown, a damaged file (under 50 bytes) is deleted and clears the picture, and a picture that
+// cannot be read leaves it as it was.
+void FieldWidget::LoadMidfieldLogo() {
+  const std::string& name = session_.slots.SlotTeamMisc[2].LogoPicture;
+  if (Trim(name).size() < kMidfieldLogoNameMinimum) return;
+  const auto file = ChoosePicture(ProgramMediaFolder(session_.setup, kLogoFolderName), name,
+                                  kMidfieldLogoDeleteBelow, kMidfieldLogoShowAbove);
+  if (!file) {
+    midfieldLogo_ = QImage();
+    return;
+  }
+  QImage image = ReadPicture(*file);
+  if (!image.isNull()) midfieldLogo_ = std::move(image);
+}
+
+QRect FieldWidget::MidfieldLogoRect() const {
+  if (!Horizontal() || !midfieldShown_ || midfieldLogo_.isNull()) return {};
+  const HorizontalFieldSize& s = Sizes().Horizontal;
+  const double yard = s.FieldWidth / 120.0;
+  // Ten yards wide at most and a third of the field's height, the picture's shape kept, centred
+  // on the 50-yard line.
+  const double most = std::min(10 * yard, s.ImageHeight / 3.0);
+  const double scale = std::min(most / midfieldLogo_.width(), most / midfieldLogo_.height());
+  const double width = midfieldLogo_.width() * scale;
+  const double height = midfieldLogo_.height() * scale;
+  return ToPixels(60 * yard - width / 2, s.ImageHeight / 2.0 - height / 2, width, height);
 }
 
 void FieldWidget::LoadBackgrounds() {
@@ -354,6 +394,12 @@ void FieldWidget::PaintHorizontal(QPainter& painter) {
       painter.drawText(box, Qt::AlignCenter, QString::number(number));
       painter.drawText(box.translated(0, height() - 24), Qt::AlignCenter, QString::number(number));
     }
+  }
+
+  if (const QRect logo = MidfieldLogoRect(); !logo.isEmpty()) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(logo, midfieldLogo_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   }
 
   if (h.GoalPostsShown) {

@@ -63,6 +63,9 @@ class FieldWidget : public QWidget {
   const FieldMarkerBox* MarkerAt(const QPoint& point) const;
   // The inset field's rectangle (vertical view) and its ball's and first-down line's heights.
   QRect InsetRect() const;
+  // The home logo at midfield of the horizontal view, in pixels of the widget; empty when none is
+  // drawn (the option off, the vertical view, no picture).
+  QRect MidfieldLogoRect() const;
   // Whether the background shown is a loaded picture (false: the plain field).
   bool ShowsPicture() const;
   int PaintCount() const { return paintCount_; }
@@ -77,6 +80,7 @@ class FieldWidget : public QWidget {
  private:
   void Refresh();
   void LoadBackgrounds();
+  void LoadMidfieldLogo();
   void Paint(QPainter& painter);
   void PaintVertical(QPainter& painter);
   void PaintHorizontal(QPainter& painter);
@@ -94,6 +98,8 @@ class FieldWidget : public QWidget {
   int insetYardsToGoal_ = 0;
   int insetYardsToGo_ = 0;
   int paintCount_ = 0;
+  bool midfieldShown_ = false;
+  QImage midfieldLogo_;
 };
 
 }  // namespace huddle

@@ -5,9 +5,11 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/session.h"
@@ -216,6 +218,15 @@ void LineupTab::Build() {
   tabs_->insertTab(1, statsPage, "Stats");
   tabs_->insertTab(2, boxPage, "Box");
   tabs_->insertTab(tabs_->count(), usagePage, "Usage");
+  // The panel is narrow: its tabs take the room their captions need, in a smaller type, rather
+  // than eliding them or scrolling the first one out of sight.
+  QTabBar* bar = tabs_->tabBar();
+  QFont tabFont = bar->font();
+  tabFont.setPointSize(std::max(7, tabFont.pointSize() - 2));
+  bar->setFont(tabFont);
+  bar->setElideMode(Qt::ElideNone);
+  bar->setUsesScrollButtons(false);
+  bar->setExpanding(false);
 }
 
 void LineupTab::DisplayLineupTab() {

@@ -258,6 +258,7 @@ bool CallArea::FbPlayCallingBoxCommand() {
 }
 
 void CallArea::SpecialCommand(int index) {
+  session_.hooks->HideMessagePicture();
   form_.openingPicture()->hide();
   GameWindowHooks* hooks = GameWindowHooksOf(form_);
   SpecialCommandClick(session_, *turn_, form_.engine(), Hourglass(), index, [hooks] {

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/picture_view.h"
 #include "common/ui/qt_text.h"
@@ -51,7 +52,9 @@ void SendAll(Session& session, const TossPressResult& r) {
   if (r.SendPlaybox) session.hooks->SendPlaybox();
 }
 
-// Quiet hooks that show the coin-toss window.
+// The hooks of the toss made before the game window has taken the engine's: the coin-toss window
+// for a human winner. A computer winner's announcement stays in the game's message text, which the
+// game window shows when it starts the game (TossAnnouncementDue).
 class TossHooks : public QuietHooks {
  public:
   TossHooks(Session& session, QWidget* owner) : session_(session), owner_(owner) {}
@@ -241,6 +244,14 @@ void AskSecondHalfChoice(Session& session, QWidget* owner) {
   auto* window = owner->findChild<SECONDHALF*>("SECONDHALF", Qt::FindDirectChildrenOnly);
   if (window == nullptr) window = new SECONDHALF(session, owner);
   window->exec();
+}
+
+bool TossAnnouncementDue(const Session& session) {
+  const Game& g = session.game;
+  if (g.GameUnderway == "Y" || g.ScenarioGame == "Y" || g.TossWinner < 1 || g.TossWinner > 2) return false;
+  const auto winner = static_cast<size_t>(g.TossWinner);
+  if (g.SideController[winner] != "C" || g.SideController[3 - winner] != "H") return false;
+  return g.MessageText == std::string(RTrim(session.slots.SlotTeams[winner].City)) + " has won the toss and will receive.";
 }
 
 void TossAndAsk(Session& session, QWidget* owner) {

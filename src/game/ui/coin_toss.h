@@ -83,5 +83,8 @@ void AskSecondHalfChoice(Session& session, QWidget* owner);
 // The toss at the end of the game preferences: drawn and announced; a human winner chooses in
 // the coin-toss window even before the game window has taken the engine's hooks.
 void TossAndAsk(Session& session, QWidget* owner);
+// Whether a game about to start had its toss won by a computer coach against a human before the
+// game window could say so: the window then shows the announcement (Game::MessageText).
+bool TossAnnouncementDue(const Session& session);
 
 }  // namespace huddle

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "app/sound_player.h"
 #include "boxscore/box_score.h"
@@ -211,28 +212,37 @@ void GameCommands::BuildControls() {
   Place();
 }
 
+bool GameCommands::DockOffenseCommands() {
+  auto* column = form_.offenseFrame()->findChild<QBoxLayout*>("OffenseCommandColumn");
+  if (column == nullptr) return false;
+  // The offence's column of commands has room below its last list: its layout keeps the pace and
+  // the time-out there, clear of the play grid, whenever the box is laid out again.
+  if (column->indexOf(paceLabel_) < 0) {
+    const int end = column->count() - 1;  // before the closing stretch
+    column->insertWidget(end, paceLabel_);
+    column->insertWidget(end + 1, offenseTimeout_);
+  }
+  return true;
+}
+
 void GameCommands::Place() {
   const QRect call = form_.offenseFrame()->geometry();
   const int clockWidth = form_.DesignWidthToPixels(kClockWidth);
   const int height = form_.DesignHeightToPixels(kClockHeight);
   clockLabel_->setGeometry(call.right() - clockWidth - 2, call.top() + 2, clockWidth, height);
-  const int paceWidth = form_.DesignWidthToPixels(kPaceWidth);
-  paceLabel_->setGeometry(call.width() - clockWidth - paceWidth - 6, 2, paceWidth, height);
   const int timeoutWidth = form_.DesignWidthToPixels(kTimeoutWidth);
   const int timeoutHeight = form_.DesignHeightToPixels(kTimeoutHeight);
-  for (QPushButton* button : {offenseTimeout_, defenseTimeout_}) {
+  std::vector<QPushButton*> placed = {defenseTimeout_};
+  if (!DockOffenseCommands()) {
+    const int paceWidth = form_.DesignWidthToPixels(kPaceWidth);
+    paceLabel_->setGeometry(call.width() - clockWidth - paceWidth - 6, 2, paceWidth, height);
+    placed.push_back(offenseTimeout_);
+  }
+  for (QPushButton* button : placed) {
     const QWidget* frame = button->parentWidget();
     button->setGeometry(frame->width() - timeoutWidth - 4, frame->height() - timeoutHeight - 4, timeoutWidth,
                         timeoutHeight);
     button->raise();
-  }
-  // The offence's column of commands has room below its last list: the pace and the time-out go
-  // there rather than over the play grid and the opponent's lists.
-  if (const auto* column = form_.offenseFrame()->findChild<QWidget*>("SpecialFormationsList")) {
-    const QRect below(column->mapTo(form_.offenseFrame(), QPoint(0, column->height() + 6)),
-                      QSize(column->width(), timeoutHeight));
-    offenseTimeout_->setGeometry(below.translated(0, height + 6));
-    paceLabel_->setGeometry(QRect(below.topLeft(), QSize(below.width(), height)));
   }
   const QRect field = form_.field()->geometry();
   const int messageWidth = field.width() * 6 / 10;
@@ -439,6 +449,11 @@ void GameCommands::LineupTabClicked(int index) {
   session_.setup.ProgramSetup.LineupTab = static_cast<uint8_t>(std::max(0, index));
   SaveSetup(session_.setup);
   session_.hooks->RedrawScoreboard();
+}
+
+void GameCommands::HideInsetLineups() {
+  inset1_->hide();
+  inset2_->hide();
 }
 
 void GameCommands::DisplayInsetLineups() {

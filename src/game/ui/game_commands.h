@@ -98,6 +98,8 @@ class GameCommands : public QObject {
 
   // The inset lineups over the horizontal field.
   void DisplayInsetLineups();
+  // Both grids hidden: the option is off.
+  void HideInsetLineups();
   QTableWidget* insetGrid(int index) const { return index == 1 ? inset1_ : inset2_; }
 
   // The chat item outside a two-computer game.
@@ -106,6 +108,9 @@ class GameCommands : public QObject {
   // Each activation: the team captions of the menus, the items that follow the game.
   void Activate();
   // Places the clock, pace caption, message panel and timeout buttons on the window as laid out.
+  // Puts the offence's pace and time-out into its call box's column of commands once the box
+  // is built; false while it is not.
+  bool DockOffenseCommands();
   void Place();
 
  protected:

@@ -523,6 +523,7 @@ void GAMESETUP::Activate() {
   Show(offenseClock_, v.OffenseClock);
   Show(defenseClock_, v.DefenseClock);
   if (!v.SpreadLabel.empty()) spread_->setText(RecordText(v.SpreadLabel));
+  spread_->setVisible(v.SpreadShown);
   homefield_->setText(RecordText(v.HomeFieldLabel));
   zoom_->setEnabled(v.ZoomEnabled);
   if (!v.TossCaption.empty()) tossFrame_->setTitle(RecordText(v.TossCaption));
@@ -563,6 +564,7 @@ void GAMESETUP::Activate() {
   bothDefenses_->setChecked(v.BothDefenses);
   bothOffenses_->setChecked(v.BothOffenses);
   tossFrame_->setVisible(v.TossFrameVisible);
+  if (session_.game.GameInProgress == "Y" && session_.game.WeatherChosen == 1) ShowGameWeather(session_.game, board_);
   ShowWeather();
 }
 
@@ -625,8 +627,13 @@ void GAMESETUP::Ok() {
   save();
   g.SetupWindowOpen = 0;
   if (startOfGame) {
-    if (g.ScenarioGame == "Y") OpenScenario(session_, this);
-    TossAndAsk(session_, parentWidget() != nullptr ? parentWidget() : this);
+    // A scenario starts from the situation typed in its window, possession and kick included:
+    // no toss hands the ball to someone else.
+    if (g.ScenarioGame == "Y") {
+      OpenScenario(session_, this);
+    } else {
+      TossAndAsk(session_, parentWidget() != nullptr ? parentWidget() : this);
+    }
   }
   done(QDialog::Accepted);
 }

@@ -100,7 +100,13 @@ void GameWindowHooks::RedrawScoreboard() {
   scoreboard->Apply(view, ProgramMediaFolder(session.setup, kLogoFolderName), logos);
   if (!view.Caption.empty()) window_->setWindowTitle(QString::fromStdString(view.Caption));
   if (fieldView != nullptr) fieldView->ApplyScoreboard(view);
-  if (view.InsetLineups && commands != nullptr) commands->DisplayInsetLineups();
+  if (commands != nullptr) {
+    if (view.InsetLineups) {
+      commands->DisplayInsetLineups();
+    } else {
+      commands->HideInsetLineups();
+    }
+  }
   if (lineupTab != nullptr) lineupTab->DisplayLineupTab();
 }
 
@@ -131,6 +137,8 @@ void GameWindowHooks::ShowGameOver() {
   GAMEDONEFORM window(session_, window_);
   window.exec();
 }
+
+void GameWindowHooks::HideGameWindow() { window_->hide(); }
 
 void GameWindowHooks::HideOpeningPicture() {
   if (auto* opening = window_->findChild<QWidget*>("OpeningPicture")) opening->hide();
@@ -268,6 +276,8 @@ void FillPlayShowPanels(GAMEFORM& form) {
     if (form.session().game.GameInProgress != "Y") return;
     hooks->Install();
     hooks->RedrawScoreboard();
+    // The toss of the preferences, won by the computer before this window could tell the human.
+    if (TossAnnouncementDue(form.session())) hooks->ShowGameMessage(form.session().game.MessageText);
   });
 }
 

@@ -64,6 +64,8 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void SaveGameCheckpoint() override;
   // The game end's game-over window, modal.
   void ShowGameOver() override;
+  // After the game end: the window leaves the screen (and its hooks go with it).
+  void HideGameWindow() override;
   void HideOpeningPicture() override;
   void ShowGameMessage(const std::string& text) override;
   void ShowTicker(const TickerView& entry) override;

@@ -138,6 +138,8 @@ void OffenseBox::MakeControls() {
   }
   top->addLayout(labels, 1);
   auto* buttons = new QVBoxLayout;
+  // The game's commands put the offence's pace and time-out in this column, under its last list.
+  buttons->setObjectName("OffenseCommandColumn");
   fieldGoal_ = new QPushButton("FG", frame);
   fieldGoal_->setObjectName("FgCommand");
   punt_ = new QPushButton("Punt", frame);
@@ -522,11 +524,14 @@ void OffenseBox::ApplyEffects(const OptionEffects& e) {
 // ---- The play-list pop-up ---------------------------------------------------------------------
 
 void OffenseBox::ClickPlayLabel(int label) {
+  // A click is the user's answer to any message still up, whatever the box's mode.
+  session_.hooks->HideMessagePicture();
   if (session_.setup.ProgramSetup.OffensePlayBoxMode != kClickMode) return;
   OpenPlayLabel(label);
 }
 
 void OffenseBox::ClickPlayerLabel(int slot) {
+  session_.hooks->HideMessagePicture();
   if (session_.setup.ProgramSetup.OffensePlayBoxMode != kClickMode) return;
   OpenPlayerLabel(slot);
 }

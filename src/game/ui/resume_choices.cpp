@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "common/session.h"
 #include "game/game_checkpoint.h"
@@ -93,7 +94,18 @@ bool ChooseAndResumeGame(Session& session, QWidget* owner) {
   choices.exec();
   const std::string chosen = session.game.BoxFilePath;
   if (chosen.empty()) return false;
-  return ResumeGame(session, chosen);
+  try {
+    return ResumeGame(session, chosen);
+  } catch (const std::exception& e) {
+    // A league file that cannot be loaded stops the resume half-way: no game is left in progress,
+    // and the user is told why.
+    Game& g = session.game;
+    g.ResumingGame = "N";
+    g.GameInProgress = "N";
+    g.GameUnderway = "N";
+    session.messages->Show("The game file " + chosen + " could not be resumed: " + e.what());
+    return false;
+  }
 }
 
 }  // namespace huddle

@@ -33,7 +33,8 @@ class RESUMECHOICES : public QDialog {
 };
 
 // The main window's "&Resume Game": the choices window, then the resume of the chosen file; true
-// when a game was resumed and the game window is to open.
+// when a game was resumed and the game window is to open. A league file that cannot be loaded is
+// shown in a message box, never thrown to the menu.
 bool ChooseAndResumeGame(Session& session, QWidget* owner);
 
 }  // namespace huddle

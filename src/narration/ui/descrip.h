@@ -20,8 +20,9 @@ class DESCRIP : public QDialog {
 
  public:
   static constexpr int kVariants = 20;
-  // A variant is typed up to this many characters; the library keeps the first 30.
-  static constexpr int kTypedLength = 40;
+  // A variant takes as many characters as the library keeps of it, so what is typed is what is
+  // saved (a longer box once cut the saved phrase mid-word without a word).
+  static constexpr int kTypedLength = 30;
 
   explicit DESCRIP(Session& session, QWidget* parent = nullptr);
 

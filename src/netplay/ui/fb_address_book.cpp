@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "netplay/ui/net_text.h"
 
 namespace huddle {
@@ -43,6 +44,10 @@ FBADDRESSBOOK::FBADDRESSBOOK(Session& session, QWidget* parent)
   memberName_ = Box(this, "MemberText");
   email_ = Box(this, "EmailText");
   address_ = Box(this, "IPText");
+  // Each box takes what its stored field holds.
+  for (QLineEdit* box : {screenName_, ownAddress_, address_}) TakeText(box, kNetAddressWidth);
+  for (QLineEdit* box : {memberName_, email_}) TakeText(box, kMemberTextWidth);
+  TakeText(leagueName_, kBookLeagueNameWidth);
   statistician_ = new QCheckBox("League Statistician", this);
   statistician_->setObjectName("LeagueStatisticianCheck");
   autoReport_ = new QCheckBox("Send Automatic Game Reports", this);
@@ -117,6 +122,7 @@ FBADDRESSBOOK::FBADDRESSBOOK(Session& session, QWidget* parent)
     Refill();
   });
   connect(save, &QPushButton::clicked, this, [this] {
+    if (!AddressCallable()) return;
     try {
       editor_.Save(StoredText(screenName_->text()), StoredText(ownAddress_->text()),
                    StoredText(leagueName_->text()));
@@ -131,9 +137,10 @@ FBADDRESSBOOK::FBADDRESSBOOK(Session& session, QWidget* parent)
 }
 
 void FBADDRESSBOOK::showEvent(QShowEvent* event) {
-  editor_.Activate();
+  const std::optional<std::string> failure = editor_.Activate();
   Refill();
   QDialog::showEvent(event);
+  if (failure) session_.messages->Show(*failure, "Huddle Address Book", MessageIcon::Warning);
 }
 
 bool FBADDRESSBOOK::eventFilter(QObject* watched, QEvent* event) {
@@ -144,11 +151,22 @@ bool FBADDRESSBOOK::eventFilter(QObject* watched, QEvent* event) {
 void FBADDRESSBOOK::FocusLeft(QObject* box) {
   if (box == memberName_) editor_.MemberNameLeft(StoredText(memberName_->text()));
   if (box == email_) editor_.EmailLeft(StoredText(email_->text()));
-  if (box == address_) editor_.AddressLeft(StoredText(address_->text()));
+  if (box == address_) {
+    // An address no call can reach is not stored; the box keeps it so the user can mend it.
+    if (!AddressCallable()) return;
+    editor_.AddressLeft(StoredText(address_->text()));
+  }
   if (box == screenName_) editor_.ScreenNameLeft(StoredText(screenName_->text()));
   if (box == statistician_) editor_.StatisticianLeft(statistician_->isChecked());
   if (box == autoReport_) editor_.AutoReportLeft(autoReport_->isChecked());
   Refill();
+}
+
+bool FBADDRESSBOOK::AddressCallable() {
+  if (IsCallableAddress(StoredText(address_->text()))) return true;
+  const std::string text = address_->text().trimmed().toStdString() + " is not an IP address or a host name!";
+  session_.messages->Show(text, "Huddle Address Book", MessageIcon::Warning);
+  return false;
 }
 
 void FBADDRESSBOOK::Refill() {

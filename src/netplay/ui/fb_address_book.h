@@ -31,6 +31,9 @@ class FBADDRESSBOOK : public QDialog {
   // Shows what the editor holds.
   void Refill();
   void FocusLeft(QObject* box);
+  // True when the member's address box holds an address a call can reach (or nothing); else a
+  // message says why it is not taken.
+  bool AddressCallable();
 
   Session& session_;
   AddressBookEditor editor_;

@@ -40,6 +40,8 @@ FbInternetChat::FbInternetChat(NetPlay& net, QWidget* parent) : QDialog(parent),
   resize(420, 300);
 
   connect(send_, &QPushButton::clicked, this, [this] {
+    // Enter on an empty box sends nothing: the other side would read blank lines.
+    if (text_->text().trimmed().isEmpty()) return;
     if (net_.SendChatLine(StoredText(text_->text()))) text_->clear();
   });
   // Esc (the dialog's reject) hides the window, as the hide button does.
@@ -52,6 +54,9 @@ FbInternetChat::FbInternetChat(NetPlay& net, QWidget* parent) : QDialog(parent),
 
 void FbInternetChat::AddLine(const QString& line, bool received) {
   list_->addItem(line);
+  // The oldest lines go once the list is full: a long session, or a peer that floods, cannot make
+  // it grow without end.
+  while (list_->count() > kChatListLines) delete list_->takeItem(0);
   if (received && list_->count() > 5) list_->setCurrentRow(list_->count() - 1);
 }
 

@@ -17,7 +17,11 @@ class FbInternetChat : public QDialog {
  public:
   FbInternetChat(NetPlay& net, QWidget* parent = nullptr);
 
-  // Adds a line; a received line is selected once the list holds more than five.
+  // The list keeps the last this many lines: far more than a game's chat and announcements.
+  static constexpr int kChatListLines = 1000;
+
+  // Adds a line (the oldest goes when the list would hold more than kChatListLines); a received
+  // line is selected once the list holds more than five.
   void AddLine(const QString& line, bool received);
 
  private:

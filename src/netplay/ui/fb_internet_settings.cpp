@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "netplay/address_book.h"
 #include "netplay/net_messages.h"
 #include "netplay/ui/net_text.h"
@@ -36,11 +37,13 @@ FBInternetSettings::FBInternetSettings(Session& session, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   // The book in memory is fresh whenever the settings are opened.
-  ReloadAddressBook(session_.setup, session_.league);
+  if (const std::optional<std::string> failure = ReloadAddressBook(session_.setup, session_.league))
+    session_.messages->Show(*failure, "Huddle", MessageIcon::Warning);
 
   top_ = new QWidget(this);
   screenName_ = new QLineEdit(top_);
   screenName_->setObjectName("MyScreenNameText");
+  TakeText(screenName_, kNetAddressWidth);
   auto* ok = new QPushButton("Ok", top_);
   ok->setObjectName("OkCommand");
   ok->setDefault(true);
@@ -53,6 +56,7 @@ FBInternetSettings::FBInternetSettings(Session& session, QWidget* parent)
   rest_ = new QWidget(this);
   ownAddress_ = new QLineEdit(rest_);
   ownAddress_->setObjectName("MyIpAddressText");
+  TakeText(ownAddress_, kNetAddressWidth);
   auto* sendAddress = new QPushButton("Send Dynamic IP Address to  League Members", rest_);
   sendAddress->setObjectName("IpSendCommand");
   auto* note = new QLabel(

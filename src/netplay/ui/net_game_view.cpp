@@ -214,6 +214,15 @@ void GameWindowNetView::ShowChallengeResult(const std::string& label) {
     challenge->ShowPeerResult(label);
 }
 
+void GameWindowNetView::MinimizeMainWindow(std::chrono::milliseconds delay) {
+  if (mainWindow_ == nullptr) return;
+  // The timer belongs to the main window: it goes with the window, and a later wait never blocks
+  // the messages that follow.
+  QTimer::singleShot(delay, mainWindow_.data(), [window = mainWindow_] {
+    if (window != nullptr) window->showMinimized();
+  });
+}
+
 void GameWindowNetView::PlayAlone() {
   GAMEFORM* form = Form();
   if (form == nullptr) return;

@@ -32,6 +32,7 @@ class GameWindowNetView : public NetGameView {
   void ShowTossDeferred(const DeferredTossLabel& label) override;
   void ClockGoesOn(bool exit) override;
   void ShowChallengeResult(const std::string& label) override;
+  void MinimizeMainWindow(std::chrono::milliseconds delay) override;
   // The peer has left: the shape turns black and the cover goes.
   void PlayAlone();
   void HideCover();

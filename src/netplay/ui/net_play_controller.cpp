@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -19,6 +18,7 @@
 #include <filesystem>
 
 #include "common/session.h"
+#include "common/ui/browser.h"
 #include "netplay/ui/fb_address_book.h"
 #include "netplay/ui/fb_internet_chat.h"
 #include "netplay/ui/fb_internet_client.h"
@@ -50,7 +50,7 @@ class BusyPointer {
 
 NetPlayController::NetPlayController(Session& session, QMainWindow* mainWindow, QObject* parent)
     : QObject(parent), session_(session), mainWindow_(mainWindow) {
-  openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  openUrl = [](const QUrl& url) { return OpenInBrowser(url); };
   net_ = std::make_unique<NetPlay>(session_, *this);
   view_ = std::make_unique<GameWindowNetView>(session_, mainWindow);
   game_ = std::make_unique<NetGame>(session_, *net_, *view_);
@@ -201,6 +201,7 @@ void NetPlayController::FindMyAddress() {
     if (session_.reports.PaintNews) session_.reports.PaintNews();
     return;
   }
+  NoBrowser(kFindAddressPage);
   QString address;
   for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
     if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) {
@@ -212,11 +213,18 @@ void NetPlayController::FindMyAddress() {
 }
 
 void NetPlayController::ForwardPort() {
+  bool opened = false;
   {
     BusyPointer busy;
-    openUrl(QUrl(kForwardPortPage));
+    opened = openUrl(QUrl(kForwardPortPage));
   }
+  if (!opened) NoBrowser(kForwardPortPage);
   if (session_.reports.PaintNews) session_.reports.PaintNews();
+}
+
+void NetPlayController::NoBrowser(const char* page) {
+  const std::string text = std::string("No web browser found to show ") + page + ".";
+  session_.messages->Show(text, "No Web Browser", MessageIcon::Warning);
 }
 
 // ---- Connections ----------------------------------------------------------------------------------

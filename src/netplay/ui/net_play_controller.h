@@ -95,6 +95,8 @@ class NetPlayController : public QObject, public NetUi {
   void ShowMessageLater(const std::string& text, const std::string& title) override;
 
  private:
+  // Says that `page` could not be shown for want of a browser.
+  void NoBrowser(const char* page);
   void InstallMenus(QMainWindow* mainWindow);
   void Listen();
   void TakeConnections();

@@ -13,12 +13,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/work_progress.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
 #include "offseason/agents.h"
@@ -228,7 +230,11 @@ void FBdraft::Activate() {
   const auto loadPool = [this, &league] {
     if (league.AgentsLoaded) return;
     const AgentsLoadResult loaded = LoadAgents(session_.setup, league, *session_.dice);
-    if (loaded.NoAgents) session_.messages->Show(loaded.Message, loaded.Title);
+    if (loaded.NoAgents) {
+      session_.messages->Show(loaded.Message, loaded.Title);
+      // A draft with nobody to draft has nothing to show: the window closes once it is up.
+      QTimer::singleShot(0, this, [this] { reject(); });
+    }
   };
   loadPool();
   SetTeamLabel(selection_.DraftingTeam);
@@ -291,6 +297,12 @@ void FBdraft::SetTeamLabel(int team) {
   teamLabel_->setText(team >= 1 && team <= kTeamLocations
                           ? DraftText(league.CityNames[static_cast<size_t>(team)])
                           : QString());
+  // The red bar marks the team on the clock: with no team chosen there is nothing to mark.
+  teamLabel_->setAutoFillBackground(!teamLabel_->text().isEmpty());
+  teamLabel_->setStyleSheet(teamLabel_->text().isEmpty()
+                                ? QString("QLabel { padding: 3px; }")
+                                : QString("QLabel { color: white; background-color: red; font-weight: bold; "
+                                          "padding: 3px; }"));
 }
 
 void FBdraft::DisplayPlayer(int agent) {
@@ -452,13 +464,9 @@ void FBdraft::ContinueRun() {
     for (int pick = 1; pick <= kDraftPicks; ++pick)
       if (IsPickMade(draft, pick, round) == false && PickOwnerOf(draft, pick, round) != 0) ++open;
 
-  QProgressDialog progress("", QString(), 0, std::max(open, 1), this);
-  progress.setObjectName("DraftProgress");
-  progress.setWindowTitle("Huddle Draft");
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
-  progress.setAutoClose(false);
-  progress.setAutoReset(false);
+  // The run asks about computer choices as it goes: its window shows only from its own picks.
+  WorkProgress progress(this, "DraftProgress", "Huddle Draft", "", 500);
+  const int picks = std::max(open, 1);
   int made = 0;
   DraftRunHooks hooks;
   hooks.ShowAgent = [this](int agent) {
@@ -467,12 +475,11 @@ void FBdraft::ContinueRun() {
   hooks.Progress = [&](int, int round, int team) {
     pickLabel_->setText(QString("Round:%1").arg(round));
     SetTeamLabel(team);
-    progress.setLabelText(QString("Round %1\n%2 is on the clock").arg(round).arg(teamLabel_->text()));
-    progress.setValue(std::min(made++, progress.maximum()));
-    QApplication::processEvents();
+    progress.SetText(QString("Round %1\n%2 is on the clock").arg(round).arg(teamLabel_->text()));
+    progress.Step(std::min(made++, picks), picks);
   };
   const DraftRunResult result = ContinueDraft(session_, selection_, hooks);
-  progress.close();
+  if (progress.Dialog() != nullptr) progress.Dialog()->close();
   ShowRunStop(result);
 }
 

@@ -85,6 +85,12 @@ AUTOPLAYSKED::AUTOPLAYSKED(Session& session, ScheduledGamePlayer play, QWidget* 
   standList_->setSelectionMode(QAbstractItemView::NoSelection);
   standList_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   standList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Six groups of a name column and three figures across the width the scroll bar leaves: the
+  // figures as wide as they need, the names sharing the rest, so the last division stays in view.
+  for (int c = 0; c < kStandingsColumns; ++c) {
+    standList_->horizontalHeader()->setSectionResizeMode(
+        c, c % 4 == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+  }
 
   ticker_ = new QCheckBox("Ten Minute Ticker", this);
   ticker_->setObjectName("TickerCheck");
@@ -212,11 +218,6 @@ void AUTOPLAYSKED::SizeGridColumns() {
   const int width = grid_->width() - grid_->verticalScrollBar()->sizeHint().width() - 4;
   for (int c = 0; c < kWeekGridColumns; ++c)
     grid_->setColumnWidth(c, static_cast<int>(kColumnShares[c] * width));
-  // Six groups of a 1085-twip name column and three 290-twip figures, scaled to the grid.
-  constexpr double kGroupsTwips = 6 * (1085.0 + 3 * 290.0);
-  const double scale = (standList_->width() - 4) / kGroupsTwips;
-  for (int c = 0; c < kStandingsColumns; ++c)
-    standList_->setColumnWidth(c, static_cast<int>((c % 4 == 0 ? 1085.0 : 290.0) * scale));
 }
 
 void AUTOPLAYSKED::DisplayAutoplayStandings() {

@@ -59,6 +59,8 @@ void BACKUPLEAGUEFORM::showEvent(QShowEvent* event) {
 
 void BACKUPLEAGUEFORM::Activate() {
   pleaseWait_->clear();
+  // The list opens beside the leagues, never at the top of the file system.
+  if (folders_->Folder().empty()) folders_->SetFolder(session_.setup.ProgramFolder);
 }
 
 void BACKUPLEAGUEFORM::BeginBackup() {

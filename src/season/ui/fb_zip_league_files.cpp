@@ -122,10 +122,11 @@ void FBZIPLEAGUEFILES::showEvent(QShowEvent* event) {
 }
 
 void FBZIPLEAGUEFILES::Activate() {
-  ReloadAddressBook(session_.setup, session_.league);
+  const std::optional<std::string> failure = ReloadAddressBook(session_.setup, session_.league);
   DisplayGames();
   label1_->setText(QString::fromStdString(session_.setup.LeagueFolder.string()));
   text1_->setText(kDefaultZipName);
+  if (failure) session_.messages->Show(*failure, "Huddle", MessageIcon::Warning);
 }
 
 void FBZIPLEAGUEFILES::DisplayGames() {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QProgressDialog>
 #include <QScreen>
 
 #include "common/session.h"
@@ -31,21 +30,14 @@ BusyPointer BusyPointerIn(std::optional<BusyCursor>& cursor) {
 }
 
 FolderWorkProgress::FolderWorkProgress(QWidget* owner, const QString& title, const QString& text)
-    : dialog_(std::make_unique<QProgressDialog>(text, QString(), 0, 1, owner)) {
-  dialog_->setObjectName("FolderProgress");
-  dialog_->setWindowTitle(title);
-  dialog_->setWindowModality(Qt::WindowModal);
-  dialog_->setMinimumDuration(300);
-}
+    : work_(owner, "FolderProgress", title, text) {}
 
 FolderWorkProgress::~FolderWorkProgress() = default;
 
 FolderProgress FolderWorkProgress::Progress() {
   return [this](int done, int total) {
     if (!busy_) busy_.emplace();
-    dialog_->setMaximum(total);
-    dialog_->setValue(done);
-    QApplication::processEvents();
+    work_.Step(done, total);
   };
 }
 

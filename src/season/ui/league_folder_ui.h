@@ -4,14 +4,13 @@
 // progress window of a copy that runs file by file or team by team.
 
 #include <QString>
-#include <memory>
 #include <optional>
 
 #include "common/ui/busy_cursor.h"
+#include "common/ui/work_progress.h"
 #include "league/program_settings.h"
 #include "season/league_folders.h"
 
-class QProgressDialog;
 class QWidget;
 
 namespace huddle {
@@ -27,9 +26,9 @@ void CheckFolderReadable(Session& session, const QString& folder);
 // The busy pointer of a core routine's BusyPointer, held in `cursor` while it is on.
 BusyPointer BusyPointerIn(std::optional<BusyCursor>& cursor);
 
-// A window-modal progress window without a Cancel button, and the busy pointer from the first
-// step of the work on (questions before it show the normal pointer) until the object goes;
-// Progress() moves the bar and lets the window repaint.
+// A window-modal progress window without a Cancel button, made at the first step of the work
+// (after the checks and questions before it, which show the normal pointer), and the busy pointer
+// from that step on until the object goes; Progress() moves the bar and lets the window repaint.
 class FolderWorkProgress {
  public:
   FolderWorkProgress(QWidget* owner, const QString& title, const QString& text);
@@ -41,7 +40,7 @@ class FolderWorkProgress {
 
  private:
   std::optional<BusyCursor> busy_;
-  std::unique_ptr<QProgressDialog> dialog_;
+  WorkProgress work_;
 };
 
 }  // namespace huddle

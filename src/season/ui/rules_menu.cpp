@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "league/league_load.h"
 #include "league/rules_file.h"
 
@@ -137,6 +138,11 @@ RULESMENU::RULESMENU(Session& session, QWidget* parent) : QDialog(parent), sessi
   salaryText_ = new QLineEdit;
   salaryText_->setObjectName("SALARYTEXT");
   salaryText_->setMaxLength(7);
+  // Each number box takes the digits its rule field holds (a year out of range still gets the
+  // message at the save, so a year being typed is not cut short).
+  TakeNumber(yearText_, kFirstRulesYear, kLastRulesYear, false);
+  TakeNumber(seasonText_, 0, 255, false);
+  TakeNumber(salaryText_, 0, 9999999);
   salaryText_->setToolTip("Salary cap in thousands.");
   QGroupBox* salary = Frame("Salary Cap", {salaryCap_, salaryText_});
 

@@ -14,10 +14,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <span>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "league/schedule.h"
 #include "season/report_output.h"
 #include "season/schedule_editor.h"
@@ -162,6 +165,10 @@ SCHEDULEMENU::SCHEDULEMENU(Session& session, QWidget* parent) : QDialog(parent),
   gamesBox_ = box("GAMETEXT", "16", 2);
   weeksBox_ = box("WEEKTEXT", "17", 2);
   divisionBox_ = box("DIVISIONTEXT", "2", 1);
+  // Each box takes the numbers the scheduler reads as they stand; other keys are refused.
+  TakeNumber(gamesBox_, 1, 20, false);
+  TakeNumber(weeksBox_, 1, 25, false);
+  TakeNumber(divisionBox_, 0, 9, false);
   auto* generate = new QPushButton("&Generate Schedule", scheduler);
   generate->setObjectName("GENERATECommand");
   generate->setAutoDefault(false);
@@ -335,14 +342,15 @@ void SCHEDULEMENU::FavoriteChosen(int index) {
 }
 
 void SCHEDULEMENU::RemoveAll() {
-  if (session_.messages->AskYesNo("Remove All Games From The Schedule?", "Remove All Games")) {
+  if (session_.messages->AskYesNo("Remove All Games From The Schedule?", "Remove All Games", false,
+                                     MessageIcon::Critical)) {
     RemoveAllGames(session_.league);
   }
   DisplaySked();
 }
 
 void SCHEDULEMENU::EraseScores() {
-  if (session_.messages->AskYesNo("Erase All Scores?", "Erase Scores")) EraseAllScores(session_.league);
+  if (session_.messages->AskYesNo("Erase All Scores?", "Erase Scores", false, MessageIcon::Critical)) EraseAllScores(session_.league);
   DisplaySked();
 }
 
@@ -363,6 +371,16 @@ void SCHEDULEMENU::PrintSchedule() {
 }
 
 void SCHEDULEMENU::Schedule2002() {
+  // A box left empty (or with a start of a number) would schedule nothing and empty the season.
+  const std::array<std::pair<QLineEdit*, const char*>, 3> boxes = {{{gamesBox_, "Games must be from 1 to 20!"},
+                                                                   {weeksBox_, "Weeks must be from 1 to 25!"},
+                                                                   {divisionBox_, "Division/Opp must be from 0 to 9!"}}};
+  for (const auto& [box, text] : boxes) {
+    if (Acceptable(box)) continue;
+    session_.messages->Show(text, kScheduleMenuTitle, MessageIcon::Warning);
+    box->setFocus();
+    return;
+  }
   ScheduleSettings settings;
   settings.games = ScheduleBoxValue(gamesBox_->text().toStdString());
   settings.weeks = ScheduleBoxValue(weeksBox_->text().toStdString());

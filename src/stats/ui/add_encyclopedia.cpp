@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -12,6 +11,7 @@
 
 #include "common/session.h"
 #include "common/ui/folder_list.h"
+#include "common/ui/work_progress.h"
 #include "league/league_list.h"
 #include "stats/encyclopedia.h"
 
@@ -59,28 +59,20 @@ void ADDENCYCLOPEDIA::ChooseFolder(const std::filesystem::path& folder) {
 }
 
 void ADDENCYCLOPEDIA::AddData() {
-  std::unique_ptr<QProgressDialog> progress;
+  WorkProgress progress(this, "EncyclopediaProgress", "Huddle Encyclopedia", "Adding season statistics...");
   bool added = false;
   try {
     added = AddEncyclopediaSeason(session_, chosen_, [&](int team) {
-      if (!progress) {
-        // The question has been answered: the append runs to its end.
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        progress = std::make_unique<QProgressDialog>("Adding season statistics...", QString(), 0,
-                                                     kTeamLocations, this);
-        progress->setWindowTitle("Huddle Encyclopedia");
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(300);
-      }
-      progress->setValue(team);
-      QApplication::processEvents();
+      // The question has been answered: the append runs to its end.
+      if (!progress.Started()) QApplication::setOverrideCursor(Qt::WaitCursor);
+      progress.Step(team, kTeamLocations);
     });
   } catch (const std::exception& e) {
-    if (progress) QApplication::restoreOverrideCursor();
+    if (progress.Started()) QApplication::restoreOverrideCursor();
     session_.messages->Show(e.what(), "Huddle Encyclopedia", MessageIcon::Warning);
     return;
   }
-  if (progress) QApplication::restoreOverrideCursor();
+  if (progress.Started()) QApplication::restoreOverrideCursor();
   if (added) accept();
 }
 

@@ -1,9 +1,9 @@
 #include "stats/ui/awards_report.h"
 
 #include <QApplication>
-#include <QProgressDialog>
 
 #include "common/session.h"
+#include "common/ui/work_progress.h"
 #include "league/league_list.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
@@ -15,17 +15,11 @@ void ShowLeagueAwards(Session& session, QWidget* owner) {
   for (int location = 1; location <= kTeamLocations; ++location)
     session.reportScope.TeamSelected[static_cast<size_t>(location)] = 1;
   {
-    QProgressDialog progress("Scoring the teams", QString(), 0, kTeamLocations, owner);
-    progress.setObjectName("AwardsProgress");
-    progress.setWindowTitle("League Awards");
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
+    WorkProgress progress(owner, "AwardsProgress", "League Awards", "Scoring the teams");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-      const Report report = BuildAwards(session, [&](int location) {
-        progress.setValue(location);
-        QApplication::processEvents();
-      });
+      const Report report =
+          BuildAwards(session, [&](int location) { progress.Step(location, kTeamLocations); });
       PublishReport(session.setup, session.reports, report);
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();

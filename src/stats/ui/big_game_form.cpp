@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/big_games.h"
@@ -36,7 +37,7 @@ BIGGAMEFORM::BIGGAMEFORM(Session& session, QWidget* parent) : QDialog(parent), s
   row->addWidget(new QLabel("View Quantity"));
   quantity_ = new QLineEdit("40");
   quantity_->setObjectName("Text1");
-  quantity_->setMaxLength(3);
+  TakeNumber(quantity_, 0, 999);  // a count of games: digits only
   quantity_->setMaximumWidth(50);
   row->addWidget(quantity_);
   row->addStretch(1);

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -22,6 +21,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/work_progress.h"
 #include "common/ui/busy_cursor.h"
 #include "league/ui/setup_reload.h"
 #include "season/report_output.h"
@@ -90,6 +90,8 @@ FBDATABASE::FBDATABASE(Session& session, std::vector<DatabaseEntry> entries, QWi
       {"Position", positionList_}, {"Team", teamList_},     {"Print/Disk Max", printDiskMax_}};
   int column = 0;
   for (const auto& [caption, list] : captions) {
+    // Wide enough for the longest entry, so no choice is shown cut ("No Minimum", "All Teams").
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lists->addWidget(new QLabel(caption), 0, column);
     lists->addWidget(list, 1, column);
     ++column;
@@ -200,6 +202,14 @@ void FBDATABASE::Activate() {
   fumbleCheck_->setChecked(c.Fumbles);
   teamList_->setCurrentIndex(c.Team);
   valueCheck_->setChecked(c.Value);
+  // A statistics set is always shown: a stored one out of the list reads as the first.
+  if (zlist_->currentIndex() < 0) zlist_->setCurrentIndex(0);
+  // The first showing builds the grid again with the choices just restored, so that the figures
+  // the lists name are there without a Refresh.
+  if (gridBeforeChoices_) {
+    gridBeforeChoices_ = false;
+    DisplayGrid();
+  }
 }
 
 void FBDATABASE::FillMinList(int kind) {
@@ -338,19 +348,8 @@ void OpenDatabase(Session& session, QWidget* owner) {
   std::vector<DatabaseEntry> entries;
   try {
     BusyCursor busy;
-    std::unique_ptr<QProgressDialog> progress;
-    entries = LoadDatabase(session, [&](int location) {
-      if (progress == nullptr) {
-        progress = std::make_unique<QProgressDialog>("Converting the team rosters", QString(), 0,
-                                                     kTeamLocations, owner);
-        progress->setObjectName("DatabaseProgress");
-        progress->setWindowTitle(kTitle);
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(300);
-      }
-      progress->setValue(location);
-      QApplication::processEvents();
-    });
+    WorkProgress progress(owner, "DatabaseProgress", kTitle, "Converting the team rosters");
+    entries = LoadDatabase(session, [&](int location) { progress.Step(location, kTeamLocations); });
   } catch (const std::exception& e) {
     session.messages->Show(e.what(), kTitle, MessageIcon::Warning);
     return;

@@ -80,6 +80,8 @@ class FBDATABASE : public QDialog {
   DatabaseGrid grid_;
   DatabaseSort sort_;
   bool closedByTitleBar_ = false;
+  // The grid built at load predates the stored choices, which the first activation restores.
+  bool gridBeforeChoices_ = true;
 };
 
 // The main window's "&Database": reads the league afresh (old rosters converted under a progress

@@ -14,9 +14,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <string_view>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "common/ui/busy_cursor.h"
 #include "league/ui/setup_reload.h"
 #include "season/report_output.h"
@@ -80,7 +82,10 @@ FBENCYCLOPEDIA::FBENCYCLOPEDIA(Session& session, QWidget* parent) : QDialog(pare
   int row = 0;
   for (const BoxSpec& b : kFilterBoxes) {
     named->addWidget(new QLabel(b.caption), row, 0);
-    named->addWidget(AddBox(b.name, b.length), row, 1);
+    QLineEdit* box = AddBox(b.name, b.length);
+    // The years are seasons: digits only, as many as a year has.
+    if (std::string_view(b.name).find("YEAR") != std::string_view::npos) TakeNumber(box, 0, 9999);
+    named->addWidget(box, row, 1);
     ++row;
   }
   named->setRowStretch(row, 1);
@@ -93,7 +98,10 @@ FBENCYCLOPEDIA::FBENCYCLOPEDIA(Session& session, QWidget* parent) : QDialog(pare
     const int r = i / 3;
     const int c = (i % 3) * 2;
     minLayout->addWidget(new QLabel(b.caption), r, c);
-    minLayout->addWidget(AddBox(b.name, b.length), r, c + 1);
+    // A minimum is a count or a number of yards: digits only, within the box's width.
+    QLineEdit* box = AddBox(b.name, b.length);
+    TakeNumber(box, 0, b.length >= 4 ? 9999 : 999);
+    minLayout->addWidget(box, r, c + 1);
     ++i;
   }
   auto* clear = new QPushButton("&Clear Filter");

@@ -80,9 +80,14 @@ FBGAMELOG::FBGAMELOG(Session& session, QWidget* parent) : QDialog(parent), sessi
   layout->addLayout(right);
   resize(760, 480);
 
-  connect(teamList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ChooseTeam(teamList_->row(item)); });
-  connect(playerList_, &QListWidget::itemClicked, this, [this] { DisplayPlayer(); });
+  // The keyboard chooses in both lists as a click does: the highlighted team and player are shown.
+  connect(teamList_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = teamList_->selectedItems();
+    if (!chosen.isEmpty()) ChooseTeam(teamList_->row(chosen.first()));
+  });
+  connect(playerList_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!playerList_->selectedItems().isEmpty()) DisplayPlayer();
+  });
   connect(tabs_, &QTabBar::currentChanged, this, [this] { DisplayPlayer(); });
   connect(view, &QPushButton::clicked, this, &FBGAMELOG::ViewPrint);
   connect(cancel, &QPushButton::clicked, this, &QDialog::hide);

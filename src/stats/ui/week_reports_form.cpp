@@ -7,12 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/session.h"
+#include "common/ui/input_rules.h"
+#include "common/ui/work_progress.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 
@@ -34,7 +35,7 @@ FBWEEKREPORTS::FBWEEKREPORTS(Session& session, QWidget* parent) : QDialog(parent
     const WeekThresholdBox& box = kWeekThresholdBoxes[k];
     thresholds_[k] = new QLineEdit(box.Initial);
     thresholds_[k]->setObjectName(box.Name);
-    thresholds_[k]->setMaxLength(3);
+    TakeNumber(thresholds_[k], 0, 999);  // a threshold: digits only
     thresholds_[k]->setMaximumWidth(50);
     const int row = static_cast<int>(k % 3);
     const int column = 2 * static_cast<int>(k / 3);
@@ -81,17 +82,11 @@ void FBWEEKREPORTS::BuildWeekReport() {
   WeekThresholdTexts texts;
   for (size_t k = 0; k < texts.size(); ++k) texts[k] = thresholds_[k]->text().toStdString();
   {
-    QProgressDialog progress("Reading the week's games", QString(), 0, 1, this);
-    progress.setObjectName("WeekProgress");
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
+    WorkProgress progress(this, "WeekProgress", windowTitle(), "Reading the week's games");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-      const Report report = huddle::BuildWeekReport(session_, entry, texts, [&](int game, int games) {
-        progress.setMaximum(games);
-        progress.setValue(game - 1);
-        QApplication::processEvents();
-      });
+      const Report report = huddle::BuildWeekReport(session_, entry, texts,
+                                                    [&](int game, int games) { progress.Step(game - 1, games); });
       PublishReport(session_.setup, session_.reports, report);
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();

@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/fixed_text.h"
@@ -92,6 +94,13 @@ QWidget* FBScout::BuildSide(Side& side, bool offense) {
         DisplayScoutDefense();
     });
     ++column;
+  }
+  // Each short list is wide enough for its longest entry beside a scroll bar, so no entry is cut.
+  for (QListWidget* list : {side.down, side.toGo, side.zone}) {
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row)
+      widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+    list->setMinimumWidth(widest + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + 16);
   }
   for (int c = 0; c < 3; ++c) filters->setColumnStretch(c, 1);
   filters->setColumnStretch(3, 3);

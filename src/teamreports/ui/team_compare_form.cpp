@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "common/ui/qt_text.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
@@ -89,7 +90,8 @@ TEAMCOMPAREFORM::TEAMCOMPAREFORM(Session& session, QWidget* parent) : QDialog(pa
     label->setObjectName(labelName);
     auto* box = new QLineEdit(text);
     box->setObjectName(name);
-    box->setMaxLength(2);
+    // A list length: digits only (empty is a list of none).
+    TakeNumber(box, 0, 99);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance("000") + 12);
     buildLayout->addWidget(label);
     buildLayout->addWidget(box);

@@ -247,8 +247,11 @@ PlayerCard::PlayerCard(Session& session, CardRequest request, BaseYearOpener bas
   connect(ok, &QPushButton::clicked, this, &PlayerCard::Close);
   connect(statTab_, &QTabBar::currentChanged, this, [this] { DisplayPlayer(); });
   connect(logTab_, &QTabBar::currentChanged, this, [this] { DisplayPlayer(); });
-  connect(playerList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ShowListRow(playerList_->row(item)); });
+  // The keyboard chooses in the list as a click does: the highlighted player is shown.
+  connect(playerList_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = playerList_->selectedItems();
+    if (!chosen.isEmpty()) ShowListRow(playerList_->row(chosen.first()));
+  });
 }
 
 QLabel* PlayerCard::Value(const char* name) {

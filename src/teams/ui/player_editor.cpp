@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 
 namespace huddle {
 
@@ -32,6 +33,12 @@ QLineEdit* MakeBox(const EditorBox& box) {
     edit->setMinimumWidth(90);
   else
     edit->setMaximumWidth(name == "POTEXT" || name == "PDTEXT" || name == "PSTEXT" ? 60 : 48);
+  // The box takes what its field holds: digits within the field's range, or its width of text.
+  const EditorBoxRule rule = EditorBoxRuleOf(name);
+  if (rule.number)
+    TakeNumber(edit, rule.low, rule.high);
+  else if (rule.length > 0)
+    TakeText(edit, rule.length);
   return edit;
 }
 
@@ -143,7 +150,7 @@ MODIFYPLAYER::MODIFYPLAYER(Session& session, int slot, QWidget* parent)
 }
 
 void MODIFYPLAYER::ShowProjectionTools() {
-  const bool shown = session_.game.DeveloperToolsShown == "Y";
+  const bool shown = session_.DeveloperToolsShown == "Y";
   projection_->setVisible(shown);
   resize((shown ? kEditorWidthWithTools : kEditorWidth) / kTwipsPerPixel, height());
 }

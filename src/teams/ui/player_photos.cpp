@@ -112,10 +112,15 @@ FBPHOTOS::FBPHOTOS(Session& session, QWidget* parent) : QDialog(parent), session
   grid->addWidget(ok, 5, 1);
   layout->addWidget(current, 1);
 
-  connect(photoFiles_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ClickPhotoFile(item->text().toStdString()); });
-  connect(players_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ChoosePlayer(players_->row(item)); });
+  // The keyboard chooses in both lists as a click does: the highlighted line is the one taken.
+  connect(photoFiles_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = photoFiles_->selectedItems();
+    if (!chosen.isEmpty()) ClickPhotoFile(chosen.first()->text().toStdString());
+  });
+  connect(players_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = players_->selectedItems();
+    if (!chosen.isEmpty()) ChoosePlayer(players_->row(chosen.first()));
+  });
   connect(use_, &QPushButton::clicked, this, &FBPHOTOS::UsePhoto);
   connect(deleteOne, &QPushButton::clicked, this, &FBPHOTOS::DeleteAssignment);
   connect(deleteAll, &QPushButton::clicked, this, &FBPHOTOS::DeleteAllAssignments);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "teams/roster_sheet.h"
 #include "teams/ui/roster_window.h"
 
@@ -102,7 +104,10 @@ FBEDITGRID::FBEDITGRID(Session& session, RosterWindow& roster, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &FBEDITGRID::Cancel);
   connect(tabs_, &QTabBar::currentChanged, this, &FBEDITGRID::ChangeTab);
   connect(grid_, &QTableView::clicked, this, &FBEDITGRID::ChooseCell);
+  // Only a whole entry its field can hold reaches the cell; a start such as "-" leaves the cell
+  // as it was until the entry is whole.
   connect(editBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!Acceptable(editBox_)) return;
     if (QStandardItem* item = model_->itemFromIndex(current_)) item->setText(text.trimmed());
   });
   // The edit box follows its cell when the grid scrolls.
@@ -211,8 +216,18 @@ void FBEDITGRID::ChooseCell(const QModelIndex& index) {
   PlaceEditBox();
   const QString text = index.data().toString().trimmed();
   editBox_->blockSignals(true);
-  // A stored value longer than the tab's length stays whole in the box.
-  editBox_->setMaxLength(std::max(SheetEditLength(keyword_), static_cast<int>(text.size())));
+  // The box takes what the column's field holds: digits within its range, or its width of text.
+  const SheetCellRule rule = SheetCellRuleOf(keyword_, index.column());
+  delete editBox_->validator();
+  editBox_->setValidator(nullptr);
+  int length = SheetEditLength(keyword_);
+  if (rule.number) {
+    TakeNumber(editBox_, rule.low, rule.high);
+  } else if (rule.length > 0) {
+    length = std::min(length, rule.length);
+  }
+  // A stored value longer than that stays whole in the box.
+  editBox_->setMaxLength(std::max(length, static_cast<int>(text.size())));
   editBox_->setText(text);
   editBox_->blockSignals(false);
   editBox_->show();
@@ -246,14 +261,29 @@ bool FBEDITGRID::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+// The activation steps run once each time the window comes to the front: the showing and the
+// activation that follows it are one coming to the front.
 void FBEDITGRID::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    atFront_ = false;
+  } else if (!atFront_) {
+    atFront_ = true;
+    Activate();
+  }
 }
 
 void FBEDITGRID::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (atFront_) return;
+  atFront_ = true;
   Activate();
+}
+
+void FBEDITGRID::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous()) atFront_ = false;
 }
 
 }  // namespace huddle

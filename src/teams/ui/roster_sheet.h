@@ -46,6 +46,7 @@ class FBEDITGRID : public QDialog {
  protected:
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Esc and the close box are Cancel.
   void reject() override { Cancel(); }
@@ -64,6 +65,8 @@ class FBEDITGRID : public QDialog {
   std::vector<int> players_;  // the roster index of each row, as the grid was drawn
   QModelIndex current_;
   bool activating_ = false;
+  // The window is at the front and its activation steps have run for this time there.
+  bool atFront_ = false;
 
   QTableView* grid_ = nullptr;
   QStandardItemModel* model_ = nullptr;

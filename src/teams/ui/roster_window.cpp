@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QImageReader>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -174,6 +176,11 @@ RosterWindow::RosterWindow(Session& session, int slot, RosterOpeners openers, QW
   // The window's own usage window, unless the program registers another.
   openers_.try_emplace("PLAYERUSAGE", [this] { OpenUsageForm(); });
   connect(rosterTab_, &QTabBar::currentChanged, this, [this] { ShowGrid(); });
+  // The player chosen is the row highlighted, whether a click or the keyboard highlighted it.
+  connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const QModelIndexList chosen = grid_->selectionModel()->selectedIndexes();
+    selectedPlayer_ = chosen.isEmpty() ? 0 : model_->index(chosen.first().row(), 0).data().toInt();
+  });
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     selectedPlayer_ = model_->index(index.row(), 0).data().toInt();
   });
@@ -321,20 +328,30 @@ void RosterWindow::DraftPlayer() {
     if (!PrepareRosterDraft(session_, slot_)) return;
   }
   selectedPlayer_ = 0;
+  const int activations = activations_;
   opener->second();
   {
     const BusyCursor busy;
     FinishRosterDraft(session_, slot_, team);
   }
-  if (isVisible()) Activate();
+  RefreshAfterChild(activations);
 }
 
 void RosterWindow::Open(const std::string& item) {
   const auto opener = openers_.find(item);
   if (opener == openers_.end() || !opener->second) return;
+  const int activations = activations_;
   opener->second();
-  // Back from the opened window: the grid, labels and choice are refreshed.
-  if (isVisible()) Activate();
+  RefreshAfterChild(activations);
+}
+
+void RosterWindow::RefreshAfterChild(int activationsBefore) {
+  // Back from the opened window: the grid, labels and choice are refreshed once. When the front
+  // came back while the child closed, that activation has refreshed; otherwise it is done here,
+  // and counts as this coming to the front.
+  if (!isVisible() || activations_ != activationsBefore) return;
+  atFront_ = true;
+  Activate();
 }
 
 void RosterWindow::ViewPlayer() {
@@ -355,6 +372,7 @@ void RosterWindow::PlayerUsage() {
 }
 
 void RosterWindow::Activate() {
+  ++activations_;
   Game& game = session_.game;
   const RosterMenuState menus = RosterMenus(game);
   // An item whose window is not there yet stays disabled.
@@ -708,14 +726,30 @@ void RosterWindow::HideForGame() {
   hidingForGame_ = false;
 }
 
+// The activation steps run once each time the window comes to the front: the showing and the
+// activation that follows it are one coming to the front, and so are a child window's closing
+// and the activation it hands back.
 void RosterWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    atFront_ = false;
+  } else if (!atFront_) {
+    atFront_ = true;
+    Activate();
+  }
 }
 
 void RosterWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (atFront_) return;
+  atFront_ = true;
   Activate();
+}
+
+void RosterWindow::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous()) atFront_ = false;
 }
 
 void RosterWindow::closeEvent(QCloseEvent* event) {

@@ -64,6 +64,7 @@ class RosterWindow : public QDialog {
  protected:
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // Esc acts as the Ok button.
   void reject() override { Leave(); }
@@ -75,6 +76,7 @@ class RosterWindow : public QDialog {
   void ShowPayroll();
   void ShowIdentity();
   void Open(const std::string& item);
+  void RefreshAfterChild(int activationsBefore);
   // The transactions, tools, reports and password the window runs itself.
   void RunItem(const std::string& item);
   void TradeChosenPlayer();
@@ -97,6 +99,10 @@ class RosterWindow : public QDialog {
   int selectedPlayer_ = 0;
   bool leaving_ = false;
   bool hidingForGame_ = false;
+  // The window is at the front and its activation steps have run for this time there.
+  bool atFront_ = false;
+  // The activations run so far.
+  int activations_ = 0;
 
   QTableView* grid_ = nullptr;
   QStandardItemModel* model_ = nullptr;

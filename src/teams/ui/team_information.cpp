@@ -19,6 +19,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "league/team_load.h"
 #include "teams/ui/roster_team_window.h"
 #include "teams/ui/teams_text.h"
@@ -96,6 +97,8 @@ FbModifyTeamInformation::FbModifyTeamInformation(Session& session, QWidget* pare
   nickname_ = MakeBox("NICKNAME", 15);
   abbreviation_ = MakeBox("ABBREVIATION", 3);
   year_ = MakeBox("YEARTEXT", 4);
+  // The years a team's season can be stored with; other keys are refused as they are typed.
+  TakeNumber(year_, kFirstTeamYear, kLastTeamYear, false);
   identity->addRow("City", city_);
   identity->addRow("Nickname", nickname_);
   identity->addRow("Abbreviation", abbreviation_);
@@ -331,7 +334,27 @@ void FbModifyTeamInformation::SaveDisplayedTeam() {
   huddle::SaveDisplayedTeam(session_, Slot(), currentTeam_, Boxes(), Creating());
 }
 
+bool FbModifyTeamInformation::BoxesHoldATeam() {
+  // Stored as they stand, an empty city would become "Noname" and a year out of range would be
+  // dropped for the one before: the user is told instead, and the boxes stay as typed.
+  if (city_->text().trimmed().isEmpty()) {
+    session_.messages->Show("Please enter the team's city!", "Modify Team Information", MessageIcon::Warning);
+    city_->setFocus();
+    return false;
+  }
+  if (!Acceptable(year_)) {
+    const std::string text = "The base year must be from " + std::to_string(kFirstTeamYear) + " to " +
+                             std::to_string(kLastTeamYear) + "!";
+    session_.messages->Show(text, "Modify Team Information", MessageIcon::Warning);
+    year_->setFocus();
+    return false;
+  }
+  return true;
+}
+
 void FbModifyTeamInformation::Ok() {
+  const bool walking = RTrim(session_.game.ScreenMode) == kModifyAllMode;
+  if ((!walking || currentTeam_ > 0) && !BoxesHoldATeam()) return;
   if (RTrim(session_.game.ScreenMode) == kModifyAllMode) {
     if (currentTeam_ > 0) {
       SaveDisplayedTeam();
@@ -346,6 +369,7 @@ void FbModifyTeamInformation::Ok() {
 void FbModifyTeamInformation::ChooseTeam(int row) {
   if (row < 0 || row >= static_cast<int>(listed_.size())) return;
   if (currentTeam_ > 0) {
+    if (!BoxesHoldATeam()) return;
     SaveDisplayedTeam();
     SaveTeam(session_, TeamTransfer{currentTeam_, Slot(), false});
   }

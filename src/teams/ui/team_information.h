@@ -60,6 +60,8 @@ class FbModifyTeamInformation : public QDialog {
  private:
   int Slot() const;
   bool Creating() const;
+  // False, with a message, when the city is empty or the year is not one a team can hold.
+  bool BoxesHoldATeam();
   TeamInformation Boxes() const;
   void ShowKind(const std::string& kind);
   void PickColour(int32_t& stored, bool home);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -135,14 +136,29 @@ void UsageForm::DisplayPlayer() {
   for (size_t b = 0; b < kUsageBoxes; ++b) boxes_[b]->setText(Text(shown.boxes[b]));
 }
 
+// The activation steps run once each time the window comes to the front: the showing and the
+// activation that follows it are one coming to the front.
 void UsageForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (atFront_) return;
+  atFront_ = true;
   Activate();
+}
+
+void UsageForm::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous()) atFront_ = false;
 }
 
 void UsageForm::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    atFront_ = false;
+  } else if (!atFront_) {
+    atFront_ = true;
+    Activate();
+  }
 }
 
 }  // namespace huddle

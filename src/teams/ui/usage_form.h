@@ -37,6 +37,7 @@ class UsageForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -47,6 +48,8 @@ class UsageForm : public QDialog {
   std::function<std::vector<int>()> rows_;
   std::vector<int> shownRows_;
   int player_ = 0;
+  // The window is at the front and its activation steps have run for this time there.
+  bool atFront_ = false;
   QListWidget* list_ = nullptr;
   QGroupBox* frame_ = nullptr;
   QCheckBox* active_ = nullptr;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
+
 #include "season/stats_conversion.h"
 #include "season/year_advancement.h"
 #include "support/main_window_fixture.h"
+#include "support/screenshot.h"
 
 namespace huddle {
 namespace {
@@ -29,6 +32,22 @@ TEST_F(DeveloperActions, StayOffTheMenusAndAreReachedByTheirKeys) {
     EXPECT_EQ(action->shortcut(), QKeySequence(tool.key)) << tool.name;
     EXPECT_TRUE(MenuOf(action).isEmpty()) << tool.name;
   }
+}
+
+// The session's one flag, which the player editor reads, says whether the developer tools are on
+// show: reached by their keys alone they are not; put on a menu, they are.
+TEST_F(DeveloperActions, TheActivationSetsTheFlagByWhetherTheProjectionToolIsOnShow) {
+  session.DeveloperToolsShown = "Y";
+  main.Activate();
+  EXPECT_EQ(session.DeveloperToolsShown, "N");
+  QMenu* developer = main.menuBar()->addMenu("Developer");
+  developer->addAction(Item("ProjectionCommand"));
+  main.Activate();
+  EXPECT_EQ(session.DeveloperToolsShown, "Y");
+  EXPECT_FALSE(test::SaveScreenshot(main, "main_window_developer_menu").empty());
+  Item("ProjectionCommand")->setVisible(false);
+  main.Activate();
+  EXPECT_EQ(session.DeveloperToolsShown, "N");
 }
 
 TEST_F(DeveloperActions, TheAdvancementGoesAwayOnceRefused) {

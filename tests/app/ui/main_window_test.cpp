@@ -2,13 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
 
 #include "app/main_window.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "support/mouse_click.h"
 #include "support/main_window_fixture.h"
 #include "support/screenshot.h"
 #include "support/zip_fixture.h"
@@ -17,12 +22,19 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "app/fb_about.h"
+#include "app/message_box.h"
+#include "league/program_settings.h"
+#include "season/news.h"
 #include "season/ui/news_panel.h"
 
 namespace huddle {
 namespace {
+
+using test::Click;
 
 TEST(Shell, AFontIsInstalled) {
   // Without any font Qt draws boxes and says nothing.
@@ -48,19 +60,29 @@ TEST(Shell, MainWindowHasTitleAndExitLabel) {
   ASSERT_NE(window.findChild<QAction*>("ExitAction"), nullptr);
 }
 
-TEST(Shell, TeamsMenuOpensTheTeamDataCheck) {
+// The team data check belongs to the game window, where the two slots hold the game's teams;
+// outside a game it would compare whatever the slots last held.
+TEST(Shell, OrganizeMenuOffersNoTeamDataCheck) {
   Session session;
   MainWindow window(session);
   window.show();
-  std::string opened;
-  test::OnNextModal([&](QWidget& w) {
-    opened = w.objectName().toStdString();
-    w.close();
-  });
-  window.findChild<QAction*>("VerifyTeamDataMenu")->trigger();
-  EXPECT_EQ(opened, "FbVerifyTeamDataForm");
+  auto* organize = window.findChild<QMenu*>("ORGANIZE");
+  ASSERT_NE(organize, nullptr);
+  std::vector<QMenu*> menus = {organize};
+  int items = 0;
+  while (!menus.empty()) {
+    QMenu* menu = menus.back();
+    menus.pop_back();
+    for (QAction* action : menu->actions()) {
+      ++items;
+      EXPECT_NE(action->text(), "Verify Team Data") << menu->objectName().toStdString();
+      EXPECT_NE(action->objectName(), "VerifyTeamDataMenu");
+      if (action->menu() != nullptr) menus.push_back(action->menu());
+    }
+  }
+  EXPECT_GT(items, 5);
+  EXPECT_EQ(window.findChild<QAction*>("VerifyTeamDataMenu"), nullptr);
 }
-
 
 // The program started on its demo league, as `make run` opens it.
 class MainMenu : public test::MainWindowTest {
@@ -88,6 +110,60 @@ TEST_F(MainMenu, ShowsTheDemoLeagueWithItsNews) {
   for (const char* name : {"Picture2", "Label1", "Label6", "Label4", "MessageLabel"})
     EXPECT_NE(main.findChild<QWidget*>(name), nullptr) << name;
   EXPECT_FALSE(test::SaveScreenshot(main, "MAINMENU").empty());
+}
+
+// A click on either panel's title opens the game preferences, where the panels' font and the
+// leaders' order are chosen; the panels are built again from the league when it closes.
+TEST_F(MainMenu, ThePanelTitlesOpenThePreferencesAndTheNewsIsBuiltAgain) {
+  Activate();
+  main.show();
+  const std::vector<std::string> built = session.news.NewsLeaderLines;
+  ASSERT_EQ(built.size(), 23U);
+  const struct {
+    const char* label;
+    const char* caption;
+    int sort;  // "Opening Menu Leader Sort" entry chosen
+  } rows[] = {{"Label1", "Standings", 2}, {"Label6", "Leaders", 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    auto* label = main.findChild<QLabel*>(row.label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), row.caption);
+    session.news.NewsLeaderLines = {"stale"};
+    session.news.NewsStandingsLines = {"stale"};
+    std::string opened;
+    test::OnNextModal(
+        [&](QWidget& w) {
+          opened = w.objectName().toStdString();
+          w.findChild<QComboBox*>("OpeningLeadersList")->setCurrentIndex(row.sort);
+          if (row.sort == 2) {
+            EXPECT_FALSE(test::SaveScreenshot(w, "GAMESETUP_from_news_label").empty());
+          }
+          Click(w.findChild<QPushButton*>("Command2"));
+        },
+        5000);
+    Click(label);
+    EXPECT_EQ(opened, "GAMESETUP");
+    EXPECT_EQ(session.setup.ProgramSetup.NewsLeaderSort, row.sort);
+    EXPECT_EQ(session.NewsNeedsRebuild, "N");
+    EXPECT_EQ(session.news.NewsLeaderLines.size(), 23U);
+    EXPECT_NE(session.news.NewsStandingsLines, std::vector<std::string>{"stale"});
+    auto* leaders = main.findChild<NewsPanel*>("Picture2");
+    EXPECT_EQ(leaders->Placed().size(), LeadersPanelLayout(session.news.NewsLeaderLines).size());
+  }
+  EXPECT_FALSE(test::SaveScreenshot(main, "MAINMENU_news_rebuilt").empty());
+
+  // A new order chosen through Setup > Game Preferences shows at once as well.
+  session.news.NewsLeaderLines = {"stale"};
+  test::OnNextModal(
+      [&](QWidget& w) {
+        w.findChild<QComboBox*>("OpeningLeadersList")->setCurrentIndex(0);
+        Click(w.findChild<QPushButton*>("Command2"));
+      },
+      5000);
+  Item("GAMEPREFERENCES")->trigger();
+  EXPECT_EQ(session.setup.ProgramSetup.NewsLeaderSort, 0);
+  EXPECT_EQ(session.news.NewsLeaderLines.size(), 23U);
 }
 
 TEST_F(MainMenu, EveryMenuItemByItsName) {
@@ -170,6 +246,44 @@ TEST_F(MainMenu, StartupMakesTheFoldersAndRemovesBrokenLogos) {
   MainWindow again(session);
   EXPECT_FALSE(std::filesystem::exists(dir / "TeamLogos" / "a.jpg"));
   EXPECT_TRUE(std::filesystem::exists(dir / "TeamLogos" / "b.jpg"));
+}
+
+// The program's own start: the window shown with its activation on focus, the offer asked in a
+// real message box. A display without a window manager may never activate the window.
+TEST_F(MainMenu, TheFirstShowingFillsThePanelsAndTheOfferWaitsOverTheWindow) {
+  session.setup.ProgramSetup.StadiumPackageOffered = 0;
+  SaveSetup(session.setup);
+  QtMessages boxes;
+  session.messages = &boxes;
+  main.activationSeed = [] { return uint64_t{5}; };
+  main.ActivateOnFocus(true);
+  auto* standings = main.findChild<NewsPanel*>("Picture1");
+  auto* leaders = main.findChild<NewsPanel*>("Picture2");
+  ASSERT_NE(standings, nullptr);
+  ASSERT_NE(leaders, nullptr);
+
+  QString question;
+  QWidget* owner = nullptr;
+  bool stillUp = false;
+  test::OnNextModal([&](QWidget& w) {
+    auto* box = qobject_cast<QMessageBox*>(&w);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    owner = box->parentWidget();
+    QTest::qWait(200);
+    stillUp = box->isVisible();
+    EXPECT_FALSE(test::SaveScreenshot(main, "MAINMENU_first_showing").empty());
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+  });
+  main.show();
+  EXPECT_FALSE(standings->Placed().empty()) << "the standings are painted at the first showing";
+  EXPECT_FALSE(leaders->Placed().empty()) << "the leaders are painted at the first showing";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !question.isEmpty(); }, 10000));
+  EXPECT_EQ(question, "Would you like to install stadium graphics and sound effects at this time?");
+  EXPECT_EQ(owner, &main) << "the question stays over the window it belongs to";
+  EXPECT_TRUE(stillUp) << "the question waits for its answer";
+  EXPECT_EQ(session.setup.ProgramSetup.StadiumPackageOffered, 44);
+  main.hide();
 }
 
 TEST_F(MainMenu, ExportGamesWithoutGamesSaysSo) {

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -157,6 +159,27 @@ TEST_F(ExchangeWindows, ExportLeagueDataWritesTheChosenTeam) {
   EXPECT_TRUE(fs::exists(session.setup.LeagueFolder / (City(teams[0]) + ".txt")));
   w.ChooseTeam(0);
   EXPECT_EQ(w.chosenTeam(), kCompleteLeague);
+}
+
+// A name that is no plain file name is refused for what it is, not as a missing name.
+TEST_F(ExchangeWindows, ExportLeagueDataSaysWhyANameIsRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"../../../trav\"q:1", "The file name must be a plain file name!"},
+      {"sub/roster", "The file name must be a plain file name!"},
+      {"   ", "You must enter a file name!"},
+  };
+  FbExportLeagueData w(session);
+  w.show();
+  QListWidget* list = w.teamList();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  ASSERT_NE(w.chosenTeam(), 0);
+  for (const auto& [name, message] : cases) {
+    w.nameBox()->clear();
+    QTest::keyClicks(w.nameBox(), name);
+    QTest::mouseClick(w.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(Messages().Texts().back(), message) << name;
+  }
+  EXPECT_FALSE(test::SaveScreenshot(w, "FbExportLeagueData_refused").empty());
 }
 
 using ExchangeMenu = test::MainWindowTest;

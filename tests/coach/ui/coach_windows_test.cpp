@@ -161,7 +161,9 @@ TEST_F(DepthChartWindowTest, PlacesPickedPlayers) {
   EXPECT_EQ(w.Grid()->rowCount(), 11);
   EXPECT_EQ(w.Grid()->item(0, 1)->text(), "Quarterback");
   EXPECT_EQ(w.Grid()->item(3, 1)->text().toStdString(), Name(qbs[1]));
-  EXPECT_EQ(w.Grid()->columnWidth(0), 20);
+  // The rank column: 300 twips, or wider where its largest number needs it.
+  EXPECT_GE(w.Grid()->columnWidth(0), 20);
+  EXPECT_GE(w.Grid()->columnWidth(0), w.Grid()->fontMetrics().horizontalAdvance("10"));
   EXPECT_EQ(w.PlayerList()->count(), static_cast<int>(rows.size()));
 
   // A click before picking a player.

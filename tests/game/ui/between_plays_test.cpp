@@ -10,8 +10,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <functional>
 
 #include "app/main_window.h"
 #include "coach/ui/quick_sub_window.h"
@@ -195,6 +199,46 @@ TEST_F(BetweenPlaysGame, WithoutOpenersNothingOpens) {
   between->LineupGridClicked(2, 1);
   EXPECT_TRUE(form->findChildren<RosterWindow*>().isEmpty());
   EXPECT_TRUE(form->findChildren<PlayerCard*>().isEmpty());
+}
+
+// The game's roster window stays loaded between showings: each side's opens again on the tabs
+// it showed last.
+TEST_F(BetweenPlaysGame, TheLineupWindowOpensAgainOnTheTabsItShowedLast) {
+  MainWindow main(s);
+  GAMEFORM* form = StartAtTheDefensesCall(main);
+  ASSERT_NE(form, nullptr);
+  // The visitors have the ball: their window keeps whichever unit it showed.
+  QAction* visitor = form->findChild<QAction*>("VisitorLineupMenu");
+  ASSERT_NE(visitor, nullptr);
+  auto click = [](QTabBar* tabs, int tab) { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center()); };
+  auto open = [&](const std::function<void(RosterWindow&)>& act) {
+    test::OnNextModal([&act](QWidget& w) {
+      auto& roster = static_cast<RosterWindow&>(w);
+      act(roster);
+      QTest::mouseClick(roster.findChild<QPushButton*>("PLAYGAME"), Qt::LeftButton);
+    });
+    QMenuBar* bar = form->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(visitor).center());
+  };
+  open([&](RosterWindow& roster) {
+    click(roster.findChild<QTabBar*>("SSTab1"), 2);
+    click(roster.viewTabs(), 1);
+    click(roster.findChild<QTabBar*>("MasterTab"), 1);
+  });
+  int unit = -1, view = -1, master = -1;
+  std::string lineupUnit;
+  open([&](RosterWindow& roster) {
+    unit = roster.findChild<QTabBar*>("SSTab1")->currentIndex();
+    view = roster.viewTabs()->currentIndex();
+    master = roster.findChild<QTabBar*>("MasterTab")->currentIndex();
+    lineupUnit = roster.lineupUnit();
+    EXPECT_FALSE(test::SaveScreenshot(roster, "game_roster_window_reopened").empty());
+  });
+  EXPECT_EQ(unit, 2) << "the special teams";
+  EXPECT_EQ(lineupUnit, "S");
+  EXPECT_EQ(view, 1) << "the quarterbacks";
+  EXPECT_EQ(master, 1) << "the depth charts";
+  EXPECT_EQ(s.game.ScreenMode, "GAME");
 }
 
 TEST_F(BetweenPlaysGame, LineupMenusGridClicksFormationListsAndHistory) {

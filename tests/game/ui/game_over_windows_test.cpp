@@ -38,6 +38,7 @@
 #include "game/ui/game_window_hooks.h"
 #include "game/ui/resume_choices.h"
 #include "league/small_files.h"
+#include "league/team_record.h"
 #include "support/demo_league_copy.h"
 #include "support/mail_stand_in.h"
 #include "support/screenshot.h"
@@ -178,6 +179,56 @@ TEST_F(GameOverWindows, ResumeChoicesDeleteOneOrAllAndCancelChoosesNothing) {
   test::OnNextModal([](QWidget& w) { w.findChild<QPushButton*>("CancelCommand")->click(); });
   EXPECT_FALSE(ChooseAndResumeGame(s, &main));
   EXPECT_EQ(s.game.BoxFilePath, "");
+}
+
+// A checkpoint that cannot be resumed, chosen from the main menu: the reason is shown in a message
+// box and no game window opens; nothing is thrown out of the menu.
+TEST_F(GameOverWindows, AResumeThatFailsIsShownAndOpensNoGameWindow) {
+  MainWindow main(s);
+  StartGame();
+  const std::string name = "AAA @ BBB.HAL";
+  const fs::path file = s.setup.LeagueFolder / name;
+  WriteBoxFile(s, file, BoxWriteOptions{.Today = "12-14-2026"});
+  const auto choose = [&] {
+    test::OnNextModal([&](QWidget& w) {
+      auto* choices = qobject_cast<RESUMECHOICES*>(&w);
+      ASSERT_NE(choices, nullptr);
+      const auto found = choices->findChild<QListWidget*>("File1")->findItems(QString::fromStdString(name),
+                                                                               Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      choices->Choose(found[0]);
+    });
+  };
+  const auto gameWindowShown = [&] {
+    auto* form = main.findChild<GAMEFORM*>();
+    return form != nullptr && form->isVisible();
+  };
+
+  // The visitor's club byte spoiled: refused as corrupt.
+  {
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(105);
+    f.put('\0');
+  }
+  messages.shown.clear();
+  choose();
+  EXPECT_NO_THROW(main.findChild<QAction*>("RESUME")->trigger());
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"The game file " + name + " is corrupt!"});
+  EXPECT_FALSE(gameWindowShown());
+
+  // A sound checkpoint, but the league's team file cannot be read.
+  WriteBoxFile(s, file, BoxWriteOptions{.Today = "12-14-2026"});
+  fs::remove(s.setup.LeagueFolder / kTeamsFileName);
+  fs::create_directory(s.setup.LeagueFolder / kTeamsFileName);
+  messages.shown.clear();
+  choose();
+  EXPECT_NO_THROW(main.findChild<QAction*>("RESUME")->trigger());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text.rfind("The game file " + name + " could not be resumed: ", 0), 0u)
+      << messages.shown[0].text;
+  EXPECT_FALSE(gameWindowShown());
+  EXPECT_EQ(s.game.GameInProgress, "N");
+  EXPECT_EQ(s.game.ResumingGame, "N");
 }
 
 // The game over window as the game end shows it, for a league game between a human and the

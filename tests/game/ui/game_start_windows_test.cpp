@@ -7,29 +7,41 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "common/fixed_text.h"
 #include "engine/game.h"
+#include "app/sound_player.h"
+#include "app/waiter.h"
 #include "game/ui/fb_game_teams.h"
+#include "game/ui/game_form.h"
+#include "game/ui/game_window_hooks.h"
 #include "game/ui/game_setup_form.h"
 #include "game/ui/scenario_form.h"
 #include "league/program_settings.h"
+#include "support/mouse_click.h"
 #include "support/main_window_fixture.h"
 #include "support/screenshot.h"
 
 namespace huddle {
 namespace {
+
+using test::Click;
 
 namespace fs = std::filesystem;
 
@@ -235,6 +247,62 @@ TEST_F(GameStart, ScenarioGameAsksForTheSituation) {
   EXPECT_EQ(g.PlayPhase, "OFFENSE");
 }
 
+// The scenario's possession stands whoever would have won a toss: a scenario game has none. The
+// visitor with the ball in the third quarter, over seeds that give either side the toss.
+TEST_F(GameStart, ScenarioPossessionStandsWithoutAToss) {
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    bool tossShown = false;
+    QTimer tossWatch;
+    tossWatch.setInterval(5);
+    QObject::connect(&tossWatch, &QTimer::timeout, [&tossShown] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal->objectName() == "COINTOSS") tossShown = true;
+    });
+    tossWatch.start();
+    GAMEFORM* form = nullptr;
+    Launch("SCENARIOGAME", [&](FbGameTeams& p) {
+      p.gameSeed = [seed] { return seed; };
+      p.openGameWindow = [&] {
+        form = OpenGameWindow(session, &main);
+        GameWindowHooks* hooks = GameWindowHooksOf(*form);
+        hooks->SetSoundPlayer(std::make_unique<RecordingSoundPlayer>());
+        hooks->SetWaiter(std::make_unique<InstantWaiter>());
+        form->resize(1280, 900);
+        form->Activate();
+      };
+      Teams(p, 1)->setCurrentRow(0);
+      Teams(p, 2)->setCurrentRow(1);
+      test::OnNextModal([&](QWidget& w) {
+        test::OnNextModal([&](QWidget& scenario) {
+          scenario.findChild<QComboBox*>("POSSLIST")->setCurrentIndex(0);  // the visitor with the ball
+          scenario.findChild<QLineEdit*>("QUARTERText")->setText("3");
+          scenario.findChild<QLineEdit*>("MINUTESText")->setText("5");
+          scenario.findChild<QLineEdit*>("SECONDSText")->setText("0");
+          scenario.findChild<QLineEdit*>("YARDSTOGOALText")->setText("30");
+          Click(scenario.findChild<QPushButton*>("OkCommand"));
+        });
+        Click(w.findChild<QPushButton*>("Command2"));
+      });
+      Click(p.findChild<QPushButton*>("PlayCommand"));
+    });
+    const Game& g = session.game;
+    EXPECT_FALSE(tossShown);
+    EXPECT_EQ(g.Quarter, 3);
+    EXPECT_EQ(g.QuarterClock, 300);
+    EXPECT_EQ(g.YardsToGoal, 30);
+    EXPECT_EQ(g.OffenseSide, 1);
+    EXPECT_EQ(g.DefenseSide, 2);
+    EXPECT_EQ(g.PlayPhase, "OFFENSE");
+    ASSERT_NE(form, nullptr);
+    if (seed == 1) {
+      EXPECT_TRUE(form->offenseFrame()->isVisible());
+      EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_scenario_start").empty());
+    }
+    form->hide();
+  }
+}
+
 TEST_F(GameStart, ScenarioClosedWithABadQuarterKeepsTheKickoff) {
   Launch("SCENARIOGAME", [&](FbGameTeams& p) {
     Teams(p, 1)->setCurrentRow(0);
@@ -253,6 +321,46 @@ TEST_F(GameStart, ScenarioClosedWithABadQuarterKeepsTheKickoff) {
   EXPECT_EQ(Shown(), std::vector<std::string>{"Invalid Quarter!"});
   EXPECT_EQ(session.game.Quarter, 1);
   EXPECT_EQ(session.game.PlayPhase, "KICKOFF");
+}
+
+// What the preferences say before and during a game: the coach frames name only teams that play,
+// the weather lists show the weather the game is played in.
+TEST_F(GameStart, PreferencesNameOnlyTheGamesTeamsAndShowItsWeather) {
+  // An earlier game left its visitor in slot 1 and nobody in slot 2.
+  session.slots.SlotTeams[1].City = FixedText("Portland", 15);
+  session.slots.SlotTeams[1].SeasonYear = 2007;
+  session.slots.SlotTeams[2] = TeamRecord{};
+  QString visitor, home, temperature, wind;
+  const auto read = [&](const char* screenshot) {
+    test::OnNextModal([&, screenshot](QWidget& w) {
+      visitor = w.findChild<QGroupBox*>("Frame1")->title();
+      home = w.findChild<QGroupBox*>("Frame2")->title();
+      temperature = w.findChild<QLineEdit*>("TempText")->text();
+      wind = w.findChild<QComboBox*>("WindList")->currentText();
+      EXPECT_FALSE(test::SaveScreenshot(w, screenshot).empty());
+      QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+      if (w.isVisible()) static_cast<GAMESETUP&>(w).Ok();  // Cancel is refused before a game
+    });
+    Item("GAMEPREFERENCES")->trigger();
+  };
+  read("GAMESETUP_no_game");
+  EXPECT_EQ(visitor, "Visiting Coach");
+  EXPECT_EQ(home, "Home Coach");
+
+  Game& g = session.game;
+  session.slots.SlotTeams[2].City = FixedText("Sacramento", 15);
+  session.slots.SlotTeams[2].SeasonYear = 2007;
+  g.GameInProgress = "Y";
+  g.GameUnderway = "Y";
+  g.WeatherChosen = 1;
+  g.GameTemperature = 22;
+  g.GameWind = "5-15";
+  g.GamePrecipitation = "None";
+  read("GAMESETUP_game_weather");
+  EXPECT_EQ(visitor, "2007 Portland");
+  EXPECT_EQ(home, "2007 Sacramento");
+  EXPECT_EQ(temperature, "22");
+  EXPECT_EQ(wind, "5-15");
 }
 
 TEST_F(GameStart, PreferencesFromTheSetupMenu) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -105,13 +107,26 @@ TEST_F(PhraseEditor, SaveKeepsThirtyOfTheTypedCharactersAndWritesEveryRecord) {
   auto& box = Child<QLineEdit>(window, "PBPtext_2");
   Clear(box);
   Type(box, QString(45, 'x'));
-  EXPECT_EQ(box.text().size(), DESCRIP::kTypedLength) << "typing stops at 40";
+  // Typing stops where the stored phrase ends: the box never shows more than is kept.
+  EXPECT_EQ(box.text().size(), static_cast<qsizetype>(kPhraseLength));
   EXPECT_EQ(InMemory(2, 1), std::string(kPhraseLength, 'x'));
   Child<QPushButton>(window, "SAVECommand").click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(std::filesystem::file_size(Library()), kPhraseVariants * kPhraseSlots * kPhraseLength);
   EXPECT_EQ(Stored(2, 1), std::string(kPhraseLength, 'x'));
   EXPECT_EQ(Stored(1, 200), FixedText("torn ACL", kPhraseLength));
+}
+
+// A long phrase typed word by word: the box shows exactly the phrase that is saved.
+TEST_F(PhraseEditor, TheBoxShowsWhatIsSaved) {
+  DESCRIP window(session, &main);
+  window.show();
+  auto& box = Child<QLineEdit>(window, "PBPtext_4");
+  Clear(box);
+  QTest::keyClicks(&box, "brought down hard by the \"Monsters of the Midway\" defence at the line");
+  EXPECT_FALSE(test::SaveScreenshot(window, "descrip_long_phrase").empty());
+  Child<QPushButton>(window, "SAVECommand").click();
+  EXPECT_EQ(RTrim(Stored(4, 1)), box.text().toStdString());
 }
 
 TEST_F(PhraseEditor, AClearedVariantReadsBackAsTheBuiltInPhrase) {

@@ -12,7 +12,9 @@
 #include "engine/coin_toss.h"
 #include "game/between_play.h"
 #include "game/game_activation.h"
+#include "game/replay_challenge.h"
 #include "game/ui/coin_toss.h"
+#include "game/ui/fb_replay_challenge.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
 #include "netplay/net_game.h"
@@ -197,6 +199,53 @@ TEST_F(NetGameWindowsTest, BothGameWindowsShowTheSameGameMidway) {
   EXPECT_TRUE(TurnShape(*joinForm)->styleSheet().contains("#e00000"));
   EXPECT_FALSE(test::SaveScreenshot(*hostForm, "gameform_network_host_midgame").empty());
   EXPECT_FALSE(test::SaveScreenshot(*joinForm, "gameform_network_client_midgame").empty());
+}
+
+// The host's review question opens the joining computer's challenge window; the host's word that
+// no challenge came, or the review's result once it has been up its three seconds, closes it and
+// puts the joining computer's main window out of the way, its game window staying up.
+TEST_F(NetGameWindowsTest, TheClientsMainWindowIsMinimisedWhenItsChallengeWindowCloses) {
+  BothWindows();
+  join.window->show();
+  Game& hg = host.game();
+  hg.ChallengeChance = 35;
+  hg.ChallengingSide = 1;  // the client's side may challenge
+  hg.BoothReview = "N";
+  hg.ChallengeLabel = "Challenge the catch?";
+  const std::string question = DisplayChallengeText(hg);
+  hg.ChallengeLabel = "The ruling on the field stands.";
+  const std::string result = ChallengeResultsText(hg);
+
+  struct Case {
+    const char* name;
+    std::string closing;
+  };
+  for (const Case& c : {Case{"no challenge", BareMessage("REPLAY-NO-CHALLENGE")}, Case{"the result", result}}) {
+    SCOPED_TRACE(c.name);
+    join.window->showNormal();
+    ASSERT_TRUE(WaitFor([&] { return !join.window->isMinimized(); }));
+    // The closing message goes out once the client's window is up, as the host's would.
+    bool shown = false;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+      auto* window = joinForm->findChild<FBReplayChallenge*>("FBReplayChallenge");
+      if (shown || window == nullptr || !window->isVisible()) return;
+      shown = true;
+      EXPECT_FALSE(test::SaveScreenshot(*window, "replay_challenge_network_client").empty());
+      host.net->Game().SendNetMessage(c.closing);
+    });
+    script.start(20);
+    host.net->Game().SendNetMessage(question);
+    ASSERT_TRUE(WaitFor([&] { return shown; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return join.window->isMinimized(); }, 10000));
+    script.stop();
+    EXPECT_FALSE(joinForm->findChild<FBReplayChallenge*>("FBReplayChallenge")->isVisible());
+    EXPECT_TRUE(joinForm->isVisible());
+    // The host's own main window stays as it was.
+    EXPECT_FALSE(host.window->isMinimized());
+  }
+  EXPECT_FALSE(host.ChatLines().join("\n").contains("Refused"));
+  EXPECT_FALSE(join.ChatLines().join("\n").contains("Refused"));
 }
 
 }  // namespace

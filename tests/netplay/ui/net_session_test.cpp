@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "netplay/net_messages.h"
 #include "netplay/ui/fb_internet_chat.h"
 #include "netplay/ui/fb_internet_client.h"
@@ -44,7 +46,8 @@ TEST_F(LoopbackTest, AcceptStartsTheSessionOnBothComputers) {
   EXPECT_EQ(Child<QLabel>(hostWindow, "MyScreenNameLabel")->text(), "My Screen Name: Hosting Hal");
   EXPECT_TRUE(Child<QPushButton>(hostWindow, "ACCEPTCommand")->isEnabled());
   EXPECT_FALSE(test::SaveScreenshot(*hostWindow, "fb_internet_host").empty());
-  EXPECT_EQ(Child<QLabel>(join.net->JoinWindow(), "MESSAGELabel")->text(), "Locating host computer...");
+  EXPECT_EQ(Child<QLabel>(join.net->JoinWindow(), "MESSAGELabel")->text(),
+            "Connected, waiting for the host to accept");
   EXPECT_FALSE(Child<QPushButton>(join.net->JoinWindow(), "CONNECTCommand")->isEnabled());
 
   Child<QPushButton>(hostWindow, "ACCEPTCommand")->click();
@@ -93,6 +96,61 @@ TEST_F(LoopbackTest, ChatBothWaysAndTheLastReceivedLineSelected) {
 
   Child<QPushButton>(clientChat, "CLEARCommand")->click();
   EXPECT_TRUE(join.ChatLines().isEmpty());
+}
+
+TEST_F(LoopbackTest, TheChatListKeepsItsLastThousandLines) {
+  Session();
+  auto* chat = host.net->ChatWindow();
+  auto* text = Child<QLineEdit>(chat, "ChatText");
+  for (int i = 1; i <= FbInternetChat::kChatListLines + 5; ++i) {
+    text->setText(QString("line %1").arg(i));
+    Child<QPushButton>(chat, "SENDCommand")->click();
+  }
+  const QStringList lines = host.ChatLines();
+  ASSERT_EQ(lines.size(), FbInternetChat::kChatListLines);
+  EXPECT_EQ(lines.front(), ">line 6");
+  EXPECT_EQ(lines.back(), QString(">line %1").arg(FbInternetChat::kChatListLines + 5));
+  chat->show();
+  EXPECT_FALSE(test::SaveScreenshot(*chat, "fb_internet_chat_full").empty());
+}
+
+// Enter in an empty (or blank) chat box sends nothing; a typed line goes as before.
+TEST_F(LoopbackTest, AnEmptyChatLineIsNotSent) {
+  Session();
+  auto* chat = join.net->ChatWindow();
+  chat->show();
+  auto* text = Child<QLineEdit>(chat, "ChatText");
+  for (const char* typed : {"", "   "}) {
+    text->clear();
+    QTest::keyClicks(text, typed);
+    QTest::keyClick(text, Qt::Key_Return);
+  }
+  EXPECT_TRUE(join.ChatLines().isEmpty());
+  QTest::keyClicks(text, "ready");
+  QTest::keyClick(text, Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return host.ChatLines().size() == 1; }));
+  EXPECT_EQ(host.ChatLines(), QStringList{">ready"});
+  EXPECT_EQ(join.ChatLines(), QStringList{">ready"});
+  EXPECT_FALSE(test::SaveScreenshot(*chat, "fb_internet_chat_empty_line").empty());
+}
+
+// A caller without a screen name is stopped before it calls: the host would be asked to accept a
+// nameless caller.
+TEST_F(LoopbackTest, JoiningNeedsAScreenName) {
+  Computer nameless("");
+  const quint16 port = host.Host();
+  ASSERT_NE(port, 0);
+  nameless.net->SetCallPort(port);
+  nameless.net->ShowJoin();
+  auto* joinWindow = nameless.net->JoinWindow();
+  QTest::keyClicks(Child<QLineEdit>(joinWindow, "IPText"), "127.0.0.1");
+  QTest::mouseClick(Child<QPushButton>(joinWindow, "CONNECTCommand"), Qt::LeftButton);
+  ASSERT_EQ(nameless.boxes().shown.size(), 1u);
+  EXPECT_EQ(nameless.boxes().shown[0].text,
+            "Please enter your screen name (Internet Setup) before joining a game session!");
+  EXPECT_TRUE(Child<QPushButton>(joinWindow, "CONNECTCommand")->isEnabled());
+  EXPECT_EQ(nameless.Core().ClientState(), NetState::kIdle);
+  EXPECT_FALSE(test::SaveScreenshot(*joinWindow, "fb_internet_client_no_name").empty());
 }
 
 TEST_F(LoopbackTest, DeclineTellsTheCallerAndClosesItsConnection) {
@@ -231,7 +289,10 @@ TEST_F(HostileHostTest, AGameBeforeTheCallWasAcceptedIsRefused) {
   std::string game = BareMessage("GAME-COMING");
   game.resize(160860, 'G');
   fakeHost.Send(game);
-  EXPECT_EQ(fakeHost.Read(80), ChatFor("Refused: GAME-COMING"));
+  // Before the call is accepted nothing but the handshake goes out, a refusal notice neither: two
+  // computers would otherwise refuse each other's notices for ever.
+  EXPECT_TRUE(WaitFor([&] { return join.ChatLines().size() == 1; }));
+  EXPECT_EQ(fakeHost.socket->bytesAvailable(), 0);
   EXPECT_EQ(join.ChatLines(),
             QStringList{"Refused from your opponent: GAME-COMING (before the call was accepted)"});
   EXPECT_EQ(join.game().NetClient, "N");

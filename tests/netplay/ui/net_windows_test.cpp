@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
+#include <QTest>
 #include <fstream>
 #include <iterator>
 
+#include "netplay/net_messages.h"
 #include "netplay/ui/fb_address_book.h"
 #include "netplay/ui/fb_internet_settings.h"
 #include "netplay/ui/net_ui_fixture.h"
 #include "support/screenshot.h"
+#include "support/temp_dir.h"
 
 namespace huddle {
 namespace {
@@ -76,6 +79,67 @@ TEST(AddressBookWindow, MembersAreAddedEditedAndSavedThroughTheWindow) {
   EXPECT_EQ(Child<QComboBox>(me.net->JoinWindow(), "IPlist")->count(), 1);
 }
 
+TEST(AddressBookWindow, AnUnreadableBookIsReportedAndTheLeagueFolderStays) {
+  Computer me("Me");
+  const std::filesystem::path league = me.dir / "league";
+  std::filesystem::create_directory(league / "FBADDRESSBOOK");
+  me.Item("LeagueAddressBookMenu")->trigger();
+  auto* window = me.net->AddressBookWindow();
+  ASSERT_TRUE(WaitFor([&] { return window->isVisible() && !me.boxes().Texts().empty(); }));
+  ASSERT_EQ(me.boxes().Texts().size(), 1U);
+  EXPECT_EQ(me.boxes().Texts()[0].rfind("The league address book could not be read: ", 0), 0U);
+  EXPECT_EQ(me.session->setup.LeagueFolder, league);
+  EXPECT_EQ(Child<QLabel>(window, "Label1")->text(), QString::fromStdString("League Folder:" + league.string()));
+  EXPECT_FALSE(test::SaveScreenshot(*window, "fb_address_book_unreadable").empty());
+  Child<QPushButton>(window, "Command1")->click();
+  // Opened again, the book still cannot be read and the league folder is still the league's.
+  me.net->ShowAddressBook();
+  EXPECT_EQ(me.boxes().Texts().size(), 2U);
+  EXPECT_EQ(me.session->setup.LeagueFolder, league);
+}
+
+// An address no call can reach is refused where it is typed and at the save; a host name or a
+// dotted address is kept.
+TEST(AddressBookWindow, AnAddressNoCallCanReachIsRefused) {
+  struct Case {
+    const char* typed;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"999.999.abc.1", false}, {"256.1.1.1", false}, {"10.0.0", false},    {"bad host!", false},
+      {"10.0.0.7", true},       {"host.example", true}, {"my-pc", true},   {"", true},
+  };
+  Computer me("Me");
+  me.net->ShowAddressBook();
+  auto* window = me.net->AddressBookWindow();
+  Child<QPushButton>(window, "AddCommand")->click();
+  auto* address = Child<QLineEdit>(window, "IPText");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    me.boxes().shown.clear();
+    address->setFocus();
+    address->clear();
+    QTest::keyClicks(address, c.typed);
+    LoseFocus(address);
+    const std::string stored = FieldText(me.session->league.AddressBook[1].MemberAddresses[1]);
+    if (c.taken) {
+      EXPECT_TRUE(me.boxes().shown.empty());
+      EXPECT_EQ(stored, c.typed);
+    } else {
+      ASSERT_EQ(me.boxes().shown.size(), 1u);
+      EXPECT_EQ(me.boxes().shown[0].text, std::string(c.typed) + " is not an IP address or a host name!");
+      EXPECT_NE(stored, c.typed);
+      EXPECT_EQ(address->text(), c.typed);
+      if (std::string(c.typed) == "999.999.abc.1") {
+        EXPECT_FALSE(test::SaveScreenshot(*window, "fb_address_book_refused").empty());
+      }
+      // Save does not store it either, and the window stays.
+      Child<QPushButton>(window, "Command2")->click();
+      EXPECT_TRUE(window->isVisible());
+    }
+  }
+}
+
 TEST(AddressBookWindow, AFullBookSaysSo) {
   Computer me("Me");
   me.net->ShowAddressBook();
@@ -104,6 +168,13 @@ TEST(SettingsWindow, OpensShortStoresWhatIsTypedAndSavesOnOk) {
   name->clear();
   TypeInto(name, QString(26, 'n'));
   EXPECT_EQ(me.session->setup.ProgramSetup.NetworkName, std::string(25, 'n'));
+  // Typing stops where the stored name ends: the box shows what is kept.
+  name->clear();
+  QTest::keyClicks(name, "A screen name of forty-three characters, ok");
+  EXPECT_EQ(name->text(), "A screen name of forty-th");
+  EXPECT_EQ(FieldText(me.session->setup.ProgramSetup.NetworkName), name->text().toStdString());
+  name->clear();
+  TypeInto(name, QString(26, 'n'));
 
   const SetupRecord before = me.session->setup.ProgramSetup;
   Child<QPushButton>(window, "IpSendCommand")->click();
@@ -127,6 +198,19 @@ TEST(SettingsWindow, OpensShortStoresWhatIsTypedAndSavesOnOk) {
   EXPECT_EQ(window->height(), 140);
 }
 
+// The program's own opener on a desktop without any: the user reads why no page came up.
+TEST(InternetMenu, NoBrowserIsSaid) {
+  Computer me("Me");
+  test::TempDir empty;
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QByteArray::fromStdString(empty.Path().string()));
+  me.Item("ForwardPort32019")->trigger();
+  qputenv("PATH", path);
+  ASSERT_EQ(me.boxes().shown.size(), 1u);
+  EXPECT_EQ(me.boxes().shown[0].text,
+            std::string("No web browser found to show ") + NetPlayController::kForwardPortPage + ".");
+}
+
 TEST(InternetMenu, ItemsAndTheAddressPages) {
   Computer me("Me");
   const char* items[] = {"InternetSetup", "HostGameSession",  "JoinGameSession",  "InternetDisconnect",
@@ -146,12 +230,18 @@ TEST(InternetMenu, ItemsAndTheAddressPages) {
   EXPECT_EQ(opened[0], NetPlayController::kFindAddressPage);
   EXPECT_EQ(opened[1], NetPlayController::kForwardPortPage);
   EXPECT_TRUE(me.boxes().shown.empty());
-  // Without a browser the computer's own address is shown.
+  // Without a browser a message says so, then the computer's own address is shown.
   opens = false;
   me.Item("InternetHelpmenu")->trigger();
-  ASSERT_EQ(me.boxes().shown.size(), 1u);
-  EXPECT_EQ(me.boxes().shown[0].text.rfind("Your current IP address is ", 0), 0u);
-  EXPECT_EQ(me.boxes().shown[0].title, "Current IP Address");
+  ASSERT_EQ(me.boxes().shown.size(), 2u);
+  EXPECT_EQ(me.boxes().shown[0].text,
+            std::string("No web browser found to show ") + NetPlayController::kFindAddressPage + ".");
+  EXPECT_EQ(me.boxes().shown[1].text.rfind("Your current IP address is ", 0), 0u);
+  EXPECT_EQ(me.boxes().shown[1].title, "Current IP Address");
+  me.Item("ForwardPort32019")->trigger();
+  ASSERT_EQ(me.boxes().shown.size(), 3u);
+  EXPECT_EQ(me.boxes().shown[2].text,
+            std::string("No web browser found to show ") + NetPlayController::kForwardPortPage + ".");
 
   me.Item("InternetDisconnect")->trigger();
   EXPECT_EQ(me.boxes().Texts().back(), "You are not connected to an internet opponent!");

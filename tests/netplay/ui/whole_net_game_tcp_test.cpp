@@ -62,11 +62,11 @@ class WholeNetGameTcpTest : public test::DemoLeagueCopy {
   }
 
   // Connects, and the host sends the demo league's first two teams' game, the client on side 1.
-  void StartGame() {
+  void StartGame(uint64_t seed = 11) {
     Connect();
     host.game.GameTeams[1] = teams.at(0);
     host.game.GameTeams[2] = teams.at(1);
-    PrepareWindowGame(host, 11);
+    PrepareWindowGame(host, seed);
     hostGame.InternetOpponentChosen(1);
     ASSERT_TRUE(test::WaitFor([&] { return hostGame.NetGameReady() == "Y"; }, 20000));
   }
@@ -119,6 +119,23 @@ TEST_F(WholeNetGameTcpTest, TheGameEndsTheSameOnBothComputers) {
   }
   test::ExpectSameGame(host, client, hostHooks.gameLines);
   EXPECT_EQ(test::FolderContents(clientDir.Path()), clientFolder);
+}
+
+TEST_F(WholeNetGameTcpTest, TheJoiningCoachGoesForTwoAndTheGameEndsTheSameOnBothComputers) {
+  // The league plays two-point tries; the rule goes to the joining computer with the game.
+  host.league.LeagueRules.TwoPointConversions = 1;
+  ASSERT_NO_FATAL_FAILURE(StartGame(3));
+  ASSERT_EQ(client.league.LeagueRules.TwoPointConversions, 1);
+  script.clientTriesForTwo = true;
+  script.Kickoff();
+  ASSERT_TRUE(script.Play());
+  Pump();
+  EXPECT_EQ(host.game.GameOver, "Y");
+  EXPECT_GE(script.twoPointTries, 1);
+  for (const auto* ui : {&hostUi, &clientUi}) {
+    for (const auto& line : ui->chat) EXPECT_EQ(line.line.find("Refused"), std::string::npos) << line.line;
+  }
+  test::ExpectSameGame(host, client, hostHooks.gameLines);
 }
 
 TEST_F(WholeNetGameTcpTest, TheHostFinishesAloneWhenTheClientHangsUpMidGame) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -159,6 +161,41 @@ TEST(DraftWindow, EmptyPoolShowsTheMessageAndAnEmptyGrid) {
   w.Click("PrintCommand");  // nothing listed: a beep, no report
   EXPECT_EQ(d.messages.beeps, 1);
   EXPECT_FALSE(fs::exists(ReportFilePath(d.s->setup)));
+}
+
+// From the main window with nobody to draft: the window says so and leaves the screen by itself.
+TEST(DraftWindow, NobodyToDraftClosesTheWindowByItself) {
+  DemoDraft d(7, 0);
+  MainWindow main(*d.s);
+  bool leftOpen = false;
+  test::OnNextModal(
+      [&leftOpen](QWidget& modal) {
+        leftOpen = true;
+        QTest::mouseClick(modal.findChild<QPushButton*>("ExitCommand"), Qt::LeftButton);
+      },
+      1000);
+  main.findChild<QAction*>("DraftPlayers")->trigger();
+  EXPECT_EQ(d.messages.Texts(), std::vector<std::string>{"There are no free agents!"});
+  EXPECT_FALSE(leftOpen) << "the window closes after its message";
+  QTest::qWait(1100);  // the stand-in user gives up before the next test
+}
+
+// With a pool and no team on the clock, the clock's bar is not painted as if one were.
+TEST(DraftWindow, NoTeamOnTheClockShowsNoBar) {
+  DemoDraft d;
+  MainWindow main(*d.s);
+  QString clockText;
+  QString clockStyle;
+  test::OnNextModal([&](QWidget& modal) {
+    auto* label = modal.findChild<QLabel*>("TeamLabel");
+    clockText = label->text();
+    clockStyle = label->styleSheet();
+    EXPECT_FALSE(test::SaveScreenshot(modal, "draft_window_no_team_on_the_clock").empty());
+    QTest::mouseClick(modal.findChild<QPushButton*>("ExitCommand"), Qt::LeftButton);
+  });
+  main.findChild<QAction*>("DraftPlayers")->trigger();
+  EXPECT_EQ(clockText, "");
+  EXPECT_FALSE(clockStyle.contains("red")) << "no team is on the clock";
 }
 
 TEST(DraftWindow, RefusalsWithTheirTitles) {

@@ -5,17 +5,27 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QApplication>
 #include <QPushButton>
+#include <QMouseEvent>
+#include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/session.h"
+#include "engine/game.h"
+#include "game/game_setup.h"
+#include "game/ui/game_setup_form.h"
 #include "league/small_files.h"
+#include "support/mouse_click.h"
 #include "support/demo_league_copy.h"
 #include "support/screenshot.h"
 
 namespace huddle {
 namespace {
+
+using test::Click;
 
 // The playoffs window over a copy of the demo league, shown (not modal) so the test drives it. The
 // preferences stand-in makes both coaches computer, as the user would choose them.
@@ -154,6 +164,47 @@ TEST_F(Playoffs, HumanGameGoesToTheGameWindow) {
   EXPECT_EQ(s.game.GameTeams[1], teams[1]);
   EXPECT_EQ(s.game.GameTeams[2], teams[0]);
   EXPECT_EQ(s.game.PlayoffGameNumber, 15);
+}
+
+// The game preferences before a playoff game show the line of that game's two teams, not the one
+// an earlier game left behind.
+TEST_F(Playoffs, PreferencesShowTheLineOfThePlayoffGamesOwnTeams) {
+  QTimer tossAnswer;  // a human toss winner receives
+  tossAnswer.setInterval(10);
+  QObject::connect(&tossAnswer, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->objectName() == "COINTOSS")
+      modal->findChild<QPushButton*>("ReceiveCommand")->click();
+  });
+  tossAnswer.start();
+  std::string shown;
+  std::string expected;
+  windows.ShowGamePreferences = [&](Session& session) {
+    huddle::Game own = session.game;
+    ComputePointSpread(own, session.slots);
+    expected = PointSpreadText(own, session.slots);
+    test::OnNextModal([&](QWidget& w) {
+      auto* spread = w.findChild<QLabel*>("SPREADLABEL");
+      ASSERT_NE(spread, nullptr);
+      EXPECT_TRUE(spread->isVisible());
+      shown = spread->text().toStdString();
+      EXPECT_FALSE(test::SaveScreenshot(w, "GAMESETUP_playoff_line").empty());
+      Click(w.findChild<QPushButton*>("Command2"));
+    });
+    OpenGameSetup(session, window.get());
+  };
+  window->SetGameWindows(windows);
+  Choose(1, teams[0]);
+  Choose(9, teams[1]);
+  Button("PairingsCommand")->click();
+  // The last game the program played had another favourite by a line no real pair gives.
+  s.game.PointSpread = 27;
+  s.game.SpreadFavorite = 1;
+  Click(Game(15));
+  EXPECT_EQ(gameWindows, 1);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(shown, expected);
+  EXPECT_NE(s.game.PointSpread, 27);
 }
 
 TEST_F(Playoffs, ClearOnlyAfterYes) {

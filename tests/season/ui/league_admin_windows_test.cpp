@@ -8,10 +8,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +22,7 @@
 
 #include "app/demo_league.h"
 #include "app/main_window.h"
+#include "app/message_box.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
@@ -136,7 +140,7 @@ TEST_F(LeagueAdminWindows, RulesMenuRefusesAnInvalidYearAndSavesAValidOne) {
 
 // ---- Stadiums ----------------------------------------------------------------------------
 
-TEST_F(LeagueAdminWindows, ParkFormListsTheNeutralParkTwiceAndAddsAStadium) {
+TEST_F(LeagueAdminWindows, ParkFormListsTheNeutralParkOnceAndAddsAStadium) {
   const std::vector<uint8_t> before = test::FileBytes(ResolveFile(dir.Path(), kParksFile));
   const int32_t count = s->league.ParkCount;
   {
@@ -144,12 +148,12 @@ TEST_F(LeagueAdminWindows, ParkFormListsTheNeutralParkTwiceAndAddsAStadium) {
     window.show();
     EXPECT_EQ(window.windowTitle(), "Park Form");
     auto* list = Child<QListWidget>(window, "ParkList");
-    ASSERT_EQ(list->count(), count + 1);
+    ASSERT_EQ(list->count(), count);
     EXPECT_EQ(list->item(0)->text(), "Neutral Park Anycity");
     int neutral = 0;
     for (int row = 0; row < list->count(); ++row)
       neutral += list->item(row)->text() == "Neutral Park Anycity";
-    EXPECT_EQ(neutral, 2);
+    EXPECT_EQ(neutral, 1);
     EXPECT_FALSE(test::SaveScreenshot(window, "park_form").empty());
 
     Child<QPushButton>(window, "AddButton")->click();
@@ -230,6 +234,37 @@ TEST_F(LeagueAdminWindows, LeagueToolsAskFirstAndNoChangesNothing) {
   EXPECT_EQ(messages.shown[1].text, "Reset " + folder + " roster files?");
   EXPECT_EQ(messages.shown[2].text, "Reset " + folder + " league files for drafting?");
   EXPECT_FALSE(window.Running());
+  EXPECT_EQ(test::FolderContents(League()), before);
+}
+
+// The program's own questions answered by Enter alone: a reset needs a deliberate Yes.
+TEST_F(LeagueAdminWindows, EnterAloneResetsNothing) {
+  QtMessages boxes;
+  s->messages = &boxes;
+  FBLEAGUETOOLS window(*s);
+  window.show();
+  std::ofstream(League() / "game.HAL") << "x";
+  std::ofstream(League() / "week1.flm") << "x";
+  const auto before = test::FolderContents(League());
+  int asked = 0;
+  QTimer enter;
+  QObject::connect(&enter, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    ++asked;
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No)) << box->text().toStdString();
+    if (asked == 1) {
+      EXPECT_FALSE(test::SaveScreenshot(*box, "league_tools_reset_question").empty());
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  enter.start(20);
+  for (const char* button : {"ResetStatsButton", "RosterTasksButton", "DraftTasksButton"})
+    QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+  enter.stop();
+  WaitForRun(window);
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(test::FolderContents(League()), before);
 }
 

@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -16,6 +19,7 @@
 
 #include "app/demo_league.h"
 #include "app/main_window.h"
+#include "app/message_box.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/folder_list.h"
@@ -111,6 +115,34 @@ TEST_F(LeagueFolderWindows, BlankLeagueCreatesTheTypedFolder) {
   EXPECT_TRUE(test::FolderContents(dir / "Fresh").contains("CITY"));
 }
 
+// After Create Blank League the new, empty league is the active one: the title names it and a
+// message says so.
+TEST_F(LeagueFolderWindows, BlankLeagueIsNamedInTheTitleAndConfirmed) {
+  s->league.LeagueRules.LeagueName = FixedText("Demo League", 50);
+  MainWindow main(*s);
+  EXPECT_EQ(main.windowTitle(), "Huddle - Demo League");
+  const fs::path fresh = dir / "Tuesday Nights";
+  test::OnNextModal([&](QWidget& modal) {
+    auto& window = dynamic_cast<BLANKLEAGUE&>(modal);
+    window.folderText()->clear();
+    QTest::keyClicks(window.folderText(), QString::fromStdString(fresh.string()));
+    QTest::mouseClick(window.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  });
+  main.findChild<QAction*>("CREATEBLANKLEAGUE")->trigger();
+  EXPECT_EQ(SettingsLeague(), fs::path(fresh.string() + "/"));
+  EXPECT_EQ(main.windowTitle(), "Huddle - Tuesday Nights");
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().text, "The new league in " + fresh.string() + "/ is now the active league.");
+  EXPECT_FALSE(test::SaveScreenshot(main, "main_window_blank_league").empty());
+}
+
+// The backup's folder list opens beside the leagues, not at the top of the file system.
+TEST_F(LeagueFolderWindows, BackupOpensAtTheProgramFolder) {
+  BACKUPLEAGUEFORM window(*s);
+  window.show();
+  EXPECT_EQ(window.folders()->Folder(), dir.Path());
+}
+
 TEST_F(LeagueFolderWindows, BackupCopiesIntoTheChosenFolder) {
   const fs::path target = dir / "Backup";
   fs::create_directories(target);
@@ -139,6 +171,53 @@ TEST_F(LeagueFolderWindows, CopyDataBaseProposesAFolderBesideTheLeague) {
   EXPECT_EQ(window.targetText()->text().toStdString(), League().string() + "b/");
   EXPECT_EQ(test::FolderContents(League().string() + "b"), test::FolderContents(League()));
   EXPECT_EQ(SettingsLeague(), League());
+}
+
+// Copied onto the league's own folder, the window stops with a message or a question. It is left
+// unanswered longer than a progress window waits before it shows: no progress window may come up
+// over it, or nothing could reach the message any more.
+TEST_F(LeagueFolderWindows, CopyDataBaseOntoItsOwnFolderLeavesTheQuestionOnTop) {
+  struct Case {
+    std::string target;
+    const char* asked;
+    QMessageBox::StandardButton answer;
+    bool copied;
+  };
+  const Case cases[] = {
+      {(League() / "CITY").string(), "already exists!", QMessageBox::Ok, false},
+      {League().string(), "Folder already exists, overwrite?", QMessageBox::No, false},
+      {League().string(), "Folder already exists, overwrite?", QMessageBox::Yes, true},
+  };
+  QtMessages boxes;
+  s->messages = &boxes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target + " " + c.asked);
+    FBCOPYDATABASE window(*s);
+    window.show();
+    window.targetText()->clear();
+    QTest::keyClicks(window.targetText(), QString::fromStdString(c.target));
+    bool asked = false;
+    test::OnNextModal([&](QWidget& modal) {
+      auto* box = qobject_cast<QMessageBox*>(&modal);
+      ASSERT_NE(box, nullptr);
+      asked = box->text().contains(c.asked);
+      QTest::qWait(1000);
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* progress = qobject_cast<QProgressDialog*>(top);
+        if (progress == nullptr || !progress->isVisible()) continue;
+        ADD_FAILURE() << "a progress window over the message";
+        progress->hide();  // so that the test can still answer
+      }
+      EXPECT_EQ(QApplication::activeModalWidget(), box);
+      if (c.answer == QMessageBox::No) test::SaveScreenshot(*box, "fb_copy_database_own_folder");
+      QTest::mouseClick(box->button(c.answer), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(window.isVisible(), !c.copied);
+    EXPECT_EQ(SettingsLeague(), League());
+  }
+  EXPECT_TRUE(test::FolderContents(League()).contains("CITY"));
 }
 
 TEST_F(LeagueFolderWindows, NotebookSavesPagesAsTheyAreLeft) {

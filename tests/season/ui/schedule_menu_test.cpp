@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <memory>
 #include <span>
 #include <string>
@@ -137,6 +138,48 @@ TEST_F(ScheduleWindow, AGeneratedScheduleIsSaved) {
   EXPECT_FALSE(window->isVisible());
   Reload();
   EXPECT_EQ(s->league.ScheduleCount, 256);
+  EXPECT_EQ(CountedGames(s->league), 256);
+}
+
+// Typed as a user types: letters never reach the scheduler's boxes, and a box left without a
+// number says so instead of generating an empty schedule.
+TEST_F(ScheduleWindow, TheSchedulerBoxesTakeOnlyWhatTheSchedulerReads) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* shown;
+    const char* message;  // nullptr: the schedule is generated
+  };
+  const Case cases[] = {
+      {"GAMETEXT", "ab", "", "Games must be from 1 to 20!"},
+      {"GAMETEXT", "0", "0", "Games must be from 1 to 20!"},
+      {"GAMETEXT", "1x6", "16", nullptr},
+      {"WEEKTEXT", "-3", "3", "The divisional games need at least 6 weeks!"},
+      {"WEEKTEXT", "x", "", "Weeks must be from 1 to 25!"},
+      {"DIVISIONTEXT", "z", "", "Division/Opp must be from 0 to 9!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    Child<QLineEdit>("GAMETEXT")->setText("16");
+    Child<QLineEdit>("WEEKTEXT")->setText("17");
+    Child<QLineEdit>("DIVISIONTEXT")->setText("2");
+    auto* box = Child<QLineEdit>(c.box);
+    box->clear();
+    QTest::keyClicks(box, c.typed);
+    EXPECT_EQ(box->text(), c.shown);
+    messages.shown.clear();
+    QTest::mouseClick(Child<QPushButton>("GENERATECommand"), Qt::LeftButton);
+    ASSERT_FALSE(messages.shown.empty());
+    if (c.message != nullptr) {
+      EXPECT_EQ(messages.Texts().back(), c.message);
+      EXPECT_EQ(Child<QLabel>("GameCtLabel")->text().toStdString(), " 256 Games");
+      if (std::string(c.typed) == "ab") {
+        EXPECT_FALSE(test::SaveScreenshot(*window, "schedule_menu_refused_games").empty());
+      }
+    } else {
+      EXPECT_EQ(messages.Texts().back(), "Schedule complete");
+    }
+  }
   EXPECT_EQ(CountedGames(s->league), 256);
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <fstream>
 #include <iterator>
 #include <tuple>
@@ -106,6 +107,26 @@ TEST_F(EncyclopediaWindowTest, AddDataWithoutAFolderSaysSo) {
   EXPECT_FALSE(shot.empty());
 }
 
+// A folder without a league's team list is no season: nothing is read from it, nothing written
+// into it, and the window says so.
+TEST_F(EncyclopediaWindowTest, AddDataRefusesAFolderThatHoldsNoLeague) {
+  const fs::path other = dir / "Pictures";
+  fs::create_directories(other);
+  std::ofstream(other / "note.txt") << "not a league";
+  ADDENCYCLOPEDIA add(session);
+  add.show();
+  add.ChooseFolder(other);
+  messages.answers = {true};
+  QTest::mouseClick(add.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().text, "There is no league in " + other.string() + ".");
+  EXPECT_TRUE(add.isVisible());
+  EXPECT_FALSE(fs::exists(ResolveFile(other, "CITY")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(other), fs::directory_iterator()), 1);
+  EXPECT_FALSE(fs::exists(dir / kEncyclopediaFileName) && fs::file_size(dir / kEncyclopediaFileName) > 0);
+  EXPECT_FALSE(test::SaveScreenshot(add, "ADDENCYCLOPEDIA_no_league").empty());
+}
+
 TEST_F(EncyclopediaWindowTest, SearchSortAndReport) {
   AddDemoLeague();
   // The demo league's rookies have no statistics yet: three runners of another season that do.
@@ -185,6 +206,25 @@ TEST_F(EncyclopediaWindowTest, SearchSortAndReport) {
   w.findChild<QPushButton*>("CLEARCOMMAND")->click();
   EXPECT_TRUE(Box(w, "RNATTEXT")->text().isEmpty());
   EXPECT_TRUE(Box(w, "POText")->text().isEmpty());
+}
+
+// Typed as a user types: a year or a minimum takes digits only, so a search never runs on a
+// filter the boxes do not show.
+TEST_F(EncyclopediaWindowTest, YearAndMinimumBoxesTakeDigitsOnly) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"FIRSTYEARText", "abc", ""},   {"FIRSTYEARText", "-5", "5"},  {"LASTYEARText", "19x98", "1998"},
+      {"LASTYEARText", "20011", "2001"}, {"RNATTEXT", "1e3", "13"},   {"PAYDText", "-250", "250"},
+  };
+  FBENCYCLOPEDIA w(session);
+  w.show();
+  for (const auto& [name, typed, shown] : cases) {
+    QLineEdit* box = Box(w, name);
+    ASSERT_NE(box, nullptr) << name;
+    box->clear();
+    QTest::keyClicks(box, typed);
+    EXPECT_EQ(box->text(), shown) << name << " " << typed;
+  }
+  EXPECT_FALSE(test::SaveScreenshot(w, "encyclopedia_digits_only").empty());
 }
 
 TEST_F(EncyclopediaWindowTest, TooManyEntriesLeaveTheGridAsItWas) {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -121,6 +123,35 @@ TEST_F(GameLogFormTest, LinesByBoxFormatTotalsAndReport) {
     // Back from the report the window starts afresh.
     EXPECT_EQ(Cell(*w, 0, 0), "Wk");
     EXPECT_EQ(w->findChild<QTableView*>("LOGGRID")->model()->rowCount(), 22);
+    w->reject();
+  });
+  Item("PLAYERGAMELOGS")->trigger();
+  EXPECT_TRUE(shown);
+}
+
+// The keyboard chooses in both lists as clicks do: the highlighted team and player are shown.
+TEST_F(GameLogFormTest, TheKeyboardChoosesTheTeamAndThePlayer) {
+  const std::vector<int> teams = SortedDraftTeams(session.league.CityNames);
+  ASSERT_GE(teams.size(), 2u);
+  bool shown = false;
+  test::OnNextModal([&](QWidget& widget) {
+    auto* w = qobject_cast<FBGAMELOG*>(&widget);
+    ASSERT_NE(w, nullptr);
+    shown = true;
+    auto* teamList = w->findChild<QListWidget*>("TEAMList");
+    QTest::mouseClick(teamList->viewport(), Qt::LeftButton, {}, teamList->visualItemRect(teamList->item(0)).center());
+    QTest::keyClick(teamList, Qt::Key_Down);
+    EXPECT_EQ(w->findChild<QLabel*>("TEAMLabel")->text().toStdString(),
+              Cp1252ToUtf8(RTrim(session.league.CityNames[static_cast<size_t>(teams[1])])));
+    const std::vector<int> players = GameLogPlayers(session.slots, teams[1]);
+    ASSERT_GE(players.size(), 2u);
+    auto* playerList = w->findChild<QListWidget*>("PLAYERList");
+    QTest::mouseClick(playerList->viewport(), Qt::LeftButton, {},
+                      playerList->visualItemRect(playerList->item(0)).center());
+    QTest::keyClick(playerList, Qt::Key_Down);
+    EXPECT_EQ(w->findChild<QLabel*>("PLAYERLabel")->text().toStdString(),
+              Cp1252ToUtf8(RTrim(session.slots.SlotPlayers[1][static_cast<size_t>(players[1])].FullName)));
+    EXPECT_FALSE(test::SaveScreenshot(*w, "game_log_keyboard_choice").empty());
     w->reject();
   });
   Item("PLAYERGAMELOGS")->trigger();

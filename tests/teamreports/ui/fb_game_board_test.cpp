@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
+#include <string>
 
 #include "app/demo_league.h"
 #include "app/main_window.h"
@@ -125,6 +127,27 @@ TEST(PlayAnalysisBoardWindow, TwoDemoTeamsGiveEstimatesAndLeaveTheLeagueAlone) {
   EXPECT_EQ(g.GameTeams[1], 0);
   EXPECT_EQ(offense->currentIndex(), -1);
   EXPECT_EQ(carriers->count(), 6);
+}
+
+// Before a defence is chosen there is nobody to send: no blitzer box shows (they once all read "1").
+TEST(PlayAnalysisBoardWindow, NoBlitzerBoxesBeforeADefenceIsChosen) {
+  DemoBoard demo;
+  FBGAMEBOARD window(*demo.s);
+  window.show();
+  Find<QComboBox>(window, "TeamListOffense")->setCurrentIndex(0);
+  auto* platoons = Find<QListWidget>(window, "DplatList");
+  ASSERT_GT(platoons->count(), 1);
+  QTest::mouseClick(platoons->viewport(), Qt::LeftButton, {}, platoons->visualItemRect(platoons->item(1)).center());
+  for (int n = 1; n <= kBoardBlitzBoxes; ++n) {
+    auto* box = Find<QCheckBox>(window, ("BlitzCheck" + std::to_string(n)).c_str());
+    EXPECT_FALSE(box->isVisibleTo(&window)) << n << " " << box->text().toStdString();
+  }
+  EXPECT_FALSE(test::SaveScreenshot(window, "fb_game_board_no_defence").empty());
+  // With a defence chosen the boxes name its players.
+  Find<QComboBox>(window, "TeamListDefense")->setCurrentIndex(1);
+  auto* first = Find<QCheckBox>(window, "BlitzCheck1");
+  EXPECT_TRUE(first->isVisibleTo(&window));
+  EXPECT_NE(first->text(), "1");
 }
 
 TEST(PlayAnalysisBoardWindow, ReportsMenuOpensTheBoardModally) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -270,18 +271,25 @@ TEST_F(PlayerCardWindowTest, ListClickShowsThatPlayerOfTheSameTeam) {
   QString title;
   QString listed;
   int shown = 0;
+  int fourth = 0;
   test::OnNextModal([&](QWidget& modal) {
     auto& card = static_cast<PlayerCard&>(modal);
     auto* list = card.findChild<QListWidget*>("PlayerList");
     listed = list->item(2)->text();
-    Q_EMIT list->itemClicked(list->item(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     title = card.windowTitle();
     shown = card.cardPlayer();
     EXPECT_EQ(card.cardSlot(), 1);
+    // The keyboard moves through the list as clicks do.
+    QTest::keyClick(list, Qt::Key_Down);
+    fourth = card.cardPlayer();
+    EXPECT_FALSE(test::SaveScreenshot(card, "player_card_keyboard_choice").empty());
     card.Close();
   });
   ShowTeamPlayerCard(session, nullptr, 1, team, first);
   EXPECT_EQ(shown, third);
+  ASSERT_GE(players.size(), 4u);
+  EXPECT_EQ(fourth, players[3]);
   EXPECT_EQ(listed.toStdString(), CardListEntry(session.slots, 1, third));
   const auto t = static_cast<size_t>(third);
   EXPECT_EQ(title.toStdString(), std::string(Trim(session.slots.SlotFirstNames[1][t])) + " " +

@@ -169,7 +169,7 @@ TEST_F(PlayerEditorWindowTest, NoToExitWithoutSavingKeepsEveryBox) {
 }
 
 TEST_F(PlayerEditorWindowTest, ProjectionToolsFollowTheDeveloperFlag) {
-  session.game.DeveloperToolsShown = "Y";
+  session.DeveloperToolsShown = "Y";
   auto dice = std::make_unique<ScriptedDice>(std::initializer_list<double>{0.2, 0.5, 0.9});
   ScriptedDice& scripted = *dice;
   session.dice = std::move(dice);
@@ -197,7 +197,7 @@ TEST_F(PlayerEditorWindowTest, ProjectionToolsFollowTheDeveloperFlag) {
   EXPECT_EQ(scripted.Remaining(), 0u);
   EXPECT_FALSE(test::SaveScreenshot(w, "player_editor_projection").empty());
 
-  session.game.DeveloperToolsShown = "N";
+  session.DeveloperToolsShown = "N";
   w.OpenToModify(player);
   EXPECT_FALSE(w.findChild<QGroupBox*>("ProjectionTools")->isVisible());
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/fixed_text.h"
 #include "support/demo_teams_fixture.h"
@@ -88,6 +89,28 @@ TEST_F(PlayerPhotosWindowTest, UsePhotoWaitsForAFileClick) {
   Button("DELETECOMMAND")->click();
   EXPECT_EQ(Photo(smith), "");
   EXPECT_TRUE(w.findChild<QLabel*>("LOGOImage")->isHidden());
+}
+
+// The keyboard chooses in both lists as clicks do: the highlighted player gets the highlighted
+// picture.
+TEST_F(PlayerPhotosWindowTest, TheKeyboardChoosesThePlayerAndThePicture) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QListWidget* players = List("PLAYERlist");
+  const int above = Row(smith) - 1;
+  ASSERT_GE(above, 0);
+  QTest::mouseClick(players->viewport(), Qt::LeftButton, {}, players->visualItemRect(players->item(above)).center());
+  QTest::keyClick(players, Qt::Key_Down);
+  EXPECT_EQ(session.game.PlayerIndex, smith);
+  const QString shortName = QString::fromStdString(std::string(RTrim(Player(1, smith).ShortName)));
+  EXPECT_EQ(Button("USECommand")->text(), "Use Photo For " + shortName);
+
+  QListWidget* files = List("PIXFile");
+  ASSERT_EQ(files->item(0)->text(), "Other.BMP");
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(1)).center());
+  QTest::keyClick(files, Qt::Key_Up);
+  QTest::mouseClick(Button("USECommand"), Qt::LeftButton);
+  EXPECT_EQ(Photo(smith), "Other.BMP");
+  EXPECT_FALSE(test::SaveScreenshot(w, "player_photos_keyboard_choice").empty());
 }
 
 TEST_F(PlayerPhotosWindowTest, DefaultNamesAndDeleteAllReachAllSeventyFivePlaces) {

@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 
 #include "app/main_window.h"
@@ -141,6 +142,53 @@ TEST_F(RosterSheetWindowTest, EditBoxTypesIntoTheCellAndEnterMovesRight) {
   EXPECT_FALSE(box->isVisible());
   sheet->ChooseCell(sheet->grid()->model()->index(0, 1));
   EXPECT_EQ(box->maxLength(), 20);
+}
+
+// Typed as a user types: a key that would make the cell something its field cannot hold is
+// refused in the box, so the saved player is what the grid showed.
+TEST_F(RosterSheetWindowTest, TheEditBoxRefusesWhatTheFieldCannotHold) {
+  struct Case {
+    const char* tab;
+    const char* column;
+    const char* typed;
+    const char* shown;  // in the box and the cell after typing; nullptr: the cell as it was
+  };
+  const Case cases[] = {
+      {"GENERAL", "Age", "abc", nullptr},
+      {"GENERAL", "Age", "123", "12"},
+      {"GENERAL", "Salary", "99999999999", "9999"},
+      {"GENERAL", "Salary", "-5", "5"},
+      {"GENERAL", "Uniform", "7x", "7"},
+      {"GENERAL", "Short Name", "Abcdefghijklmno", "Abcdefghij"},
+      {"OFFENSE", "Yds", "-1234", "-123"},
+      {"RATINGS", "Durab", "9", nullptr},
+      {"RATINGS", "Durab", "4", "4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tab) + " " + c.column + " " + c.typed);
+    Show(c.tab);
+    const int column = Column(c.column);
+    ASSERT_GT(column, 0);
+    const QString before = Cell(0, column);
+    QTableView* grid = sheet->grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, column)).center());
+    ASSERT_TRUE(sheet->editBox()->isVisible());
+    QTest::keyClicks(sheet->editBox(), c.typed);
+    const QString expected = c.shown != nullptr ? QString(c.shown) : before.trimmed();
+    EXPECT_EQ(sheet->editBox()->text(), expected);
+    EXPECT_EQ(Cell(0, column).trimmed(), expected);
+    if (std::string(c.column) == "Salary" && std::string(c.typed) == "99999999999") {
+      EXPECT_FALSE(test::SaveScreenshot(*sheet, "roster_sheet_refused_salary").empty());
+    }
+    QTest::mouseClick(sheet->findChild<QPushButton*>("SAVECommand"), Qt::LeftButton);
+  }
+  const PlayerRecord& first = Record(PlayerOfRow(0));
+  EXPECT_EQ(first.Age, 12);
+  EXPECT_EQ(first.Salary, 5);
+  EXPECT_EQ(first.UniformNumber, 7);
+  EXPECT_EQ(first.Durability, 4);
+  EXPECT_EQ(Real(PlayerOfRow(0)).RushYards, -123);
 }
 
 TEST_F(RosterSheetWindowTest, CancelAfterThreeTabsKeepsTheFirstTwo) {

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +193,67 @@ TEST_F(RosterTransactionsTest, RosterItemsRunTheTransactions) {
   EXPECT_EQ(creations, 0);
   trigger("CREATEPLAYER");
   EXPECT_EQ(creations, 1);
+}
+
+// The keyboard chooses in the grid as the mouse does: a row clicked and then left with the arrow
+// key is not the player the items act on; the highlighted one is.
+TEST_F(RosterTransactionsTest, TheItemsActOnThePlayerHighlightedByTheKeyboard) {
+  struct Case {
+    const char* item;
+    char key;  // its mnemonic in the "&Player" menu
+    // What the item did, for the player it should name.
+    std::function<void(int player, int viewed, const std::string& name)> check;
+  } cases[] = {
+      {"RELEASEPLAYER", 'r',
+       [this](int player, int, const std::string& name) {
+         EXPECT_EQ(Last(), "Are you sure you want to release " + name);
+         EXPECT_EQ(Player(1, player).Team, 255);
+       }},
+      {"ERASEPLAYER", 'e',
+       [this](int player, int, const std::string& name) {
+         EXPECT_EQ(Last(), "Are you sure you want to erase " + name);
+         EXPECT_EQ(Player(1, player).Team, 0);
+       }},
+      {"VIEWPLAYERMENU", 'v', [](int player, int viewed, const std::string&) { EXPECT_EQ(viewed, player); }},
+      {"MODIFYPLAYERMENU", 'm', [](int player, int viewed, const std::string&) { EXPECT_EQ(viewed, player); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    int viewed = 0;
+    RosterWindow* shown = nullptr;
+    const auto remember = [&] { viewed = shown->selectedPlayer(); };
+    RosterOpeners openers{{"VIEWPLAYERMENU", remember}, {"MODIFYPLAYERMENU", remember}};
+    RosterWindow w(session, 1, openers);
+    shown = &w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Played games keep a player from being erased; this season has none yet.
+    for (auto& line : session.slots.SlotStats[kSeasonStats][1]) line.Games = 0;
+    QTableView* grid = w.grid();
+    const QRect first = grid->visualRect(grid->model()->index(0, 4));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+    const int clicked = grid->model()->index(0, 0).data().toInt();
+    QTest::keyClick(grid, Qt::Key_Down);
+    const int highlighted = grid->model()->index(1, 0).data().toInt();
+    ASSERT_NE(highlighted, clicked);
+    ASSERT_EQ(grid->currentIndex().row(), 1);
+    const std::string name(RTrim(Player(1, highlighted).ShortName));
+
+    // The "&Player" menu from the keyboard, then the item's letter.
+    session.quietMessages.answers = {true};
+    QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "PLAYER");
+    if (std::string(c.item) == "RELEASEPLAYER") {
+      EXPECT_FALSE(test::SaveScreenshot(w, "roster_window_keyboard_choice").empty());
+    }
+    QTest::keyClick(menu, c.key);
+    c.check(highlighted, viewed, name);
+    EXPECT_EQ(Player(1, clicked).Team, teams[0]) << "the player clicked first is left alone";
+    w.Leave();
+    Load(1, teams[0]);
+  }
 }
 
 TEST_F(RosterTransactionsTest, AFullTeamOpensNeitherEditorNorDraft) {

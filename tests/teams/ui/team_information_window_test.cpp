@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
+#include "app/message_box.h"
 #include "app/startup.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -78,6 +83,56 @@ TEST_F(TeamInformationWindowTest, CreatingWritesTheNewTeamWithItsColourOnOk) {
   EXPECT_EQ(session.slots.SlotTeams[1].ContactMarker, 1);
 }
 
+// Typed as a user types: letters never reach the year, and Ok with an empty city or a year no
+// team can hold says so and keeps the window, instead of storing "Noname" or another year.
+TEST_F(TeamInformationWindowTest, CreatingRefusesAnEmptyCityAndAYearOutOfRange) {
+  struct Case {
+    const char* city;
+    const char* year;
+    const char* shownYear;
+    const char* message;  // nullptr: the team is created
+  };
+  const Case cases[] = {
+      {"", "1999", "1999", "Please enter the team's city!"},
+      {"   ", "1999", "1999", "Please enter the team's city!"},
+      {"Newtown", "abcd", "", "The base year must be from 1919 to 2030!"},
+      {"Newtown", "18x5", "185", "The base year must be from 1919 to 2030!"},
+      {"Newtown", "2031", "203", "The base year must be from 1919 to 2030!"},
+      {"Newtown", "1987", "1987", nullptr},
+  };
+  ASSERT_TRUE(PrepareCreateTeam(session, free));
+  FbModifyTeamInformation w(session);
+  w.setCurrentTeam(free);
+  w.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.city) + "/" + c.year);
+    session.quietMessages.shown.clear();
+    auto* city = Child<QLineEdit>(w, "CITY");
+    auto* year = Child<QLineEdit>(w, "YEARTEXT");
+    city->clear();
+    QTest::keyClicks(city, c.city);
+    year->clear();
+    QTest::keyClicks(year, c.year);
+    EXPECT_EQ(year->text(), c.shownYear);
+    QTest::mouseClick(Child<QPushButton>(w, "Command1"), Qt::LeftButton);
+    if (c.message != nullptr) {
+      ASSERT_EQ(session.quietMessages.shown.size(), 1u);
+      EXPECT_EQ(session.quietMessages.shown[0].text, c.message);
+      EXPECT_TRUE(w.isVisible());
+      EXPECT_NE(session.league.CityNames[static_cast<size_t>(free)], "Noname");
+    } else {
+      EXPECT_FALSE(w.isVisible());
+    }
+    if (c.year == std::string("abcd")) {
+      EXPECT_FALSE(test::SaveScreenshot(w, "team_information_refused_year").empty());
+    }
+  }
+  LoadCityNames(League(), session.league);
+  EXPECT_EQ(session.league.CityNames[static_cast<size_t>(free)], "Newtown");
+  LoadTeam(session, TeamTransfer{free, 1, false});
+  EXPECT_EQ(session.slots.SlotTeams[1].SeasonYear, 1987);
+}
+
 TEST_F(TeamInformationWindowTest, ModifyingShowsTheTeamAndDraftHidesBothBars) {
   ASSERT_TRUE(PrepareModifyTeam(session, team));
   session.slots.SlotTeams[1].TeamKind = "C";
@@ -124,6 +179,35 @@ TEST_F(TeamInformationWindowTest, TheWalkWritesNothingUntilATeamIsShown) {
   w.ChooseTeam(1);
   LoadTeam(session, TeamTransfer{w.listedTeams()[0], 1, false});
   EXPECT_EQ(RTrim(session.slots.SlotTeams[1].Nickname), "Renamed");
+}
+
+// The program's own questions, answered by Enter alone as a hurried user does: erasing a club
+// needs a deliberate Yes.
+TEST_F(TeamInformationWindowTest, EnterAloneNeverErasesATeam) {
+  QtMessages boxes;
+  session.messages = &boxes;
+  TeamMenuWindow menu(session);
+  menu.show();
+  menu.setCurrentTeam(team);
+  std::vector<QString> asked;
+  QTimer enter;
+  QObject::connect(&enter, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    asked.push_back(box->text());
+    if (asked.size() == 1) {
+      EXPECT_FALSE(test::SaveScreenshot(*box, "erase_team_question").empty());
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  enter.start(20);
+  for (int press = 0; press < 2; ++press)
+    QTest::mouseClick(Child<QPushButton>(menu, "ERASETEAM"), Qt::LeftButton);
+  enter.stop();
+  ASSERT_EQ(asked.size(), 2u);  // the first question of each press, answered No
+  EXPECT_TRUE(asked[0].startsWith("Erase "));
+  EXPECT_FALSE(session.league.CityNames[static_cast<size_t>(team)].empty());
+  EXPECT_TRUE(std::filesystem::exists(League() / RosterFileName(team)));
 }
 
 TEST_F(TeamInformationWindowTest, TheMenuErasesAndImports) {

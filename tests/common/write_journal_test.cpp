@@ -1,0 +1,111 @@
+#include "common/write_journal.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/folder_entries.h"
+#include "support/temp_dir.h"
+
+namespace huddle {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::FileText;
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+// A group as a game end makes one: a file replaced whole, records put into two files.
+std::vector<FileWrite> Group(const fs::path& folder) {
+  FileWrite sked{folder / "SKED", true, 0, Bytes("new schedule")};
+  FileWrite scores{folder / "SCORES", false, 4, Bytes("pair")};
+  FileWrite teams{folder / "TEAMS", false, 0, Bytes("T")};
+  return {sked, scores, teams};
+}
+
+void OldFiles(const fs::path& folder) {
+  std::ofstream(folder / "SKED") << "old schedule";
+  std::ofstream(folder / "SCORES") << "abcd";
+}
+
+TEST(WriteJournal, AWholeJournalIsRedoneAndRedoingItAgainChangesNothing) {
+  test::TempDir dir;
+  OldFiles(dir.Path());
+  const fs::path journal = dir / "GAMEEND.JNL";
+  const std::vector<FileWrite> group = Group(dir.Path());
+  WriteJournalFile(journal, group);
+  // Part of the group made before the program died.
+  ApplyFileWrite(group[0]);
+
+  fs::copy_file(journal, dir / "copy");
+  EXPECT_TRUE(FinishJournal(journal, dir.Path()));
+  EXPECT_FALSE(fs::exists(journal));
+  EXPECT_EQ(FileText(dir / "SKED"), "new schedule");
+  EXPECT_EQ(FileText(dir / "SCORES"), "abcdpair");
+  EXPECT_EQ(FileText(dir / "TEAMS"), "T");
+
+  fs::rename(dir / "copy", journal);
+  EXPECT_TRUE(FinishJournal(journal, dir.Path()));
+  EXPECT_EQ(FileText(dir / "SCORES"), "abcdpair");
+  EXPECT_EQ(test::EntryNames(dir.Path()), (std::set<std::string>{"SCORES", "SKED", "TEAMS"}));
+  EXPECT_FALSE(FinishJournal(journal, dir.Path())) << "nothing left to finish";
+}
+
+TEST(WriteJournal, AJournalCutShortAnywhereIsDroppedAndNoFileTouched) {
+  test::TempDir dir;
+  const fs::path journal = dir / "GAMEEND.JNL";
+  WriteJournalFile(journal, Group(dir.Path()));
+  const std::string whole = FileText(journal);
+  for (size_t length : {size_t{0}, size_t{5}, size_t{30}, whole.size() / 2, whole.size() - 1}) {
+    SCOPED_TRACE(length);
+    OldFiles(dir.Path());
+    std::ofstream(journal, std::ios::binary) << whole.substr(0, length);
+    EXPECT_FALSE(FinishJournal(journal, dir.Path()));
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(FileText(dir / "SKED"), "old schedule");
+    EXPECT_EQ(FileText(dir / "SCORES"), "abcd");
+    EXPECT_FALSE(fs::exists(dir / "TEAMS"));
+  }
+}
+
+TEST(WriteJournal, AJournalNeverWritesOutsideItsFolder) {
+  // A league folder comes from others: a journal in it that names another place is not redone.
+  test::TempDir dir;
+  fs::create_directories(dir / "league" / "sub");
+  fs::create_directory_symlink(dir / "elsewhere", dir / "league" / "away");
+  const fs::path journal = dir / "league" / "GAMEEND.JNL";
+  for (const std::string name : {"../escaped", "sub/inner", "away/inner", "/tmp/absolute", "..", "."}) {
+    SCOPED_TRACE(name);
+    // The journal of a harmless write with its name swapped for a hostile one and its sum made
+    // again: what a crafted league could carry.
+    FileWrite w{dir / "league" / "x", true, 0, Bytes("evil")};
+    WriteJournalFile(journal, std::vector<FileWrite>{w});
+    const std::string text = FileText(journal);
+    const std::string magic = "Huddle journal 1\n";
+    std::string body = text.substr(0, text.size() - 8);
+    const size_t at = magic.size() + 4 + 1;
+    body.replace(at, 4, std::string{static_cast<char>(name.size()), 0, 0, 0});
+    body.replace(at + 4, 1, name);
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char b : body) {
+      h ^= b;
+      h *= 1099511628211ULL;
+    }
+    for (int i = 0; i < 8; ++i) body.push_back(static_cast<char>(h >> (8 * i)));
+    std::ofstream(journal, std::ios::binary | std::ios::trunc) << body;
+    EXPECT_FALSE(ReadJournalFile(journal, dir / "league").has_value());
+    EXPECT_FALSE(FinishJournal(journal, dir / "league"));
+  }
+  EXPECT_FALSE(fs::exists(dir / "escaped"));
+  EXPECT_FALSE(fs::exists(dir / "league" / "sub" / "inner"));
+  EXPECT_FALSE(fs::exists(dir / "elsewhere"));
+}
+
+}  // namespace
+}  // namespace huddle
