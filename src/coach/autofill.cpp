@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <string_view>
 
 #include "coach/unit_ratings.h"
@@ -94,29 +96,101 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   }
 }
 
+// The codes the offensive scorer compares, classified once per fill instead of compared as texts
+// for every candidate of every slot.
+enum class SlotWants : uint8_t { kOther, kQB, kRB, kWR, kTE, kG, kC, kT };
+enum class OffCode : uint8_t { kOther, kQB, kQBRB, kQBWR, kRB, kRBWR, kHB, kWR, kTE, kTEWR, kT, kG, kC, kGT, kCT, kCG, kOL };
+enum class DefGroup : uint8_t { kOther, kLinebacker, kBack };
+
+SlotWants SlotWantsOf(std::string_view w) {
+  if (w == "QB") return SlotWants::kQB;
+  if (w == "RB") return SlotWants::kRB;
+  if (w == "WR") return SlotWants::kWR;
+  if (w == "TE") return SlotWants::kTE;
+  if (w == "G") return SlotWants::kG;
+  if (w == "C") return SlotWants::kC;
+  if (w == "T") return SlotWants::kT;
+  return SlotWants::kOther;
+}
+
+OffCode OffCodeOf(std::string_view code) {
+  static constexpr std::array<std::pair<std::string_view, OffCode>, 16> kCodes{{
+      {"QB", OffCode::kQB},   {"QB-RB", OffCode::kQBRB}, {"QB-WR", OffCode::kQBWR}, {"RB", OffCode::kRB},
+      {"RB-WR", OffCode::kRBWR}, {"HB", OffCode::kHB},   {"WR", OffCode::kWR},      {"TE", OffCode::kTE},
+      {"TE-WR", OffCode::kTEWR}, {"T", OffCode::kT},     {"G", OffCode::kG},        {"C", OffCode::kC},
+      {"G-T", OffCode::kGT},  {"C-T", OffCode::kCT},     {"C-G", OffCode::kCG},     {"OL", OffCode::kOL},
+  }};
+  for (const auto& [text, value] : kCodes)
+    if (code == text) return value;
+  return OffCode::kOther;
+}
+
+DefGroup DefGroupOf(std::string_view code) {
+  if (IsOneOf(code, {"LB", "OLB", "ILB"})) return DefGroup::kLinebacker;
+  if (IsOneOf(code, {"DB", "CB", "S"})) return DefGroup::kBack;
+  return DefGroup::kOther;
+}
+
+template <class... Codes>
+bool In(OffCode code, Codes... codes) {
+  return ((code == codes) || ...);
+}
+
+// Whether the code fits the slot (as OffensePositionFits compares the texts).
+bool Fits(SlotWants w, OffCode o) {
+  using O = OffCode;
+  switch (w) {
+    case SlotWants::kQB:
+      return In(o, O::kQB, O::kQBRB, O::kQBWR);
+    case SlotWants::kRB:
+      return In(o, O::kRB, O::kQBRB, O::kRBWR, O::kHB);
+    case SlotWants::kWR:
+      return In(o, O::kWR, O::kQBWR, O::kRBWR, O::kTEWR);
+    case SlotWants::kTE:
+      return In(o, O::kTE, O::kTEWR, O::kHB);
+    case SlotWants::kT:
+      return In(o, O::kT, O::kGT, O::kCT, O::kOL);
+    case SlotWants::kG:
+      return In(o, O::kG, O::kGT, O::kCG, O::kOL);
+    case SlotWants::kC:
+      return In(o, O::kC, O::kCG, O::kCT, O::kOL);
+    case SlotWants::kOther:
+      return true;
+  }
+  return true;
+}
+
 // Scores of one offensive candidate. Members mirror the rule's steps.
 class OffenseScorer {
  public:
-  OffenseScorer(const AutofillContext& c, int side) : c_(c), side_(side) {}
+  OffenseScorer(const AutofillContext& c, int side)
+      : c_(c),
+        side_(side),
+        inGame_(InGame(c)),
+        decided_(c.situation.GameDecided == "Y"),
+        startersOnly_(c.situation.StartersOnly == "Y"),
+        fullQuarter_(c.game.QuarterClock == c.rules.QuarterMinutes * 60),
+        exhibition_(c.game.GameType == "E"),
+        underway_(c.game.GameUnderway == "Y"),
+        paced_(c.game.GameType == "L" && underway_ && c.situation.StartersOnly == "N" &&
+               c.game.QuarterClock < c.rules.QuarterMinutes * 60) {}
 
   int operator()(int f, int s, int p) {
     const Game& g = c_.game;
     TeamSlots& st = c_.slots;
-    const PlayerRecord& player = c_.slots.SlotPlayers[side_][p];
-    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][p];
-    const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][p];
-    const StatLine& game = c_.slots.SlotStats[kGameStats][side_][p];
-    const PlayerRatings& ratings = c_.slots.SlotRatings[side_][p];
-    const DepthChartRecord& depth = c_.slots.SlotDepthCharts[side_][p];
-    const std::string_view W = c_.tables.OffenseSlotPositions[s][f];
-    Positions& trimmed = positions_[static_cast<size_t>(p)];
-    if (!trimmed.known) trimmed = {Trim(player.OffensePosition), Trim(player.DefensePosition), true};
-    const std::string_view off = trimmed.off;
-    const std::string_view def = trimmed.def;
-    const bool decided = c_.situation.GameDecided == "Y";
-    const bool startersOnly = c_.situation.StartersOnly == "Y";
-    const bool fullQuarter = g.QuarterClock == c_.rules.QuarterMinutes * 60;
-    uint8_t& overused = st.Overused[side_][static_cast<size_t>(p)];
+    const size_t pi = static_cast<size_t>(p);
+    const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
+    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
+    const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
+    const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
+    const DepthChartRecord& depth = c_.slots.SlotDepthCharts[side_][pi];
+    const SlotWants W = Wants(f, s);
+    const Candidate& cand = CandidateOf(p);
+    const OffCode off = cand.off;
+    const bool decided = decided_;
+    const bool startersOnly = startersOnly_;
+    const bool fullQuarter = fullQuarter_;
+    uint8_t& overused = st.Overused[side_][pi];
     auto roll = [&](int n) { return c_.dice.RollDice(n); };
 
     // A. In-game over-use marks.
@@ -131,16 +205,16 @@ class OffenseScorer {
         if (leagueStat / (league.Games + 1.0) > realStat / (real.Games + 1.0)) overused = 1;
       }
     };
-    if (W == "RB") {
+    if (W == SlotWants::kRB) {
       usageMarks(real.RushAttempts, league.RushAttempts, game.RushAttempts, 5);
       if (decided && depth.RunningBackDepth == 10) overused = 1;
       if (decided && depth.BlockingBackDepth == 10) overused = 1;
-    } else if (W == "WR" || W == "TE") {
+    } else if (W == SlotWants::kWR || W == SlotWants::kTE) {
       usageMarks(real.Receptions, league.Receptions, game.Receptions, 2);
-      if (decided && W == "WR" && depth.WideReceiverDepth > 8) overused = 1;
-      if (decided && W == "TE" && depth.TightEndDepth == 10) overused = 1;
-    } else if (W == "QB") {
-      if (InGame(c_) && g.Quarter > 1 &&
+      if (decided && W == SlotWants::kWR && depth.WideReceiverDepth > 8) overused = 1;
+      if (decided && W == SlotWants::kTE && depth.TightEndDepth == 10) overused = 1;
+    } else if (W == SlotWants::kQB) {
+      if (inGame_ && g.Quarter > 1 &&
           league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) {
         overused = 1;
       }
@@ -148,7 +222,7 @@ class OffenseScorer {
     }
 
     // B. Marks count only in a game; at the starters' moments they are lifted for everyone.
-    if (!InGame(c_)) {
+    if (!inGame_) {
       ClearOveruse(st, true);
     } else if (startersOnly && (g.Quarter > 3 || g.DrivePlays < 2 || g.QuarterClock == 900)) {
       // Once cleared, only this candidate's marks of A can have been set since (nothing else
@@ -162,26 +236,15 @@ class OffenseScorer {
     }
 
     // C. Runner and receiver scores, halved for players used above their real-life pace in a
-    // league game and raised for those used below it.
-    int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
-    int receiver = ratings.Receiving * 10;
-    if (c_.game.GameType == "L" && c_.game.GameUnderway == "Y" && c_.situation.StartersOnly == "N" &&
-        g.QuarterClock < c_.rules.QuarterMinutes * 60) {
-      auto paced = [&](int value, double leagueAndGame, double realStat) {
-        double ratio = (leagueAndGame / (league.Games + 1)) / (0.1 + realStat / (real.Games + 1));
-        if (ratio > 1) return RoundHalfEven(value * 0.5);
-        if (ratio < 1) return RoundHalfEven(value * 1.5);
-        return value;
-      };
-      runner = paced(runner, league.RushAttempts + game.RushAttempts, real.RushAttempts);
-      receiver = paced(receiver, league.Receptions + game.Receptions, real.Receptions);
-    }
+    // league game and raised for those used below it (the same all fill long: figured once).
+    const int runner = cand.runner;
+    const int receiver = cand.receiver;
 
     // E's choice of position score comes first: where it scores the player, D's mismatch score
     // would be overwritten, and its draws are not made.
-    const uint8_t passing = st.PassingOveruse[side_][static_cast<size_t>(p)];
+    const uint8_t passing = st.PassingOveruse[side_][pi];
     const int seasonYear = c_.slots.SlotTeams[side_].SeasonYear;
-    const int backs = c_.tables.FormationBacks[f];
+    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
     const bool blockingBackSlot = backs >= 2 && s == backs && seasonYear > 1977;
     enum class PositionScore {
       kNone,
@@ -192,18 +255,19 @@ class OffenseScorer {
       kTightEnd,
       kLineman
     };
+    using O = OffCode;
     PositionScore positionScore = PositionScore::kNone;
-    if (W == "QB" && IsOneOf(off, {"QB", "QB-RB", "QB-WR"})) {
+    if (W == SlotWants::kQB && In(off, O::kQB, O::kQBRB, O::kQBWR)) {
       positionScore = PositionScore::kQuarterback;
-    } else if (W == "RB" && blockingBackSlot && IsOneOf(off, {"RB", "RB-WR", "QB-RB", "HB"})) {
+    } else if (W == SlotWants::kRB && blockingBackSlot && In(off, O::kRB, O::kRBWR, O::kQBRB, O::kHB)) {
       positionScore = PositionScore::kBlockingBack;
-    } else if (W == "RB" && !blockingBackSlot && IsOneOf(off, {"RB", "RB-WR", "QB-RB"})) {
+    } else if (W == SlotWants::kRB && !blockingBackSlot && In(off, O::kRB, O::kRBWR, O::kQBRB)) {
       positionScore = PositionScore::kRunningBack;
-    } else if (W == "WR" && IsOneOf(off, {"RB-WR", "TE-WR", "WR"})) {
+    } else if (W == SlotWants::kWR && In(off, O::kRBWR, O::kTEWR, O::kWR)) {
       positionScore = PositionScore::kReceiver;
-    } else if (W == "TE" && IsOneOf(off, {"TE", "TE-WR", "HB"})) {
+    } else if (W == SlotWants::kTE && In(off, O::kTE, O::kTEWR, O::kHB)) {
       positionScore = PositionScore::kTightEnd;
-    } else if (IsOneOf(W, {"G", "C", "T"})) {
+    } else if (W == SlotWants::kG || W == SlotWants::kC || W == SlotWants::kT) {
       positionScore = PositionScore::kLineman;
     }
 
@@ -212,17 +276,17 @@ class OffenseScorer {
     int score = 0;
     if (positionScore == PositionScore::kNone) {
       int raise = 0;
-      if (W == "QB") {
-        if (IsOneOf(off, {"RB", "RB-WR"})) raise = 100;
-        if (off == "WR") raise = 10;
-      } else if (W == "RB") {
-        if (IsOneOf(def, {"LB", "OLB", "ILB"})) raise = 10;
-        if (off == "WR") raise = 100;
-      } else if (W == "WR") {
-        if (IsOneOf(def, {"DB", "CB", "S"})) raise = 10;
-        if (IsOneOf(off, {"RB", "TE"})) raise = 100;
-      } else if (W == "TE") {
-        if (off == "WR") raise = 100;
+      if (W == SlotWants::kQB) {
+        if (In(off, O::kRB, O::kRBWR)) raise = 100;
+        if (off == O::kWR) raise = 10;
+      } else if (W == SlotWants::kRB) {
+        if (cand.def == DefGroup::kLinebacker) raise = 10;
+        if (off == O::kWR) raise = 100;
+      } else if (W == SlotWants::kWR) {
+        if (cand.def == DefGroup::kBack) raise = 10;
+        if (In(off, O::kRB, O::kTE)) raise = 100;
+      } else if (W == SlotWants::kTE) {
+        if (off == O::kWR) raise = 100;
       }
       score = roll(10) + raise;
     }
@@ -235,8 +299,7 @@ class OffenseScorer {
       int used = league.PassAttempts + game.PassAttempts;
       score =
           used < real.PassAttempts ? real.PassAttempts - used + 5 : RoundHalfEven(real.PassAttempts / 10.0);
-      if (!InGame(c_) || c_.game.GameType == "E" || (c_.game.GameUnderway != "Y" && passing == 0) ||
-          (g.Quarter == 1 && fullQuarter)) {
+      if (!inGame_ || exhibition_ || (!underway_ && passing == 0) || (g.Quarter == 1 && fullQuarter)) {
         score = real.PassAttempts;
       }
       usageCheck(passing);
@@ -247,15 +310,16 @@ class OffenseScorer {
       if (overused == 0 && !decided) score += depth.QuarterbackDepth * 1000;
       if (passing > 0 && g.Quarter == 1 && fullQuarter) score = roll(3) + 5;
     } else if (positionScore == PositionScore::kBlockingBack) {
+      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
       score = runner;
       if (seasonYear > 1979) score += ratings.RunBlock * player.Durability * 15;
       score += 5;
-      usageCheck(st.RushingOveruse[side_][static_cast<size_t>(p)]);
+      usageCheck(st.RushingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.BlockingBackDepth * 1000;
     } else if (positionScore == PositionScore::kRunningBack) {
       score = runner + 5;
-      usageCheck(st.RushingOveruse[side_][static_cast<size_t>(p)]);
+      usageCheck(st.RushingOveruse[side_][pi]);
       if (overused == 0 && real.RushAttempts > 0) {
         score += 1000;
         if (!decided) score += depth.RunningBackDepth * 1000;
@@ -269,31 +333,36 @@ class OffenseScorer {
       }
     } else if (positionScore == PositionScore::kReceiver) {
       score = receiver + 5;
-      usageCheck(st.ReceivingOveruse[side_][static_cast<size_t>(p)]);
+      usageCheck(st.ReceivingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.WideReceiverDepth * 1000;
     } else if (positionScore == PositionScore::kTightEnd) {
+      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
       score = receiver + ratings.RunBlock * 15 + 10;
-      usageCheck(st.ReceivingOveruse[side_][static_cast<size_t>(p)]);
+      usageCheck(st.ReceivingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.TightEndDepth * 1000;
     } else if (positionScore == PositionScore::kLineman) {
+      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
       score = (ratings.RunBlock + ratings.PassBlock) * 100 + real.Games;
     }
 
     // F. "Pro Blowout" keeps the first-choice players out.
     if (f == 12) {
-      if (W == "TE" && depth.TightEndDepth == 10) score = 1000 - score;
-      if (IsOneOf(W, {"C", "G", "T"}) && c_.slots.lineups.OffensePlatoonSlot[side_][1][p] != 0) score -= 1000;
-      if (W == "WR" && depth.WideReceiverDepth > 7) score = 1000 - score;
-      if (W == "RB") {
+      if (W == SlotWants::kTE && depth.TightEndDepth == 10) score = 1000 - score;
+      if ((W == SlotWants::kC || W == SlotWants::kG || W == SlotWants::kT) &&
+          c_.slots.lineups.OffensePlatoonSlot[side_][1][pi] != 0) {
+        score -= 1000;
+      }
+      if (W == SlotWants::kWR && depth.WideReceiverDepth > 7) score = 1000 - score;
+      if (W == SlotWants::kRB) {
         if (depth.RunningBackDepth > 7 || depth.BlockingBackDepth == 10) score = 1000 - score;
         if (s == 1) {
           if (real.RushAttempts == 0) score = roll(3);
           if (roll(20) < real.RushAttempts) score += 10;
         }
       }
-      if (W == "QB") {
+      if (W == SlotWants::kQB) {
         if (depth.QuarterbackDepth == 10) {
           score = 1000 - score;
           if (score < 0) score = roll(10) + 10;
@@ -302,22 +371,71 @@ class OffenseScorer {
       }
     }
 
-    // G. Position fit.
-    if (CheckOffensePosition(c_.tables, f, s, off)) score += 10000;
+    // G. Position fit (a slot outside the formation table's range fits everyone).
+    const bool inTable = f >= 0 && f <= kOffenseFormations && s >= 1 && s <= kFormationSlots;
+    if (!inTable || Fits(W, off)) score += 10000;
     return score;
   }
 
  private:
-  // A player's positions, trimmed once per fill.
-  struct Positions {
-    std::string_view off;
-    std::string_view def;
+  // What a candidate brings to every slot of one fill: his position codes, trimmed and classified
+  // once, and his runner and receiver scores (their figures do not change during a fill).
+  struct Candidate {
+    OffCode off = OffCode::kOther;
+    DefGroup def = DefGroup::kOther;
+    int runner = 0;
+    int receiver = 0;
     bool known = false;
   };
 
+  const Candidate& CandidateOf(int p) {
+    Candidate& cand = candidates_[static_cast<size_t>(p)];
+    if (cand.known) return cand;
+    const size_t pi = static_cast<size_t>(p);
+    const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
+    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
+    const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
+    const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
+    cand.off = OffCodeOf(Trim(player.OffensePosition));
+    cand.def = DefGroupOf(Trim(player.DefensePosition));
+    int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
+    int receiver = c_.slots.SlotRatings[side_][pi].Receiving * 10;
+    if (paced_) {
+      auto paced = [&](int value, double leagueAndGame, double realStat) {
+        double ratio = (leagueAndGame / (league.Games + 1)) / (0.1 + realStat / (real.Games + 1));
+        if (ratio > 1) return RoundHalfEven(value * 0.5);
+        if (ratio < 1) return RoundHalfEven(value * 1.5);
+        return value;
+      };
+      runner = paced(runner, league.RushAttempts + game.RushAttempts, real.RushAttempts);
+      receiver = paced(receiver, league.Receptions + game.Receptions, real.Receptions);
+    }
+    cand.runner = runner;
+    cand.receiver = receiver;
+    cand.known = true;
+    return cand;
+  }
+
+  SlotWants Wants(int f, int s) {
+    if (f < 0 || f > kOffenseFormations || s < 1 || s > kFormationSlots) {
+      return SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    }
+    auto& known = wants_[static_cast<size_t>(f)][static_cast<size_t>(s)];
+    if (!known) known = SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    return *known;
+  }
+
   const AutofillContext& c_;
   int side_;
-  std::array<Positions, kSlotPlayerEntries> positions_{};
+  const bool inGame_;
+  const bool decided_;
+  const bool startersOnly_;
+  const bool fullQuarter_;
+  const bool exhibition_;
+  const bool underway_;
+  const bool paced_;
+  std::array<Candidate, kSlotPlayerEntries> candidates_{};
+  std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
   bool overuseCleared_ = false;
 };
 
