@@ -1,6 +1,7 @@
 #include "engine/play_defender.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,6 +18,19 @@
 namespace huddle {
 namespace {
 
+// What a formation slot's code says to the draws: a front player (DE, DL, DT, DE-LB), a
+// linebacker (LB, OLB, ILB) or anyone else; `inside` for the inside front codes DT and DL.
+struct SlotGroup {
+  bool front = false;
+  bool backer = false;
+  bool inside = false;
+};
+
+SlotGroup SlotGroupOf(std::string_view code) {
+  return {IsOneOf(code, {"DE", "DL", "DT", "DE-LB"}), IsOneOf(code, {"LB", "OLB", "ILB"}),
+          IsOneOf(code, {"DT", "DL"})};
+}
+
 // Which of the three draws runs: the rules of the pursuit defender and the assist tackler differ
 // from those of the defender of the play in a few places.
 enum class Role { kPlayDefender, kPursuit, kAssist };
@@ -24,7 +38,11 @@ enum class Role { kPlayDefender, kPursuit, kAssist };
 class Picker {
  public:
   Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice)
-      : g_(game), slots_(slots), tables_(tables), dice_(dice) {}
+      : g_(game), slots_(slots), tables_(tables), dice_(dice) {
+    // The defence's formation stands for the whole pick: its slot codes are read once.
+    for (int32_t slot = 1; slot <= kFormationSlots; ++slot)
+      groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
+  }
 
   int32_t Run() {
     g_.PursuitDefender = 0;
@@ -67,6 +85,9 @@ class Picker {
     if (slot < 1 || slot > kFormationSlots) return 0;
     return slots_.lineups
         .DefenseLineup[Side(g_.DefenseSide)][static_cast<size_t>(Formation())][static_cast<size_t>(slot)];
+  }
+  const SlotGroup& Group(int32_t slot) const {
+    return groups_[slot >= 1 && slot <= kFormationSlots ? static_cast<size_t>(slot) : 0];
   }
   std::string_view SlotCode(int32_t slot) const {
     return Trim(tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(Formation())]);
@@ -116,7 +137,7 @@ class Picker {
     if (!Kick()) {
       s = Roll(11);
       const bool behindLine = Pass() && Roll(10) <= 9;
-      if (behindLine && IsOneOf(SlotCode(s), {"DE", "DL", "DT", "DE-LB"})) {
+      if (behindLine && Group(s).front) {
         // Mostly a player behind the line makes the play on a pass.
         const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
         s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
@@ -177,11 +198,11 @@ class Picker {
       const int32_t t = Roll(11);
       s = t;
       const int32_t player = DefensePlayer(t);
-      const std::string_view code = SlotCode(t);
+      const SlotGroup& group = Group(t);
       double w = 15;
-      if (IsOneOf(code, {"DE", "DT", "DL", "DE-LB"})) {
+      if (group.front) {
         w = 6;
-      } else if (IsOneOf(code, {"LB", "OLB", "ILB"})) {
+      } else if (group.backer) {
         w = 13;
       }
       if (!Starter(def, player)) w /= 2;
@@ -297,7 +318,7 @@ class Picker {
     if (role == Role::kAssist) {
       inside = IsOneOf(Position(g_.DefenseSide, DefensePlayer(4)), {"DT", "DL"});
     } else {
-      inside = IsOneOf(SlotCode(4), {"DT", "DL"});
+      inside = Group(4).inside;
     }
     if (role == Role::kPlayDefender) {
       switch (s) {
@@ -345,7 +366,7 @@ class Picker {
     const int32_t def = g_.DefenseSide;
     const int32_t yards = g_.YardsGained;
     const std::string_view position = Position(def, candidate);
-    g_.CurrentDefensePosition = std::string(position);
+    g_.CurrentDefensePosition.assign(position);
     const int32_t stuffs = Real(def, candidate).Stuffs;
     const bool blitz = Blitzes(candidate);
     int32_t c = candidate;
@@ -417,10 +438,10 @@ class Picker {
       for (int32_t n = 0; n < kMaxDefenderDraws && g_.Pursuer == 0; ++n) {
         const int32_t s = Roll(7);
         int32_t candidate = DefensePlayer(s);
-        const std::string_view code = SlotCode(s);
+        const SlotGroup& group = Group(s);
         if (Completed()) {
-          if (IsOneOf(code, {"DE", "DT", "DE-LB", "DL"}) && Roll(10) < 10) candidate = 0;
-          if (IsOneOf(code, {"OLB", "ILB", "LB"})) {
+          if (group.front && Roll(10) < 10) candidate = 0;
+          if (group.backer) {
             const bool a = Roll(10) < 10;
             const bool deep = g_.YardsGained > Roll(7) + 15;
             if (a && deep) candidate = 0;
@@ -438,6 +459,7 @@ class Picker {
   TeamSlots& slots_;
   const Tables& tables_;
   Dice& dice_;
+  std::array<SlotGroup, kFormationSlots + 1> groups_{};
 };
 
 }  // namespace
