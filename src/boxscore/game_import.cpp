@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "boxscore/box_file.h"
 #include "boxscore/box_file_records.h"
@@ -15,6 +16,7 @@
 #include "common/record_file.h"
 #include "common/regular_file.h"
 #include "common/session.h"
+#include "common/write_journal.h"
 #include "engine/game_end.h"
 #include "engine/league_records.h"
 #include "engine/score_records.h"
@@ -45,6 +47,9 @@ bool ImportableGame(const Game& game, const League& league) {
       if (static_cast<size_t>(entry) >= league.Schedule.size()) return false;
       const ScheduledGame& scheduled = league.Schedule[static_cast<size_t>(entry)];
       if (scheduled.SkedVisitor != visitor || scheduled.SkedHome != home) return false;
+      // A game already played here (or imported before: a program that died after entering the
+      // game and before deleting its exchange file) would be counted twice.
+      if (scheduled.SkedStatus == "P") return false;
     }
   }
   if (game.PlayoffGame == "Y" && (game.PlayoffGameNumber < 1 || game.PlayoffGameNumber > 15)) return false;
@@ -225,7 +230,8 @@ bool PlausibleImportedLine(const StatLine& l) {
          l.KickReturns < 20 && l.Fumbles < 20 && l.Interceptions < 20;
 }
 
-void EnterImportedGame(Session& session, const ImportedGameRecords& records, int32_t gameNumber) {
+void EnterImportedGame(Session& session, const ImportedGameRecords& records, int32_t gameNumber,
+                       std::vector<FileWrite>& writes) {
   Game& game = session.game;
   TeamSlots& slots = session.slots;
   League& league = session.league;
@@ -252,7 +258,7 @@ void EnterImportedGame(Session& session, const ImportedGameRecords& records, int
     r.ScoreWeek = static_cast<uint8_t>(std::clamp(game.CurrentWeek, 0, 255));
     r.ScoreNetGame = game.InternetGamePlayed == "Y" ? "Y" : "N";
   }
-  AppendGameEndScoreRecords(session.setup.LeagueFolder, scores);
+  writes.push_back(GameEndScoreRecordsWrite(session.setup.LeagueFolder, scores));
 
   for (int side = 1; side <= kTeamSlots; ++side) AddTeamSeasonColumns(game, slots, side);
   for (int side = 1; side <= kTeamSlots; ++side)
@@ -262,7 +268,7 @@ void EnterImportedGame(Session& session, const ImportedGameRecords& records, int
     TeamTransfer transfer;
     transfer.TeamSlot = side;
     transfer.CurrentTeam = game.GameTeams[At(side)];
-    SaveTeam(session, transfer);
+    for (FileWrite& w : TeamSaveWrites(session, transfer)) writes.push_back(std::move(w));
   }
 }
 
@@ -302,23 +308,38 @@ GameImportResult ImportGameFile(Session& session, const std::filesystem::path& f
 
   // The bracket first: its statistics option decides what a playoff game adds and saves.
   LoadPlayoffs(session.setup, league);
-  EnterImportedGame(session, records, gameNumber);
+  // Every league file the game changes, the new box file included, is prepared first and then
+  // written as one unit, as a game played here is: a program that dies on the way leaves the game
+  // wholly entered (finished at the next start) or not at all, never half counted.
+  std::vector<FileWrite> writes;
+  EnterImportedGame(session, records, gameNumber, writes);
   if (game.LeagueGame == "Y" && game.ScheduleGameIndex > 0) {
     EnterImportedScheduleResult(league, game, slots, gameNumber);
-    SaveSchedule(leagueFolder, std::span<const std::string>(league.CityNames), league);
+    writes.push_back(WholeFileWrite(ResolveFile(leagueFolder, kScheduleFileName),
+                                    ScheduleFileBytes(std::span<const std::string>(league.CityNames), league)));
   }
   if (game.PlayoffGame == "Y") {
     EnterPlayoffResult(league.PlayoffBracket, game.PlayoffGameNumber, game.GameTeams, game.Score);
-    SavePlayoffs(session.setup, league);
+    writes.push_back(FileWriteAt(RecordFile(leagueFolder, kPlayoffsFile, kPlayoffsSlotLength).Path(), 0,
+                                 PackRecord(league.PlayoffBracket)));
   }
-  RecordGameInLeagueBooks(session);
+  for (FileWrite& w : LeagueBooksWrites(session)) writes.push_back(std::move(w));
 
-  // The new box file before the exchange file goes, so that a failed write loses no game.
   game.BoxFilePath = BoxFileName(gameNumber);
+  if (!FileInFolder(leagueFolder, game.BoxFilePath))
+    throw std::runtime_error("cannot write " + game.BoxFilePath + ": not a plain file name");
   BoxWriteOptions options;
   options.Today = RecordDateText(Today());
   options.ImportedTeamGameRecords = &records.Misc;
-  WriteBoxFile(session, leagueFolder / game.BoxFilePath, options);
+  writes.push_back(WholeFileWrite(ResolveFile(leagueFolder, game.BoxFilePath), BuildBoxFile(session, options)));
+
+  std::string error;
+  const bool written = CommitGameWrites(leagueFolder, writes, gameNumber, [&](size_t, const std::string& what) {
+    if (error.empty()) error = what;
+    return false;
+  });
+  if (!written) throw std::runtime_error(error);
+  // The exchange file goes only once the game is in the league, so that a failed write loses no game.
   std::filesystem::remove(file);
   return GameImportResult::Imported;
 }

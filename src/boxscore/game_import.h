@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/write_journal.h"
 #include "engine/game.h"
 #include "league/league.h"
 #include "league/team_misc.h"
@@ -25,7 +26,8 @@ ExchangeLayout ExchangeLayoutOfSize(uint64_t bytes);
 
 // Whether the game the readers left in `game` can enter `league` (its schedule loaded): two
 // different teams 1..192 that have a city; a league game's schedule entry 0..ScheduleCount, and
-// when above 0 naming the same visitor and home team; a playoff game's bracket game 1..15.
+// when above 0 naming the same visitor and home team and not yet played; a playoff game's bracket
+// game 1..15.
 bool ImportableGame(const Game& game, const League& league);
 
 // The schedule version an imported game's entry is stamped with.
@@ -63,8 +65,10 @@ bool PlausibleImportedLine(const StatLine& line);
 // the file's team game figures, won-lost records, the players' injuries and season lines (a
 // playoff game's lines only with the bracket's statistics option), the two score records as game
 // `gameNumber` (imported "Y", box format 3, the file's week, "Y" in the last byte for an internet
-// game), the season columns, the power totals and the scouting logs; both teams saved.
-void EnterImportedGame(Session& session, const ImportedGameRecords& records, int32_t gameNumber);
+// game), the season columns, the power totals and the scouting logs; the writes of the score
+// records and of both teams added to `writes`.
+void EnterImportedGame(Session& session, const ImportedGameRecords& records, int32_t gameNumber,
+                       std::vector<FileWrite>& writes);
 
 enum class GameImportResult { Imported, Invalid };
 

@@ -74,6 +74,20 @@ bool PlainName(const fs::path& relative) {
 
 }  // namespace
 
+FileWrite WholeFileWrite(fs::path path, std::vector<uint8_t> bytes) {
+  FileWrite w;
+  w.Path = std::move(path);
+  w.Bytes = std::move(bytes);
+  return w;
+}
+
+FileWrite FileWriteAt(fs::path path, uint64_t offset, std::vector<uint8_t> bytes) {
+  FileWrite w = WholeFileWrite(std::move(path), std::move(bytes));
+  w.Whole = false;
+  w.Offset = offset;
+  return w;
+}
+
 void ApplyFileWrite(const FileWrite& write) {
   if (write.Whole) {
     ReplaceFileUnflushed(write.Path, write.Bytes);

@@ -25,6 +25,10 @@ struct FileWrite {
   std::vector<uint8_t> Bytes;
 };
 
+// A write of the whole file, and a write of `bytes` at `offset`.
+FileWrite WholeFileWrite(std::filesystem::path path, std::vector<uint8_t> bytes);
+FileWrite FileWriteAt(std::filesystem::path path, uint64_t offset, std::vector<uint8_t> bytes);
+
 // Makes one write without flushing it; throws std::runtime_error "cannot write <file>: ...".
 void ApplyFileWrite(const FileWrite& write);
 

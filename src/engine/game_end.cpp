@@ -54,6 +54,31 @@ void KeepLonger(T& season, T game) {
   season = std::max(season, game);
 }
 
+// The point of a crash test's kill, when game `gameNumber` is the one to die ("<game>:<point>").
+std::optional<int> KillPoint(int32_t gameNumber) {
+  const char* text = std::getenv(kGameEndKillPointVariable);
+  if (text == nullptr) return std::nullopt;
+  const std::string value(text);
+  const size_t colon = value.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  try {
+    if (std::stoi(value.substr(0, colon)) != gameNumber) return std::nullopt;
+    return std::stoi(value.substr(colon + 1));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+void DieAt(std::optional<int> kill, int point, const std::filesystem::path& journal) {
+  if (!kill || *kill != point) return;
+  if (point == 0) {
+    // A journal cut short, as a death while it was written leaves it.
+    std::error_code ec;
+    std::filesystem::resize_file(journal, std::filesystem::file_size(journal, ec) / 2, ec);
+  }
+  ::kill(::getpid(), SIGKILL);
+}
+
 bool OwnPlayer(const Game& game, const TeamSlots& slots, int side, int p) {
   return slots.SlotPlayers[At(side)][At(p)].Team == game.GameTeams[At(side)];
 }
@@ -198,20 +223,6 @@ class GameEnd {
     writes_.push_back(std::move(write));
   }
 
-  static FileWrite Whole(std::filesystem::path path, std::vector<uint8_t> bytes) {
-    FileWrite w;
-    w.Path = std::move(path);
-    w.Bytes = std::move(bytes);
-    return w;
-  }
-
-  static FileWrite PutAt(std::filesystem::path path, uint64_t offset, std::vector<uint8_t> bytes) {
-    FileWrite w = Whole(std::move(path), std::move(bytes));
-    w.Whole = false;
-    w.Offset = offset;
-    return w;
-  }
-
   // The steps up to the box file, every file write only prepared; false when a step failed.
   bool Prepare() {
     if (g_.GameType != "E") Film();
@@ -247,76 +258,27 @@ class GameEnd {
             const std::filesystem::path& folder = s_.setup.LeagueFolder;
             if (!FileInFolder(folder, g_.BoxFilePath))
               throw std::runtime_error("not a plain file name: " + g_.BoxFilePath);
-            Queue("box file", Whole(ResolveFile(folder, g_.BoxFilePath), std::move(*image)));
+            Queue("box file", WholeFileWrite(ResolveFile(folder, g_.BoxFilePath), std::move(*image)));
           }))
         return false;
     }
     return true;
   }
 
-  // The point of a crash test's kill, when this game end is the one to die ("<game>:<point>").
-  std::optional<int> KillPoint() const {
-    const char* text = std::getenv(kGameEndKillPointVariable);
-    if (text == nullptr) return std::nullopt;
-    const std::string value(text);
-    const size_t colon = value.find(':');
-    if (colon == std::string::npos) return std::nullopt;
-    try {
-      if (std::stoi(value.substr(0, colon)) != n_) return std::nullopt;
-      return std::stoi(value.substr(colon + 1));
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
-  }
-
-  void DieAt(std::optional<int> kill, int point, const std::filesystem::path& journal) const {
-    if (!kill || *kill != point) return;
-    if (point == 0) {
-      // A journal cut short, as a death while it was written leaves it.
-      std::error_code ec;
-      std::filesystem::resize_file(journal, std::filesystem::file_size(journal, ec) / 2, ec);
-    }
-    ::kill(::getpid(), SIGKILL);
-  }
-
-  // Writes what the steps prepared: the journal first, flushed; then every file, unflushed; then
-  // one flush of them all, and the journal goes. Returns false when a write that is not only
+  // Writes what the steps prepared as one unit. Returns false when a write that is not only
   // reported failed (the writes before it stay made).
   bool Commit() {
-    if (writes_.empty()) return true;
-    const std::filesystem::path& folder = s_.setup.LeagueFolder;
-    const std::filesystem::path journal = folder / kGameEndJournalFileName;
-    const std::optional<int> kill = KillPoint();
-    // A game end that died earlier and was not finished at start-up is finished before this one
-    // takes the journal's place. Without a journal the writes are still made, as they would be.
-    const bool journaled = Step("game end journal", kGameEndJournalFileName, [&] {
-      FinishJournal(journal, folder);
-      WriteJournalFile(journal, writes_);
-    });
-    if (journaled) DieAt(kill, 0, journal);
-    DieAt(kill, 1, journal);
-    bool complete = true;
-    std::vector<std::filesystem::path> written;
-    for (size_t i = 0; i < writes_.size(); ++i) {
-      try {
-        ApplyFileWrite(writes_[i]);
-        written.push_back(writes_[i].Path);
-      } catch (const std::exception& e) {
-        s_.hooks->ReportGameEndFailure(pending_[i].step, pending_[i].file + ": " + e.what());
-        if (!pending_[i].reportOnly) {
-          complete = false;
-          break;
-        }
+    return CommitGameWrites(s_.setup.LeagueFolder, writes_, n_, [&](size_t i, const std::string& error) {
+      if (i >= pending_.size()) {
+        s_.hooks->ReportGameEndFailure(i == kJournalWrite ? "game end journal" : "flush",
+                                       (i == kJournalWrite ? std::string(kGameEndJournalFileName)
+                                                           : s_.setup.LeagueFolder.string()) +
+                                           ": " + error);
+        return i == kJournalWrite;
       }
-      DieAt(kill, 2 + static_cast<int>(i), journal);
-    }
-    if (!Step("flush", folder.string(), [&] { FlushFiles(written); })) complete = false;
-    DieAt(kill, 2 + static_cast<int>(writes_.size()), journal);
-    if (journaled) {
-      std::error_code ec;
-      std::filesystem::remove(journal, ec);
-    }
-    return complete;
+      s_.hooks->ReportGameEndFailure(pending_[i].step, pending_[i].file + ": " + error);
+      return pending_[i].reportOnly;
+    });
   }
 
   // Runs one step; a failure is reported once and ends the game end.
@@ -342,7 +304,7 @@ class GameEnd {
       // Only a file (or nothing, or a link, which is replaced itself) can take the film's place;
       // the journal never holds a write that cannot be made.
       if (EntryKindOf(path) == EntryKind::kOther) throw std::runtime_error("cannot write " + path.string() + ": not a file");
-      Queue("film", Whole(std::move(path), FilmFileBytes(g_)), true);
+      Queue("film", WholeFileWrite(std::move(path), FilmFileBytes(g_)), true);
     });
   }
 
@@ -351,7 +313,7 @@ class GameEnd {
     LoadPlayoffs(s_.setup, league_);
     EnterPlayoffResult(league_.PlayoffBracket, g_.PlayoffGameNumber, g_.GameTeams, g_.Score);
     Queue("playoff result",
-          PutAt(RecordFile(s_.setup.LeagueFolder, kPlayoffsFile, kPlayoffsSlotLength).Path(), 0,
+          FileWriteAt(RecordFile(s_.setup.LeagueFolder, kPlayoffsFile, kPlayoffsSlotLength).Path(), 0,
              PackRecord(league_.PlayoffBracket)));
   }
 
@@ -368,7 +330,7 @@ class GameEnd {
     if (!leaders.Passing.empty()) entry.SkedPassingLeader = leaders.Passing;
     if (!leaders.Note.empty()) entry.SkedHighlight = leaders.Note;
     entry.SkedGameNumber = static_cast<int16_t>(n_);
-    Queue("schedule", Whole(ResolveFile(s_.setup.LeagueFolder, kScheduleFileName),
+    Queue("schedule", WholeFileWrite(ResolveFile(s_.setup.LeagueFolder, kScheduleFileName),
                             ScheduleFileBytes(std::span<const std::string>(league_.CityNames), league_)));
   }
 
@@ -483,25 +445,8 @@ class GameEnd {
     }
   }
 
-  // The league records, the big-game list and "RECORDS", as RecordGameInLeagueBooks does them.
   void LeagueBooks() {
-    UpdateLeagueRecords(s_);
-    TeamGameYards yards;
-    for (int side = 1; side <= kSides; ++side) {
-      yards.TeamRushYards[At(side)] = g_.TeamRushYards[At(side)];
-      yards.TeamPassYards[At(side)] = g_.TeamPassYards[At(side)];
-      yards.TeamSackYards[At(side)] = g_.TeamSackYards[At(side)];
-    }
-    // Each entry goes after the last one, as AppendBigGame places it.
-    RecordFile bigGames(s_.setup.LeagueFolder, kBigGameFile, kBigGameSlotLength);
-    uint64_t length = bigGames.Length();
-    for (const BigGameEntry& entry : BigGameEntries(slots_, g_, yards, Today())) {
-      const int64_t next = RoundHalfEven(static_cast<double>(length) / kBigGameSlotLength + 1);
-      FileWrite w = PutAt(bigGames.Path(), static_cast<uint64_t>(next - 1) * kBigGameSlotLength, PackRecord(entry));
-      length = std::max<uint64_t>(length, w.Offset + w.Bytes.size());
-      Queue("league records", std::move(w));
-    }
-    Queue("league records", Whole(ResolveFile(s_.setup.LeagueFolder, kRecordsFile), RecordsFileBytes(s_.setup, league_)));
+    for (FileWrite& w : LeagueBooksWrites(s_)) Queue("league records", std::move(w));
   }
 
   Session& s_;
@@ -720,7 +665,7 @@ void AppendGameScoutLogs(const Game& game, TeamSlots& slots, int side) {
                  std::span<const ScoutDefensePlay>(game.GameDefenseScoutLog[At(side)]).subspan(1, At(defense)));
 }
 
-void RecordGameInLeagueBooks(Session& session) {
+std::vector<FileWrite> LeagueBooksWrites(Session& session) {
   const Game& g = session.game;
   UpdateLeagueRecords(session);
   TeamGameYards yards;
@@ -729,8 +674,64 @@ void RecordGameInLeagueBooks(Session& session) {
     yards.TeamPassYards[At(side)] = g.TeamPassYards[At(side)];
     yards.TeamSackYards[At(side)] = g.TeamSackYards[At(side)];
   }
-  RecordBigGames(session, yards);
-  SaveRecords(session.setup, session.league);
+  std::vector<FileWrite> writes;
+  // Each entry goes after the last one, as AppendBigGame places it.
+  RecordFile bigGames(session.setup.LeagueFolder, kBigGameFile, kBigGameSlotLength);
+  uint64_t length = bigGames.Length();
+  for (const BigGameEntry& entry : BigGameEntries(session.slots, g, yards, Today())) {
+    const int64_t next = RoundHalfEven(static_cast<double>(length) / kBigGameSlotLength + 1);
+    FileWrite w = FileWriteAt(bigGames.Path(), static_cast<uint64_t>(next - 1) * kBigGameSlotLength, PackRecord(entry));
+    length = std::max<uint64_t>(length, w.Offset + w.Bytes.size());
+    writes.push_back(std::move(w));
+  }
+  writes.push_back(WholeFileWrite(ResolveFile(session.setup.LeagueFolder, kRecordsFile),
+                                  RecordsFileBytes(session.setup, session.league)));
+  return writes;
+}
+
+bool CommitGameWrites(const std::filesystem::path& folder, std::span<const FileWrite> writes, int32_t gameNumber,
+                      const std::function<bool(size_t, const std::string&)>& failed) {
+  if (writes.empty()) return true;
+  const std::filesystem::path journal = folder / kGameEndJournalFileName;
+  const std::optional<int> kill = KillPoint(gameNumber);
+  // A game end that died earlier and was not finished at start-up is finished before this one
+  // takes the journal's place. Without a journal the writes are still made, as they would be.
+  bool journaled = true;
+  try {
+    FinishJournal(journal, folder);
+    WriteJournalFile(journal, writes);
+  } catch (const std::exception& e) {
+    journaled = false;
+    failed(kJournalWrite, e.what());
+  }
+  if (journaled) DieAt(kill, 0, journal);
+  DieAt(kill, 1, journal);
+  bool complete = true;
+  std::vector<std::filesystem::path> written;
+  for (size_t i = 0; i < writes.size(); ++i) {
+    try {
+      ApplyFileWrite(writes[i]);
+      written.push_back(writes[i].Path);
+    } catch (const std::exception& e) {
+      if (!failed(i, e.what())) {
+        complete = false;
+        break;
+      }
+    }
+    DieAt(kill, 2 + static_cast<int>(i), journal);
+  }
+  try {
+    FlushFiles(written);
+  } catch (const std::exception& e) {
+    failed(kFlushWrites, e.what());
+    complete = false;
+  }
+  DieAt(kill, 2 + static_cast<int>(writes.size()), journal);
+  if (journaled) {
+    std::error_code ec;
+    std::filesystem::remove(journal, ec);
+  }
+  return complete;
 }
 
 bool FinishInterruptedGameEnd(const std::filesystem::path& leagueFolder) {

@@ -21,7 +21,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "common/write_journal.h"
 
 namespace huddle {
 
@@ -40,6 +45,17 @@ inline constexpr const char* kGameEndJournalFileName = "GAMEEND.JNL";
 // called before the league's files are read. Returns whether one was finished. Throws when its
 // files cannot be written; the journal then stays for the next try.
 bool FinishInterruptedGameEnd(const std::filesystem::path& leagueFolder);
+
+// Writes one game's files in `folder` as one unit of work: the journal first, flushed; then every
+// write, unflushed; then one flush of them all, and the journal goes. `failed(i, error)` hears of a
+// write that could not be made (i: its index, kJournalWrite or kFlushWrites) and says whether the
+// others go on; without a journal they are still made. Returns false when a write stopped the
+// unit or the flush failed (the writes before stay made). `gameNumber` names the game to the crash
+// tests' kill point.
+inline constexpr size_t kJournalWrite = static_cast<size_t>(-1);
+inline constexpr size_t kFlushWrites = static_cast<size_t>(-2);
+bool CommitGameWrites(const std::filesystem::path& folder, std::span<const FileWrite> writes, int32_t gameNumber,
+                      const std::function<bool(size_t, const std::string&)>& failed);
 
 // The environment variable that makes a game end kill its own process at one point, for the
 // crash tests: "<game number>:<point>"; point 0 leaves the journal cut short, point 1 kills after
@@ -89,9 +105,9 @@ void EnterStandings(const League& league, const Game& game, TeamSlots& slots, bo
 // Side `side`'s season columns of its team record: its own game totals and its opponent's.
 void AddTeamSeasonColumns(const Game& game, TeamSlots& slots, int side);
 
-// The game's single-game and season records taken into the league's record book, its big
-// performances appended to the big-game list, and the record book saved.
-void RecordGameInLeagueBooks(Session& session);
+// The game's single-game and season records taken into the league's record book, and the writes
+// that append its big performances to the big-game list and save the record book.
+std::vector<FileWrite> LeagueBooksWrites(Session& session);
 
 // The game's scouting entries of side `side` appended to its team's season logs.
 void AppendGameScoutLogs(const Game& game, TeamSlots& slots, int side);

@@ -4,9 +4,9 @@
 
 #include "common/fixed_text.h"
 #include "engine/game.h"
+#include "game/clock_exchange.h"
 #include "game/question_seat.h"
 #include "league/team_slots.h"
-#include "netplay/clock_exchange.h"
 
 namespace huddle {
 namespace {

@@ -7,8 +7,8 @@
 #include "common/session.h"
 #include "engine/challenge.h"
 #include "engine/game.h"
+#include "game/net_messages.h"
 #include "game/question_seat.h"
-#include "netplay/net_messages.h"
 
 namespace huddle {
 namespace {

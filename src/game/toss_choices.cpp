@@ -2,11 +2,11 @@
 
 #include "common/fixed_text.h"
 #include "engine/game.h"
+#include "game/net_messages.h"
 #include "game/question_seat.h"
 #include "league/league.h"
 #include "league/pictures.h"
 #include "league/team_slots.h"
-#include "netplay/net_messages.h"
 
 namespace huddle {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "game/net_messages.h"
 #include "league/league.h"
 #include "league/program_settings.h"
 #include "league/setup.h"
-#include "netplay/net_messages.h"
 
 namespace huddle {
 namespace {

@@ -11,11 +11,11 @@
 #include "common/record_io.h"
 #include "common/session.h"
 #include "engine/game_start.h"
+#include "game/net_messages.h"
 #include "league/league_list.h"
 #include "league/parks.h"
 #include "league/player_repair.h"
 #include "league/team_completion.h"
-#include "netplay/net_messages.h"
 
 namespace huddle {
 namespace {

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "engine/film.h"
+#include "game/net_messages.h"
 #include "league/player_records.h"
 #include "league/roster_file.h"
-#include "netplay/net_messages.h"
 
 namespace huddle {
 

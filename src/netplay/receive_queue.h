@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "netplay/net_messages.h"
+#include "game/net_messages.h"
 
 namespace huddle {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/net_messages.h"
 #include "netplay/net_lineups.h"
-#include "netplay/net_messages.h"
 
 namespace huddle {
 

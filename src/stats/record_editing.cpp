@@ -30,15 +30,15 @@ int NextRecordEntry(int entry) {
 }
 
 void StoreRecordHolder(LeagueRecordEntry& entry, std::string_view text) {
-  entry.RecordHolder = FixedText(text, 10);
+  entry.RecordHolder = FixedText(text, kRecordHolderWidth);
 }
 
 void StoreRecordTeam(LeagueRecordEntry& entry, std::string_view text) {
-  entry.RecordTeam = FixedText(text, 3);
+  entry.RecordTeam = FixedText(text, kRecordTeamWidth);
 }
 
 void StoreRecordDate(LeagueRecordEntry& entry, std::string_view text) {
-  entry.RecordDate = FixedText(text, 12);
+  entry.RecordDate = FixedText(text, kRecordDateWidth);
 }
 
 std::optional<int16_t> TypedRecordValue(std::string_view text) {

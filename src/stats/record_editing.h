@@ -20,7 +20,12 @@ std::string RecordEntryCaption(const Tables& tables, int entry);
 int PreviousRecordEntry(int entry);
 int NextRecordEntry(int entry);
 
-// The typed holder, abbreviation and date (Windows-1252 bytes) stored cut or padded to 10, 3 and 12.
+// The widths of an entry's holder, team abbreviation and date.
+constexpr int kRecordHolderWidth = 10;
+constexpr int kRecordTeamWidth = 3;
+constexpr int kRecordDateWidth = 12;
+
+// The typed holder, abbreviation and date (Windows-1252 bytes) stored cut or padded to their widths.
 void StoreRecordHolder(LeagueRecordEntry& entry, std::string_view text);
 void StoreRecordTeam(LeagueRecordEntry& entry, std::string_view text);
 void StoreRecordDate(LeagueRecordEntry& entry, std::string_view text);

@@ -52,6 +52,10 @@ int UsageBoxLength(UsageBox box) {
   return kBoxes.at(static_cast<size_t>(box)).length;
 }
 
+int32_t UsageBoxLast(UsageBox box) {
+  return kBoxes.at(static_cast<size_t>(box)).last;
+}
+
 std::string UsageCaption(const TeamRecord& team) {
   return std::string(RTrim(team.City)) + " Player Usage";
 }

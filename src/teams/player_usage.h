@@ -4,6 +4,7 @@
 // Every change goes straight into the team slot's records. Texts are record bytes (Windows-1252).
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ inline constexpr uint8_t kInactiveMark = 99;
 
 // How many characters a box takes.
 int UsageBoxLength(UsageBox box);
+// The largest number a number box stores (its smallest is 0).
+int32_t UsageBoxLast(UsageBox box);
 
 // "<city> Player Usage".
 std::string UsageCaption(const TeamRecord& team);

@@ -73,7 +73,7 @@ bool EnterDepthPlayer(Messages& messages, TeamSlots& slots, int slot, DepthGroup
 bool ComputerDepthAsked(Messages& messages, TeamSlots& slots, int slot, int team) {
   CheckSlot(slot);
   const std::string question = "Generate Default Depth Charts?";
-  if (!messages.AskYesNo(question, question, true)) return false;
+  if (!messages.AskYesNo(question, question, true, MessageIcon::Critical)) return false;
   ComputerDepth(slots, slot, team);
   return true;
 }
@@ -81,7 +81,7 @@ bool ComputerDepthAsked(Messages& messages, TeamSlots& slots, int slot, int team
 bool ClearDepthAsked(Messages& messages, TeamSlots& slots, int slot) {
   CheckSlot(slot);
   const std::string question = "Clear Depth Charts?";
-  if (!messages.AskYesNo(question, question, true)) return false;
+  if (!messages.AskYesNo(question, question, true, MessageIcon::Critical)) return false;
   ClearDepthCharts(slots, slot);
   return true;
 }

@@ -56,7 +56,7 @@ std::string Salary(int64_t thousands, const char* pattern) {
 bool ResetTeamStatsAsked(Session& session, int slot) {
   if (RefusedInGameMode(session)) return false;
   constexpr const char* kQuestion = "Reset all team and player stats?";
-  if (!session.messages->AskYesNo(kQuestion, kQuestion)) return false;
+  if (!session.messages->AskYesNo(kQuestion, kQuestion, false, MessageIcon::Critical)) return false;
   const int team = session.game.GameTeams[static_cast<size_t>(slot)];
   TeamTransfer transfer;
   transfer.CurrentTeam = team;

@@ -2,6 +2,10 @@
 // refuses before writing anything.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -21,6 +25,7 @@
 #include "league/schedule.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
+#include "season/autoplay.h"
 #include "season/schedule_editor.h"
 #include "support/demo_league_copy.h"
 
@@ -203,6 +208,67 @@ TEST_F(ImportFile, AFileNamingWhatTheLeagueDoesNotHaveIsRefusedWithNothingWritte
     EXPECT_TRUE(fs::exists(file)) << c.name;
     EXPECT_EQ(Bytes(s.setup.LeagueFolder / "TEAMS"), teams) << c.name;
     EXPECT_EQ(fs::exists(s.setup.LeagueFolder / "SCORES"), scores) << c.name;
+  }
+}
+
+TEST_F(ImportFile, AGameAlreadyInTheLeagueIsNotCountedAgain) {
+  WriteExchangeFile();
+  ASSERT_EQ(ImportGames(s, exchange.Path(), {"GAME.XBX"}), 1);
+  const TeamRecord v = Team(visitor);
+  const uint64_t scores = fs::file_size(s.setup.LeagueFolder / "SCORES");
+
+  const fs::path again = WriteExchangeFile();
+  s.quietMessages.shown.clear();
+  EXPECT_EQ(ImportGames(s, exchange.Path(), {"GAME.XBX"}), 0);
+  EXPECT_EQ(s.quietMessages.Texts(), (std::vector<std::string>{"GAME.XBX is an invalid file!", "Import Complete"}));
+  EXPECT_TRUE(fs::exists(again));
+  EXPECT_EQ(Team(visitor).Won, v.Won);
+  EXPECT_EQ(fs::file_size(s.setup.LeagueFolder / "SCORES"), scores);
+}
+
+// The import killed (SIGKILL, a real child process) at every point of its writes, then a restart's
+// recovery and the user's second try: the game counts once, with its two score records and its
+// box file, whatever the moment of the kill.
+TEST_F(ImportFile, KilledAtEveryPointOfItsWritesTheGameCountsOnce) {
+  const test::TempDir before;
+  fs::copy(dir.Path(), before.Path(), fs::copy_options::recursive);
+  const TeamRecord v = Team(visitor);
+  const int32_t n = NextScoresGameNumber(s.setup.LeagueFolder);
+  bool finished = false;
+  for (int point = 0; !finished; ++point) {
+    SCOPED_TRACE("killed at point " + std::to_string(point));
+    fs::remove_all(dir.Path());
+    fs::copy(before.Path(), dir.Path(), fs::copy_options::recursive);
+    WriteExchangeFile();
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Session run;
+      OpenLeague(run, dir.Path());
+      const std::string kill = std::to_string(n) + ":" + std::to_string(point);
+      ::setenv(kGameEndKillPointVariable, kill.c_str(), 1);
+      ::_exit(ImportGames(run, exchange.Path(), {"GAME.XBX"}) == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    finished = WIFEXITED(status);
+    if (finished) {
+      ASSERT_EQ(WEXITSTATUS(status), 0);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    Session again;
+    OpenLeague(again, dir.Path());
+    FinishInterruptedGame(again.setup.LeagueFolder);
+    ImportGames(again, exchange.Path(), {"GAME.XBX"});
+
+    EXPECT_FALSE(fs::exists(s.setup.LeagueFolder / kGameEndJournalFileName));
+    EXPECT_EQ(Team(visitor).Won, v.Won + 1);
+    EXPECT_EQ(NextScoresGameNumber(s.setup.LeagueFolder), n + 1);
+    EXPECT_TRUE(fs::exists(s.setup.LeagueFolder / BoxFileName(n)));
+    EXPECT_FALSE(fs::exists(s.setup.LeagueFolder / BoxFileName(n + 1)));
   }
 }
 

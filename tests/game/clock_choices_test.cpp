@@ -6,8 +6,8 @@
 
 #include "common/fixed_text.h"
 #include "engine/game.h"
+#include "game/net_messages.h"
 #include "league/team_slots.h"
-#include "netplay/net_messages.h"
 
 namespace huddle {
 namespace {

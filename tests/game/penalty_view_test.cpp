@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game.h"
-#include "netplay/net_messages.h"
+#include "game/net_messages.h"
 
 namespace huddle {
 namespace {

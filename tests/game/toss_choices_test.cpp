@@ -8,9 +8,9 @@
 
 #include "common/fixed_text.h"
 #include "engine/game.h"
+#include "game/net_messages.h"
 #include "league/league.h"
 #include "league/team_slots.h"
-#include "netplay/net_messages.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

@@ -16,10 +16,10 @@
 #include "engine/coin_toss.h"
 #include "engine/penalty_state.h"
 #include "engine/play_state.h"
+#include "game/clock_exchange.h"
 #include "game/computer_game.h"
 #include "game/play_call.h"
 #include "game/toss_choices.h"
-#include "netplay/clock_exchange.h"
 #include "netplay/net_coach_calls.h"
 #include "netplay/net_game_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/waiter.h"
+#include "common/ui/waiter.h"
 
 namespace huddle::test {
 

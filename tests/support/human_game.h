@@ -12,9 +12,9 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/session.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
 #include "league/schedule.h"

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
@@ -214,6 +215,37 @@ void CheckButton(std::vector<std::string>& out, const QAbstractButton* button, c
   Fit(out, who, text, need, roomSize);
 }
 
+// A line edit shows one line: a text wider than the room between its frame's margins is cut, at
+// its start or its end, wherever the box has scrolled it.
+void CheckLineEdit(std::vector<std::string>& out, const QLineEdit* edit, const std::string& who, int clippedWidth) {
+  const QString text = edit->displayText();
+  if (text.trimmed().isEmpty()) return;
+  QStyleOptionFrame opt;
+  opt.initFrom(edit);
+  opt.rect = edit->rect();
+  opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  if (edit->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
+  QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+  room = room.marginsRemoved(edit->textMargins());
+  constexpr int kLineEditHorizontalMargin = 2;  // the line edit's own margin inside its contents
+  QSize roomSize(room.width() - 2 * kLineEditHorizontalMargin, room.height());
+  roomSize.rwidth() -= edit->width() - clippedWidth;
+  const QSize need(edit->fontMetrics().horizontalAdvance(text), 0);
+  Fit(out, who, text, need, QSize(roomSize.width(), 0));
+}
+
+// A text box without a vertical scroll bar shows only what its viewport holds.
+void CheckTextBox(std::vector<std::string>& out, const QAbstractScrollArea* box, const QTextDocument* document,
+                  const std::string& who) {
+  if (box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || document == nullptr) return;
+  const QString text = document->toPlainText();
+  if (text.trimmed().isEmpty()) return;
+  const QSize need(0, static_cast<int>(document->size().height() + 0.5));
+  Fit(out, who, text, need, QSize(0, box->viewport()->height()));
+}
+
 void CheckTabs(std::vector<std::string>& out, const QTabBar* bar, const std::string& who) {
   const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
   for (int i = 0; i < bar->count(); ++i) {
@@ -337,6 +369,10 @@ std::vector<std::string> LayoutProblems(QWidget& window) {
       CheckLabel(out, label, who, clipped.width(), clipped.height());
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
       CheckButton(out, button, who, clipped.width());
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+      CheckLineEdit(out, edit, who, clipped.width());
+    } else if (const auto* textEdit = qobject_cast<const QTextEdit*>(w)) {
+      CheckTextBox(out, textEdit, textEdit->document(), who);
     } else if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
       CheckTabs(out, bar, who);
     } else if (const auto* header = qobject_cast<const QHeaderView*>(w)) {

@@ -45,6 +45,8 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
       // Tabs past the tab bar's scroll buttons count as cut.
       "TEAMREPORTS/STATtab tab", "OFFENSIVEANALYSIS/OFFtab/qt_tabwidget_tabbar tab",
       "DEFENSIVEANALYSIS/DEFtab/qt_tabwidget_tabbar tab",
+      // The passing row's boxes are narrower than a four-figure yardage in the window's width.
+      "MODIFYPLAYER/QGroupBox/PAYDTEXT",
       // Grid columns narrower than their longest name or figure.
       "FBENCYCLOPEDIA/Grid item", "FBEDITGRID/EDITGrid item",
   };

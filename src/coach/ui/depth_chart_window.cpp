@@ -75,13 +75,14 @@ FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int
   connect(grid_, &QTableWidget::cellClicked, this, &FBCoachDepthChart::ClickCell);
   connect(computer, &QPushButton::clicked, this, [this] {
     if (!session_.messages->AskYesNo("Generate Default Depth Charts?", "Generate Default Depth Charts?",
-                                     true))
+                                     true, MessageIcon::Critical))
       return;
     ComputerDepth(session_.slots, slot_, Team());
     DisplayDepth();
   });
   connect(clear, &QPushButton::clicked, this, [this] {
-    if (!session_.messages->AskYesNo("Clear Depth Charts?", "Clear Depth Charts?", true)) return;
+    if (!session_.messages->AskYesNo("Clear Depth Charts?", "Clear Depth Charts?", true, MessageIcon::Critical))
+      return;
     ClearDepthCharts(session_.slots, slot_);
     DisplayDepth();
   });

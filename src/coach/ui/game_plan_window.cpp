@@ -167,7 +167,9 @@ void FBCoach2007::BuildTop(QBoxLayout* layout) {
   defaults->addWidget(defense);
   top->addLayout(defaults);
   connect(offense, &QPushButton::clicked, this, [this] {
-    if (!session_.messages->AskYesNo("Generate Default Offense?", "Generate Default Offense?")) return;
+    if (!session_.messages->AskYesNo("Generate Default Offense?", "Generate Default Offense?", false,
+                                     MessageIcon::Critical))
+      return;
     const int team = Team();
     const std::string city =
         team >= 1 && team <= kTeamLocations ? session_.league.CityNames[static_cast<size_t>(team)] : "";
@@ -175,7 +177,9 @@ void FBCoach2007::BuildTop(QBoxLayout* layout) {
     DisplayGamePlan();
   });
   connect(defense, &QPushButton::clicked, this, [this] {
-    if (!session_.messages->AskYesNo("Generate Default Defense?", "Generate Default Defense?")) return;
+    if (!session_.messages->AskYesNo("Generate Default Defense?", "Generate Default Defense?", false,
+                                     MessageIcon::Critical))
+      return;
     ProgramDefaultDefense(session_.tables, session_.slots, slot_, Team());
     DisplayGamePlan();
   });
@@ -581,7 +585,7 @@ void FBCoach2007::Import(int row, bool offense) {
   const std::string city = Cp1252ToUtf8(session_.league.CityNames[static_cast<size_t>(team)]);
   const std::string question =
       std::string(offense ? "Import Offense From " : "Import Defense From ") + city + "?";
-  if (!session_.messages->AskYesNo(question, question)) return;
+  if (!session_.messages->AskYesNo(question, question, false, MessageIcon::Critical)) return;
   std::optional<GamePlan> from;
   try {
     from = ReadPlanToImport(session_.setup.LeagueFolder, team);

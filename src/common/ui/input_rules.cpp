@@ -5,7 +5,26 @@
 #include <algorithm>
 #include <string>
 
+#include "common/ui/qt_text.h"
+
 namespace huddle {
+
+namespace {
+
+// Texts are stored in the records' one-byte character set: a character it has no byte for would
+// be stored as "?", so the box refuses it as it is typed.
+class RecordTextValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    for (const QChar c : input) {
+      if (c != u'?' && RecordBytes(QString(c)) == "?") return Invalid;
+    }
+    return Acceptable;
+  }
+};
+
+}  // namespace
 
 RangeValidator::RangeValidator(int64_t low, int64_t high, bool emptyAllowed, QObject* parent)
     : QValidator(parent), low_(low), high_(high), emptyAllowed_(emptyAllowed) {}
@@ -40,6 +59,7 @@ void TakeNumber(QLineEdit* box, int64_t low, int64_t high, bool emptyAllowed) {
 }
 
 void TakeText(QLineEdit* box, int width) {
+  box->setValidator(new RecordTextValidator(box));
   box->setMaxLength(width);
 }
 

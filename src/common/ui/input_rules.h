@@ -35,7 +35,8 @@ int NumberWidth(int64_t low, int64_t high);
 
 // The box takes numbers within low..high only (and no more characters than they need).
 void TakeNumber(QLineEdit* box, int64_t low, int64_t high, bool emptyAllowed = true);
-// The box takes at most `width` characters, the stored field's width.
+// The box takes at most `width` characters, the stored field's width, and only characters the
+// records' character set holds.
 void TakeText(QLineEdit* box, int width);
 // Whether the box's text is a whole entry its validator accepts (a box without one: always).
 bool Acceptable(const QLineEdit* box);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/session.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "display/ui/field_widget.h"
 #include "display/video_builders.h"
 #include "display/video_driver.h"

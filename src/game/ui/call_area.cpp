@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/sound_player.h"
 #include "common/session.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/sound_player.h"
 #include "game/call_turn.h"
 #include "game/play_call.h"
 #include "game/ui/defense_frame.h"

@@ -15,9 +15,9 @@
 #include "common/session.h"
 #include "common/ui/qt_text.h"
 #include "game/clock_choices.h"
+#include "game/net_messages.h"
 #include "game/question_seat.h"
 #include "game/ui/question_widgets.h"
-#include "netplay/net_messages.h"
 
 namespace huddle {
 namespace {

@@ -11,9 +11,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "app/waiter.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/waiter.h"
 #include "engine/film_file.h"
 
 namespace huddle {

@@ -17,10 +17,10 @@
 #include "engine/game.h"
 #include "game/team_picker.h"
 #include "game/ui/game_form.h"
+#include "game/ui/game_network.h"
 #include "game/ui/game_setup_form.h"
 #include "league/league_load.h"
 #include "league/ui/setup_reload.h"
-#include "netplay/ui/fb_internet_call.h"
 #include "season/main_menu.h"
 #include "teams/team_operations.h"
 
@@ -197,7 +197,7 @@ void FbGameTeams::Play() {
     session_.messages->Show(fault, kInvalidGameTitle);
     return;
   }
-  ChooseInternetOpponent(session_, this);
+  if (GameNetwork* net = GameNetwork::Of(this)) net->ChooseInternetOpponent(session_, this);
   OpenGameSetup(session_, this);
   done(QDialog::Accepted);
   Game& g = session_.game;

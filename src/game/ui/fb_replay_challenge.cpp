@@ -8,14 +8,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/waiter.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/waiter.h"
+#include "game/net_messages.h"
 #include "game/question_seat.h"
 #include "game/replay_challenge.h"
 #include "game/ui/question_widgets.h"
-#include "netplay/net_messages.h"
 
 namespace huddle {
 namespace {

@@ -16,19 +16,20 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/sound_player.h"
 #include "boxscore/box_score.h"
 #include "boxscore/ui/box_score_view.h"
 #include "coach/ui/quick_sub_window.h"
 #include "common/session.h"
 #include "common/ui/display_grid.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/sound_player.h"
 #include "display/info_panel.h"
 #include "game/game_layout.h"
 #include "game/game_window_commands.h"
 #include "game/game_window_reports.h"
 #include "game/play_clock.h"
 #include "game/ui/game_form.h"
+#include "game/ui/game_network.h"
 #include "game/ui/game_setup_form.h"
 #include "game/ui/game_window_hooks.h"
 #include "game/ui/opening_picture.h"
@@ -36,7 +37,6 @@
 #include "league/program_settings.h"
 #include "league/ui/verify_team_data_window.h"
 #include "narration/ui/pbp_panels.h"
-#include "netplay/ui/net_play_controller.h"
 #include "season/ui/report_output_switch.h"
 #include "season/ui/stat_report.h"
 #include "teamreports/ui/fb_match.h"
@@ -55,9 +55,9 @@ constexpr int kTimeoutHeight = 360;
 constexpr int kInsetGridWidth = 2400;
 constexpr int kInsetGridHeight = 2700;
 
-NetPlayController* NetControllerOf(const GAMEFORM& form) {
+GameNetwork* NetControllerOf(const GAMEFORM& form) {
   QWidget* owner = form.parentWidget();
-  return owner == nullptr ? nullptr : owner->findChild<NetPlayController*>();
+  return owner == nullptr ? nullptr : owner->findChild<GameNetwork*>();
 }
 
 QTableWidget* MakeInsetGrid(QWidget* parent, const char* name) {
@@ -386,13 +386,13 @@ void GameCommands::PaceLabelClicked() {
 // ---- Internet -------------------------------------------------------------------------------
 
 void GameCommands::NetCommand(const char* which) {
-  NetPlayController* net = NetControllerOf(form_);
+  GameNetwork* net = NetControllerOf(form_);
   if (net == nullptr) return;
   const std::string w = which;
   if (w == "chat") net->ShowChatWindow();
   if (w == "setup") net->ShowSettings();
   if (w == "book") net->ShowAddressBook();
-  if (w == "disconnect") net->Net().GameWindowDisconnect();
+  if (w == "disconnect") net->GameWindowDisconnect();
 }
 
 void GameCommands::VerifyTeamDataCommand() {
@@ -521,7 +521,7 @@ bool GameCommands::QueryClose() {
   const CloseQuestion question = CloseGameQuestion(g);
   if (!session_.messages->AskYesNo(question.Text, question.Title, true, MessageIcon::Warning)) return false;
   if (g.NetHost == "Y" || g.NetClient == "Y") {
-    if (NetPlayController* net = NetControllerOf(form_)) net->Net().GameWindowClosed();
+    if (GameNetwork* net = NetControllerOf(form_)) net->GameWindowClosed();
   }
   if (session_.setup.ProgramSetup.PregameMusic != 0) {
     if (GameWindowHooks* hooks = GameWindowHooksOf(form_)) hooks->sound().Stop();

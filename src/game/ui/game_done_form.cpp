@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/mailer.h"
 #include "boxscore/box_score.h"
 #include "boxscore/ui/box_score_view.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/mailer.h"
 
 namespace huddle {
 

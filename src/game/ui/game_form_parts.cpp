@@ -10,14 +10,12 @@
 #include "game/ui/field_panel.h"
 #include "game/ui/game_commands.h"
 #include "game/ui/game_form.h"
+#include "game/ui/game_network.h"
 #include "game/ui/game_window_hooks.h"
 #include "game/ui/lineup_tab_panel.h"
 #include "game/ui/offense_box.h"
 #include "game/ui/opening_picture.h"
 #include "narration/ui/pbp_panels.h"
-#include "netplay/ui/net_call_turn.h"
-#include "netplay/ui/net_game_seams.h"
-#include "netplay/ui/net_play_controller.h"
 
 namespace huddle {
 
@@ -46,9 +44,7 @@ void FillGameFormPanels(GAMEFORM& form) {
     };
   }
   // In a two-computer game the network game decides whose side may call.
-  if (NetPlayController* net = NetPlayController::Of(&form); net != nullptr && callArea != nullptr)
-    callArea->SetTurn(std::make_unique<NetCallTurn>(form.session(), *net));
-  FillNetGameSeams(form);
+  if (GameNetwork* net = GameNetwork::Of(&form)) net->FillGameForm(form);
   // The key list's single-key commands open what the game window's menus open.
   OffenseBox* offense = OffenseBoxOf(form);
   if (commands != nullptr && offense != nullptr) {

@@ -24,6 +24,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "common/ui/qt_text.h"
 #include "engine/game.h"
 #include "engine/game_situation.h"
@@ -386,7 +387,7 @@ void GAMESETUP::BuildGameChoices() {
   months_->setCurrentIndex(-1);
   temperature_ = new QLineEdit(this);
   temperature_->setObjectName("TempText");
-  temperature_->setMaxLength(3);
+  TakeNumber(temperature_, kLowestTemperature, kHighestTemperature);
   wind_ = new QComboBox(this);
   wind_->setObjectName("WindList");
   for (const char* wind : kWindEntries) wind_->addItem(wind);

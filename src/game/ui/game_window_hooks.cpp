@@ -7,9 +7,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/session.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "display/scoreboard.h"
 #include "display/ui/field_widget.h"
 #include "display/ui/lineup_tab.h"
@@ -23,10 +23,10 @@
 #include "game/ui/coin_toss.h"
 #include "game/ui/fb_replay_challenge.h"
 #include "game/ui/game_form.h"
+#include "game/ui/game_network.h"
 #include "game/ui/referee.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
-#include "netplay/ui/net_play_controller.h"
 #include "season/main_menu.h"
 #include "teams/team_pictures.h"
 
@@ -197,49 +197,49 @@ void GameWindowHooks::SetCallControls(const CallControls& controls) {
 }
 
 namespace {
-// The network game of the program the window belongs to; none without internet play.
-NetGame* NetGameOf(QWidget* window) {
-  NetPlayController* net = NetPlayController::Of(window);
-  return net != nullptr ? &net->Game() : nullptr;
+// The network game's send points of the program the window belongs to; none without internet play.
+GameHooks* NetSendsOf(QWidget* window) {
+  GameNetwork* net = GameNetwork::Of(window);
+  return net != nullptr ? &net->GameSends() : nullptr;
 }
 }  // namespace
 
 void GameWindowHooks::SendPlaybox() {
-  if (NetGame* game = NetGameOf(window_)) game->SendPlaybox();
+  if (GameHooks* net = NetSendsOf(window_)) net->SendPlaybox();
 }
 void GameWindowHooks::SetInternetTurn() {
-  if (NetGame* game = NetGameOf(window_)) game->SetInternetTurn();
+  if (GameHooks* net = NetSendsOf(window_)) net->SetInternetTurn();
 }
-void GameWindowHooks::SendDefenseCall(Game&) {
-  if (NetGame* game = NetGameOf(window_)) game->SendDefenseCall();
+void GameWindowHooks::SendDefenseCall(Game& g) {
+  if (GameHooks* net = NetSendsOf(window_)) net->SendDefenseCall(g);
 }
-void GameWindowHooks::SendSpecialTeamsCall(Game&) {
-  if (NetGame* game = NetGameOf(window_)) game->SendSpecialTeamsCall();
+void GameWindowHooks::SendSpecialTeamsCall(Game& g) {
+  if (GameHooks* net = NetSendsOf(window_)) net->SendSpecialTeamsCall(g);
 }
-void GameWindowHooks::SendLineup(int) {
-  if (NetGame* game = NetGameOf(window_)) game->SendLineup();
+void GameWindowHooks::SendLineup(int side) {
+  if (GameHooks* net = NetSendsOf(window_)) net->SendLineup(side);
 }
-void GameWindowHooks::SendStatUpdate(const Game&) {
-  if (NetGame* game = NetGameOf(window_)) game->SendStatUpdate();
+void GameWindowHooks::SendStatUpdate(const Game& g) {
+  if (GameHooks* net = NetSendsOf(window_)) net->SendStatUpdate(g);
 }
-void GameWindowHooks::SendScoreboard(const Game&) {
-  if (NetGame* game = NetGameOf(window_)) game->SendScoreboard();
+void GameWindowHooks::SendScoreboard(const Game& g) {
+  if (GameHooks* net = NetSendsOf(window_)) net->SendScoreboard(g);
 }
 void GameWindowHooks::SendNetMessage(const std::string& message) {
-  if (NetGame* game = NetGameOf(window_)) game->SendNetMessage(message);
+  if (GameHooks* net = NetSendsOf(window_)) net->SendNetMessage(message);
 }
 void GameWindowHooks::SendGameAnnouncement(const std::string& text) {
-  if (NetGame* game = NetGameOf(window_)) game->SendGameAnnouncement(text);
+  if (GameHooks* net = NetSendsOf(window_)) net->SendGameAnnouncement(text);
 }
-void GameWindowHooks::SendPlayByPlay(Session&) {
-  if (NetGame* game = NetGameOf(window_)) game->SendPlayByPlay();
+void GameWindowHooks::SendPlayByPlay(Session& session) {
+  if (GameHooks* net = NetSendsOf(window_)) net->SendPlayByPlay(session);
 }
-void GameWindowHooks::SendClockState(const Game&) {
-  if (NetGame* game = NetGameOf(window_)) game->SendClockState();
+void GameWindowHooks::SendClockState(const Game& g) {
+  if (GameHooks* net = NetSendsOf(window_)) net->SendClockState(g);
 }
 
 void GameWindowHooks::SendGameDone() {
-  if (NetGame* game = NetGameOf(window_)) game->SendGameDone();
+  if (GameHooks* net = NetSendsOf(window_)) net->SendGameDone();
 }
 
 void GameWindowHooks::ShowCoinToss(Game&) { AskCoinToss(session_, window_); }

@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <QVBoxLayout>
 
-#include "app/sound_player.h"
 #include "common/session.h"
+#include "common/ui/sound_player.h"
 #include "display/opening_screen.h"
 #include "display/ui/opening_screen_panel.h"
 #include "game/ui/game_form.h"

@@ -11,15 +11,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/waiter.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/waiter.h"
+#include "game/net_messages.h"
 #include "game/penalty_view.h"
 #include "game/question_seat.h"
 #include "game/ui/question_widgets.h"
 #include "league/program_settings.h"
-#include "netplay/net_messages.h"
 
 namespace huddle {
 namespace {

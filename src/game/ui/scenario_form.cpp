@@ -12,16 +12,19 @@
 #include <QVBoxLayout>
 
 #include "common/fixed_text.h"
+#include "common/ui/input_rules.h"
 #include "common/session.h"
 #include "common/ui/qt_text.h"
 
 namespace huddle {
 namespace {
 
+// A box of `length` digits: the entries are whole numbers, and the situation's checks name what
+// is out of range.
 QLineEdit* Entry(QWidget* parent, const char* name, int length, const char* text = "") {
   auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(name);
-  edit->setMaxLength(length);
+  TakeNumber(edit, 0, length == 1 ? 9 : 99);
   edit->setMaximumWidth(48);
   return edit;
 }

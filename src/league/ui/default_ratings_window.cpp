@@ -69,8 +69,10 @@ FBRATINGSFORM::FBRATINGSFORM(Session& session, int slot, int currentTeam, QWidge
     for (size_t i = first; i <= last; ++i) {
       auto* box = new QLineEdit;
       box->setObjectName(kBoxes[i].name);
-      // Typing is limited to four characters; a value the window puts there is kept whole.
-      box->setValidator(new QRegularExpressionValidator(QRegularExpression("^.{0,4}$"), box));
+      // Typed: a number of at most four characters ("4.25"), read as it shows; a value the window
+      // puts there is kept whole.
+      const QRegularExpression average(R"(^(\d{0,4}|\.\d{0,3}|\d\.\d{0,2}|\d{2}\.\d?|\d{3}\.)$)");
+      box->setValidator(new QRegularExpressionValidator(average, box));
       box->setFixedWidth(60);
       boxes_[i] = box;
       grid->addWidget(new QLabel(kBoxes[i].caption), static_cast<int>(i - first), 0);
@@ -146,7 +148,7 @@ DefaultRatingsData FBRATINGSFORM::Data() const {
 
 void FBRATINGSFORM::Execute() {
   const std::string confirm = "Are you sure..all changes are permanent?";
-  if (!session_.messages->AskYesNo(confirm, confirm)) return;
+  if (!session_.messages->AskYesNo(confirm, confirm, false, MessageIcon::Critical)) return;
   const DefaultRatingsData data = Data();
   RatingGroups chosen{};
   for (size_t i = 0; i < kGroups.size(); ++i) Chosen(chosen, kGroups[i].group) = groups_[i]->isChecked();

@@ -115,7 +115,8 @@ FBADDRESSBOOK::FBADDRESSBOOK(Session& session, QWidget* parent)
   });
   connect(remove, &QPushButton::clicked, this, [this] {
     const auto result = editor_.Delete(
-        [this] { return session_.messages->AskYesNo("Delete This Member?", "Delete This Member?"); });
+        [this] { return session_.messages->AskYesNo("Delete This Member?", "Delete This Member?", false,
+                                                     MessageIcon::Critical); });
     if (result == AddressBookEditor::DeleteResult::kNoMember) {
       session_.messages->Show("You must highlight a member to delete!");
     }

@@ -12,8 +12,8 @@
 
 #include "common/session.h"
 #include "common/ui/input_rules.h"
+#include "game/net_messages.h"
 #include "netplay/address_book.h"
-#include "netplay/net_messages.h"
 #include "netplay/ui/net_text.h"
 
 namespace huddle {

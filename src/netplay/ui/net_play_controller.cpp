@@ -19,11 +19,16 @@
 
 #include "common/session.h"
 #include "common/ui/browser.h"
+#include "game/ui/call_area.h"
+#include "game/ui/game_form.h"
 #include "netplay/ui/fb_address_book.h"
+#include "netplay/ui/fb_internet_call.h"
 #include "netplay/ui/fb_internet_chat.h"
 #include "netplay/ui/fb_internet_client.h"
 #include "netplay/ui/fb_internet_host.h"
 #include "netplay/ui/fb_internet_settings.h"
+#include "netplay/ui/net_call_turn.h"
+#include "netplay/ui/net_game_seams.h"
 #include "netplay/ui/net_game_view.h"
 #include "netplay/ui/net_text.h"
 #include "netplay/ui/tcp_transport.h"
@@ -49,11 +54,12 @@ class BusyPointer {
 }  // namespace
 
 NetPlayController::NetPlayController(Session& session, QMainWindow* mainWindow, QObject* parent)
-    : QObject(parent), session_(session), mainWindow_(mainWindow) {
+    : GameNetwork(parent), session_(session), mainWindow_(mainWindow) {
   openUrl = [](const QUrl& url) { return OpenInBrowser(url); };
   net_ = std::make_unique<NetPlay>(session_, *this);
   view_ = std::make_unique<GameWindowNetView>(session_, mainWindow);
   game_ = std::make_unique<NetGame>(session_, *net_, *view_);
+  sends_ = std::make_unique<NetGameHooks>(*game_);
   server_ = new QTcpServer(this);
   connect(server_, &QTcpServer::newConnection, this, &NetPlayController::TakeConnections);
   clientLink_ = new TcpTransport(new QTcpSocket, this);
@@ -78,6 +84,16 @@ NetPlayController* NetPlayController::Of(QObject* widget) {
     if (auto* net = at->findChild<NetPlayController*>(QString(), Qt::FindDirectChildrenOnly)) return net;
   }
   return nullptr;
+}
+
+void NetPlayController::ChooseInternetOpponent(Session& session, QWidget* owner) {
+  huddle::ChooseInternetOpponent(session, owner);
+}
+
+void NetPlayController::FillGameForm(GAMEFORM& form) {
+  if (CallArea* callArea = CallAreaOf(form))
+    callArea->SetTurn(std::make_unique<NetCallTurn>(form.session(), *this));
+  FillNetGameSeams(form);
 }
 
 void NetPlayController::SetListenAddress(const QHostAddress& address, quint16 port) {

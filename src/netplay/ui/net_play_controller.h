@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/ui/game_network.h"
 #include "netplay/net_game.h"
 #include "netplay/net_play.h"
 
@@ -29,8 +30,9 @@ class TcpTransport;
 
 // Internet play on this computer: the session logic, its TCP connections, its windows and the main
 // window's "&Internet" menu. The host listens on all addresses on port 32019 from the first opening
-// of the host window; tests listen on the loopback address and a port the system chooses.
-class NetPlayController : public QObject, public NetUi {
+// of the host window; tests listen on the loopback address and a port the system chooses. As the
+// main window's child it is the game windows' `GameNetwork`.
+class NetPlayController : public GameNetwork, public NetUi {
   Q_OBJECT
 
  public:
@@ -58,11 +60,11 @@ class NetPlayController : public QObject, public NetUi {
   quint16 ListeningPort() const;
 
   // Menu commands.
-  void ShowSettings();
+  void ShowSettings() override;
   void ShowHost();
   void ShowJoin();
-  void ShowChatWindow();
-  void ShowAddressBook();
+  void ShowChatWindow() override;
+  void ShowAddressBook() override;
   void Disconnect();
   void FindMyAddress();
   void ForwardPort();
@@ -72,6 +74,13 @@ class NetPlayController : public QObject, public NetUi {
   FbInternetChat* ChatWindow();
   FBADDRESSBOOK* AddressBookWindow();
   FBInternetSettings* SettingsWindow();
+
+  // GameNetwork.
+  GameHooks& GameSends() override { return *sends_; }
+  void GameWindowDisconnect() override { net_->GameWindowDisconnect(); }
+  void GameWindowClosed() override { net_->GameWindowClosed(); }
+  void ChooseInternetOpponent(Session& session, QWidget* owner) override;
+  void FillGameForm(GAMEFORM& form) override;
 
   // NetUi.
   void SetHostLabel(const std::string& text) override;
@@ -107,6 +116,7 @@ class NetPlayController : public QObject, public NetUi {
   std::unique_ptr<NetPlay> net_;
   std::unique_ptr<GameWindowNetView> view_;
   std::unique_ptr<NetGame> game_;
+  std::unique_ptr<NetGameHooks> sends_;
   QTcpServer* server_;
   TcpTransport* clientLink_;
   QSoundEffect* sound_ = nullptr;

@@ -173,7 +173,7 @@ void FBDRAFTORDER::GridClicked(int row, int column) {
   if (IsPickMade(draft, pick, round)) {
     const std::string text =
         PickText(league.DraftRounds.at(static_cast<size_t>(round)).PickNames.at(static_cast<size_t>(pick)));
-    if (!messages.AskYesNo("Cancel This Selection?", text)) return;
+    if (!messages.AskYesNo("Cancel This Selection?", text, false, MessageIcon::Critical)) return;
     CancelPick(draft, league.DraftRounds, pick, round);
     SaveDraftLog(session_.setup, league);
     DisplayGrid();
@@ -194,7 +194,9 @@ void FBDRAFTORDER::GridClicked(int row, int column) {
 }
 
 void FBDRAFTORDER::ClearOrder() {
-  if (!session_.messages->AskYesNo("Clear all draft positions?", "Clear all draft positions?")) return;
+  if (!session_.messages->AskYesNo("Clear all draft positions?", "Clear all draft positions?", false,
+                                   MessageIcon::Critical))
+    return;
   League& league = session_.league;
   ClearDraftOrder(league.CurrentDraft, league.DraftRounds);
   SaveDraftLog(session_.setup, league);
@@ -212,7 +214,8 @@ void FBDRAFTORDER::RandomOrder() {
     messages.Show("The draft has already begun!", "The draft has already begun!");
     return;
   }
-  if (!messages.AskYesNo("Create random draft order?", "Create random draft order?")) return;
+  if (!messages.AskYesNo("Create random draft order?", "Create random draft order?", false, MessageIcon::Critical))
+    return;
   SetRandomDraftOrder(draft, draftTeamList_, *session_.dice);
   DisplayGrid();
   chosenTeam_ = 0;

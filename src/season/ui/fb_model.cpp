@@ -2,9 +2,14 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "common/fixed_text.h"
@@ -15,16 +20,49 @@
 
 namespace huddle {
 
-namespace {
-
-QLineEdit* FolderText(const char* name) {
-  auto* text = new QLineEdit;
-  text->setObjectName(name);
-  text->setStyleSheet("QLineEdit { background-color: red; color: white; font-weight: bold; }");
-  return text;
+FolderTextBox::FolderTextBox(const char* name, QWidget* parent) : QTextEdit(parent) {
+  setObjectName(name);
+  setStyleSheet("QTextEdit { background-color: red; color: white; font-weight: bold; }");
+  setAcceptRichText(false);
+  setTabChangesFocus(true);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  connect(document(), &QTextDocument::contentsChanged, this, &FolderTextBox::FitLines);
+  FitLines();
 }
 
-}  // namespace
+void FolderTextBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->ignore();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+}
+
+void FolderTextBox::insertFromMimeData(const QMimeData* source) {
+  QString text = source->text();
+  text.replace(QRegularExpression("[\\r\\n]+"), " ");
+  insertPlainText(text);
+}
+
+void FolderTextBox::resizeEvent(QResizeEvent* event) {
+  QTextEdit::resizeEvent(event);
+  FitLines();
+}
+
+void FolderTextBox::FitLines() {
+  // The document follows the box's width (it wraps there); the box follows the document's height.
+  const int lines = static_cast<int>(document()->size().height() + 0.5);
+  const int oneLine = fontMetrics().lineSpacing() + 2 * static_cast<int>(document()->documentMargin());
+  const int wanted = std::max(lines, oneLine) + height() - viewport()->height();
+  if (height() == wanted) return;
+  setFixedHeight(wanted);
+  // The folder list below gives the box its room at once, not only at the next layout pass.
+  if (QWidget* frame = parentWidget(); frame != nullptr && frame->layout() != nullptr) frame->layout()->activate();
+}
 
 FBMODEL::FBMODEL(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("FBMODEL");
@@ -32,7 +70,7 @@ FBMODEL::FBMODEL(Session& session, QWidget* parent) : QDialog(parent), session_(
   resize(900, 460);
   auto* layout = new QVBoxLayout(this);
   auto* frames = new QHBoxLayout;
-  auto frame = [&](const char* name, const char* caption, QLineEdit* text, FolderList* folders) {
+  auto frame = [&](const char* name, const char* caption, FolderTextBox* text, FolderList* folders) {
     auto* box = new QGroupBox(caption);
     box->setObjectName(name);
     auto* inner = new QVBoxLayout(box);
@@ -44,9 +82,9 @@ FBMODEL::FBMODEL(Session& session, QWidget* parent) : QDialog(parent), session_(
     }
     frames->addWidget(box, 1);
   };
-  oldText_ = FolderText("OldText");
-  sourceText_ = FolderText("SourceText");
-  newText_ = FolderText("NewText");
+  oldText_ = new FolderTextBox("OldText");
+  sourceText_ = new FolderTextBox("SourceText");
+  newText_ = new FolderTextBox("NewText");
   oldDir_ = new FolderList;
   oldDir_->setObjectName("OldDir");
   fromDir_ = new FolderList;

@@ -199,7 +199,7 @@ void FBPLAYOFFS::SetPairings() {
 
 void FBPLAYOFFS::ClearPlayoffs() {
   const std::string question = "Clear all seedings and pairings?";
-  if (!session_.messages->AskYesNo(question, question)) return;
+  if (!session_.messages->AskYesNo(question, question, false, MessageIcon::Critical)) return;
   huddle::ClearPlayoffs(session_.league.PlayoffBracket);
   for (int seed = 1; seed <= kPlayoffSeeds; ++seed) {
     const QSignalBlocker block(seedBoxes_[static_cast<size_t>(seed)]);

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/mailer.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/mailer.h"
 #include "netplay/address_book.h"
 #include "season/ui/league_folder_ui.h"
 

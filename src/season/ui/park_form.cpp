@@ -15,12 +15,16 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "league/parks.h"
 #include "season/park_editor.h"
 
 namespace huddle {
 
 namespace {
+
+// The stadium and city boxes take 20 characters of their 25-character fields.
+constexpr int kTypedParkText = 20;
 
 constexpr const char* kMonths[] = {"Aug:", "Sep:", "Oct:", "Nov:", "Dec:", "Jan:"};
 constexpr const char* kMonthBars[] = {"AUGSCROLL", "SEPSCROLL", "OCTSCROLL",
@@ -49,10 +53,10 @@ PARKFORM::PARKFORM(Session& session, QWidget* parent) : QDialog(parent), session
   list_->setObjectName("ParkList");
   stadiumText_ = new QLineEdit;
   stadiumText_->setObjectName("STADIUMTEXT");
-  stadiumText_->setMaxLength(20);
+  TakeText(stadiumText_, kTypedParkText);
   cityText_ = new QLineEdit;
   cityText_->setObjectName("CITYTEXT");
-  cityText_->setMaxLength(20);
+  TakeText(cityText_, kTypedParkText);
   surfaceList_ = new QComboBox;
   surfaceList_->setObjectName("SurfaceList");
   surfaceList_->addItems({"Dome", "Turf", "Grass"});

@@ -331,7 +331,8 @@ void SCHEDULEMENU::RemoveGame() {
   const int index = weekGames_[static_cast<size_t>(row)];
   session_.game.ScheduleGameIndex = index;
   const std::string question = Cp1252ToUtf8(RemoveGameQuestion(session_.league, index));
-  if (session_.messages->AskYesNo(question, "Remove Game?")) RemoveScheduledGame(session_.league, index);
+  if (session_.messages->AskYesNo(question, "Remove Game?", false, MessageIcon::Critical))
+    RemoveScheduledGame(session_.league, index);
   DisplaySked();
 }
 

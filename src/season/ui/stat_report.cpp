@@ -14,9 +14,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/mailer.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/mailer.h"
 #include "season/report_mail.h"
 #include "season/report_print.h"
 #include "season/ui/disk_choice.h"

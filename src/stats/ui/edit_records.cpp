@@ -10,6 +10,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "league/small_files.h"
 #include "stats/record_editing.h"
 
@@ -25,12 +26,17 @@ std::string Typed(const QString& text) {
   return Utf8ToCp1252(text.toStdString());
 }
 
-QLineEdit* Box(const char* name, int maxLength) {
+// A text box of the entry: at most the field's width.
+QLineEdit* TextBox(const char* name, int width) {
   auto* box = new QLineEdit;
   box->setObjectName(name);
-  if (maxLength > 0) box->setMaxLength(maxLength);
+  TakeText(box, width);
   return box;
 }
+
+// The value box holds four characters: the whole numbers of the 16-bit field that fit in them.
+constexpr int kValueLow = -999;
+constexpr int kValueHigh = 9999;
 
 QPushButton* Button(const char* name, const char* caption) {
   auto* button = new QPushButton(caption);
@@ -48,10 +54,12 @@ FBEDITRECORDS::FBEDITRECORDS(Session& session, QWidget* parent) : QDialog(parent
 
   frame_ = new QGroupBox("Key Record");
   frame_->setObjectName("KeyRecordFrame");
-  value_ = Box("STATText", 4);
-  holder_ = Box("HOLDERText", 10);
-  team_ = Box("ABBREVText", 0);
-  date_ = Box("DATEtext", 12);
+  value_ = new QLineEdit;
+  value_->setObjectName("STATText");
+  TakeNumber(value_, kValueLow, kValueHigh);
+  holder_ = TextBox("HOLDERText", kRecordHolderWidth);
+  team_ = TextBox("ABBREVText", kRecordTeamWidth);
+  date_ = TextBox("DATEtext", kRecordDateWidth);
   // The four boxes share the value box's left edge and height.
   auto* form = new QFormLayout(frame_);
   form->addRow("Record", value_);
@@ -133,6 +141,8 @@ bool FBEDITRECORDS::TakeValue() {
     return false;
   }
   r.RecordMark = *value;
+  // An empty box is read as 0: the box says so.
+  value_->setText(QString::number(r.RecordMark));
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/input_rules.h"
 #include "league/ui/setup_reload.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
@@ -50,6 +51,8 @@ constexpr std::array<const char*, kLeaderCategories> kCheckCaptions = {
 constexpr int kPrimaryChoices = 11;
 constexpr int kSecondaryChoices = 12;
 constexpr int kGroupChoices = 21;
+// The settings keep the highlighted team's abbreviation in 3 characters.
+constexpr int kHighlightWidth = 3;
 
 QColor ColorOf(int32_t bgr) {
   return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
@@ -143,7 +146,7 @@ LEADERFORM::LEADERFORM(Session& session, QWidget* parent) : QDialog(parent), ses
   highlightLabel->setObjectName("Label7");
   highlightText_ = new QLineEdit;
   highlightText_->setObjectName("HighlightText");
-  highlightText_->setMaxLength(3);
+  TakeText(highlightText_, kHighlightWidth);
   highlightText_->setMaximumWidth(QFontMetrics(highlightText_->font()).horizontalAdvance("WWWW") + 12);
   highlightText_->setStyleSheet("QLineEdit { color: white; background-color: black; }");
   highlightList_ = new QComboBox;
@@ -228,7 +231,7 @@ LEADERFORM::LEADERFORM(Session& session, QWidget* parent) : QDialog(parent), ses
   connect(conferenceList_, &QComboBox::currentIndexChanged, this, &LEADERFORM::ConferenceChosen);
   connect(sourceList_, &QComboBox::currentIndexChanged, this, &LEADERFORM::SourceChosen);
   connect(highlightText_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    session_.setup.ProgramSetup.LeaderHighlight = FixedText(Trim(Utf8ToCp1252(text.toStdString())), 3);
+    session_.setup.ProgramSetup.LeaderHighlight = FixedText(Trim(Utf8ToCp1252(text.toStdString())), kHighlightWidth);
   });
   connect(highlightList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;

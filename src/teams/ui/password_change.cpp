@@ -9,6 +9,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "league/coach_records.h"
 #include "teams/roster_tools.h"
 
@@ -22,7 +23,7 @@ PASSWORDCHANGE::PASSWORDCHANGE(Session& session, int slot, QWidget* parent)
   layout->addWidget(new QLabel("Enter New Password"));
   text_ = new QLineEdit;
   text_->setObjectName("Text1");
-  text_->setMaxLength(static_cast<int>(kCoachPasswordLength));
+  TakeText(text_, static_cast<int>(kCoachPasswordLength));
   layout->addWidget(text_);
   layout->addWidget(new QLabel("Note:Leave blank to ignore passwords."));
   auto* buttons = new QHBoxLayout;

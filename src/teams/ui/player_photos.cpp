@@ -206,7 +206,7 @@ void FBPHOTOS::DeleteAssignment() {
 
 void FBPHOTOS::DeleteAllAssignments() {
   const std::string question = "Delete all assignments?";
-  if (!session_.messages->AskYesNo(question, question)) return;
+  if (!session_.messages->AskYesNo(question, question, false, MessageIcon::Critical)) return;
   DeleteAllPhotoNames(session_.slots, Slot());
   currentImage_->hide();
 }

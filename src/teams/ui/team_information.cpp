@@ -47,7 +47,7 @@ constexpr std::array<const char*, 3> kKindLetters = {"P", "D", "C"};
 QLineEdit* MakeBox(const char* name, int width) {
   auto* box = new QLineEdit;
   box->setObjectName(name);
-  box->setMaxLength(width);
+  TakeText(box, width);
   return box;
 }
 

@@ -10,12 +10,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
 #include "common/ui/picture_view.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "league/team_load.h"
 #include "season/main_menu.h"
 #include "teams/team_operations.h"

@@ -13,6 +13,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 #include "teams/team_operations.h"
 #include "teams/ui/import_team.h"
 #include "teams/ui/one_team.h"
@@ -64,7 +65,7 @@ TeamMenuWindow::TeamMenuWindow(Session& session, RosterOpeners rosterOpeners, QW
   top->addWidget(new QLabel("League:"));
   leagueBox_ = new QLineEdit;
   leagueBox_->setObjectName("LEAGUELABEL");
-  leagueBox_->setMaxLength(30);
+  TakeText(leagueBox_, 30);
   top->addWidget(leagueBox_);
   folderLabel_ = new QLabel;
   folderLabel_->setObjectName("DIRLABEL");
@@ -88,7 +89,7 @@ TeamMenuWindow::TeamMenuWindow(Session& session, RosterOpeners rosterOpeners, QW
       const int division = TeamMenuDivision(tab, k);
       auto* box = new QLineEdit;
       box->setObjectName(QString("DivLabel%1").arg(division));
-      box->setMaxLength(25);
+      TakeText(box, 25);
       box->setFont(boxFont);
       box->setStyleSheet("QLineEdit { color: white; background-color: black; }");
       divisionBoxes_[static_cast<size_t>(division)] = box;

@@ -14,6 +14,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/input_rules.h"
 
 namespace huddle {
 namespace {
@@ -53,7 +54,11 @@ UsageForm::UsageForm(Session& session, int slot, std::function<std::vector<int>(
     auto* edit = new QLineEdit;
     edit->setObjectName(kBoxNames[b]);
     const auto which = static_cast<UsageBox>(b);
-    edit->setMaxLength(UsageBoxLength(which));
+    if (which == UsageBox::Contract) {
+      TakeText(edit, UsageBoxLength(which));
+    } else {
+      TakeNumber(edit, 0, UsageBoxLast(which));
+    }
     edit->setMaximumWidth(70);
     // Each change is stored as it is typed, when it lies in the box's range.
     connect(edit, &QLineEdit::textEdited, this, [this, which](const QString& text) {

@@ -12,7 +12,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
+
+#include "app/message_box.h"
 
 #include "coach/depth_chart.h"
 #include "coach/game_plan_view.h"
@@ -23,6 +26,7 @@
 #include "common/record_file.h"
 #include "common/record_io.h"
 #include "support/demo_teams_fixture.h"
+#include "support/enter_answers.h"
 #include "support/roster_items.h"
 #include "support/screenshot.h"
 
@@ -205,6 +209,29 @@ TEST_F(DepthChartWindowTest, PlacesPickedPlayers) {
   EXPECT_NE(w.Grid()->item(1, 1)->text(), "");
 }
 
+// The questions before replacing the charts, answered by Enter alone: nothing is replaced.
+TEST_F(DepthChartWindowTest, EnterAloneNeitherClearsNorReplacesTheCharts) {
+  QtMessages boxes;
+  session.messages = &boxes;
+  ComputerDepth(session.slots, 1, teams[0]);
+  auto charts = [this] {
+    std::vector<std::vector<uint8_t>> all;
+    for (int p = 1; p <= kRosterPlayers; ++p) all.push_back(PackRecord(Depth(p)));
+    return all;
+  };
+  const auto before = charts();
+  FBCoachDepthChart w(session, 1, Roster());
+  w.show();
+  test::EnterAnswers enter("depth_chart_clear_question");
+  for (const char* button : {"Command2", "Command3"})
+    QTest::mouseClick(w.findChild<QPushButton*>(button), Qt::LeftButton);
+  ASSERT_EQ(enter.answers.size(), 2u);
+  EXPECT_EQ(enter.answers[0].text, "Clear Depth Charts?");
+  EXPECT_EQ(enter.answers[1].text, "Generate Default Depth Charts?");
+  for (const auto& answer : enter.answers) EXPECT_TRUE(answer.defaultIsNo) << answer.text;
+  EXPECT_EQ(charts(), before);
+}
+
 // ---- Game plan editor -----------------------------------------------------------------------
 
 class GamePlanWindowTest : public DemoTeamsTest {
@@ -321,6 +348,31 @@ TEST_F(GamePlanWindowTest, ShowingEveryCellChangesNoByte) {
   EXPECT_EQ(Child<QComboBox>(w, "GoallineList")->currentText(), "1");
   EXPECT_EQ(Child<QComboBox>(w, "OffPlatoonList(1)")->currentIndex(),
             GamePlanView(Plan()).BasicOffenseFormation() - 1);
+  EXPECT_EQ(PackRecord(Plan()), before);
+}
+
+// The default plans and the imports replace what the coach set: Enter alone replaces nothing.
+TEST_F(GamePlanWindowTest, EnterAloneKeepsThePlan) {
+  QtMessages boxes;
+  session.messages = &boxes;
+  Plan().ShotgunLevel = 4;
+  Plan().RunPercent.fill(7);
+  const std::vector<uint8_t> before = PackRecord(Plan());
+  FBCoach2007 w(session, 1);
+  w.show();
+  test::EnterAnswers enter;
+  for (const char* button : {"Command4", "Command5"}) QTest::mouseClick(Child<QPushButton>(w, button), Qt::LeftButton);
+  for (const char* name : {"ImportOffenseList", "ImportDefenseList"}) {
+    auto* list = Child<QListWidget>(w, name);
+    ASSERT_GT(list->count(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  }
+  ASSERT_EQ(enter.answers.size(), 4u);
+  EXPECT_EQ(enter.answers[0].text, "Generate Default Offense?");
+  EXPECT_EQ(enter.answers[1].text, "Generate Default Defense?");
+  EXPECT_TRUE(enter.answers[2].text.starts_with("Import Offense From "));
+  EXPECT_TRUE(enter.answers[3].text.starts_with("Import Defense From "));
+  for (const auto& answer : enter.answers) EXPECT_TRUE(answer.defaultIsNo) << answer.text;
   EXPECT_EQ(PackRecord(Plan()), before);
 }
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/waiter.h"
+#include "common/ui/waiter.h"
 #include "display/field_session_fixture.h"
 #include "display/ui/field_widget.h"
 #include "display/video_builders.h"

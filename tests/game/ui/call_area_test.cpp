@@ -15,9 +15,9 @@
 #include <QTableWidget>
 
 #include "app/main_window.h"
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/fixed_text.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "game/poor_call.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"

@@ -17,8 +17,8 @@
 #include <iterator>
 
 #include "app/main_window.h"
-#include "app/sound_player.h"
 #include "common/fixed_text.h"
+#include "common/ui/sound_player.h"
 #include "game/driver_fixture.h"
 #include "game/play_clock.h"
 #include "game/ui/game_form.h"

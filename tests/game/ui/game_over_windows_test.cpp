@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "boxscore/box_file.h"
 #include "common/fixed_text.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "engine/film_file.h"
 #include "engine/game_end.h"
 #include "game/game_activation.h"

@@ -25,9 +25,9 @@
 #include <string>
 
 #include "common/fixed_text.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "engine/game.h"
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "game/ui/fb_game_teams.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"
@@ -245,6 +245,78 @@ TEST_F(GameStart, ScenarioGameAsksForTheSituation) {
   EXPECT_EQ(g.Score[1], 14);
   EXPECT_EQ(g.OffenseSide, 2);
   EXPECT_EQ(g.PlayPhase, "OFFENSE");
+}
+
+// The situation typed key by key with slips: every box keeps to digits, so what it shows is what
+// the game starts from.
+TEST_F(GameStart, ScenarioBoxesTakeOnlyDigits) {
+  struct Entry {
+    const char* box;
+    const char* typed;
+    const char* shown;
+  };
+  const Entry entries[] = {{"QUARTERText", "x3", "3"},    {"MINUTESText", "4m", "4"},
+                           {"SECONDSText", "1.0", "10"},  {"VISITORSCORE", "1a4", "14"},
+                           {"HOMESCORE", "-7", "7"},      {"YARDSTOGOALText", "8o", "8"}};
+  Launch("SCENARIOGAME", [&](FbGameTeams& p) {
+    Teams(p, 1)->setCurrentRow(0);
+    Teams(p, 2)->setCurrentRow(1);
+    test::OnNextModal([&](QWidget& w) {
+      auto* setup = qobject_cast<GAMESETUP*>(&w);
+      ASSERT_NE(setup, nullptr);
+      test::OnNextModal([&](QWidget& w2) {
+        auto* scenario = qobject_cast<SCENARIOFORM*>(&w2);
+        ASSERT_NE(scenario, nullptr);
+        for (const Entry& e : entries) {
+          auto* box = scenario->findChild<QLineEdit*>(e.box);
+          box->clear();
+          QTest::keyClicks(box, e.typed);
+          EXPECT_EQ(box->text().toStdString(), e.shown) << e.box;
+        }
+        EXPECT_FALSE(test::SaveScreenshot(*scenario, "SCENARIOFORM_typed").empty());
+        QTest::mouseClick(scenario->findChild<QPushButton*>("OkCommand"), Qt::LeftButton);
+        if (scenario->isVisible()) scenario->Ok();
+      });
+      setup->Ok();
+    });
+    p.Play();
+  });
+  EXPECT_TRUE(Shown().empty()) << Shown().front();
+  const Game& g = session.game;
+  EXPECT_EQ(g.Quarter, 3);
+  EXPECT_EQ(g.QuarterClock, 250);
+  EXPECT_EQ(g.Score[1], 14);
+  EXPECT_EQ(g.Score[2], 7);
+  EXPECT_EQ(g.YardsToGoal, 8);
+  EXPECT_EQ(g.YardsToGo, 8);
+}
+
+// The temperature typed with a slip: the box takes digits within -30..100 only.
+TEST_F(GameStart, TheTemperatureBoxTakesOnlyWhatTheGameReads) {
+  struct Typed {
+    const char* keys;
+    const char* shown;
+    int temperature;
+  };
+  const Typed cases[] = {{"2a5", "25", 25}, {"101", "10", 10}, {"-31", "-3", -3}, {"x", "", 0}};
+  for (const Typed& c : cases) {
+    QString shown;
+    test::OnNextModal([&](QWidget& w) {
+      auto* box = w.findChild<QLineEdit*>("TempText");
+      box->clear();
+      QTest::keyClicks(box, c.keys);
+      shown = box->text();
+      if (std::string(c.keys) == "2a5") {
+        EXPECT_FALSE(test::SaveScreenshot(w, "GAMESETUP_typed_temperature").empty());
+      }
+      static_cast<GAMESETUP&>(w).Ok();
+    });
+    Item("GAMEPREFERENCES")->trigger();
+    EXPECT_EQ(shown.toStdString(), c.shown) << c.keys;
+    if (std::string(c.keys) != "x") {
+      EXPECT_EQ(session.game.GameTemperature, c.temperature) << c.keys;
+    }
+  }
 }
 
 // The scenario's possession stands whoever would have won a toss: a scenario game has none. The

@@ -25,9 +25,9 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/fixed_text.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "display/ui/field_widget.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"

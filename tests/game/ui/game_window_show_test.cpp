@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/fixed_text.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "game/game_activation.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/fixed_text.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "display/ui/opening_screen_panel.h"
 #include "game/game_activation.h"
 #include "game/game_setup.h"

@@ -12,13 +12,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/waiter.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/waiter.h"
 #include "engine/challenge.h"
 #include "engine/coin_toss.h"
 #include "engine/penalty_state.h"
 #include "game/game_activation.h"
+#include "game/net_messages.h"
 #include "game/ui/clock_management.h"
 #include "game/ui/coin_toss.h"
 #include "game/ui/fb_replay_challenge.h"
@@ -26,7 +27,6 @@
 #include "game/ui/game_window_hooks.h"
 #include "game/ui/referee.h"
 #include "league/program_settings.h"
-#include "netplay/net_messages.h"
 #include "support/demo_league_copy.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"

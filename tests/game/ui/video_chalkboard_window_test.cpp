@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/sound_player.h"
-#include "app/waiter.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "display/ui/field_widget.h"
 #include "display/video_driver.h"
 #include "game/ui/game_form.h"

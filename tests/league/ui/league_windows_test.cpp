@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
+#include "app/message_box.h"
 #include "common/record_io.h"
 #include "common/ui/folder_list.h"
 #include "league/default_ratings.h"
@@ -17,6 +19,7 @@
 #include "league/ui/league_openers.h"
 #include "league/ui/verify_team_data_window.h"
 #include "support/demo_teams_fixture.h"
+#include "support/enter_answers.h"
 #include "support/folder_contents.h"
 #include "support/roster_items.h"
 #include "support/screenshot.h"
@@ -44,6 +47,39 @@ class DefaultRatingsWindowTest : public DemoTeamsTest {
   QLineEdit* Box(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(name); }
   std::filesystem::path LeagueDat() { return session.setup.LeagueFolder / "LEAGUE.DAT"; }
 };
+
+// The ratings are rewritten for good: Enter alone, as a hurried user presses it, rewrites nothing.
+TEST_F(DefaultRatingsWindowTest, EnterAloneChangesNoRating) {
+  QtMessages boxes;
+  session.messages = &boxes;
+  FBRATINGSFORM w(session, 1, teams[0]);
+  w.show();
+  const auto before = PlayerBytes(session.slots, 1);
+  QTest::mouseClick(w.findChild<QCheckBox*>("DURABILITYCheck"), Qt::LeftButton);
+  test::EnterAnswers enter("default_ratings_question");
+  QTest::mouseClick(w.findChild<QPushButton*>("EXECUTECommand"), Qt::LeftButton);
+  ASSERT_EQ(enter.answers.size(), 1u);
+  EXPECT_EQ(enter.answers[0].text, "Are you sure..all changes are permanent?");
+  EXPECT_TRUE(enter.answers[0].defaultIsNo);
+  EXPECT_EQ(PlayerBytes(session.slots, 1), before);
+  EXPECT_FALSE(std::filesystem::exists(LeagueDat()));
+}
+
+// An average typed with a slip: the box takes a number of four characters, read as it shows.
+TEST_F(DefaultRatingsWindowTest, TheAverageBoxesTakeNumbersOnly) {
+  FBRATINGSFORM w(session, 1, teams[0]);
+  w.show();
+  struct Case {
+    const char* keys;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"4a.2", "4.2"}, Case{"4.2.5", "4.25"}, Case{"-5", "5"}, Case{"12345", "1234"}}) {
+    QLineEdit* box = Box(w, "LEAGUERUSHText");
+    box->clear();
+    QTest::keyClicks(box, c.keys);
+    EXPECT_EQ(box->text().toStdString(), c.shown) << c.keys;
+  }
+}
 
 TEST_F(DefaultRatingsWindowTest, ConfirmationAndLeagueAverages) {
   FBRATINGSFORM w(session, 1, teams[0]);

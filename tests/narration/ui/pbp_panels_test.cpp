@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/dice.h"
 #include "common/session.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "narration/narration_show.h"
 #include "support/screenshot.h"
 

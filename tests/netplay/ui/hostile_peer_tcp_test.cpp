@@ -25,7 +25,7 @@ extern "C" void __sanitizer_purge_allocator();
 #include <string>
 #include <thread>
 
-#include "netplay/net_messages.h"
+#include "game/net_messages.h"
 #include "netplay/ui/net_ui_fixture.h"
 
 namespace huddle {

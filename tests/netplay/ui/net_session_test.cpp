@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "netplay/net_messages.h"
+#include "game/net_messages.h"
 #include "netplay/ui/fb_internet_chat.h"
 #include "netplay/ui/fb_internet_client.h"
 #include "netplay/ui/fb_internet_host.h"

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "netplay/net_messages.h"
+#include "app/message_box.h"
+#include "game/net_messages.h"
 #include "netplay/ui/fb_address_book.h"
 #include "netplay/ui/fb_internet_settings.h"
 #include "netplay/ui/net_ui_fixture.h"
+#include "support/enter_answers.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 
@@ -138,6 +140,25 @@ TEST(AddressBookWindow, AnAddressNoCallCanReachIsRefused) {
       EXPECT_TRUE(window->isVisible());
     }
   }
+}
+
+// Enter alone, as a hurried user presses it, keeps the member: deleting needs a deliberate Yes.
+TEST(AddressBookWindow, EnterAloneKeepsAMemberOnDelete) {
+  Computer me("Me");
+  QtMessages boxes;
+  me.session->messages = &boxes;
+  me.net->ShowAddressBook();
+  auto* window = me.net->AddressBookWindow();
+  auto* list = Child<QListWidget>(window, "MemberList");
+  QTest::mouseClick(Child<QPushButton>(window, "AddCommand"), Qt::LeftButton);
+  ASSERT_EQ(list->count(), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  test::EnterAnswers enter("address_book_delete_question");
+  QTest::mouseClick(Child<QPushButton>(window, "DeleteCommand"), Qt::LeftButton);
+  ASSERT_EQ(enter.answers.size(), 1u);
+  EXPECT_EQ(enter.answers[0].text, "Delete This Member?");
+  EXPECT_TRUE(enter.answers[0].defaultIsNo);
+  EXPECT_EQ(Rows(list), QStringList{"Noname"});
 }
 
 TEST(AddressBookWindow, AFullBookSaysSo) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -20,6 +21,7 @@
 
 #include "app/demo_league.h"
 #include "app/main_window.h"
+#include "app/message_box.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
@@ -28,6 +30,8 @@
 #include "offseason/draft_order.h"
 #include "offseason/ui/fb_draft_general_managers.h"
 #include "offseason/ui/fb_draft_order.h"
+#include "support/enter_answers.h"
+#include "support/folder_contents.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 
@@ -371,6 +375,45 @@ TEST_F(DraftWindows, MainWindowItemsReadTheLogAndOpenTheWindows) {
     EXPECT_EQ(opened, item.window);
     EXPECT_EQ(RTrim(s->league.DraftRounds[1].PickNames[1]), "Boston: Smith QB");
   }
+}
+
+// Cancelling a made pick, clearing the order and drawing a new one each replace what the league
+// set: Enter alone, as a hurried user presses it, replaces nothing.
+TEST_F(DraftWindows, EnterAloneKeepsTheOrderAndTheMadePicks) {
+  DraftLogRecord& d = s->league.CurrentDraft;
+  d.DraftRoundCount = 1;
+  d.DraftStyle = kLoopDraft;
+  d.PickOwner(1, 1) = 9;
+  d.PickOwner(2, 1) = 5;
+  d.PickMade(2, 1) = 1;
+  s->league.DraftRounds[1].PickNames[2] = FixedText("Boston: Smith QB", kPickTextLength);
+  SaveDraftLog(s->setup, s->league);
+  const auto before = test::FolderContents(s->setup.LeagueFolder);
+  QtMessages boxes;
+  s->messages = &boxes;
+  OrderWindow w(*s);
+  test::EnterAnswers enter("draft_order_clear_question");
+  auto* grid = w.grid;
+  const QRect made = grid->visualRect(grid->model()->index(1, 0));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, made.center());
+  w.Menu("ClearDraftOrder");
+  ASSERT_EQ(enter.answers.size(), 2u);
+  EXPECT_EQ(enter.answers[0].text, "Cancel This Selection?");
+  EXPECT_EQ(enter.answers[1].text, "Clear all draft positions?");
+  for (const auto& answer : enter.answers) EXPECT_TRUE(answer.defaultIsNo) << answer.text;
+  EXPECT_TRUE(IsPickMade(s->league.CurrentDraft, 2, 1));
+  EXPECT_EQ(PickOwnerOf(s->league.CurrentDraft, 1, 1), 9);
+  EXPECT_EQ(test::FolderContents(s->setup.LeagueFolder), before);
+
+  // A draw replaces the whole order of a draft not yet begun.
+  d.PickMade(2, 1) = 0;
+  s->league.DraftRounds[1].PickNames[2] = FixedText("", kPickTextLength);
+  w.Menu("SetRandomDraftOrder");
+  ASSERT_EQ(enter.answers.size(), 3u);
+  EXPECT_EQ(enter.answers[2].text, "Create random draft order?");
+  EXPECT_TRUE(enter.answers[2].defaultIsNo);
+  EXPECT_EQ(PickOwnerOf(s->league.CurrentDraft, 1, 1), 9);
+  EXPECT_EQ(PickOwnerOf(s->league.CurrentDraft, 2, 1), 5);
 }
 
 }  // namespace

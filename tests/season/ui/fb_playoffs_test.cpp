@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/message_box.h"
 #include "common/session.h"
 #include "engine/game.h"
 #include "game/game_setup.h"
@@ -20,6 +22,7 @@
 #include "league/small_files.h"
 #include "support/mouse_click.h"
 #include "support/demo_league_copy.h"
+#include "support/enter_answers.h"
 #include "support/screenshot.h"
 
 namespace huddle {
@@ -205,6 +208,21 @@ TEST_F(Playoffs, PreferencesShowTheLineOfThePlayoffGamesOwnTeams) {
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(shown, expected);
   EXPECT_NE(s.game.PointSpread, 27);
+}
+
+TEST_F(Playoffs, EnterAloneClearsNothing) {
+  Choose(1, teams[0]);
+  Choose(9, teams[1]);
+  QTest::mouseClick(Button("PairingsCommand"), Qt::LeftButton);
+  QtMessages boxes;
+  s.messages = &boxes;
+  test::EnterAnswers enter("playoffs_clear_question");
+  QTest::mouseClick(Button("Command2"), Qt::LeftButton);
+  ASSERT_EQ(enter.answers.size(), 1u);
+  EXPECT_EQ(enter.answers[0].text, "Clear all seedings and pairings?");
+  EXPECT_TRUE(enter.answers[0].defaultIsNo);
+  EXPECT_TRUE(Game(15)->isEnabled());
+  EXPECT_EQ(s.league.PlayoffBracket.PlayoffSeeds[1], teams[0]);
 }
 
 TEST_F(Playoffs, ClearOnlyAfterYes) {

@@ -41,6 +41,7 @@
 #include "season/ui/rules_menu.h"
 #include "support/folder_contents.h"
 #include "support/screenshot.h"
+#include "support/type_keys.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -178,6 +179,21 @@ TEST_F(LeagueAdminWindows, ParkFormListsTheNeutralParkOnceAndAddsAStadium) {
   EXPECT_EQ(s->league.Parks[static_cast<size_t>(count + 1)].ParkWind, 5);
   PARKFORM again(*s);
   EXPECT_EQ(Child<QListWidget>(again, "ParkList")->item(1)->text(), "Aardvark Dome Anycity");
+}
+
+// Typed key by key: the name boxes keep to the 20 characters typed names have and refuse a
+// character the park file cannot store.
+TEST_F(LeagueAdminWindows, ParkFormNameBoxesTakeWhatTheFileHolds) {
+  PARKFORM window(*s);
+  window.show();
+  QTest::mouseClick(Child<QPushButton>(window, "AddButton"), Qt::LeftButton);
+  const int number = window.CurrentPark();
+  auto* stadium = Child<QLineEdit>(window, "STADIUMTEXT");
+  stadium->clear();
+  test::TypeKeys(stadium, QString::fromUtf8("\u2603Snow Bowl of the Northern Lakes"));
+  EXPECT_EQ(stadium->text(), "Snow Bowl of the Nor");
+  QTest::mouseClick(Child<QPushButton>(window, "SaveButton"), Qt::LeftButton);
+  EXPECT_EQ(RTrim(s->league.Parks[static_cast<size_t>(number)].ParkName), "Snow Bowl of the Nor");
 }
 
 TEST_F(LeagueAdminWindows, ParkFormKeepsAStoredValueItCannotShowUntilEdited) {

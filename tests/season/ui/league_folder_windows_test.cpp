@@ -269,7 +269,10 @@ TEST_F(LeagueFolderWindows, ModelWindowChecksItsFoldersAndBuildsTheLeague) {
   EXPECT_EQ(window.newText()->text().toStdString(), (dir / "New Folder").string());
   window.fromDir()->SetFolder(League());
   EXPECT_EQ(window.sourceText()->text().toStdString(), League().string());
-  test::SaveScreenshot(window, "fb_model");
+  // Each folder shows whole, however long (the picture's check finds a cut one).
+  window.newText()->setText(QString::fromStdString((dir / "Leagues of the past" / "A new league built from two").string()));
+  EXPECT_FALSE(test::SaveScreenshot(window, "fb_model").empty());
+  window.newText()->setText(QString::fromStdString((dir / "New Folder").string()));
 
   window.sourceText()->clear();
   Click(window, "Command1");

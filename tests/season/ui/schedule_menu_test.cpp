@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "app/demo_league.h"
+#include "app/message_box.h"
 #include "common/session.h"
 #include "league/league_list.h"
 #include "league/schedule.h"
 #include "season/schedule_editor.h"
+#include "support/enter_answers.h"
 #include "support/folder_contents.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
@@ -126,6 +128,22 @@ TEST_F(ScheduleWindow, AddRemoveAndCancelLeaveTheFileAsItWas) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(test::FileBytes(Sked()), before);
   EXPECT_EQ(s->league.ScheduleCount, 256);
+}
+
+TEST_F(ScheduleWindow, EnterAloneRemovesNoGame) {
+  QtMessages boxes;
+  s->messages = &boxes;
+  const int games = s->league.ScheduleCount;
+  const int rows = Grid()->rowCount();
+  const std::string visitor = Cell(0, 0);
+  QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Grid()->visualItemRect(Grid()->item(0, 0)).center());
+  test::EnterAnswers enter("schedule_remove_question");
+  QTest::mouseClick(Child<QPushButton>("REMOVEGAME"), Qt::LeftButton);
+  ASSERT_EQ(enter.answers.size(), 1u);
+  EXPECT_TRUE(enter.answers[0].text.starts_with("Remove " + visitor + " @ ")) << enter.answers[0].text;
+  EXPECT_TRUE(enter.answers[0].defaultIsNo);
+  EXPECT_EQ(s->league.ScheduleCount, games);
+  EXPECT_EQ(Grid()->rowCount(), rows);
 }
 
 TEST_F(ScheduleWindow, AGeneratedScheduleIsSaved) {

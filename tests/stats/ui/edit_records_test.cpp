@@ -92,44 +92,72 @@ TEST_F(EditRecordsTest, MovesStayWithinTheBook) {
   EXPECT_EQ(window.CurrentEntry(), 1);
 }
 
+// What the boxes show is what is stored: each box takes no more characters than its field holds
+// and no character the records cannot store.
 TEST_F(EditRecordsTest, TypedTextsAreStoredAtOnceInTheirWidths) {
+  struct Case {
+    const char* box;
+    QString typed;
+    QString shown;
+    std::string LeagueRecordEntry::*field;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"HOLDERText", "Abcdefghijklmno", "Abcdefghij", &LeagueRecordEntry::RecordHolder, "Abcdefghij"},
+      {"ABBREVText", "WXYZ", "WXY", &LeagueRecordEntry::RecordTeam, "WXY"},
+      {"ABBREVText", QString::fromUtf8("\u03a9KC"), "KC", &LeagueRecordEntry::RecordTeam, "KC "},
+      {"DATEtext", "Week 3", "Week 3", &LeagueRecordEntry::RecordDate, "Week 3      "},
+  };
   window.show();
-  Type("HOLDERText", "Abcdefghijklmno");
-  Type("ABBREVText", "WXYZ");
-  Type("DATEtext", "Week 3");
-  EXPECT_EQ(Entry(1).RecordHolder, "Abcdefghij");
-  EXPECT_EQ(Entry(1).RecordTeam, "WXY");
-  EXPECT_EQ(Entry(1).RecordDate, "Week 3      ");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box + (" " + c.typed.toStdString()));
+    Type(c.box, c.typed);
+    EXPECT_EQ(Box(c.box)->text(), c.shown);
+    EXPECT_EQ(Entry(1).*c.field, c.stored);
+  }
   Click("Command4");
   EXPECT_EQ(FileEntry(1).RecordHolder, "Abcdefghij");
+  EXPECT_EQ(FileEntry(1).RecordTeam, "KC ");
   EXPECT_FALSE(window.isVisible());
 }
 
+// The value box takes whole numbers of four characters at most, each key refused that would make
+// it anything else (letters leave the entry as it was), so the box shows what is stored.
 TEST_F(EditRecordsTest, AValueTypedBeforeAButtonLandsInItsOwnEntry) {
   struct Case {
     const char* typed;
+    const char* shown;
     int16_t stored;
   };
-  for (const Case& c : std::vector<Case>{{"12.5", 12}, {"13.5", 14}, {"abc", 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {"12.5", "125", 125}, {"abc", "101", 101}, {"-12", "-12", -12}, {"99999", "9999", 9999}, {"9E9", "99", 99}}) {
+    SCOPED_TRACE(c.typed);
     window.show();
     Click("Command5");  // entry 101
     Type("STATText", c.typed);
+    EXPECT_EQ(Box("STATText")->text(), c.shown);
+    if (std::string(c.typed) == "12.5") {
+      EXPECT_FALSE(test::SaveScreenshot(window, "edit_records_value").empty());
+    }
     Click("Command2");
     EXPECT_EQ(window.CurrentEntry(), 102);
-    EXPECT_EQ(Entry(101).RecordMark, c.stored) << c.typed;
+    EXPECT_EQ(Entry(101).RecordMark, c.stored);
     EXPECT_EQ(Entry(102).RecordMark, 102);
     window.hide();
   }
+  EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(EditRecordsTest, AValueBeyondSixteenBitsIsRefused) {
+TEST_F(EditRecordsTest, AnEmptiedValueShowsTheZeroItIsStoredAs) {
   window.show();
-  Type("STATText", "9E9");
-  Click("Command2");
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(window.CurrentEntry(), 1);
-  EXPECT_EQ(Entry(1).RecordMark, 1);
-  EXPECT_EQ(Box("STATText")->text(), "1");
+  Box("STATText")->selectAll();
+  for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Return}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(Box("STATText"), &press);
+  }
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(Entry(1).RecordMark, 0);
+  EXPECT_EQ(Box("STATText")->text(), "0");
 }
 
 TEST_F(EditRecordsTest, CancelLeavesTheFileAsItWas) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QTabBar>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "season/report_output.h"
 #include "stats/leaders_panel.h"
 #include "support/screenshot.h"
+#include "support/type_keys.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -129,6 +131,17 @@ TEST_F(LeadersFormTest, HighlightColoursOneTeamOnEveryTab) {
   list->setCurrentIndex(list->findText("SAC"));
   EXPECT_EQ(Child<QLineEdit>(*window, "HighlightText")->text(), "SAC");
   EXPECT_TRUE(window->Panel().Main[0].Heading);
+}
+
+// Typed key by key: the box keeps to the 3 characters the settings hold and refuses a character
+// they cannot store, so the box shows what is kept.
+TEST_F(LeadersFormTest, TheHighlightBoxTakesWhatTheSettingsHold) {
+  auto window = Open();
+  auto* box = Child<QLineEdit>(*window, "HighlightText");
+  box->clear();
+  test::TypeKeys(box, QString::fromUtf8("\u03a9sacr"));
+  EXPECT_EQ(box->text(), "sac");
+  EXPECT_EQ(session.setup.ProgramSetup.LeaderHighlight, "sac");
 }
 
 TEST_F(LeadersFormTest, AConferenceChangeShowsOnlyAfterRefreshAndATabClick) {

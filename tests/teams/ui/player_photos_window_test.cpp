@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/message_box.h"
 #include "common/fixed_text.h"
 #include "support/demo_teams_fixture.h"
+#include "support/enter_answers.h"
 #include "support/roster_items.h"
 #include "support/screenshot.h"
 #include "support/test_pictures.h"
@@ -129,6 +131,19 @@ TEST_F(PlayerPhotosWindowTest, DefaultNamesAndDeleteAllReachAllSeventyFivePlaces
   session.quietMessages.answers = {true};
   Button("DELETEALLCommand")->click();
   for (int p = 1; p <= kRosterPlayers; ++p) EXPECT_EQ(Photo(p), "") << p;
+}
+
+TEST_F(PlayerPhotosWindowTest, EnterAloneDeletesNoAssignment) {
+  QtMessages boxes;
+  session.messages = &boxes;
+  const std::string before = Photo(smith);
+  ASSERT_NE(before, "");
+  test::EnterAnswers enter("player_photos_delete_question");
+  QTest::mouseClick(Button("DELETEALLCommand"), Qt::LeftButton);
+  ASSERT_EQ(enter.answers.size(), 1u);
+  EXPECT_EQ(enter.answers[0].text, "Delete all assignments?");
+  EXPECT_TRUE(enter.answers[0].defaultIsNo);
+  EXPECT_EQ(Photo(smith), before);
 }
 
 TEST_F(PlayerPhotosWindowTest, TheRosterWindowsPhotosItemListsItsTeam) {

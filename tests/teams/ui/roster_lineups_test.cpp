@@ -14,14 +14,19 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <string>
 #include <vector>
 
+#include "app/message_box.h"
 #include "app/startup.h"
 #include "coach/lineups.h"
 #include "common/fixed_text.h"
+#include "common/record_io.h"
 #include "common/session.h"
 #include "league/team_load.h"
+#include "support/enter_answers.h"
+#include "support/folder_contents.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "teams/lineup_texts.h"
@@ -245,6 +250,33 @@ TEST_F(RosterLineupsTest, TheDepthTab) {
   EXPECT_NE(model->index(0, 1).data().toString(), "");
 }
 
+// Clearing or replacing the depth charts and resetting the team's statistics, each asked and
+// answered by Enter alone: nothing is cleared, replaced or reset.
+TEST_F(RosterLineupsTest, EnterAloneNeitherClearsTheChartsNorResetsTheStats) {
+  QtMessages boxes;
+  session.messages = &boxes;
+  auto depths = [this] {
+    std::vector<std::vector<uint8_t>> all;
+    for (int p = 1; p <= kRosterPlayers; ++p) all.push_back(PackRecord(session.slots.SlotDepthCharts[1][p]));
+    return all;
+  };
+  const auto chartsBefore = depths();
+  const auto filesBefore = test::FolderContents(session.setup.LeagueFolder);
+  RosterWindow w(session, 1);
+  w.show();
+  Child<QTabBar>(w, "MasterTab")->setCurrentIndex(1);
+  test::EnterAnswers enter;
+  for (const char* button : {"Command2", "Command1"}) QTest::mouseClick(Child<QPushButton>(w, button), Qt::LeftButton);
+  Child<QAction>(w, "RESETALLSTATS")->trigger();
+  ASSERT_EQ(enter.answers.size(), 3u);
+  EXPECT_EQ(enter.answers[0].text, "Clear Depth Charts?");
+  EXPECT_EQ(enter.answers[1].text, "Generate Default Depth Charts?");
+  EXPECT_EQ(enter.answers[2].text, "Reset all team and player stats?");
+  for (const auto& answer : enter.answers) EXPECT_TRUE(answer.defaultIsNo) << answer.text;
+  EXPECT_EQ(depths(), chartsBefore);
+  EXPECT_EQ(test::FolderContents(session.setup.LeagueFolder), filesBefore);
+}
+
 TEST_F(RosterLineupsTest, ANetworkGameLocksTheDepthChartsAndTheOtherSide) {
   session.game.NetHost = "Y";
   session.game.NetHostSide = 2;
@@ -304,8 +336,10 @@ TEST_F(RosterLineupsTest, ThePlayerUsageWindow) {
     QLineEdit* receptions = form->box(UsageBox::SeasonReceiving);
     EXPECT_EQ(receptions->objectName().toStdString(), "RecText(2)");
     receptions->clear();
-    Type(receptions, "250");
-    EXPECT_EQ(receptions->text().toStdString(), "250");
+    // The box refuses the key that would leave its range (0..199) or its digits: it shows what
+    // is stored.
+    Type(receptions, "2x50");
+    EXPECT_EQ(receptions->text().toStdString(), "25");
     EXPECT_EQ(ratings.ReceiveTargetSeason, 25);
     Type(form->box(UsageBox::GameRushing), "123");  // two characters at most
     EXPECT_EQ(form->box(UsageBox::GameRushing)->text().size(), 2);

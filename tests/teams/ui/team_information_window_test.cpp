@@ -21,6 +21,7 @@
 #include "league/team_load.h"
 #include "support/folder_contents.h"
 #include "support/screenshot.h"
+#include "support/type_keys.h"
 #include "support/temp_dir.h"
 #include "teams/ui/import_team.h"
 #include "teams/ui/team_information.h"
@@ -131,6 +132,25 @@ TEST_F(TeamInformationWindowTest, CreatingRefusesAnEmptyCityAndAYearOutOfRange) 
   EXPECT_EQ(session.league.CityNames[static_cast<size_t>(free)], "Newtown");
   LoadTeam(session, TeamTransfer{free, 1, false});
   EXPECT_EQ(session.slots.SlotTeams[1].SeasonYear, 1987);
+}
+
+// A character the team file cannot store is refused as it is typed, not stored as "?".
+TEST_F(TeamInformationWindowTest, TextBoxesRefuseCharactersTheRecordsCannotHold) {
+  ASSERT_TRUE(PrepareCreateTeam(session, free));
+  FbModifyTeamInformation w(session);
+  w.setCurrentTeam(free);
+  w.show();
+  auto* city = Child<QLineEdit>(w, "CITY");
+  city->clear();
+  test::TypeKeys(city, QString::fromUtf8("\u0141\u00f3d\u017e"));  // the file has no byte for the first
+  EXPECT_EQ(city->text(), QString::fromUtf8("\u00f3d\u017e"));
+  auto* year = Child<QLineEdit>(w, "YEARTEXT");
+  year->clear();
+  QTest::keyClicks(year, "1987");
+  QTest::mouseClick(Child<QPushButton>(w, "Command1"), Qt::LeftButton);
+  EXPECT_FALSE(w.isVisible());
+  LoadCityNames(League(), session.league);
+  EXPECT_EQ(Cp1252ToUtf8(session.league.CityNames[static_cast<size_t>(free)]), "\u00f3d\u017e");
 }
 
 TEST_F(TeamInformationWindowTest, ModifyingShowsTheTeamAndDraftHidesBothBars) {

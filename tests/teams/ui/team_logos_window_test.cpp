@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <chrono>
 
-#include "app/sound_player.h"
-#include "app/waiter.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
+#include "common/ui/sound_player.h"
+#include "common/ui/waiter.h"
 #include "league/team_load.h"
 #include "league/team_misc.h"
 #include "support/demo_teams_fixture.h"

@@ -1,4 +1,4 @@
-#include "netplay/clock_exchange.h"
+#include "game/clock_exchange.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "netplay/net_messages.h"
+#include "game/net_messages.h"
 
 namespace huddle {
 

@@ -1,4 +1,4 @@
-#include "netplay/net_messages.h"
+#include "game/net_messages.h"
 
 #include <algorithm>
 #include <array>

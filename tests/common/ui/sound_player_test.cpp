@@ -1,11 +1,11 @@
-#include "app/sound_player.h"
+#include "common/ui/sound_player.h"
 
 #include <gtest/gtest.h>
 
 #include <QTimer>
 #include <chrono>
 
-#include "app/waiter.h"
+#include "common/ui/waiter.h"
 #include "support/temp_dir.h"
 #include "support/wav_bytes.h"
 

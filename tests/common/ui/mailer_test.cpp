@@ -1,4 +1,4 @@
-#include "app/mailer.h"
+#include "common/ui/mailer.h"
 
 #include <gtest/gtest.h>
 

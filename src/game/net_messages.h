@@ -6,6 +6,9 @@
 // character. A payload is plain text at fixed places or the packed image of a record (record_io.h),
 // padded behind the image to the type's length with a filler that no receiver reads.
 //
+// The game owns this vocabulary: its question windows and rules compose the messages they hand to
+// `GameHooks::SendNetMessage`, and network play (netplay/) frames, checks and carries them.
+//
 // Every decoder here only unpacks; `Check…` says why a received payload cannot be used (empty when
 // it can) and `Apply…` takes a checked one over. Nothing of a refused message is applied.
 

@@ -1,4 +1,4 @@
-#include "app/sound_player.h"
+#include "common/ui/sound_player.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

@@ -1,4 +1,4 @@
-#include "app/waiter.h"
+#include "common/ui/waiter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
