@@ -63,6 +63,17 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
                     Score score) {
   const auto& players = c.slots.SlotPlayers[side];
   const auto& sidelined = c.slots.lineups.Sidelined[side];
+  // Who may be picked at all does not change during the fill (scoring sets only over-use marks):
+  // the roster is sifted once, in roster order, instead of for every empty slot.
+  std::array<uint8_t, kRosterPlayers> pool{};
+  int poolSize = 0;
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    const PlayerRecord& player = players[p];
+    if (player.Team != c.game.GameTeams[side] || player.Inactive == 99) continue;
+    if (InGame(c) && player.Injury != 0) continue;
+    if (sidelined[p] != 0) continue;
+    pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
+  }
   for (size_t f = 1; f < Formations; ++f) {
     PlayerValues<bool> onField{};
     bool hasEmptySlot = false;
@@ -78,11 +89,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       if (lineup[f][s] != 0) continue;
       int choice = 0;
       int best = 0;
-      for (int p = 1; p <= kRosterPlayers; ++p) {
-        const PlayerRecord& player = players[p];
-        if (player.Team != c.game.GameTeams[side] || player.Inactive == 99) continue;
-        if (InGame(c) && player.Injury != 0) continue;
-        if (plan[f][p] != 0 || onField[p] || sidelined[p] != 0) continue;
+      for (int i = 0; i < poolSize; ++i) {
+        const int p = pool[static_cast<size_t>(i)];
+        if (plan[f][p] != 0 || onField[p]) continue;
         int value = score(static_cast<int>(f), s, p);
         if (value > best) {
           best = value;
