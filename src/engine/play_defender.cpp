@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,15 @@ SlotGroup SlotGroupOf(std::string_view code) {
   return {IsOneOf(code, {"DE", "DL", "DT", "DE-LB"}), IsOneOf(code, {"LB", "OLB", "ILB"}),
           IsOneOf(code, {"DT", "DL"})};
 }
+
+// What a player's defensive position code says to the proposal rules: a lineman (DT, DE, DL), a
+// linebacker (OLB, ILB, LB, DE-LB) or anyone else, and `inside` for DT and DL.
+struct PositionGroup {
+  bool known = false;
+  bool lineman = false;
+  bool linebacker = false;
+  bool inside = false;
+};
 
 // Which of the three draws runs: the rules of the pursuit defender and the assist tackler differ
 // from those of the defender of the play in a few places.
@@ -63,6 +73,8 @@ class Picker {
         g_.AssistTackler = Draw(Role::kAssist);
       }
     }
+    // The position of the last candidate the rules looked at, as each proposal would leave it.
+    if (ruledCandidate_) g_.CurrentDefensePosition.assign(Position(g_.DefenseSide, *ruledCandidate_));
     return g_.PlayDefender;
   }
 
@@ -102,6 +114,21 @@ class Picker {
     return slots_.SlotStats[kGameStats][Side(side)][Player(p)];
   }
   std::string_view Position(int32_t side, int32_t p) const { return Trim(Record(side, p).DefensePosition); }
+  // The defence's players' position groups, read from their codes once a pick (every proposal
+  // asks).
+  const PositionGroup& GroupOf(int32_t side, int32_t p) {
+    if (side != g_.DefenseSide) return MakeGroup(Position(side, p), scratch_);
+    PositionGroup& group = positionGroups_[Player(p)];
+    if (!group.known) MakeGroup(Position(side, p), group);
+    return group;
+  }
+  static const PositionGroup& MakeGroup(std::string_view position, PositionGroup& group) {
+    group.lineman = IsOneOf(position, {"DT", "DE", "DL"});
+    group.linebacker = IsOneOf(position, {"OLB", "ILB", "LB", "DE-LB"});
+    group.inside = IsOneOf(position, {"DT", "DL"});
+    group.known = true;
+    return group;
+  }
   bool Starter(int32_t side, int32_t p) const {
     return slots_.SlotRatings[Side(side)][Player(p)].DefenseSlots[1] != 0;
   }
@@ -308,7 +335,7 @@ class Picker {
   }
 
   // Where the run went against where he stands: x a on a gain, x b otherwise.
-  double RunFactor(Role role, int32_t s) const {
+  double RunFactor(Role role, int32_t s) {
     const bool gain = g_.YardsGained > 0;
     const auto ab = [gain](double a, double b) { return gain ? a : b; };
     const bool left = g_.RunDirection == "L";
@@ -316,7 +343,7 @@ class Picker {
     if (!left && !right) return 1;
     bool inside = false;
     if (role == Role::kAssist) {
-      inside = IsOneOf(Position(g_.DefenseSide, DefensePlayer(4)), {"DT", "DL"});
+      inside = GroupOf(g_.DefenseSide, DefensePlayer(4)).inside;
     } else {
       inside = Group(4).inside;
     }
@@ -365,13 +392,13 @@ class Picker {
   int32_t PositionRules(Role role, int32_t candidate) {
     const int32_t def = g_.DefenseSide;
     const int32_t yards = g_.YardsGained;
-    const std::string_view position = Position(def, candidate);
-    g_.CurrentDefensePosition.assign(position);
+    const PositionGroup& group = GroupOf(def, candidate);
+    ruledCandidate_ = candidate;
     const int32_t stuffs = Real(def, candidate).Stuffs;
     const bool blitz = Blitzes(candidate);
     int32_t c = candidate;
-    const bool lineman = IsOneOf(position, {"DT", "DE", "DL"});
-    const bool linebacker = IsOneOf(position, {"OLB", "ILB", "LB", "DE-LB"});
+    const bool lineman = group.lineman;
+    const bool linebacker = group.linebacker;
     if (role == Role::kPlayDefender) {
       if (lineman) {
         if (yards > Roll(5) + 6) c = 0;
@@ -460,6 +487,9 @@ class Picker {
   const Tables& tables_;
   Dice& dice_;
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
+  std::array<PositionGroup, kSlotPlayerEntries> positionGroups_{};
+  PositionGroup scratch_;
+  std::optional<int32_t> ruledCandidate_;
 };
 
 }  // namespace
