@@ -52,6 +52,12 @@ class Picker {
     // The defence's formation stands for the whole pick: its slot codes are read once.
     for (int32_t slot = 1; slot <= kFormationSlots; ++slot)
       groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
+    // So do the play's result, coverage, route and direction, which every proposal asks about.
+    completed_ = g_.PassResult == "C";
+    man_ = g_.CoverageType == "MAN";
+    routeOut_ = g_.PassRoute == "OUT";
+    runLeft_ = g_.RunDirection == "L";
+    runRight_ = g_.RunDirection == "R";
   }
 
   int32_t Run() {
@@ -84,7 +90,7 @@ class Picker {
   bool Kick() const { return g_.PlayKind >= 3; }
   bool IsRun() const { return g_.PlayKind == 1; }
   bool Pass() const { return g_.PlayKind == 2; }
-  bool Completed() const { return g_.PassResult == "C"; }
+  bool Completed() const { return completed_; }
   int32_t Covering() const { return g_.PlayKind == 3 ? g_.OffenseSide : g_.DefenseSide; }
 
   static size_t Side(int32_t side) { return side == 1 || side == 2 ? static_cast<size_t>(side) : 0; }
@@ -243,12 +249,12 @@ class Picker {
   void CoverMan(Role role, int32_t& candidate) {
     const int32_t cover = CoverMan();
     const bool doubled = g_.DoubledReceivers[1] == g_.BallCarrier;
-    const bool man = g_.CoverageType == "MAN";
+    const bool man = man_;
     if (role == Role::kPlayDefender) {
       if (Roll(10) <= 3) candidate = cover;
       if (man) {
         if (Roll(10) <= 6) candidate = cover;
-        if (Roll(10) < 10 && g_.PassRoute == "OUT") candidate = cover;
+        if (Roll(10) < 10 && routeOut_) candidate = cover;
         const bool first = Roll(10) < 10;
         const bool second = g_.YardsGained < Roll(10) + 5;
         if (first && second) candidate = cover;
@@ -338,8 +344,8 @@ class Picker {
   double RunFactor(Role role, int32_t s) {
     const bool gain = g_.YardsGained > 0;
     const auto ab = [gain](double a, double b) { return gain ? a : b; };
-    const bool left = g_.RunDirection == "L";
-    const bool right = g_.RunDirection == "R";
+    const bool left = runLeft_;
+    const bool right = runRight_;
     if (!left && !right) return 1;
     bool inside = false;
     if (role == Role::kAssist) {
@@ -490,6 +496,11 @@ class Picker {
   std::array<PositionGroup, kSlotPlayerEntries> positionGroups_{};
   PositionGroup scratch_;
   std::optional<int32_t> ruledCandidate_;
+  bool completed_ = false;
+  bool man_ = false;
+  bool routeOut_ = false;
+  bool runLeft_ = false;
+  bool runRight_ = false;
 };
 
 }  // namespace
