@@ -40,7 +40,13 @@ class Dice {
   // A whole number 1..n with equal chances: Int(Rnd * n + 1). n below 1 gives 1.
   int32_t RollDice(int32_t n) {
     if (n < 1) return 1;
-    const int32_t v = VbInt(Uniform() * n + 1);
+    if (scripted_) [[unlikely]] {
+      const int32_t v = VbInt(ScriptedUniform() * n + 1);
+      return v > n ? n : v;
+    }
+    // The generator's draw is in [0, 1), so the value is at least 1 and cutting off its fraction
+    // is its floor: one conversion instead of a rounding call on every draw of a game.
+    const int32_t v = static_cast<int32_t>(static_cast<double>(Next() >> 11) * 0x1.0p-53 * n + 1);
     return v > n ? n : v;  // guards a draw rounded up to exactly 1.0 by the multiply
   }
 
