@@ -199,7 +199,9 @@ class OffenseScorer {
     const bool decided = decided_;
     const bool startersOnly = startersOnly_;
     const bool fullQuarter = fullQuarter_;
-    uint8_t& overused = st.Overused[side_][pi];
+    // The candidate's mark is worked on in a local and stored once at the end (a store through a
+    // byte reference would make every later read of the call go back to memory).
+    uint8_t overused = st.Overused[side_][pi];
     auto roll = [&](int n) { return c_.dice.RollDice(n); };
 
     // A. In-game over-use marks.
@@ -233,15 +235,15 @@ class OffenseScorer {
     // B. Marks count only in a game; at the starters' moments they are lifted for everyone.
     if (!inGame_) {
       ClearOveruse(st, true);
+      overused = 0;
     } else if (startersOnly && (g.Quarter > 3 || g.DrivePlays < 2 || g.QuarterClock == 900)) {
       // Once cleared, only this candidate's marks of A can have been set since (nothing else
       // runs between the scores of one fill, and E marks nobody at the starters' moments).
-      if (overuseCleared_) {
-        overused = 0;
-      } else {
+      if (!overuseCleared_) {
         ClearOveruse(st, false);
         overuseCleared_ = true;
       }
+      overused = 0;
     }
 
     // C. Runner and receiver scores, halved for players used above their real-life pace in a
@@ -383,6 +385,7 @@ class OffenseScorer {
     // G. Position fit (a slot outside the formation table's range fits everyone).
     const bool inTable = f >= 0 && f <= kOffenseFormations && s >= 1 && s <= kFormationSlots;
     if (!inTable || Fits(W, off)) score += 10000;
+    st.Overused[side_][pi] = overused;
     return score;
   }
 
