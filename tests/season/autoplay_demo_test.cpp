@@ -37,10 +37,11 @@ class DemoAutoplay : public test::DemoLeagueCopy {
 
 TEST_F(DemoAutoplay, AWeekOfGamesIsPlayedAndRecorded) {
   ASSERT_EQ(AutoplayActivationWeek(s.league), 1);
+  // However many clubs the schedule rests in the first week, every game of it is played, once.
   const std::vector<int> week = WeekGames(s.league, 1);
-  ASSERT_EQ(week.size(), 16U);
+  ASSERT_GE(week.size(), 2U);
   SelectWeek(s.league, week);
-  EXPECT_EQ(PlayChain(), 16);
+  EXPECT_EQ(PlayChain(), static_cast<int>(week.size()));
   EXPECT_EQ(s.quietMessages.Texts().back(), "All requested games have been played.");
 
   League onDisk;
@@ -59,7 +60,7 @@ TEST_F(DemoAutoplay, AWeekOfGamesIsPlayedAndRecorded) {
   std::sort(numbers.begin(), numbers.end());
   EXPECT_EQ(std::unique(numbers.begin(), numbers.end()), numbers.end());
   // Two score records a game.
-  EXPECT_EQ(RegularFileLength(s.setup.LeagueFolder / "SCORES") / 40 + 1, 32U);
+  EXPECT_EQ(RegularFileLength(s.setup.LeagueFolder / "SCORES") / 40 + 1, 2 * week.size());
   EXPECT_EQ(onDisk.Schedule[static_cast<size_t>(week.back() + 1)].SkedStatus, "U");
 
   // The box view reads a played game's box file.

@@ -152,7 +152,8 @@ TEST(BringOffenceToSeason, ThePuntersPuntsReturnedAsTheLeagues) {
   EXPECT_EQ(punter.PuntReturnsAllowed, 38);
   EXPECT_EQ(punter.PuntReturnYardsAllowed, 346);
   for (int p = 1; p <= kRosterPlayers; ++p) {
-    if (p != 4) EXPECT_EQ(roster.Players[static_cast<size_t>(p)].RealStats.PuntReturnsAllowed, 0) << p;
+    if (p == 4) continue;
+    EXPECT_EQ(roster.Players[static_cast<size_t>(p)].RealStats.PuntReturnsAllowed, 0) << p;
   }
 }
 
