@@ -185,7 +185,9 @@ TEST(DefenseCoach, SearchesWithNobodyToPickMakeNoTries) {
       Call(t, dice);
       EXPECT_EQ(t.g.KeyedPlayer, 0);
       EXPECT_EQ(t.g.DoubledReceiverCount, 0);
-      if (t.g.CoverageType == "MAN") EXPECT_EQ(t.g.DoublesAvailable, 0);
+      if (t.g.CoverageType == "MAN") {
+        EXPECT_EQ(t.g.DoublesAvailable, 0);
+      }
       most = std::max(most, dice.Draws());
     }
     EXPECT_LT(most, 2000);
