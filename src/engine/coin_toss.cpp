@@ -9,8 +9,10 @@
 
 namespace huddle {
 
-void TossCoin(Game& g, Dice& dice) {
-  g.TossWinner = RollDice(dice, 2);
+void TossCoin(Game& g, Dice& dice) { SetTossWinner(g, RollDice(dice, 2)); }
+
+void SetTossWinner(Game& g, int32_t winner) {
+  g.TossWinner = winner;
   g.TeamSlot = g.TossWinner;
   g.TossLoser = 3 - g.TossWinner;
   g.SecondHalfChooser = g.TossLoser;

@@ -21,6 +21,8 @@ inline int32_t RollDice(Dice& dice, int32_t n) {
 // kickoff and chooses in the first half, the loser chooses in the second. The dice are not
 // reseeded here; a game is seeded once, when it starts.
 void TossCoin(Game& game, Dice& dice);
+// The same order of possession for a toss already drawn: `winner` (1 or 2) receives.
+void SetTossWinner(Game& game, int32_t winner);
 
 // Announces the toss: a human winner chooses in the coin-toss window (a hosting computer first
 // tells the joining one); a computer winner against a human announces that it will receive.

@@ -493,9 +493,6 @@ struct Game {
   // ---- Kicking, turnover and sack formulas -------------------------------------------------
   // Set by the game set-up and the resolvers before a formula runs.
   std::string GameInProgress = "N";  // "Y" while a game is loaded or running
-  // "Y" while the main window shows its developer tools (the player editor then shows its
-  // projection tools), else "N".
-  std::string DeveloperToolsShown = "N";
   // What the team windows are doing: "ROSTER" or "GAMELINEUP" while the roster window shows,
   // "GAME" once a game's lineup visit is over, and the other windows' own values.
   std::string ScreenMode;

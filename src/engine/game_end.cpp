@@ -581,6 +581,10 @@ void EnterPlayoffResult(PlayoffRecord& bracket, int game, const BySide<int32_t>&
 }
 
 void EnterStandings(const League& league, const Game& game, TeamSlots& slots, bool networkGame) {
+  // A playoff game that the bracket keeps out of the season leaves the standings as they are, in
+  // memory as on disk: the team files do not keep it, so the box heading and the two score
+  // records show the won-lost figures that stay, not one game more each time.
+  if (game.PlayoffGame == "Y" && league.PlayoffBracket.PlayoffUpdateStats != 1) return;
   const int visitor = game.GameTeams[1];
   const int home = game.GameTeams[2];
   TeamRecord& v = slots.SlotTeams[1];

@@ -9,6 +9,7 @@
 #include "common/report_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "engine/coin_toss.h"
 #include "engine/game.h"
 #include "engine/game_situation.h"
 #include "league/parks.h"
@@ -320,7 +321,13 @@ bool ApplyGameChoices(Session& s, const GameChoices& c) {
 }
 
 void TossAndShow(Session& s) {
-  TossCoin(s);
+  // The preferences drew the toss when they opened and named its winner: one toss, one winner.
+  Game& g = s.game;
+  if (g.TossWinner == 1 || g.TossWinner == 2) {
+    SetTossWinner(g, g.TossWinner);
+  } else {
+    TossCoin(s);
+  }
   ShowCoinTossResult(s);
 }
 

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <iostream>
 #include <memory>
-#include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "support/layout_check.h"
 
@@ -36,19 +39,13 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
   // What the picture shows is also looked over for controls drawn over each other and cut texts.
   // Faults still to be mended are only reported, by the widget they concern.
   static const std::vector<std::string> stillToMend = {
-      "GAMEFORM/GameClient/LineupTab/qt_tabwidget_tabbar tab 4:",  // "Usage", a few pixels short
-      "PACEFORM/Frame1/ShowClockCheck1", "PACEFORM/Frame2/ShowClockCheck2",  // over the pace lists
-      // The play clock of a timed call stands in the call box's corner, over the field-goal button.
-      "GAMEFORM/GameClient/OffenseFrame/FgCommand \"FG (",
-      // The leaders' heading labels are wider than their texts and run under the next column.
-      "LEADERFORM/LeaderPicture/",
-      // Tabs past the tab bar's scroll buttons count as cut.
-      "TEAMREPORTS/STATtab tab", "OFFENSIVEANALYSIS/OFFtab/qt_tabwidget_tabbar tab",
-      "DEFENSIVEANALYSIS/DEFtab/qt_tabwidget_tabbar tab",
-      // The passing row's boxes are narrower than a four-figure yardage in the window's width.
-      "MODIFYPLAYER/QGroupBox/PAYDTEXT",
-      // Grid columns narrower than their longest name or figure.
-      "FBENCYCLOPEDIA/Grid item", "FBEDITGRID/EDITGrid item",
+      // The offence's play-list pop-up: its help and bottom lines stand over the list's last rows.
+      "GAMEFORM/GameClient/OffenseFrame/PlayListBox/PlayHelpLabel",
+      "GAMEFORM/GameClient/OffenseFrame/PlayListBox/PlayListBottomLabel",
+      // The depth chart's groups share a width too narrow for the longest names.
+      "FBCoachDepthChart/Grid item",
+      // Once a box score's message has been shown, the report tabs past the window's width are cut.
+      "TEAMREPORTS/STATtab tab",
   };
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {
@@ -79,7 +76,15 @@ void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs) {
     if (modal != nullptr && qobject_cast<QProgressDialog*>(modal) == nullptr) {
       timer->stop();
       timer->deleteLater();
+      const QPointer<QWidget> answered(modal);
       act(*modal);
+      // A failed check inside `act` returns before the answer that closes the window: close it,
+      // so that the test ends on its failure instead of waiting for an answer that never comes.
+      if (::testing::Test::HasFailure() && answered != nullptr &&
+          answered == QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(answered.data())) dialog->reject();
+        else answered->close();
+      }
     } else if (clock->elapsed() > timeoutMs) {
       timer->stop();
       timer->deleteLater();

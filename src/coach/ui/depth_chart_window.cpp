@@ -10,6 +10,7 @@
 #include "coach/depth_chart.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/qt_text.h"
 
 namespace huddle {
@@ -29,6 +30,7 @@ FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int
 
   auto* layout = new QHBoxLayout(this);
   grid_ = new QTableWidget(kDepthRanks + 1, kDepthGroups + 1);
+  grid_->viewport()->installEventFilter(this);
   grid_->setObjectName("Grid");
   grid_->horizontalHeader()->hide();
   grid_->horizontalHeader()->setMinimumSectionSize(0);
@@ -67,8 +69,7 @@ FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int
   }
   DisplayDepth();
 
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const int row = list_->row(item);
+  FollowChosenRow(list_, [this](int row) {
     if (row >= 0 && row < static_cast<int>(listPlayers_.size()))
       playerIndex_ = listPlayers_[static_cast<size_t>(row)];
   });
@@ -125,9 +126,9 @@ void FBCoachDepthChart::DisplayDepth() {
   SizeColumns();
 }
 
-void FBCoachDepthChart::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  SizeColumns();
+bool FBCoachDepthChart::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) SizeColumns();
+  return QDialog::eventFilter(watched, event);
 }
 
 void FBCoachDepthChart::SizeColumns() {

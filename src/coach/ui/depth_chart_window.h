@@ -31,7 +31,9 @@ class FBCoachDepthChart : public QDialog {
   void DisplayDepth();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // The groups share the grid's visible width: they are sized again whenever that width changes,
+  // which the grid learns only after the window's layout has placed it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SizeColumns();

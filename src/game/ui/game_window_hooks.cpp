@@ -144,6 +144,14 @@ void GameWindowHooks::HideOpeningPicture() {
   if (auto* opening = window_->findChild<QWidget*>("OpeningPicture")) opening->hide();
 }
 
+void GameWindowHooks::HideInjuryPicture() {
+  if (injury != nullptr) injury->hide();
+}
+
+void GameWindowHooks::ExtendInjuryLabel(const std::string& addition) {
+  if (injury != nullptr) injury->AddToNote(QString::fromStdString(addition));
+}
+
 void GameWindowHooks::ShowGameMessage(const std::string& text) {
   if (commands != nullptr) commands->ShowGameMessage(text);
 }
@@ -253,6 +261,10 @@ void GameWindowHooks::ShowClockManagement(Game&, bool hostDefends) {
 void GameWindowHooks::ShowPenaltyWindow(Game&) { AskPenalty(session_, *waiter_, window_); }
 
 void GameWindowHooks::ShowReplayChallenge(Session& session) { AskReplayChallenge(session, *waiter_, window_); }
+
+bool GameWindowHooks::AskOvertime(bool computerAnswer) {
+  return session_.messages->AskYesNo("Overtime?", "OVERTIME", computerAnswer);
+}
 
 void FillPlayShowPanels(GAMEFORM& form) {
   Session& session = form.session();

@@ -67,6 +67,10 @@ class GameWindowHooks : public QObject, public QuietHooks {
   // After the game end: the window leaves the screen (and its hooks go with it).
   void HideGameWindow() override;
   void HideOpeningPicture() override;
+  // The injury panel: hidden before the next snap, its note naming the injured player's
+  // replacement.
+  void HideInjuryPicture() override;
+  void ExtendInjuryLabel(const std::string& addition) override;
   void ShowGameMessage(const std::string& text) override;
   void ShowTicker(const TickerView& entry) override;
   void HideMessagePicture() override;
@@ -99,6 +103,8 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void ShowClockManagement(Game& game, bool hostDefends) override;
   void ShowPenaltyWindow(Game& game) override;
   void ShowReplayChallenge(Session& session) override;
+  // A game tied at the end of regulation or of an overtime period: "Overtime?", Yes or No.
+  bool AskOvertime(bool computerAnswer) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

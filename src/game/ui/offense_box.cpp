@@ -84,6 +84,8 @@ QComboBox* MakeCombo(QWidget* parent, const QString& name) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(name);
   combo->setFont(SmallFont(8));
+  // As wide as its longest entry, whenever its entries are filled.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return combo;
 }
 

@@ -23,6 +23,7 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/qt_text.h"
 #include "league/team_load.h"
 #include "season/report_output.h"
@@ -77,7 +78,18 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   setObjectName("TEAMREPORTS");
   setWindowTitle("Team Reports");
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
-  auto* layout = new QHBoxLayout(this);
+  // Every report's tab is in sight at once: the bar runs the window's whole width, above the team
+  // list and the report, and the window is as wide as the bar.
+  auto* outer = new QVBoxLayout(this);
+  tabs_ = new QTabBar;
+  tabs_->setObjectName("STATtab");
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setExpanding(false);
+  tabs_->setElideMode(Qt::ElideNone);
+  for (const auto& tab : kTeamReportTabList) tabs_->addTab(tab.caption);
+  outer->addWidget(tabs_);
+  auto* layout = new QHBoxLayout;
+  outer->addLayout(layout, 1);
 
   auto* left = new QVBoxLayout;
   teamList_ = PaleYellowList("TEAMLIST");
@@ -126,12 +138,6 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   layout->addLayout(left);
 
   auto* right = new QVBoxLayout;
-  tabs_ = new QTabBar;
-  tabs_->setObjectName("STATtab");
-  tabs_->setUsesScrollButtons(true);
-  tabs_->setExpanding(false);
-  for (const auto& tab : kTeamReportTabList) tabs_->addTab(tab.caption);
-  right->addWidget(tabs_);
   grid_ = new QTableWidget(0, 1);
   grid_->setObjectName("TextGrid");
   grid_->setFont(QFont("Courier New"));
@@ -161,8 +167,7 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   for (QRadioButton* choice : {computer_, allTeams_})
     connect(choice, &QAbstractButton::toggled, this, &TEAMREPORTS::KeepChoices);
   for (QCheckBox* box : sections_) connect(box, &QCheckBox::toggled, this, &TEAMREPORTS::KeepChoices);
-  connect(teamList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { PickTeam(teamList_->row(item)); });
+  FollowChosenRow(teamList_, [this](int row) { PickTeam(row); });
   connect(gameList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ShowBoxScore(gameList_->row(item)); });
   connect(real_, &QRadioButton::clicked, this, &TEAMREPORTS::DisplayTeam2007);

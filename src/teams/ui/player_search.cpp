@@ -18,6 +18,7 @@
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
 #include "common/ui/folder_list.h"
+#include "common/ui/follow_choice.h"
 #include "league/league_load.h"
 #include "league/team_load.h"
 #include "stats/encyclopedia.h"
@@ -156,8 +157,7 @@ FbPlayerResearch::FbPlayerResearch(Session& session, BaseYearOpener baseYear, QW
   connect(cancel, &QPushButton::clicked, this, &FbPlayerResearch::Cancel);
   connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { SetResearchTeamList(folders_->Folder()); });
-  connect(teamList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ChooseTeam(teamList_->row(item)); });
+  FollowChosenRow(teamList_, [this](int row) { ChooseTeam(row); });
   connect(playerList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { ShowPlayer(playerList_->row(item)); });
 }

@@ -21,6 +21,7 @@
 #include "league/team_load.h"
 #include "season/report_output.h"
 #include "stats/player_database.h"
+#include "support/keyboard_choice.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "teamreports/team_games.h"
@@ -82,6 +83,31 @@ class TeamReportsWindowTest : public ::testing::Test {
   MainWindow main{session};
   std::vector<int> order;
 };
+
+// The team list chooses by the arrow keys as by a click. The game list does not: its click opens
+// the game's box score, which a passing arrow must not do.
+TEST_F(TeamReportsWindowTest, TheArrowKeysChooseTheTeamButOpenNoBoxScore) {
+  ASSERT_GE(order.size(), 3u);
+  const int team = order[1];
+  for (int opponent : {order[0], order[2]}) {
+    ScoreRecord game;
+    game.ScoreTeam = static_cast<uint8_t>(team), game.ScoreOpponent = static_cast<uint8_t>(opponent);
+    game.ScorePoints = 24, game.ScoreOpponentPoints = 17, game.ScoreSide = 1, game.ScoreWins = 1;
+    game.ScoreBoxFormat = 3;
+    AppendScoreRecord(session.setup.LeagueFolder, game);
+  }
+  Open([&](TEAMREPORTS& w) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    test::ClickThenDown(w.teamList(), 0);
+    EXPECT_EQ(w.currentTeam(), team);
+    EXPECT_EQ(session.game.GameTeams[1], team);
+    ASSERT_EQ(w.gameList()->count(), 2);
+    messages.shown.clear();
+    test::ClickThenDown(w.gameList(), 0);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"This boxscore is not available!"});
+    EXPECT_FALSE(test::SaveScreenshot(w, "team_reports_keyboard_choice").empty());
+  });
+}
 
 TEST_F(TeamReportsWindowTest, PickedTeamShowsEveryTab) {
   ASSERT_GE(order.size(), 2u);
