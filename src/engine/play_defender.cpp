@@ -47,8 +47,8 @@ enum class Role { kPlayDefender, kPursuit, kAssist };
 
 class Picker {
  public:
-  Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice)
-      : g_(game), slots_(slots), tables_(tables), dice_(dice) {
+  Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws)
+      : g_(game), slots_(slots), tables_(tables), dice_(dice), inFull_(draws == ProposalDraws::kInFull) {
     // The defence's formation stands for the whole pick: its slot codes are read once.
     for (int32_t slot = 1; slot <= kFormationSlots; ++slot)
       groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
@@ -153,42 +153,128 @@ class Picker {
 
   // ---- The draw loop of steps 1..12 ----
 
+  // Proposals until one is taken. A proposal is worked out lazily (Propose); the last try the
+  // loop allows is worked out in full (ProposeInFull), so a search that never takes anybody ends
+  // exactly as the full rules leave it.
   int32_t Draw(Role role) {
-    for (int32_t n = 0; n < kMaxDefenderDraws; ++n) {
-      const int32_t taken = Propose(role);
+    if (NobodyCanBeTaken()) return ProposeInFull(role);
+    for (int32_t n = 0; n + 1 < kMaxDefenderDraws; ++n) {
+      const int32_t taken = inFull_ ? ProposeInFull(role) : Propose(role);
       if (taken != 0) return taken;
     }
-    return 0;
+    return ProposeInFull(role);
   }
 
-  // One proposal; the accepted player, or 0 to draw again.
+  // Whether no proposal can ever return anybody: no formation slot holds a player and no cover
+  // man or long snapper can be named, so every proposal ends with 0 and only the last one's
+  // position is left.
+  bool NobodyCanBeTaken() const {
+    for (int32_t slot = 1; slot <= kFormationSlots; ++slot)
+      if (DefensePlayer(slot) != 0) return false;
+    if (Kick()) return false;  // the covering roster, not the formation, proposes
+    return !(Completed() && CoverMan() != 0);
+  }
+
+  // One proposal, with the same chance of every outcome as ProposeInFull but without the draws
+  // whose values cannot change it. Each rule's draws are independent, so the order of the tests
+  // that can only turn a candidate down is free: the cheapest come first and a turned-down
+  // proposal stops there. What a proposal leaves besides its player (the position of the
+  // candidate the rules looked at) is read only from the proposal that is taken, so a proposal
+  // turned down leaves it unset.
   int32_t Propose(Role role) {
+    if (Kick()) return ProposeKick(role);
+    const bool main = role == Role::kPlayDefender;
+    int32_t s = 0;
+    const int32_t candidate = FirstCandidate(role, s);
+
+    // The back who now and then makes the play whatever the rules say.
+    const bool anyBack = Roll(10000) == 1;
+    const bool earlyBack = main && Season(g_.DefenseSide) < 1951 && Roll(1000) == 1;
+    if (anyBack || earlyBack) {
+      const int32_t back = DefensePlayer(Roll(4) + 7);
+      if (back == 0 || (!main && back == g_.PlayDefender)) return 0;
+      // Taken: the position left is the candidate's as the weight test leaves him.
+      const double p = Weight(role, candidate);
+      ruledCandidate_ = WeightTestTurnsDown(role, p) ? 0 : candidate;
+      return back;
+    }
+
+    if (candidate == 0 || (!main && candidate == g_.PlayDefender)) return 0;
+    const double weight = Weight(role, candidate);
+    const double p = IsRun() ? weight * RunFactor(role, s) : weight;
+    // Acceptance first: it turns most candidates down.
+    if (main) {
+      if (Roll(100) > p) return 0;
+    } else if (Roll(25) > p) {
+      return 0;
+    }
+    if (WeightTestTurnsDown(role, weight)) return 0;
+    if (PositionRules(role, candidate) == 0) return 0;
+    if (main && Blitzes(candidate)) {
+      const bool chase = Roll(3) < g_.YardsGained;
+      if (chase && Roll(30000) < 30000) return 0;
+    }
+    return candidate;
+  }
+
+  // The candidate a non-kick proposal starts from: the slot drawn (left in `s`, as the run
+  // factor reads it), the tackler tries, the cover man and the busy-tackler rule.
+  int32_t FirstCandidate(Role role, int32_t& s) {
+    const bool main = role == Role::kPlayDefender;
+    const int32_t def = g_.DefenseSide;
+    s = Roll(11);
+    const bool behindLine = Pass() && Roll(10) <= 9;
+    if (behindLine && Group(s).front) {
+      // Mostly a player behind the line makes the play on a pass.
+      const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
+      s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
+    }
+    int32_t candidate = DefensePlayer(s);
+    if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
+    if (Completed()) CoverMan(role, candidate);
+    if (candidate != 0) {
+      const PlayerRecord& r = Record(def, candidate);
+      if (r.Inactive != 0 || r.Team == 0 || r.Team == 255) candidate = 0;
+    }
+    if (main && Roll(2) == 1) {
+      static constexpr int32_t kBusy[] = {0, 3, 6, 9, 12};
+      const int32_t busy = kBusy[std::clamp(g_.Quarter, 1, 4)];
+      if (candidate != 0 && ThisGame(def, candidate).Tackles >= busy) candidate = 0;
+    }
+    return candidate;
+  }
+
+  // The weight test: with a chance of one in four (the play defender) or three, a candidate whose
+  // weight `p` loses to a draw of 1..1000 is turned down.
+  bool WeightTestTurnsDown(Role role, double p) {
+    if (Roll(role == Role::kPlayDefender ? 4 : 3) != 1) return false;
+    const int32_t second = Roll(1000);
+    return Roll(RoundHalfEven(p)) < second;
+  }
+
+  // A kick play's proposal: the cover man from KickCandidate, or now and then a back.
+  int32_t ProposeKick(Role role) {
+    const int32_t candidate = KickCandidate(true);
+    if (candidate < 0) return -candidate;
+    if (candidate != 0) return candidate;
+    const bool main = role == Role::kPlayDefender;
+    const bool anyBack = Roll(10000) == 1;
+    const bool earlyBack = main && Season(g_.DefenseSide) < 1951 && Roll(1000) == 1;
+    if (!anyBack && !earlyBack) return 0;
+    const int32_t back = DefensePlayer(Roll(4) + 7);
+    return !main && back == g_.PlayDefender ? 0 : back;
+  }
+
+  // One proposal with every draw its rules name, in their written order.
+  int32_t ProposeInFull(Role role) {
     const bool main = role == Role::kPlayDefender;
     const int32_t def = g_.DefenseSide;
     int32_t candidate = 0;
     int32_t s = 0;
     if (!Kick()) {
-      s = Roll(11);
-      const bool behindLine = Pass() && Roll(10) <= 9;
-      if (behindLine && Group(s).front) {
-        // Mostly a player behind the line makes the play on a pass.
-        const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
-        s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
-      }
-      candidate = DefensePlayer(s);
-      if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
-      if (Completed()) CoverMan(role, candidate);
-      if (candidate != 0) {
-        const PlayerRecord& r = Record(def, candidate);
-        if (r.Inactive != 0 || r.Team == 0 || r.Team == 255) candidate = 0;
-      }
-      if (main && Roll(2) == 1) {
-        static constexpr int32_t kBusy[] = {0, 3, 6, 9, 12};
-        const int32_t busy = kBusy[std::clamp(g_.Quarter, 1, 4)];
-        if (candidate != 0 && ThisGame(def, candidate).Tackles >= busy) candidate = 0;
-      }
+      candidate = FirstCandidate(role, s);
     } else {
-      candidate = KickCandidate();
+      candidate = KickCandidate(false);
       if (candidate < 0) return -candidate;  // taken at once
     }
 
@@ -277,8 +363,10 @@ class Picker {
   }
 
   // A kick play's candidate from the covering roster: the player, 0 when rejected, or minus the
-  // player when he is taken at once.
-  int32_t KickCandidate() {
+  // player when he is taken at once. `lazy` leaves out the draws that cannot change the outcome
+  // (a candidate already turned down draws nothing more; the tests that only turn him down stop
+  // at the first that does), with the same chance of every outcome.
+  int32_t KickCandidate(bool lazy) {
     const int32_t cover = Covering();
     const int32_t def = g_.DefenseSide;
     int32_t candidate = Roll(75);
@@ -290,9 +378,12 @@ class Picker {
         IsOneOf(special, {"K", "P", "K-P"})) {
       candidate = 0;
     }
-    const bool atOnce = Roll(1000) == 1;
-    if (atOnce && IsOneOf(Position(cover, candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) &&
-        Record(def, candidate).Inactive != 0 && candidate != 0) {
+    if (lazy && candidate == 0) return 0;
+    const bool takenAtOnce = IsOneOf(Position(cover, candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) &&
+                             Record(def, candidate).Inactive != 0 && candidate != 0;
+    if (lazy) {
+      if (takenAtOnce && Roll(1000) == 1) return -candidate;
+    } else if (Roll(1000) == 1 && takenAtOnce) {
       return -candidate;
     }
     if (candidate != slots_.lineups.LongSnapper[Side(cover)] && Season(cover) > 1960) {
@@ -301,6 +392,10 @@ class Picker {
       for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
         const bool onDefense = slots_.lineups.DefenseLineup[Side(cover)][1][slot] == candidate;
         const bool onOffense = slots_.lineups.OffenseLineup[Side(cover)][1][slot] == candidate;
+        if (lazy) {
+          if ((onDefense && Roll(5) < 4) || (onOffense && Roll(7) < 7) || (offensive && Roll(5) < 5)) return 0;
+          continue;
+        }
         if (Roll(5) < 4 && onDefense) candidate = 0;
         if (Roll(7) < 7 && onOffense) candidate = 0;
         if (Roll(5) < 5 && offensive) candidate = 0;
@@ -492,6 +587,7 @@ class Picker {
   TeamSlots& slots_;
   const Tables& tables_;
   Dice& dice_;
+  const bool inFull_;
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
   std::array<PositionGroup, kSlotPlayerEntries> positionGroups_{};
   PositionGroup scratch_;
@@ -505,8 +601,8 @@ class Picker {
 
 }  // namespace
 
-int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice) {
-  return Picker(game, slots, tables, dice).Run();
+int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws) {
+  return Picker(game, slots, tables, dice, draws).Run();
 }
 
 }  // namespace huddle
