@@ -54,9 +54,22 @@ void ClearOveruse(TeamSlots& slots, bool levelsToo) {
   }
 }
 
+// A candidate's score for one slot: `value`, plus a draw of 1..`roll` when `roll` is above 0. The
+// draw is left to the fill, which makes it only where it can change the choice.
+struct FillScore {
+  int value = 0;
+  int roll = 0;
+};
+
 // The common frame of the two lineup fillers. `score(f, s, p)` scores candidate p for slot s of
 // formation f; `fieldedOnlyIfHealthy` leaves injured players in the forward table unmarked (the
 // offence's rule).
+//
+// A slot takes the first candidate with the highest score above 0. A score left with a draw
+// (the mismatch score of a player out of the slot's group) is drawn only when its highest value
+// could take the slot from the best score that needs no draw: the draw of a player who cannot be
+// chosen whatever it shows is not made. The draws made come after the candidates' own draws, in
+// roster order; each is a draw of its own, so every choice keeps its chance.
 template <size_t Formations, class Score>
 void FillFormations(const AutofillContext& c, int side, std::array<FormationSlots, Formations>& lineup,
                     std::array<PlayerFormationSlots, Formations>& plan, bool fieldedOnlyIfHealthy,
@@ -74,6 +87,8 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
     if (sidelined[p] != 0) continue;
     pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
   }
+  std::array<FillScore, kRosterPlayers> scores{};
+  std::array<uint8_t, kRosterPlayers> scored{};
   for (size_t f = 1; f < Formations; ++f) {
     PlayerValues<bool> onField{};
     bool hasEmptySlot = false;
@@ -87,15 +102,35 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
 
     for (int s = 1; s <= kFormationSlots; ++s) {
       if (lineup[f][s] != 0) continue;
-      int choice = 0;
-      int best = 0;
+      // The candidates' scores in roster order, and the first best of those that need no draw.
+      int count = 0;
+      int settledBest = 0;
+      int settledAt = -1;
       for (int i = 0; i < poolSize; ++i) {
         const int p = pool[static_cast<size_t>(i)];
         if (plan[f][p] != 0 || onField[p]) continue;
-        int value = score(static_cast<int>(f), s, p);
+        const FillScore sc = score(static_cast<int>(f), s, p);
+        scores[static_cast<size_t>(count)] = sc;
+        scored[static_cast<size_t>(count)] = static_cast<uint8_t>(p);
+        if (sc.roll == 0 && sc.value > settledBest) {
+          settledBest = sc.value;
+          settledAt = count;
+        }
+        ++count;
+      }
+      int choice = 0;
+      int best = 0;
+      for (int i = 0; i < count; ++i) {
+        const FillScore& sc = scores[static_cast<size_t>(i)];
+        int value = sc.value;
+        if (sc.roll > 0) {
+          const int highest = value + sc.roll;
+          if (highest < settledBest || (highest == settledBest && i > settledAt)) continue;
+          value += c.dice.RollDice(sc.roll);
+        }
         if (value > best) {
           best = value;
-          choice = p;
+          choice = scored[static_cast<size_t>(i)];
         }
       }
       if (choice == 0) continue;
@@ -182,9 +217,11 @@ class OffenseScorer {
         exhibition_(c.game.GameType == "E"),
         underway_(c.game.GameUnderway == "Y"),
         paced_(c.game.GameType == "L" && underway_ && c.situation.StartersOnly == "N" &&
-               c.game.QuarterClock < c.rules.QuarterMinutes * 60) {}
+               c.game.QuarterClock < c.rules.QuarterMinutes * 60),
+        marksLifted_(!inGame_ || (startersOnly_ && (c.game.Quarter > 3 || c.game.DrivePlays < 2 ||
+                                                    c.game.QuarterClock == 900))) {}
 
-  int operator()(int f, int s, int p) {
+  FillScore operator()(int f, int s, int p) {
     const Game& g = c_.game;
     TeamSlots& st = c_.slots;
     const size_t pi = static_cast<size_t>(p);
@@ -206,7 +243,9 @@ class OffenseScorer {
 
     // A. In-game over-use marks.
     auto usageMarks = [&](int realStat, int leagueStat, int gameStat, int bRoll) {
-      // Draws that could not pass the test below whatever they showed are not made.
+      // Draws that could not pass the test below whatever they showed are not made, nor those
+      // whose mark could change nothing: a mark already set, or one that B lifts at once.
+      if (overused != 0 || marksLifted_) return;
       if (st.GamesPlayed[side_] <= 1 + 2 || g.Quarter >= 5 || gameStat <= 1) return;
       int a = roll(2);
       int b = roll(bRoll);
@@ -236,7 +275,7 @@ class OffenseScorer {
     if (!inGame_) {
       ClearOveruse(st, true);
       overused = 0;
-    } else if (startersOnly && (g.Quarter > 3 || g.DrivePlays < 2 || g.QuarterClock == 900)) {
+    } else if (marksLifted_) {
       // Once cleared, only this candidate's marks of A can have been set since (nothing else
       // runs between the scores of one fill, and E marks nobody at the starters' moments).
       if (!overuseCleared_) {
@@ -283,8 +322,10 @@ class OffenseScorer {
     }
 
     // D. Mismatch score for players out of the slot's group: one draw of 1..10 and the raise of
-    // the last rule that holds.
+    // the last rule that holds. Outside "Pro Blowout" nothing below reads the draw, so it is left
+    // to the fill (`mismatch`).
     int score = 0;
+    bool mismatch = false;
     if (positionScore == PositionScore::kNone) {
       int raise = 0;
       if (W == SlotWants::kQB) {
@@ -299,7 +340,12 @@ class OffenseScorer {
       } else if (W == SlotWants::kTE) {
         if (off == O::kWR) raise = 100;
       }
-      score = roll(10) + raise;
+      if (f == 12) {
+        score = roll(10) + raise;
+      } else {
+        score = raise;
+        mismatch = true;
+      }
     }
 
     // E. Position score.
@@ -386,7 +432,7 @@ class OffenseScorer {
     const bool inTable = f >= 0 && f <= kOffenseFormations && s >= 1 && s <= kFormationSlots;
     if (!inTable || Fits(W, off)) score += 10000;
     st.Overused[side_][pi] = overused;
-    return score;
+    return {score, mismatch ? 10 : 0};
   }
 
  private:
@@ -446,28 +492,30 @@ class OffenseScorer {
   const bool exhibition_;
   const bool underway_;
   const bool paced_;
+  // B lifts every in-game mark for the whole fill (nothing it reads changes during a fill).
+  const bool marksLifted_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
   std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
   bool overuseCleared_ = false;
 };
 
-int DefenseScore(const AutofillContext& c, int side, int f, int s, int p) {
+FillScore DefenseScore(const AutofillContext& c, int side, int f, int s, int p) {
   const PlayerRecord& player = c.slots.SlotPlayers[side][p];
   const StatLine& real = c.slots.SlotStats[kRealStats][side][p];
   const PlayerRatings& r = c.slots.SlotRatings[side][p];
   const std::string_view W = c.tables.DefenseSlotPositions[s][f];
   const std::string_view off = Trim(player.OffensePosition);
   const std::string_view def = Trim(player.DefensePosition);
-  auto roll = [&](int n) { return c.dice.RollDice(n); };
   // A player with no defensive position gets a mismatch score: a draw of 1..10 raised by 10 when
-  // his offensive position suits the slot, else a draw of 1..5. (Linebacker and lineman codes are
-  // defensive positions, so theirs never applies here; every other player is scored below, and a
-  // mismatch score of his would be overwritten, so it is not drawn.)
+  // his offensive position suits the slot, else a draw of 1..5 (both left to the fill).
+  // (Linebacker and lineman codes are defensive positions, so theirs never applies here; every
+  // other player is scored below, and a mismatch score of his would be overwritten, so it is not
+  // drawn.)
   if (def.empty()) {
     const bool suits =
         (IsOneOf(W, {"DE", "DT", "DL"}) && IsOneOf(off, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) ||
         (IsOneOf(W, {"LB", "OLB", "ILB"}) && off == "RB") || (IsOneOf(W, {"CB", "S", "DB"}) && IsOneOf(off, {"WR", "RB"}));
-    return suits ? roll(10) + 10 : roll(5);
+    return suits ? FillScore{10, 10} : FillScore{0, 5};
   }
   int score = 0;
 
@@ -495,7 +543,7 @@ int DefenseScore(const AutofillContext& c, int side, int f, int s, int p) {
     if (def == "LB" && ((L == 3 && s == L + 1) || (L == 4 && s <= L + 2))) score -= 500;
     if (def == "DB" && ((D == 3 && s == L + B + 1) || (D > 3 && s <= L + B + 2))) score -= 500;
   }
-  return score;
+  return {score, 0};
 }
 
 }  // namespace
