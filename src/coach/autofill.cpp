@@ -109,7 +109,12 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       for (int i = 0; i < poolSize; ++i) {
         const int p = pool[static_cast<size_t>(i)];
         if (plan[f][p] != 0 || onField[p]) continue;
-        const FillScore sc = score(static_cast<int>(f), s, p);
+        FillScore sc;
+        if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
+          if (!score.Quick(static_cast<int>(f), s, p, sc)) sc = score(static_cast<int>(f), s, p);
+        } else {
+          sc = score(static_cast<int>(f), s, p);
+        }
         scores[static_cast<size_t>(count)] = sc;
         scored[static_cast<size_t>(count)] = static_cast<uint8_t>(p);
         if (sc.roll == 0 && sc.value > settledBest) {
@@ -220,6 +225,31 @@ class OffenseScorer {
                c.game.QuarterClock < c.rules.QuarterMinutes * 60),
         marksLifted_(!inGame_ || (startersOnly_ && (c.game.Quarter > 3 || c.game.DrivePlays < 2 ||
                                                     c.game.QuarterClock == 900))) {}
+
+  // The score of a player out of the slot's group whose scoring draws nothing: from figures kept
+  // per fill instead of the steps below, with the same score and the same over-use mark. False
+  // (and nothing done) where the steps are needed: outside a game, in "Pro Blowout", for a player
+  // of the slot's group, where A could draw, or before B's first lifting of the marks.
+  bool Quick(int f, int s, int p, FillScore& out) {
+    if (!inGame_ || f == 12 || f < 1 || f > kOffenseFormations || s < 1 || s > kFormationSlots) return false;
+    if (marksLifted_ && !overuseCleared_) return false;
+    const SlotWants W = Wants(f, s);
+    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
+    const bool blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
+    const size_t kind = W == SlotWants::kRB && blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(W);
+    const size_t pi = static_cast<size_t>(p);
+    QuickScore& q = quick_[kind][pi];
+    if (!q.known) q = QuickScoreOf(W, blockingBackSlot, p);
+    if (!q.quick) return false;
+    uint8_t& mark = c_.slots.Overused[side_][pi];
+    if (marksLifted_) {
+      mark = 0;
+    } else if (q.marks) {
+      mark = 1;
+    }
+    out = {q.value, 10};
+    return true;
+  }
 
   FillScore operator()(int f, int s, int p) {
     const Game& g = c_.game;
@@ -446,6 +476,83 @@ class OffenseScorer {
     bool known = false;
   };
 
+  // What Quick needs of a candidate for one kind of slot (the slot's wanted position, a blocking
+  // back's slot apart); nothing it reads changes during a fill.
+  struct QuickScore {
+    bool known = false;
+    bool quick = false;  // a mismatch score whose scoring draws nothing
+    bool marks = false;  // A marks him whatever the draws
+    int value = 0;       // the score before its draw of 1..10
+  };
+  static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
+
+  QuickScore QuickScoreOf(SlotWants W, bool blockingBackSlot, int p) {
+    using O = OffCode;
+    const Game& g = c_.game;
+    const TeamSlots& st = c_.slots;
+    const size_t pi = static_cast<size_t>(p);
+    const StatLine& real = st.SlotStats[kRealStats][side_][pi];
+    const StatLine& league = st.SlotStats[kSeasonStats][side_][pi];
+    const StatLine& game = st.SlotStats[kGameStats][side_][pi];
+    const DepthChartRecord& depth = st.SlotDepthCharts[side_][pi];
+    const Candidate& cand = CandidateOf(p);
+    const OffCode off = cand.off;
+    QuickScore q;
+    q.known = true;
+    // Whether the position score of E leaves him out (as the scorer chooses it).
+    bool mismatch = false;
+    switch (W) {
+      case SlotWants::kQB:
+        mismatch = !In(off, O::kQB, O::kQBRB, O::kQBWR);
+        break;
+      case SlotWants::kRB:
+        mismatch = blockingBackSlot ? !In(off, O::kRB, O::kRBWR, O::kQBRB, O::kHB) : !In(off, O::kRB, O::kRBWR, O::kQBRB);
+        break;
+      case SlotWants::kWR:
+        mismatch = !In(off, O::kRBWR, O::kTEWR, O::kWR);
+        break;
+      case SlotWants::kTE:
+        mismatch = !In(off, O::kTE, O::kTEWR, O::kHB);
+        break;
+      case SlotWants::kOther:
+        mismatch = true;
+        break;
+      default:
+        mismatch = false;  // a lineman's slot scores everyone
+    }
+    if (!mismatch) return q;
+    // A's draws, where its test can be reached.
+    auto mayDraw = [&](int gameStat) {
+      return !marksLifted_ && st.GamesPlayed[side_] > 1 + 2 && g.Quarter < 5 && gameStat > 1;
+    };
+    const bool decided = decided_;
+    int raise = 0;
+    if (W == SlotWants::kRB) {
+      if (mayDraw(game.RushAttempts)) return q;
+      q.marks = decided && (depth.RunningBackDepth == 10 || depth.BlockingBackDepth == 10);
+      if (cand.def == DefGroup::kLinebacker) raise = 10;
+      if (off == O::kWR) raise = 100;
+    } else if (W == SlotWants::kWR || W == SlotWants::kTE) {
+      if (mayDraw(game.Receptions)) return q;
+      q.marks = decided && (W == SlotWants::kWR ? depth.WideReceiverDepth > 8 : depth.TightEndDepth == 10);
+      if (W == SlotWants::kWR) {
+        if (cand.def == DefGroup::kBack) raise = 10;
+        if (In(off, O::kRB, O::kTE)) raise = 100;
+      } else if (off == O::kWR) {
+        raise = 100;
+      }
+    } else if (W == SlotWants::kQB) {
+      q.marks = (g.Quarter > 1 &&
+                 league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) ||
+                (decided && depth.QuarterbackDepth == 10);
+      if (In(off, O::kRB, O::kRBWR)) raise = 100;
+      if (off == O::kWR) raise = 10;
+    }
+    q.value = raise + (Fits(W, off) ? 10000 : 0);
+    q.quick = true;
+    return q;
+  }
+
   const Candidate& CandidateOf(int p) {
     Candidate& cand = candidates_[static_cast<size_t>(p)];
     if (cand.known) return cand;
@@ -495,6 +602,7 @@ class OffenseScorer {
   // B lifts every in-game mark for the whole fill (nothing it reads changes during a fill).
   const bool marksLifted_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
+  std::array<std::array<QuickScore, kSlotPlayerEntries>, kBlockingBackKind + 1> quick_{};
   std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
   bool overuseCleared_ = false;
 };

@@ -374,6 +374,36 @@ TEST(AutofillOffense, OveruseMarksAreDrawnOnlyWhereTheyCount) {
   }
 }
 
+// In a decided game, a tight end with a receiver's depth of 9 is marked while he is scored for a
+// receiver's slot, where he does not fit; the mark then keeps him out of his own slot, which the
+// backup takes.
+TEST(AutofillOffense, AMarkSetInAnotherSlotCarriesToHisOwn) {
+  for (const bool decided : {true, false}) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    t.L().OffenseLineup[kSide][1][3] = 0;  // a receiver's slot, filled first
+    t.L().OffenseLineup[kSide][1][5] = 0;  // the tight end's
+    const int wr = AddPadded(t, "WR"), te1 = AddPadded(t, "TE"), te2 = AddPadded(t, "TE");
+    t.Ratings(wr).Receiving = 8;
+    t.Ratings(te1).Receiving = 6;
+    t.Ratings(te2).Receiving = 3;
+    t.Depth(te1).WideReceiverDepth = 9;
+    t.Depth(te1).TightEndDepth = 9;
+    t.Depth(te2).TightEndDepth = 8;
+    t.game->GameInProgress = "Y";
+    t.game->GameUnderway = "Y";
+    t.situation.GameDecided = decided ? "Y" : "N";
+    t.game->Quarter = 3;
+    t.game->QuarterClock = 300;
+    t.game->DrivePlays = 3;
+    t.game->Score = {0, 45, 3};
+    AutofillOffense(t.Context(), kSide);
+    EXPECT_EQ(t.Offense(1, 3), wr) << decided;
+    EXPECT_EQ(t.Offense(1, 5), decided ? te2 : te1) << decided;
+    EXPECT_EQ(t.slots.Overused[kSide][te1], decided ? 1 : 0) << decided;
+  }
+}
+
 TEST(AutofillSpecialTeams, RolesByPositionAndFigures) {
   AutofillTeam t;
   int center = AddPadded(t, "C"), snapper = AddPadded(t, "TE");
