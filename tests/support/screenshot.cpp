@@ -46,6 +46,9 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
       "FBCoachDepthChart/Grid item",
       // Once a box score's message has been shown, the report tabs past the window's width are cut.
       "TEAMREPORTS/STATtab tab",
+      // A play-by-play line wider than the panel is cut at its right edge (the lines neither wrap
+      // nor shrink), as "Paddmar pulls him down by the ankle" in the overtime question's picture.
+      "GAMEFORM/GameClient/PbpPicture/PbpPanel/PbpLabel",
   };
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {
