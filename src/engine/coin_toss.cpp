@@ -9,10 +9,6 @@
 
 namespace huddle {
 
-int32_t RollDice(Dice& dice, int32_t n) {
-  return dice.RollDice(n);
-}
-
 void TossCoin(Game& g, Dice& dice) { SetTossWinner(g, RollDice(dice, 2)); }
 
 void SetTossWinner(Game& g, int32_t winner) {

@@ -44,12 +44,12 @@ constexpr int kMaxDraws = 3;
 
 class PathDice final : public Dice {
  public:
-  PathDice(std::vector<int>& path, int grid) : path_(path), grid_(grid) {}
-  double Uniform() override {
+  PathDice(std::vector<int>& path, int grid) : Dice(Scripted{}), path_(path), grid_(grid) {}
+  double ScriptedUniform() override {
     if (used_ == path_.size()) path_.push_back(0);
     return (path_[used_++] + 0.5) / grid_;
   }
-  void Reseed(uint64_t) override {}
+  void ScriptedReseed(uint64_t) override {}
   size_t Used() const { return used_; }
 
  private:

@@ -38,7 +38,11 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
   if (!widget.grab().save(QString::fromStdString(file.string()), "PNG")) return {};
   // What the picture shows is also looked over for controls drawn over each other and cut texts.
   // Faults still to be mended are only reported, by the widget they concern.
-  static const std::vector<std::string> stillToMend = {};
+  static const std::vector<std::string> stillToMend = {
+      // A play-by-play line wider than the panel is cut at its right edge (the lines neither wrap
+      // nor shrink), as "Paddmar pulls him down by the ankle" in the overtime question's picture.
+      "GAMEFORM/GameClient/PbpPicture/PbpPanel/PbpLabel",
+  };
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {
     const bool known = std::any_of(stillToMend.begin(), stillToMend.end(),

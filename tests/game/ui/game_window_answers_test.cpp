@@ -48,7 +48,7 @@ namespace fs = std::filesystem;
 
 // The first scheduled game: a computer visitor and a human home side.
 constexpr uint64_t kComputerWins = 1;
-constexpr uint64_t kHumanWins = 7;
+constexpr uint64_t kHumanWins = 9;
 class GameWindowAnswers : public test::DemoLeagueCopy {
  protected:
   // The first scheduled game, seeded with `seed`, from the main window's automatic play to its
