@@ -2,19 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <span>
+#include <stdexcept>
+#include <string>
 
 #include "common/fixed_text.h"
 #include "common/regular_file.h"
+#include "common/session.h"
+#include "game/computer_game.h"
 #include "league/schedule.h"
 #include "season/autoplay.h"
 #include "season/scheduled_game.h"
 #include "support/demo_league_copy.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The program's player with each game's seed fixed by its schedule entry, so that a game gives
+// the same play whichever session plays it.
+void PlaySeededGame(Session& session) {
+  ComputerGameOptions options;
+  options.Visitor = session.game.GameTeams[1];
+  options.Home = session.game.GameTeams[2];
+  options.ScheduleGameIndex = session.game.ScheduleGameIndex;
+  options.Seed = 7000 + static_cast<uint64_t>(options.ScheduleGameIndex);
+  if (!PlayComputerGame(session, options).Ended) throw std::runtime_error("the game did not reach its end");
+}
 
 class DemoAutoplay : public test::DemoLeagueCopy {
  protected:
@@ -33,6 +51,24 @@ class DemoAutoplay : public test::DemoLeagueCopy {
     return games;
   }
   AutoplayState state;
+
+  // Automatic play, from a program's start on `root`, of the schedule entries `games`; returns how
+  // many it played.
+  static int PlayFromStart(const fs::path& root, const std::vector<int>& games) {
+    Session run;
+    OpenLeague(run, root);
+    run.setup.ProgramSetup.ComputerGameSpeed = FixedText("INSTANT", 10);
+    PrepareScheduledGames(run, 88);
+    LoadSchedule(run.setup.LeagueFolder, std::span<const std::string>(run.league.CityNames), run.league);
+    SelectWeek(run.league, games);
+    AutoplayState state;
+    int played = AutoplayPlay(run, state, PlaySeededGame) == AutoplayResult::QuickGamePlayed ? 1 : 0;
+    for (int tick = 0; tick < 600 && run.AutoplayContinue == "Y"; ++tick) {
+      AutoplayResult r{};
+      if (AutoplayTick(run, state, PlaySeededGame, &r) && r == AutoplayResult::QuickGamePlayed) ++played;
+    }
+    return played;
+  }
 };
 
 TEST_F(DemoAutoplay, AWeekOfGamesIsPlayedAndRecorded) {
@@ -80,6 +116,52 @@ TEST_F(DemoAutoplay, AHumanCoachedGameStopsTheChainWithTheRestMarked) {
   LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), onDisk);
   for (size_t k = 0; k < week.size(); ++k)
     EXPECT_EQ(onDisk.Schedule[static_cast<size_t>(week[k])].SkedStatus, k < 2 ? "P" : "N") << k;
+}
+
+TEST_F(DemoAutoplay, TwoWeeksInOneChainLeaveTheFilesThatTheirGamesPlayedOneByOneLeave) {
+  // One session plays two weeks, the second week's clubs saved by the first; the other copy plays
+  // each game from a program start of its own, every file read afresh. Every file of the two
+  // league folders is the same, byte for byte.
+  std::vector<int> games = WeekGames(s.league, 1);
+  const std::vector<int> second = WeekGames(s.league, 2);
+  games.insert(games.end(), second.begin(), second.end());
+  ASSERT_GE(games.size(), 4U);
+  ASSERT_EQ(PlayFromStart(dir.Path(), games), static_cast<int>(games.size()));
+
+  test::TempDir other;
+  Session unused;
+  OpenCopy(unused, other.Path());
+  for (int game : games) ASSERT_EQ(PlayFromStart(other.Path(), {game}), 1) << game;
+
+  const std::map<std::string, std::string> chain = test::FolderContents(dir / "league");
+  const std::map<std::string, std::string> single = test::FolderContents(other / "league");
+  ASSERT_EQ(chain.size(), single.size());
+  for (const auto& [name, bytes] : chain) {
+    const auto found = single.find(name);
+    ASSERT_NE(found, single.end()) << name;
+    EXPECT_TRUE(found->second == bytes) << name << " differs";
+  }
+}
+
+TEST_F(DemoAutoplay, AGameEndLeavesTheRecordsAGameDoesNotChangeUntouched) {
+  // A computer game changes neither coach nor game plan: their files keep their time stamps. The
+  // scouting logs, which every game adds to, are the control.
+  const fs::path folder = s.setup.LeagueFolder;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  const std::vector<std::string> kept = {"FbCoaches", "FbGameplan"};
+  std::map<std::string, std::vector<uint8_t>> before;
+  for (const std::string& name : kept) {
+    fs::last_write_time(folder / name, old);
+    before[name] = test::FileBytes(folder / name);
+  }
+  fs::last_write_time(folder / "FbScoutOffense", old);
+  const std::vector<int> week = WeekGames(s.league, 1);
+  ASSERT_EQ(PlayFromStart(dir.Path(), week), static_cast<int>(week.size()));
+  for (const std::string& name : kept) {
+    EXPECT_EQ(fs::last_write_time(folder / name), old) << name << " was written";
+    EXPECT_EQ(test::FileBytes(folder / name), before[name]) << name;
+  }
+  EXPECT_NE(fs::last_write_time(folder / "FbScoutOffense"), old);
 }
 
 }  // namespace
