@@ -82,17 +82,11 @@ RecordImage RecordImage::Load(const fs::path& path, size_t slotLength, int64_t m
 }
 
 std::vector<uint8_t> RecordImage::Slot(int64_t n) const {
-  const std::span<const uint8_t> stored = StoredPart(n);
-  std::vector<uint8_t> out(slotLength_, 0);
-  std::copy(stored.begin(), stored.end(), out.begin());
-  return out;
-}
-
-std::span<const uint8_t> RecordImage::StoredPart(int64_t n) const {
   CheckSlot(n);
-  const size_t start = static_cast<size_t>(n - 1) * slotLength_;
-  if (start >= bytes_.size()) return {};
-  return std::span<const uint8_t>(bytes_).subspan(start, std::min(slotLength_, bytes_.size() - start));
+  std::vector<uint8_t> out(slotLength_, 0);
+  size_t start = static_cast<size_t>(n - 1) * slotLength_;
+  for (size_t i = 0; i < slotLength_ && start + i < bytes_.size(); ++i) out[i] = bytes_[start + i];
+  return out;
 }
 
 void RecordImage::PutSlot(int64_t n, std::span<const uint8_t> bytes) {

@@ -77,15 +77,12 @@ class RecordImage {
 
   // Slot n's bytes (zeros past the end), always slotLength long.
   std::vector<uint8_t> Slot(int64_t n) const;
-  // The part of slot n the image holds (shorter, or empty, past the end), without a copy.
-  std::span<const uint8_t> StoredPart(int64_t n) const;
   // Writes at the start of slot n, growing the image with zero slots as needed.
   void PutSlot(int64_t n, std::span<const uint8_t> bytes);
 
   template <Record R>
   R Get(int64_t n) const {
-    // The reader takes the bytes past the stored part as zeros, as Slot pads them.
-    return UnpackRecord<R>(StoredPart(n));
+    return UnpackRecord<R>(Slot(n));
   }
   template <Record R>
   void Put(int64_t n, const R& r) {

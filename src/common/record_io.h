@@ -14,7 +14,6 @@
 // and the same list serves the reader, the writer and the size count, so a layout can never be
 // read one way and written another. Fields are packed without alignment, little-endian.
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -69,10 +68,7 @@ class FieldReader {
 
  private:
   void Take(uint8_t* out, size_t n) {
-    const size_t stored = offset_ < bytes_.size() ? std::min(n, bytes_.size() - offset_) : 0;
-    if (stored > 0) std::memcpy(out, bytes_.data() + offset_, stored);
-    if (stored < n) std::memset(out + stored, 0, n - stored);
-    offset_ += n;
+    for (size_t i = 0; i < n; ++i, ++offset_) out[i] = offset_ < bytes_.size() ? bytes_[offset_] : 0;
   }
   std::span<const uint8_t> bytes_;
   size_t offset_ = 0;
@@ -97,11 +93,9 @@ class FieldWriter {
   void Range(const std::array<T, N>& a, size_t first, size_t last) {
     for (size_t i = first; i <= last; ++i) (*this)(a.at(i));
   }
-  // As FixedText(s, n), without making the padded copy first.
   void Text(const std::string& s, size_t n) {
-    const size_t kept = std::min(s.size(), n);
-    out_.insert(out_.end(), s.begin(), s.begin() + static_cast<std::ptrdiff_t>(kept));
-    out_.insert(out_.end(), n - kept, static_cast<uint8_t>(' '));
+    std::string fixed = FixedText(s, n);
+    out_.insert(out_.end(), fixed.begin(), fixed.end());
   }
   template <size_t N>
   void TextArray(const std::array<std::string, N>& a, size_t n) {
