@@ -52,20 +52,19 @@ class DemoAutoplay : public test::DemoLeagueCopy {
   }
   AutoplayState state;
 
-  // Automatic play, from a program's start on `root`, of the schedule entries `games`; returns how
-  // many it played.
-  static int PlayFromStart(const fs::path& root, const std::vector<int>& games) {
-    Session run;
+  // Automatic play in `run` of the schedule entries `games`, after the league under `root` is read
+  // afresh as a program's start reads it; returns how many games it played.
+  static int PlayFromStart(Session& run, const fs::path& root, const std::vector<int>& games) {
     OpenLeague(run, root);
     run.setup.ProgramSetup.ComputerGameSpeed = FixedText("INSTANT", 10);
     PrepareScheduledGames(run, 88);
     LoadSchedule(run.setup.LeagueFolder, std::span<const std::string>(run.league.CityNames), run.league);
     SelectWeek(run.league, games);
-    AutoplayState state;
-    int played = AutoplayPlay(run, state, PlaySeededGame) == AutoplayResult::QuickGamePlayed ? 1 : 0;
+    AutoplayState chain;
+    int played = AutoplayPlay(run, chain, PlaySeededGame) == AutoplayResult::QuickGamePlayed ? 1 : 0;
     for (int tick = 0; tick < 600 && run.AutoplayContinue == "Y"; ++tick) {
       AutoplayResult r{};
-      if (AutoplayTick(run, state, PlaySeededGame, &r) && r == AutoplayResult::QuickGamePlayed) ++played;
+      if (AutoplayTick(run, chain, PlaySeededGame, &r) && r == AutoplayResult::QuickGamePlayed) ++played;
     }
     return played;
   }
@@ -119,26 +118,28 @@ TEST_F(DemoAutoplay, AHumanCoachedGameStopsTheChainWithTheRestMarked) {
 }
 
 TEST_F(DemoAutoplay, TwoWeeksInOneChainLeaveTheFilesThatTheirGamesPlayedOneByOneLeave) {
-  // One session plays two weeks, the second week's clubs saved by the first; the other copy plays
-  // each game from a program start of its own, every file read afresh. Every file of the two
-  // league folders is the same, byte for byte.
+  // One chain plays two weeks, the second week's clubs saved by the first and the league kept in
+  // memory between games; the other copy plays the same games in the same order, one chain each,
+  // with the whole league read afresh from its files before each. Every file of the two league
+  // folders is the same, byte for byte: what a chain keeps in memory is what its files hold.
   std::vector<int> games = WeekGames(s.league, 1);
   const std::vector<int> second = WeekGames(s.league, 2);
   games.insert(games.end(), second.begin(), second.end());
   ASSERT_GE(games.size(), 4U);
-  ASSERT_EQ(PlayFromStart(dir.Path(), games), static_cast<int>(games.size()));
+  Session chain;
+  ASSERT_EQ(PlayFromStart(chain, dir.Path(), games), static_cast<int>(games.size()));
 
   test::TempDir other;
-  Session unused;
-  OpenCopy(unused, other.Path());
-  for (int game : games) ASSERT_EQ(PlayFromStart(other.Path(), {game}), 1) << game;
+  Session single;
+  OpenCopy(single, other.Path());
+  for (int game : games) ASSERT_EQ(PlayFromStart(single, other.Path(), {game}), 1) << game;
 
-  const std::map<std::string, std::string> chain = test::FolderContents(dir / "league");
-  const std::map<std::string, std::string> single = test::FolderContents(other / "league");
-  ASSERT_EQ(chain.size(), single.size());
-  for (const auto& [name, bytes] : chain) {
-    const auto found = single.find(name);
-    ASSERT_NE(found, single.end()) << name;
+  const std::map<std::string, std::string> chained = test::FolderContents(dir / "league");
+  const std::map<std::string, std::string> oneByOne = test::FolderContents(other / "league");
+  ASSERT_EQ(chained.size(), oneByOne.size());
+  for (const auto& [name, bytes] : chained) {
+    const auto found = oneByOne.find(name);
+    ASSERT_NE(found, oneByOne.end()) << name;
     EXPECT_TRUE(found->second == bytes) << name << " differs";
   }
 }
@@ -156,7 +157,8 @@ TEST_F(DemoAutoplay, AGameEndLeavesTheRecordsAGameDoesNotChangeUntouched) {
   }
   fs::last_write_time(folder / "FbScoutOffense", old);
   const std::vector<int> week = WeekGames(s.league, 1);
-  ASSERT_EQ(PlayFromStart(dir.Path(), week), static_cast<int>(week.size()));
+  Session run;
+  ASSERT_EQ(PlayFromStart(run, dir.Path(), week), static_cast<int>(week.size()));
   for (const std::string& name : kept) {
     EXPECT_EQ(fs::last_write_time(folder / name), old) << name << " was written";
     EXPECT_EQ(test::FileBytes(folder / name), before[name]) << name;
