@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "common/session.h"
 #include "game/ui/game_form_parts.h"
@@ -50,6 +51,8 @@ GAMEFORM::GAMEFORM(Session& session, QWidget* parent) : QMainWindow(parent), ses
   resize(TwipsToPixels(kGameFormDesignSize.Width, dpi), TwipsToPixels(kGameFormDesignSize.Height, dpi));
   FillGameFormPanels(*this);
   ApplyLayout();
+  // Bound to the window: a step still queued when the window goes is dropped with it.
+  displays_.Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
 }
 
 QWidget* GAMEFORM::panel(GamePanel role) const {

@@ -8,15 +8,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,7 +30,9 @@
 #include "common/fixed_text.h"
 #include "engine/game_end.h"
 #include "game/ui/game_form.h"
+#include "game/ui/game_window_hooks.h"
 #include "league/program_settings.h"
+#include "league/schedule.h"
 #include "support/demo_league_copy.h"
 #include "support/human_game.h"
 #include "support/mouse_click.h"
@@ -57,6 +64,31 @@ class GameWindowHooksTest : public test::DemoLeagueCopy {
   }
   static QPushButton* SpecialButton(GAMEFORM& form, int n) {
     return form.findChild<QPushButton*>(QString("SpecialCommand%1").arg(n));
+  }
+  // Answers the next modal window named `name` once it is shown, from the event loop: the
+  // scheduled games' window stays the active modal while it starts a game, so the windows it
+  // opens are told apart by name. Gives up after `timeoutMs`, so that a window that never comes
+  // leaves nothing waiting; a failed check inside `act` still closes its window.
+  static void OnModalNamed(const char* name, std::function<void(QWidget&)> act, int timeoutMs = 120000) {
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, name, act = std::move(act), timeoutMs] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal->isVisible() && modal->objectName() == name) {
+        timer->stop();
+        timer->deleteLater();
+        const QPointer<QWidget> answered(modal);
+        act(*modal);
+        if (::testing::Test::HasFailure() && answered != nullptr &&
+            answered == QApplication::activeModalWidget())
+          answered->close();
+      } else if (clock->elapsed() > timeoutMs) {
+        timer->stop();
+        timer->deleteLater();
+      }
+    });
+    timer->start(10);
   }
   static void ClickRow(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
@@ -136,6 +168,97 @@ TEST_F(GameWindowHooksTest, AZoomFromTheWindowsPreferencesEndsWithItsBoxThePrefe
                             form->specialTeamsFrame()->isVisible();
   EXPECT_TRUE(callBoxShown) << "phase " << s.game.PlayPhase;
   EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_after_zoom").empty());
+}
+
+// A zoom chosen in the preferences that open a game, before its first kickoff, skips the toss and
+// leaves the game marked as under way: the game window's start-up still hands the computer its
+// first call, once, and the zoom ends as one chosen mid-game does.
+TEST_F(GameWindowHooksTest, AZoomChosenBeforeTheFirstKickoffEndsWithItsBoxThePreferencesAndTheCalls) {
+  Settings([](SetupRecord& ps) { ps.ComputerGameSpeed = FixedText("INSTANT", 10); });
+  LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
+  SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
+  MainWindow main(s);
+  main.activationSeed = [] { return kHumanWins; };
+  QtMessages boxes;
+  s.messages = &boxes;
+
+  // Every modal window is answered in the order the user meets it: the scheduled games, the
+  // preferences with the zoom, then (at the zoom's end) its box and the preferences again. Each
+  // answer gives up on its own, so a start-up that never plays leaves nothing waiting.
+  std::vector<std::string> met;
+  std::string boxText;
+  std::array<std::string, 3> controllers;
+  QPointer<GAMEFORM> form;
+  auto answerSecondPreferences = [&](QWidget& w) {
+    met.push_back(w.objectName().toStdString());
+    if (form != nullptr) {
+      EXPECT_FALSE(form->callCover()->isVisible()) << "the cover is lifted before the preferences";
+    }
+    Click(w.findChild<QPushButton*>("Command2"));
+  };
+  auto answerBox = [&](QWidget& w) {
+    met.push_back(w.objectName().toStdString());
+    auto* message = qobject_cast<QMessageBox*>(&w);
+    ASSERT_NE(message, nullptr);
+    boxText = message->text().toStdString();
+    EXPECT_FALSE(test::SaveScreenshot(*message, "game_form_opening_zoom_complete").empty());
+    OnModalNamed("GAMESETUP", answerSecondPreferences);
+    message->button(QMessageBox::Ok)->click();
+  };
+  auto answerFirstPreferences = [&](QWidget& w) {
+    met.push_back(w.objectName().toStdString());
+    auto* zoom = w.findChild<QComboBox*>("ZOOMCombo");
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_TRUE(zoom->isEnabled());
+    zoom->setCurrentIndex(1);  // "End 1st quarter"
+    EXPECT_FALSE(test::SaveScreenshot(w, "game_setup_opening_zoom").empty());
+    controllers = s.game.SideController;
+    OnModalNamed("MessageBox", answerBox);
+    Click(w.findChild<QPushButton*>("Command2"));
+  };
+  test::OnNextModal([&](QWidget& w) {
+    w.findChild<QPushButton*>("SelectWeekCommand")->click();
+    w.findChild<QTableWidget*>("Grid")->cellClicked(0, 4);
+    OnModalNamed("GAMESETUP", answerFirstPreferences);
+    w.findChild<QPushButton*>("PlayCommand")->click();
+  });
+  main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
+  form = main.findChild<GAMEFORM*>("GAMEFORM");
+  ASSERT_NE(form, nullptr);
+  ASSERT_EQ(met, std::vector<std::string>{"GAMESETUP"});
+  // The window opens at the opening kickoff, the toss skipped, the game marked as under way.
+  ASSERT_EQ(s.game.PlayPhase, "KICKOFF");
+  ASSERT_EQ(s.game.Quarter, 1);
+  ASSERT_EQ(s.game.GameUnderway, "Y");
+  ASSERT_EQ(controllers[2], "H");
+  GameWindowHooks* hooks = GameWindowHooksOf(*form);
+  hooks->SetSoundPlayer(std::make_unique<RecordingSoundPlayer>());
+  hooks->SetWaiter(std::make_unique<InstantWaiter>());
+  form->resize(1280, 900);
+  form->Activate();
+
+  auto callBoxShown = [&] {
+    return form->offenseFrame()->isVisible() || form->defenseFrame()->isVisible() ||
+           form->specialTeamsFrame()->isVisible();
+  };
+  QElapsedTimer clock;
+  clock.start();
+  while (met.size() < 3 || !callBoxShown()) {
+    if (clock.elapsed() > 60000) break;
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  EXPECT_EQ(met, (std::vector<std::string>{"GAMESETUP", "MessageBox", "GAMESETUP"}))
+      << "the start-up handed no call to the computer: phase " << s.game.PlayPhase << ", quarter "
+      << s.game.Quarter << ", clock " << s.game.QuarterClock;
+  EXPECT_EQ(boxText, "Zoom complete!");
+  EXPECT_LE(s.game.GameClock, 2700);
+  EXPECT_EQ(s.game.ZoomThreshold, "N");
+  EXPECT_EQ(s.game.QuickPlayMode, "N");
+  EXPECT_EQ(s.game.SideController, controllers) << "the user's coaches are back";
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->callCover()->isVisible());
+  EXPECT_TRUE(callBoxShown()) << "phase " << s.game.PlayPhase;
+  EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_after_opening_zoom").empty());
 }
 
 // Under a man coverage the defence's box names the backs who cover nobody; under a zone it names
