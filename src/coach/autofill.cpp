@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "coach/unit_ratings.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "model/unit_ratings.h"
 
 namespace huddle {
 namespace {

@@ -9,11 +9,11 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/film.h"
 #include "engine/fumble_resolution.h"
 #include "engine/game_clock.h"
 #include "engine/game_situation.h"
 #include "engine/injuries.h"
+#include "engine/kick_common.h"
 #include "engine/kick_plays.h"
 #include "engine/kicking.h"
 #include "engine/penalty_check.h"
@@ -23,9 +23,9 @@
 #include "engine/play_state.h"
 #include "engine/scrimmage_play.h"
 #include "engine/snap_players.h"
-#include "engine/kick_common.h"
 #include "engine/stat_counters.h"
 #include "engine/turnovers.h"
+#include "model/film.h"
 
 namespace huddle {
 namespace {

@@ -8,7 +8,6 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
 #include "engine/injuries.h"
 #include "engine/interceptions.h"
@@ -25,6 +24,7 @@
 #include "engine/run_formulas.h"
 #include "engine/snap_players.h"
 #include "engine/stat_counters.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "coach/autofill.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/game_situation.h"
@@ -12,6 +11,7 @@
 #include "game/game_setup.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

@@ -10,11 +10,11 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
 #include "league/parks.h"
 #include "league/small_files.h"
-#include "league/team_misc.h"
+#include "model/game.h"
+#include "model/team_misc.h"
 
 namespace huddle {
 namespace {

@@ -12,11 +12,11 @@
 #include "league/league.h"
 #include "league/league_list.h"
 #include "league/ratings_converter.h"
-#include "league/roster_file.h"
 #include "league/rules_file.h"
 #include "league/setup.h"
 #include "league/team_load.h"
-#include "league/team_slots.h"
+#include "model/roster_file.h"
+#include "model/team_slots.h"
 #include "offseason/agents.h"
 
 namespace huddle {

@@ -9,8 +9,8 @@
 #include "common/record_file.h"
 #include "common/rounding.h"
 #include "league/player_value.h"
-#include "league/roster_file.h"
 #include "league/team_load.h"
+#include "model/roster_file.h"
 #include "offseason/agents.h"
 
 namespace huddle {

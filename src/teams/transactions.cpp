@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
-#include "league/roster_file.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
+#include "model/roster_file.h"
 #include "offseason/agents.h"
 #include "teams/roster_rules.h"
 

@@ -21,7 +21,7 @@
 #include "engine/game_end.h"
 #include "engine/score_records.h"
 #include "league/schedule.h"
-#include "league/team_record.h"
+#include "model/team_record.h"
 #include "season/autoplay.h"
 #include "season/scheduled_game.h"
 #include "support/demo_league_copy.h"

@@ -7,12 +7,12 @@
 #include <deque>
 #include <vector>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "demo_league_fixture.h"
-#include "league/roster_file.h"
+#include "model/lineups.h"
+#include "model/roster_file.h"
 #include "offseason/agents.h"
 #include "support/folder_contents.h"
 

@@ -14,7 +14,7 @@
 #include "common/session.h"
 #include "common/ui/follow_choice.h"
 #include "common/ui/picture_view.h"
-#include "league/player_records.h"
+#include "model/player_records.h"
 #include "season/main_menu.h"
 #include "teams/team_pictures.h"
 #include "teams/ui/roster_team_window.h"

@@ -22,11 +22,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
+#include "model/lineups.h"
 #include "season/ui/report_output_switch.h"
 #include "teams/lineup_changes.h"
 #include "teams/lineup_texts.h"

@@ -22,7 +22,7 @@
 #include "common/record_file.h"
 #include "common/session.h"
 #include "league/program_settings.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 #include "offseason/agents.h"
 #include "season/report_output.h"
 #include "support/main_window_fixture.h"

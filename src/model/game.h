@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "coach/lineups.h"
-#include "engine/film.h"
 #include "engine/ticker.h"
-#include "league/scout_log.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
+#include "model/film.h"
+#include "model/lineups.h"
+#include "model/scout_log.h"
 
 namespace huddle {
 
