@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ticker.h"
 #include "model/default_phrases.h"
 #include "model/film.h"
 #include "model/lineups.h"
 #include "model/scout_log.h"
+#include "model/ticker_entry.h"
 
 namespace huddle {
 
