@@ -11,6 +11,7 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_situation.h"
 #include "model/film.h"
 

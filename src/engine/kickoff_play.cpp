@@ -21,6 +21,7 @@
 #include "engine/penalty_check.h"
 #include "engine/play_defender.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "engine/play_state.h"
 #include "engine/stat_counters.h"
 #include "engine/turnovers.h"

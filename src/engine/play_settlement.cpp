@@ -6,6 +6,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/challenge.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_clock.h"
 #include "engine/game_situation.h"
 #include "engine/injuries.h"

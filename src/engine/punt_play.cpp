@@ -20,6 +20,7 @@
 #include "engine/penalty_state.h"
 #include "engine/play_defender.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "engine/play_state.h"
 #include "engine/scrimmage_play.h"
 #include "engine/snap_players.h"

@@ -13,6 +13,7 @@
 #include "engine/play_end.h"
 #include "engine/play_flags.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "engine/play_resolution.h"
 #include "engine/play_settlement.h"
 #include "engine/play_state.h"

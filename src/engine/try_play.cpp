@@ -19,6 +19,7 @@
 #include "engine/penalty_check.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "engine/play_resolution.h"
 #include "engine/play_state.h"
 #include "engine/run_formulas.h"

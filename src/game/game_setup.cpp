@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "coach/coach_situation.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/report_text.h"

@@ -10,6 +10,7 @@
 #include "league/team_load.h"
 #include "model/lineups.h"
 #include "model/team_slots.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 namespace {

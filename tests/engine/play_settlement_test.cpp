@@ -6,6 +6,7 @@
 
 #include "common/fixed_text.h"
 #include "engine/challenge.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_situation.h"
 #include "model/film.h"
 #include "scrimmage_fixture.h"

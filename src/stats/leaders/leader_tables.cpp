@@ -9,6 +9,7 @@
 #include "model/roster_file.h"
 #include "model/team_misc.h"
 #include "model/team_record.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 
