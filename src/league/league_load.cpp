@@ -7,6 +7,7 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
+#include "league/agents.h"
 #include "league/agents_convert.h"
 #include "league/era_values.h"
 #include "league/league.h"
@@ -17,7 +18,6 @@
 #include "league/team_load.h"
 #include "model/roster_file.h"
 #include "model/team_slots.h"
-#include "offseason/agents.h"
 
 namespace huddle {
 

@@ -9,6 +9,7 @@
 #include "common/record_file.h"
 #include "common/regular_file.h"
 #include "common/session.h"
+#include "league/agents.h"
 #include "league/league_list.h"
 #include "league/league_load.h"
 #include "league/rules_file.h"
@@ -17,7 +18,6 @@
 #include "model/roster_file.h"
 #include "model/team_misc.h"
 #include "model/team_record.h"
-#include "offseason/agents.h"
 #include "season/league_tools.h"
 
 namespace huddle {

@@ -15,6 +15,7 @@
 #include "common/rounding.h"
 #include "engine/league_records.h"
 #include "engine/score_records.h"
+#include "league/agents.h"
 #include "league/era_values.h"
 #include "league/player_repair.h"
 #include "league/player_value.h"
@@ -25,7 +26,6 @@
 #include "model/lineups.h"
 #include "model/roster_file.h"
 #include "model/scout_log.h"
-#include "offseason/agents.h"
 #include "season/schedule_editor.h"
 
 namespace huddle {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "league/agents.h"
 #include "league/team_load.h"
 #include "model/lineups.h"
 #include "model/roster_file.h"
-#include "offseason/agents.h"
 #include "teams/roster_rules.h"
 
 namespace huddle {

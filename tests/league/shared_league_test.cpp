@@ -13,6 +13,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/film_file.h"
+#include "league/agents.h"
 #include "league/league_list.h"
 #include "league/parks.h"
 #include "league/phrase_file.h"
@@ -25,7 +26,6 @@
 #include "model/player_records.h"
 #include "model/roster_file.h"
 #include "model/team_misc.h"
-#include "offseason/agents.h"
 #include "support/folder_entries.h"
 #include "support/temp_dir.h"
 

@@ -11,9 +11,9 @@
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "demo_league_fixture.h"
+#include "league/agents.h"
 #include "model/lineups.h"
 #include "model/roster_file.h"
-#include "offseason/agents.h"
 #include "support/folder_contents.h"
 
 namespace huddle {

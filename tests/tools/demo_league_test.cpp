@@ -13,6 +13,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "demo_league/club_season.h"
+#include "league/agents.h"
 #include "league/divisions.h"
 #include "league/era_table.h"
 #include "league/league_list.h"
@@ -22,7 +23,6 @@
 #include "league/team_load.h"
 #include "league/vocabulary.h"
 #include "model/roster_file.h"
-#include "offseason/agents.h"
 #include "support/folder_contents.h"
 #include "support/temp_dir.h"
 

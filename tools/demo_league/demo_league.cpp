@@ -14,6 +14,7 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "demo_league/club_season.h"
+#include "league/agents.h"
 #include "league/era_table.h"
 #include "league/league_list.h"
 #include "league/league_load.h"
@@ -25,7 +26,6 @@
 #include "model/roster_file.h"
 #include "model/team_misc.h"
 #include "model/team_record.h"
-#include "offseason/agents.h"
 #include "offseason/rookies.h"
 #include "season/schedule_generator.h"
 
