@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "stats/leaders/report_scope.h"
 #include "teamreports/ui/report_grid.h"
 #include "teams/ui/teams_text.h"
 

@@ -21,6 +21,7 @@
 #include "common/ui/qt_text.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
+#include "stats/leaders/report_scope.h"
 #include "teamreports/ui/report_grid.h"
 
 namespace huddle {

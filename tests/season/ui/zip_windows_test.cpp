@@ -26,6 +26,7 @@
 #include "common/ui/folder_list.h"
 #include "league/schedule.h"
 #include "season/autoplay.h"
+#include "season/news_panels.h"
 #include "season/scheduled_game.h"
 #include "season/ui/fb_install_season_from_zip.h"
 #include "season/ui/fb_zip_league_files.h"
