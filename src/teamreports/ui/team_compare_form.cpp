@@ -19,10 +19,10 @@
 #include "common/session.h"
 #include "common/ui/input_rules.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/report_grid.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/leaders/report_scope.h"
-#include "teamreports/ui/report_grid.h"
 
 namespace huddle {
 namespace {
