@@ -20,10 +20,10 @@
 #include "common/regular_file.h"
 #include "engine/game_end.h"
 #include "engine/score_records.h"
+#include "game/scheduled_game.h"
 #include "league/schedule.h"
 #include "model/team_record.h"
 #include "season/autoplay.h"
-#include "season/scheduled_game.h"
 #include "support/demo_league_copy.h"
 
 namespace huddle {

@@ -6,9 +6,9 @@
 
 #include "common/fixed_text.h"
 #include "common/regular_file.h"
+#include "game/scheduled_game.h"
 #include "league/schedule.h"
 #include "season/autoplay.h"
-#include "season/scheduled_game.h"
 #include "support/demo_league_copy.h"
 
 namespace huddle {
