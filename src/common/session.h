@@ -48,7 +48,6 @@ struct Session {
   std::unique_ptr<SessionParts> parts_;
 
  public:
-
   Setup setup;
   Tables tables;
   League league;

@@ -222,7 +222,9 @@ TEST_F(CallAreaGame, TheFieldGoalBoxAndThePoorCallWindow) {
       5000);
   rows->itemClicked(rows->item(0));
   EXPECT_FALSE(box->isVisible());
-  if (!flagged) EXPECT_EQ(g.TeamFieldGoalAttempts[2], attempts + 1);
+  if (!flagged) {
+    EXPECT_EQ(g.TeamFieldGoalAttempts[2], attempts + 1);
+  }
 }
 
 }  // namespace
