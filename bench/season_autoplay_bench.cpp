@@ -10,10 +10,10 @@
 
 #include "bench_league.h"
 #include "common/fixed_text.h"
+#include "game/scheduled_game.h"
 #include "league/parks.h"
 #include "league/schedule.h"
 #include "season/autoplay.h"
-#include "season/scheduled_game.h"
 
 namespace {
 

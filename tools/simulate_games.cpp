@@ -25,14 +25,14 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/game_hooks.h"
 #include "game/computer_game.h"
 #include "league/era_table.h"
 #include "league/league_load.h"
 #include "league/parks.h"
 #include "league/player_value.h"
-#include "league/roster_file.h"
 #include "league/vocabulary.h"
+#include "model/game_hooks.h"
+#include "model/roster_file.h"
 #include "season/schedule_editor.h"
 
 namespace fs = std::filesystem;

@@ -8,10 +8,10 @@
 #include <utility>
 #include <string_view>
 
-#include "coach/unit_ratings.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "model/unit_ratings.h"
 
 namespace huddle {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "common/dice.h"
 #include "common/fixed_text.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 

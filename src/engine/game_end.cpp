@@ -21,6 +21,7 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "common/write_journal.h"
+#include "engine/box_file_writer.h"
 #include "engine/film_file.h"
 #include "engine/injuries.h"
 #include "engine/league_records.h"

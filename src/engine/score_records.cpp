@@ -7,9 +7,9 @@
 #include "common/record_file.h"
 #include "common/regular_file.h"
 #include "common/rounding.h"
-#include "engine/game.h"
 #include "league/league.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

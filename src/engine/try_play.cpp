@@ -8,7 +8,6 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
 #include "engine/injuries.h"
 #include "engine/interceptions.h"
@@ -20,11 +19,13 @@
 #include "engine/penalty_check.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "engine/play_resolution.h"
 #include "engine/play_state.h"
 #include "engine/run_formulas.h"
 #include "engine/snap_players.h"
 #include "engine/stat_counters.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

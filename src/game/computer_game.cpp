@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "coach/autofill.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/game_situation.h"
 #include "engine/play_state.h"
 #include "game/game_setup.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

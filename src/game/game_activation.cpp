@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "coach/autofill.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/game_clock.h"
@@ -13,6 +12,7 @@
 #include "game/game_setup.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

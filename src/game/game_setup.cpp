@@ -4,17 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "coach/coach_situation.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/report_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
 #include "league/parks.h"
 #include "league/small_files.h"
-#include "league/team_misc.h"
+#include "model/game.h"
+#include "model/team_misc.h"
 
 namespace huddle {
 namespace {

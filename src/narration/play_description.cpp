@@ -7,8 +7,8 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/film.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
+#include "model/film.h"
 #include "narration/narration_show.h"
 #include "narration/teller.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/dice.h"
-#include "engine/game.h"
+#include "model/game.h"
 #include "support/fixed_dice.h"
 
 namespace huddle {

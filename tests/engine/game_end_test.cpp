@@ -15,9 +15,9 @@
 #include "common/session.h"
 #include "engine/score_records.h"
 #include "league/schedule.h"
-#include "league/scout_log.h"
 #include "league/small_files.h"
-#include "league/team_record.h"
+#include "model/scout_log.h"
+#include "model/team_record.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "engine/film.h"
-#include "engine/play_narrator.h"
 #include "engine/kick_common.h"
+#include "engine/play_narrator.h"
+#include "model/film.h"
 #include "snap_fixture.h"
 
 namespace huddle {

@@ -12,9 +12,9 @@
 
 #include "common/dice.h"
 #include "common/session.h"
-#include "engine/game.h"
 #include "engine/play_narrator.h"
 #include "engine/play_settlement.h"
+#include "model/game.h"
 #include "snap_fixture.h"
 
 namespace huddle::test {

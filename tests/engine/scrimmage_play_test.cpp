@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "engine/film.h"
+#include "model/film.h"
 #include "scrimmage_fixture.h"
 
 namespace huddle {

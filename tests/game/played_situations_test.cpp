@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "engine/period_end.h"
 #include "game/between_play.h"
 #include "game/computer_game.h"

@@ -11,7 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "engine/snap_fixture.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
 
 namespace huddle::test {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/record_io.h"
-#include "league/coach_records.h"
 #include "league/team_load.h"
+#include "model/coach_records.h"
 #include "support/demo_league_copy.h"
 #include "support/fixed_dice.h"
 

@@ -12,9 +12,9 @@
 #include "common/regular_file.h"
 #include "common/session.h"
 #include "game/computer_game.h"
+#include "game/scheduled_game.h"
 #include "league/schedule.h"
 #include "season/autoplay.h"
-#include "season/scheduled_game.h"
 #include "support/demo_league_copy.h"
 #include "support/folder_contents.h"
 

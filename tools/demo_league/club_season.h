@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/dice.h"
-#include "league/roster_file.h"
-#include "league/tables.h"
+#include "model/roster_file.h"
+#include "model/tables.h"
 
 namespace huddle::demo {
 

@@ -16,6 +16,7 @@
 #include <exception>
 #include <optional>
 
+#include "coach/coach_situation.h"
 #include "coach/default_plans.h"
 #include "coach/game_plan_editor.h"
 #include "coach/game_plan_view.h"

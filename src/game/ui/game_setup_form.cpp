@@ -27,7 +27,6 @@
 #include "common/session.h"
 #include "common/ui/input_rules.h"
 #include "common/ui/qt_text.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
 #include "game/preferences_view.h"
 #include "game/ui/coin_toss.h"
@@ -35,6 +34,7 @@
 #include "league/parks.h"
 #include "league/program_settings.h"
 #include "league/ui/setup_reload.h"
+#include "model/game.h"
 #include "season/main_menu.h"
 
 namespace huddle {

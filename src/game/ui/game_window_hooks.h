@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "engine/game_hooks.h"
+#include "model/game_hooks.h"
 
 class QLabel;
 

@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/picture_view.h"
@@ -30,6 +29,7 @@
 #include "game/ui/defense_frame.h"
 #include "game/ui/game_form.h"
 #include "game/ui/poor_call_warning.h"
+#include "model/lineups.h"
 
 namespace huddle {
 

@@ -18,14 +18,14 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "common/ui/column_widths.h"
-#include "common/ui/input_rules.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/column_widths.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/input_rules.h"
 #include "league/ui/setup_reload.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/ui/add_encyclopedia.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 

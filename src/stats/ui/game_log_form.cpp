@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
 #include "common/ui/follow_choice.h"
 #include "league/team_load.h"
 #include "offseason/draft_order.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 

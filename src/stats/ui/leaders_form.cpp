@@ -24,6 +24,7 @@
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/leaders/leader_lists.h"
+#include "stats/leaders/report_scope.h"
 #include "stats/leaders_report.h"
 
 namespace huddle {

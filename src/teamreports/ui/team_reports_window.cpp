@@ -20,13 +20,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
 #include "common/ui/follow_choice.h"
 #include "common/ui/qt_text.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/player_database.h"

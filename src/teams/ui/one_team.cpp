@@ -11,10 +11,10 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
 #include "common/ui/follow_choice.h"
 #include "league/divisions.h"
 #include "teams/transactions.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 

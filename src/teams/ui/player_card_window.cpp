@@ -19,10 +19,10 @@
 #include <algorithm>
 
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
 #include "common/ui/follow_choice.h"
 #include "teams/player_card.h"
 #include "teams/roster_grid.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 

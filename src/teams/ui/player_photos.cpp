@@ -12,13 +12,13 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
 #include "common/ui/follow_choice.h"
 #include "common/ui/picture_view.h"
-#include "league/player_records.h"
+#include "model/player_records.h"
 #include "season/main_menu.h"
 #include "teams/team_pictures.h"
 #include "teams/ui/roster_team_window.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 

@@ -17,13 +17,13 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/fixed_pitch_font.h"
 #include "common/ui/folder_list.h"
 #include "common/ui/follow_choice.h"
 #include "league/league_load.h"
 #include "league/team_load.h"
 #include "stats/encyclopedia.h"
 #include "teams/team_operations.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 

@@ -20,11 +20,11 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
 #include "common/ui/follow_choice.h"
 #include "common/ui/input_rules.h"
 #include "league/team_load.h"
 #include "teams/ui/roster_team_window.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 

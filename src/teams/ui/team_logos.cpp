@@ -13,6 +13,7 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
 #include "common/ui/follow_choice.h"
 #include "common/ui/picture_view.h"
 #include "common/ui/sound_player.h"
@@ -22,7 +23,6 @@
 #include "teams/team_operations.h"
 #include "teams/team_pictures.h"
 #include "teams/ui/roster_team_window.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 

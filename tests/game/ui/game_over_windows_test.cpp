@@ -38,7 +38,7 @@
 #include "game/ui/game_window_hooks.h"
 #include "game/ui/resume_choices.h"
 #include "league/small_files.h"
-#include "league/team_record.h"
+#include "model/team_record.h"
 #include "support/demo_league_copy.h"
 #include "support/mail_stand_in.h"
 #include "support/screenshot.h"

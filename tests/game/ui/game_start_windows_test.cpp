@@ -29,15 +29,15 @@
 #include "common/fixed_text.h"
 #include "common/ui/sound_player.h"
 #include "common/ui/waiter.h"
-#include "engine/game.h"
 #include "game/ui/fb_game_teams.h"
 #include "game/ui/game_form.h"
-#include "game/ui/game_window_hooks.h"
 #include "game/ui/game_setup_form.h"
+#include "game/ui/game_window_hooks.h"
 #include "game/ui/scenario_form.h"
 #include "league/program_settings.h"
-#include "support/mouse_click.h"
+#include "model/game.h"
 #include "support/main_window_fixture.h"
+#include "support/mouse_click.h"
 #include "support/screenshot.h"
 
 namespace huddle {

@@ -14,10 +14,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "game/game_activation.h"
 #include "game/ui/game_form.h"
+#include "model/lineups.h"
 #include "support/demo_league_copy.h"
 #include "support/folder_contents.h"
 #include "support/screenshot.h"

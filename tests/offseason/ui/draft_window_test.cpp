@@ -26,21 +26,21 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/session.h"
+#include "league/agents.h"
 #include "league/era_table.h"
 #include "league/league_list.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
 #include "league/vocabulary.h"
-#include "offseason/agents.h"
 #include "offseason/draft_list.h"
 #include "offseason/draft_order.h"
 #include "offseason/draft_run.h"
 #include "offseason/rookies.h"
 #include "offseason/ui/fb_draft.h"
 #include "season/report_output.h"
+#include "support/folder_contents.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
-#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {

@@ -18,18 +18,18 @@
 #include <string>
 
 #include "app/message_box.h"
+#include "boxscore/box_text_file.h"
+#include "common/record_file.h"
 #include "common/session.h"
-#include "engine/game.h"
+#include "engine/score_records.h"
 #include "game/game_setup.h"
 #include "game/ui/game_setup_form.h"
-#include "boxscore/box_text_file.h"
-#include "engine/score_records.h"
-#include "common/record_file.h"
 #include "league/small_files.h"
-#include "league/team_record.h"
-#include "support/mouse_click.h"
+#include "model/game.h"
+#include "model/team_record.h"
 #include "support/demo_league_copy.h"
 #include "support/enter_answers.h"
+#include "support/mouse_click.h"
 #include "support/screenshot.h"
 
 namespace huddle {

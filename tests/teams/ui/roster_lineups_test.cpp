@@ -20,11 +20,11 @@
 
 #include "app/message_box.h"
 #include "app/startup.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/record_io.h"
 #include "common/session.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 #include "support/enter_answers.h"
 #include "support/folder_contents.h"
 #include "support/screenshot.h"

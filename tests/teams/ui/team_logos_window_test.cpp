@@ -12,7 +12,7 @@
 #include "common/ui/sound_player.h"
 #include "common/ui/waiter.h"
 #include "league/team_load.h"
-#include "league/team_misc.h"
+#include "model/team_misc.h"
 #include "support/demo_teams_fixture.h"
 #include "support/keyboard_choice.h"
 #include "support/roster_items.h"

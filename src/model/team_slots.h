@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "coach/lineups.h"
-#include "league/coach_records.h"
-#include "league/game_plan.h"
-#include "league/history_rates.h"
-#include "league/player_records.h"
-#include "league/roster_file.h"
-#include "league/scout_log.h"
-#include "league/team_misc.h"
-#include "league/team_record.h"
+#include "model/coach_records.h"
+#include "model/game_plan.h"
+#include "model/history_rates.h"
+#include "model/lineups.h"
+#include "model/player_records.h"
+#include "model/roster_file.h"
+#include "model/scout_log.h"
+#include "model/team_misc.h"
+#include "model/team_record.h"
 
 namespace huddle {
 

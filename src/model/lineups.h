@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "coach/unit_ratings.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
+#include "model/unit_ratings.h"
 
 namespace huddle {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "common/record_file.h"
-#include "league/player_records.h"
+#include "model/player_records.h"
 
 namespace huddle {
 

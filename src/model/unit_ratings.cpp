@@ -1,4 +1,4 @@
-#include "coach/unit_ratings.h"
+#include "model/unit_ratings.h"
 
 #include <algorithm>
 #include <array>
@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/lineups.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

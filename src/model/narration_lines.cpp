@@ -1,8 +1,8 @@
-#include "narration/narration_lines.h"
+#include "model/narration_lines.h"
 
 #include <utility>
 
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 

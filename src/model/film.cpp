@@ -1,4 +1,4 @@
-#include "engine/film.h"
+#include "model/film.h"
 
 #include <fmt/core.h>
 
@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "common/fixed_text.h"
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 

@@ -1,4 +1,4 @@
-#include "teamreports/ui/report_grid.h"
+#include "common/ui/report_grid.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 #pragma once
-// Small conversions the team windows share: record texts and stored colours (common/ui/qt_text.h)
-// and the fixed-pitch font of their grids.
+// The fixed-pitch font of the windows' grids and lists; record texts and stored colours come along
+// (common/ui/qt_text.h), as every window that sets the font also shows records.
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "season/scheduled_game.h"
+#include "game/scheduled_game.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 
 #include <span>
 #include <stdexcept>

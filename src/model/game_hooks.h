@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/ticker.h"
+#include "model/ticker_entry.h"
 
 namespace huddle {
 

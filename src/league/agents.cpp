@@ -1,4 +1,4 @@
-#include "offseason/agents.h"
+#include "league/agents.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "league/team_record.h"
+#include "model/team_record.h"
 
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 
 namespace huddle {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/record_io.h"
-#include "league/team_misc.h"
+#include "model/team_misc.h"
 
 namespace huddle {
 

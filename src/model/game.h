@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "coach/lineups.h"
-#include "engine/film.h"
-#include "engine/ticker.h"
-#include "league/scout_log.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
+#include "model/film.h"
+#include "model/lineups.h"
+#include "model/scout_log.h"
+#include "model/ticker_entry.h"
 
 namespace huddle {
 
@@ -371,7 +371,7 @@ struct Game {
   int32_t PlayerReturned = 0;  // 1 when a sidelined player came back on this play
   std::string GameInjuryList;  // this game's injuries for the box score
   // Narration lines of the current play, 1..PbpLineCount (element 0 unused; at most 100 lines,
-  // narration/narration_lines.h). Their sounds and ball spots are LineSound, LineBallSpot and
+  // model/narration_lines.h). Their sounds and ball spots are LineSound, LineBallSpot and
   // LineBallInAir (below, with the scrimmage driver that clears them).
   std::vector<std::string> PbpLines{""};
   int32_t PbpLineCount = 0;

@@ -1,4 +1,4 @@
-#include "coach/lineups.h"
+#include "model/lineups.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -7,8 +7,8 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {
