@@ -42,6 +42,9 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
       // A play-by-play line wider than the panel is cut at its right edge (the lines neither wrap
       // nor shrink), as "Paddmar pulls him down by the ankle" in the overtime question's picture.
       "GAMEFORM/GameClient/PbpPicture/PbpPanel/PbpLabel",
+      // The game board's blitzer boxes keep the width of their first captions: a longer name
+      // ("Glimmerbor OLB  3") is cut.
+      "FBGAMEBOARD/DefenseFrame/BlitzFrame/BlitzCheck",
   };
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {

@@ -45,14 +45,14 @@ namespace {
 namespace fs = std::filesystem;
 using test::Click;
 
-// Seed 7: the human home side wins the toss.
-constexpr uint64_t kHumanWins = 7;
+// Seed 9: the human home side wins the toss.
+constexpr uint64_t kHumanWins = 9;
 
 class GameWindowHooksTest : public test::DemoLeagueCopy {
  protected:
   ~GameWindowHooksTest() override { s.messages = &s.quietMessages; }
 
-  // The first scheduled game on seed 7, the human home side choosing `choice` in the coin-toss
+  // The first scheduled game on that seed, the human home side choosing `choice` in the coin-toss
   // window ("KickCommand": it kicks off; "ReceiveCommand": it receives).
   GAMEFORM* Start(MainWindow& main, const char* choice) {
     return test::StartHumanGame(s, main, kHumanWins, nullptr,

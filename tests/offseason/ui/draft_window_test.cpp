@@ -421,9 +421,15 @@ TEST(DraftWindow, SuggestionDeclinedChangesNothing) {
 struct WholeDraft {
   DemoDraft d;
   std::map<int, int> before;
+  // The names on the rosters before the draft: a rookie left undrafted may share one by chance.
+  std::set<std::string> veterans;
 
   explicit WholeDraft(uint64_t seed) : d(seed, 6) {
-    for (int team : d.teams) before[team] = d.RosterCount(team);
+    for (int team : d.teams) {
+      before[team] = d.RosterCount(team);
+      for (size_t p = 1; p <= kRosterPlayers; ++p)
+        if (d.s->slots.SlotPlayers[2][p].Team == team) veterans.insert(d.s->slots.SlotPlayers[2][p].FullName);
+    }
     DraftLogRecord& log = d.Draft();
     log.DraftMode = 2;
     log.DraftStyle = kLoopDraft;
@@ -471,7 +477,7 @@ TEST(DraftRun, WholeDraftOfComputerManagers) {
       EXPECT_TRUE(rostered.count(p.FullName)) << p.FullName;
     } else {
       EXPECT_EQ(p.Team, kFreeAgentTeam);
-      EXPECT_FALSE(rostered.count(p.FullName)) << p.FullName;
+      EXPECT_FALSE(rostered.count(p.FullName) && !run.veterans.count(p.FullName)) << p.FullName;
     }
   }
   EXPECT_EQ(taken, 224);
