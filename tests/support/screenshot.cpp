@@ -48,19 +48,24 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
   };
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {
-    const bool known = std::any_of(stillToMend.begin(), stillToMend.end(),
-                                   [&problem](const std::string& prefix) { return problem.starts_with(prefix); });
+    const bool known =
+        std::any_of(stillToMend.begin(), stillToMend.end(),
+                    [&problem](const std::string& prefix) { return problem.starts_with(prefix); });
     if (known) {
       std::cerr << "layout still to mend in " << file.filename().string() << ": " << problem << "\n";
     } else {
       failing << "\n  " << problem;
     }
   }
-  if (!failing.str().empty()) ADD_FAILURE() << "layout of " << file.filename().string() << ":" << failing.str();
+  if (!failing.str().empty())
+    ADD_FAILURE() << "layout of " << file.filename().string() << ":" << failing.str();
   return file;
 }
 
-void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs) {
+namespace {
+
+// Runs `act` on the first active modal widget `wanted` accepts (see OnNextModal).
+void OnModal(std::function<bool(const QWidget&)> wanted, std::function<void(QWidget&)> act, int timeoutMs) {
   // A timer polls the event loop until a modal widget is active; it deletes itself when done. The
   // wait is measured on the clock, not in ticks: work that pumps events before its dialog opens
   // (a busy window loading every team) would otherwise use up the ticks on a loaded machine, and
@@ -68,28 +73,45 @@ void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs) {
   auto* timer = new QTimer;
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
-  QObject::connect(timer, &QTimer::timeout, [timer, clock, act = std::move(act), timeoutMs] {
-    // A progress window that the code under test shows while it works is not the one to answer;
-    // on a loaded machine it stays up long enough to be seen.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && qobject_cast<QProgressDialog*>(modal) == nullptr) {
-      timer->stop();
-      timer->deleteLater();
-      const QPointer<QWidget> answered(modal);
-      act(*modal);
-      // A failed check inside `act` returns before the answer that closes the window: close it,
-      // so that the test ends on its failure instead of waiting for an answer that never comes.
-      if (::testing::Test::HasFailure() && answered != nullptr &&
-          answered == QApplication::activeModalWidget()) {
-        if (auto* dialog = qobject_cast<QDialog*>(answered.data())) dialog->reject();
-        else answered->close();
-      }
-    } else if (clock->elapsed() > timeoutMs) {
-      timer->stop();
-      timer->deleteLater();
-    }
-  });
+  QObject::connect(timer, &QTimer::timeout,
+                   [timer, clock, wanted = std::move(wanted), act = std::move(act), timeoutMs] {
+                     QWidget* modal = QApplication::activeModalWidget();
+                     if (modal != nullptr && wanted(*modal)) {
+                       timer->stop();
+                       timer->deleteLater();
+                       const QPointer<QWidget> answered(modal);
+                       act(*modal);
+                       // A failed check inside `act` returns before the answer that closes the window: close
+                       // it, so that the test ends on its failure instead of waiting for an answer that never
+                       // comes.
+                       if (::testing::Test::HasFailure() && answered != nullptr &&
+                           answered == QApplication::activeModalWidget()) {
+                         if (auto* dialog = qobject_cast<QDialog*>(answered.data()))
+                           dialog->reject();
+                         else
+                           answered->close();
+                       }
+                     } else if (clock->elapsed() > timeoutMs) {
+                       timer->stop();
+                       timer->deleteLater();
+                     }
+                   });
   timer->start(10);
+}
+
+}  // namespace
+
+void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs) {
+  // A progress window that the code under test shows while it works is not the one to answer; on a
+  // loaded machine it stays up long enough to be seen.
+  OnModal([](const QWidget& modal) { return qobject_cast<const QProgressDialog*>(&modal) == nullptr; },
+          std::move(act), timeoutMs);
+}
+
+void OnModalNamed(std::string name, std::function<void(QWidget&)> act, int timeoutMs) {
+  OnModal([name = QString::fromStdString(name)](
+              const QWidget& modal) { return modal.isVisible() && modal.objectName() == name; },
+          std::move(act), timeoutMs);
 }
 
 }  // namespace huddle::test

@@ -65,31 +65,6 @@ class GameWindowHooksTest : public test::DemoLeagueCopy {
   static QPushButton* SpecialButton(GAMEFORM& form, int n) {
     return form.findChild<QPushButton*>(QString("SpecialCommand%1").arg(n));
   }
-  // Answers the next modal window named `name` once it is shown, from the event loop: the
-  // scheduled games' window stays the active modal while it starts a game, so the windows it
-  // opens are told apart by name. Gives up after `timeoutMs`, so that a window that never comes
-  // leaves nothing waiting; a failed check inside `act` still closes its window.
-  static void OnModalNamed(const char* name, std::function<void(QWidget&)> act, int timeoutMs = 120000) {
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, name, act = std::move(act), timeoutMs] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal != nullptr && modal->isVisible() && modal->objectName() == name) {
-        timer->stop();
-        timer->deleteLater();
-        const QPointer<QWidget> answered(modal);
-        act(*modal);
-        if (::testing::Test::HasFailure() && answered != nullptr &&
-            answered == QApplication::activeModalWidget())
-          answered->close();
-      } else if (clock->elapsed() > timeoutMs) {
-        timer->stop();
-        timer->deleteLater();
-      }
-    });
-    timer->start(10);
-  }
   static void ClickRow(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
     ASSERT_NE(item, nullptr);
@@ -202,7 +177,7 @@ TEST_F(GameWindowHooksTest, AZoomChosenBeforeTheFirstKickoffEndsWithItsBoxThePre
     ASSERT_NE(message, nullptr);
     boxText = message->text().toStdString();
     EXPECT_FALSE(test::SaveScreenshot(*message, "game_form_opening_zoom_complete").empty());
-    OnModalNamed("GAMESETUP", answerSecondPreferences);
+    test::OnModalNamed("GAMESETUP", answerSecondPreferences);
     message->button(QMessageBox::Ok)->click();
   };
   auto answerFirstPreferences = [&](QWidget& w) {
@@ -213,13 +188,13 @@ TEST_F(GameWindowHooksTest, AZoomChosenBeforeTheFirstKickoffEndsWithItsBoxThePre
     zoom->setCurrentIndex(1);  // "End 1st quarter"
     EXPECT_FALSE(test::SaveScreenshot(w, "game_setup_opening_zoom").empty());
     controllers = s.game.SideController;
-    OnModalNamed("MessageBox", answerBox);
+    test::OnModalNamed("MessageBox", answerBox);
     Click(w.findChild<QPushButton*>("Command2"));
   };
   test::OnNextModal([&](QWidget& w) {
     w.findChild<QPushButton*>("SelectWeekCommand")->click();
     w.findChild<QTableWidget*>("Grid")->cellClicked(0, 4);
-    OnModalNamed("GAMESETUP", answerFirstPreferences);
+    test::OnModalNamed("GAMESETUP", answerFirstPreferences);
     w.findChild<QPushButton*>("PlayCommand")->click();
   });
   main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
