@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "bench_league.h"
-#include "offseason/agents.h"
+#include "league/agents.h"
 #include "offseason/draft_pick.h"
 #include "offseason/rookies.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "bench_league.h"
+#include "league/agents.h"
 #include "league/small_files.h"
-#include "offseason/agents.h"
 #include "offseason/draft_order.h"
 #include "offseason/draft_run.h"
 #include "offseason/rookies.h"

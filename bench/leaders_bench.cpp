@@ -5,9 +5,9 @@
 
 #include "common/record_io.h"
 #include "common/session.h"
-#include "league/roster_file.h"
-#include "league/team_misc.h"
-#include "league/team_record.h"
+#include "model/roster_file.h"
+#include "model/team_misc.h"
+#include "model/team_record.h"
 #include "stats/leaders/leader_lists.h"
 #include "stats/leaders/leader_tables.h"
 

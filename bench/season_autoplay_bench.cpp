@@ -4,14 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <span>
 
 #include "bench_league.h"
 #include "common/fixed_text.h"
+#include "game/scheduled_game.h"
 #include "league/parks.h"
 #include "league/schedule.h"
 #include "season/autoplay.h"
-#include "season/scheduled_game.h"
 
 namespace {
 
@@ -35,6 +37,12 @@ void BM_SeasonByAutoplay(benchmark::State& state) {
       if (AutoplayTick(s, autoplay, PlayScheduledGame, &result) && result == AutoplayResult::QuickGamePlayed)
         ++played;
     }
+  }
+  // HUDDLE_BENCH_KEEP_LEAGUE=<folder>: the league as the season left it, copied there, for comparing
+  // the files of two builds (diff -r).
+  if (const char* keep = std::getenv("HUDDLE_BENCH_KEEP_LEAGUE"); keep != nullptr && *keep != '\0') {
+    std::filesystem::remove_all(keep);
+    std::filesystem::copy(s.setup.LeagueFolder, keep, std::filesystem::copy_options::recursive);
   }
   state.counters["games"] = static_cast<double>(played);
   state.counters["games_per_second"] = benchmark::Counter(static_cast<double>(played), benchmark::Counter::kIsRate);

@@ -12,9 +12,9 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "game/scheduled_game.h"
 #include "league/program_settings.h"
 #include "season/calibration.h"
-#include "season/scheduled_game.h"
 
 namespace fs = std::filesystem;
 using namespace huddle;

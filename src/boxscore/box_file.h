@@ -13,7 +13,7 @@
 
 #include "boxscore/box_file_records.h"
 #include "engine/box_file_writer.h"
-#include "league/team_misc.h"
+#include "model/team_misc.h"
 
 namespace huddle {
 

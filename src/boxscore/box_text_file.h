@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "league/player_records.h"
-#include "league/roster_file.h"
+#include "model/player_records.h"
+#include "model/roster_file.h"
 
 namespace huddle {
 

@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "boxscore/game_export.h"
-#include "coach/lineups.h"
 #include "common/file_replace.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
@@ -13,6 +12,7 @@
 #include "common/regular_file.h"
 #include "common/session.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 
 namespace huddle {
 

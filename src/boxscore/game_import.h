@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "common/write_journal.h"
-#include "engine/game.h"
 #include "league/league.h"
-#include "league/team_misc.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_misc.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "league/league_list.h"
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -1,14 +1,17 @@
 #include "coach/autofill.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <string_view>
 
-#include "coach/unit_ratings.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "model/unit_ratings.h"
 
 namespace huddle {
 namespace {
@@ -51,15 +54,41 @@ void ClearOveruse(TeamSlots& slots, bool levelsToo) {
   }
 }
 
+// A candidate's score for one slot: `value`, plus a draw of 1..`roll` when `roll` is above 0. The
+// draw is left to the fill, which makes it only where it can change the choice.
+struct FillScore {
+  int value = 0;
+  int roll = 0;
+};
+
 // The common frame of the two lineup fillers. `score(f, s, p)` scores candidate p for slot s of
 // formation f; `fieldedOnlyIfHealthy` leaves injured players in the forward table unmarked (the
 // offence's rule).
+//
+// A slot takes the first candidate with the highest score above 0. A score left with a draw
+// (the mismatch score of a player out of the slot's group) is drawn only when its highest value
+// could take the slot from the best score that needs no draw: the draw of a player who cannot be
+// chosen whatever it shows is not made. The draws made come after the candidates' own draws, in
+// roster order; each is a draw of its own, so every choice keeps its chance.
 template <size_t Formations, class Score>
 void FillFormations(const AutofillContext& c, int side, std::array<FormationSlots, Formations>& lineup,
                     std::array<PlayerFormationSlots, Formations>& plan, bool fieldedOnlyIfHealthy,
                     Score score) {
   const auto& players = c.slots.SlotPlayers[side];
   const auto& sidelined = c.slots.lineups.Sidelined[side];
+  // Who may be picked at all does not change during the fill (scoring sets only over-use marks):
+  // the roster is sifted once, in roster order, instead of for every empty slot.
+  std::array<uint8_t, kRosterPlayers> pool{};
+  int poolSize = 0;
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    const PlayerRecord& player = players[p];
+    if (player.Team != c.game.GameTeams[side] || player.Inactive == 99) continue;
+    if (InGame(c) && player.Injury != 0) continue;
+    if (sidelined[p] != 0) continue;
+    pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
+  }
+  std::array<FillScore, kRosterPlayers> scores{};
+  std::array<uint8_t, kRosterPlayers> scored{};
   for (size_t f = 1; f < Formations; ++f) {
     PlayerValues<bool> onField{};
     bool hasEmptySlot = false;
@@ -73,17 +102,40 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
 
     for (int s = 1; s <= kFormationSlots; ++s) {
       if (lineup[f][s] != 0) continue;
+      // The candidates' scores in roster order, and the first best of those that need no draw.
+      int count = 0;
+      int settledBest = 0;
+      int settledAt = -1;
+      for (int i = 0; i < poolSize; ++i) {
+        const int p = pool[static_cast<size_t>(i)];
+        if (plan[f][p] != 0 || onField[p]) continue;
+        FillScore sc;
+        if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
+          if (!score.Quick(static_cast<int>(f), s, p, sc)) sc = score(static_cast<int>(f), s, p);
+        } else {
+          sc = score(static_cast<int>(f), s, p);
+        }
+        scores[static_cast<size_t>(count)] = sc;
+        scored[static_cast<size_t>(count)] = static_cast<uint8_t>(p);
+        if (sc.roll == 0 && sc.value > settledBest) {
+          settledBest = sc.value;
+          settledAt = count;
+        }
+        ++count;
+      }
       int choice = 0;
       int best = 0;
-      for (int p = 1; p <= kRosterPlayers; ++p) {
-        const PlayerRecord& player = players[p];
-        if (player.Team != c.game.GameTeams[side] || player.Inactive == 99) continue;
-        if (InGame(c) && player.Injury != 0) continue;
-        if (plan[f][p] != 0 || onField[p] || sidelined[p] != 0) continue;
-        int value = score(static_cast<int>(f), s, p);
+      for (int i = 0; i < count; ++i) {
+        const FillScore& sc = scores[static_cast<size_t>(i)];
+        int value = sc.value;
+        if (sc.roll > 0) {
+          const int highest = value + sc.roll;
+          if (highest < settledBest || (highest == settledBest && i > settledAt)) continue;
+          value += c.dice.RollDice(sc.roll);
+        }
         if (value > best) {
           best = value;
-          choice = p;
+          choice = scored[static_cast<size_t>(i)];
         }
       }
       if (choice == 0) continue;
@@ -93,31 +145,138 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   }
 }
 
+// The codes the offensive scorer compares, classified once per fill instead of compared as texts
+// for every candidate of every slot.
+enum class SlotWants : uint8_t { kOther, kQB, kRB, kWR, kTE, kG, kC, kT };
+enum class OffCode : uint8_t { kOther, kQB, kQBRB, kQBWR, kRB, kRBWR, kHB, kWR, kTE, kTEWR, kT, kG, kC, kGT, kCT, kCG, kOL };
+enum class DefGroup : uint8_t { kOther, kLinebacker, kBack };
+
+SlotWants SlotWantsOf(std::string_view w) {
+  if (w == "QB") return SlotWants::kQB;
+  if (w == "RB") return SlotWants::kRB;
+  if (w == "WR") return SlotWants::kWR;
+  if (w == "TE") return SlotWants::kTE;
+  if (w == "G") return SlotWants::kG;
+  if (w == "C") return SlotWants::kC;
+  if (w == "T") return SlotWants::kT;
+  return SlotWants::kOther;
+}
+
+OffCode OffCodeOf(std::string_view code) {
+  static constexpr std::array<std::pair<std::string_view, OffCode>, 16> kCodes{{
+      {"QB", OffCode::kQB},   {"QB-RB", OffCode::kQBRB}, {"QB-WR", OffCode::kQBWR}, {"RB", OffCode::kRB},
+      {"RB-WR", OffCode::kRBWR}, {"HB", OffCode::kHB},   {"WR", OffCode::kWR},      {"TE", OffCode::kTE},
+      {"TE-WR", OffCode::kTEWR}, {"T", OffCode::kT},     {"G", OffCode::kG},        {"C", OffCode::kC},
+      {"G-T", OffCode::kGT},  {"C-T", OffCode::kCT},     {"C-G", OffCode::kCG},     {"OL", OffCode::kOL},
+  }};
+  for (const auto& [text, value] : kCodes)
+    if (code == text) return value;
+  return OffCode::kOther;
+}
+
+DefGroup DefGroupOf(std::string_view code) {
+  if (IsOneOf(code, {"LB", "OLB", "ILB"})) return DefGroup::kLinebacker;
+  if (IsOneOf(code, {"DB", "CB", "S"})) return DefGroup::kBack;
+  return DefGroup::kOther;
+}
+
+template <class... Codes>
+bool In(OffCode code, Codes... codes) {
+  return ((code == codes) || ...);
+}
+
+// Whether the code fits the slot (as OffensePositionFits compares the texts).
+bool Fits(SlotWants w, OffCode o) {
+  using O = OffCode;
+  switch (w) {
+    case SlotWants::kQB:
+      return In(o, O::kQB, O::kQBRB, O::kQBWR);
+    case SlotWants::kRB:
+      return In(o, O::kRB, O::kQBRB, O::kRBWR, O::kHB);
+    case SlotWants::kWR:
+      return In(o, O::kWR, O::kQBWR, O::kRBWR, O::kTEWR);
+    case SlotWants::kTE:
+      return In(o, O::kTE, O::kTEWR, O::kHB);
+    case SlotWants::kT:
+      return In(o, O::kT, O::kGT, O::kCT, O::kOL);
+    case SlotWants::kG:
+      return In(o, O::kG, O::kGT, O::kCG, O::kOL);
+    case SlotWants::kC:
+      return In(o, O::kC, O::kCG, O::kCT, O::kOL);
+    case SlotWants::kOther:
+      return true;
+  }
+  return true;
+}
+
 // Scores of one offensive candidate. Members mirror the rule's steps.
 class OffenseScorer {
  public:
-  OffenseScorer(const AutofillContext& c, int side) : c_(c), side_(side) {}
+  OffenseScorer(const AutofillContext& c, int side)
+      : c_(c),
+        side_(side),
+        inGame_(InGame(c)),
+        decided_(c.situation.GameDecided == "Y"),
+        startersOnly_(c.situation.StartersOnly == "Y"),
+        fullQuarter_(c.game.QuarterClock == c.rules.QuarterMinutes * 60),
+        exhibition_(c.game.GameType == "E"),
+        underway_(c.game.GameUnderway == "Y"),
+        paced_(c.game.GameType == "L" && underway_ && c.situation.StartersOnly == "N" &&
+               c.game.QuarterClock < c.rules.QuarterMinutes * 60),
+        marksLifted_(!inGame_ || (startersOnly_ && (c.game.Quarter > 3 || c.game.DrivePlays < 2 ||
+                                                    c.game.QuarterClock == 900))) {}
 
-  int operator()(int f, int s, int p) {
+  // The score of a player out of the slot's group whose scoring draws nothing: from figures kept
+  // per fill instead of the steps below, with the same score and the same over-use mark. False
+  // (and nothing done) where the steps are needed: outside a game, in "Pro Blowout", for a player
+  // of the slot's group, where A could draw, or before B's first lifting of the marks.
+  bool Quick(int f, int s, int p, FillScore& out) {
+    if (!inGame_ || f == 12 || f < 1 || f > kOffenseFormations || s < 1 || s > kFormationSlots) return false;
+    if (marksLifted_ && !overuseCleared_) return false;
+    const SlotWants W = Wants(f, s);
+    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
+    const bool blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
+    const size_t kind = W == SlotWants::kRB && blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(W);
+    const size_t pi = static_cast<size_t>(p);
+    QuickScore& q = quick_[kind][pi];
+    if (!q.known) q = QuickScoreOf(W, blockingBackSlot, p);
+    if (!q.quick) return false;
+    uint8_t& mark = c_.slots.Overused[side_][pi];
+    if (marksLifted_) {
+      mark = 0;
+    } else if (q.marks) {
+      mark = 1;
+    }
+    out = {q.value, 10};
+    return true;
+  }
+
+  FillScore operator()(int f, int s, int p) {
     const Game& g = c_.game;
     TeamSlots& st = c_.slots;
-    const PlayerRecord& player = c_.slots.SlotPlayers[side_][p];
-    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][p];
-    const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][p];
-    const StatLine& game = c_.slots.SlotStats[kGameStats][side_][p];
-    const PlayerRatings& ratings = c_.slots.SlotRatings[side_][p];
-    const DepthChartRecord& depth = c_.slots.SlotDepthCharts[side_][p];
-    const std::string_view W = c_.tables.OffenseSlotPositions[s][f];
-    const std::string_view off = Trim(player.OffensePosition);
-    const std::string_view def = Trim(player.DefensePosition);
-    const bool decided = c_.situation.GameDecided == "Y";
-    const bool startersOnly = c_.situation.StartersOnly == "Y";
-    const bool fullQuarter = g.QuarterClock == c_.rules.QuarterMinutes * 60;
-    uint8_t& overused = st.Overused[side_][static_cast<size_t>(p)];
+    const size_t pi = static_cast<size_t>(p);
+    const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
+    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
+    const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
+    const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
+    const DepthChartRecord& depth = c_.slots.SlotDepthCharts[side_][pi];
+    const SlotWants W = Wants(f, s);
+    const Candidate& cand = CandidateOf(p);
+    const OffCode off = cand.off;
+    const bool decided = decided_;
+    const bool startersOnly = startersOnly_;
+    const bool fullQuarter = fullQuarter_;
+    // The candidate's mark is worked on in a local and stored once at the end (a store through a
+    // byte reference would make every later read of the call go back to memory).
+    uint8_t overused = st.Overused[side_][pi];
     auto roll = [&](int n) { return c_.dice.RollDice(n); };
 
     // A. In-game over-use marks.
     auto usageMarks = [&](int realStat, int leagueStat, int gameStat, int bRoll) {
+      // Draws that could not pass the test below whatever they showed are not made, nor those
+      // whose mark could change nothing: a mark already set, or one that B lifts at once.
+      if (overused != 0 || marksLifted_) return;
+      if (st.GamesPlayed[side_] <= 1 + 2 || g.Quarter >= 5 || gameStat <= 1) return;
       int a = roll(2);
       int b = roll(bRoll);
       if (st.GamesPlayed[side_] > a + 2 && g.Quarter < 5 && gameStat > b) {
@@ -126,16 +285,16 @@ class OffenseScorer {
         if (leagueStat / (league.Games + 1.0) > realStat / (real.Games + 1.0)) overused = 1;
       }
     };
-    if (W == "RB") {
+    if (W == SlotWants::kRB) {
       usageMarks(real.RushAttempts, league.RushAttempts, game.RushAttempts, 5);
       if (decided && depth.RunningBackDepth == 10) overused = 1;
       if (decided && depth.BlockingBackDepth == 10) overused = 1;
-    } else if (W == "WR" || W == "TE") {
+    } else if (W == SlotWants::kWR || W == SlotWants::kTE) {
       usageMarks(real.Receptions, league.Receptions, game.Receptions, 2);
-      if (decided && W == "WR" && depth.WideReceiverDepth > 8) overused = 1;
-      if (decided && W == "TE" && depth.TightEndDepth == 10) overused = 1;
-    } else if (W == "QB") {
-      if (InGame(c_) && g.Quarter > 1 &&
+      if (decided && W == SlotWants::kWR && depth.WideReceiverDepth > 8) overused = 1;
+      if (decided && W == SlotWants::kTE && depth.TightEndDepth == 10) overused = 1;
+    } else if (W == SlotWants::kQB) {
+      if (inGame_ && g.Quarter > 1 &&
           league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) {
         overused = 1;
       }
@@ -143,60 +302,91 @@ class OffenseScorer {
     }
 
     // B. Marks count only in a game; at the starters' moments they are lifted for everyone.
-    if (!InGame(c_)) {
+    if (!inGame_) {
       ClearOveruse(st, true);
-    } else if (startersOnly && (g.Quarter > 3 || g.DrivePlays < 2 || g.QuarterClock == 900)) {
-      ClearOveruse(st, false);
+      overused = 0;
+    } else if (marksLifted_) {
+      // Once cleared, only this candidate's marks of A can have been set since (nothing else
+      // runs between the scores of one fill, and E marks nobody at the starters' moments).
+      if (!overuseCleared_) {
+        ClearOveruse(st, false);
+        overuseCleared_ = true;
+      }
+      overused = 0;
     }
 
     // C. Runner and receiver scores, halved for players used above their real-life pace in a
-    // league game and raised for those used below it.
-    int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
-    int receiver = ratings.Receiving * 10;
-    if (c_.game.GameType == "L" && c_.game.GameUnderway == "Y" && c_.situation.StartersOnly == "N" &&
-        g.QuarterClock < c_.rules.QuarterMinutes * 60) {
-      auto paced = [&](int value, double leagueAndGame, double realStat) {
-        double ratio = (leagueAndGame / (league.Games + 1)) / (0.1 + realStat / (real.Games + 1));
-        if (ratio > 1) return RoundHalfEven(value * 0.5);
-        if (ratio < 1) return RoundHalfEven(value * 1.5);
-        return value;
-      };
-      runner = paced(runner, league.RushAttempts + game.RushAttempts, real.RushAttempts);
-      receiver = paced(receiver, league.Receptions + game.Receptions, real.Receptions);
+    // league game and raised for those used below it (the same all fill long: figured once).
+    const int runner = cand.runner;
+    const int receiver = cand.receiver;
+
+    // E's choice of position score comes first: where it scores the player, D's mismatch score
+    // would be overwritten, and its draws are not made.
+    const uint8_t passing = st.PassingOveruse[side_][pi];
+    const int seasonYear = c_.slots.SlotTeams[side_].SeasonYear;
+    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
+    const bool blockingBackSlot = backs >= 2 && s == backs && seasonYear > 1977;
+    enum class PositionScore {
+      kNone,
+      kQuarterback,
+      kBlockingBack,
+      kRunningBack,
+      kReceiver,
+      kTightEnd,
+      kLineman
+    };
+    using O = OffCode;
+    PositionScore positionScore = PositionScore::kNone;
+    if (W == SlotWants::kQB && In(off, O::kQB, O::kQBRB, O::kQBWR)) {
+      positionScore = PositionScore::kQuarterback;
+    } else if (W == SlotWants::kRB && blockingBackSlot && In(off, O::kRB, O::kRBWR, O::kQBRB, O::kHB)) {
+      positionScore = PositionScore::kBlockingBack;
+    } else if (W == SlotWants::kRB && !blockingBackSlot && In(off, O::kRB, O::kRBWR, O::kQBRB)) {
+      positionScore = PositionScore::kRunningBack;
+    } else if (W == SlotWants::kWR && In(off, O::kRBWR, O::kTEWR, O::kWR)) {
+      positionScore = PositionScore::kReceiver;
+    } else if (W == SlotWants::kTE && In(off, O::kTE, O::kTEWR, O::kHB)) {
+      positionScore = PositionScore::kTightEnd;
+    } else if (W == SlotWants::kG || W == SlotWants::kC || W == SlotWants::kT) {
+      positionScore = PositionScore::kLineman;
     }
 
-    // D. Mismatch score for players out of the slot's group.
-    int score = roll(10);
-    if (W == "QB") {
-      if (IsOneOf(off, {"RB", "RB-WR"})) score = roll(10) + 100;
-      if (off == "WR") score = roll(10) + 10;
-    } else if (W == "RB") {
-      if (IsOneOf(def, {"LB", "OLB", "ILB"})) score = roll(10) + 10;
-      if (off == "WR") score = roll(10) + 100;
-    } else if (W == "WR") {
-      if (IsOneOf(def, {"DB", "CB", "S"})) score = roll(10) + 10;
-      if (IsOneOf(off, {"RB", "TE"})) score = roll(10) + 100;
-    } else if (W == "TE") {
-      if (off == "WR") score = roll(10) + 100;
-    } else if (IsOneOf(W, {"G", "T", "C"})) {
-      if (IsOneOf(def, {"DE", "DT", "DL"})) score = roll(10) + 10;
-      if (IsOneOf(off, {"G", "C", "T", "OL", "G-T", "C-G", "C-T"})) score = roll(10) + 100;
+    // D. Mismatch score for players out of the slot's group: one draw of 1..10 and the raise of
+    // the last rule that holds. Outside "Pro Blowout" nothing below reads the draw, so it is left
+    // to the fill (`mismatch`).
+    int score = 0;
+    bool mismatch = false;
+    if (positionScore == PositionScore::kNone) {
+      int raise = 0;
+      if (W == SlotWants::kQB) {
+        if (In(off, O::kRB, O::kRBWR)) raise = 100;
+        if (off == O::kWR) raise = 10;
+      } else if (W == SlotWants::kRB) {
+        if (cand.def == DefGroup::kLinebacker) raise = 10;
+        if (off == O::kWR) raise = 100;
+      } else if (W == SlotWants::kWR) {
+        if (cand.def == DefGroup::kBack) raise = 10;
+        if (In(off, O::kRB, O::kTE)) raise = 100;
+      } else if (W == SlotWants::kTE) {
+        if (off == O::kWR) raise = 100;
+      }
+      if (f == 12) {
+        score = roll(10) + raise;
+      } else {
+        score = raise;
+        mismatch = true;
+      }
     }
 
     // E. Position score.
     auto usageCheck = [&](uint8_t level) {
       if (level > 0 && !startersOnly) overused = 1;
     };
-    const uint8_t passing = st.PassingOveruse[side_][static_cast<size_t>(p)];
-    const int seasonYear = c_.slots.SlotTeams[side_].SeasonYear;
-    const int backs = c_.tables.FormationBacks[f];
-    const bool blockingBackSlot = backs >= 2 && s == backs && seasonYear > 1977;
-    if (W == "QB" && IsOneOf(off, {"QB", "QB-RB", "QB-WR"})) {
+    if (positionScore == PositionScore::kQuarterback) {
       int used = league.PassAttempts + game.PassAttempts;
       score =
           used < real.PassAttempts ? real.PassAttempts - used + 5 : RoundHalfEven(real.PassAttempts / 10.0);
-      if (!InGame(c_) || c_.game.GameType == "E" || (c_.game.GameUnderway != "Y" && passing == 0) ||
-          (g.Quarter == 1 && fullQuarter)) {
+      if (!inGame_ || exhibition_ || (!underway_ && passing == 0) || (g.Quarter == 1 && fullQuarter)) {
         score = real.PassAttempts;
       }
       usageCheck(passing);
@@ -206,16 +396,17 @@ class OffenseScorer {
       if (decided && depth.QuarterbackDepth == 10) score = RoundHalfEven(score / 100.0);
       if (overused == 0 && !decided) score += depth.QuarterbackDepth * 1000;
       if (passing > 0 && g.Quarter == 1 && fullQuarter) score = roll(3) + 5;
-    } else if (W == "RB" && blockingBackSlot && IsOneOf(off, {"RB", "RB-WR", "QB-RB", "HB"})) {
+    } else if (positionScore == PositionScore::kBlockingBack) {
+      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
       score = runner;
       if (seasonYear > 1979) score += ratings.RunBlock * player.Durability * 15;
       score += 5;
-      usageCheck(st.RushingOveruse[side_][static_cast<size_t>(p)]);
+      usageCheck(st.RushingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.BlockingBackDepth * 1000;
-    } else if (W == "RB" && !blockingBackSlot && IsOneOf(off, {"RB", "RB-WR", "QB-RB"})) {
+    } else if (positionScore == PositionScore::kRunningBack) {
       score = runner + 5;
-      usageCheck(st.RushingOveruse[side_][static_cast<size_t>(p)]);
+      usageCheck(st.RushingOveruse[side_][pi]);
       if (overused == 0 && real.RushAttempts > 0) {
         score += 1000;
         if (!decided) score += depth.RunningBackDepth * 1000;
@@ -227,33 +418,38 @@ class OffenseScorer {
         if (q < 0.2) score = RoundHalfEven(score * 0.5);
         if (q > 0.5) score *= 2;
       }
-    } else if (W == "WR" && IsOneOf(off, {"RB-WR", "TE-WR", "WR"})) {
+    } else if (positionScore == PositionScore::kReceiver) {
       score = receiver + 5;
-      usageCheck(st.ReceivingOveruse[side_][static_cast<size_t>(p)]);
+      usageCheck(st.ReceivingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.WideReceiverDepth * 1000;
-    } else if (W == "TE" && IsOneOf(off, {"TE", "TE-WR", "HB"})) {
+    } else if (positionScore == PositionScore::kTightEnd) {
+      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
       score = receiver + ratings.RunBlock * 15 + 10;
-      usageCheck(st.ReceivingOveruse[side_][static_cast<size_t>(p)]);
+      usageCheck(st.ReceivingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.TightEndDepth * 1000;
-    } else if (IsOneOf(W, {"G", "C", "T"})) {
+    } else if (positionScore == PositionScore::kLineman) {
+      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
       score = (ratings.RunBlock + ratings.PassBlock) * 100 + real.Games;
     }
 
     // F. "Pro Blowout" keeps the first-choice players out.
     if (f == 12) {
-      if (W == "TE" && depth.TightEndDepth == 10) score = 1000 - score;
-      if (IsOneOf(W, {"C", "G", "T"}) && c_.slots.lineups.OffensePlatoonSlot[side_][1][p] != 0) score -= 1000;
-      if (W == "WR" && depth.WideReceiverDepth > 7) score = 1000 - score;
-      if (W == "RB") {
+      if (W == SlotWants::kTE && depth.TightEndDepth == 10) score = 1000 - score;
+      if ((W == SlotWants::kC || W == SlotWants::kG || W == SlotWants::kT) &&
+          c_.slots.lineups.OffensePlatoonSlot[side_][1][pi] != 0) {
+        score -= 1000;
+      }
+      if (W == SlotWants::kWR && depth.WideReceiverDepth > 7) score = 1000 - score;
+      if (W == SlotWants::kRB) {
         if (depth.RunningBackDepth > 7 || depth.BlockingBackDepth == 10) score = 1000 - score;
         if (s == 1) {
           if (real.RushAttempts == 0) score = roll(3);
           if (roll(20) < real.RushAttempts) score += 10;
         }
       }
-      if (W == "QB") {
+      if (W == SlotWants::kQB) {
         if (depth.QuarterbackDepth == 10) {
           score = 1000 - score;
           if (score < 0) score = roll(10) + 10;
@@ -262,47 +458,174 @@ class OffenseScorer {
       }
     }
 
-    // G. Position fit.
-    if (CheckOffensePosition(c_.tables, f, s, off)) score += 10000;
-    return score;
+    // G. Position fit (a slot outside the formation table's range fits everyone).
+    const bool inTable = f >= 0 && f <= kOffenseFormations && s >= 1 && s <= kFormationSlots;
+    if (!inTable || Fits(W, off)) score += 10000;
+    st.Overused[side_][pi] = overused;
+    return {score, mismatch ? 10 : 0};
   }
 
  private:
+  // What a candidate brings to every slot of one fill: his position codes, trimmed and classified
+  // once, and his runner and receiver scores (their figures do not change during a fill).
+  struct Candidate {
+    OffCode off = OffCode::kOther;
+    DefGroup def = DefGroup::kOther;
+    int runner = 0;
+    int receiver = 0;
+    bool known = false;
+  };
+
+  // What Quick needs of a candidate for one kind of slot (the slot's wanted position, a blocking
+  // back's slot apart); nothing it reads changes during a fill.
+  struct QuickScore {
+    bool known = false;
+    bool quick = false;  // a mismatch score whose scoring draws nothing
+    bool marks = false;  // A marks him whatever the draws
+    int value = 0;       // the score before its draw of 1..10
+  };
+  static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
+
+  QuickScore QuickScoreOf(SlotWants W, bool blockingBackSlot, int p) {
+    using O = OffCode;
+    const Game& g = c_.game;
+    const TeamSlots& st = c_.slots;
+    const size_t pi = static_cast<size_t>(p);
+    const StatLine& real = st.SlotStats[kRealStats][side_][pi];
+    const StatLine& league = st.SlotStats[kSeasonStats][side_][pi];
+    const StatLine& game = st.SlotStats[kGameStats][side_][pi];
+    const DepthChartRecord& depth = st.SlotDepthCharts[side_][pi];
+    const Candidate& cand = CandidateOf(p);
+    const OffCode off = cand.off;
+    QuickScore q;
+    q.known = true;
+    // Whether the position score of E leaves him out (as the scorer chooses it).
+    bool mismatch = false;
+    switch (W) {
+      case SlotWants::kQB:
+        mismatch = !In(off, O::kQB, O::kQBRB, O::kQBWR);
+        break;
+      case SlotWants::kRB:
+        mismatch = blockingBackSlot ? !In(off, O::kRB, O::kRBWR, O::kQBRB, O::kHB) : !In(off, O::kRB, O::kRBWR, O::kQBRB);
+        break;
+      case SlotWants::kWR:
+        mismatch = !In(off, O::kRBWR, O::kTEWR, O::kWR);
+        break;
+      case SlotWants::kTE:
+        mismatch = !In(off, O::kTE, O::kTEWR, O::kHB);
+        break;
+      case SlotWants::kOther:
+        mismatch = true;
+        break;
+      default:
+        mismatch = false;  // a lineman's slot scores everyone
+    }
+    if (!mismatch) return q;
+    // A's draws, where its test can be reached.
+    auto mayDraw = [&](int gameStat) {
+      return !marksLifted_ && st.GamesPlayed[side_] > 1 + 2 && g.Quarter < 5 && gameStat > 1;
+    };
+    const bool decided = decided_;
+    int raise = 0;
+    if (W == SlotWants::kRB) {
+      if (mayDraw(game.RushAttempts)) return q;
+      q.marks = decided && (depth.RunningBackDepth == 10 || depth.BlockingBackDepth == 10);
+      if (cand.def == DefGroup::kLinebacker) raise = 10;
+      if (off == O::kWR) raise = 100;
+    } else if (W == SlotWants::kWR || W == SlotWants::kTE) {
+      if (mayDraw(game.Receptions)) return q;
+      q.marks = decided && (W == SlotWants::kWR ? depth.WideReceiverDepth > 8 : depth.TightEndDepth == 10);
+      if (W == SlotWants::kWR) {
+        if (cand.def == DefGroup::kBack) raise = 10;
+        if (In(off, O::kRB, O::kTE)) raise = 100;
+      } else if (off == O::kWR) {
+        raise = 100;
+      }
+    } else if (W == SlotWants::kQB) {
+      q.marks = (g.Quarter > 1 &&
+                 league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) ||
+                (decided && depth.QuarterbackDepth == 10);
+      if (In(off, O::kRB, O::kRBWR)) raise = 100;
+      if (off == O::kWR) raise = 10;
+    }
+    q.value = raise + (Fits(W, off) ? 10000 : 0);
+    q.quick = true;
+    return q;
+  }
+
+  const Candidate& CandidateOf(int p) {
+    Candidate& cand = candidates_[static_cast<size_t>(p)];
+    if (cand.known) return cand;
+    const size_t pi = static_cast<size_t>(p);
+    const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
+    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
+    const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
+    const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
+    cand.off = OffCodeOf(Trim(player.OffensePosition));
+    cand.def = DefGroupOf(Trim(player.DefensePosition));
+    int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
+    int receiver = c_.slots.SlotRatings[side_][pi].Receiving * 10;
+    if (paced_) {
+      auto paced = [&](int value, double leagueAndGame, double realStat) {
+        double ratio = (leagueAndGame / (league.Games + 1)) / (0.1 + realStat / (real.Games + 1));
+        if (ratio > 1) return RoundHalfEven(value * 0.5);
+        if (ratio < 1) return RoundHalfEven(value * 1.5);
+        return value;
+      };
+      runner = paced(runner, league.RushAttempts + game.RushAttempts, real.RushAttempts);
+      receiver = paced(receiver, league.Receptions + game.Receptions, real.Receptions);
+    }
+    cand.runner = runner;
+    cand.receiver = receiver;
+    cand.known = true;
+    return cand;
+  }
+
+  SlotWants Wants(int f, int s) {
+    if (f < 0 || f > kOffenseFormations || s < 1 || s > kFormationSlots) {
+      return SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    }
+    auto& known = wants_[static_cast<size_t>(f)][static_cast<size_t>(s)];
+    if (!known) known = SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    return *known;
+  }
+
   const AutofillContext& c_;
   int side_;
+  const bool inGame_;
+  const bool decided_;
+  const bool startersOnly_;
+  const bool fullQuarter_;
+  const bool exhibition_;
+  const bool underway_;
+  const bool paced_;
+  // B lifts every in-game mark for the whole fill (nothing it reads changes during a fill).
+  const bool marksLifted_;
+  std::array<Candidate, kSlotPlayerEntries> candidates_{};
+  std::array<std::array<QuickScore, kSlotPlayerEntries>, kBlockingBackKind + 1> quick_{};
+  std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
+  bool overuseCleared_ = false;
 };
 
-int DefenseScore(const AutofillContext& c, int side, int f, int s, int p) {
+FillScore DefenseScore(const AutofillContext& c, int side, int f, int s, int p) {
   const PlayerRecord& player = c.slots.SlotPlayers[side][p];
   const StatLine& real = c.slots.SlotStats[kRealStats][side][p];
   const PlayerRatings& r = c.slots.SlotRatings[side][p];
   const std::string_view W = c.tables.DefenseSlotPositions[s][f];
   const std::string_view off = Trim(player.OffensePosition);
   const std::string_view def = Trim(player.DefensePosition);
-  auto roll = [&](int n) { return c.dice.RollDice(n); };
-  const bool linebackerCode = IsOneOf(def, {"LB", "DE-LB", "ILB", "OLB"});
-  const bool linemanCode = IsOneOf(def, {"DL", "DT", "DE"});
-
-  int score = roll(5);
-  if (IsOneOf(W, {"DE", "DT", "DL"})) {
-    if (IsOneOf(off, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) score = roll(10) + 10;
-    if (linebackerCode) {
-      score = roll(10) + 20;
-    } else if (linemanCode) {
-      score = roll(10) + 30;
-    }
-  } else if (IsOneOf(W, {"LB", "OLB", "ILB"})) {
-    if (off == "RB") score = roll(10) + 10;
-    if (linebackerCode) {
-      score = roll(10) + 30;
-    } else if (linemanCode) {
-      score = roll(10) + 20;
-    }
-  } else if (IsOneOf(W, {"CB", "S", "DB"})) {
-    if (IsOneOf(off, {"WR", "RB"})) score = roll(10) + 10;
-    if (linebackerCode) score = roll(10) + 20;
+  // A player with no defensive position gets a mismatch score: a draw of 1..10 raised by 10 when
+  // his offensive position suits the slot, else a draw of 1..5 (both left to the fill).
+  // (Linebacker and lineman codes are defensive positions, so theirs never applies here; every
+  // other player is scored below, and a mismatch score of his would be overwritten, so it is not
+  // drawn.)
+  if (def.empty()) {
+    const bool suits =
+        (IsOneOf(W, {"DE", "DT", "DL"}) && IsOneOf(off, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) ||
+        (IsOneOf(W, {"LB", "OLB", "ILB"}) && off == "RB") || (IsOneOf(W, {"CB", "S", "DB"}) && IsOneOf(off, {"WR", "RB"}));
+    return suits ? FillScore{10, 10} : FillScore{0, 5};
   }
-  if (def.empty()) return score;
+  int score = 0;
 
   if (f <= 3) {
     score = RoundHalfEven(r.TotalDefense * 100 + real.Tackles / 10.0);
@@ -328,7 +651,7 @@ int DefenseScore(const AutofillContext& c, int side, int f, int s, int p) {
     if (def == "LB" && ((L == 3 && s == L + 1) || (L == 4 && s <= L + 2))) score -= 500;
     if (def == "DB" && ((D == 3 && s == L + B + 1) || (D > 3 && s <= L + B + 2))) score -= 500;
   }
-  return score;
+  return {score, 0};
 }
 
 }  // namespace

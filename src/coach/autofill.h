@@ -17,12 +17,12 @@
 #include <string>
 
 #include "coach/coach_situation.h"
-#include "coach/lineups.h"
 #include "common/dice.h"
-#include "engine/game.h"
 #include "league/rules_record.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/lineups.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

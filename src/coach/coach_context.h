@@ -13,11 +13,11 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
 #include "league/league.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -7,7 +7,7 @@
 #include "coach/game_plan_view.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 
 namespace huddle {
 namespace {

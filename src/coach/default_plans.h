@@ -11,8 +11,8 @@
 
 #include <string_view>
 
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

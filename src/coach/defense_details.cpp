@@ -2,6 +2,9 @@
 // timeout, the last formation changes, blitzers and style.
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -78,7 +81,12 @@ class DefenseDetails {
     int& keyed = g_.KeyedPlayer;
     keyed = 0;
     const int backs = c_.tables.FormationBacks[static_cast<size_t>(OffenseFormation())];
-    for (int tries = 0; keyed == 0 && tries < kMaxTries; ++tries) {
+    // With nobody the search could ever key it ends with nobody keyed whatever it draws: it is
+    // not run then.
+    const int lastSlot = backs > 6 ? backs : 6;
+    bool anyKeyable = false;
+    for (int slot = 1; slot <= lastSlot && !anyKeyable; ++slot) anyKeyable = Keyable(OffensePlayer(slot));
+    for (int tries = 0; anyKeyable && keyed == 0 && tries < kMaxTries; ++tries) {
       int slot = d(6);
       if (int32_t a = d(2); backs > 0 && a == 1) slot = d(backs);
       const int p = OffensePlayer(slot);
@@ -131,6 +139,38 @@ class DefenseDetails {
     }
   }
 
+  // Whether some draws of the key search's try would key player p: each test at its most
+  // lenient draw (the thresholds are straight lines in the draw, so an end of its range).
+  bool Keyable(int p) const {
+    if (p == 0) return false;
+    const StatLine& real = Line(kRealStats, off_, p);
+    const StatLine& league = Line(kSeasonStats, off_, p);
+    const int32_t carries = Line(kGameStats, off_, p).RushAttempts;
+    const double a1 = coach::PerGame(real.RushAttempts, real.Games);
+    const double a2 = coach::PerGame(league.RushAttempts, league.Games);
+    const double average = static_cast<double>(real.RushYards) / (real.RushAttempts + 1);
+    const auto carriesAtLeast = [&](int base, int lo, int hi) {
+      return carries >= Q * (base + lo) + 1 || carries >= Q * (base + hi) + 1;
+    };
+    return carriesAtLeast(2, 1, 3) || a1 >= 10 + 1 || a2 >= 10 + 1 || (a1 >= 3 && average > 4) ||
+           carriesAtLeast(2, 1, 2) || a1 >= 7 + 1 || a2 >= 7 + 1 || carriesAtLeast(1, 1, 2) || a1 >= 4 + 1 ||
+           a2 >= 4 + 1 || (p == g_.BallCarrier && a1 >= 5 + 1 && carries >= 3 + 1);
+  }
+
+  // Whether some draws of a doubling try would mark the player of `slot` (see Keyable).
+  bool Doublable(int slot) const {
+    const int p = OffensePlayer(slot);
+    const StatLine& real = Line(kRealStats, off_, p);
+    const StatLine& league = Line(kSeasonStats, off_, p);
+    const int32_t catches = Line(kGameStats, off_, p).Receptions;
+    const double a1 = coach::PerGame(real.Receptions, real.Games);
+    const double a2 = coach::PerGame(league.Receptions, league.Games);
+    const double ypc = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1);
+    const bool byCatches = catches >= Q * 1 + 1 || catches >= Q * 3 + 1;
+    return byCatches || a1 >= 1 + 1 || a2 >= 1 + 1 || (a1 >= 0 && ypc > 10 + 1) ||
+           (p == g_.BallCarrier && a1 > 1 + 1 && catches >= 1);
+  }
+
   // 3.-6.
   void Coverage() {
     int32_t total = 1;
@@ -156,6 +196,13 @@ class DefenseDetails {
     // Zone coverage doubles nobody.
     g_.DoublesAvailable = 0;
     if (g_.CoverageType == "MAN") g_.DoublesAvailable = DB() <= 3 ? 0 : DB() == 4 ? 1 : 2;
+    // With no receiver the tries could ever mark, they run until their one-in-a-thousand end,
+    // which takes the doubles back (the bound of tries is reached with odds below 1e-40).
+    if (g_.DoublesAvailable > 0) {
+      bool anyDoublable = false;
+      for (int slot = 1; slot <= 5 && !anyDoublable; ++slot) anyDoublable = Doublable(slot);
+      if (!anyDoublable) g_.DoublesAvailable = 0;
+    }
     for (int tries = 0; g_.DoubledReceiverCount < g_.DoublesAvailable && tries < kMaxTries; ++tries) {
       int slot = d(5);
       if (coach::OffenseSlotWants(c_.tables, OffenseFormation(), slot) != "WR") slot = d(5);
@@ -343,9 +390,94 @@ class DefenseDetails {
     ChooseBlitzers(count);
   }
 
-  void ChooseBlitzers(int32_t count) {
+  // The chances of one try that lands on `slot` after 1981: chance[k] that it marks k times.
+  std::array<double, 4> ModernTryMarks(int slot) const {
+    std::array<double, 4> chance{1, 0, 0, 0};
+    const int p = DefensePlayer(slot);
+    if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return chance;
+    const std::string_view wants = DefenseWants(slot);
+    if (IsLineman(wants)) return chance;
+    const int rating = PassRush(p);
+    const int sacks = Line(kRealStats, def_, p).Sacks;
+    // Each further mark of the try, drawn apart from the others, with chance q.
+    const auto add = [&](double q) {
+      for (size_t k = chance.size() - 1; k >= 1; --k) chance[k] = chance[k] * (1 - q) + chance[k - 1] * q;
+      chance[0] *= 1 - q;
+    };
+    const double atMostRating10 = std::clamp(rating, 0, 10) / 10.0;  // P(d(10) <= rating)
+    const double atMostRating3 = std::clamp(rating, 0, 3) / 3.0;     // P(d(3) <= rating)
+    const bool linebacker = wants == "LB" || wants == "OLB" || wants == "ILB";
+    if (wants == "DB" || wants == "S" || wants == "CB" || wants == "LB-S") {
+      const double rare = rating == 0 && sacks > 0 ? 1.0 / 20 : 0.0;
+      add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 4) * (1 - rare));
+    } else if (wants == "DE-LB" || linebacker) {
+      add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 5));
+    }
+    if (linebacker) {
+      add(1.0 / 1000);
+      if (rating > 0) add(1.0 / 10);
+    } else {
+      add(1.0 / 10000);
+    }
+    return chance;
+  }
+
+  // After 1981 a try marks by fixed chances of its slot's player, so the tries are not made one
+  // by one: the number of tries until one marks is drawn at once (geometric), then that try's
+  // slot and its number of marks by their chances given that it marks. Same outcomes, same
+  // chances, and the same bound of kMaxTries tries.
+  void ChooseModernBlitzers(int32_t count) {
     int32_t n = 0;
-    for (int tries = 0; n < count && tries < kMaxTries; ++tries) {
+    int64_t triesLeft = kMaxTries;
+    constexpr int kFirst = 4;
+    constexpr int kSlots = kFormationSlots - kFirst + 1;  // 3 + d(8)
+    while (n < count && triesLeft > 0) {
+      std::array<std::array<double, 4>, kSlots> marks{};
+      std::array<double, kSlots> marking{};
+      double total = 0;
+      for (int i = 0; i < kSlots; ++i) {
+        marks[static_cast<size_t>(i)] = ModernTryMarks(kFirst + i);
+        marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
+        total += marking[static_cast<size_t>(i)];
+      }
+      if (total <= 0) return;  // nobody left who could be marked
+      const double perTry = std::min(total / kSlots, 1.0);
+      if (perTry < 1) {
+        const double failures = std::floor(std::log(r()) / std::log1p(-perTry));
+        if (!(failures < static_cast<double>(triesLeft))) return;  // the bound ends the search
+        triesLeft -= static_cast<int64_t>(failures);
+      }
+      --triesLeft;
+      double pick = r() * total;
+      int i = 0;
+      while (i < kSlots - 1 && pick >= marking[static_cast<size_t>(i)]) pick -= marking[static_cast<size_t>(i++)];
+      const std::array<double, 4>& m = marks[static_cast<size_t>(i)];
+      double times = r() * marking[static_cast<size_t>(i)];
+      size_t k = 1;
+      while (k < m.size() - 1 && times >= m[k]) times -= m[k++];
+      const int p = DefensePlayer(kFirst + i);
+      g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] = 1;
+      n += static_cast<int32_t>(k);
+    }
+  }
+
+  void ChooseBlitzers(int32_t count) {
+    if (Yr > 1981) {
+      ChooseModernBlitzers(count);
+      return;
+    }
+    int32_t n = 0;
+    // A try can only mark an unmarked player of a slot 4..11 that is no lineman's; once none is
+    // left, the remaining tries change nothing and are not drawn.
+    const auto anyOpen = [&] {
+      for (int slot = 4; slot <= kFormationSlots; ++slot) {
+        if (IsLineman(DefenseWants(slot))) continue;
+        if (g_.BlitzFlag[static_cast<size_t>(std::clamp(DefensePlayer(slot), 0, 75))] != 1) return true;
+      }
+      return false;
+    };
+    bool open = count > 0 && anyOpen();
+    for (int tries = 0; open && n < count && tries < kMaxTries; ++tries) {
       int slot = 3 + d(8);
       if (Yr <= 1981) {
         for (int k = 0; k < 5; ++k) {
@@ -364,6 +496,7 @@ class DefenseDetails {
       const auto mark = [&] {
         flag = 1;
         ++n;
+        open = anyOpen();
       };
       const bool linebacker = wants == "LB" || wants == "OLB" || wants == "ILB";
       if (wants == "DB" || wants == "S" || wants == "CB" || wants == "LB-S") {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/game_plan.h"
+#include "model/game_plan.h"
 
 namespace huddle {
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "league/game_plan.h"
+#include "model/game_plan.h"
 
 namespace huddle {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -1,6 +1,9 @@
 #include "common/paths.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <memory>
 #include <system_error>
 
 #include "common/fixed_text.h"
@@ -23,8 +26,14 @@ fs::path ResolveFile(const fs::path& folder, std::string_view name) {
   // Looks at the entry itself, not where a link in its place points: a link is found as what it
   // is, and the open that follows refuses it.
   if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec) return exact;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (SameIgnoringCase(it->path().filename().string(), name)) return it->path();
+  // The folder's names are read as they stand, none made into a path: a league folder gathers a
+  // film and a box file per game, and every game end looks for two names not yet there.
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
+  if (!dir) return exact;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view entryName(entry->d_name);
+    if (entryName == "." || entryName == "..") continue;
+    if (SameIgnoringCase(entryName, name)) return folder / fs::path(std::string(entryName));
   }
   return exact;
 }

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,15 +19,57 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kMagic = "Huddle journal 1\n";
+// The journal's first line names how its sum is made. The first layout summed byte by byte
+// (FNV-1a), which cost more than writing a game's journal; the second sums eight bytes at a time.
+// A journal an earlier build left is still read, and redone.
+constexpr std::string_view kMagicByteSum = "Huddle journal 1\n";
+constexpr std::string_view kMagic = "Huddle journal 2\n";
+static_assert(kMagic.size() == kMagicByteSum.size());
 
-uint64_t Checksum(std::span<const uint8_t> bytes) {
+uint64_t ByteChecksum(std::span<const uint8_t> bytes) {
   uint64_t h = 1469598103934665603ULL;  // FNV-1a, 64 bits
   for (uint8_t b : bytes) {
     h ^= b;
     h *= 1099511628211ULL;
   }
   return h;
+}
+
+constexpr uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
+constexpr uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FULL;
+constexpr uint64_t kPrime3 = 0x165667B19E3779F9ULL;
+
+uint64_t Rotate(uint64_t x, int r) {
+  return (x << r) | (x >> (64 - r));
+}
+
+uint64_t Round(uint64_t lane, uint64_t word) {
+  return Rotate(lane + word * kPrime2, 31) * kPrime1;
+}
+
+uint64_t Word(const uint8_t* p) {
+  uint64_t w = 0;
+  for (int i = 0; i < 8; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
+  return w;
+}
+
+// Four lanes of eight-byte words, then the last bytes one by one; every byte and the length count.
+uint64_t WideChecksum(std::span<const uint8_t> bytes) {
+  std::array<uint64_t, 4> lanes = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
+  const uint8_t* p = bytes.data();
+  size_t left = bytes.size();
+  for (; left >= 32; left -= 32, p += 32)
+    for (size_t k = 0; k < lanes.size(); ++k) lanes[k] = Round(lanes[k], Word(p + 8 * k));
+  uint64_t h = Rotate(lanes[0], 1) + Rotate(lanes[1], 7) + Rotate(lanes[2], 12) + Rotate(lanes[3], 18);
+  for (uint64_t lane : lanes) h = (h ^ Round(0, lane)) * kPrime1 + kPrime3;
+  h += bytes.size();
+  for (; left >= 8; left -= 8, p += 8) h = Rotate(h ^ Round(0, Word(p)), 27) * kPrime1 + kPrime3;
+  for (; left > 0; --left, ++p) h = Rotate(h ^ (*p * kPrime3), 11) * kPrime1;
+  h ^= h >> 33;
+  h *= kPrime2;
+  h ^= h >> 29;
+  h *= kPrime3;
+  return h ^ (h >> 32);
 }
 
 void PutNumber(std::vector<uint8_t>& out, uint64_t value, int bytes) {
@@ -110,7 +152,7 @@ void WriteJournalFile(const fs::path& journal, std::span<const FileWrite> writes
     PutNumber(out, w.Bytes.size(), 8);
     out.insert(out.end(), w.Bytes.begin(), w.Bytes.end());
   }
-  PutNumber(out, Checksum(out), 8);
+  PutNumber(out, WideChecksum(out), 8);
 
   // Written in place (a journal left behind was finished before a new group starts), flushed, and
   // its name made lasting with its folder.
@@ -136,12 +178,14 @@ std::optional<std::vector<FileWrite>> ReadJournalFile(const fs::path& journal, c
   }
   if (!file) return std::nullopt;
   const std::vector<uint8_t> bytes = ReadAt(*file, journal, 0, static_cast<size_t>(FileLength(*file, journal)));
-  if (bytes.size() < kMagic.size() + 12 || std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0)
-    return std::nullopt;
+  if (bytes.size() < kMagic.size() + 12) return std::nullopt;
+  const std::string_view magic(reinterpret_cast<const char*>(bytes.data()), kMagic.size());
+  if (magic != kMagic && magic != kMagicByteSum) return std::nullopt;
   const std::span<const uint8_t> body(bytes.data(), bytes.size() - 8);
   Reader sum(std::span<const uint8_t>(bytes).subspan(body.size()));
   uint64_t stored = 0;
-  if (!sum.Number(stored, 8) || stored != Checksum(body)) return std::nullopt;
+  if (!sum.Number(stored, 8) || stored != (magic == kMagic ? WideChecksum(body) : ByteChecksum(body)))
+    return std::nullopt;
 
   Reader in(body.subspan(kMagic.size()));
   uint64_t count = 0;

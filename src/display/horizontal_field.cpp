@@ -9,12 +9,12 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "display/marker_colours.h"
-#include "engine/game.h"
 #include "engine/presnap.h"
 #include "league/rules_record.h"
 #include "league/setup.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/report_text.h"
 #include "common/session.h"
 #include "display/info_panel.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -6,7 +6,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -9,10 +9,10 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "display/marker_colours.h"
-#include "engine/game.h"
 #include "engine/presnap.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

@@ -8,8 +8,8 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "display/video_kicks.h"
-#include "engine/game.h"
 #include "league/setup.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

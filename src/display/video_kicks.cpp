@@ -5,7 +5,7 @@
 
 #include "common/dice.h"
 #include "common/rounding.h"
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

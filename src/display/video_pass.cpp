@@ -9,7 +9,7 @@
 #include "common/rounding.h"
 #include "display/video_kicks.h"
 #include "display/video_path_work.h"
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -6,9 +6,9 @@
 #include "coach/coach_context.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
-#include "engine/game.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

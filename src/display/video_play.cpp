@@ -3,9 +3,9 @@
 #include <limits>
 #include <string>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
-#include "engine/game.h"
+#include "model/game.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

@@ -7,8 +7,8 @@
 #include "common/fixed_text.h"
 #include "display/video_kicks.h"
 #include "display/video_path_work.h"
-#include "engine/game.h"
-#include "league/tables.h"
+#include "model/game.h"
+#include "model/tables.h"
 
 namespace huddle {
 namespace {

@@ -9,9 +9,9 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
 #include "engine/snap_players.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 namespace {

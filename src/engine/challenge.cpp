@@ -4,8 +4,8 @@
 
 #include "common/dice.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
 #include "league/rules_record.h"
+#include "model/game.h"
 
 namespace huddle {
 

@@ -4,17 +4,15 @@
 
 #include "common/dice.h"
 #include "common/fixed_text.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 
-int32_t RollDice(Dice& dice, int32_t n) {
-  return dice.RollDice(n);
-}
+void TossCoin(Game& g, Dice& dice) { SetTossWinner(g, RollDice(dice, 2)); }
 
-void TossCoin(Game& g, Dice& dice) {
-  g.TossWinner = RollDice(dice, 2);
+void SetTossWinner(Game& g, int32_t winner) {
+  g.TossWinner = winner;
   g.TeamSlot = g.TossWinner;
   g.TossLoser = 3 - g.TossWinner;
   g.SecondHalfChooser = g.TossLoser;

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/game_hooks.h"
 #include "engine/play_state.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 namespace {

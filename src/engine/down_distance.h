@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/game.h"
 #include "league/rules_record.h"
+#include "model/game.h"
 
 namespace huddle {
 

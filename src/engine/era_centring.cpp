@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "common/fixed_text.h"
-#include "engine/game.h"
 #include "league/rules_record.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

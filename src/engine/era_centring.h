@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "coach/lineups.h"
 #include "engine/engine_tallies.h"
 #include "league/league.h"
+#include "model/lineups.h"
 
 namespace huddle {
 

@@ -10,20 +10,21 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/film.h"
 #include "engine/fumble_resolution.h"
 #include "engine/game_clock.h"
 #include "engine/game_situation.h"
 #include "engine/injuries.h"
+#include "engine/kick_common.h"
 #include "engine/kick_plays.h"
 #include "engine/kicking.h"
 #include "engine/penalty_check.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "engine/play_state.h"
 #include "engine/scrimmage_play.h"
-#include "engine/kick_common.h"
 #include "engine/stat_counters.h"
+#include "model/film.h"
 
 namespace huddle {
 namespace {

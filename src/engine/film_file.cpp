@@ -10,9 +10,9 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
-#include "engine/film.h"
-#include "engine/game.h"
-#include "league/team_slots.h"
+#include "model/film.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

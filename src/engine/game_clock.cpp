@@ -11,8 +11,9 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
-#include "engine/film.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_situation.h"
+#include "model/film.h"
 
 namespace huddle {
 

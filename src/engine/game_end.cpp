@@ -21,6 +21,7 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "common/write_journal.h"
+#include "engine/box_file_writer.h"
 #include "engine/film_file.h"
 #include "engine/injuries.h"
 #include "engine/league_records.h"
@@ -89,6 +90,32 @@ const StatLine& GameLine(const TeamSlots& slots, int side, int p) {
 
 std::string Number(int32_t n) {
   return std::to_string(n);
+}
+
+// Cuts a record write down to the bytes it changes in its file: from the first byte that differs
+// from what stands there to the last. Returns false when nothing differs (a game leaves the coach
+// and the game plan as they were): the write is left out, and the game end journals, writes and
+// flushes fewer files and bytes (a game adds a few hundred bytes to a scouting log of 30,000). The
+// file ends up the same byte for byte. A file that cannot be read, or does not hold the whole
+// range yet, gets the write as it is.
+bool CutToChange(FileWrite& write) {
+  if (write.Whole) return true;
+  std::vector<uint8_t> stored;
+  try {
+    const std::optional<FileHandle> file = OpenForReading(write.Path);
+    if (!file || FileLength(*file, write.Path) < write.Offset + write.Bytes.size()) return true;
+    stored = ReadAt(*file, write.Path, write.Offset, write.Bytes.size());
+  } catch (const std::exception&) {
+    return true;
+  }
+  const std::vector<uint8_t>& bytes = write.Bytes;
+  const auto first = std::mismatch(bytes.begin(), bytes.end(), stored.begin()).first;
+  if (first == bytes.end()) return false;
+  const auto last = std::mismatch(bytes.rbegin(), bytes.rend(), stored.rbegin()).first.base();
+  const auto skipped = static_cast<uint64_t>(first - bytes.begin());
+  write.Bytes = std::vector<uint8_t>(first, last);
+  write.Offset += skipped;
+  return true;
 }
 
 }  // namespace
@@ -380,7 +407,8 @@ class GameEnd {
       transfer.CurrentTeam = g_.GameTeams[At(side)];
       g_.TeamSlot = side;
       if (!Step("team save", "team " + Number(transfer.CurrentTeam), [&] {
-            for (FileWrite& w : TeamSaveWrites(s_, transfer)) Queue("team save", std::move(w));
+            for (FileWrite& w : TeamSaveWrites(s_, transfer))
+              if (CutToChange(w)) Queue("team save", std::move(w));
           }))
         return false;
     }
@@ -581,6 +609,10 @@ void EnterPlayoffResult(PlayoffRecord& bracket, int game, const BySide<int32_t>&
 }
 
 void EnterStandings(const League& league, const Game& game, TeamSlots& slots, bool networkGame) {
+  // A playoff game that the bracket keeps out of the season leaves the standings as they are, in
+  // memory as on disk: the team files do not keep it, so the box heading and the two score
+  // records show the won-lost figures that stay, not one game more each time.
+  if (game.PlayoffGame == "Y" && league.PlayoffBracket.PlayoffUpdateStats != 1) return;
   const int visitor = game.GameTeams[1];
   const int home = game.GameTeams[2];
   TeamRecord& v = slots.SlotTeams[1];

@@ -99,7 +99,8 @@ int32_t PowerPoints(const Game& game, const TeamSlots& slots, int side);
 void AddGameToSeasonLine(StatLine& season, const StatLine& game);
 
 // Won, lost and tied of both teams, the home team's home counters, and the division, conference
-// and (for `networkGame`) network counters of the game's two teams in slots 1 and 2.
+// and (for `networkGame`) network counters of the game's two teams in slots 1 and 2. A playoff game
+// without the bracket's statistics option changes none of them.
 void EnterStandings(const League& league, const Game& game, TeamSlots& slots, bool networkGame);
 
 // Side `side`'s season columns of its team record: its own game totals and its opponent's.

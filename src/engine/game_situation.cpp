@@ -2,8 +2,8 @@
 
 #include "common/session.h"
 #include "engine/coin_toss.h"
-#include "engine/film.h"
 #include "engine/play_state.h"
+#include "model/film.h"
 
 namespace huddle {
 

@@ -10,11 +10,11 @@
 #include "common/record_file.h"
 #include "common/rounding.h"
 #include "common/session.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
-#include "league/roster_file.h"
-#include "league/team_misc.h"
-#include "league/team_record.h"
+#include "model/game.h"
+#include "model/roster_file.h"
+#include "model/team_misc.h"
+#include "model/team_record.h"
 
 namespace huddle {
 namespace {

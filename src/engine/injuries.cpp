@@ -5,17 +5,17 @@
 #include <string_view>
 
 #include "coach/autofill.h"
-#include "coach/lineups.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
 #include "league/rules_record.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
 #include "league/vocabulary.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
+#include "model/lineups.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

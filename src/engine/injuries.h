@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "narration/narration_lines.h"
+#include "model/narration_lines.h"
 
 namespace huddle {
 

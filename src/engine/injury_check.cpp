@@ -8,6 +8,7 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
+#include "engine/engine_tallies.h"
 #include "engine/injuries.h"
 #include "league/vocabulary.h"
 

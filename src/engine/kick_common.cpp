@@ -8,10 +8,10 @@
 #include "common/fixed_text.h"
 #include "common/record_io.h"
 #include "common/session.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
 #include "league/rules_record.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

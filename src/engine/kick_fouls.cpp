@@ -8,8 +8,8 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "league/rules_record.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

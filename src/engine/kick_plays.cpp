@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "common/fixed_text.h"
-#include "engine/film.h"
-#include "engine/game.h"
 #include "engine/play_log_text.h"
 #include "engine/stat_counters.h"
-#include "league/team_slots.h"
+#include "model/film.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -7,10 +7,10 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
 #include "league/rules_record.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -7,26 +7,27 @@
 #include <string_view>
 #include <utility>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/film.h"
 #include "engine/fumble_resolution.h"
-#include "engine/game.h"
 #include "engine/game_clock.h"
 #include "engine/game_situation.h"
 #include "engine/injuries.h"
+#include "engine/kick_common.h"
 #include "engine/kicking.h"
 #include "engine/participants.h"
 #include "engine/penalty_check.h"
 #include "engine/play_defender.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "engine/play_state.h"
-#include "engine/kick_common.h"
 #include "engine/stat_counters.h"
 #include "engine/turnovers.h"
+#include "model/film.h"
+#include "model/game.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

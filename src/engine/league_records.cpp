@@ -12,8 +12,8 @@
 #include "common/record_file.h"
 #include "common/rounding.h"
 #include "common/session.h"
-#include "league/player_records.h"
-#include "league/team_slots.h"
+#include "model/player_records.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

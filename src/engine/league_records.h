@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/record_io.h"
-#include "engine/game.h"
 #include "league/small_files.h"
+#include "model/game.h"
 
 namespace huddle {
 

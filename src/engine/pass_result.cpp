@@ -6,17 +6,17 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "coach/lineups.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
 #include "engine/kicking.h"
 #include "engine/presnap.h"
 #include "league/rules_record.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/lineups.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 
@@ -1018,29 +1018,37 @@ void PassResult::OddsDisplay() {
   g_.PassCompletionRate = c_rate_;
   g_.CompletionChance = 100 * c_rate_;
   g_.InterceptionPercent = 100 * i_;
-  g_.ResultColumnText =
-      OddsR4(100 * c_rate_) + "  " + OddsR4(g_.EstimatedYardsPerCatch) + " " + OddsR4(g_.InterceptionPercent);
   const double attempt = 100 * (1 - s_ - d_ - r_);
-  g_.PassEstimateText = "Att " + OddsF0(attempt) + "%" + "  Sack " + OddsF0(100 * s_) + "%" + "  Run " +
-                        OddsF0(100 * r_) + "%" + "  Dump " + OddsF0(100 * d_) + "%";
+  T_ = c_rate_ == 0 ? 0 : std::min(g_.PassTouchdownChance * c_rate_, 100 * c_rate_);
+  // The odds texts are for the call boxes and the analysis: a play of a game nobody watches
+  // (quick play) leaves them empty instead of formatting numbers no one reads.
+  const bool oddsShown = estimate_ || g_.QuickPlayMode != "Y";
+  if (oddsShown) {
+    g_.ResultColumnText = OddsR4(100 * c_rate_) + "  " + OddsR4(g_.EstimatedYardsPerCatch) + " " +
+                          OddsR4(g_.InterceptionPercent);
+    g_.PassEstimateText = "Att " + OddsF0(attempt) + "%" + "  Sack " + OddsF0(100 * s_) + "%" + "  Run " +
+                          OddsF0(100 * r_) + "%" + "  Dump " + OddsF0(100 * d_) + "%";
+  } else {
+    g_.ResultColumnText.clear();
+    g_.PassEstimateText.clear();
+  }
   const size_t nextLine = static_cast<size_t>(std::max(g_.PlayListCount, 0)) + 1;
   if (estimate_) {
     if (g_.PlayListDetail.size() <= nextLine) g_.PlayListDetail.resize(nextLine + 1);
     g_.PlayListDetail[nextLine] = g_.PassEstimateText;
   }
-  T_ = c_rate_ == 0 ? 0 : std::min(g_.PassTouchdownChance * c_rate_, 100 * c_rate_);
   const int32_t longest = VbInt(g_.PassLongestGain + 0.5);
-  if (c_rate_ > 0) {
+  if (oddsShown && c_rate_ > 0) {
     if (g_.PassTouchdownChance > 0) {
       g_.ResultColumnText += "  " + OddsR4(T_);
     } else {
       g_.ResultColumnText += " Lg " + std::to_string(longest);
     }
   }
-  if (g_.PlayPhase == "DEFENSE" || g_.PlayPhase == "EXTRAPOINTDEFENSE") {
+  if (oddsShown && (g_.PlayPhase == "DEFENSE" || g_.PlayPhase == "EXTRAPOINTDEFENSE")) {
     g_.ResultColumnText = OddsR4(100 * c_rate_) + " " + OddsR4(g_.EstimatedYardsPerCatch);
   }
-  if (!inGame_) {
+  if (oddsShown && !inGame_) {
     g_.PassEstimateText = OddsF0(attempt) + "%" + "  " + OddsR2(100 * s_) + "%" + "  " + OddsR2(100 * r_) +
                           "%" + "  " + OddsR2(100 * d_) + "%";
     g_.ResultColumnText += "     " + g_.PassEstimateText;

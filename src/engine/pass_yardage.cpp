@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "coach/lineups.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
 #include "engine/pass_result.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/lineups.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -11,9 +11,9 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/fouls.h"
-#include "engine/game_hooks.h"
 #include "engine/kick_fouls.h"
-#include "league/team_slots.h"
+#include "model/game_hooks.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

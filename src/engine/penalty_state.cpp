@@ -3,8 +3,8 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/game_hooks.h"
-#include "league/team_slots.h"
+#include "model/game_hooks.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -7,9 +7,9 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "engine/coin_toss.h"
-#include "engine/film.h"
-#include "engine/game_hooks.h"
 #include "engine/ticker.h"
+#include "model/film.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game.h"
 #include "league/rules_record.h"
+#include "model/game.h"
 
 namespace huddle {
 

@@ -1,21 +1,45 @@
 #include "engine/play_defender.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "coach/lineups.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/lineups.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {
+
+// What a formation slot's code says to the draws: a front player (DE, DL, DT, DE-LB), a
+// linebacker (LB, OLB, ILB) or anyone else; `inside` for the inside front codes DT and DL.
+struct SlotGroup {
+  bool front = false;
+  bool backer = false;
+  bool inside = false;
+};
+
+SlotGroup SlotGroupOf(std::string_view code) {
+  return {IsOneOf(code, {"DE", "DL", "DT", "DE-LB"}), IsOneOf(code, {"LB", "OLB", "ILB"}),
+          IsOneOf(code, {"DT", "DL"})};
+}
+
+// What a player's defensive position code says to the proposal rules: a lineman (DT, DE, DL), a
+// linebacker (OLB, ILB, LB, DE-LB) or anyone else, and `inside` for DT and DL.
+struct PositionGroup {
+  bool known = false;
+  bool lineman = false;
+  bool linebacker = false;
+  bool inside = false;
+};
 
 // Which of the three draws runs: the rules of the pursuit defender and the assist tackler differ
 // from those of the defender of the play in a few places.
@@ -23,8 +47,18 @@ enum class Role { kPlayDefender, kPursuit, kAssist };
 
 class Picker {
  public:
-  Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice)
-      : g_(game), slots_(slots), tables_(tables), dice_(dice) {}
+  Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws)
+      : g_(game), slots_(slots), tables_(tables), dice_(dice), inFull_(draws == ProposalDraws::kInFull) {
+    // The defence's formation stands for the whole pick: its slot codes are read once.
+    for (int32_t slot = 1; slot <= kFormationSlots; ++slot)
+      groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
+    // So do the play's result, coverage, route and direction, which every proposal asks about.
+    completed_ = g_.PassResult == "C";
+    man_ = g_.CoverageType == "MAN";
+    routeOut_ = g_.PassRoute == "OUT";
+    runLeft_ = g_.RunDirection == "L";
+    runRight_ = g_.RunDirection == "R";
+  }
 
   int32_t Run() {
     g_.PursuitDefender = 0;
@@ -45,6 +79,8 @@ class Picker {
         g_.AssistTackler = Draw(Role::kAssist);
       }
     }
+    // The position of the last candidate the rules looked at, as each proposal would leave it.
+    if (ruledCandidate_) g_.CurrentDefensePosition.assign(Position(g_.DefenseSide, *ruledCandidate_));
     return g_.PlayDefender;
   }
 
@@ -54,7 +90,7 @@ class Picker {
   bool Kick() const { return g_.PlayKind >= 3; }
   bool IsRun() const { return g_.PlayKind == 1; }
   bool Pass() const { return g_.PlayKind == 2; }
-  bool Completed() const { return g_.PassResult == "C"; }
+  bool Completed() const { return completed_; }
   int32_t Covering() const { return g_.PlayKind == 3 ? g_.OffenseSide : g_.DefenseSide; }
 
   static size_t Side(int32_t side) { return side == 1 || side == 2 ? static_cast<size_t>(side) : 0; }
@@ -67,6 +103,9 @@ class Picker {
     if (slot < 1 || slot > kFormationSlots) return 0;
     return slots_.lineups
         .DefenseLineup[Side(g_.DefenseSide)][static_cast<size_t>(Formation())][static_cast<size_t>(slot)];
+  }
+  const SlotGroup& Group(int32_t slot) const {
+    return groups_[slot >= 1 && slot <= kFormationSlots ? static_cast<size_t>(slot) : 0];
   }
   std::string_view SlotCode(int32_t slot) const {
     return Trim(tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(Formation())]);
@@ -81,6 +120,21 @@ class Picker {
     return slots_.SlotStats[kGameStats][Side(side)][Player(p)];
   }
   std::string_view Position(int32_t side, int32_t p) const { return Trim(Record(side, p).DefensePosition); }
+  // The defence's players' position groups, read from their codes once a pick (every proposal
+  // asks).
+  const PositionGroup& GroupOf(int32_t side, int32_t p) {
+    if (side != g_.DefenseSide) return MakeGroup(Position(side, p), scratch_);
+    PositionGroup& group = positionGroups_[Player(p)];
+    if (!group.known) MakeGroup(Position(side, p), group);
+    return group;
+  }
+  static const PositionGroup& MakeGroup(std::string_view position, PositionGroup& group) {
+    group.lineman = IsOneOf(position, {"DT", "DE", "DL"});
+    group.linebacker = IsOneOf(position, {"OLB", "ILB", "LB", "DE-LB"});
+    group.inside = IsOneOf(position, {"DT", "DL"});
+    group.known = true;
+    return group;
+  }
   bool Starter(int32_t side, int32_t p) const {
     return slots_.SlotRatings[Side(side)][Player(p)].DefenseSlots[1] != 0;
   }
@@ -99,42 +153,128 @@ class Picker {
 
   // ---- The draw loop of steps 1..12 ----
 
+  // Proposals until one is taken. A proposal is worked out lazily (Propose); the last try the
+  // loop allows is worked out in full (ProposeInFull), so a search that never takes anybody ends
+  // exactly as the full rules leave it.
   int32_t Draw(Role role) {
-    for (int32_t n = 0; n < kMaxDefenderDraws; ++n) {
-      const int32_t taken = Propose(role);
+    if (NobodyCanBeTaken()) return ProposeInFull(role);
+    for (int32_t n = 0; n + 1 < kMaxDefenderDraws; ++n) {
+      const int32_t taken = inFull_ ? ProposeInFull(role) : Propose(role);
       if (taken != 0) return taken;
     }
-    return 0;
+    return ProposeInFull(role);
   }
 
-  // One proposal; the accepted player, or 0 to draw again.
+  // Whether no proposal can ever return anybody: no formation slot holds a player and no cover
+  // man or long snapper can be named, so every proposal ends with 0 and only the last one's
+  // position is left.
+  bool NobodyCanBeTaken() const {
+    for (int32_t slot = 1; slot <= kFormationSlots; ++slot)
+      if (DefensePlayer(slot) != 0) return false;
+    if (Kick()) return false;  // the covering roster, not the formation, proposes
+    return !(Completed() && CoverMan() != 0);
+  }
+
+  // One proposal, with the same chance of every outcome as ProposeInFull but without the draws
+  // whose values cannot change it. Each rule's draws are independent, so the order of the tests
+  // that can only turn a candidate down is free: the cheapest come first and a turned-down
+  // proposal stops there. What a proposal leaves besides its player (the position of the
+  // candidate the rules looked at) is read only from the proposal that is taken, so a proposal
+  // turned down leaves it unset.
   int32_t Propose(Role role) {
+    if (Kick()) return ProposeKick(role);
+    const bool main = role == Role::kPlayDefender;
+    int32_t s = 0;
+    const int32_t candidate = FirstCandidate(role, s);
+
+    // The back who now and then makes the play whatever the rules say.
+    const bool anyBack = Roll(10000) == 1;
+    const bool earlyBack = main && Season(g_.DefenseSide) < 1951 && Roll(1000) == 1;
+    if (anyBack || earlyBack) {
+      const int32_t back = DefensePlayer(Roll(4) + 7);
+      if (back == 0 || (!main && back == g_.PlayDefender)) return 0;
+      // Taken: the position left is the candidate's as the weight test leaves him.
+      const double p = Weight(role, candidate);
+      ruledCandidate_ = WeightTestTurnsDown(role, p) ? 0 : candidate;
+      return back;
+    }
+
+    if (candidate == 0 || (!main && candidate == g_.PlayDefender)) return 0;
+    const double weight = Weight(role, candidate);
+    const double p = IsRun() ? weight * RunFactor(role, s) : weight;
+    // Acceptance first: it turns most candidates down.
+    if (main) {
+      if (Roll(100) > p) return 0;
+    } else if (Roll(25) > p) {
+      return 0;
+    }
+    if (WeightTestTurnsDown(role, weight)) return 0;
+    if (PositionRules(role, candidate) == 0) return 0;
+    if (main && Blitzes(candidate)) {
+      const bool chase = Roll(3) < g_.YardsGained;
+      if (chase && Roll(30000) < 30000) return 0;
+    }
+    return candidate;
+  }
+
+  // The candidate a non-kick proposal starts from: the slot drawn (left in `s`, as the run
+  // factor reads it), the tackler tries, the cover man and the busy-tackler rule.
+  int32_t FirstCandidate(Role role, int32_t& s) {
+    const bool main = role == Role::kPlayDefender;
+    const int32_t def = g_.DefenseSide;
+    s = Roll(11);
+    const bool behindLine = Pass() && Roll(10) <= 9;
+    if (behindLine && Group(s).front) {
+      // Mostly a player behind the line makes the play on a pass.
+      const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
+      s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
+    }
+    int32_t candidate = DefensePlayer(s);
+    if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
+    if (Completed()) CoverMan(role, candidate);
+    if (candidate != 0) {
+      const PlayerRecord& r = Record(def, candidate);
+      if (r.Inactive != 0 || r.Team == 0 || r.Team == 255) candidate = 0;
+    }
+    if (main && Roll(2) == 1) {
+      static constexpr int32_t kBusy[] = {0, 3, 6, 9, 12};
+      const int32_t busy = kBusy[std::clamp(g_.Quarter, 1, 4)];
+      if (candidate != 0 && ThisGame(def, candidate).Tackles >= busy) candidate = 0;
+    }
+    return candidate;
+  }
+
+  // The weight test: with a chance of one in four (the play defender) or three, a candidate whose
+  // weight `p` loses to a draw of 1..1000 is turned down.
+  bool WeightTestTurnsDown(Role role, double p) {
+    if (Roll(role == Role::kPlayDefender ? 4 : 3) != 1) return false;
+    const int32_t second = Roll(1000);
+    return Roll(RoundHalfEven(p)) < second;
+  }
+
+  // A kick play's proposal: the cover man from KickCandidate, or now and then a back.
+  int32_t ProposeKick(Role role) {
+    const int32_t candidate = KickCandidate(true);
+    if (candidate < 0) return -candidate;
+    if (candidate != 0) return candidate;
+    const bool main = role == Role::kPlayDefender;
+    const bool anyBack = Roll(10000) == 1;
+    const bool earlyBack = main && Season(g_.DefenseSide) < 1951 && Roll(1000) == 1;
+    if (!anyBack && !earlyBack) return 0;
+    const int32_t back = DefensePlayer(Roll(4) + 7);
+    return !main && back == g_.PlayDefender ? 0 : back;
+  }
+
+  // One proposal with every draw its rules name, in their written order.
+  int32_t ProposeInFull(Role role) {
     const bool main = role == Role::kPlayDefender;
     const int32_t def = g_.DefenseSide;
     int32_t candidate = 0;
     int32_t s = 0;
     if (!Kick()) {
-      s = Roll(11);
-      const bool behindLine = Pass() && Roll(10) <= 9;
-      if (behindLine && IsOneOf(SlotCode(s), {"DE", "DL", "DT", "DE-LB"})) {
-        // Mostly a player behind the line makes the play on a pass.
-        const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
-        s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
-      }
-      candidate = DefensePlayer(s);
-      if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
-      if (Completed()) CoverMan(role, candidate);
-      if (candidate != 0) {
-        const PlayerRecord& r = Record(def, candidate);
-        if (r.Inactive != 0 || r.Team == 0 || r.Team == 255) candidate = 0;
-      }
-      if (main && Roll(2) == 1) {
-        static constexpr int32_t kBusy[] = {0, 3, 6, 9, 12};
-        const int32_t busy = kBusy[std::clamp(g_.Quarter, 1, 4)];
-        if (candidate != 0 && ThisGame(def, candidate).Tackles >= busy) candidate = 0;
-      }
+      candidate = FirstCandidate(role, s);
     } else {
-      candidate = KickCandidate();
+      candidate = KickCandidate(false);
       if (candidate < 0) return -candidate;  // taken at once
     }
 
@@ -177,11 +317,11 @@ class Picker {
       const int32_t t = Roll(11);
       s = t;
       const int32_t player = DefensePlayer(t);
-      const std::string_view code = SlotCode(t);
+      const SlotGroup& group = Group(t);
       double w = 15;
-      if (IsOneOf(code, {"DE", "DT", "DL", "DE-LB"})) {
+      if (group.front) {
         w = 6;
-      } else if (IsOneOf(code, {"LB", "OLB", "ILB"})) {
+      } else if (group.backer) {
         w = 13;
       }
       if (!Starter(def, player)) w /= 2;
@@ -195,12 +335,12 @@ class Picker {
   void CoverMan(Role role, int32_t& candidate) {
     const int32_t cover = CoverMan();
     const bool doubled = g_.DoubledReceivers[1] == g_.BallCarrier;
-    const bool man = g_.CoverageType == "MAN";
+    const bool man = man_;
     if (role == Role::kPlayDefender) {
       if (Roll(10) <= 3) candidate = cover;
       if (man) {
         if (Roll(10) <= 6) candidate = cover;
-        if (Roll(10) < 10 && g_.PassRoute == "OUT") candidate = cover;
+        if (Roll(10) < 10 && routeOut_) candidate = cover;
         const bool first = Roll(10) < 10;
         const bool second = g_.YardsGained < Roll(10) + 5;
         if (first && second) candidate = cover;
@@ -223,8 +363,10 @@ class Picker {
   }
 
   // A kick play's candidate from the covering roster: the player, 0 when rejected, or minus the
-  // player when he is taken at once.
-  int32_t KickCandidate() {
+  // player when he is taken at once. `lazy` leaves out the draws that cannot change the outcome
+  // (a candidate already turned down draws nothing more; the tests that only turn him down stop
+  // at the first that does), with the same chance of every outcome.
+  int32_t KickCandidate(bool lazy) {
     const int32_t cover = Covering();
     const int32_t def = g_.DefenseSide;
     int32_t candidate = Roll(75);
@@ -236,9 +378,12 @@ class Picker {
         IsOneOf(special, {"K", "P", "K-P"})) {
       candidate = 0;
     }
-    const bool atOnce = Roll(1000) == 1;
-    if (atOnce && IsOneOf(Position(cover, candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) &&
-        Record(def, candidate).Inactive != 0 && candidate != 0) {
+    if (lazy && candidate == 0) return 0;
+    const bool takenAtOnce = IsOneOf(Position(cover, candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) &&
+                             Record(def, candidate).Inactive != 0 && candidate != 0;
+    if (lazy) {
+      if (takenAtOnce && Roll(1000) == 1) return -candidate;
+    } else if (Roll(1000) == 1 && takenAtOnce) {
       return -candidate;
     }
     if (candidate != slots_.lineups.LongSnapper[Side(cover)] && Season(cover) > 1960) {
@@ -247,6 +392,10 @@ class Picker {
       for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
         const bool onDefense = slots_.lineups.DefenseLineup[Side(cover)][1][slot] == candidate;
         const bool onOffense = slots_.lineups.OffenseLineup[Side(cover)][1][slot] == candidate;
+        if (lazy) {
+          if ((onDefense && Roll(5) < 4) || (onOffense && Roll(7) < 7) || (offensive && Roll(5) < 5)) return 0;
+          continue;
+        }
         if (Roll(5) < 4 && onDefense) candidate = 0;
         if (Roll(7) < 7 && onOffense) candidate = 0;
         if (Roll(5) < 5 && offensive) candidate = 0;
@@ -287,17 +436,17 @@ class Picker {
   }
 
   // Where the run went against where he stands: x a on a gain, x b otherwise.
-  double RunFactor(Role role, int32_t s) const {
+  double RunFactor(Role role, int32_t s) {
     const bool gain = g_.YardsGained > 0;
     const auto ab = [gain](double a, double b) { return gain ? a : b; };
-    const bool left = g_.RunDirection == "L";
-    const bool right = g_.RunDirection == "R";
+    const bool left = runLeft_;
+    const bool right = runRight_;
     if (!left && !right) return 1;
     bool inside = false;
     if (role == Role::kAssist) {
-      inside = IsOneOf(Position(g_.DefenseSide, DefensePlayer(4)), {"DT", "DL"});
+      inside = GroupOf(g_.DefenseSide, DefensePlayer(4)).inside;
     } else {
-      inside = IsOneOf(SlotCode(4), {"DT", "DL"});
+      inside = Group(4).inside;
     }
     if (role == Role::kPlayDefender) {
       switch (s) {
@@ -344,13 +493,13 @@ class Picker {
   int32_t PositionRules(Role role, int32_t candidate) {
     const int32_t def = g_.DefenseSide;
     const int32_t yards = g_.YardsGained;
-    const std::string_view position = Position(def, candidate);
-    g_.CurrentDefensePosition = std::string(position);
+    const PositionGroup& group = GroupOf(def, candidate);
+    ruledCandidate_ = candidate;
     const int32_t stuffs = Real(def, candidate).Stuffs;
     const bool blitz = Blitzes(candidate);
     int32_t c = candidate;
-    const bool lineman = IsOneOf(position, {"DT", "DE", "DL"});
-    const bool linebacker = IsOneOf(position, {"OLB", "ILB", "LB", "DE-LB"});
+    const bool lineman = group.lineman;
+    const bool linebacker = group.linebacker;
     if (role == Role::kPlayDefender) {
       if (lineman) {
         if (yards > Roll(5) + 6) c = 0;
@@ -417,10 +566,10 @@ class Picker {
       for (int32_t n = 0; n < kMaxDefenderDraws && g_.Pursuer == 0; ++n) {
         const int32_t s = Roll(7);
         int32_t candidate = DefensePlayer(s);
-        const std::string_view code = SlotCode(s);
+        const SlotGroup& group = Group(s);
         if (Completed()) {
-          if (IsOneOf(code, {"DE", "DT", "DE-LB", "DL"}) && Roll(10) < 10) candidate = 0;
-          if (IsOneOf(code, {"OLB", "ILB", "LB"})) {
+          if (group.front && Roll(10) < 10) candidate = 0;
+          if (group.backer) {
             const bool a = Roll(10) < 10;
             const bool deep = g_.YardsGained > Roll(7) + 15;
             if (a && deep) candidate = 0;
@@ -438,12 +587,22 @@ class Picker {
   TeamSlots& slots_;
   const Tables& tables_;
   Dice& dice_;
+  const bool inFull_;
+  std::array<SlotGroup, kFormationSlots + 1> groups_{};
+  std::array<PositionGroup, kSlotPlayerEntries> positionGroups_{};
+  PositionGroup scratch_;
+  std::optional<int32_t> ruledCandidate_;
+  bool completed_ = false;
+  bool man_ = false;
+  bool routeOut_ = false;
+  bool runLeft_ = false;
+  bool runRight_ = false;
 };
 
 }  // namespace
 
-int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice) {
-  return Picker(game, slots, tables, dice).Run();
+int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws) {
+  return Picker(game, slots, tables, dice, draws).Run();
 }
 
 }  // namespace huddle

@@ -15,14 +15,21 @@ struct TeamSlots;
 struct Tables;
 class Dice;
 
+// How the proposals are worked out. kLazy (play) leaves out every draw that cannot change a
+// proposal's outcome and tries the tests that turn a candidate down cheapest first; kInFull makes
+// every draw the rules name, in their written order. Both give every outcome the same chance; the
+// streams of draws differ.
+enum class ProposalDraws { kLazy, kInFull };
+
 // Sets and returns `PlayDefender` (a roster index of the covering side: the defence, on a punt
 // the kicking team), with `TacklerName`, `Pursuer`, `PursuerName`, `PursuitDefender` and
 // `AssistTackler` (999 on kick plays, left 0 in quick play), and marks the defender's appearance
 // in his this-game line (`Games` 1). Reads the final `YardsGained`.
-int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice);
+int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice,
+                         ProposalDraws draws = ProposalDraws::kLazy);
 
-// Every draw loop stops after this many proposals; a formation or roster where nobody can ever be
-// accepted ends with nobody (0).
+// Every draw loop stops after this many proposals, the last worked out in full; a formation where
+// nobody can ever be accepted goes straight to that last proposal and ends with nobody (0).
 inline constexpr int32_t kMaxDefenderDraws = 100'000;
 
 }  // namespace huddle

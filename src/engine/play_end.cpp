@@ -10,10 +10,10 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
 #include "engine/injuries.h"
 #include "engine/injury_check.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 namespace {

@@ -9,12 +9,12 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/film.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
 #include "engine/penalty_check.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
+#include "model/film.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 namespace {

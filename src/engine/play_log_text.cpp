@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "common/fixed_text.h"
-#include "engine/film.h"
-#include "engine/game.h"
 #include "engine/penalty_state.h"
 #include "engine/period_end.h"
-#include "league/team_slots.h"
+#include "model/film.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -5,8 +5,8 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/game.h"
 #include "engine/snap_players.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "coach/lineups.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
 #include "engine/interceptions.h"
 #include "engine/participants.h"
 #include "engine/pass_result.h"
@@ -16,7 +14,9 @@
 #include "engine/play_defender.h"
 #include "engine/run_formulas.h"
 #include "engine/turnovers.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/lineups.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

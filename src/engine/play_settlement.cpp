@@ -6,14 +6,15 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/challenge.h"
-#include "engine/film.h"
-#include "engine/game.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_clock.h"
 #include "engine/game_situation.h"
 #include "engine/injuries.h"
 #include "engine/participants.h"
 #include "engine/play_log_text.h"
 #include "engine/play_stats.h"
+#include "model/film.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/play_state.h"
 
 #include "common/dice.h"
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <utility>
 
-#include "coach/lineups.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
+#include "model/lineups.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

@@ -12,11 +12,11 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "engine/coin_toss.h"
-#include "engine/game.h"
 #include "league/parks.h"
 #include "league/rules_record.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 
@@ -816,6 +816,12 @@ class RunFormula {
 
   // ---- Stage 8: the estimate column ------------------------------------------------------
   void Column() {
+    // The column is for the call boxes: a play of a game nobody watches (quick play) leaves it
+    // empty instead of formatting numbers no one reads.
+    if (!Estimate() && g_.QuickPlayMode == "Y") {
+      g_.ResultColumnText.clear();
+      return;
+    }
     const int32_t gain = g_.GainChance;
     const bool defenseCalling = g_.PlayPhase == "DEFENSE" || g_.PlayPhase == "EXTRAPOINTDEFENSE";
     std::string text;

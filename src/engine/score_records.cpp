@@ -7,9 +7,9 @@
 #include "common/record_file.h"
 #include "common/regular_file.h"
 #include "common/rounding.h"
-#include "engine/game.h"
 #include "league/league.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 
@@ -57,6 +57,9 @@ std::array<ScoreRecord, 3> GameEndScoreRecords(const Game& game, const TeamSlots
                                                int32_t n) {
   const TeamRecord& home = slots.SlotTeams[2];
   int32_t week = home.Won + home.Lost + home.Tied;
+  // The standings did not take in a playoff game kept out of the season; it still comes after the
+  // games played.
+  if (game.PlayoffGame == "Y" && league.PlayoffBracket.PlayoffUpdateStats != 1) ++week;
   if (game.LeagueGame == "Y" && game.ScheduleGameIndex > 0) {
     week = league.Schedule.at(static_cast<size_t>(game.ScheduleGameIndex)).SkedWeek;
   }

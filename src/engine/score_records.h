@@ -79,7 +79,8 @@ ScoreRecord ReadScoreRecord(const std::filesystem::path& leagueFolder, int64_t r
 // The pair of records of a game that ends here, [1] the visitor's and [2] the home team's, for game
 // number n. Won, lost and tied are the teams' records in the slots (side = slot), read after the
 // standings took this game in. The week is the schedule entry's in a scheduled league game, else
-// the home team's games played. The weather is the game's (GameTemperature, GameWind,
+// the home team's games played (one more for a playoff game that the standings did not take in,
+// EnterStandings). The weather is the game's (GameTemperature, GameWind,
 // GamePrecipitation). A value that does not fit its field throws std::out_of_range.
 std::array<ScoreRecord, 3> GameEndScoreRecords(const Game& game, const TeamSlots& slots, const League& league,
                                                int32_t n);

@@ -7,20 +7,21 @@
 #include "common/session.h"
 #include "engine/call_changes.h"
 #include "engine/era_centring.h"
-#include "engine/film.h"
 #include "engine/fumble_resolution.h"
-#include "engine/game.h"
 #include "engine/game_clock.h"
 #include "engine/game_situation.h"
 #include "engine/play_end.h"
 #include "engine/play_flags.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "engine/play_resolution.h"
 #include "engine/play_settlement.h"
 #include "engine/play_state.h"
 #include "engine/presnap.h"
 #include "engine/snap_interruptions.h"
 #include "engine/snap_records.h"
+#include "model/film.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -11,15 +11,15 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/film.h"
-#include "engine/game.h"
 #include "engine/game_clock.h"
-#include "engine/game_hooks.h"
 #include "engine/penalty_check.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
 #include "engine/snap_players.h"
 #include "engine/snap_records.h"
+#include "model/film.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/snap_players.h"
 
 #include "common/fixed_text.h"
-#include "engine/game.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

@@ -10,12 +10,12 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/film.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
-#include "league/team_misc.h"
+#include "model/film.h"
+#include "model/game.h"
+#include "model/team_misc.h"
 
 namespace huddle {
 namespace {

@@ -8,9 +8,9 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "engine/coin_toss.h"
-#include "engine/film.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
+#include "model/film.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 

@@ -8,9 +8,9 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
 #include "engine/injuries.h"
+#include "engine/interceptions.h"
 #include "engine/kick_plays.h"
 #include "engine/kicking.h"
 #include "engine/participants.h"
@@ -19,10 +19,13 @@
 #include "engine/penalty_check.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
+#include "engine/play_resolution.h"
 #include "engine/play_state.h"
 #include "engine/run_formulas.h"
 #include "engine/snap_players.h"
 #include "engine/stat_counters.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {
@@ -119,21 +122,48 @@ class TryPlay {
     }
     g_.PlayKind = IsPassCall(g_.PlayCall) ? 2 : 1;
     g_.EstimateMode = 0;
-    if (g_.PlayKind == 1) {
-      const StatLine& carrier = RealLine(slots_, g_.OffenseSide, PlayerEntry(g_.BallCarrier));
-      g_.RateResult =
-          carrier.RushAttempts == 0 ? 0 : static_cast<double>(carrier.RushYards) / carrier.RushAttempts;
-      g_.YardsGained = RunYardageFormula(c, g_.RateResult, carrier.RushLong).value_or(0);
-      return;
+    if (g_.PlayKind == 1) return Run(c);
+    g_.PassResult = PassResult(c);
+    if (g_.PassResult == "R") {
+      // Nobody open and the passer takes off: his run from the 2.
+      g_.BallCarrier = g_.Passer;
+      g_.PlayKind = 1;
+      g_.PlayCall = "SCRAMBLE";
+      return Run(c);
     }
-    PassRates rates;
-    g_.PassResult = PassResultFormula(c, rates, g_.PlayCall, PassYardageFormula);
     if (g_.PassResult == "K") {
       g_.YardsGained = -7;
       PickSacker(s_);
     } else if (g_.PassResult == "C") {
       g_.YardsGained = PassYardageFormula(c, 10, 10);
     }
+  }
+
+  void Run(FormulaContext& c) {
+    const StatLine& carrier = RealLine(slots_, g_.OffenseSide, PlayerEntry(g_.BallCarrier));
+    g_.RateResult =
+        carrier.RushAttempts == 0 ? 0 : static_cast<double>(carrier.RushYards) / carrier.RushAttempts;
+    g_.YardsGained = RunYardageFormula(c, g_.RateResult, carrier.RushLong).value_or(0);
+  }
+
+  // The pass as a scrimmage pass draws it: when the called receiver is covered ("S") the ball
+  // goes to another one, and after the last such look it falls incomplete. A scramble ("R") is
+  // left to the caller.
+  std::string PassResult(FormulaContext& c) {
+    std::string result;
+    for (int throws = 1; throws <= kMaxPassThrows; ++throws) {
+      PassRates rates;
+      result = PassResultFormula(c, rates, g_.PlayCall, PassYardageFormula);
+      if (result != "S") break;
+      if (throws == kMaxPassThrows) return "X";
+      // The try has no play-log line of its own: the touchdown's line keeps its call text.
+      const size_t line = static_cast<size_t>(g_.PlayLogCount);
+      const bool logged = g_.PlayLogCount >= 1 && line < g_.PlayLog.size();
+      const std::string callText = logged ? g_.PlayLog[line].OffenseCallText : std::string();
+      ThrowToSecondaryTarget(c);
+      if (logged) g_.PlayLog[line].OffenseCallText = callText;
+    }
+    return result;
   }
 
   void Say(std::string line) { AddNarrationLine(g_, std::move(line)); }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/game.h"
 #include "league/rules_record.h"
 #include "league/team_completion.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

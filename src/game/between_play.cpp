@@ -9,7 +9,6 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/field_goal_play.h"
-#include "engine/game.h"
 #include "engine/game_clock.h"
 #include "engine/game_end.h"
 #include "engine/kickoff_play.h"
@@ -21,6 +20,7 @@
 #include "game/kicking_choices.h"
 #include "game/play_clock.h"
 #include "league/pictures.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

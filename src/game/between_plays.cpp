@@ -4,6 +4,7 @@
 
 #include "coach/autofill.h"
 #include "common/session.h"
+#include "engine/play_narrator.h"
 #include "engine/presnap.h"
 #include "game/call_turn.h"
 #include "game/defense_box.h"

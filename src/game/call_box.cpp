@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "coach/unit_ratings.h"
 #include "common/fixed_text.h"
 #include "common/report_text.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/game.h"
 #include "engine/kicking.h"
 #include "engine/pass_result.h"
 #include "engine/pass_yardage.h"
@@ -17,6 +15,8 @@
 #include "game/call_turn.h"
 #include "game/defense_box.h"
 #include "game/play_call.h"
+#include "model/game.h"
+#include "model/unit_ratings.h"
 
 namespace huddle {
 namespace {

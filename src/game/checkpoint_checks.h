@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "coach/lineups.h"
 #include "league/league_list.h"
+#include "model/lineups.h"
 
 namespace huddle {
 

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "common/fixed_text.h"
-#include "engine/game.h"
 #include "game/clock_exchange.h"
 #include "game/question_seat.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

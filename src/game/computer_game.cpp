@@ -4,14 +4,13 @@
 #include <optional>
 
 #include "coach/autofill.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/game_situation.h"
 #include "engine/play_state.h"
 #include "game/game_setup.h"
-#include "league/small_files.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {
@@ -40,7 +39,7 @@ void StartGame(Session& s, const ComputerGameOptions& o) {
   g.GameInProgress = "Y";
   if (o.ReadLeagueFiles) LoadGameTeams(s, o.Visitor, o.Home);
   SetUpLoadedGame(s);
-  if (o.ReadLeagueFiles) LoadRecords(s.setup, s.league);
+  // The league's records are read once, by the quick game's set-up that follows.
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
 #include "game/between_play.h"
+#include "model/game.h"
 
 namespace huddle {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
 #include "game/between_play.h"
+#include "model/game.h"
 
 namespace huddle {
 

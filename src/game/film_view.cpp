@@ -5,7 +5,7 @@
 
 #include "common/fixed_text.h"
 #include "engine/film_file.h"
-#include "engine/game.h"
+#include "model/game.h"
 #include "teams/team_pictures.h"
 
 namespace huddle {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "coach/autofill.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/game_clock.h"
@@ -13,6 +12,7 @@
 #include "game/game_setup.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {
@@ -142,6 +142,27 @@ void ActivateGame(Session& s, const ActivationDisplays& displays, const PlayEngi
     PrepareNextPlay(s, engine);
   }
   g.GameUnderway = "Y";
+  if (displays.Later && ZoomAwaitsFirstCall(s)) {
+    displays.Later([&s, engine] { HandOverZoomFirstCall(s, engine); });
+  }
+}
+
+bool ZoomAwaitsFirstCall(const Session& s) {
+  const Game& g = s.game;
+  if (g.NetClient == "Y" || g.GameInProgress != "Y" || g.GameOver == "Y" || g.DriverRunning == "Y")
+    return false;
+  if (!BothComputer(g) || !ActivationZoomThreshold(g.ZoomThreshold)) return false;
+  const int32_t quarterMinutes = s.league.LeagueRules.QuarterMinutes;
+  const bool openingKickoff =
+      g.Quarter == 1 && g.QuarterClock == quarterMinutes * 60 && g.PlayPhase == "KICKOFF";
+  return openingKickoff && *ZoomThresholdSeconds(g.ZoomThreshold) <
+                               RegulationSecondsLeft(g.Quarter, g.QuarterClock, quarterMinutes);
+}
+
+void HandOverZoomFirstCall(Session& s, const PlayEngine& engine) {
+  if (!ZoomAwaitsFirstCall(s)) return;
+  ResetPlayState(s.game);
+  PrepareNextPlay(s, engine);
 }
 
 void PrepareWindowGame(Session& s, uint64_t seed) {

@@ -24,6 +24,9 @@ struct ActivationDisplays {
   std::function<void()> FillPlayOptions;
   // The joining computer: whether its call list is shown but empty (the host's call box lost).
   std::function<bool()> CallListShownEmpty;
+  // Runs a step once the window is back in its event loop (the window queues it). A call handed
+  // over from here runs outside the activation, which every modal window's closing repeats.
+  std::function<void(std::function<void()>)> Later;
 };
 
 // The texts and flags the layout part gives the window.
@@ -45,6 +48,17 @@ ActivationLayout ActivateGameLayout(Session& session);
 // where the activation opens or continues a call.
 void ActivateGame(Session& session, const ActivationDisplays& displays,
                   const PlayEngine& engine = RealPlayEngine());
+
+// A zoom chosen in the preferences before the first kickoff marks the game as under way, so the
+// activation's own first call is skipped: whether such a game still waits for its first call (the
+// zoom's threshold ahead, both sides the computer's, the opening kickoff awaited with the whole
+// first quarter on the clock, no driver running, the game not over). The activation then hands
+// the first call over through the displays' Later; the call checks this again when it runs, so an
+// activation repeated in between hands over nothing more.
+bool ZoomAwaitsFirstCall(const Session& session);
+// The first call of such a game: the per-play reset, then the driver, which plays the zoom.
+// Nothing when the game no longer waits for it.
+void HandOverZoomFirstCall(Session& session, const PlayEngine& engine = RealPlayEngine());
 
 // The zoom thresholds the activation starts a zoom for ("2700" .. "120"); any other text none.
 bool ActivationZoomThreshold(const std::string& threshold);

@@ -7,7 +7,6 @@
 
 #include "boxscore/box_file.h"
 #include "coach/autofill.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/regular_file.h"
@@ -21,6 +20,7 @@
 #include "league/schedule.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 
 namespace huddle {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/team_misc.h"
+#include "model/team_misc.h"
 
 namespace huddle {
 

@@ -4,16 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "coach/coach_situation.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/report_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
-#include "engine/game.h"
+#include "engine/coin_toss.h"
 #include "engine/game_situation.h"
 #include "league/parks.h"
 #include "league/small_files.h"
-#include "league/team_misc.h"
+#include "model/game.h"
+#include "model/team_misc.h"
 
 namespace huddle {
 namespace {
@@ -320,7 +322,13 @@ bool ApplyGameChoices(Session& s, const GameChoices& c) {
 }
 
 void TossAndShow(Session& s) {
-  TossCoin(s);
+  // The preferences drew the toss when they opened and named its winner: one toss, one winner.
+  Game& g = s.game;
+  if (g.TossWinner == 1 || g.TossWinner == 2) {
+    SetTossWinner(g, g.TossWinner);
+  } else {
+    TossCoin(s);
+  }
   ShowCoinTossResult(s);
 }
 

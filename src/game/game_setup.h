@@ -127,7 +127,7 @@ bool ApplyGameChoices(Session& session, const GameChoices& choices);
 void StartOfGameSetup(Session& session);
 
 // The coin toss at the start of the game, and its announcement (the coin-toss window for a human
-// winner).
+// winner). A toss the preferences already drew and showed stands.
 void TossAndShow(Session& session);
 
 // ---- Quick game -------------------------------------------------------------------------------

@@ -5,10 +5,10 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "engine/era_centring.h"
-#include "engine/game.h"
 #include "engine/penalty_state.h"
 #include "league/rules_record.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

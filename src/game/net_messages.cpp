@@ -6,8 +6,8 @@
 #include <limits>
 #include <utility>
 
-#include "coach/lineups.h"
-#include "engine/game.h"
+#include "model/game.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

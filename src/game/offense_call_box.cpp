@@ -5,8 +5,6 @@
 #include <span>
 #include <utility>
 
-#include "coach/lineups.h"
-#include "coach/unit_ratings.h"
 #include "common/fixed_text.h"
 #include "common/report_text.h"
 #include "common/session.h"
@@ -18,6 +16,8 @@
 #include "engine/run_formulas.h"
 #include "engine/turnovers.h"
 #include "league/pictures.h"
+#include "model/lineups.h"
+#include "model/unit_ratings.h"
 
 namespace huddle {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "game/offense_call_box.h"
 #include "game/play_call.h"
+#include "model/lineups.h"
 
 namespace huddle {
 

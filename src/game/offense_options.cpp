@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "model/lineups.h"
 
 namespace huddle {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "common/fixed_text.h"
-#include "engine/game.h"
 #include "game/net_messages.h"
 #include "game/question_seat.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -7,9 +7,9 @@
 #include "coach/offense_coach.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/game.h"
 #include "engine/play_state.h"
 #include "engine/try_play.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/poor_call.h"
 
 #include "common/fixed_text.h"
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 

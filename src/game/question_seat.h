@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 

@@ -6,9 +6,9 @@
 #include "common/report_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
 #include "game/computer_game.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "coach/autofill.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/game.h"
 #include "engine/game_start.h"
 #include "game/game_setup.h"
 #include "league/league_list.h"
-#include "league/roster_file.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
-#include "league/team_record.h"
+#include "model/game.h"
+#include "model/lineups.h"
+#include "model/roster_file.h"
+#include "model/team_record.h"
 
 namespace huddle {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/toss_choices.h"
 
 #include "common/fixed_text.h"
-#include "engine/game.h"
 #include "game/net_messages.h"
 #include "game/question_seat.h"
 #include "league/league.h"
 #include "league/pictures.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

@@ -5,7 +5,7 @@
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "league/league.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 
 namespace huddle {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "offseason/agents.h"
+#include "league/agents.h"
 
 namespace huddle {
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

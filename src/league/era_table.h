@@ -3,7 +3,7 @@
 #include <array>
 #include <filesystem>
 
-#include "league/tables.h"
+#include "model/tables.h"
 
 namespace huddle {
 

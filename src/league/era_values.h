@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "league/tables.h"
+#include "model/tables.h"
 
 namespace huddle {
 

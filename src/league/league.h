@@ -6,12 +6,12 @@
 
 #include "league/league_list.h"
 #include "league/parks.h"
-#include "league/player_records.h"
 #include "league/rules_file.h"
 #include "league/rules_record.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
+#include "model/player_records.h"
 
 namespace huddle {
 

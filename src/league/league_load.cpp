@@ -7,17 +7,17 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
+#include "league/agents.h"
 #include "league/agents_convert.h"
 #include "league/era_values.h"
 #include "league/league.h"
 #include "league/league_list.h"
 #include "league/ratings_converter.h"
-#include "league/roster_file.h"
 #include "league/rules_file.h"
 #include "league/setup.h"
 #include "league/team_load.h"
-#include "league/team_slots.h"
-#include "offseason/agents.h"
+#include "model/roster_file.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

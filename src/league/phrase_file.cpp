@@ -9,7 +9,7 @@
 #include "league/league.h"
 #include "league/setup.h"
 #include "league/small_files.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
 
 namespace huddle {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

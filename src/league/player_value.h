@@ -4,8 +4,8 @@
 // and the two per-player adjustments the run and pass formulas read.
 
 #include "league/era_values.h"
-#include "league/player_records.h"
-#include "league/team_slots.h"
+#include "model/player_records.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "league/setup.h"
-#include "league/tables.h"
+#include "model/tables.h"
 
 namespace huddle {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "league/era_values.h"
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -10,8 +10,8 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "league/setup.h"
-#include "league/team_misc.h"
-#include "league/team_record.h"
+#include "model/team_misc.h"
+#include "model/team_record.h"
 
 namespace huddle {
 

@@ -7,20 +7,20 @@
 #include "coach/autofill.h"
 #include "coach/default_plans.h"
 #include "coach/depth_chart.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/rounding.h"
 #include "common/session.h"
 #include "league/era_values.h"
-#include "league/history_rates.h"
 #include "league/league_load.h"
 #include "league/player_repair.h"
 #include "league/player_value.h"
 #include "league/ratings_converter.h"
 #include "league/stadium_pictures.h"
 #include "league/team_load.h"
-#include "league/team_record.h"
+#include "model/history_rates.h"
+#include "model/lineups.h"
+#include "model/team_record.h"
 
 namespace huddle {
 

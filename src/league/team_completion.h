@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/player_records.h"
+#include "model/player_records.h"
 
 namespace huddle {
 

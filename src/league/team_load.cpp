@@ -5,20 +5,20 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "coach/lineups.h"
 #include "common/file_replace.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/regular_file.h"
 #include "common/rounding.h"
-#include "league/coach_records.h"
-#include "league/game_plan.h"
 #include "league/player_repair.h"
-#include "league/roster_file.h"
-#include "league/scout_log.h"
 #include "league/team_completion.h"
-#include "league/team_misc.h"
-#include "league/team_record.h"
+#include "model/coach_records.h"
+#include "model/game_plan.h"
+#include "model/lineups.h"
+#include "model/roster_file.h"
+#include "model/scout_log.h"
+#include "model/team_misc.h"
+#include "model/team_record.h"
 
 namespace huddle {
 

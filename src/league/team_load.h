@@ -8,12 +8,12 @@
 #include <string>
 
 #include "common/session.h"
+#include "common/write_journal.h"
 #include "league/league.h"
 #include "league/league_list.h"
 #include "league/setup.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
-#include "common/write_journal.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "league/tables.h"
+#include "model/tables.h"
 
 namespace huddle {
 

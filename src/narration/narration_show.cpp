@@ -10,8 +10,8 @@
 #include "common/report_text.h"
 #include "common/session.h"
 #include "engine/era_centring.h"
-#include "engine/game.h"
 #include "engine/play_narrator.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

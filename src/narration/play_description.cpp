@@ -1,13 +1,14 @@
 #include "narration/play_description.h"
 
+#include <array>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/film.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
+#include "model/film.h"
 #include "narration/narration_show.h"
 #include "narration/teller.h"
 
@@ -547,28 +548,60 @@ class Builder : Telling {
 }  // namespace
 }  // namespace narration
 
+namespace {
+
+// The built-in phrases padded as the drawn phrases hold them; made once, so that a play's draw
+// of its 200 phrases copies into the strings it already has instead of making new ones.
+const PhraseSlots& PaddedBuiltInPhrases() {
+  static const PhraseSlots padded = [] {
+    PhraseSlots phrases{};
+    for (int32_t slot = 1; slot <= kPhraseSlots; ++slot)
+      phrases[static_cast<size_t>(slot)] = FixedText(BuiltInPhrase(slot), kPhraseLength);
+    return phrases;
+  }();
+  return padded;
+}
+
+// A variant's chance, in thousandths: 40% the first; 40% one of 2..5; 15% one of 5..10; 4% one
+// of 11..15; 1% one of 16..20 (each group's variants alike). One draw of 1..1000 picks it with
+// exactly these chances, so 5 (from two groups) has 100 + 25.
+constexpr std::array<int32_t, kPhraseVariants + 1> kVariantUpTo = {
+    0, 400, 500, 600, 700, 825, 850, 875, 900, 925, 950, 958, 966, 974, 982, 990, 992, 994, 996, 998, 1000};
+
+// The variant of every draw 1..1000, looked up instead of searched 200 times a play.
+const std::array<uint8_t, 1001>& VariantOfDraw() {
+  static const std::array<uint8_t, 1001> variants = [] {
+    std::array<uint8_t, 1001> table{};
+    for (int32_t r = 1; r <= 1000; ++r) {
+      int32_t variant = 1;
+      while (variant < kPhraseVariants && r > kVariantUpTo[static_cast<size_t>(variant)]) ++variant;
+      table[static_cast<size_t>(r)] = static_cast<uint8_t>(variant);
+    }
+    return table;
+  }();
+  return variants;
+}
+
+}  // namespace
+
 void DrawPlayPhrases(Session& s) {
   Game& g = s.game;
   Dice& dice = *s.dice;
+  const PhraseSlots& builtIn = PaddedBuiltInPhrases();
+  const std::array<uint8_t, 1001>& variantOf = VariantOfDraw();
+  const auto& library = s.league.PlayPhrases;
   for (int32_t slot = 1; slot <= kPhraseSlots; ++slot) {
-    const int32_t r = dice.RollDice(100);
-    int32_t variant = 1;
-    if (r >= 41 && r <= 80) {
-      variant = 1 + dice.RollDice(4);
-    } else if (r >= 81 && r <= 95) {
-      variant = 4 + dice.RollDice(6);
-    } else if (r >= 96 && r <= 99) {
-      variant = 10 + dice.RollDice(5);
-    } else if (r == 100) {
-      variant = 15 + dice.RollDice(5);
-    }
-    const size_t v = static_cast<size_t>(variant);
-    const std::string_view stored = v < s.league.PlayPhrases.size()
-                                        ? std::string_view(s.league.PlayPhrases[v][static_cast<size_t>(slot)])
-                                        : std::string_view();
+    const int32_t r = dice.RollDice(1000);
+    const size_t v = variantOf[static_cast<size_t>(r)];
+    const std::string_view stored =
+        v < library.size() ? std::string_view(library[v][static_cast<size_t>(slot)]) : std::string_view();
     const std::string_view text = Trim(stored);
-    g.DrawnPhrases[static_cast<size_t>(slot)] =
-        text.size() < 3 ? FixedText(BuiltInPhrase(slot), kPhraseLength) : std::string(text);
+    std::string& drawn = g.DrawnPhrases[static_cast<size_t>(slot)];
+    if (text.size() < 3) {
+      drawn = builtIn[static_cast<size_t>(slot)];
+    } else {
+      drawn.assign(text);
+    }
   }
   if (g.FieldCondition < 0 && dice.RollDice(5) == 1) {
     const std::string slipped = g.DrawnPhrases[121];

@@ -4,7 +4,7 @@
 
 #include "common/fixed_text.h"
 #include "engine/snap_players.h"
-#include "narration/narration_lines.h"
+#include "model/narration_lines.h"
 
 namespace huddle::narration {
 

@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/record_io.h"
 #include "common/session.h"
@@ -16,6 +15,7 @@
 #include "league/parks.h"
 #include "league/player_repair.h"
 #include "league/team_completion.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

@@ -4,6 +4,7 @@
 #include "common/session.h"
 #include "engine/kick_common.h"
 #include "engine/penalty_state.h"
+#include "engine/play_narrator.h"
 #include "engine/play_state.h"
 #include "game/play_call.h"
 #include "game/replay_challenge.h"

@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/game_hooks.h"
 #include "game/between_play.h"
-#include "league/team_slots.h"
+#include "model/game_hooks.h"
+#include "model/team_slots.h"
 #include "netplay/net_play.h"
 #include "netplay/turn_control.h"
 

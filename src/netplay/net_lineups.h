@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "coach/lineups.h"
+#include "model/lineups.h"
 
 namespace huddle {
 

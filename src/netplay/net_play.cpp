@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/session.h"
+#include "season/report_state.h"
 
 namespace huddle {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/film.h"
 #include "game/net_messages.h"
-#include "league/player_records.h"
-#include "league/roster_file.h"
+#include "model/film.h"
+#include "model/player_records.h"
+#include "model/roster_file.h"
 
 namespace huddle {
 

@@ -14,7 +14,7 @@
 
 #include "common/dice.h"
 #include "common/session.h"
-#include "league/player_records.h"
+#include "model/player_records.h"
 
 namespace huddle {
 

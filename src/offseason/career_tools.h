@@ -11,8 +11,8 @@
 
 #include "common/dice.h"
 #include "common/session.h"
-#include "league/player_records.h"
-#include "league/team_record.h"
+#include "model/player_records.h"
+#include "model/team_record.h"
 #include "offseason/career_staging.h"
 #include "offseason/rookies.h"
 

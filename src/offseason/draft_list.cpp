@@ -5,8 +5,8 @@
 
 #include "common/fixed_text.h"
 #include "common/rounding.h"
+#include "league/agents.h"
 #include "league/small_files.h"
-#include "offseason/agents.h"
 #include "offseason/draft_order.h"
 
 namespace huddle {

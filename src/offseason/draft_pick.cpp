@@ -8,10 +8,10 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/rounding.h"
+#include "league/agents.h"
 #include "league/player_value.h"
-#include "league/roster_file.h"
 #include "league/team_load.h"
-#include "offseason/agents.h"
+#include "model/roster_file.h"
 
 namespace huddle {
 

@@ -16,7 +16,7 @@
 
 #include "common/dice.h"
 #include "common/session.h"
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

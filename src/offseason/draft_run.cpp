@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/fixed_text.h"
+#include "league/agents.h"
 #include "league/small_files.h"
-#include "offseason/agents.h"
 #include "offseason/draft_list.h"
 #include "offseason/draft_order.h"
 

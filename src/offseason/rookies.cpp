@@ -8,7 +8,7 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/rounding.h"
-#include "offseason/agents.h"
+#include "league/agents.h"
 
 namespace huddle {
 

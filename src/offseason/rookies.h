@@ -9,8 +9,8 @@
 
 #include "common/dice.h"
 #include "league/league.h"
-#include "league/roster_file.h"
 #include "league/setup.h"
+#include "model/roster_file.h"
 
 namespace huddle {
 

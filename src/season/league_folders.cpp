@@ -12,7 +12,7 @@
 #include "common/session.h"
 #include "league/league_list.h"
 #include "league/league_load.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 #include "netplay/address_book.h"
 
 namespace huddle {

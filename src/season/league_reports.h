@@ -9,8 +9,8 @@
 
 #include "engine/score_records.h"
 #include "league/league.h"
-#include "league/team_misc.h"
-#include "league/team_record.h"
+#include "model/team_misc.h"
+#include "model/team_record.h"
 #include "season/report_output.h"
 
 namespace huddle {

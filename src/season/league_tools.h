@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/session.h"
-#include "league/player_records.h"
+#include "model/player_records.h"
 
 namespace huddle {
 

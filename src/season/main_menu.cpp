@@ -11,7 +11,7 @@
 #include "common/session.h"
 #include "engine/score_records.h"
 #include "league/league_load.h"
-#include "league/team_record.h"
+#include "model/team_record.h"
 #include "netplay/address_book.h"
 #include "season/news.h"
 

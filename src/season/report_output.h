@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "league/setup.h"
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 #include "season/report_state.h"
 
 namespace huddle {

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "coach/depth_chart.h"
-#include "coach/lineups.h"
 #include "common/file_replace.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
@@ -17,6 +16,7 @@
 #include "league/league_list.h"
 #include "league/league_load.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 #include "season/league_tools.h"
 #include "season/schedule_editor.h"
 

@@ -16,8 +16,8 @@
 
 #include "common/dice.h"
 #include "common/session.h"
-#include "league/player_records.h"
-#include "league/tables.h"
+#include "model/player_records.h"
+#include "model/tables.h"
 
 namespace huddle {
 

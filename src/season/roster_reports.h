@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "league/league.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 #include "season/report_output.h"
 
 namespace huddle {

@@ -9,8 +9,8 @@
 #include "common/fixed_text.h"
 #include "common/report_text.h"
 #include "league/league_list.h"
-#include "league/roster_file.h"
-#include "league/team_slots.h"
+#include "model/roster_file.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

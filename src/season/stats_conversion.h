@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/session.h"
-#include "league/player_records.h"
+#include "model/player_records.h"
 
 namespace huddle {
 

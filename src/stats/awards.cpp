@@ -7,6 +7,7 @@
 #include "common/session.h"
 #include "league/player_value.h"
 #include "league/team_load.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 

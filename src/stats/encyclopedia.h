@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "league/league_list.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 #include "season/report_output.h"
 
 namespace huddle {

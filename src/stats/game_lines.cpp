@@ -8,7 +8,7 @@
 #include "common/report_text.h"
 #include "common/rounding.h"
 #include "league/player_value.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 
 namespace huddle {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/score_records.h"
-#include "league/player_records.h"
-#include "league/team_slots.h"
+#include "model/player_records.h"
+#include "model/team_slots.h"
 #include "season/report_output.h"
 
 namespace huddle {

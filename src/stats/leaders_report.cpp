@@ -6,6 +6,7 @@
 #include "common/report_text.h"
 #include "common/session.h"
 #include "stats/leaders/leader_lists.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 

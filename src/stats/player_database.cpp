@@ -9,10 +9,10 @@
 #include "common/record_file.h"
 #include "common/report_text.h"
 #include "common/session.h"
-#include "league/roster_file.h"
+#include "league/agents.h"
 #include "league/team_load.h"
-#include "league/team_record.h"
-#include "offseason/agents.h"
+#include "model/roster_file.h"
+#include "model/team_record.h"
 
 namespace huddle {
 

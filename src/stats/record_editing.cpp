@@ -6,7 +6,7 @@
 #include "common/fixed_text.h"
 #include "common/report_text.h"
 #include "league/small_files.h"
-#include "league/tables.h"
+#include "model/tables.h"
 
 namespace huddle {
 

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "coach/autofill.h"
-#include "coach/lineups.h"
-#include "coach/unit_ratings.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/report_text.h"
@@ -20,6 +18,8 @@
 #include "engine/run_formulas.h"
 #include "league/parks.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
+#include "model/unit_ratings.h"
 
 namespace huddle {
 

@@ -2,14 +2,15 @@
 
 #include <utility>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/report_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
 #include "league/player_value.h"
 #include "league/team_load.h"
-#include "league/team_slots.h"
+#include "model/lineups.h"
+#include "model/team_slots.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "coach/unit_ratings.h"
 #include "common/fixed_text.h"
 #include "common/report_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
+#include "model/unit_ratings.h"
 
 namespace huddle {
 namespace {

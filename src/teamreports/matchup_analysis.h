@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "coach/lineups.h"
+#include "model/lineups.h"
 
 namespace huddle {
 

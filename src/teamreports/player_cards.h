@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "league/player_records.h"
-#include "league/team_slots.h"
+#include "model/player_records.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

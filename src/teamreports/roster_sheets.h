@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

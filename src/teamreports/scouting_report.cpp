@@ -5,7 +5,7 @@
 
 #include "common/fixed_text.h"
 #include "common/report_text.h"
-#include "league/tables.h"
+#include "model/tables.h"
 
 namespace huddle {
 namespace {

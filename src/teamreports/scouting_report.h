@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "league/scout_log.h"
+#include "model/scout_log.h"
 #include "season/report_output.h"
 
 namespace huddle {

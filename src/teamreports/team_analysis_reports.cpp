@@ -4,9 +4,9 @@
 #include <span>
 #include <utility>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/report_text.h"
+#include "model/lineups.h"
 #include "teamreports/report_sort.h"
 #include "teamreports/roster_sheets.h"
 

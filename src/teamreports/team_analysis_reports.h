@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

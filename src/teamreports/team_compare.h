@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "league/league_list.h"
-#include "league/team_record.h"
+#include "model/team_record.h"
 #include "season/report_output.h"
 
 namespace huddle {

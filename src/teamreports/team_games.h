@@ -11,7 +11,7 @@
 #include "boxscore/box_text_file.h"
 #include "engine/score_records.h"
 #include "league/league_list.h"
-#include "league/team_record.h"
+#include "model/team_record.h"
 
 namespace huddle {
 

@@ -4,7 +4,7 @@
 
 #include "common/fixed_text.h"
 #include "common/report_text.h"
-#include "league/team_misc.h"
+#include "model/team_misc.h"
 
 namespace huddle {
 namespace {

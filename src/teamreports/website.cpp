@@ -18,6 +18,7 @@
 #include "league/small_files.h"
 #include "league/team_load.h"
 #include "season/league_reports.h"
+#include "stats/leaders/report_scope.h"
 #include "stats/leaders_report.h"
 #include "teamreports/team_compare.h"
 #include "teamreports/team_games.h"

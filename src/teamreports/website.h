@@ -15,7 +15,7 @@
 #include "engine/score_records.h"
 #include "league/league_list.h"
 #include "league/schedule.h"
-#include "league/team_record.h"
+#include "model/team_record.h"
 
 namespace huddle {
 

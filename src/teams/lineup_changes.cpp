@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "coach/autofill.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "model/lineups.h"
 #include "teams/lineup_texts.h"
 
 namespace huddle {

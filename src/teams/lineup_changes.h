@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "league/game_plan.h"
-#include "league/player_records.h"
+#include "model/game_plan.h"
+#include "model/player_records.h"
 
 namespace huddle {
 

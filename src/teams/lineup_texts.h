@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "coach/unit_ratings.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
+#include "model/unit_ratings.h"
 
 namespace huddle {
 

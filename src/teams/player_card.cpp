@@ -5,8 +5,8 @@
 
 #include "common/fixed_text.h"
 #include "common/report_text.h"
+#include "league/agents.h"
 #include "league/player_value.h"
-#include "offseason/agents.h"
 #include "teams/roster_grid.h"
 
 namespace huddle {

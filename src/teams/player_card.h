@@ -16,7 +16,7 @@
 
 #include "common/record_file.h"
 #include "league/rules_record.h"
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 #include "stats/game_lines.h"
 
 namespace huddle {

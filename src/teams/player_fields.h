@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "league/player_records.h"
+#include "model/player_records.h"
 
 namespace huddle {
 

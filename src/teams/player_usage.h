@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

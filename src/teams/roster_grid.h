@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "league/rules_record.h"
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

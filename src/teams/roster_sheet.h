@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 

@@ -8,11 +8,11 @@
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "common/report_text.h"
-#include "league/coach_records.h"
 #include "league/era_values.h"
 #include "league/player_value.h"
-#include "league/roster_file.h"
 #include "league/team_load.h"
+#include "model/coach_records.h"
+#include "model/roster_file.h"
 #include "season/roster_reports.h"
 #include "teams/roster_rules.h"
 

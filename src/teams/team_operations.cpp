@@ -8,9 +8,9 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "league/league_list.h"
-#include "league/roster_file.h"
 #include "league/schedule.h"
 #include "league/team_load.h"
+#include "model/roster_file.h"
 #include "teams/transactions.h"
 
 namespace huddle {

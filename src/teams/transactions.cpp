@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
-#include "league/roster_file.h"
+#include "league/agents.h"
 #include "league/team_load.h"
-#include "offseason/agents.h"
+#include "model/lineups.h"
+#include "model/roster_file.h"
 #include "teams/roster_rules.h"
 
 namespace huddle {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "league/player_records.h"
 #include "league/rules_record.h"
+#include "model/player_records.h"
 
 namespace huddle {
 

@@ -16,11 +16,11 @@
 #include "common/record_file.h"
 #include "common/regular_file.h"
 #include "engine/score_records.h"
-#include "league/roster_file.h"
+#include "game/scheduled_game.h"
 #include "league/schedule.h"
-#include "league/team_record.h"
+#include "model/roster_file.h"
+#include "model/team_record.h"
 #include "season/autoplay.h"
-#include "season/scheduled_game.h"
 #include "support/demo_league_copy.h"
 
 namespace huddle {

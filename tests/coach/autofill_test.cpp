@@ -5,6 +5,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "coach/depth_chart.h"
 #include "coach_fixture.h"
@@ -262,6 +265,142 @@ TEST(AutofillDefense, DefenceScoresByFormation) {
     // Formation 1: a "DB" in a cornerback slot scores 500 less than a "CB" with the same figures.
     // "4-3 Blowout" uses the formation-1 starters last.
     EXPECT_EQ(t.Defense(formation, 8), formation == 1 ? cb : db) << formation;
+  }
+}
+
+// A player out of the slot's group scores a draw (offence: 1..10 with its raise; defence: 1..10
+// raised by 10 for a suited offensive position, else 1..5). The draw is made only for a player it
+// could bring into the slot: one whose highest score passes the best score that needs no draw, or
+// equals it ahead of that player in the roster. Drawn scores compete as the others do.
+TEST(AutofillLineups, AMismatchScoreIsDrawnOnlyWhereItCanTakeTheSlot) {
+  enum class Unit { kOffense, kDefense };
+  struct Case {
+    const char* name;
+    Unit unit;
+    // Roster in order: offensive and defensive position, real tackles.
+    std::vector<std::tuple<const char*, const char*, int>> roster;
+    std::vector<std::pair<int, int>> draws;  // (value, n) in the order they must be made
+    int expected;                            // roster position (1-based) that takes the slot
+  };
+  const Case cases[] = {
+      {"a receiver for a receiver's slot: the linemen's draws are not made",
+       Unit::kOffense,
+       {{"T", "", 0}, {"WR", "", 0}, {"G", "", 0}},
+       {},
+       2},
+      {"nobody of the slot's group: every lineman draws and the highest takes it",
+       Unit::kOffense,
+       {{"T", "", 0}, {"G", "", 0}, {"C", "", 0}},
+       {{3, 10}, {9, 10}, {5, 10}},
+       2},
+      {"a suited lineman ahead of a defender scoring 20: his draw of 10 ties and takes it",
+       Unit::kDefense,
+       {{"G", "", 0}, {"", "CB", 18}},
+       {{10, 10}},
+       1},
+      {"the same lineman behind that defender can at most tie: no draw",
+       Unit::kDefense,
+       {{"", "CB", 18}, {"G", "", 0}},
+       {},
+       1},
+      {"an unsuited player ahead of him draws 1..5 and cannot reach 20: no draw",
+       Unit::kDefense,
+       {{"QB", "", 0}, {"", "CB", 18}},
+       {},
+       2},
+  };
+  for (const Case& c : cases) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    // Formation 1: slot 3 is a receiver's (offence), slot 1 an end's (defence).
+    if (c.unit == Unit::kOffense) {
+      t.L().OffenseLineup[kSide][1][3] = 0;
+    } else {
+      t.L().DefenseLineup[kSide][1][1] = 0;
+    }
+    std::vector<int> players;
+    for (const auto& [off, def, tackles] : c.roster) {
+      const int p = AddPadded(t, off, def);
+      t.Real(p).Tackles = static_cast<int16_t>(tackles);
+      players.push_back(p);
+    }
+    ScriptedDice dice;
+    for (const auto& [value, n] : c.draws) dice.PushRoll(value, n);
+    AutofillContext context{t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice};
+    if (c.unit == Unit::kOffense) {
+      AutofillOffense(context, kSide);
+      EXPECT_EQ(t.Offense(1, 3), players[static_cast<size_t>(c.expected - 1)]) << c.name;
+    } else {
+      AutofillDefense(context, kSide);
+      EXPECT_EQ(t.Defense(1, 1), players[static_cast<size_t>(c.expected - 1)]) << c.name;
+    }
+    EXPECT_EQ(dice.Remaining(), 0U) << c.name;
+  }
+}
+
+// A back's in-game over-use marks are drawn only where they can count: at the starters' moments
+// every mark is lifted, so their draws are not made there.
+TEST(AutofillOffense, OveruseMarksAreDrawnOnlyWhereTheyCount) {
+  struct Case {
+    const char* name;
+    int quarter, drivePlays;
+    std::vector<std::pair<int, int>> draws;
+  };
+  const Case cases[] = {
+      {"the first play of a drive: marks are lifted, nothing is drawn", 2, 0, {}},
+      {"mid-drive in the second quarter: the busy back's marks are drawn", 2, 5, {{1, 2}, {1, 5}, {5, 5}}},
+  };
+  for (const Case& c : cases) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    t.L().OffenseLineup[kSide][1][1] = 0;  // formation 1's first back
+    t.game->GameInProgress = "Y";
+    t.game->Quarter = c.quarter;
+    t.game->DrivePlays = c.drivePlays;
+    t.game->QuarterClock = 600;
+    t.game->OffenseSide = kSide;
+    t.game->DefenseSide = 2;
+    t.slots.GamesPlayed[kSide] = 5;
+    const int busy = AddPadded(t, "RB"), rested = AddPadded(t, "RB");
+    t.Real(busy).RushAttempts = 200;
+    t.Real(rested).RushAttempts = 100;
+    t.slots.SlotStats[kGameStats][kSide][busy].RushAttempts = 6;
+    ScriptedDice dice;
+    for (const auto& [value, n] : c.draws) dice.PushRoll(value, n);
+    AutofillContext context{t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice};
+    AutofillOffense(context, kSide);
+    EXPECT_EQ(t.Offense(1, 1), busy) << c.name;
+    EXPECT_EQ(dice.Remaining(), 0U) << c.name;
+  }
+}
+
+// In a decided game, a tight end with a receiver's depth of 9 is marked while he is scored for a
+// receiver's slot, where he does not fit; the mark then keeps him out of his own slot, which the
+// backup takes.
+TEST(AutofillOffense, AMarkSetInAnotherSlotCarriesToHisOwn) {
+  for (const bool decided : {true, false}) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    t.L().OffenseLineup[kSide][1][3] = 0;  // a receiver's slot, filled first
+    t.L().OffenseLineup[kSide][1][5] = 0;  // the tight end's
+    const int wr = AddPadded(t, "WR"), te1 = AddPadded(t, "TE"), te2 = AddPadded(t, "TE");
+    t.Ratings(wr).Receiving = 8;
+    t.Ratings(te1).Receiving = 6;
+    t.Ratings(te2).Receiving = 3;
+    t.Depth(te1).WideReceiverDepth = 9;
+    t.Depth(te1).TightEndDepth = 9;
+    t.Depth(te2).TightEndDepth = 8;
+    t.game->GameInProgress = "Y";
+    t.game->GameUnderway = "Y";
+    t.situation.GameDecided = decided ? "Y" : "N";
+    t.game->Quarter = 3;
+    t.game->QuarterClock = 300;
+    t.game->DrivePlays = 3;
+    t.game->Score = {0, 45, 3};
+    AutofillOffense(t.Context(), kSide);
+    EXPECT_EQ(t.Offense(1, 3), wr) << decided;
+    EXPECT_EQ(t.Offense(1, 5), decided ? te2 : te1) << decided;
+    EXPECT_EQ(t.slots.Overused[kSide][te1], decided ? 1 : 0) << decided;
   }
 }
 

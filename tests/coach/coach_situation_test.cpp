@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/dice.h"
-#include "engine/game.h"
 #include "league/rules_record.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

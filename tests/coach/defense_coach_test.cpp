@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -144,6 +147,82 @@ TEST(DefenseCoach, ManCoverageDoublesAsManyReceiversAsTheBacksAllow) {
               t.session->tables.FormationDefensiveBacks[t.g.DefenseFormation] >= 5 ? 2 : 1);
     EXPECT_GE(t.g.DoubledReceiverCount, t.g.DoublesAvailable);
   }
+}
+
+// Seeded draws, counted.
+class CountingDice final : public Dice {
+ public:
+  explicit CountingDice(uint64_t seed) : Dice(Scripted{}), random_(seed) {}
+  int64_t Draws() const { return draws_; }
+
+ private:
+  double ScriptedUniform() override {
+    ++draws_;
+    return random_.Uniform();
+  }
+  RandomDice random_;
+  int64_t draws_ = 0;
+};
+
+// With nobody who could ever be keyed or doubled (no statistics at all), the searches end as
+// their last try would leave them (nobody keyed; the doubles taken back) without making their
+// tries: a try draws some twenty times, and the searches end by a one-in-a-thousand draw.
+TEST(DefenseCoach, SearchesWithNobodyToPickMakeNoTries) {
+  struct Case {
+    const char* name;
+    int call;
+    int baseFormation;
+  } cases[] = {{"key", kCallRun, 1}, {"doubles", kCallPass, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int64_t most = 0;
+    for (int seed = 1; seed <= 20; ++seed) {
+      CallGame t = FirstAndFifteen();
+      t.Plan(2).BaseDefenseFormation = c.baseFormation;
+      OnlyCall(t, c.call);
+      t.Plan(2).DefenseOptionLevels.fill(4);
+      CountingDice dice(static_cast<uint64_t>(seed));
+      Call(t, dice);
+      EXPECT_EQ(t.g.KeyedPlayer, 0);
+      EXPECT_EQ(t.g.DoubledReceiverCount, 0);
+      if (t.g.CoverageType == "MAN") {
+        EXPECT_EQ(t.g.DoublesAvailable, 0);
+      }
+      most = std::max(most, dice.Draws());
+    }
+    EXPECT_LT(most, 2000);
+  }
+}
+
+// After 1981 a blitzer is found by the chances of a try rather than try by try; the chances and
+// the bound of 100,000 tries are those of the tries. Here the only player left to mark is a
+// safety without pass rush or sacks, whom a try (one slot of eight) marks one time in 10,000:
+// within the bound he is marked with chance 1 - (1 - 1/80,000)^100,000 = 0.7135.
+TEST(DefenseCoach, TheLastOpenBlitzerIsFoundWithinTheBoundByHisChances) {
+  constexpr int kBlitzes = 600;
+  int blitzes = 0;
+  int marked = 0;
+  CallGame t = FirstAndFifteen();
+  t.Plan(2).DefenseOptionLevels.fill(4);
+  for (int seed = 1; blitzes < kBlitzes && seed <= 20000; ++seed) {
+    t.g.HurryUp = "Y";
+    t.g.DefenseFormation = 1;  // 4-3: DE DE DT DT OLB ILB OLB CB CB S S
+    t.g.DefenseStyle = t.g.CoverageDepth = t.g.PassSpread = "NORMAL";
+    t.g.BlitzerCount = 0;
+    t.g.BlitzFlag.fill(0);
+    for (int p = 5; p <= 10; ++p) t.g.BlitzFlag[p] = 1;  // everyone else already blitzes
+    RandomDice dice(static_cast<uint64_t>(seed));
+    CoachDefenseCall(t.Context(dice));
+    ASSERT_EQ(t.g.DefenseFormation, 1);
+    if (t.g.BlitzerCount < 1 || t.g.DefenseCall == "PREVENT" || t.g.DefenseCall == "GOALLINE") continue;
+    ++blitzes;
+    if (t.g.BlitzFlag[11] == 1) ++marked;
+    EXPECT_EQ(t.g.BlitzFlag[1] + t.g.BlitzFlag[2] + t.g.BlitzFlag[3] + t.g.BlitzFlag[4], 0) << "a lineman";
+  }
+  ASSERT_EQ(blitzes, kBlitzes);
+  const double expected = 1 - std::pow(1 - 1 / 80000.0, 100000);
+  const double share = static_cast<double>(marked) / blitzes;
+  EXPECT_NEAR(share, expected, 4 * std::sqrt(expected * (1 - expected) / blitzes));
 }
 
 }  // namespace

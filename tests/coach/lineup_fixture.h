@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
 #include "league/vocabulary.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle::test {
 

@@ -1,4 +1,4 @@
-#include "coach/lineups.h"
+#include "model/lineups.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "coach/unit_ratings.h"
+#include "model/unit_ratings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "coach/lineup_fixture.h"
-#include "coach/lineups.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

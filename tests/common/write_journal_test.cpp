@@ -74,31 +74,69 @@ TEST(WriteJournal, AJournalCutShortAnywhereIsDroppedAndNoFileTouched) {
   }
 }
 
+// The journal an earlier build wrote of the same writes: its first line, and its sum made byte by
+// byte; with `name`, the first write's name swapped for it and the sum made again (what a crafted
+// league could carry).
+std::string EarlierLayout(const std::string& journal, const std::string& name = "") {
+  const std::string magic = "Huddle journal 1\n";
+  std::string body = journal.substr(0, journal.size() - 8);
+  body.replace(0, magic.size(), magic);
+  if (!name.empty()) {
+    const size_t at = magic.size() + 4 + 1;
+    const size_t old = static_cast<unsigned char>(body[at]);
+    body.replace(at, 4, std::string{static_cast<char>(name.size()), 0, 0, 0});
+    body.replace(at + 4, old, name);
+  }
+  uint64_t h = 1469598103934665603ULL;
+  for (unsigned char b : body) {
+    h ^= b;
+    h *= 1099511628211ULL;
+  }
+  for (int i = 0; i < 8; ++i) body.push_back(static_cast<char>(h >> (8 * i)));
+  return body;
+}
+
+TEST(WriteJournal, AJournalAnEarlierBuildLeftIsStillRedone) {
+  test::TempDir dir;
+  OldFiles(dir.Path());
+  const fs::path journal = dir / "GAMEEND.JNL";
+  WriteJournalFile(journal, Group(dir.Path()));
+  const std::string earlier = EarlierLayout(FileText(journal));
+  std::ofstream(journal, std::ios::binary | std::ios::trunc) << earlier;
+  EXPECT_TRUE(FinishJournal(journal, dir.Path()));
+  EXPECT_EQ(FileText(dir / "SKED"), "new schedule");
+  EXPECT_EQ(FileText(dir / "SCORES"), "abcdpair");
+
+  // One byte changed anywhere, in either layout, and the journal counts as cut short.
+  OldFiles(dir.Path());
+  WriteJournalFile(journal, Group(dir.Path()));
+  for (const std::string& whole : {FileText(journal), earlier}) {
+    for (size_t at : {size_t{0}, size_t{20}, whole.size() / 2, whole.size() - 9, whole.size() - 1}) {
+      SCOPED_TRACE(at);
+      std::string damaged = whole;
+      damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
+      std::ofstream(journal, std::ios::binary | std::ios::trunc) << damaged;
+      EXPECT_FALSE(FinishJournal(journal, dir.Path()));
+      EXPECT_EQ(FileText(dir / "SKED"), "old schedule");
+    }
+  }
+}
+
 TEST(WriteJournal, AJournalNeverWritesOutsideItsFolder) {
   // A league folder comes from others: a journal in it that names another place is not redone.
   test::TempDir dir;
   fs::create_directories(dir / "league" / "sub");
   fs::create_directory_symlink(dir / "elsewhere", dir / "league" / "away");
   const fs::path journal = dir / "league" / "GAMEEND.JNL";
+  FileWrite w{dir / "league" / "x", true, 0, Bytes("evil")};
+  WriteJournalFile(journal, std::vector<FileWrite>{w});
+  const std::string harmless = FileText(journal);
+  // The same crafting with a plain name is read: the names below are refused for what they are.
+  std::ofstream(journal, std::ios::binary | std::ios::trunc) << EarlierLayout(harmless, "plain");
+  ASSERT_TRUE(ReadJournalFile(journal, dir / "league").has_value());
   for (const std::string name : {"../escaped", "sub/inner", "away/inner", "/tmp/absolute", "..", "."}) {
     SCOPED_TRACE(name);
-    // The journal of a harmless write with its name swapped for a hostile one and its sum made
-    // again: what a crafted league could carry.
-    FileWrite w{dir / "league" / "x", true, 0, Bytes("evil")};
-    WriteJournalFile(journal, std::vector<FileWrite>{w});
-    const std::string text = FileText(journal);
-    const std::string magic = "Huddle journal 1\n";
-    std::string body = text.substr(0, text.size() - 8);
-    const size_t at = magic.size() + 4 + 1;
-    body.replace(at, 4, std::string{static_cast<char>(name.size()), 0, 0, 0});
-    body.replace(at + 4, 1, name);
-    uint64_t h = 1469598103934665603ULL;
-    for (unsigned char b : body) {
-      h ^= b;
-      h *= 1099511628211ULL;
-    }
-    for (int i = 0; i < 8; ++i) body.push_back(static_cast<char>(h >> (8 * i)));
-    std::ofstream(journal, std::ios::binary | std::ios::trunc) << body;
+    std::ofstream(journal, std::ios::binary | std::ios::trunc) << EarlierLayout(harmless, name);
     EXPECT_FALSE(ReadJournalFile(journal, dir / "league").has_value());
     EXPECT_FALSE(FinishJournal(journal, dir / "league"));
   }

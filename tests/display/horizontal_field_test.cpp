@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/game_hooks.h"
 #include "engine/presnap_fixture.h"
 #include "league/rules_record.h"
 #include "league/setup.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/session.h"
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "common/dice.h"
 #include "common/rounding.h"
-#include "engine/game_hooks.h"
 #include "engine/presnap_fixture.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "coach/lineups.h"
 #include "common/dice.h"
-#include "engine/game.h"
 #include "league/setup.h"
+#include "model/game.h"
+#include "model/lineups.h"
 #include "support/fixed_dice.h"
 
 namespace huddle {

@@ -7,18 +7,17 @@
 #include <vector>
 
 #include "common/dice.h"
-#include "engine/game.h"
+#include "model/game.h"
 #include "support/fixed_dice.h"
 
 namespace huddle {
 namespace {
 
-// Rolls scripted in order, then every further draw a 1.
-ScriptedDice Script(std::initializer_list<std::pair<int, int>> rolls) {
-  ScriptedDice dice;
+// Rolls scripted in order, then every further draw a 1 (a dice is neither copied nor moved: the
+// script is written into the test's own).
+void Script(ScriptedDice& dice, std::initializer_list<std::pair<int, int>> rolls) {
   for (const auto& [value, n] : rolls) dice.PushRoll(value, n);
   for (int i = 0; i < 2000; ++i) dice.Push(0.0);
-  return dice;
 }
 
 class VideoKicksTest : public ::testing::Test {
@@ -81,7 +80,8 @@ TEST_F(VideoKicksTest, PuntOutOfBoundsLandsTwoBeyondASideline) {
   for (int half : {1, 2}) {
     SCOPED_TRACE(half);
     // Middle spread 0, no sideline call, then the out-of-bounds side.
-    ScriptedDice dice = Script({{5, 9}, {5, 9}, {2, 4}, {half, 2}});
+    ScriptedDice dice;
+    Script(dice, {{5, 9}, {5, 9}, {2, 4}, {half, 2}});
     const VideoPlay play = Punt(dice);
     EXPECT_EQ(play.PuntLandingY, half == 1 ? 24 : -24);
     EXPECT_EQ(play.KeyframeCount, 5);
@@ -158,7 +158,8 @@ TEST_F(VideoKicksTest, BlockedPuntGoesToTheBlockerBehindTheLine) {
   game->PuntOutcome = "BK";
   game->KickDistance = 0;
   // Blocker 2 + 3 = 5; landing draws; returner 20 + 2; rusher 6 + 4 = 10 at -3 - 1; blocker -5 - 2.
-  ScriptedDice dice = Script({{3, 5}, {5, 9}, {5, 9}, {2, 4}, {2, 5}, {4, 5}, {1, 4}, {2, 3}});
+  ScriptedDice dice;
+  Script(dice, {{3, 5}, {5, 9}, {5, 9}, {2, 4}, {2, 5}, {4, 5}, {1, 4}, {2, 3}});
   const VideoPlay play = Punt(dice);
   EXPECT_EQ(play.KeyframeCount, 3);
   EXPECT_EQ(play.PuntLandingY, 0);
@@ -204,7 +205,8 @@ TEST_F(VideoKicksTest, KickoffOutOfBoundsMovesTheKickToWhereItLeftTheField) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spot * 100 + c.penalty);
     game->KickoffPenaltyYards = c.penalty;
-    ScriptedDice dice = Script({{5, 9}, {5, 9}, {2, 4}, {1, 10}, {1, 5}, {1, 2}});
+    ScriptedDice dice;
+    Script(dice, {{5, 9}, {5, 9}, {2, 4}, {1, 10}, {1, 5}, {1, 2}});
     const VideoPlay play = Kickoff(dice, c.spot);
     EXPECT_EQ(game->KickoffYards, c.kickoffYards);
     EXPECT_EQ(play.KickoffLandingY, 22);

@@ -8,11 +8,11 @@
 
 #include "display/horizontal_field.h"
 #include "display/video_play.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
 #include "engine/presnap_fixture.h"
 #include "league/rules_record.h"
 #include "league/setup.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 namespace {

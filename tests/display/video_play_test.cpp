@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "coach/lineups.h"
-#include "engine/game.h"
+#include "model/game.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

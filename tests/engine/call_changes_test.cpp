@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_tallies.h"
 #include "engine/snap_fixture.h"
 
 namespace huddle::test {

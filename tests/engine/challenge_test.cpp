@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/dice.h"
-#include "engine/game.h"
 #include "league/rules_record.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

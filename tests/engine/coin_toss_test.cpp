@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/dice.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 #include "recording_hooks.h"
 
 namespace huddle {

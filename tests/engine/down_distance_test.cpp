@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
-#include "engine/game_hooks.h"
 #include "engine/play_state.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/record_io.h"
-#include "engine/film.h"
-#include "engine/game.h"
-#include "league/team_slots.h"
+#include "model/film.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 

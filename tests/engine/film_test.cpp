@@ -1,11 +1,11 @@
-#include "engine/film.h"
+#include "model/film.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "common/record_io.h"
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -11,11 +11,11 @@
 
 #include "common/dice.h"
 #include "engine/era_centring.h"
-#include "engine/game.h"
 #include "league/league.h"
 #include "league/rules_record.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle::test {
 

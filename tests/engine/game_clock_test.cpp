@@ -10,7 +10,7 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/film.h"
+#include "model/film.h"
 #include "recording_hooks.h"
 
 namespace huddle {

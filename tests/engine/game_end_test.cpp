@@ -15,9 +15,9 @@
 #include "common/session.h"
 #include "engine/score_records.h"
 #include "league/schedule.h"
-#include "league/scout_log.h"
 #include "league/small_files.h"
-#include "league/team_record.h"
+#include "model/scout_log.h"
+#include "model/team_record.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -417,6 +417,13 @@ TEST(FinishGame, SeasonLinesGuardsAndPlayoffsWithoutStatistics) {
       EXPECT_EQ(peek.line.ReceivingYards, 32760) << c.name;
       EXPECT_EQ(peek.line.ForcedFumbles, 31) << c.name;
       EXPECT_EQ(f.TeamOnDisk(20).Won, 0) << c.name;  // standings not kept
+      // ... and not shown either: the score records carry the won-lost figures that stay, and the
+      // game still comes after the games played.
+      for (int r = 1; r <= 2; ++r) {
+        const ScoreRecord score = ReadScoreRecord(f.dir.Path(), r);
+        EXPECT_EQ(score.ScoreWins + score.ScoreLosses + score.ScoreTies, 0) << c.name << " " << r;
+        EXPECT_EQ(score.ScoreWeek, 1) << c.name << " " << r;
+      }
     }
     // Score records, records and scouting logs are written either way.
     EXPECT_EQ(f.ScoresLength(), 78U) << c.name;

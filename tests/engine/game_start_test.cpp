@@ -10,8 +10,8 @@
 #include "common/record_file.h"
 #include "common/session.h"
 #include "engine/game_start.h"
-#include "league/roster_file.h"
-#include "league/team_record.h"
+#include "model/roster_file.h"
+#include "model/team_record.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "common/dice.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
 #include "league/rules_record.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
 #include "league/vocabulary.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

@@ -10,6 +10,7 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "league/vocabulary.h"
 
 namespace huddle {

@@ -9,10 +9,10 @@
 
 #include "common/dice.h"
 #include "common/record_io.h"
-#include "engine/game.h"
 #include "engine/recording_hooks.h"
 #include "league/rules_record.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

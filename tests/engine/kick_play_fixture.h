@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/session.h"
-#include "engine/game.h"
 #include "engine/play_narrator.h"
+#include "model/game.h"
 #include "scrimmage_fixture.h"
 
 namespace huddle::test {

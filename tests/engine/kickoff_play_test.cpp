@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "engine/film.h"
-#include "engine/play_narrator.h"
 #include "engine/kick_common.h"
+#include "engine/play_narrator.h"
+#include "model/film.h"
 #include "snap_fixture.h"
 
 namespace huddle {
@@ -81,8 +81,9 @@ struct KickoffFixture : test::SnapFixture {
     }
   }
 
-  // The defender of the play on a kick: player 50, taken at his first proposal.
-  void Defender() { Rolls({{kCoverer, 75}, {500, 1000}, {2, 4}, {500, 1000}, {1, 30}}); }
+  // The defender of the play on a kick: player 50, taken at his first proposal (a cover man who
+  // passes his tests draws nothing more), and the chaser.
+  void Defender() { Rolls({{kCoverer, 75}, {1, 30}}); }
   // The length of the kick: the kicker's base distance + longer - shorter (1..6 each).
   void Length(int longer = 1, int shorter = 1) {
     Rolls({{2, 7}, {2, 3}, {50, 100}, {longer, 6}, {shorter, 6}, {5, 10}, {5, 10}});

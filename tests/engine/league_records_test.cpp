@@ -8,8 +8,8 @@
 
 #include "common/record_file.h"
 #include "common/record_io.h"
-#include "engine/game.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

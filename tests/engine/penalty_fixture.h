@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "common/dice.h"
-#include "engine/game.h"
-#include "engine/game_hooks.h"
 #include "engine/penalty_state.h"
 #include "league/rules_record.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle::test {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/dice.h"
-#include "engine/film.h"
-#include "engine/game.h"
+#include "model/film.h"
+#include "model/game.h"
 #include "recording_hooks.h"
 
 namespace huddle {

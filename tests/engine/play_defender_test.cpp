@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -178,9 +180,10 @@ TEST(PickPlayDefender, KickCoverageComesFromTheCoveringTeam) {
   }
 }
 
-// A rule makes every draw it names whenever it is reached, also when an earlier part of its
-// condition has already failed: a script that misses one of them leaves draws over.
-TEST(PickPlayDefender, ARuleMakesItsDrawsWhenAnEarlierPartFails) {
+// Worked out in full, a rule makes every draw it names whenever it is reached, also when an
+// earlier part of its condition has already failed: a script that misses one of them leaves draws
+// over.
+TEST(PickPlayDefender, InFullARuleMakesItsDrawsWhenAnEarlierPartFails) {
   struct Case {
     const char* name;
     int kind;
@@ -219,8 +222,127 @@ TEST(PickPlayDefender, ARuleMakesItsDrawsWhenAnEarlierPartFails) {
       dice.Push(0.0);
       dice.Push(0.0);  // pursuer
     }
+    EXPECT_EQ(PickPlayDefender(*f.game, *f.slots, *f.tables, dice, ProposalDraws::kInFull), c.expected)
+        << c.name;
+    EXPECT_EQ(dice.Remaining(), 0U) << c.name;
+  }
+}
+
+// Worked out lazily, a proposal makes only the draws that can still change it: the override's
+// chance before anything else, the acceptance before the weight test, the weight test's other two
+// draws only after its one in four, and a kick's cover man only his own tests.
+TEST(PickPlayDefender, LazilyAProposalStopsAtTheDrawThatDecidesIt) {
+  struct Case {
+    const char* name;
+    int kind;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{"run of 3 yards", 1, 9}, Case{"kickoff covered by a lineman", 5, 22}}) {
+    DefenderFixture f;
+    ScriptedDice dice;
+    f.game->PlayKind = c.kind;
+    f.game->FumbleOutcome = "N";
+    if (c.kind == 1) {
+      // A first proposal turned down by its acceptance draw: nothing after it is drawn.
+      dice.PushRoll(9, 11);                        // slot 9, a corner
+      for (int n = 0; n < 6; ++n) dice.Push(0.0);  // three tackler tries, none taken
+      dice.Push(0.0);                              // busy tacklers
+      dice.Push(0.5);                              // no override (no draw of the 1951 rule in 2006)
+      for (int n = 0; n < 2; ++n) dice.Push(0.0);  // weight: 50, times 0.1 for the corner's side
+      dice.PushRoll(6, 100);                       // acceptance: 6 > 5, turned down
+      // The second is taken.
+      dice.PushRoll(9, 11);
+      for (int n = 0; n < 7; ++n) dice.Push(0.0);
+      dice.Push(0.5);
+      for (int n = 0; n < 2; ++n) dice.Push(0.0);
+      dice.PushRoll(5, 100);                       // acceptance: 5 is not over 5
+      dice.PushRoll(2, 4);                         // no weight test: its other draws are not made
+      for (int n = 0; n < 2; ++n) dice.Push(0.0);  // a short run against a back
+      for (int n = 0; n < 5; ++n) dice.Push(0.0);  // stuffs, blitz after a gain, blitz on a catch
+      dice.Push(0.0);                              // forced fumble yardage
+      dice.Push(0.0);                              // pursuer slot 1
+      dice.Push(0.5);                              // no deep pursuer
+    } else {
+      f.CoverageUnit(kDefense);
+      f.slots->SlotPlayers[kDefense][22].DefensePosition = FixedText("DE", 5);
+      f.slots->SlotTeams[kDefense].SeasonYear = 1960;  // no starter rejections
+      // A quarterback turned down draws nothing more; a lineman is never taken at once, so that
+      // draw is not made for him either.
+      f.slots->SlotPlayers[kDefense][21].OffensePosition = FixedText("QB", 5);
+      dice.PushRoll(21, 75);
+      dice.Push(0.5);  // no override
+      dice.PushRoll(22, 75);
+      dice.Push(0.0);  // pursuer
+    }
     EXPECT_EQ(PickPlayDefender(*f.game, *f.slots, *f.tables, dice), c.expected) << c.name;
     EXPECT_EQ(dice.Remaining(), 0U) << c.name;
+  }
+}
+
+// The lazy proposals leave every outcome with the chance the full ones give it: the tackler, the
+// pursuit defender, the assist tackler and the position the rules looked at last, over many picks
+// of each kind of play.
+TEST(PickPlayDefender, LazyAndFullProposalsPickAlike) {
+  struct Case {
+    const char* name;
+    int kind;
+    int yards;
+    int season;
+  };
+  const Case cases[] = {
+      {"a short run", 1, 3, 2006},
+      {"a run for a loss", 1, -2, 2006},
+      {"a completed pass against man cover", 2, 9, 2006},
+      {"a run in 1948, when a back is taken more often", 1, 5, 1948},
+      {"a run in 1985, scored by ratings", 1, 6, 1985},
+      {"a punt", 3, 8, 2006},
+      {"a kickoff", 5, 20, 2006},
+  };
+  constexpr int kTrials = 4000;
+  for (const Case& c : cases) {
+    std::map<std::string, int> counts[2];
+    for (int mode = 0; mode < 2; ++mode) {
+      DefenderFixture f;
+      f.CoverageUnit(kOffense);
+      f.CoverageUnit(kDefense);
+      f.random.Reseed(77 + static_cast<uint64_t>(mode));
+      f.game->QuickPlayMode = "N";
+      f.game->PlayKind = c.kind;
+      f.game->YardsGained = c.yards;
+      for (int side : {1, 2}) f.slots->SlotTeams[side].SeasonYear = c.season;
+      // Tackling records and ratings that differ, a blitzing linebacker and one inactive corner.
+      for (int p = 1; p <= 11; ++p) {
+        f.DefenseRatings(p).TotalDefense = p % 4 + 2;
+        f.DefenseLine(kRealStats, p).Tackles = (p * 13) % 90;
+        f.DefenseLine(kRealStats, p).Stuffs = p % 5;
+      }
+      f.game->BlitzFlag[5] = 1;
+      f.DefensePlayer(9).Inactive = 1;
+      if (c.kind == 2) {
+        f.game->PassResult = "C";
+        f.game->CoverageType = "MAN";
+        f.game->PassDepth = 7;
+        f.game->BallCarrier = 3;
+        f.game->CoverageDefender[3] = 8;
+      }
+      const ProposalDraws draws = mode == 0 ? ProposalDraws::kLazy : ProposalDraws::kInFull;
+      for (int n = 0; n < kTrials; ++n) {
+        PickPlayDefender(*f.game, *f.slots, *f.tables, f.random, draws);
+        ++counts[mode]["tackler " + std::to_string(f.game->PlayDefender)];
+        ++counts[mode]["pursuit " + std::to_string(f.game->PursuitDefender)];
+        ++counts[mode]["assist " + std::to_string(f.game->AssistTackler)];
+        ++counts[mode]["position " + f.game->CurrentDefensePosition];
+      }
+    }
+    std::map<std::string, int> keys = counts[0];
+    keys.insert(counts[1].begin(), counts[1].end());
+    for (const auto& [key, unused] : keys) {
+      const double a = static_cast<double>(counts[0][key]) / kTrials;
+      const double b = static_cast<double>(counts[1][key]) / kTrials;
+      // Five standard errors of the difference of two shares (at least that of a share of 1%).
+      const double se = std::sqrt((std::max(a, 0.01) * (1 - a) + std::max(b, 0.01) * (1 - b)) / kTrials);
+      EXPECT_LE(std::abs(a - b), 5 * se) << c.name << ": " << key << " lazy " << a << " in full " << b;
+    }
   }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
 #include "engine/injuries.h"
+#include "model/game.h"
 #include "snap_fixture.h"
 
 namespace huddle {

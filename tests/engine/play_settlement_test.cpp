@@ -6,8 +6,9 @@
 
 #include "common/fixed_text.h"
 #include "engine/challenge.h"
-#include "engine/film.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_situation.h"
+#include "model/film.h"
 #include "scrimmage_fixture.h"
 
 namespace huddle {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/dice.h"
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "coach/lineups.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
-#include "engine/game.h"
-#include "league/tables.h"
-#include "league/team_slots.h"
 #include "league/vocabulary.h"
+#include "model/game.h"
+#include "model/lineups.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 
 namespace huddle::test {
 

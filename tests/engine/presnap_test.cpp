@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_hooks.h"
 #include "engine/presnap_fixture.h"
+#include "model/game_hooks.h"
 
 namespace huddle {
 namespace {

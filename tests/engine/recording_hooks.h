@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
-#include "engine/game_hooks.h"
+#include "model/game.h"
+#include "model/game_hooks.h"
 
 namespace huddle::test {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/record_io.h"
-#include "engine/game.h"
 #include "league/league.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
 

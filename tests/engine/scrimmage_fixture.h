@@ -12,9 +12,9 @@
 
 #include "common/dice.h"
 #include "common/session.h"
-#include "engine/game.h"
 #include "engine/play_narrator.h"
 #include "engine/play_settlement.h"
+#include "model/game.h"
 #include "snap_fixture.h"
 
 namespace huddle::test {
@@ -22,12 +22,12 @@ namespace huddle::test {
 // Seeded draws until `armed`, then the script (running out is a test failure).
 class ArmedDice final : public Dice {
  public:
-  explicit ArmedDice(uint64_t seed) : random(seed) {}
-  double Uniform() override {
+  explicit ArmedDice(uint64_t seed) : Dice(Scripted{}), random(seed) {}
+  double ScriptedUniform() override {
     if (!armed || (thenRandom && script.Remaining() == 0)) return random.Uniform();
     return script.Uniform();
   }
-  void Reseed(uint64_t) override {}
+  void ScriptedReseed(uint64_t) override {}
 
   bool armed = false;
   bool thenRandom = false;  // seeded draws again once the script is used up

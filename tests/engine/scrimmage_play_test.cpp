@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "engine/film.h"
+#include "model/film.h"
 #include "scrimmage_fixture.h"
 
 namespace huddle {
@@ -118,8 +118,9 @@ TEST(RunScrimmagePlay, OneCompletedPass) {
         p.game().BallCarrier = 4;
       },
       [](PlayFixture& p) {
+        // The target stays the called one (no audible or new call took the ball elsewhere).
         return CleanPlay(p) && p.narrator.passResult == "C" && p.narrator.yardsGained >= 1 &&
-               p.narrator.yardsGained <= 9 && p.narrator.playDefender != 0;
+               p.narrator.yardsGained <= 9 && p.narrator.playDefender != 0 && p.narrator.ballCarrier == 4;
       });
   ASSERT_NE(f, nullptr);
   const int gained = f->narrator.yardsGained;

@@ -40,11 +40,12 @@ class SnapHooks : public RecordingHooks {
 // procedures) are too many to script.
 class ScriptThenRandomDice final : public Dice {
  public:
-  double Uniform() override {
+  ScriptThenRandomDice() : Dice(Scripted{}) {}
+  double ScriptedUniform() override {
     if (script.Remaining() > 0) return script.Uniform();
     return random.Uniform();
   }
-  void Reseed(uint64_t) override {}
+  void ScriptedReseed(uint64_t) override {}
 
   ScriptedDice script;
   RandomDice random{11};

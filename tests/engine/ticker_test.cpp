@@ -8,7 +8,7 @@
 
 #include "common/dice.h"
 #include "common/record_file.h"
-#include "engine/game.h"
+#include "model/game.h"
 #include "recording_hooks.h"
 #include "support/temp_dir.h"
 

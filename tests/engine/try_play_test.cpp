@@ -367,6 +367,44 @@ TEST(RunTryPlay, TwoPointPlays) {
   }
 }
 
+// A two-point pass ends as a scrimmage pass does: a covered receiver's ball goes to another one
+// and a passer who finds nobody runs; the try never ends on "S" or "R" with nothing drawn.
+TEST(RunTryPlay, ATwoPointPassEndsInAThrowsResultOrThePassersRun) {
+  constexpr int kTarget = 3;
+  int elsewhere = 0, scrambles = 0;
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TryFixture f;
+    f.Seeded(seed);
+    Game& g = f.game();
+    g.TryCall = "TRYTWO";
+    g.PlayPhase = "EXTRAPOINTDEFENSE";
+    g.PlayCall = "SHORT";
+    g.BallCarrier = kTarget;
+    g.CoverageType = "NORMAL";  // the covered receiver's share does not hang on a cover man
+    g.PlayLogCount = 1;
+    if (g.PlayLog.size() < 2) g.PlayLog.resize(2);
+    g.PlayLog[1].OffenseCallText = "SHORT";
+    RunTryPlay(*f.session);
+    const test::RecordingNarrator& n = f.narrator;
+    if (n.playKind == 1) {
+      ++scrambles;
+      EXPECT_EQ(n.passResult, "R");
+      EXPECT_EQ(n.ballCarrier, n.passer);
+    } else {
+      ASSERT_EQ(n.playKind, 2);
+      EXPECT_TRUE(n.passResult == "C" || n.passResult == "X" || n.passResult == "I" || n.passResult == "K")
+          << n.passResult;
+      if (n.ballCarrier != kTarget) ++elsewhere;
+    }
+    EXPECT_EQ(n.touchdown, n.yardsGained >= 2 ? "Y" : "N");
+    EXPECT_EQ(g.Score[1], n.yardsGained >= 2 ? 16 : 14);
+    EXPECT_EQ(g.PlayLog[1].OffenseCallText, "SHORT") << "the touchdown's line";
+  }
+  EXPECT_GT(elsewhere, 0) << "no ball went to another receiver";
+  EXPECT_GT(scrambles, 0) << "no passer ran";
+}
+
 TEST(ApplyPhaseAfterTry, KickoffOrOvertimePossession) {
   struct Case {
     int quarter;

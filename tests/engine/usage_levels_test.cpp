@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
 #include "league/rules_record.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/play_narrator.h"
 #include "game/call_turn_fake.h"
 #include "game/defense_box.h"
 #include "game/driver_fixture.h"

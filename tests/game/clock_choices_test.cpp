@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "common/fixed_text.h"
-#include "engine/game.h"
 #include "game/net_messages.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/film_file.h"
-#include "engine/game.h"
+#include "model/game.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

@@ -15,10 +15,10 @@
 
 #include "common/session.h"
 #include "engine/game_end.h"
-#include "engine/game_hooks.h"
 #include "game/between_play.h"
 #include "game/computer_game.h"
-#include "league/team_record.h"
+#include "model/game_hooks.h"
+#include "model/team_record.h"
 #include "support/demo_league_copy.h"
 #include "support/temp_dir.h"
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "common/fixed_text.h"
 #include "game/driver_fixture.h"
 #include "league/team_load.h"
@@ -94,6 +97,50 @@ TEST(GameActivation, ASecondActivationDuringAZoomKeepsTheUsersCoaches) {
   a.Activate();
   a.Activate();
   EXPECT_EQ(a.g.SavedSideControl, (BySide<std::string>{"", "H", "H"}));
+}
+
+// A zoom chosen in the preferences before the first kickoff marks the game as under way. The
+// activation hands its first call over to be run after it (never inside it: every modal window's
+// closing repeats the activation), and a repeated activation hands over nothing more.
+TEST(GameActivation, AZoomChosenBeforeTheFirstKickoffHandsItsFirstCallOverOnceAfterTheActivation) {
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> change;
+    bool handed;
+  };
+  const Case cases[] = {
+      {"the opening kickoff under a zoom", [](Game&) {}, true},
+      {"no zoom", [](Game& g) { g.ZoomThreshold = "N"; }, false},
+      {"a threshold not offered", [](Game& g) { g.ZoomThreshold = "1000"; }, false},
+      {"the first kick already run", [](Game& g) { g.PlayPhase = "OFFENSE"; }, false},
+      {"a kickoff with time run off", [](Game& g) { g.QuarterClock = 860; }, false},
+      {"a driver running", [](Game& g) { g.DriverRunning = "Y"; }, false},
+      {"the game over", [](Game& g) { g.GameOver = "Y"; }, false},
+      {"the joining computer", [](Game& g) { g.NetClient = "Y"; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ActivationGame a;
+    std::vector<std::function<void()>> queued;
+    a.displays.Later = [&queued](std::function<void()> step) { queued.push_back(std::move(step)); };
+    a.Humans("H", "C");
+    a.g.LeagueGame = "Y";
+    a.g.GameInProgress = "Y";
+    a.g.GameUnderway = "Y";  // as the preferences' Ok leaves it with a zoom
+    a.g.ZoomThreshold = "2700";
+    c.change(a.g);
+    a.Activate();
+    a.Activate();
+    EXPECT_EQ(a.counting.dispatches, 0) << "a call ran inside the activation";
+    ASSERT_EQ(queued.size(), c.handed ? 2U : 0U);
+    a.g.DriverRunning = "N";
+    for (const auto& step : queued) step();
+    if (!c.handed) continue;
+    EXPECT_GE(a.kickoffs, 1);
+    EXPECT_LE(a.g.GameClock, 2700);
+    EXPECT_EQ(a.g.ZoomThreshold, "N");
+    EXPECT_EQ(a.counting.boxes, 1) << "the human's call box, once";
+  }
 }
 
 TEST(GameActivation, AnActivationDuringAGameLeavesTheGameAlone) {

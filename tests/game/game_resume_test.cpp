@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "boxscore/box_file.h"
-#include "common/record_io.h"
 #include "common/record_file.h"
+#include "common/record_io.h"
 #include "common/session.h"
 #include "engine/game_end.h"
 #include "game/between_play.h"
@@ -25,8 +25,8 @@
 #include "league/rules_file.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
-#include "league/team_record.h"
 #include "league/vocabulary.h"
+#include "model/team_record.h"
 #include "support/demo_league_copy.h"
 
 namespace huddle {

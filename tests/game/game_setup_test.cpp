@@ -11,8 +11,8 @@
 
 #include "common/dice.h"
 #include "common/session.h"
-#include "engine/game.h"
 #include "league/parks.h"
+#include "model/game.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

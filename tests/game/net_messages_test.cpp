@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

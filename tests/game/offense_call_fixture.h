@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "game/game_activation.h"
+#include "model/lineups.h"
 #include "support/demo_league_copy.h"
 
 namespace huddle::test {

@@ -17,13 +17,14 @@ namespace {
 // The scripted draws first, then seeded ones (the driver's computer calls after a commit).
 class ScriptFirstDice final : public Dice {
  public:
-  double Uniform() override {
+  ScriptFirstDice() : Dice(Scripted{}) {}
+  double ScriptedUniform() override {
     if (draws_.empty()) return random_.Uniform();
     const double d = draws_.front();
     draws_.pop_front();
     return d;
   }
-  void Reseed(uint64_t seed) override { random_.Reseed(seed); }
+  void ScriptedReseed(uint64_t seed) override { random_.Reseed(seed); }
   void PushRoll(int32_t value, int32_t n) { draws_.push_back(ScriptedDice::RollDraw(value, n)); }
   size_t Remaining() const { return draws_.size(); }
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game.h"
 #include "game/net_messages.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "engine/period_end.h"
 #include "game/between_play.h"
 #include "game/computer_game.h"
@@ -53,16 +54,17 @@ TEST_F(PlayedSituations, ASafetyOnAFakePuntIsFollowedByTheFreeKick) {
     SCOPED_TRACE(c.what);
     bool found = false;
     for (uint64_t seed = 1; seed <= 40 && !found; ++seed) {
-      bool faked = false, safety = false;
+      bool safety = false;
       int32_t scoredOn = 0;
       std::string phase;
       int32_t yardsToGoal = -1, sideAfter = 0, freeKicker = 0, freeKickYards = -1;
       PlayEngine engine = RealPlayEngine();
-      // The first such kick becomes the fake, from the kicking team's own 1-yard line.
+      // Every such kick becomes the fake, from the kicking team's own 1-yard line, until one ends
+      // in a safety (a game gives several tries, so the search does not hang on what one seed
+      // draws for one try).
       engine.*c.step = [&, real = engine.*c.step](Session& session) {
         Game& g = session.game;
-        if (faked) return real(session);
-        faked = true;
+        if (safety) return real(session);
         g.PlayCall = c.fake;
         g.YardsToGoal = 99;
         g.Down = 4;

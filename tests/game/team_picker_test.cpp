@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/session.h"
-#include "engine/game.h"
-#include "league/team_record.h"
+#include "model/game.h"
+#include "model/team_record.h"
 
 namespace huddle {
 namespace {

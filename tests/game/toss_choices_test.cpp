@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "common/fixed_text.h"
-#include "engine/game.h"
 #include "game/net_messages.h"
 #include "league/league.h"
-#include "league/team_slots.h"
+#include "model/game.h"
+#include "model/team_slots.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

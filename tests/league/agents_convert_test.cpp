@@ -5,7 +5,7 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "league/league.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

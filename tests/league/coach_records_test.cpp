@@ -1,4 +1,4 @@
-#include "league/coach_records.h"
+#include "model/coach_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "league/game_plan.h"
+#include "model/game_plan.h"
 
 #include <gtest/gtest.h>
 

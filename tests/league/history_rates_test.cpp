@@ -1,4 +1,4 @@
-#include "league/history_rates.h"
+#include "model/history_rates.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@
 #include "common/session.h"
 #include "league/agents_convert.h"
 #include "league/league.h"
-#include "league/roster_file.h"
 #include "league/setup.h"
-#include "league/tables.h"
 #include "league/team_load.h"
-#include "league/team_slots.h"
+#include "model/roster_file.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

@@ -8,7 +8,7 @@
 #include "common/record_file.h"
 #include "league/league.h"
 #include "league/setup.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

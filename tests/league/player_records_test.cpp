@@ -1,4 +1,4 @@
-#include "league/player_records.h"
+#include "model/player_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "common/fixed_text.h"
 #include "common/record_file.h"
-#include "support/temp_dir.h"
 #include "support/folder_contents.h"
+#include "support/temp_dir.h"
 
 namespace huddle {
 namespace {

@@ -1,4 +1,4 @@
-#include "league/scout_log.h"
+#include "model/scout_log.h"
 
 #include <gtest/gtest.h>
 

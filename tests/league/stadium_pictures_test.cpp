@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "common/fixed_text.h"
-#include "league/team_misc.h"
-#include "league/team_record.h"
+#include "model/team_misc.h"
+#include "model/team_record.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

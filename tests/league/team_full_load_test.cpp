@@ -15,15 +15,15 @@
 #include "common/record_file.h"
 #include "common/session.h"
 #include "league/era_table.h"
-#include "league/history_rates.h"
 #include "league/league_load.h"
-#include "league/roster_file.h"
 #include "league/team_completion.h"
 #include "league/team_load.h"
 #include "league/vocabulary.h"
+#include "model/history_rates.h"
+#include "model/roster_file.h"
 #include "session_game.h"
-#include "support/temp_dir.h"
 #include "support/folder_contents.h"
+#include "support/temp_dir.h"
 
 namespace huddle {
 namespace {

@@ -12,14 +12,14 @@
 
 #include "common/fixed_text.h"
 #include "common/record_file.h"
-#include "league/coach_records.h"
-#include "league/game_plan.h"
-#include "league/roster_file.h"
-#include "league/scout_log.h"
+#include "model/coach_records.h"
+#include "model/game_plan.h"
+#include "model/roster_file.h"
+#include "model/scout_log.h"
 #include "session_game.h"
+#include "support/folder_contents.h"
 #include "support/record_bytes.h"
 #include "support/temp_dir.h"
-#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {

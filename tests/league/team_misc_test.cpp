@@ -1,4 +1,4 @@
-#include "league/team_misc.h"
+#include "model/team_misc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "league/team_record.h"
+#include "model/team_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
 
 #include <gtest/gtest.h>
 

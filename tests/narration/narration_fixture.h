@@ -11,7 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "engine/snap_fixture.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
 
 namespace huddle::test {
 
@@ -35,7 +35,7 @@ struct NarrationFixture : SnapFixture {
 
   // The phrase draw of a play: every slot draws its first variant.
   void FirstVariants() {
-    for (int slot = 1; slot <= kPhraseSlots; ++slot) Roll(1, 100);
+    for (int slot = 1; slot <= kPhraseSlots; ++slot) Roll(1, 1000);
   }
   // The builder's names: the blocker draws (a lineman's slot 6 + 1..5, then the 1..7 + 3 pick).
   void NameDraws() { Rolls({{1, 5}, {1, 7}}); }

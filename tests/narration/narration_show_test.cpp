@@ -9,7 +9,7 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/play_stats.h"
+#include "model/narration_lines.h"
 #include "narration/narration_fixture.h"
-#include "narration/narration_lines.h"
 #include "narration/play_description.h"
 
 namespace huddle {

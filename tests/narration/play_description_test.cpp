@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "model/narration_lines.h"
 #include "narration/narration_fixture.h"
-#include "narration/narration_lines.h"
 
 namespace huddle {
 namespace {
@@ -18,23 +18,23 @@ using Lines = std::vector<std::string>;
 
 // ---- Phrase draw ----
 
-TEST(DrawPlayPhrases, TheVariantFollowsTheDraws) {
+// One draw of 1..1000 per slot: 400 in 1000 the first variant, 100 each for 2..4, 125 for 5,
+// 25 each for 6..10, 8 each for 11..15 and 2 each for 16..20.
+TEST(DrawPlayPhrases, TheVariantFollowsTheDraw) {
   struct Case {
-    int r;
-    int second;  // the variant draw within the band; 0 none
-    int n;
+    int draw;
     int variant;
-  } cases[] = {{40, 0, 0, 1},  {41, 4, 4, 5},  {80, 1, 4, 2},   {81, 6, 6, 10}, {95, 1, 6, 5},
-               {96, 5, 5, 15}, {99, 1, 5, 11}, {100, 5, 5, 20}, {100, 1, 5, 16}};
+  } cases[] = {{1, 1},    {400, 1},  {401, 2},  {500, 2},  {501, 3},  {700, 4},  {701, 5},
+               {825, 5},  {826, 6},  {850, 6},  {950, 10}, {951, 11}, {958, 11}, {959, 12},
+               {990, 15}, {991, 16}, {992, 16}, {993, 17}, {999, 20}, {1000, 20}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.r);
+    SCOPED_TRACE(c.draw);
     NarrationFixture f;
     for (size_t v = 1; v <= 20; ++v) {
       f.session->league.PlayPhrases[v][1] = FixedText("variant " + std::to_string(v), 30);
     }
-    f.Roll(c.r, 100);
-    if (c.second != 0) f.Roll(c.second, c.n);
-    for (int slot = 2; slot <= 200; ++slot) f.Roll(1, 100);
+    f.Roll(c.draw, 1000);
+    for (int slot = 2; slot <= 200; ++slot) f.Roll(1, 1000);
     DrawPlayPhrases(*f.session);
     EXPECT_EQ(f.game().DrawnPhrases[1], "variant " + std::to_string(c.variant));
     EXPECT_EQ(f.game().DrawnPhrases[2], "nailed by") << "trimmed";
@@ -45,8 +45,8 @@ TEST(DrawPlayPhrases, TheVariantFollowsTheDraws) {
 TEST(DrawPlayPhrases, AnAlmostEmptyVariantGivesTheBuiltInPhrasePadded) {
   NarrationFixture f;
   f.session->league.PlayPhrases[2][1] = FixedText("ab", 30);
-  f.Rolls({{41, 100}, {1, 4}});
-  for (int slot = 2; slot <= 200; ++slot) f.Roll(1, 100);
+  f.Roll(401, 1000);
+  for (int slot = 2; slot <= 200; ++slot) f.Roll(1, 1000);
   DrawPlayPhrases(*f.session);
   EXPECT_EQ(f.game().DrawnPhrases[1], FixedText("tackled by", 30));
 }

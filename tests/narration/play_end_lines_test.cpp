@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/narration_lines.h"
 #include "narration/narration_fixture.h"
-#include "narration/narration_lines.h"
 #include "narration/play_description.h"
 
 namespace huddle {

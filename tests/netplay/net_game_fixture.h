@@ -14,6 +14,7 @@
 #include "common/record_io.h"
 #include "common/session.h"
 #include "game/game_activation.h"
+#include "league/vocabulary.h"
 #include "netplay/net_fakes.h"
 #include "netplay/net_game.h"
 #include "support/demo_league_copy.h"
@@ -111,6 +112,9 @@ class NetGameTest : public DemoLeagueCopy {
  protected:
   NetGameTest() {
     client.setup.ProgramFolder = clientDir.Path();
+    // The joining program builds its fixed tables (formation slots, vocabulary) at start-up as
+    // every program does; its coach reads them to give the ball to a back.
+    BuildVocabulary(client.tables);
     client.league.LeagueRules.QuarterMinutes = 15;
     client.setup.ProgramSetup.NetworkName = FixedText("Pat", 25);
     clientNet.SetClientTransport(&clientLink);

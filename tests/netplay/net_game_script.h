@@ -103,6 +103,23 @@ class ScriptedHostHooks : public NetGameHooks {
   std::function<void()> pump_;
 };
 
+// The two-point tries of a game as its scoring summary tells them: made " (2 - <name>) ", missed
+// " (2 - failed) ".
+struct TwoPointTally {
+  int made = 0, missed = 0;
+};
+inline TwoPointTally TwoPointTries(const Game& g) {
+  TwoPointTally t;
+  for (const std::string& line : g.ScoringSummary) {
+    if (line.find(" (2 - failed) ") != std::string::npos) {
+      ++t.missed;
+    } else if (line.find(" (2 - ") != std::string::npos) {
+      ++t.made;
+    }
+  }
+  return t;
+}
+
 // The two computer coaches and the loop between the calls.
 class NetGameScript {
  public:

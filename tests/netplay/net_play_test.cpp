@@ -8,6 +8,7 @@
 
 #include "common/session.h"
 #include "netplay/net_fakes.h"
+#include "season/report_state.h"
 
 namespace huddle {
 namespace {

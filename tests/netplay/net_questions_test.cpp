@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/penalty_state.h"
+#include "game/replay_challenge.h"
 #include "netplay/net_game.h"
 #include "netplay/net_game_fixture.h"
 #include "netplay/play_results.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
+#include "model/game.h"
 
 namespace huddle {
 namespace {

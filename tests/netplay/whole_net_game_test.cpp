@@ -59,12 +59,13 @@ TEST_F(WholeNetGameTest, BothComputersEndWithTheSameGame) {
 }
 
 // After each of its touchdowns the joining coach chooses "Try For Two" in its extra-point box and
-// calls the try's play; the host runs every try and both computers keep the same game.
+// calls the try's play; the host runs every try and both computers keep the same game (seed 9: one
+// try succeeds and one fails).
 TEST_F(WholeNetGameTest, TheJoiningCoachGoesForTwoAndBothComputersKeepTheSameGame) {
   InSession();
   s.game.GameTeams[1] = teams.at(0);
   s.game.GameTeams[2] = teams.at(1);
-  PrepareWindowGame(s, 3);
+  PrepareWindowGame(s, 9);
   // The league plays two-point tries; the rule goes to the joining computer with the game.
   host.league.LeagueRules.TwoPointConversions = 1;
   hostGame.InternetOpponentChosen(1);
@@ -78,7 +79,10 @@ TEST_F(WholeNetGameTest, TheJoiningCoachGoesForTwoAndBothComputersKeepTheSameGam
   EXPECT_EQ(host.game.GameOver, "Y");
   EXPECT_EQ(Sent(clientLink, "EXTRAPOINTOFFENSE").size(), static_cast<size_t>(script.twoPointTries));
   EXPECT_TRUE(Sent(clientLink, "EXTRAPOINT").empty());
-  EXPECT_GE(script.twoPointTries, 1);
+  const test::TwoPointTally tries = test::TwoPointTries(host.game);
+  EXPECT_GE(tries.made, 1);
+  EXPECT_GE(tries.missed, 1);
+  EXPECT_EQ(tries.made + tries.missed, script.twoPointTries);
   for (const auto* ui : {&hostUi, &clientUi}) {
     for (const auto& line : ui->chat) EXPECT_EQ(line.line.find("Refused"), std::string::npos) << line.line;
   }

@@ -1,4 +1,4 @@
-#include "offseason/agents.h"
+#include "league/agents.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "common/record_file.h"
 #include "league/league.h"
 #include "league/setup.h"
-#include "support/temp_dir.h"
 #include "support/folder_contents.h"
+#include "support/temp_dir.h"
 
 namespace huddle {
 namespace {

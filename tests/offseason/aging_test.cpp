@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/record_io.h"
-#include "league/coach_records.h"
 #include "league/team_load.h"
+#include "model/coach_records.h"
 #include "support/demo_league_copy.h"
 #include "support/fixed_dice.h"
 
@@ -24,15 +24,14 @@ struct Draw {
   int n = 0;
 };
 
-ScriptedDice Script(std::initializer_list<Draw> draws) {
-  ScriptedDice dice;
+// Scripts the draws into `dice` (a dice is not copied or moved: it holds the game's stream).
+void Script(ScriptedDice& dice, std::initializer_list<Draw> draws) {
   for (const Draw& d : draws) {
     if (d.n == 0)
       dice.Push(d.v);
     else
       dice.PushRoll(static_cast<int>(d.v), d.n);
   }
-  return dice;
 }
 
 std::vector<uint8_t> Bytes(const StatLine& line) {
@@ -69,7 +68,8 @@ TEST(AgingRules, TouchdownRule) {
       {120, 15, 101, {{18, 18}, {5, 5}, {1, 5}, {3, 10}, {7, 10}}, 6},  // wobble 5; above 15 redrawn
   };
   for (const auto& c : cases) {
-    ScriptedDice dice = Script(c.draws);
+    ScriptedDice dice;
+    Script(dice, c.draws);
     EXPECT_EQ(TouchdownRule(c.c, c.a, c.limit, dice), c.expected) << c.c << " x " << c.a;
     EXPECT_EQ(dice.Remaining(), 0u) << c.c << " x " << c.a;
   }
@@ -91,7 +91,8 @@ TEST(AgingRules, LongRule) {
       {5, 20, CareerTrend::Worse, {{1, 5}, {5, 5}, {1, 3}, {4, 10}}, 0},  // below 0 becomes 0
   };
   for (const auto& c : cases) {
-    ScriptedDice dice = Script(c.draws);
+    ScriptedDice dice;
+    Script(dice, c.draws);
     EXPECT_EQ(LongRule(c.v, c.k, c.trend, dice), c.expected) << c.v;
     EXPECT_EQ(dice.Remaining(), 0u) << c.v;
   }
@@ -119,7 +120,8 @@ TEST(AgingRules, ReturnTouchdownsAndTheReturnersLong) {
       {2, 30, 12, 30, {{2, 5}, {5, 10}, {1, 2}, {2, 2}, {1, 15}, {1, 10}, {1, 15}, {1, 10}}, 0, 30},
   };
   for (const auto& c : cases) {
-    ScriptedDice dice = Script(c.draws);
+    ScriptedDice dice;
+    Script(dice, c.draws);
     AgingYear y{dice};
     double longest = c.long0;
     EXPECT_EQ(ReturnTouchdowns(y, c.x, c.n, c.k, longest), c.expected) << c.x << " " << c.long0;
@@ -146,7 +148,8 @@ TEST(AgingSteps, AgeRisesByOneAndTeenagersBecomeTwentyTwo) {
 TEST(AgingSteps, GamesFollowTheDurabilityOfTheSeason) {
   // Age 27, durability 4: no rise (27 is neither below 23 + R(3) nor above 30 + R(3)), wobble
   // +1 - 1, kept one time in 3, no injury-prone season; 13 + R(3) games.
-  ScriptedDice dice = Script({{1, 3}, {1, 3}, {1, 2}, {1, 2}, {2, 3}, {5, 5}, {2, 40}, {2, 3}});
+  ScriptedDice dice;
+  Script(dice, {{1, 3}, {1, 3}, {1, 2}, {1, 2}, {2, 3}, {5, 5}, {2, 40}, {2, 3}});
   AgingYear y{dice};
   PlayerRecord p;
   p.Age = 26;
@@ -162,7 +165,8 @@ TEST(AgingSteps, GamesFollowTheDurabilityOfTheSeason) {
 
   // A young player's durability rises and is stored one time in 3; then R(40) = 1 with d below
   // R(5) makes this one season an R(2) season.
-  ScriptedDice young = Script({{1, 3}, {1, 3}, {1, 3}, {5, 5}, {1, 40}, {1, 2}, {2, 3}});
+  ScriptedDice young;
+  Script(young, {{1, 3}, {1, 3}, {1, 3}, {5, 5}, {1, 40}, {1, 2}, {2, 3}});
   AgingYear y2{young};
   p.Age = 21;
   p.Durability = 3;
@@ -253,7 +257,8 @@ TEST(AgingSteps, RushingAttemptsBetweenTheBandsKeepTheirValue) {
     line.RushAttempts = static_cast<int16_t>(c.oldAttempts);
     line.RushYards = static_cast<int16_t>(4 * c.oldAttempts);  // 4.0 a carry
     line.RushLong = 20;
-    ScriptedDice dice = Script({{0.5},
+    ScriptedDice dice;
+    Script(dice, {{0.5},
                                 {0.5},     // average + U - U
                                 {2, 10},   // no second jitter
                                 {1, 3},    // enough old attempts
@@ -287,7 +292,8 @@ TEST(AgingSteps, NoNewPassAttemptsLeaveNoTouchdowns) {
   line.PassTouchdowns = 4;
   line.PassInterceptions = 2;
   line.TimesSacked = 3;
-  ScriptedDice dice = Script({{0.5},   {0.5},  {2, 10},          // 10 yards a completion
+  ScriptedDice dice;
+  Script(dice, {{0.5},   {0.5},  {2, 10},          // 10 yards a completion
                               {1, 50},                           // no trend, not a passer
                               {1, 5},  {1, 5}, {1, 4},           // 5 attempts: small count, then 0
                               {0.5},   {0.5},  {1, 10},          // completion rate
@@ -344,7 +350,8 @@ TEST(AgingSteps, DefensiveRatingsByPosition) {
     p.BasePassDefense = static_cast<uint8_t>(c.cover);
     StatLine line;
     line.Sacks = static_cast<uint8_t>(c.sacks);
-    ScriptedDice dice = Script(c.draws);
+    ScriptedDice dice;
+    Script(dice, c.draws);
     AgingYear y{dice};
     y.games = 16;
     AgeDefensiveRatings(y, p, line);
@@ -376,7 +383,8 @@ TEST(AgingSteps, TheTrendDraw) {
       {26, {{6, 7}, {1, 6}, {6, 6}}, CareerTrend::None},    // not below 26, not above 34
   };
   for (const auto& c : cases) {
-    ScriptedDice dice = Script(c.draws);
+    ScriptedDice dice;
+    Script(dice, c.draws);
     AgingYear y{dice};
     EXPECT_EQ(DrawTrend(y, c.age), c.trend) << c.age << " " << c.draws.begin()->v;
     EXPECT_EQ(dice.Remaining(), 0u) << c.age << " " << c.draws.begin()->v;
@@ -425,7 +433,8 @@ TEST(AgingSteps, Receiving) {
     line.ReceivingYards = static_cast<int16_t>(c.yards);
     line.ReceivingLong = static_cast<int16_t>(c.longest);
     line.ReceivingTouchdowns = static_cast<uint8_t>(c.touchdowns);
-    ScriptedDice dice = Script(c.draws);
+    ScriptedDice dice;
+    Script(dice, c.draws);
     AgingYear y{dice};
     y.trend = c.trend;
     y.games = c.games;
@@ -488,7 +497,8 @@ TEST(AgingSteps, KickAndPuntReturns) {
       line.KickReturnLong = static_cast<int16_t>(c.before.longest);
       line.KickReturnTouchdowns = static_cast<uint8_t>(c.before.touchdowns);
     }
-    ScriptedDice dice = Script(c.draws);
+    ScriptedDice dice;
+    Script(dice, c.draws);
     AgingYear y{dice};
     y.trend = c.trend;
     y.games = 16;
@@ -538,7 +548,8 @@ TEST(AgingSteps, BlockingRatings) {
     p.OffensePosition = c.position;
     p.BaseRunBlock = static_cast<uint8_t>(c.run);
     p.BasePassBlock = static_cast<uint8_t>(c.pass);
-    ScriptedDice dice = Script(c.draws);
+    ScriptedDice dice;
+    Script(dice, c.draws);
     AgingYear y{dice};
     y.trend = c.trend;
     y.games = c.games;
@@ -590,7 +601,8 @@ TEST(AgingSteps, DefensiveCounts) {
     line.PassesDefended = static_cast<uint8_t>(c.before.deflections);
     line.Hurries = static_cast<uint8_t>(c.before.hurries);
     line.Tackles = static_cast<uint8_t>(c.before.tackles);
-    ScriptedDice dice = Script(c.draws);
+    ScriptedDice dice;
+    Script(dice, c.draws);
     AgingYear y{dice};
     y.trend = c.trend;
     y.games = c.games;
@@ -640,7 +652,8 @@ TEST(AgingSteps, Interceptions) {
     line.InterceptionYards = static_cast<int16_t>(c.before.yards);
     line.InterceptionLong = static_cast<int16_t>(c.before.longest);
     line.InterceptionTouchdowns = static_cast<uint8_t>(c.before.touchdowns);
-    ScriptedDice dice = Script(c.draws);
+    ScriptedDice dice;
+    Script(dice, c.draws);
     AgingYear y{dice};
     y.trend = c.trend;
     y.games = 16;

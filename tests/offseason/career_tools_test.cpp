@@ -16,14 +16,14 @@
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "demo_league/demo_league.h"
+#include "league/agents.h"
 #include "league/era_table.h"
 #include "league/league_list.h"
-#include "league/roster_file.h"
 #include "league/rules_file.h"
 #include "league/team_load.h"
-#include "league/team_record.h"
 #include "league/vocabulary.h"
-#include "offseason/agents.h"
+#include "model/roster_file.h"
+#include "model/team_record.h"
 #include "season/report_output.h"
 #include "stats/encyclopedia.h"
 #include "support/fixed_dice.h"
@@ -44,12 +44,12 @@ constexpr int kMaxDraws = 3;
 
 class PathDice final : public Dice {
  public:
-  PathDice(std::vector<int>& path, int grid) : path_(path), grid_(grid) {}
-  double Uniform() override {
+  PathDice(std::vector<int>& path, int grid) : Dice(Scripted{}), path_(path), grid_(grid) {}
+  double ScriptedUniform() override {
     if (used_ == path_.size()) path_.push_back(0);
     return (path_[used_++] + 0.5) / grid_;
   }
-  void Reseed(uint64_t) override {}
+  void ScriptedReseed(uint64_t) override {}
   size_t Used() const { return used_; }
 
  private:

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "league/agents.h"
 #include "league/small_files.h"
-#include "offseason/agents.h"
 
 namespace huddle {
 namespace {

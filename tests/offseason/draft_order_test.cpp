@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 
 class SameDraw final : public Dice {
  public:
-  double Uniform() override { return 0; }
-  void Reseed(uint64_t) override {}
+  SameDraw() : Dice(Scripted{}) {}
+  double ScriptedUniform() override { return 0; }
+  void ScriptedReseed(uint64_t) override {}
 };
 
 CityNameList Cities(const std::vector<std::pair<int, std::string>>& named) {

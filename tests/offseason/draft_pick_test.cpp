@@ -16,15 +16,15 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/session.h"
-#include "league/coach_records.h"
+#include "league/agents.h"
 #include "league/era_table.h"
-#include "league/roster_file.h"
 #include "league/team_load.h"
 #include "league/vocabulary.h"
-#include "offseason/agents.h"
+#include "model/coach_records.h"
+#include "model/roster_file.h"
 #include "support/fixed_dice.h"
-#include "support/temp_dir.h"
 #include "support/folder_contents.h"
+#include "support/temp_dir.h"
 
 namespace huddle {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "common/fixed_text.h"
 #include "common/record_file.h"
-#include "offseason/agents.h"
-#include "support/temp_dir.h"
+#include "league/agents.h"
 #include "support/folder_contents.h"
+#include "support/temp_dir.h"
 
 namespace huddle {
 namespace {

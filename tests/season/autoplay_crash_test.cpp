@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -18,12 +19,16 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/regular_file.h"
+#include "common/write_journal.h"
 #include "engine/game_end.h"
 #include "engine/score_records.h"
+#include "game/scheduled_game.h"
 #include "league/schedule.h"
-#include "league/team_record.h"
+#include "model/coach_records.h"
+#include "model/game_plan.h"
+#include "model/scout_log.h"
+#include "model/team_record.h"
 #include "season/autoplay.h"
-#include "season/scheduled_game.h"
 #include "support/demo_league_copy.h"
 
 namespace huddle {
@@ -168,6 +173,33 @@ TEST_F(AutoplayCrash, KilledAtEveryWriteOfAGameEndEachGameCountsWholeOrNotAtAll)
   League onDisk;
   LoadSchedule(Folder(), std::span<const std::string>(s.league.CityNames), onDisk);
   for (int i : week) EXPECT_EQ(onDisk.Schedule[static_cast<size_t>(i)].SkedStatus, "P") << i;
+}
+
+TEST_F(AutoplayCrash, AGameEndJournalsOnlyTheBytesItChangesInTheClubsRecords) {
+  // Killed right after its journal: the journal holds the game end's writes. The scouting logs
+  // get the game's plays, not their whole slots again; the coach and the game plan, which a
+  // computer game leaves alone, are not written at all.
+  const int status = RunChild(1, 1);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  const std::optional<std::vector<FileWrite>> writes = ReadJournalFile(Folder() / kGameEndJournalFileName, Folder());
+  ASSERT_TRUE(writes.has_value());
+  std::map<std::string, int> count;
+  for (const FileWrite& w : *writes) {
+    const std::string name = w.Path.filename().string();
+    ++count[name];
+    if (name == kScoutOffenseFileName || name == kScoutDefenseFileName) {
+      EXPECT_GT(w.Bytes.size(), 0U) << name;
+      EXPECT_LT(w.Bytes.size(), kScoutSlotLength / 4) << name;
+    }
+  }
+  EXPECT_EQ(count[kScoutOffenseFileName], 2);
+  EXPECT_EQ(count[kScoutDefenseFileName], 2);
+  EXPECT_EQ(count[kCoachFileName], 0);
+  EXPECT_EQ(count[kGamePlanFileName], 0);
+  EXPECT_EQ(count["SKED"], 1) << "the schedule is written once";
+  // The next start finishes the game from the journal, whole.
+  EXPECT_FALSE(FinishInterruptedGame(Folder()).empty());
+  ExpectWholeGames("finished from the journal");
 }
 
 TEST_F(AutoplayCrash, GamesAnOlderGameEndLeftHalfRecordedArePlayedAgainUnderNumbersOfTheirOwn) {

@@ -2,19 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <span>
+#include <stdexcept>
+#include <string>
 
 #include "common/fixed_text.h"
 #include "common/regular_file.h"
+#include "common/session.h"
+#include "game/computer_game.h"
+#include "game/scheduled_game.h"
 #include "league/schedule.h"
 #include "season/autoplay.h"
-#include "season/scheduled_game.h"
 #include "support/demo_league_copy.h"
+#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The program's player with each game's seed fixed by its schedule entry, so that a game gives
+// the same play whichever session plays it.
+void PlaySeededGame(Session& session) {
+  ComputerGameOptions options;
+  options.Visitor = session.game.GameTeams[1];
+  options.Home = session.game.GameTeams[2];
+  options.ScheduleGameIndex = session.game.ScheduleGameIndex;
+  options.Seed = 7000 + static_cast<uint64_t>(options.ScheduleGameIndex);
+  if (!PlayComputerGame(session, options).Ended) throw std::runtime_error("the game did not reach its end");
+}
 
 class DemoAutoplay : public test::DemoLeagueCopy {
  protected:
@@ -33,14 +51,32 @@ class DemoAutoplay : public test::DemoLeagueCopy {
     return games;
   }
   AutoplayState state;
+
+  // Automatic play in `run` of the schedule entries `games`, after the league under `root` is read
+  // afresh as a program's start reads it; returns how many games it played.
+  static int PlayFromStart(Session& run, const fs::path& root, const std::vector<int>& games) {
+    OpenLeague(run, root);
+    run.setup.ProgramSetup.ComputerGameSpeed = FixedText("INSTANT", 10);
+    PrepareScheduledGames(run, 88);
+    LoadSchedule(run.setup.LeagueFolder, std::span<const std::string>(run.league.CityNames), run.league);
+    SelectWeek(run.league, games);
+    AutoplayState chain;
+    int played = AutoplayPlay(run, chain, PlaySeededGame) == AutoplayResult::QuickGamePlayed ? 1 : 0;
+    for (int tick = 0; tick < 600 && run.AutoplayContinue == "Y"; ++tick) {
+      AutoplayResult r{};
+      if (AutoplayTick(run, chain, PlaySeededGame, &r) && r == AutoplayResult::QuickGamePlayed) ++played;
+    }
+    return played;
+  }
 };
 
 TEST_F(DemoAutoplay, AWeekOfGamesIsPlayedAndRecorded) {
   ASSERT_EQ(AutoplayActivationWeek(s.league), 1);
+  // However many clubs the schedule rests in the first week, every game of it is played, once.
   const std::vector<int> week = WeekGames(s.league, 1);
-  ASSERT_EQ(week.size(), 16U);
+  ASSERT_GE(week.size(), 2U);
   SelectWeek(s.league, week);
-  EXPECT_EQ(PlayChain(), 16);
+  EXPECT_EQ(PlayChain(), static_cast<int>(week.size()));
   EXPECT_EQ(s.quietMessages.Texts().back(), "All requested games have been played.");
 
   League onDisk;
@@ -59,7 +95,7 @@ TEST_F(DemoAutoplay, AWeekOfGamesIsPlayedAndRecorded) {
   std::sort(numbers.begin(), numbers.end());
   EXPECT_EQ(std::unique(numbers.begin(), numbers.end()), numbers.end());
   // Two score records a game.
-  EXPECT_EQ(RegularFileLength(s.setup.LeagueFolder / "SCORES") / 40 + 1, 32U);
+  EXPECT_EQ(RegularFileLength(s.setup.LeagueFolder / "SCORES") / 40 + 1, 2 * week.size());
   EXPECT_EQ(onDisk.Schedule[static_cast<size_t>(week.back() + 1)].SkedStatus, "U");
 
   // The box view reads a played game's box file.
@@ -79,6 +115,55 @@ TEST_F(DemoAutoplay, AHumanCoachedGameStopsTheChainWithTheRestMarked) {
   LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), onDisk);
   for (size_t k = 0; k < week.size(); ++k)
     EXPECT_EQ(onDisk.Schedule[static_cast<size_t>(week[k])].SkedStatus, k < 2 ? "P" : "N") << k;
+}
+
+TEST_F(DemoAutoplay, TwoWeeksInOneChainLeaveTheFilesThatTheirGamesPlayedOneByOneLeave) {
+  // One chain plays two weeks, the second week's clubs saved by the first and the league kept in
+  // memory between games; the other copy plays the same games in the same order, one chain each,
+  // with the whole league read afresh from its files before each. Every file of the two league
+  // folders is the same, byte for byte: what a chain keeps in memory is what its files hold.
+  std::vector<int> games = WeekGames(s.league, 1);
+  const std::vector<int> second = WeekGames(s.league, 2);
+  games.insert(games.end(), second.begin(), second.end());
+  ASSERT_GE(games.size(), 4U);
+  Session chain;
+  ASSERT_EQ(PlayFromStart(chain, dir.Path(), games), static_cast<int>(games.size()));
+
+  test::TempDir other;
+  Session single;
+  OpenCopy(single, other.Path());
+  for (int game : games) ASSERT_EQ(PlayFromStart(single, other.Path(), {game}), 1) << game;
+
+  const std::map<std::string, std::string> chained = test::FolderContents(dir / "league");
+  const std::map<std::string, std::string> oneByOne = test::FolderContents(other / "league");
+  ASSERT_EQ(chained.size(), oneByOne.size());
+  for (const auto& [name, bytes] : chained) {
+    const auto found = oneByOne.find(name);
+    ASSERT_NE(found, oneByOne.end()) << name;
+    EXPECT_TRUE(found->second == bytes) << name << " differs";
+  }
+}
+
+TEST_F(DemoAutoplay, AGameEndLeavesTheRecordsAGameDoesNotChangeUntouched) {
+  // A computer game changes neither coach nor game plan: their files keep their time stamps. The
+  // scouting logs, which every game adds to, are the control.
+  const fs::path folder = s.setup.LeagueFolder;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  const std::vector<std::string> kept = {"FbCoaches", "FbGameplan"};
+  std::map<std::string, std::vector<uint8_t>> before;
+  for (const std::string& name : kept) {
+    fs::last_write_time(folder / name, old);
+    before[name] = test::FileBytes(folder / name);
+  }
+  fs::last_write_time(folder / "FbScoutOffense", old);
+  const std::vector<int> week = WeekGames(s.league, 1);
+  Session run;
+  ASSERT_EQ(PlayFromStart(run, dir.Path(), week), static_cast<int>(week.size()));
+  for (const std::string& name : kept) {
+    EXPECT_EQ(fs::last_write_time(folder / name), old) << name << " was written";
+    EXPECT_EQ(test::FileBytes(folder / name), before[name]) << name;
+  }
+  EXPECT_NE(fs::last_write_time(folder / "FbScoutOffense"), old);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 #include "common/fixed_text.h"
 #include "common/regular_file.h"
+#include "game/scheduled_game.h"
 #include "league/league_list.h"
 #include "league/schedule.h"
-#include "season/scheduled_game.h"
 #include "support/calibration_seasons.h"
 #include "support/demo_league_copy.h"
 

@@ -9,8 +9,8 @@
 #include "common/fixed_text.h"
 #include "league/league_list.h"
 #include "league/league_load.h"
-#include "league/roster_file.h"
 #include "league/team_load.h"
+#include "model/roster_file.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

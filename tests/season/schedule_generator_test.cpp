@@ -121,20 +121,24 @@ TEST(Schedule2002, ABigDivisionPlaysOnlyOtherDivisions) {
 
 TEST(Schedule2002, AnOddLeagueRunsEveryTryAndNamesTheWholeGamesMissing) {
   // 31 teams and 15 games each: 232.5 games can never be reached, so every try runs and the last
-  // one stands. Seed 3 ends with 232 games, half a game short: "missing 0 Games".
-  for (const uint64_t seed : {3, 4}) {
+  // one stands. A last try of 232 games is half a game short: "missing 0 Games". Seeds are tried
+  // until one ends there, so the case does not hang on what one seed draws.
+  bool halfShort = false;
+  for (uint64_t seed = 1; seed <= 30 && (!halfShort || seed <= 2); ++seed) {
     auto league = LeagueOf({{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 3}});
     RandomDice dice(seed);
     int index = 0;
     const ScheduleResult r = Schedule2002(*league, dice, ScheduleSettings{15, 17, 2}, index);
-    EXPECT_EQ(r.tries, 100);
-    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.tries, 100) << "seed " << seed;
+    EXPECT_FALSE(r.complete) << "seed " << seed;
     const int missing = static_cast<int>(232.5 - league->ScheduleCount);
-    EXPECT_EQ(r.message, "Schedule is missing " + std::to_string(missing) + " Games");
-    if (seed == 3) {
-      EXPECT_EQ(r.message, "Schedule is missing 0 Games");
+    EXPECT_EQ(r.message, "Schedule is missing " + std::to_string(missing) + " Games") << "seed " << seed;
+    if (league->ScheduleCount == 232) {
+      halfShort = true;
+      EXPECT_EQ(r.message, "Schedule is missing 0 Games") << "seed " << seed;
     }
   }
+  EXPECT_TRUE(halfShort) << "no seed ended half a game short";
 }
 
 TEST(Schedule2002, TooFewWeeksForTheDivisionalRoundsAreRefused) {

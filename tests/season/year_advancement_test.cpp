@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/regular_file.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 #include "support/demo_league_copy.h"
 #include "support/fixed_dice.h"
 

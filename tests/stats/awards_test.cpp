@@ -8,6 +8,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "leader_fixture.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 namespace {

@@ -16,8 +16,8 @@
 #include "common/session.h"
 #include "league/league_list.h"
 #include "league/player_value.h"
-#include "league/roster_file.h"
-#include "league/team_record.h"
+#include "model/roster_file.h"
+#include "model/team_record.h"
 #include "season/report_output.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "leader_fixture.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 namespace {

@@ -8,6 +8,7 @@
 #include "common/session.h"
 #include "leader_fixture.h"
 #include "season/report_output.h"
+#include "stats/leaders/report_scope.h"
 #include "support/report_file_check.h"
 #include "support/temp_dir.h"
 

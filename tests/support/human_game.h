@@ -4,12 +4,16 @@
 // automatic play, up to its opening kickoff in the game window.
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "app/main_window.h"
 #include "common/session.h"
@@ -22,22 +26,57 @@
 
 namespace huddle::test {
 
-// The first scheduled game with a human home coach, seeded with `seed`, its window at 1280 x 900
-// with a recording sound player (left in `sound` when given) and an instant waiter; nullptr when
-// the game window did not open.
-inline GAMEFORM* StartHumanGame(Session& s, MainWindow& main, uint64_t seed,
-                                RecordingSoundPlayer** sound = nullptr) {
+// The coin-toss window when the human wins the toss: "Kick 1st Half", so that the human home side
+// kicks off whoever wins.
+inline void KickFirstHalf(QWidget& toss) { toss.findChild<QPushButton*>("KickCommand")->click(); }
+
+// Opens the first scheduled game with a human home coach from the main window's automatic play,
+// seeded with `seed`: the scheduled games' window, the preferences' Ok and, when the human wins the
+// toss, the coin-toss window answered by `answerToss`. The game window, not yet activated; nullptr
+// when it did not open.
+inline GAMEFORM* OpenHumanGame(Session& s, MainWindow& main, uint64_t seed,
+                               std::function<void(QWidget&)> answerToss = KickFirstHalf) {
   LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
   SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
   main.activationSeed = [seed] { return seed; };
+  // The toss window opens only for a human winner, inside the preferences' Ok: it is answered
+  // while the game starts, and nothing is left waiting for a window that never came.
+  QTimer toss;
+  QObject::connect(&toss, &QTimer::timeout, [&toss, &answerToss] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal->objectName() != "COINTOSS" || !modal->isVisible()) return;
+    toss.stop();
+    answerToss(*modal);
+  });
+  toss.start(10);
   OnNextModal([](QWidget& w) {
     w.findChild<QPushButton*>("SelectWeekCommand")->click();
     w.findChild<QTableWidget*>("Grid")->cellClicked(0, 4);
-    OnNextModal([](QWidget& setup) { setup.findChild<QPushButton*>("Command2")->click(); });
+    // The scheduled games' window stays the active modal while it loads the game: the
+    // preferences are the window named so.
+    auto* setup = new QTimer;
+    QObject::connect(setup, &QTimer::timeout, [setup, tries = 0]() mutable {
+      QWidget* modal = QApplication::activeModalWidget();
+      const bool shown = modal != nullptr && modal->objectName() == "GAMESETUP";
+      if (!shown && ++tries < 6000) return;
+      setup->stop();
+      setup->deleteLater();
+      if (shown) modal->findChild<QPushButton*>("Command2")->click();
+    });
+    setup->start(10);
     w.findChild<QPushButton*>("PlayCommand")->click();
   });
   main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
-  auto* form = main.findChild<GAMEFORM*>("GAMEFORM");
+  toss.stop();
+  return main.findChild<GAMEFORM*>("GAMEFORM");
+}
+
+// The same game, its window at 1280 x 900 with a recording sound player (left in `sound` when
+// given) and an instant waiter, activated up to its opening kickoff.
+inline GAMEFORM* StartHumanGame(Session& s, MainWindow& main, uint64_t seed,
+                                RecordingSoundPlayer** sound = nullptr,
+                                std::function<void(QWidget&)> answerToss = KickFirstHalf) {
+  GAMEFORM* form = OpenHumanGame(s, main, seed, std::move(answerToss));
   if (form == nullptr) return nullptr;
   GameWindowHooks* hooks = GameWindowHooksOf(*form);
   auto player = std::make_unique<RecordingSoundPlayer>();

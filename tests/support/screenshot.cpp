@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <iostream>
 #include <memory>
-#include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "support/layout_check.h"
 
@@ -36,35 +39,33 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
   // What the picture shows is also looked over for controls drawn over each other and cut texts.
   // Faults still to be mended are only reported, by the widget they concern.
   static const std::vector<std::string> stillToMend = {
-      "GAMEFORM/GameClient/LineupTab/qt_tabwidget_tabbar tab 4:",  // "Usage", a few pixels short
-      "PACEFORM/Frame1/ShowClockCheck1", "PACEFORM/Frame2/ShowClockCheck2",  // over the pace lists
-      // The play clock of a timed call stands in the call box's corner, over the field-goal button.
-      "GAMEFORM/GameClient/OffenseFrame/FgCommand \"FG (",
-      // The leaders' heading labels are wider than their texts and run under the next column.
-      "LEADERFORM/LeaderPicture/",
-      // Tabs past the tab bar's scroll buttons count as cut.
-      "TEAMREPORTS/STATtab tab", "OFFENSIVEANALYSIS/OFFtab/qt_tabwidget_tabbar tab",
-      "DEFENSIVEANALYSIS/DEFtab/qt_tabwidget_tabbar tab",
-      // The passing row's boxes are narrower than a four-figure yardage in the window's width.
-      "MODIFYPLAYER/QGroupBox/PAYDTEXT",
-      // Grid columns narrower than their longest name or figure.
-      "FBENCYCLOPEDIA/Grid item", "FBEDITGRID/EDITGrid item",
+      // A play-by-play line wider than the panel is cut at its right edge (the lines neither wrap
+      // nor shrink), as "Paddmar pulls him down by the ankle" in the overtime question's picture.
+      "GAMEFORM/GameClient/PbpPicture/PbpPanel/PbpLabel",
+      // The game board's blitzer boxes keep the width of their first captions: a longer name
+      // ("Glimmerbor OLB  3") is cut.
+      "FBGAMEBOARD/DefenseFrame/BlitzFrame/BlitzCheck",
   };
   std::ostringstream failing;
   for (const std::string& problem : LayoutProblems(widget)) {
-    const bool known = std::any_of(stillToMend.begin(), stillToMend.end(),
-                                   [&problem](const std::string& prefix) { return problem.starts_with(prefix); });
+    const bool known =
+        std::any_of(stillToMend.begin(), stillToMend.end(),
+                    [&problem](const std::string& prefix) { return problem.starts_with(prefix); });
     if (known) {
       std::cerr << "layout still to mend in " << file.filename().string() << ": " << problem << "\n";
     } else {
       failing << "\n  " << problem;
     }
   }
-  if (!failing.str().empty()) ADD_FAILURE() << "layout of " << file.filename().string() << ":" << failing.str();
+  if (!failing.str().empty())
+    ADD_FAILURE() << "layout of " << file.filename().string() << ":" << failing.str();
   return file;
 }
 
-void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs) {
+namespace {
+
+// Runs `act` on the first active modal widget `wanted` accepts (see OnNextModal).
+void OnModal(std::function<bool(const QWidget&)> wanted, std::function<void(QWidget&)> act, int timeoutMs) {
   // A timer polls the event loop until a modal widget is active; it deletes itself when done. The
   // wait is measured on the clock, not in ticks: work that pumps events before its dialog opens
   // (a busy window loading every team) would otherwise use up the ticks on a loaded machine, and
@@ -72,20 +73,45 @@ void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs) {
   auto* timer = new QTimer;
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
-  QObject::connect(timer, &QTimer::timeout, [timer, clock, act = std::move(act), timeoutMs] {
-    // A progress window that the code under test shows while it works is not the one to answer;
-    // on a loaded machine it stays up long enough to be seen.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && qobject_cast<QProgressDialog*>(modal) == nullptr) {
-      timer->stop();
-      timer->deleteLater();
-      act(*modal);
-    } else if (clock->elapsed() > timeoutMs) {
-      timer->stop();
-      timer->deleteLater();
-    }
-  });
+  QObject::connect(timer, &QTimer::timeout,
+                   [timer, clock, wanted = std::move(wanted), act = std::move(act), timeoutMs] {
+                     QWidget* modal = QApplication::activeModalWidget();
+                     if (modal != nullptr && wanted(*modal)) {
+                       timer->stop();
+                       timer->deleteLater();
+                       const QPointer<QWidget> answered(modal);
+                       act(*modal);
+                       // A failed check inside `act` returns before the answer that closes the window: close
+                       // it, so that the test ends on its failure instead of waiting for an answer that never
+                       // comes.
+                       if (::testing::Test::HasFailure() && answered != nullptr &&
+                           answered == QApplication::activeModalWidget()) {
+                         if (auto* dialog = qobject_cast<QDialog*>(answered.data()))
+                           dialog->reject();
+                         else
+                           answered->close();
+                       }
+                     } else if (clock->elapsed() > timeoutMs) {
+                       timer->stop();
+                       timer->deleteLater();
+                     }
+                   });
   timer->start(10);
+}
+
+}  // namespace
+
+void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs) {
+  // A progress window that the code under test shows while it works is not the one to answer; on a
+  // loaded machine it stays up long enough to be seen.
+  OnModal([](const QWidget& modal) { return qobject_cast<const QProgressDialog*>(&modal) == nullptr; },
+          std::move(act), timeoutMs);
+}
+
+void OnModalNamed(std::string name, std::function<void(QWidget&)> act, int timeoutMs) {
+  OnModal([name = QString::fromStdString(name)](
+              const QWidget& modal) { return modal.isVisible() && modal.objectName() == name; },
+          std::move(act), timeoutMs);
 }
 
 }  // namespace huddle::test

@@ -19,4 +19,9 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name);
 // `timeoutMs` of waiting so a later, unrelated modal widget is not answered.
 void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs = 60000);
 
+// As OnNextModal, for the next modal widget whose object name is `name`: for a window that opens
+// its own modal windows while it is itself the active modal one (the scheduled games starting a
+// game), so the windows it opens are told apart by name.
+void OnModalNamed(std::string name, std::function<void(QWidget&)> act, int timeoutMs = 60000);
+
 }  // namespace huddle::test

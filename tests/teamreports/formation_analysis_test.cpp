@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "coach/lineups.h"
-#include "league/team_slots.h"
+#include "model/lineups.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <sstream>
 
-#include "league/tables.h"
+#include "model/tables.h"
 
 namespace huddle {
 namespace {

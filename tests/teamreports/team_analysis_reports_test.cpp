@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "league/vocabulary.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/vocabulary.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fixed_text.h"
-#include "league/team_misc.h"
+#include "model/team_misc.h"
 
 namespace huddle {
 namespace {

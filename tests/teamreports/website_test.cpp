@@ -14,7 +14,7 @@
 #include "boxscore/box_text_file.h"
 #include "common/fixed_text.h"
 #include "common/record_file.h"
-#include "league/team_misc.h"
+#include "model/team_misc.h"
 #include "support/demo_league_copy.h"
 #include "support/folder_contents.h"
 #include "teamreports/team_reports.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "coach/lineups.h"
 #include "lineup_session.h"
+#include "model/lineups.h"
 #include "teams/lineup_texts.h"
 
 namespace huddle {

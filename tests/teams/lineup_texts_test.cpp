@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "coach/lineups.h"
 #include "lineup_session.h"
+#include "model/lineups.h"
 
 namespace huddle {
 namespace {

@@ -8,8 +8,8 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/report_text.h"
+#include "league/agents.h"
 #include "league/player_value.h"
-#include "offseason/agents.h"
 #include "roster_fixture.h"
 #include "support/temp_dir.h"
 

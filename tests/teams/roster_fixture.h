@@ -4,7 +4,7 @@
 #include <string>
 
 #include "league/rules_record.h"
-#include "league/team_slots.h"
+#include "model/team_slots.h"
 
 namespace huddle::test {
 

@@ -4,8 +4,8 @@
 
 #include "common/fixed_text.h"
 #include "demo_league_fixture.h"
-#include "league/roster_file.h"
 #include "league/schedule.h"
+#include "model/roster_file.h"
 #include "support/folder_contents.h"
 #include "teams/transactions.h"
 

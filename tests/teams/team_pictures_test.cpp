@@ -6,7 +6,7 @@
 
 #include "common/fixed_text.h"
 #include "demo_league_fixture.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 #include "support/temp_dir.h"
 
 namespace huddle {

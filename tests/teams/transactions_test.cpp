@@ -7,13 +7,13 @@
 #include <deque>
 #include <vector>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "demo_league_fixture.h"
-#include "league/roster_file.h"
-#include "offseason/agents.h"
+#include "league/agents.h"
+#include "model/lineups.h"
+#include "model/roster_file.h"
 #include "support/folder_contents.h"
 
 namespace huddle {

@@ -3,22 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "demo_league/club_season.h"
+#include "league/agents.h"
+#include "league/divisions.h"
 #include "league/era_table.h"
 #include "league/league_list.h"
 #include "league/league_load.h"
-#include "league/roster_file.h"
 #include "league/rules_file.h"
 #include "league/schedule.h"
 #include "league/team_load.h"
 #include "league/vocabulary.h"
-#include "offseason/agents.h"
+#include "model/roster_file.h"
 #include "support/folder_contents.h"
 #include "support/temp_dir.h"
 
@@ -184,21 +188,206 @@ TEST_F(DemoLeague, EveryPlayerPlaysWithRatingsConvertedFromHisBaseValues) {
   EXPECT_GT(linemanPassBlocks.size(), 2u);
 }
 
-TEST_F(DemoLeague, SixteenWeeksOfUnplayedGames) {
+// The computer scheduler's season: 16 games in 17 weeks, home and away nearly even, two games
+// against each division rival.
+TEST_F(DemoLeague, ABalancedSeasonOfUnplayedGames) {
   League league;
   LoadCityNames(LeagueDir(), league);
   auto result = LoadSchedule(LeagueDir(), std::span<const std::string>(league.CityNames), league);
   EXPECT_FALSE(result.Truncated);
   ASSERT_EQ(league.ScheduleCount, 16 * 16);
-  std::map<int, int> games;
+  std::map<int, int> games, home;
+  std::map<std::pair<int, int>, int> meetings;
+  std::set<std::pair<int, int>> busy;
   for (int g = 1; g <= league.ScheduleCount; ++g) {
     const ScheduledGame& game = league.Schedule[g];
     EXPECT_EQ(RTrim(game.SkedStatus), "U");
+    EXPECT_GE(game.SkedWeek, 1);
+    EXPECT_LE(game.SkedWeek, 17);
+    EXPECT_TRUE(busy.insert({game.SkedWeek, game.SkedHome}).second) << "week " << int{game.SkedWeek};
+    EXPECT_TRUE(busy.insert({game.SkedWeek, game.SkedVisitor}).second) << "week " << int{game.SkedWeek};
     ++games[game.SkedHome];
     ++games[game.SkedVisitor];
+    ++home[game.SkedHome];
+    ++meetings[std::minmax<int>(game.SkedHome, game.SkedVisitor)];
   }
   EXPECT_EQ(games.size(), 32u);
-  for (auto [location, count] : games) EXPECT_EQ(count, 16) << location;
+  for (auto [location, count] : games) {
+    SCOPED_TRACE(location);
+    EXPECT_EQ(count, 16);
+    EXPECT_GE(home[location], 7);
+    EXPECT_LE(home[location], 9);
+    const int division = DivisionOfLocation(location);
+    int rivals = 0;
+    for (int t = 1; t <= demo::kDemoTeams; ++t) {
+      const int other = demo::DemoLocation(t);
+      if (other == location || DivisionOfLocation(other) != division) continue;
+      ++rivals;
+      EXPECT_EQ(meetings[std::minmax(location, other)], 2) << "against " << other;
+    }
+    EXPECT_EQ(rivals, 3);
+  }
+}
+
+// Sums of one club's real-life lines, and the starters' defensive counts.
+struct ClubSums {
+  std::array<double, demo::kClubFigures> Figures{};
+};
+
+ClubSums SumClub(const TeamSlots& slots, int location) {
+  ClubSums c;
+  auto& f = c.Figures;
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    if (slots.SlotPlayers[1][p].Team != location) continue;
+    const StatLine& l = slots.SlotStats[kRealStats][1][p];
+    f[demo::kPassAttempts] += l.PassAttempts;
+    f[demo::kCompletions] += l.Completions;
+    f[demo::kInterceptionsThrown] += l.PassInterceptions;
+    f[demo::kTimesSacked] += l.TimesSacked;
+    f[demo::kPassYards] += l.PassYards;
+    f[demo::kRushAttempts] += l.RushAttempts;
+    f[demo::kRushYards] += l.RushYards;
+    f[demo::kFieldGoalAttempts] += l.FieldGoalAttempts;
+    f[demo::kFieldGoalsMade] += l.FieldGoalsMade;
+    f[demo::kPunts] += l.Punts;
+    f[demo::kPuntYards] += l.PuntYards;
+    f[demo::kKickReturns] += l.KickReturns;
+    f[demo::kKickReturnYards] += l.KickReturnYards;
+    f[demo::kPuntReturns] += l.PuntReturns;
+    f[demo::kPuntReturnYards] += l.PuntReturnYards;
+    f[demo::kPuntReturnsAllowed] += l.PuntReturnsAllowed;
+    f[demo::kPuntReturnYardsAllowed] += l.PuntReturnYardsAllowed;
+  }
+  for (int s = 1; s <= 11; ++s) f[demo::kBasePassBlocking] += slots.SlotRatings[1][slots.lineups.OffenseLineup[1][1][s]].PassBlock;
+  for (int s = 1; s <= 11; ++s) {
+    const StatLine& l = slots.SlotStats[kRealStats][1][slots.lineups.DefenseLineup[1][1][s]];
+    if (s >= 4) f[demo::kDefenseInterceptions] += l.Interceptions;
+    f[demo::kDefenseSacks] += l.Sacks;
+  }
+  return c;
+}
+
+// Every line a player carries is whole: plays within their attempts, touchdowns within their
+// plays, a long gain at least the average.
+void ExpectWholeLine(const StatLine& l) {
+  EXPECT_LE(l.Completions, l.PassAttempts);
+  EXPECT_LE(l.Completions + l.PassInterceptions, l.PassAttempts);
+  EXPECT_LE(l.PassTouchdowns, l.Completions);
+  EXPECT_LE(l.RushTouchdowns, l.RushAttempts);
+  EXPECT_LE(l.ReceivingTouchdowns, l.Receptions);
+  EXPECT_LE(l.FieldGoalsMade, l.FieldGoalAttempts);
+  EXPECT_LE(l.PuntReturnsAllowed, l.Punts);
+  EXPECT_LE(l.InterceptionTouchdowns, l.Interceptions);
+  EXPECT_LE(l.KickReturnTouchdowns, l.KickReturns);
+  EXPECT_LE(l.PuntReturnTouchdowns, l.PuntReturns);
+  struct Long {
+    const char* name;
+    int longest, yards, plays;
+  };
+  for (const Long& g : {Long{"pass", l.PassLong, l.PassYards, l.Completions},
+                        Long{"rush", l.RushLong, l.RushYards, l.RushAttempts},
+                        Long{"catch", l.ReceivingLong, l.ReceivingYards, l.Receptions},
+                        Long{"punt", l.PuntLong, l.PuntYards, l.Punts},
+                        Long{"kick return", l.KickReturnLong, l.KickReturnYards, l.KickReturns},
+                        Long{"punt return", l.PuntReturnLong, l.PuntReturnYards, l.PuntReturns},
+                        Long{"interception", l.InterceptionLong, l.InterceptionYards, l.Interceptions}}) {
+    if (g.plays > 0) {
+      EXPECT_GE(g.longest * g.plays, g.yards) << g.name;
+    }
+  }
+}
+
+// Each club is a club of 2007: its totals within about a tenth of the season's norm, the clubs
+// not all alike, and the league as a whole at the norm. The starters in slots 4..11 of the base
+// defence carry the interceptions the pass formula sets them against (13.5 in 2007, one more for
+// a club of kind "D"), the base defence the sacks the season's passers took; the base offence
+// blocks for the points the sack share is centred on (37.5, in whole points 38), and the punter's
+// punts are returned as the league returns punts.
+TEST_F(DemoLeague, EveryClubIsAClubOfItsSeason) {
+  Session session;
+  OpenLeague(session);
+  const demo::ClubSeason norm = demo::NormSeason(session.tables, demo::kDemoSeason, "D");
+  EXPECT_DOUBLE_EQ(norm[demo::kDefenseInterceptions], 14.5);
+  EXPECT_NEAR(norm[demo::kCompletions], 532 * 0.612, 1e-9);
+  EXPECT_NEAR(norm[demo::kTimesSacked], 532 * 0.065, 1e-9);
+  EXPECT_DOUBLE_EQ(norm[demo::kBasePassBlocking], 38);
+  EXPECT_DOUBLE_EQ(norm[demo::kPuntReturnYardsAllowed], norm[demo::kPuntReturnYards]);
+
+  std::array<double, demo::kClubFigures> league{};
+  std::set<int> completions;
+  for (int t = 1; t <= demo::kDemoTeams; ++t) {
+    const int location = demo::DemoLocation(t);
+    SCOPED_TRACE(location);
+    TeamTransfer transfer;
+    transfer.CurrentTeam = location;
+    LoadTeam(session, transfer);
+    const ClubSums club = SumClub(session.slots, location);
+    const auto& c = club.Figures;
+    for (size_t f = 0; f < demo::kClubFigures; ++f) league[f] += c[f];
+    // Volumes within a tenth of the norm (and a unit of rounding); the kicking and return
+    // volumes are the norm's.
+    for (size_t f : {demo::kPassAttempts, demo::kRushAttempts, demo::kDefenseInterceptions, demo::kDefenseSacks}) {
+      EXPECT_NEAR(c[f], norm[f], 0.1 * norm[f] + 1) << "figure " << f;
+    }
+    for (size_t f : {demo::kFieldGoalAttempts, demo::kPunts, demo::kKickReturns, demo::kPuntReturns,
+                     demo::kPuntReturnsAllowed, demo::kPuntReturnYardsAllowed, demo::kBasePassBlocking}) {
+      EXPECT_NEAR(c[f], norm[f], 1) << "figure " << f;
+    }
+    // Rates within a tenth of the norm's, on the volume the club has (and a unit of rounding of each).
+    for (auto [part, whole] : std::vector<std::pair<size_t, size_t>>{{demo::kCompletions, demo::kPassAttempts},
+                                                                     {demo::kInterceptionsThrown, demo::kPassAttempts},
+                                                                     {demo::kTimesSacked, demo::kPassAttempts},
+                                                                     {demo::kPassYards, demo::kCompletions},
+                                                                     {demo::kRushYards, demo::kRushAttempts},
+                                                                     {demo::kFieldGoalsMade, demo::kFieldGoalAttempts},
+                                                                     {demo::kPuntYards, demo::kPunts},
+                                                                     {demo::kKickReturnYards, demo::kKickReturns},
+                                                                     {demo::kPuntReturnYards, demo::kPuntReturns}}) {
+      const double rate = norm[part] / norm[whole];
+      EXPECT_NEAR(c[part], rate * c[whole], 0.1 * rate * c[whole] + rate + 1) << "figure " << part;
+    }
+    completions.insert(static_cast<int>(club.Figures[demo::kCompletions]));
+    for (int p = 1; p <= kRosterPlayers; ++p) {
+      if (session.slots.SlotPlayers[1][p].Team != location) continue;
+      const StatLine& l = session.slots.SlotStats[kRealStats][1][p];
+      ExpectWholeLine(l);
+      // Every passer throws at the club's rates; the kicker and punter kicked the whole season.
+      EXPECT_NEAR(l.PassInterceptions, l.PassAttempts * c[demo::kInterceptionsThrown] / c[demo::kPassAttempts], 1);
+      EXPECT_NEAR(l.TimesSacked, l.PassAttempts * c[demo::kTimesSacked] / c[demo::kPassAttempts], 1);
+      if (l.FieldGoalAttempts > 0 || l.Punts > 0) {
+        EXPECT_EQ(l.Games, 16);
+        EXPECT_EQ(session.slots.SlotPlayers[1][p].Durability, 5);
+      }
+    }
+  }
+  EXPECT_GT(completions.size(), 20u);
+  for (size_t f = 0; f < demo::kClubFigures; ++f) {
+    EXPECT_NEAR(league[f] / demo::kDemoTeams, norm[f], 0.04 * norm[f]) << "figure " << f;
+  }
+}
+
+// The norm league: every club's totals are the norm itself, to the unit.
+TEST(DemoNormLeague, EveryClubStandsAtTheNorm) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir / "program");
+  demo::MakeDemoLeague(dir / "league", dir / "program", demo::kDemoSeed, demo::DemoClubs::kAtTheNorm);
+  Session session;
+  session.setup.ProgramFolder = dir / "program";
+  session.setup.LeagueFolder = dir / "league";
+  LoadEraTable(session.tables, dir / "program");
+  BuildVocabulary(session.tables);
+  LoadCityNames(dir / "league", session.league);
+  LoadRulesFiles(dir / "league", demo::kDemoSeason, session.league);
+  const demo::ClubSeason norm = demo::NormSeason(session.tables, demo::kDemoSeason, "D");
+  for (int t = 1; t <= demo::kDemoTeams; ++t) {
+    const int location = demo::DemoLocation(t);
+    SCOPED_TRACE(location);
+    TeamTransfer transfer;
+    transfer.CurrentTeam = location;
+    LoadTeam(session, transfer);
+    const ClubSums club = SumClub(session.slots, location);
+    for (size_t f = 0; f < demo::kClubFigures; ++f) EXPECT_NEAR(club.Figures[f], norm[f], 1) << "figure " << f;
+  }
 }
 
 TEST_F(DemoLeague, SameSeedSameFiles) {

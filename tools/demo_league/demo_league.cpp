@@ -1,6 +1,8 @@
 #include "demo_league/demo_league.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -9,19 +11,23 @@
 
 #include "common/fixed_text.h"
 #include "common/record_file.h"
+#include "common/rounding.h"
 #include "common/session.h"
+#include "demo_league/club_season.h"
+#include "league/agents.h"
 #include "league/era_table.h"
 #include "league/league_list.h"
 #include "league/league_load.h"
-#include "league/roster_file.h"
 #include "league/rules_file.h"
 #include "league/rules_record.h"
 #include "league/schedule.h"
 #include "league/team_load.h"
-#include "league/team_misc.h"
-#include "league/team_record.h"
 #include "league/vocabulary.h"
+#include "model/roster_file.h"
+#include "model/team_misc.h"
+#include "model/team_record.h"
 #include "offseason/rookies.h"
+#include "season/schedule_generator.h"
 
 namespace huddle::demo {
 
@@ -116,11 +122,8 @@ bool Fills(std::string_view group, const PlayerRecord& p) {
   return off == group;
 }
 
-// A club's rookies come as the draft brings them: made as free agents without a season, their game
-// ratings converted from their base values as the league load converts a free agent's, and only
-// then given the club and the league's season (a season the converter no longer touches).
-Roster MakeRoster(int location, const NameTables& names, const Tables& tables, TeamSlots& scratch,
-                  Dice& dice) {
+// A club's rookies come as the draft brings them: free agents without a season, by position need.
+Roster MakeRoster(const NameTables& names, Dice& dice) {
   Roster roster;
   int next = 1;
   for (const PositionNeed& need : kNeeds) {
@@ -133,42 +136,83 @@ Roster MakeRoster(int location, const NameTables& names, const Tables& tables, T
         found = Fills(need.Group, rookie.Player);
       }
       if (!found) throw std::runtime_error("the rookie generator never made a " + std::string(need.Group));
-      ConvertFreeAgent(tables, scratch, rookie);
-      rookie.Player.Team = static_cast<uint8_t>(location);
-      rookie.Player.League = 1;
-      rookie.Player.UniformNumber = static_cast<uint8_t>(need.FirstUniform + k);
-      rookie.RealStats.BaseYear = static_cast<uint8_t>(kDemoSeason - 1850);
-      roster.Players[next++] = rookie;
+      roster.Players[next] = rookie;
+      roster.Players[next].Player.UniformNumber = static_cast<uint8_t>(need.FirstUniform + k);
+      ++next;
     }
   }
   return roster;
 }
 
-// Sixteen weeks of the circle method over the 32 clubs: every club plays once a week, never the
-// same opponent twice, with home and away alternating.
-void MakeSchedule(League& league) {
-  std::array<int, kDemoTeams> circle{};
-  for (int i = 0; i < kDemoTeams; ++i) circle[i] = i + 1;
-  int n = 0;
-  for (int week = 1; week <= 16; ++week) {
-    for (int i = 0; i < kDemoTeams / 2; ++i) {
-      int a = circle[i], b = circle[kDemoTeams - 1 - i];
-      bool aHome = (week + i) % 2 == 0;
-      ScheduledGame& g = league.Schedule.at(++n);
-      g = ScheduledGame{};
-      g.SkedStatus = "U";
-      g.SkedWeek = static_cast<uint8_t>(week);
-      g.SkedHome = static_cast<uint8_t>(DemoLocation(aHome ? a : b));
-      g.SkedVisitor = static_cast<uint8_t>(DemoLocation(aHome ? b : a));
-      g.SkedHomeCoach = "C";
-      g.SkedVisitorCoach = "C";
-    }
-    // Keep the first club fixed and turn the others one place.
-    int last = circle[kDemoTeams - 1];
-    for (int i = kDemoTeams - 1; i > 1; --i) circle[i] = circle[i - 1];
-    circle[1] = last;
+// Once the club's lines are brought to its season, each rookie's game ratings are converted from
+// his base values and those lines as the league load converts a free agent's; only then is he
+// given the club and the league's season (a season the converter no longer touches).
+void ConvertRoster(int location, const Tables& tables, TeamSlots& scratch, Roster& roster) {
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    PlayerRecords& player = roster.Players[static_cast<size_t>(p)];
+    if (player.Player.Team != kFreeAgentTeam) continue;
+    ConvertFreeAgent(tables, scratch, player);
+    player.Player.Team = static_cast<uint8_t>(location);
+    player.Player.League = 1;
+    player.RealStats.BaseYear = static_cast<uint8_t>(kDemoSeason - 1850);
   }
-  league.ScheduleCount = n;
+}
+
+bool IsLineman(std::string_view position) {
+  return IsOneOf(Trim(position), {"C", "G", "T", "C-G", "C-T", "G-T", "C-G-T", "OL"});
+}
+
+// The linemen of the club in slot 1's base offence (offensive formation 1) block for the
+// club's pass-blocking points: their base value and the rating the converter takes from it move
+// together, one point at a time (LinePassBlocking).
+void BringLineToSeason(TeamSlots& slots, int location, const std::array<int, kClubFigures>& season) {
+  constexpr int kBaseOffense = 1;
+  std::vector<int> linemen, blocks;
+  int others = 0;
+  for (int s = 1; s <= 11; ++s) {
+    const int p = slots.lineups.OffenseLineup[1][kBaseOffense][s];
+    if (p < 1 || p > kRosterPlayers || slots.SlotPlayers[1][p].Team != location) continue;
+    if (std::find(linemen.begin(), linemen.end(), p) != linemen.end()) continue;
+    const int block = slots.SlotRatings[1][p].PassBlock;
+    if (IsLineman(slots.SlotPlayers[1][p].OffensePosition)) {
+      linemen.push_back(p);
+      blocks.push_back(block);
+    } else {
+      others += block;
+    }
+  }
+  const std::vector<int> brought = LinePassBlocking(blocks, others, season[kBasePassBlocking]);
+  for (size_t k = 0; k < linemen.size(); ++k) {
+    slots.SlotRatings[1][linemen[k]].PassBlock = static_cast<uint8_t>(brought[k]);
+    slots.SlotPlayers[1][linemen[k]].BasePassBlock = static_cast<uint8_t>(brought[k]);
+  }
+}
+
+// The defenders of the club in slot 1 carry its season's interceptions and sacks: slots 4..11 of
+// its base defence the interceptions, the whole base defence the sacks. A club without a kick or
+// punt returner among its rookies has its lineups' returners carry the season's returns.
+void BringDefence(TeamSlots& slots, int location, const std::array<int, kClubFigures>& season) {
+  constexpr int kBaseDefense = 1;
+  std::array<StatLine*, kRosterPlayers + 1> defenders{};
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    if (slots.SlotPlayers[1][p].Team == location && !Trim(slots.SlotPlayers[1][p].DefensePosition).empty()) defenders[static_cast<size_t>(p)] = &slots.SlotStats[kRealStats][1][p];
+  }
+  std::vector<int> interceptors, rushers;
+  for (int s = 1; s <= 11; ++s) {
+    const int p = slots.lineups.DefenseLineup[1][kBaseDefense][s];
+    if (p < 1 || p > kRosterPlayers || defenders[static_cast<size_t>(p)] == nullptr) continue;
+    if (std::find(rushers.begin(), rushers.end(), p) != rushers.end()) continue;
+    rushers.push_back(p);
+    if (s >= 4) interceptors.push_back(p);
+  }
+  BringDefenceToSeason(defenders, interceptors, rushers, season);
+
+  std::array<StatLine*, kRosterPlayers + 1> players{};
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    if (slots.SlotPlayers[1][p].Team == location) players[static_cast<size_t>(p)] = &slots.SlotStats[kRealStats][1][p];
+  }
+  const std::vector<int> kickReturners(slots.lineups.KickReturners[1].begin() + 1, slots.lineups.KickReturners[1].end());
+  BringReturnsToSeason(players, kickReturners, slots.lineups.PuntReturner[1], season);
 }
 
 }  // namespace
@@ -179,7 +223,7 @@ int DemoLocation(int team) {
 }
 
 void MakeDemoLeague(const std::filesystem::path& leagueFolder, const std::filesystem::path& programFolder,
-                    uint64_t seed) {
+                    uint64_t seed, DemoClubs clubs) {
   std::filesystem::create_directories(leagueFolder);
   Session session(seed);
   session.setup.ProgramFolder = programFolder;
@@ -198,6 +242,9 @@ void MakeDemoLeague(const std::filesystem::path& leagueFolder, const std::filesy
   SaveDivisionNames(leagueFolder, league);
 
   const NameTables names = LoadNames();
+  const ClubSeason norm = NormSeason(session.tables, kDemoSeason, "D");
+  SeasonRounder rounder;
+  std::array<std::array<int, kClubFigures>, kDemoTeams> seasons{};
   RecordFile teams(leagueFolder, kTeamsFileName, kTeamRecordLength);
   RecordFile misc(leagueFolder, kTeamMiscFileName, kTeamMiscRecordLength);
   for (int t = 1; t <= kDemoTeams; ++t) {
@@ -226,21 +273,33 @@ void MakeDemoLeague(const std::filesystem::path& leagueFolder, const std::filesy
     colours.ColorMarker = 1;
     misc.Write(location, colours);
 
-    WriteRosterFile(leagueFolder, location,
-                    MakeRoster(location, names, session.tables, session.slots, *session.dice));
+    Roster roster = MakeRoster(names, *session.dice);
+    const ClubSeason season = clubs == DemoClubs::kAtTheNorm ? norm : DrawSeason(norm, *session.dice);
+    seasons[static_cast<size_t>(t - 1)] = rounder.Next(season);
+    BringOffenceToSeason(roster, seasons[static_cast<size_t>(t - 1)]);
+    SpecialistsPlayTheSeason(roster, static_cast<int>(session.tables.EraGamesPerTeam(1, kDemoSeason)));
+    ConvertRoster(location, session.tables, session.slots, roster);
+    WriteRosterFile(leagueFolder, location, roster);
   }
   SaveCityNames(leagueFolder, league);
 
-  MakeSchedule(league);
+  int scheduled = 0;
+  const ScheduleResult schedule = Schedule2002(league, *session.dice, ScheduleSettings{}, scheduled);
+  if (!schedule.complete) throw std::runtime_error("the demo schedule: " + schedule.message);
   SaveSchedule(leagueFolder, std::span<const std::string>(league.CityNames), league);
 
   // A full load completes each club for play: converted ratings, lineups, depth charts and the
-  // computer's game plans. Saving stores all of it.
+  // computer's game plans. The linemen of the base offence it picks then block for the club's
+  // pass-blocking points (raised or lowered a point at a time, so the picks stay the club's
+  // own), the base defence it picks carries the club's interceptions and sacks (neither changes
+  // a converted rating), and saving stores all of it.
   for (int t = 1; t <= kDemoTeams; ++t) {
     TeamTransfer transfer;
     transfer.CurrentTeam = DemoLocation(t);
     transfer.TeamSlot = 1;
     LoadTeam(session, transfer);
+    BringLineToSeason(session.slots, transfer.CurrentTeam, seasons[static_cast<size_t>(t - 1)]);
+    BringDefence(session.slots, transfer.CurrentTeam, seasons[static_cast<size_t>(t - 1)]);
     SaveTeam(session, transfer);
   }
 }

@@ -11,6 +11,7 @@
 #include "boxscore/player_data_export.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/qt_text.h"
 
 namespace huddle {
@@ -50,7 +51,7 @@ FbExportLeagueData::FbExportLeagueData(Session& session, QWidget* parent) : QDia
   row->addWidget(exportButton);
   row->addWidget(cancel);
   layout->addLayout(row);
-  connect(teams_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseTeam(teams_->row(item)); });
+  FollowChosenRow(teams_, [this](int row) { ChooseTeam(row); });
   connect(exportButton, &QPushButton::clicked, this, &FbExportLeagueData::Export);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   Activate();

@@ -4,12 +4,15 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "coach/depth_chart.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/qt_text.h"
 
 namespace huddle {
@@ -29,6 +32,7 @@ FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int
 
   auto* layout = new QHBoxLayout(this);
   grid_ = new QTableWidget(kDepthRanks + 1, kDepthGroups + 1);
+  grid_->viewport()->installEventFilter(this);
   grid_->setObjectName("Grid");
   grid_->horizontalHeader()->hide();
   grid_->horizontalHeader()->setMinimumSectionSize(0);
@@ -66,9 +70,9 @@ FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int
                          : "");
   }
   DisplayDepth();
+  FitGroupsToNames();
 
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const int row = list_->row(item);
+  FollowChosenRow(list_, [this](int row) {
     if (row >= 0 && row < static_cast<int>(listPlayers_.size()))
       playerIndex_ = listPlayers_[static_cast<size_t>(row)];
   });
@@ -125,19 +129,46 @@ void FBCoachDepthChart::DisplayDepth() {
   SizeColumns();
 }
 
-void FBCoachDepthChart::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  SizeColumns();
+bool FBCoachDepthChart::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) SizeColumns();
+  return QDialog::eventFilter(watched, event);
 }
 
-void FBCoachDepthChart::SizeColumns() {
-  // Column 0 is 300 twips, or as wide as its rank numbers where the font is wider; the five groups
-  // share the rest, each a fifth rounded to whole twips.
+int FBCoachDepthChart::RankWidth() const {
   int rankWidth = 300 / kTwipsPerPixel;
   for (int r = 1; r <= kDepthRanks; ++r) {
     if (const QTableWidgetItem* item = grid_->item(r, 0))
       rankWidth = std::max(rankWidth, grid_->fontMetrics().horizontalAdvance(item->text()) + 10);
   }
+  return rankWidth;
+}
+
+void FBCoachDepthChart::FitGroupsToNames() {
+  // Any player of the team can be put into any group, so the groups are made wide enough for all
+  // of them at once, not just for those the charts hold now.
+  const QFontMetrics metrics = grid_->fontMetrics();
+  int widest = 0;
+  for (int c = 1; c <= kDepthGroups; ++c)
+    if (const QTableWidgetItem* item = grid_->item(0, c)) widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+  const auto s = static_cast<size_t>(slot_);
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    const PlayerRecord& player = session_.slots.SlotPlayers[s][static_cast<size_t>(p)];
+    if (player.Team != Team()) continue;
+    widest = std::max(widest, metrics.horizontalAdvance(RecordText(std::string(Trim(player.FullName)))));
+  }
+  // A cell's text keeps the focus frame's margin on either side, and the grid line takes a pixel.
+  const int margin = grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1;
+  const int group = widest + 2 * margin + 2;
+  // The viewport needs the rank column and five such groups (a pixel more for each fifth's rounding
+  // to whole twips); the grid adds its frame and the room of a vertical scroll bar.
+  const int viewport = RankWidth() + kDepthGroups * (group + 1);
+  grid_->setMinimumWidth(viewport + 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width());
+}
+
+void FBCoachDepthChart::SizeColumns() {
+  // Column 0 is 300 twips, or as wide as its rank numbers where the font is wider; the five groups
+  // share the rest, each a fifth rounded to whole twips.
+  const int rankWidth = RankWidth();
   const int widthTwips = grid_->viewport()->width() * kTwipsPerPixel;
   const int group = RoundHalfEven(0.2 * (widthTwips - rankWidth * kTwipsPerPixel));
   grid_->setColumnWidth(0, rankWidth);

@@ -31,10 +31,17 @@ class FBCoachDepthChart : public QDialog {
   void DisplayDepth();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // The groups share the grid's visible width: they are sized again whenever that width changes,
+  // which the grid learns only after the window's layout has placed it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SizeColumns();
+  // The rank column's width in pixels: 300 twips, or as wide as its rank numbers need.
+  int RankWidth() const;
+  // Makes the grid wide enough that a fifth of what the rank column leaves holds the widest name a
+  // group can show: a heading or the name of any player of the team.
+  void FitGroupsToNames();
   int Team() const;
 
   Session& session_;

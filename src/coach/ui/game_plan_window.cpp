@@ -16,11 +16,13 @@
 #include <exception>
 #include <optional>
 
+#include "coach/coach_situation.h"
 #include "coach/default_plans.h"
 #include "coach/game_plan_editor.h"
 #include "coach/game_plan_view.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/qt_text.h"
 #include "league/league_list.h"
 
@@ -413,8 +415,9 @@ QWidget* FBCoach2007::BuildSituationFrame() {
   adjust->addWidget(specialAdjust_);
   row->addWidget(Frame("Special Situation  Adjustments", adjust));
 
-  connect(fieldPosition_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const int entry = fieldPosition_->row(item);
+  // The field position, time and score lists only choose which setting is shown: the arrow keys
+  // choose as a click does. The lists of values keep their click, which writes into the plan.
+  FollowChosenRow(fieldPosition_, [this](int entry) {
     const GamePlanView view(Plan());
     Select(fieldAdjust_,
            OffenseTab() ? view.OffFieldPositionAdjust(entry) : view.DefFieldPositionAdjust(entry));
@@ -428,12 +431,12 @@ QWidget* FBCoach2007::BuildSituationFrame() {
     auto& table = OffenseTab() ? Plan().FieldPositionRunAdjust : Plan().FieldPositionGuessAdjust;
     table.at(static_cast<size_t>(entry)) = static_cast<uint8_t>(fieldAdjust_->row(item));
   });
-  connect(timeList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    planTime_ = timeList_->row(item);
+  FollowChosenRow(timeList_, [this](int row) {
+    planTime_ = row;
     ShowSpecialCell();
   });
-  connect(scoreList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    planScore_ = scoreList_->row(item);
+  FollowChosenRow(scoreList_, [this](int row) {
+    planScore_ = row;
     ShowSpecialCell();
   });
   connect(specialAdjust_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {

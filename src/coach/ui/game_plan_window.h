@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "league/game_plan.h"
+#include "model/game_plan.h"
 
 class QBoxLayout;
 class QComboBox;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/session.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/qt_text.h"
 
 namespace huddle {
@@ -84,8 +85,7 @@ QUICKSUB::QUICKSUB(Session& session, const QuickSubSlot& at, int selectedPlayer,
   layout->addLayout(right);
 
   connect(ok, &QPushButton::clicked, this, &QDialog::reject);
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const int row = list_->row(item);
+  FollowChosenRow(list_, [this](int row) {
     if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
     selectedPlayer_ = candidates_[static_cast<size_t>(row)];
     DrawPanel();

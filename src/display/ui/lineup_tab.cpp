@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -142,6 +143,19 @@ LineupTab* LineupTab::Of(const QTabWidget* tabs) {
                          : tabs->findChild<LineupTab*>("LineupTabPages", Qt::FindDirectChildrenOnly);
 }
 
+namespace {
+
+// The style of the panel's tab bar: the application's, with half its room around a tab's caption.
+class TightTabStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? value / 2 : value;
+  }
+};
+
+}  // namespace
+
 void LineupTab::Build() {
   // "Line": per side the unit labels over the lineup grid.
   linePage_ = new QWidget();
@@ -224,6 +238,10 @@ void LineupTab::Build() {
   QFont tabFont = bar->font();
   tabFont.setPointSize(std::max(7, tabFont.pointSize() - 2));
   bar->setFont(tabFont);
+  // Half the usual room either side of a caption lets all five fit the panel.
+  auto* tight = new TightTabStyle;
+  tight->setParent(bar);
+  bar->setStyle(tight);
   bar->setElideMode(Qt::ElideNone);
   bar->setUsesScrollButtons(false);
   bar->setExpanding(false);

@@ -94,7 +94,8 @@ ScoreboardPanel::ScoreboardPanel(QWidget* parent) : QFrame(parent) {
   grid->addWidget(down, 2, 1);
   grid->addWidget(on, 2, 2);
   grid->addWidget(drive, 2, 3);
-  grid->addWidget(weather, 3, 0, 1, 5);
+  // The weather line keeps to the middle columns: the corners under the logos are the play clock's.
+  grid->addWidget(weather, 3, 1, 1, 3);
   // The ball lies over the layout, beside whichever team label it marks.
   ball_ = new QLabel(this);
   ball_->setObjectName("ScoreboardFB");
@@ -198,6 +199,18 @@ void ScoreboardPanel::PlaceBall() {
   const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
   const int textLeft = ballSide_ == 1 ? label->x() : label->x() + std::max(0, label->width() - textWidth);
   ball_->move(std::max(0, textLeft - ball_->width() - 1), label->y() + (label->height() - ball_->height()) / 2);
+}
+
+void ScoreboardPanel::HoldPlayClock(QLabel* clock) {
+  auto* grid = qobject_cast<QGridLayout*>(layout());
+  if (grid == nullptr || clock == nullptr) return;
+  QSizePolicy policy = clock->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  clock->setSizePolicy(policy);
+  // Wide enough for the longest count, three figures.
+  clock->setFixedSize(std::max(kLogoSize, clock->fontMetrics().horizontalAdvance(":188") + 4),
+                      clock->fontMetrics().height() + 2);
+  grid->addWidget(clock, 2, 0, 2, 1, Qt::AlignCenter);
 }
 
 }  // namespace huddle

@@ -31,6 +31,9 @@ class ScoreboardPanel : public QFrame {
 
   // The side's yard line under its timeouts ("ScoreBoardStatLabel1/2").
   void SetStatLine(int side, const std::string& text);
+  // Takes the game window's play clock into the corner under the visitor's logo, where it covers
+  // nothing; the corner stays reserved while the clock is hidden, so nothing moves when it shows.
+  void HoldPlayClock(QLabel* clock);
   // The small ball ("ScoreboardFB") just left of the team label of the side with the ball.
   void ShowBallBeside(int side);
 

@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/game_hooks.h"
 #include "game/call_box.h"
 #include "game/defense_box.h"
+#include "model/game_hooks.h"
 
 class QFrame;
 class QLabel;

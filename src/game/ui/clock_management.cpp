@@ -231,7 +231,12 @@ PACEFORM::PACEFORM(Session& session, QWidget* parent) : QDialog(parent), session
 
 void PACEFORM::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) Activate();
+  if (!event->spontaneous()) {
+    Activate();
+    // The frames' titles arrive with the activation, after the window took its size: it makes
+    // room for them before it is drawn, so the lists do not slide under the clock boxes.
+    layout()->activate();
+  }
 }
 
 void PACEFORM::Activate() {

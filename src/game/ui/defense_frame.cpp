@@ -9,7 +9,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "common/session.h"
 #include "common/ui/qt_text.h"
@@ -25,10 +28,16 @@ QListWidget* MakeList(QWidget* parent, const char* name, bool multi = false) {
   return list;
 }
 
-// A list as high as `rows` lines.
+// A list as high as `rows` lines where the box has the room; in a short game window it gives up
+// lines down to a few, and scrolls, rather than pushing the box's other controls over each other.
 void FitRows(QListWidget* list, int rows) {
-  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setFixedHeight(QFontMetrics(list->font()).height() * rows + 2 * list->frameWidth() + 4);
+  constexpr int kFewestRows = 3;
+  const auto height = [list](int lines) {
+    return QFontMetrics(list->font()).height() * lines + 2 * list->frameWidth() + 4;
+  };
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list->setMinimumHeight(height(std::min(rows, kFewestRows)));
+  list->setMaximumHeight(height(rows));
 }
 
 QComboBox* MakeCombo(QWidget* parent, const char* name) {
@@ -44,6 +53,14 @@ void FillLines(QListWidget* list, const std::vector<std::string>& lines) {
   if (same) return;
   list->clear();
   for (const std::string& line : lines) list->addItem(RecordText(line));
+  // As wide as its longest line, with room for the scroll bar it shows in a short window, so a
+  // narrow column neither cuts a line nor adds a bar across the list's last lines.
+  const QFontMetrics metrics(list->font());
+  int widest = 0;
+  for (int i = 0; i < list->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(list->item(i)->text()));
+  const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  constexpr int kItemMargins = 8;  // the item's own margins and a pixel of rounding
+  list->setMinimumWidth(widest + 2 * list->frameWidth() + kItemMargins + bar);
 }
 
 void Show(QListWidget* list, const BoxList& model) {
@@ -118,8 +135,13 @@ DefenseFrame::DefenseFrame(DefenseBox& box, std::function<DefenseDesk()> desk, s
   passSpreadList_ = MakeList(this, "PassSpreadList");
   swap_ = new QPushButton("Swap Corners", this);
   swap_->setObjectName("SwapCommand");
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{platoonList_, defenseList_, coverageList_, passSpreadList_, swap_})
+  // The backs who cover nobody under the man coverage chosen; the engine writes it whenever it
+  // matches receivers with defenders.
+  freeSafety_ = new QLabel(this);
+  freeSafety_->setObjectName("FreeSafetyLabel");
+  freeSafety_->setWordWrap(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{platoonList_, defenseList_, coverageList_, passSpreadList_,
+                                                    swap_, freeSafety_})
     left->addWidget(w);
   left->addStretch();
   grid->addLayout(left, 1, 0);
@@ -127,8 +149,10 @@ DefenseFrame::DefenseFrame(DefenseBox& box, std::function<DefenseDesk()> desk, s
   defLineList_ = MakeList(this, "DefLineList");
   styleList_ = MakeList(this, "StyleList");
   qbSpyList_ = MakeList(this, "QBspyList");
-  for (QWidget* w : std::initializer_list<QWidget*>{defLineList_, styleList_, qbSpyList_})
-    middle->addWidget(w);
+  // In a short window the lists with a fixed set of lines keep them before the spy list grows.
+  middle->addWidget(defLineList_, 5);
+  middle->addWidget(styleList_, 3);
+  middle->addWidget(qbSpyList_, 1);
   middle->addStretch();
   grid->addLayout(middle, 1, 1);
 
@@ -143,9 +167,10 @@ DefenseFrame::DefenseFrame(DefenseBox& box, std::function<DefenseDesk()> desk, s
   sackLabel_->setObjectName("SackLabel");
   sackLabel_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   blitzList_ = MakeList(this, "BlitzList", true);
-  for (QWidget* w : std::initializer_list<QWidget*>{keyList_, keyedOffenseList_, doubledLabel_, doubledList_,
-                                                    doubledPassList_, sackLabel_, blitzList_})
-    right->addWidget(w);
+  // Likewise the key and double lists keep their lines before the blitz list grows.
+  for (auto [w, stretch] : {std::pair<QWidget*, int>{keyList_, 7}, {keyedOffenseList_, 0}, {doubledLabel_, 0},
+                            {doubledList_, 6}, {doubledPassList_, 0}, {sackLabel_, 0}, {blitzList_, 1}})
+    right->addWidget(w, stretch);
   grid->addLayout(right, 1, 2);
   grid->setColumnStretch(2, 3);
   grid->setColumnStretch(0, 1);
@@ -153,10 +178,11 @@ DefenseFrame::DefenseFrame(DefenseBox& box, std::function<DefenseDesk()> desk, s
   // The short lists show all their lines.
   for (auto [list, rows] : {std::pair{defenseList_, 5}, std::pair{coverageList_, 6},
                             std::pair{passSpreadList_, 3}, std::pair{defLineList_, 5},
-                            std::pair{styleList_, 3}, std::pair{keyList_, 7}, std::pair{doubledList_, 6}})
+                            std::pair{styleList_, 3}, std::pair{qbSpyList_, 5}, std::pair{keyList_, 7}, std::pair{doubledList_, 6}})
     FitRows(list, rows);
 
   auto* bottom = new QHBoxLayout();
+  bottom->setObjectName("DefenseCommandRow");
   sticky_ = new QCheckBox(" Repeat Defense", this);
   sticky_->setObjectName("StickyCheck");
   clock_ = new QCheckBox("Clock Options", this);

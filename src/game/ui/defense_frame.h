@@ -45,6 +45,7 @@ class DefenseFrame : public QWidget {
   QListWidget* coverageList_ = nullptr;
   QListWidget* passSpreadList_ = nullptr;
   QPushButton* swap_ = nullptr;
+  QLabel* freeSafety_ = nullptr;  // FreeSafetyLabel, filled by the game window's hooks
   QListWidget* defLineList_ = nullptr;
   QListWidget* styleList_ = nullptr;
   QListWidget* qbSpyList_ = nullptr;

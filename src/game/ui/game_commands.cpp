@@ -31,6 +31,7 @@
 #include "game/ui/game_form.h"
 #include "game/ui/game_network.h"
 #include "game/ui/game_setup_form.h"
+#include "display/ui/scoreboard_panel.h"
 #include "game/ui/game_window_hooks.h"
 #include "game/ui/opening_picture.h"
 #include "game/ui/ticker_form.h"
@@ -201,6 +202,10 @@ void GameCommands::BuildControls() {
   inset1_ = MakeInsetGrid(form_.field(), "InsetLineupGrid1");
   inset2_ = MakeInsetGrid(form_.field(), "InsetLineupGrid2");
 
+  if (GameWindowHooks* hooks = GameWindowHooksOf(form_); hooks != nullptr && hooks->scoreboard != nullptr) {
+    hooks->scoreboard->HoldPlayClock(clockLabel_);
+    clockDocked_ = true;
+  }
   if (GameWindowHooks* hooks = GameWindowHooksOf(form_); hooks != nullptr && hooks->cover != nullptr) {
     connect(hooks->cover->LastPlayButton(), &QPushButton::clicked, this, [this] { SetInfoPanelMode(0); });
     connect(hooks->cover->RecentButton(), &QPushButton::clicked, this, [this] { SetInfoPanelMode(1); });
@@ -229,10 +234,17 @@ void GameCommands::Place() {
   const QRect call = form_.offenseFrame()->geometry();
   const int clockWidth = form_.DesignWidthToPixels(kClockWidth);
   const int height = form_.DesignHeightToPixels(kClockHeight);
-  clockLabel_->setGeometry(call.right() - clockWidth - 2, call.top() + 2, clockWidth, height);
+  if (!clockDocked_) clockLabel_->setGeometry(call.right() - clockWidth - 2, call.top() + 2, clockWidth, height);
   const int timeoutWidth = form_.DesignWidthToPixels(kTimeoutWidth);
   const int timeoutHeight = form_.DesignHeightToPixels(kTimeoutHeight);
-  std::vector<QPushButton*> placed = {defenseTimeout_};
+  std::vector<QPushButton*> placed;
+  // The defence's time-out goes at the end of the box's own row of commands, beside "CPU".
+  auto* defenseRow = form_.defenseFrame()->findChild<QBoxLayout*>("DefenseCommandRow");
+  if (defenseRow == nullptr) {
+    placed.push_back(defenseTimeout_);
+  } else if (defenseRow->indexOf(defenseTimeout_) < 0) {
+    defenseRow->addWidget(defenseTimeout_);
+  }
   if (!DockOffenseCommands()) {
     const int paceWidth = form_.DesignWidthToPixels(kPaceWidth);
     paceLabel_->setGeometry(call.width() - clockWidth - paceWidth - 6, 2, paceWidth, height);

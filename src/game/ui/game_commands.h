@@ -142,6 +142,8 @@ class GameCommands : public QObject {
   std::map<std::string, QAction*> items_;
   QTimer* timer_ = nullptr;
   QLabel* clockLabel_ = nullptr;
+  // Held by the scoreboard, clear of the call boxes, when the window has one.
+  bool clockDocked_ = false;
   QLabel* paceLabel_ = nullptr;
   QPushButton* offenseTimeout_ = nullptr;
   QPushButton* defenseTimeout_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "common/session.h"
 #include "game/ui/game_form_parts.h"
@@ -50,6 +51,8 @@ GAMEFORM::GAMEFORM(Session& session, QWidget* parent) : QMainWindow(parent), ses
   resize(TwipsToPixels(kGameFormDesignSize.Width, dpi), TwipsToPixels(kGameFormDesignSize.Height, dpi));
   FillGameFormPanels(*this);
   ApplyLayout();
+  // Bound to the window: a step still queued when the window goes is dropped with it.
+  displays_.Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
 }
 
 QWidget* GAMEFORM::panel(GamePanel role) const {
@@ -113,11 +116,23 @@ void GAMEFORM::ApplyLayout() {
   for (QFrame* frame : {offenseFrame_, defenseFrame_, specialTeamsFrame_, callCover_})
     frame->setGeometry(ToPixels(p.CallArea));
   audibleBox_->setGeometry(ToPixels(p.AudibleBox));
-  // The opening screen: 0.7 of the window wide, 0.8 high, a tenth from the top, centred.
+  // The opening screen: 0.7 of the window wide, 0.8 high, a tenth from the top, centred; moved
+  // off the scoreboard where it would reach over it, so the score, clock and weather line stay
+  // readable while it is up.
   const QSize client = client_->size();
   const int width = static_cast<int>(client.width() * 0.7);
-  openingPicture_->setGeometry((client.width() - width) / 2, static_cast<int>(client.height() * 0.1), width,
-                               static_cast<int>(client.height() * 0.8));
+  QRect opening((client.width() - width) / 2, static_cast<int>(client.height() * 0.1), width,
+                static_cast<int>(client.height() * 0.8));
+  const QRect board = scoreboard_->geometry();
+  if (opening.intersects(board)) {
+    if (board.center().y() < opening.center().y()) {
+      opening.moveTop(board.bottom() + 1);
+    } else {
+      opening.moveBottom(board.top() - 1);
+    }
+    opening &= QRect(QPoint(0, 0), client);
+  }
+  openingPicture_->setGeometry(opening);
 }
 
 void GAMEFORM::Activate() {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -26,7 +27,6 @@
 #include "common/session.h"
 #include "common/ui/input_rules.h"
 #include "common/ui/qt_text.h"
-#include "engine/game.h"
 #include "engine/game_situation.h"
 #include "game/preferences_view.h"
 #include "game/ui/coin_toss.h"
@@ -34,6 +34,7 @@
 #include "league/parks.h"
 #include "league/program_settings.h"
 #include "league/ui/setup_reload.h"
+#include "model/game.h"
 #include "season/main_menu.h"
 
 namespace huddle {
@@ -78,6 +79,9 @@ void Show(QComboBox* combo, const ListView& view) {
     combo->setCurrentIndex(-1);
   }
   combo->setCurrentIndex(view.Selected < combo->count() ? view.Selected : -1);
+  // A list keeps the smallest width it worked out before its entries came (the width of a few
+  // letters); it is given the room of its longest entry, so the window's columns cannot cut it.
+  if (combo->sizeAdjustPolicy() == QComboBox::AdjustToContents) combo->setMinimumWidth(combo->sizeHint().width());
 }
 
 // Stores a list's entry into a byte setting as it changes.
@@ -343,6 +347,8 @@ void GAMESETUP::BuildPreferences() {
   selectOffensive_ = Combo(this, "SelectOffensivePlayList", {"Single-Click", "Double-Click"});
   selectDefensive_ = Combo(this, "SelectDefensivePlayList", {"Single-Click", "Double-Click"});
   expandedList_ = Combo(this, "ExpandedList", {"Basic Play List", "Expanded Play List"});
+  // Each list is as wide as its longest entry, however late its entries arrive.
+  for (QComboBox* combo : findChildren<QComboBox*>()) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void GAMESETUP::BuildGameChoices() {
@@ -435,7 +441,13 @@ void GAMESETUP::BuildGameChoices() {
 
 void GAMESETUP::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) Activate();
+  if (!event->spontaneous()) {
+    Activate();
+    // The lists are filled by the activation: the window makes room for their entries before it
+    // is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+  }
 }
 
 void GAMESETUP::ShowWeather() {

@@ -3,11 +3,14 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/session.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/sound_player.h"
 #include "common/ui/waiter.h"
 #include "display/scoreboard.h"
@@ -24,6 +27,7 @@
 #include "game/ui/fb_replay_challenge.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_network.h"
+#include "game/ui/game_setup_form.h"
 #include "game/ui/referee.h"
 #include "narration/narration_show.h"
 #include "narration/ui/pbp_panels.h"
@@ -138,10 +142,23 @@ void GameWindowHooks::ShowGameOver() {
   window.exec();
 }
 
+void GameWindowHooks::ReportGameEndFailure(const std::string& step, const std::string& detail) {
+  session_.messages->Show("The end of the game could not be saved (" + step + "): " + detail, "Huddle",
+                          MessageIcon::Warning);
+}
+
 void GameWindowHooks::HideGameWindow() { window_->hide(); }
 
 void GameWindowHooks::HideOpeningPicture() {
   if (auto* opening = window_->findChild<QWidget*>("OpeningPicture")) opening->hide();
+}
+
+void GameWindowHooks::HideInjuryPicture() {
+  if (injury != nullptr) injury->hide();
+}
+
+void GameWindowHooks::ExtendInjuryLabel(const std::string& addition) {
+  if (injury != nullptr) injury->AddToNote(QString::fromStdString(addition));
 }
 
 void GameWindowHooks::ShowGameMessage(const std::string& text) {
@@ -254,6 +271,49 @@ void GameWindowHooks::ShowPenaltyWindow(Game&) { AskPenalty(session_, *waiter_, 
 
 void GameWindowHooks::ShowReplayChallenge(Session& session) { AskReplayChallenge(session, *waiter_, window_); }
 
+bool GameWindowHooks::AskOvertime(bool computerAnswer) {
+  return session_.messages->AskYesNo("Overtime?", "OVERTIME", computerAnswer);
+}
+
+void GameWindowHooks::ShowZoomComplete() { session_.messages->Show("Zoom complete!", "Zoom complete!"); }
+
+void GameWindowHooks::HideCoverPicture() {
+  if (cover != nullptr) cover->hide();
+  if (coverFrame_ != nullptr) coverFrame_->hide();
+}
+
+void GameWindowHooks::ShowGameSetup() { OpenGameSetup(session_, window_); }
+
+void GameWindowHooks::ShowGameWindow() {
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void GameWindowHooks::ShowFreeSafetyLabel(const std::string& caption) {
+  if (auto* label = window_->findChild<QLabel*>("FreeSafetyLabel")) label->setText(RecordText(caption));
+}
+
+void GameWindowHooks::ShowQuarterbackPhoto(const std::optional<std::filesystem::path>& photo) {
+  if (qbImage == nullptr) return;
+  qbImage->clear();
+  qbImage->hide();
+  if (!photo) return;
+  QPixmap picture(QString::fromStdString(photo->string()));
+  if (picture.isNull()) return;
+  // In the chart's top left corner, clear of the deep backs in the middle and of the inset field on
+  // the right: at most a third of the chart's width and a quarter of its height.
+  const QWidget* field = qbImage->parentWidget();
+  const QSize most(std::max(field->width() / 3, 16), std::max(field->height() / 4, 16));
+  if (picture.width() > most.width() || picture.height() > most.height())
+    picture = picture.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  qbImage->setPixmap(picture);
+  qbImage->resize(picture.size());
+  qbImage->move(4, 4);
+  qbImage->show();
+  qbImage->raise();
+}
+
 void FillPlayShowPanels(GAMEFORM& form) {
   Session& session = form.session();
   auto* hooks = new GameWindowHooks(
@@ -270,6 +330,9 @@ void FillPlayShowPanels(GAMEFORM& form) {
   // The injury note pops up over the field until its "Ok".
   hooks->injury = new InjuryPanel(form.field());
   hooks->injury->hide();
+  hooks->qbImage = new QLabel(form.field());
+  hooks->qbImage->setObjectName("QbImage");
+  hooks->qbImage->hide();
   // The show raises and lowers the cover panel; the frame it lies in follows it.
   hooks->cover->installEventFilter(hooks);
   form.AddActivationStep([hooks, &form] {

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "engine/game_hooks.h"
+#include "model/game_hooks.h"
+
+class QLabel;
 
 namespace huddle {
 
@@ -39,6 +41,8 @@ class GameWindowHooks : public QObject, public QuietHooks {
   InjuryPanel* injury = nullptr;
   ScoreboardPanel* scoreboard = nullptr;
   FieldWidget* fieldView = nullptr;  // built by FillFieldPanel
+  // The quarterback's photo over the field's corner (the vertical chart's "QbImage").
+  QLabel* qbImage = nullptr;
   // The menus, clock, message panel and info panel; built by FillGameCommands.
   GameCommands* commands = nullptr;
   // The call area (FillCallArea): the call boxes the driver opens.
@@ -64,9 +68,16 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void SaveGameCheckpoint() override;
   // The game end's game-over window, modal.
   void ShowGameOver() override;
+  // A step of the game end that could not be written: said in a warning box, since the results
+  // of the game are then not all in the league's files.
+  void ReportGameEndFailure(const std::string& step, const std::string& detail) override;
   // After the game end: the window leaves the screen (and its hooks go with it).
   void HideGameWindow() override;
   void HideOpeningPicture() override;
+  // The injury panel: hidden before the next snap, its note naming the injured player's
+  // replacement.
+  void HideInjuryPicture() override;
+  void ExtendInjuryLabel(const std::string& addition) override;
   void ShowGameMessage(const std::string& text) override;
   void ShowTicker(const TickerView& entry) override;
   void HideMessagePicture() override;
@@ -99,6 +110,18 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void ShowClockManagement(Game& game, bool hostDefends) override;
   void ShowPenaltyWindow(Game& game) override;
   void ShowReplayChallenge(Session& session) override;
+  // A game tied at the end of regulation or of an overtime period: "Overtime?", Yes or No.
+  bool AskOvertime(bool computerAnswer) override;
+  // The end of a zoom: its message box, the cover lifted off the call boxes (the quick plays of
+  // the zoom raised it and never lowered it), the preferences again, then this window.
+  void ShowZoomComplete() override;
+  void HideCoverPicture() override;
+  void ShowGameSetup() override;
+  void ShowGameWindow() override;
+  // The defence box's caption naming the backs who cover nobody (empty in zone coverage).
+  void ShowFreeSafetyLabel(const std::string& caption) override;
+  // The offence's quarterback, pictured over the field in the vertical view; none hides it.
+  void ShowQuarterbackPhoto(const std::optional<std::filesystem::path>& photo) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

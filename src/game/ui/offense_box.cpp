@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/picture_view.h"
@@ -30,6 +29,7 @@
 #include "game/ui/defense_frame.h"
 #include "game/ui/game_form.h"
 #include "game/ui/poor_call_warning.h"
+#include "model/lineups.h"
 
 namespace huddle {
 
@@ -84,6 +84,8 @@ QComboBox* MakeCombo(QWidget* parent, const QString& name) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(name);
   combo->setFont(SmallFont(8));
+  // As wide as its longest entry, whenever its entries are filled.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return combo;
 }
 
@@ -636,6 +638,11 @@ void OffenseBox::PlaceAndShowPopup(int left, int top, double listShare) {
   const int listHeight = static_cast<int>(listShare * frame->height());
   playList_->setMinimumHeight(listHeight);
   playList_->setMaximumHeight(listHeight);
+  // The list sits in a row of its own inside the box's layout, and that row keeps the list's old
+  // height until the whole layout is worked out again: without this, a box already open with a
+  // shorter list would take its old height and its help and bottom lines would stand over the
+  // list's last rows.
+  playListBox_->layout()->activate();
   const int width = playListBox_->width();
   playListBox_->adjustSize();
   playListBox_->resize(std::max(width, playListBox_->width()), playListBox_->height());

@@ -17,7 +17,7 @@
 #include "common/messages.h"
 #include "common/session.h"
 #include "league/phrase_file.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
 
 namespace huddle {
 

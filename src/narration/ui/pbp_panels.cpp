@@ -48,6 +48,8 @@ PbpPanel::PbpPanel(QWidget* parent) : QFrame(parent) {
     auto* label = new QLabel(this);
     label->setObjectName(QString("PbpLabel%1").arg(row));
     label->setTextFormat(Qt::PlainText);
+    // A line longer than the panel is wide goes on below rather than being cut at the edge.
+    label->setWordWrap(true);
     lines_[static_cast<size_t>(row)] = label;
     // Rows past the twentieth exist for the key handler's and replays' use; they take no room.
     if (row < 21) layout->addWidget(label);
@@ -142,6 +144,9 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QFrame(parent) {
     auto* box = new QVBoxLayout();
     caption = new QLabel(this);
     caption->setObjectName(name);
+    // A long formation and call ("Pro Basic 1    BOMB-POST") take a second line rather than lose
+    // their end in half of a narrow panel.
+    caption->setWordWrap(true);
     lines = new QLabel(this);
     lines->setTextFormat(Qt::PlainText);
     lines->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -201,6 +206,8 @@ void AnalysisPanel::Show(const PlayShow& show) {
     for (int column = 0; column < 2; ++column)
       grid_->item(row, column)->setText(Text(show.Grid[static_cast<size_t>(row)][static_cast<size_t>(column)]));
   }
+  // The show's pauses let no events through: a caption that now takes two lines gets them at once.
+  layout()->activate();
   SizeGrid();
 }
 
@@ -217,6 +224,22 @@ InjuryPanel::InjuryPanel(QWidget* parent) : QFrame(parent) {
   layout->addWidget(ok_, 0, Qt::AlignRight);
   connect(ok_, &QPushButton::clicked, this, &QWidget::hide);
 }
+
+void InjuryPanel::ShowNote(const QString& note) {
+  note_->setText(note);
+  Fit();
+  show();
+  raise();
+}
+
+void InjuryPanel::AddToNote(const QString& addition) {
+  note_->setText(note_->text() + addition);
+  Fit();
+}
+
+// The panel floats over the field outside any layout: it takes the size its note and button ask
+// for, or it would keep the size it was built with and cut the note.
+void InjuryPanel::Fit() { adjustSize(); }
 
 void PlayShowPresenter::PlaySound(const std::string& file, double waitAfter) {
   if (file.empty()) return;
@@ -268,9 +291,7 @@ void PlayShowPresenter::Present(Session& session, const PlayShow& show) {
   if (!show.NewPlay) return;
   for (const ShowSound& sound : show.AfterSounds) PlaySound(sound.File, sound.WaitAfter);
   if (!show.InjuryNote.empty() && panels_.injury != nullptr) {
-    panels_.injury->Note()->setText(Text(show.InjuryNote));
-    panels_.injury->show();
-    panels_.injury->raise();
+    panels_.injury->ShowNote(Text(show.InjuryNote));
   }
   waiter_.Pause(show.PauseAfterShow);
   if (show.RepaintWindow && panels_.window != nullptr) panels_.window->repaint();

@@ -101,9 +101,15 @@ class InjuryPanel : public QFrame {
  public:
   explicit InjuryPanel(QWidget* parent = nullptr);
   QLabel* Note() const { return note_; }
+  // Shows `note` in front, the panel as large as its lines need.
+  void ShowNote(const QString& note);
+  // Adds `addition` to the end of the note (the injured player's replacement).
+  void AddToNote(const QString& addition);
   QPushButton* OkButton() const { return ok_; }
 
  private:
+  void Fit();
+
   QLabel* note_ = nullptr;
   QPushButton* ok_ = nullptr;
 };

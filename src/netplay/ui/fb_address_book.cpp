@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "common/session.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/input_rules.h"
 #include "netplay/ui/net_text.h"
 
@@ -101,8 +103,8 @@ FBADDRESSBOOK::FBADDRESSBOOK(Session& session, QWidget* parent)
                                                     autoReport_}) {
     w->installEventFilter(this);
   }
-  connect(members_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    editor_.ClickRow(members_->row(item));
+  FollowChosenRow(members_, [this](int row) {
+    editor_.ClickRow(row);
     Refill();
   });
   connect(ownAddress_, &QLineEdit::textEdited, this,
@@ -181,8 +183,25 @@ void FBADDRESSBOOK::Refill() {
   address_->setText(ShownText(shown.address));
   statistician_->setChecked(shown.statistician);
   autoReport_->setChecked(shown.autoReport);
-  members_->clear();
-  for (const auto& row : shown.rows) members_->addItem(ShownText(row.name));
+  // The list is rebuilt after every step, and the member shown stays highlighted in it, so that
+  // the arrow keys go on from him. The rebuild itself chooses nobody.
+  const QSignalBlocker quiet(members_);
+  if (members_->count() != static_cast<int>(shown.rows.size())) {
+    members_->clear();
+    for (const auto& row : shown.rows) members_->addItem(ShownText(row.name));
+  } else {
+    for (size_t i = 0; i < shown.rows.size(); ++i)
+      members_->item(static_cast<int>(i))->setText(ShownText(shown.rows[i].name));
+  }
+  int chosen = -1;
+  for (size_t i = 0; i < shown.rows.size(); ++i)
+    if (shown.rows[i].slot == editor_.CurrentMember()) chosen = static_cast<int>(i);
+  if (chosen >= 0) {
+    members_->setCurrentRow(chosen);
+  } else {
+    members_->clearSelection();
+    members_->setCurrentItem(nullptr);
+  }
 }
 
 }  // namespace huddle

@@ -32,6 +32,7 @@
 #include "netplay/ui/net_game_view.h"
 #include "netplay/ui/net_text.h"
 #include "netplay/ui/tcp_transport.h"
+#include "season/report_state.h"
 
 namespace huddle {
 namespace {

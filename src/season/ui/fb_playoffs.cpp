@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -22,6 +24,7 @@ namespace huddle {
 namespace {
 
 constexpr int kBracketSize = 8;
+constexpr int kGameButtonWidth = 150;
 
 QString Text(std::string_view stored) {
   return QString::fromStdString(Cp1252ToUtf8(stored));
@@ -53,7 +56,7 @@ FBPLAYOFFS::FBPLAYOFFS(Session& session, PlayoffGameWindows windows, QWidget* pa
   for (int game = 1; game <= kPlayoffGames; ++game) {
     auto* button = new QPushButton("Game");
     button->setObjectName(QString("GameCommand%1").arg(game));
-    button->setMinimumWidth(150);
+    button->setMinimumWidth(kGameButtonWidth);
     gameButtons_[static_cast<size_t>(game)] = button;
     connect(button, &QPushButton::clicked, this, [this, game] { StartGame(game); });
     const ButtonPlace& place = kPlaces[static_cast<size_t>(game)];
@@ -133,7 +136,13 @@ FBPLAYOFFS::~FBPLAYOFFS() {
 
 void FBPLAYOFFS::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) Activate();
+  if (!event->spontaneous()) {
+    Activate();
+    // The game buttons take their results' texts with the activation: the window widens to them
+    // before it is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+  }
 }
 
 void FBPLAYOFFS::reject() {
@@ -167,6 +176,9 @@ void FBPLAYOFFS::DisplayGames() {
     QPushButton* button = gameButtons_[static_cast<size_t>(game)];
     button->setText(Text(buttons[static_cast<size_t>(game)].Caption));
     button->setEnabled(buttons[static_cast<size_t>(game)].Enabled);
+    // A result names two cities and both scores: the button's set width grows to its caption, so
+    // the window widens with it rather than cutting it.
+    button->setMinimumWidth(std::max(kGameButtonWidth, button->sizeHint().width()));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "season/roster_reports.h"
 #include "season/stat_check.h"
 #include "season/ui/report_output_switch.h"
+#include "stats/leaders/report_scope.h"
 #include "teamreports/team_compare.h"
 
 namespace huddle {

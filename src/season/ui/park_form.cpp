@@ -15,6 +15,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/input_rules.h"
 #include "league/parks.h"
 #include "season/park_editor.h"
@@ -139,8 +140,7 @@ PARKFORM::PARKFORM(Session& session, QWidget* parent) : QDialog(parent), session
       if (!filling_) park().ParkTemperatures[m] = static_cast<uint8_t>(v);
     });
   }
-  connect(list_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ListClicked(list_->row(item)); });
+  FollowChosenRow(list_, [this](int row) { ListClicked(row); });
   connect(add, &QPushButton::clicked, this, [this] { AddStadium(); });
   connect(save, &QPushButton::clicked, this, [this] { Save(); });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });

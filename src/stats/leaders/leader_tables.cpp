@@ -6,9 +6,10 @@
 #include "common/session.h"
 #include "league/divisions.h"
 #include "league/player_value.h"
-#include "league/roster_file.h"
-#include "league/team_misc.h"
-#include "league/team_record.h"
+#include "model/roster_file.h"
+#include "model/team_misc.h"
+#include "model/team_record.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "league/player_records.h"
+#include "model/player_records.h"
 
 namespace huddle {
 

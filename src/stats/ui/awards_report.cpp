@@ -8,6 +8,7 @@
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/awards.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 

@@ -21,13 +21,13 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "common/ui/work_progress.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/report_grid.h"
+#include "common/ui/work_progress.h"
 #include "league/ui/setup_reload.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
-#include "teamreports/ui/report_grid.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 

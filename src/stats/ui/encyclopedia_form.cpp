@@ -18,13 +18,14 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "common/ui/input_rules.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/column_widths.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/input_rules.h"
 #include "league/ui/setup_reload.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/ui/add_encyclopedia.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 
@@ -252,6 +253,7 @@ void FBENCYCLOPEDIA::ShowGrid() {
   table_->setColumnWidth(0, 0);
   if (columns > 1) table_->setColumnWidth(1, Pixels(1500) + 40);
   for (int k = 2; k < columns; ++k) table_->setColumnWidth(k, Pixels(500) + 12);
+  WidenColumnsToItems(table_);
 }
 
 void FBENCYCLOPEDIA::ClickGrid(int row, int column) {

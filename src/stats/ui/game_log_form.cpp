@@ -13,11 +13,12 @@
 #include <QVBoxLayout>
 
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/follow_choice.h"
 #include "league/team_load.h"
 #include "offseason/draft_order.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 
@@ -81,13 +82,8 @@ FBGAMELOG::FBGAMELOG(Session& session, QWidget* parent) : QDialog(parent), sessi
   resize(760, 480);
 
   // The keyboard chooses in both lists as a click does: the highlighted team and player are shown.
-  connect(teamList_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> chosen = teamList_->selectedItems();
-    if (!chosen.isEmpty()) ChooseTeam(teamList_->row(chosen.first()));
-  });
-  connect(playerList_, &QListWidget::itemSelectionChanged, this, [this] {
-    if (!playerList_->selectedItems().isEmpty()) DisplayPlayer();
-  });
+  FollowChosenRow(teamList_, [this](int row) { ChooseTeam(row); });
+  FollowChosenRow(playerList_, [this](int) { DisplayPlayer(); });
   connect(tabs_, &QTabBar::currentChanged, this, [this] { DisplayPlayer(); });
   connect(view, &QPushButton::clicked, this, &FBGAMELOG::ViewPrint);
   connect(cancel, &QPushButton::clicked, this, &QDialog::hide);

@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "common/fixed_text.h"
@@ -23,6 +24,7 @@
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/leaders/leader_lists.h"
+#include "stats/leaders/report_scope.h"
 #include "stats/leaders_report.h"
 
 namespace huddle {
@@ -119,7 +121,7 @@ LEADERFORM::LEADERFORM(Session& session, QWidget* parent) : QDialog(parent), ses
   for (int i = 0; i < kMainLeaderLabels; ++i) {
     QLabel* label = PanelLabel(picture_, QString("MainLeaderLabel_%1").arg(i), font);
     label->setGeometry(kPanelMargin, kPanelMargin + i * lineHeight,
-                       i == 0 ? panelWidth - 2 * kPanelMargin : kLeftColumnX - kPanelMargin, lineHeight);
+                       kLeftColumnX - kPanelMargin, lineHeight);
     mainLabels_[static_cast<size_t>(i)] = label;
     bottom = std::max(bottom, label->geometry().bottom());
   }
@@ -372,8 +374,9 @@ void LEADERFORM::PaintPanel() {
   const int mainWidth = panel_.MainWidthTwips / kTwipsPerPixel;
   for (size_t i = 0; i < mainLabels_.size(); ++i) {
     QLabel* label = mainLabels_[i];
-    if (i > 0) label->resize(mainWidth, label->height());
     Paint(label, panel_.Main[i], font);
+    // The heading is as wide as the list below it, clear of the secondary columns beside it.
+    label->resize(i == 0 ? std::max(mainWidth, label->sizeHint().width()) : mainWidth, label->height());
   }
   for (size_t i = 0; i < secLabels_.size(); ++i) {
     Paint(secLabels_[i], panel_.Secondary[i], font);

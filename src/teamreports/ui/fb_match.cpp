@@ -13,8 +13,8 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "teamreports/ui/report_grid.h"
-#include "teams/ui/teams_text.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/report_grid.h"
 
 namespace huddle {
 namespace {

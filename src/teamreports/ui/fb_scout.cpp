@@ -17,10 +17,10 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "teams/ui/roster_window.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 namespace {

@@ -11,8 +11,9 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
-#include "teamreports/ui/report_grid.h"
-#include "teams/ui/teams_text.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/report_grid.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 
@@ -29,6 +30,9 @@ FormationAnalysisWindow::FormationAnalysisWindow(Session& session, AnalysisSide 
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget;
   tabs_->setObjectName(offense ? "OFFtab" : "DEFtab");
+  // Every formation's tab is in sight at once: the window is as wide as its row of tabs.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setElideMode(Qt::ElideNone);
   grid_ = new QTableWidget;
   grid_->setObjectName(offense ? "OFFgrid" : "DEFgrid");
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -54,7 +58,11 @@ FormationAnalysisWindow::FormationAnalysisWindow(Session& session, AnalysisSide 
 void FormationAnalysisWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // It opens no other window: every showing is an activation.
-  if (!event->spontaneous()) Activate();
+  if (!event->spontaneous()) {
+    Activate();
+    // The tabs are named by the activation: the window widens to them before it is drawn.
+    layout()->activate();
+  }
 }
 
 void FormationAnalysisWindow::Activate() {

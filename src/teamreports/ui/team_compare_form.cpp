@@ -19,9 +19,10 @@
 #include "common/session.h"
 #include "common/ui/input_rules.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/report_grid.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
-#include "teamreports/ui/report_grid.h"
+#include "stats/leaders/report_scope.h"
 
 namespace huddle {
 namespace {

@@ -13,18 +13,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/qt_text.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 #include "season/report_output.h"
 #include "season/ui/report_output_switch.h"
 #include "stats/player_database.h"
@@ -38,6 +40,8 @@ constexpr const char* kChooseTeam = "Choose Team To View";
 constexpr const char* kSelectTeamFirst = "You must first select a team!";
 constexpr const char* kTeamReportMode = "TEAMREPORT";
 constexpr int kGridLineLimit = 10000;
+// The report tabs from "Blocking" on make the second row.
+constexpr int kFirstTabOfSecondRow = 7;
 
 QFont ListFont() {
   QFont font("Courier New");
@@ -77,7 +81,34 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   setObjectName("TEAMREPORTS");
   setWindowTitle("Team Reports");
   if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
-  auto* layout = new QHBoxLayout(this);
+  // Every report's tab is in sight at once, in two rows above the team list and the report: one
+  // row of thirteen tabs would be wider than many screens.
+  auto* outer = new QVBoxLayout(this);
+  auto* tabs = new QWidget;
+  tabs->setObjectName("STATtab");
+  auto* rows = new QVBoxLayout(tabs);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  for (size_t r = 0; r < tabRows_.size(); ++r) {
+    auto* row = new QTabBar;
+    row->setObjectName(QString("STATtabRow%1").arg(r + 1));
+    row->setUsesScrollButtons(false);
+    row->setExpanding(false);
+    row->setElideMode(Qt::ElideNone);
+    row->setDrawBase(false);
+    // A tab bar always has a current tab: each row starts with a hidden one that stands for none,
+    // current while the chosen report's tab lies in the other row.
+    row->addTab(QString());
+    tabRows_[r] = row;
+    rows->addWidget(row, 0, Qt::AlignLeft);
+  }
+  for (int tab = 0; tab < static_cast<int>(kTeamReportTabList.size()); ++tab)
+    tabRows_[static_cast<size_t>(TabInRow(tab).first)]->addTab(kTeamReportTabList[static_cast<size_t>(tab)].caption);
+  for (QTabBar* row : tabRows_) row->setTabVisible(0, false);
+  MarkTab(0);
+  outer->addWidget(tabs);
+  auto* layout = new QHBoxLayout;
+  outer->addLayout(layout, 1);
 
   auto* left = new QVBoxLayout;
   teamList_ = PaleYellowList("TEAMLIST");
@@ -126,12 +157,6 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   layout->addLayout(left);
 
   auto* right = new QVBoxLayout;
-  tabs_ = new QTabBar;
-  tabs_->setObjectName("STATtab");
-  tabs_->setUsesScrollButtons(true);
-  tabs_->setExpanding(false);
-  for (const auto& tab : kTeamReportTabList) tabs_->addTab(tab.caption);
-  right->addWidget(tabs_);
   grid_ = new QTableWidget(0, 1);
   grid_->setObjectName("TextGrid");
   grid_->setFont(QFont("Courier New"));
@@ -161,18 +186,22 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   for (QRadioButton* choice : {computer_, allTeams_})
     connect(choice, &QAbstractButton::toggled, this, &TEAMREPORTS::KeepChoices);
   for (QCheckBox* box : sections_) connect(box, &QCheckBox::toggled, this, &TEAMREPORTS::KeepChoices);
-  connect(teamList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { PickTeam(teamList_->row(item)); });
+  FollowChosenRow(teamList_, [this](int row) { PickTeam(row); });
   connect(gameList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ShowBoxScore(gameList_->row(item)); });
   connect(real_, &QRadioButton::clicked, this, &TEAMREPORTS::DisplayTeam2007);
   connect(computer_, &QRadioButton::clicked, this, &TEAMREPORTS::DisplayTeam2007);
-  connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
-    tabs_->setCurrentIndex(index);
-    grid_->setRowCount(0);
-    DisplayTeam2007();
-    grid_->setFocus();
-  });
+  for (size_t r = 0; r < tabRows_.size(); ++r) {
+    // The first tab of row r is report tab `first`; the row's own index 0 is its hidden tab.
+    const int first = r == 0 ? 0 : kFirstTabOfSecondRow;
+    connect(tabRows_[r], &QTabBar::tabBarClicked, this, [this, first](int index) {
+      if (index >= 1) ChooseTab(first + index - 1);
+    });
+    // The keys and the wheel move along a row without a click: what they choose is shown too.
+    connect(tabRows_[r], &QTabBar::currentChanged, this, [this, first](int index) {
+      if (index >= 1 && first + index - 1 != currentTab_) ChooseTab(first + index - 1);
+    });
+  }
   connect(view, &QPushButton::clicked, this, &TEAMREPORTS::ViewPrint);
   connect(build, &QPushButton::clicked, this, &TEAMREPORTS::BuildCombinedReport);
   // Exit (and Escape) leave with no team chosen.
@@ -182,6 +211,27 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
     session_.game.ScreenMode = "";
   });
   resize(1000, 700);
+}
+
+std::pair<int, int> TEAMREPORTS::TabInRow(int tab) {
+  if (tab < kFirstTabOfSecondRow) return {0, tab + 1};
+  return {1, tab - kFirstTabOfSecondRow + 1};
+}
+
+void TEAMREPORTS::MarkTab(int tab) {
+  currentTab_ = tab;
+  const auto [chosenRow, index] = TabInRow(tab);
+  for (size_t r = 0; r < tabRows_.size(); ++r) {
+    const QSignalBlocker quiet(tabRows_[r]);
+    tabRows_[r]->setCurrentIndex(static_cast<int>(r) == chosenRow ? index : 0);
+  }
+}
+
+void TEAMREPORTS::ChooseTab(int tab) {
+  MarkTab(tab);
+  grid_->setRowCount(0);
+  DisplayTeam2007();
+  grid_->setFocus();
 }
 
 int TEAMREPORTS::Slot() const {
@@ -263,7 +313,7 @@ void TEAMREPORTS::LOADTEAMDATA() {
 
 void TEAMREPORTS::DisplayTeam2007() {
   const Report report =
-      TeamReportTabReport(session_, tabs_->currentIndex(), Slot(), currentTeam_, StatSet(), gameEntries_);
+      TeamReportTabReport(session_, currentTab_, Slot(), currentTeam_, StatSet(), gameEntries_);
   Publish(report);
   // At most 10000 lines: a later line takes the place of the last one.
   const auto count = std::min(report.lines.size(), static_cast<size_t>(kGridLineLimit));
@@ -303,7 +353,7 @@ bool TEAMREPORTS::TeamChosen() {
 void TEAMREPORTS::ViewPrint() {
   if (!TeamChosen()) return;
   const Report report =
-      TeamReportTabReport(session_, tabs_->currentIndex(), Slot(), currentTeam_, StatSet(), gameEntries_);
+      TeamReportTabReport(session_, currentTab_, Slot(), currentTeam_, StatSet(), gameEntries_);
   ShowReport(report);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/score_records.h"
@@ -47,7 +48,11 @@ class TEAMREPORTS : public QDialog {
   void ShowBoxScore(int row);
 
   int currentTeam() const { return currentTeam_; }
-  QTabBar* tabs() const { return tabs_; }
+  // The report tabs lie in two rows, numbered on from the first row's left: `tabRow(row)` is the
+  // bar of row 0 or 1, `TabInRow(tab)` the row of report tab `tab` and its index in that bar.
+  QTabBar* tabRow(int row) const { return tabRows_.at(static_cast<size_t>(row)); }
+  static std::pair<int, int> TabInRow(int tab);
+  int currentTab() const { return currentTab_; }
   QTableWidget* textGrid() const { return grid_; }
   QListWidget* teamList() const { return teamList_; }
   QListWidget* gameList() const { return gameList_; }
@@ -67,6 +72,10 @@ class TEAMREPORTS : public QDialog {
   // Writes the report file (a failure is shown); ShowReport then hands it to the report output.
   bool Publish(const Report& report);
   void ShowReport(const Report& report);
+  // Makes report tab `tab` the chosen one in its row; the other row shows none.
+  void MarkTab(int tab);
+  // A tab chosen by a click, or by the keys or the wheel on its row: its report is shown.
+  void ChooseTab(int tab);
 
   Session& session_;
   int currentTeam_ = 0;
@@ -77,7 +86,8 @@ class TEAMREPORTS : public QDialog {
   QListWidget* gameList_ = nullptr;
   QLabel* header_ = nullptr;
   QLabel* logo_ = nullptr;
-  QTabBar* tabs_ = nullptr;
+  std::array<QTabBar*, 2> tabRows_{};
+  int currentTab_ = 0;
   QTableWidget* grid_ = nullptr;
   QRadioButton* real_ = nullptr;
   QRadioButton* computer_ = nullptr;

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
 #include "common/ui/folder_list.h"
 #include "league/league_list.h"
 #include "teams/team_operations.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 

@@ -6,13 +6,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/follow_choice.h"
 #include "league/divisions.h"
 #include "teams/transactions.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 
@@ -53,8 +55,8 @@ ONETEAM::ONETEAM(Session& session, QWidget* parent) : QDialog(parent), session_(
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
-  connect(divisions_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    division_ = divisions_->row(item) + 1;
+  FollowChosenRow(divisions_, [this](int row) {
+    division_ = row + 1;
     DISPLAYDIV();
   });
   connect(locations_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
@@ -84,7 +86,11 @@ void ONETEAM::Activate() {
   for (int k = 1; k <= kDivisions; ++k)
     divisions_->addItem(QString(" %1 ").arg(k) +
                         RecordText(RTrim(session_.league.DivisionNames[static_cast<size_t>(k)])));
-  divisions_->setCurrentRow(division_ - 1);
+  {
+    // Highlighting the division being shown chooses nothing new: the list below is filled here.
+    const QSignalBlocker quiet(divisions_);
+    divisions_->setCurrentRow(division_ - 1);
+  }
   DISPLAYDIV();
   QString caption;
   if (TradeMode()) {

@@ -10,7 +10,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/input_rules.h"
-#include "league/coach_records.h"
+#include "model/coach_records.h"
 #include "teams/roster_tools.h"
 
 namespace huddle {

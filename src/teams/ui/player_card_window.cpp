@@ -19,9 +19,10 @@
 #include <algorithm>
 
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/follow_choice.h"
 #include "teams/player_card.h"
 #include "teams/roster_grid.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 
@@ -248,10 +249,7 @@ PlayerCard::PlayerCard(Session& session, CardRequest request, BaseYearOpener bas
   connect(statTab_, &QTabBar::currentChanged, this, [this] { DisplayPlayer(); });
   connect(logTab_, &QTabBar::currentChanged, this, [this] { DisplayPlayer(); });
   // The keyboard chooses in the list as a click does: the highlighted player is shown.
-  connect(playerList_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> chosen = playerList_->selectedItems();
-    if (!chosen.isEmpty()) ShowListRow(playerList_->row(chosen.first()));
-  });
+  FollowChosenRow(playerList_, [this](int row) { ShowListRow(row); });
 }
 
 QLabel* PlayerCard::Value(const char* name) {

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -17,7 +20,8 @@ namespace huddle {
 
 namespace {
 
-// Window widths in twips (15 to a pixel): without and with the projection tools.
+// Window widths in twips (15 to a pixel): without and with the projection tools; wider where the
+// statistics boxes need the room for their figures.
 constexpr int kEditorWidth = 8700;
 constexpr int kEditorWidthWithTools = 11500;
 constexpr int kTwipsPerPixel = 15;
@@ -35,10 +39,23 @@ QLineEdit* MakeBox(const EditorBox& box) {
     edit->setMaximumWidth(name == "POTEXT" || name == "PDTEXT" || name == "PSTEXT" ? 60 : 48);
   // The box takes what its field holds: digits within the field's range, or its width of text.
   const EditorBoxRule rule = EditorBoxRuleOf(name);
-  if (rule.number)
+  if (rule.number) {
     TakeNumber(edit, rule.low, rule.high);
-  else if (rule.length > 0)
+    // A number box is never narrower than the numbers its field takes, up to a season's
+    // four-figure yardage, however narrow the window's row of boxes is: the window widens instead.
+    constexpr qsizetype kSeasonFigures = 4;
+    const int digits = static_cast<int>(std::min(
+        kSeasonFigures, std::max(QString::number(rule.low).size(), QString::number(rule.high).size())));
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    constexpr int kInnerMargin = 2;  // the line edit's own margin inside its frame, on each side
+    const int width = edit->fontMetrics().horizontalAdvance(QString(digits, '0')) + 2 * (frame + kInnerMargin) + 2;
+    edit->setMinimumWidth(width);
+    edit->setMaximumWidth(std::max(edit->maximumWidth(), width));
+  } else if (rule.length > 0) {
     TakeText(edit, rule.length);
+  }
   return edit;
 }
 

@@ -12,12 +12,13 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/picture_view.h"
-#include "league/player_records.h"
+#include "model/player_records.h"
 #include "season/main_menu.h"
 #include "teams/team_pictures.h"
 #include "teams/ui/roster_team_window.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 
@@ -113,14 +114,9 @@ FBPHOTOS::FBPHOTOS(Session& session, QWidget* parent) : QDialog(parent), session
   layout->addWidget(current, 1);
 
   // The keyboard chooses in both lists as a click does: the highlighted line is the one taken.
-  connect(photoFiles_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> chosen = photoFiles_->selectedItems();
-    if (!chosen.isEmpty()) ClickPhotoFile(chosen.first()->text().toStdString());
-  });
-  connect(players_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> chosen = players_->selectedItems();
-    if (!chosen.isEmpty()) ChoosePlayer(players_->row(chosen.first()));
-  });
+  FollowChosenRow(photoFiles_,
+                  [this](int row) { ClickPhotoFile(photoFiles_->item(row)->text().toStdString()); });
+  FollowChosenRow(players_, [this](int row) { ChoosePlayer(row); });
   connect(use_, &QPushButton::clicked, this, &FBPHOTOS::UsePhoto);
   connect(deleteOne, &QPushButton::clicked, this, &FBPHOTOS::DeleteAssignment);
   connect(deleteAll, &QPushButton::clicked, this, &FBPHOTOS::DeleteAllAssignments);

@@ -17,12 +17,13 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/fixed_pitch_font.h"
 #include "common/ui/folder_list.h"
+#include "common/ui/follow_choice.h"
 #include "league/league_load.h"
 #include "league/team_load.h"
 #include "stats/encyclopedia.h"
 #include "teams/team_operations.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 
@@ -156,8 +157,7 @@ FbPlayerResearch::FbPlayerResearch(Session& session, BaseYearOpener baseYear, QW
   connect(cancel, &QPushButton::clicked, this, &FbPlayerResearch::Cancel);
   connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { SetResearchTeamList(folders_->Folder()); });
-  connect(teamList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ChooseTeam(teamList_->row(item)); });
+  FollowChosenRow(teamList_, [this](int row) { ChooseTeam(row); });
   connect(playerList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { ShowPlayer(playerList_->row(item)); });
 }

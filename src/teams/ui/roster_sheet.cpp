@@ -18,6 +18,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/input_rules.h"
 #include "teams/roster_sheet.h"
 #include "teams/ui/roster_window.h"
@@ -103,7 +104,15 @@ FBEDITGRID::FBEDITGRID(Session& session, RosterWindow& roster, QWidget* parent)
   connect(save, &QPushButton::clicked, this, &FBEDITGRID::SaveChanges);
   connect(cancel, &QPushButton::clicked, this, &FBEDITGRID::Cancel);
   connect(tabs_, &QTabBar::currentChanged, this, &FBEDITGRID::ChangeTab);
-  connect(grid_, &QTableView::clicked, this, &FBEDITGRID::ChooseCell);
+  // Entering a cell with the arrow keys chooses it as a click does; the cell already chosen is not
+  // chosen again (a click first makes its cell current, then reports the click).
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& index) {
+            if (index != current_) ChooseCell(index);
+          });
+  connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    if (index != current_) ChooseCell(index);
+  });
   // Only a whole entry its field can hold reaches the cell; a start such as "-" leaves the cell
   // as it was until the entry is whole.
   connect(editBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -161,6 +170,7 @@ void FBEDITGRID::DisplayGrid() {
       if (c == 0) item->setBackground(palette().button());
       model_->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
+  WidenColumnsToItems(grid_);
 }
 
 void FBEDITGRID::SaveStats() {

@@ -22,11 +22,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
 #include "common/ui/busy_cursor.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "model/lineups.h"
 #include "season/ui/report_output_switch.h"
 #include "teams/lineup_changes.h"
 #include "teams/lineup_texts.h"
@@ -37,7 +38,6 @@
 #include "teams/transactions.h"
 #include "teams/ui/one_team.h"
 #include "teams/ui/password_change.h"
-#include "teams/ui/teams_text.h"
 #include "teams/ui/usage_form.h"
 
 namespace huddle {

@@ -14,15 +14,17 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/input_rules.h"
 #include "league/team_load.h"
 #include "teams/ui/roster_team_window.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 
@@ -187,9 +189,10 @@ FbModifyTeamInformation::FbModifyTeamInformation(Session& session, QWidget* pare
   for (const char* family : kTeamFonts) fonts_->addItem(family);
   FitLongestEntry(fonts_);
   right->addWidget(fonts_);
-  connect(fonts_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+  // The highlighted font is the team's font, whether reached by a click or by the arrow keys.
+  FollowChosenRow(fonts_, [this](int row) {
     session_.slots.SlotGamePlans[static_cast<size_t>(Slot())].TeamFont =
-        FixedText(RecordBytes(item->text()), 20);
+        FixedText(RecordBytes(fonts_->item(row)->text()), 20);
     DisplayTeam();
   });
   auto* ok = new QPushButton("Ok");
@@ -198,8 +201,7 @@ FbModifyTeamInformation::FbModifyTeamInformation(Session& session, QWidget* pare
   right->addWidget(ok);
   layout->addLayout(right, 1);
   connect(ok, &QPushButton::clicked, this, &FbModifyTeamInformation::Ok);
-  connect(teamList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ChooseTeam(teamList_->row(item)); });
+  FollowChosenRow(teamList_, [this](int row) { ChooseTeam(row); });
 }
 
 int FbModifyTeamInformation::Slot() const {
@@ -234,7 +236,16 @@ void FbModifyTeamInformation::DisplayTeam() {
   TeamRecord& team = slots.SlotTeams[s];
   const QString font = RecordText(Trim(slots.SlotGamePlans[s].TeamFont));
   const auto found = fonts_->findItems(font, Qt::MatchFixedString);
-  if (!found.isEmpty()) fonts_->setCurrentItem(found.front());
+  {
+    // Showing the team's font changes nothing; a font not in the list highlights none, so that any
+    // click in the list then sets it.
+    const QSignalBlocker quiet(fonts_);
+    if (found.isEmpty()) {
+      fonts_->setCurrentRow(-1);
+    } else {
+      fonts_->setCurrentItem(found.front());
+    }
+  }
 
   RepairShownTeam(team);
   parks_->clear();

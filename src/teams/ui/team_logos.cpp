@@ -13,6 +13,8 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/session.h"
+#include "common/ui/fixed_pitch_font.h"
+#include "common/ui/follow_choice.h"
 #include "common/ui/picture_view.h"
 #include "common/ui/sound_player.h"
 #include "common/ui/waiter.h"
@@ -21,7 +23,6 @@
 #include "teams/team_operations.h"
 #include "teams/team_pictures.h"
 #include "teams/ui/roster_team_window.h"
-#include "teams/ui/teams_text.h"
 
 namespace huddle {
 
@@ -90,8 +91,8 @@ FbModifyTeamLogos::FbModifyTeamLogos(Session& session, QWidget* parent) : QDialo
   middle->addWidget(logoFrame, 0, 0);
   connect(useLogo, &QPushButton::clicked, this, &FbModifyTeamLogos::UseLogo);
   connect(deleteLogo, &QPushButton::clicked, this, &FbModifyTeamLogos::DeleteLogo);
-  connect(logoFiles_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { PreviewFile(0, item->text().toStdString()); });
+  FollowChosenRow(logoFiles_,
+                  [this](int row) { PreviewFile(0, logoFiles_->item(row)->text().toStdString()); });
 
   for (int k = 1; k <= 3; ++k) {
     const auto f = static_cast<size_t>(k);
@@ -109,8 +110,9 @@ FbModifyTeamLogos::FbModifyTeamLogos(Session& session, QWidget* parent) : QDialo
     middle->addWidget(frame, k / 2, k % 2);
     connect(use, &QPushButton::clicked, this, [this, k] { UseField(k); });
     connect(unselect, &QPushButton::clicked, this, [this, k] { UnselectField(k); });
-    connect(fieldFiles_[f], &QListWidget::itemClicked, this,
-            [this, k](QListWidgetItem* item) { PreviewFile(k, item->text().toStdString()); });
+    FollowChosenRow(fieldFiles_[f], [this, k, f](int row) {
+      PreviewFile(k, fieldFiles_[f]->item(row)->text().toStdString());
+    });
   }
   layout->addLayout(middle, 1);
 
@@ -147,8 +149,7 @@ FbModifyTeamLogos::FbModifyTeamLogos(Session& session, QWidget* parent) : QDialo
   right->addWidget(ok);
   layout->addLayout(right);
   connect(ok, &QPushButton::clicked, this, &FbModifyTeamLogos::Ok);
-  connect(teamList_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { ChooseTeam(teamList_->row(item)); });
+  FollowChosenRow(teamList_, [this](int row) { ChooseTeam(row); });
 }
 
 FbModifyTeamLogos::~FbModifyTeamLogos() = default;

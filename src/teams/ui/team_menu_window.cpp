@@ -114,9 +114,17 @@ TeamMenuWindow::TeamMenuWindow(Session& session, RosterOpeners rosterOpeners, QW
     auto choose = [this, k](int row) {
       const int division = TeamMenuDivision(tabs_->currentIndex(), k);
       currentTeam_ = DivisionFirstLocation(division) + row;
+      // One team is chosen at a time: only its row stays highlighted.
+      for (int other = 1; other <= kTeamMenuGrids; ++other)
+        if (other != k) grids_[static_cast<size_t>(other)]->clearSelection();
     };
     connect(grid, &QTableWidget::cellPressed, this, [choose](int row, int) { choose(row); });
     connect(grid, &QTableWidget::cellClicked, this, [choose](int row, int) { choose(row); });
+    // The arrow keys choose as a click does: the highlighted team is the one the buttons act on.
+    connect(grid, &QTableWidget::itemSelectionChanged, this, [grid, choose] {
+      const QList<QTableWidgetItem*> chosen = grid->selectedItems();
+      if (!chosen.isEmpty()) choose(chosen.first()->row());
+    });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, choose](int row, int) {
       choose(row);
       OpenTeamRoster();
@@ -171,6 +179,7 @@ TeamMenuWindow::TeamMenuWindow(Session& session, RosterOpeners rosterOpeners, QW
   connect(findChild<QPushButton*>("EXITTEAMMENU"), &QPushButton::clicked, this, &TeamMenuWindow::Exit);
   connect(tabs_, &QTabBar::currentChanged, this, [this] {
     currentTeam_ = 0;
+    for (int k = 1; k <= kTeamMenuGrids; ++k) grids_[static_cast<size_t>(k)]->clearSelection();
     RemakeTeamList();
   });
 }

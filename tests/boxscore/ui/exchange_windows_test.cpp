@@ -26,6 +26,7 @@
 #include "common/record_file.h"
 #include "engine/score_records.h"
 #include "support/demo_teams_fixture.h"
+#include "support/keyboard_choice.h"
 #include "support/main_window_fixture.h"
 #include "support/screenshot.h"
 
@@ -159,6 +160,29 @@ TEST_F(ExchangeWindows, ExportLeagueDataWritesTheChosenTeam) {
   EXPECT_TRUE(fs::exists(session.setup.LeagueFolder / (City(teams[0]) + ".txt")));
   w.ChooseTeam(0);
   EXPECT_EQ(w.chosenTeam(), kCompleteLeague);
+}
+
+// The export's team list chooses by the arrow keys as by a click. The import's file list does
+// not: a click there adds the file to the games to import, which a passing arrow must never do.
+TEST_F(ExchangeWindows, TheArrowKeysChooseTheTeamToExportButPickNoFileToImport) {
+  FbExportLeagueData out(session);
+  out.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&out));
+  test::ClickThenDown(out.teamList(), 0);
+  ASSERT_NE(out.chosenTeam(), kCompleteLeague);
+  EXPECT_EQ(City(out.chosenTeam()), out.teamList()->item(1)->text().toStdString());
+  EXPECT_EQ(out.nameBox()->text(), out.teamList()->item(1)->text());
+  EXPECT_FALSE(test::SaveScreenshot(out, "FbExportLeagueData_keyboard_choice").empty());
+
+  std::ofstream(target / "a.xbx", std::ios::binary) << std::string(10, '\0');
+  std::ofstream(target / "b.xbx", std::ios::binary) << std::string(10, '\0');
+  IMPORTGAMESFORM in(session);
+  in.folderBox()->Choose(target.Path());
+  in.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&in));
+  test::ClickThenDown(in.fileList(), 0);
+  EXPECT_EQ(Rows(*in.chosenList()), std::vector<std::string>{"a.xbx"});
+  EXPECT_FALSE(test::SaveScreenshot(in, "IMPORTGAMESFORM_keyboard_move").empty());
 }
 
 // A name that is no plain file name is refused for what it is, not as a missing name.

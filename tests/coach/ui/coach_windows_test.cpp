@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "app/message_box.h"
 
@@ -27,6 +29,7 @@
 #include "common/record_io.h"
 #include "support/demo_teams_fixture.h"
 #include "support/enter_answers.h"
+#include "support/keyboard_choice.h"
 #include "support/roster_items.h"
 #include "support/screenshot.h"
 
@@ -128,6 +131,18 @@ TEST_F(QuickSubWindowTest, DefensiveRowsAndAnEmptyList) {
   EXPECT_EQ(L().DefenseLineup, before);
 }
 
+// The arrow keys choose as a click does: the highlighted player is the one shown.
+TEST_F(QuickSubWindowTest, TheArrowKeysChooseThePlayerShown) {
+  const QuickSubSlot at = QuickSubSlotOf(session.game, 1, 3);
+  QUICKSUB w(session, at, L().OffenseLineup[1][1][3]);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  test::ClickThenDown(w.List(), 0);
+  EXPECT_EQ(w.SelectedPlayer(), w.SubCandidates()[1]);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(test::SaveScreenshot(w, "quick_sub_keyboard_choice").empty());
+}
+
 // ---- Depth charts ---------------------------------------------------------------------------
 
 class DepthChartWindowTest : public DemoTeamsTest {
@@ -207,6 +222,43 @@ TEST_F(DepthChartWindowTest, PlacesPickedPlayers) {
   Messages().answers = {true};
   w.findChild<QPushButton*>("Command3")->click();
   EXPECT_NE(w.Grid()->item(1, 1)->text(), "");
+}
+
+// The arrow keys choose the player to place as a click does: the next cell clicked takes the
+// highlighted player.
+TEST_F(DepthChartWindowTest, TheArrowKeysChooseThePlayerToPlace) {
+  const std::vector<int> rows = Roster();
+  FBCoachDepthChart w(session, 1, rows);
+  w.show();
+  test::ClickThenDown(w.PlayerList(), 0);
+  EXPECT_EQ(w.PlayerIndex(), rows[1]);
+  EXPECT_FALSE(test::SaveScreenshot(w, "depth_chart_keyboard_choice").empty());
+}
+
+// At its opening size the chart shows whole names: the longest a roster holds, one on the charts
+// already and one put there after the window opened.
+TEST_F(DepthChartWindowTest, TheGroupsAreWideEnoughForTheLongestNamesOfTheTeam) {
+  const std::vector<int> rows = Roster();
+  ASSERT_GE(rows.size(), 2u);
+  ClearDepthCharts(session.slots, 1);
+  Player(1, rows[0]).FullName = "Wollenschwammer,Wilm";  // the 20 characters the record holds
+  Player(1, rows[1]).FullName = "Mammwerth-Wimm,Maxim";
+  Depth(rows[0]).WideReceiverDepth = 10;
+  FBCoachDepthChart w(session, 1, rows);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  Click(w.PlayerList(), Row(rows, rows[1]));
+  Messages().answers = {true, true};
+  w.ClickCell(2, 1);
+  const QFontMetrics metrics = w.Grid()->fontMetrics();
+  for (auto [row, column] : {std::pair{1, 4}, std::pair{2, 1}}) {
+    const QString name = w.Grid()->item(row, column)->text();
+    EXPECT_GT(w.Grid()->visualRect(w.Grid()->model()->index(row, column)).width(), metrics.horizontalAdvance(name))
+        << name.toStdString();
+  }
+  const QRect last = w.Grid()->visualRect(w.Grid()->model()->index(0, 5));
+  EXPECT_LE(last.right(), w.Grid()->viewport()->width()) << "the last group is in sight";
+  EXPECT_FALSE(test::SaveScreenshot(w, "depth_chart_long_names").empty());
 }
 
 // The questions before replacing the charts, answered by Enter alone: nothing is replaced.
@@ -295,6 +347,32 @@ TEST_F(GamePlanWindowTest, GlobalButtonsStopAtTheLimits) {
   Plan().DefenseCallWeights[ItemBandDownCell(2, 4, 1)] = 0;
   Child<QPushButton>(w, "LowerDefCommand(1)")->click();
   EXPECT_EQ(Plan().DefenseCallWeights[ItemBandDownCell(2, 4, 1)], 0);
+}
+
+// The lists that choose which setting is shown follow the arrow keys as a click: the setting of
+// the highlighted line is the one shown and the one the value lists change.
+TEST_F(GamePlanWindowTest, TheArrowKeysChooseTheSituationShown) {
+  Plan().FieldPositionRunAdjust[0] = 2;
+  Plan().FieldPositionRunAdjust[1] = 5;
+  FBCoach2007 w(session, 1);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  struct Case {
+    const char* list;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases = {
+      {"FieldPositionList",
+       [&] { EXPECT_EQ(Child<QListWidget>(w, "FieldPositionAdjustmentList")->currentRow(), 5); }},
+      {"TimeList", [&] { EXPECT_EQ(w.PlanTime(), 1); }},
+      {"ScoreList", [&] { EXPECT_EQ(w.PlanScore(), 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    test::ClickThenDown(Child<QListWidget>(w, c.list), 0);
+    c.check();
+  }
+  EXPECT_FALSE(test::SaveScreenshot(w, "game_plan_keyboard_choice").empty());
 }
 
 TEST_F(GamePlanWindowTest, SituationTablesNeedTheirSelections) {

@@ -5,15 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QPushButton>
-#include <QTableWidget>
-
 #include "app/main_window.h"
 #include "display/ui/field_widget.h"
 #include "game/ui/game_form.h"
-#include "league/schedule.h"
 #include "support/demo_league_copy.h"
+#include "support/human_game.h"
 #include "support/screenshot.h"
 
 namespace huddle {
@@ -22,18 +18,8 @@ namespace {
 using GameWindowField = test::DemoLeagueCopy;
 
 TEST_F(GameWindowField, TheFieldShowsBothUnitsInEitherView) {
-  LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
-  SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
   MainWindow main(s);
-  main.activationSeed = [] { return uint64_t{7}; };
-  test::OnNextModal([](QWidget& w) {
-    w.findChild<QPushButton*>("SelectWeekCommand")->click();
-    w.findChild<QTableWidget*>("Grid")->cellClicked(0, 4);  // a human coach
-    test::OnNextModal([](QWidget& setup) { setup.findChild<QPushButton*>("Command2")->click(); });
-    w.findChild<QPushButton*>("PlayCommand")->click();
-  });
-  main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
-  auto* form = main.findChild<GAMEFORM*>("GAMEFORM");
+  GAMEFORM* form = test::OpenHumanGame(s, main, 7);
   ASSERT_NE(form, nullptr);
   s.setup.ProgramSetup.PlayerFontSizeIndex = 7;
   form->Activate();

@@ -28,6 +28,7 @@
 #include "narration/ui/pbp_panels.h"
 #include "season/report_output.h"
 #include "support/demo_league_copy.h"
+#include "support/human_game.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 
@@ -362,20 +363,10 @@ TEST(GameCommands, InsetLineupsStandOverTheHorizontalField) {
 using GameWindowMenus = test::DemoLeagueCopy;
 
 TEST_F(GameWindowMenus, AGameFromTheMainMenuShowsTheMenusAndTheMessagePanel) {
-  LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
-  SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
   s.setup.ProgramSetup.ShowInsetLineups = 1;
   s.setup.ProgramSetup.FieldView = 1;
   MainWindow main(s);
-  main.activationSeed = [] { return uint64_t{7}; };
-  test::OnNextModal([](QWidget& w) {
-    w.findChild<QPushButton*>("SelectWeekCommand")->click();
-    w.findChild<QTableWidget*>("Grid")->cellClicked(0, 4);
-    test::OnNextModal([](QWidget& setup) { setup.findChild<QPushButton*>("Command2")->click(); });
-    w.findChild<QPushButton*>("PlayCommand")->click();
-  });
-  main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
-  auto* form = main.findChild<GAMEFORM*>("GAMEFORM");
+  GAMEFORM* form = test::OpenHumanGame(s, main, 7);
   ASSERT_NE(form, nullptr);
   form->Activate();
   GameCommands& commands = *GameCommandsOf(*form);

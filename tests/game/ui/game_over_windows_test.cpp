@@ -38,7 +38,7 @@
 #include "game/ui/game_window_hooks.h"
 #include "game/ui/resume_choices.h"
 #include "league/small_files.h"
-#include "league/team_record.h"
+#include "model/team_record.h"
 #include "support/demo_league_copy.h"
 #include "support/mail_stand_in.h"
 #include "support/screenshot.h"
@@ -58,9 +58,9 @@ class GameOverWindows : public test::DemoLeagueCopy {
 
   // A game of the demo league's first two teams, the visitor human and the home side the computer,
   // as the preferences' Ok leaves it (again once the main window is up: its start ends any game).
-  void StartGame() {
+  void StartGame(uint64_t seed = 7) {
     s.game.GameTeams = {0, teams[0], teams[1]};
-    PrepareWindowGame(s, 7);
+    PrepareWindowGame(s, seed);
     s.game.GameInProgress = "Y";
     if (ApplyGameChoices(s, GameChoices{.HomeComputer = true})) TossAndShow(s);
   }
@@ -105,7 +105,8 @@ GameState StateOf(const Session& s) {
 
 TEST_F(GameOverWindows, AGameClosedAfterSomeDownsResumesWhereItStood) {
   MainWindow main(s);
-  StartGame();
+  // Seed 8: the downs below ask the human side nothing the test does not answer.
+  StartGame(8);
   GAMEFORM* form = GameWindow(main);
   form->Activate();
   // Some downs: the human side's calls made by the call box's computer button, its special-teams

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,15 +29,15 @@
 #include "common/fixed_text.h"
 #include "common/ui/sound_player.h"
 #include "common/ui/waiter.h"
-#include "engine/game.h"
 #include "game/ui/fb_game_teams.h"
 #include "game/ui/game_form.h"
-#include "game/ui/game_window_hooks.h"
 #include "game/ui/game_setup_form.h"
+#include "game/ui/game_window_hooks.h"
 #include "game/ui/scenario_form.h"
 #include "league/program_settings.h"
-#include "support/mouse_click.h"
+#include "model/game.h"
 #include "support/main_window_fixture.h"
+#include "support/mouse_click.h"
 #include "support/screenshot.h"
 
 namespace huddle {
@@ -409,6 +411,16 @@ TEST_F(GameStart, PreferencesNameOnlyTheGamesTeamsAndShowItsWeather) {
       home = w.findChild<QGroupBox*>("Frame2")->title();
       temperature = w.findChild<QLineEdit*>("TempText")->text();
       wind = w.findChild<QComboBox*>("WindList")->currentText();
+      // The display orders' lists show their whole entries.
+      for (const char* name : {"TopToBottomOrderList", "LeftToRightOrderList"}) {
+        const auto* list = w.findChild<QComboBox*>(name);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.currentText = list->currentText();
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        EXPECT_GE(field.width() + 1, list->fontMetrics().horizontalAdvance(list->currentText()))
+            << name << " \"" << list->currentText().toStdString() << "\"";
+      }
       EXPECT_FALSE(test::SaveScreenshot(w, screenshot).empty());
       QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
       if (w.isVisible()) static_cast<GAMESETUP&>(w).Ok();  // Cancel is refused before a game

@@ -47,26 +47,20 @@ using test::Click;
 namespace fs = std::filesystem;
 
 // The first scheduled game: a computer visitor and a human home side.
+constexpr uint64_t kComputerWins = 1;
+constexpr uint64_t kHumanWins = 9;
 class GameWindowAnswers : public test::DemoLeagueCopy {
  protected:
-  void SetUp() override {
-    // A human toss winner receives; what the coin-toss window said is kept.
-    tossAnswer_.setInterval(10);
-    QObject::connect(&tossAnswer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || modal->objectName() != "COINTOSS") return;
-      tossTitle = modal->findChild<QLabel*>("Label1")->text().toStdString();
-      modal->findChild<QPushButton*>("ReceiveCommand")->click();
-    });
-    tossAnswer_.start();
-  }
-
   // The first scheduled game, seeded with `seed`, from the main window's automatic play to its
-  // game window; the preferences' toss caption is kept.
-  GAMEFORM* Start(MainWindow& main, uint64_t seed) {
+  // game window; the preferences' toss caption is kept, and what a coin-toss window said before
+  // `choice` ("ReceiveCommand" or "KickCommand") was pressed in it.
+  GAMEFORM* Start(MainWindow& main, uint64_t seed, const char* choice = "KickCommand") {
     tossTitle.clear();
     preferencesToss.clear();
-    GAMEFORM* form = test::StartHumanGame(s, main, seed);
+    GAMEFORM* form = test::StartHumanGame(s, main, seed, nullptr, [this, choice](QWidget& toss) {
+      tossTitle = toss.findChild<QLabel*>("Label1")->text().toStdString();
+      Click(toss.findChild<QPushButton*>(choice));
+    });
     if (auto* toss = main.findChild<QGroupBox*>("Frame7")) preferencesToss = toss->title().toStdString();
     return form;
   }
@@ -92,28 +86,52 @@ class GameWindowAnswers : public test::DemoLeagueCopy {
     return form.findChild<QPushButton*>(QString("SpecialCommand%1").arg(n));
   }
 
+  static void Press(QWidget* widget) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+  }
+
+  // One game started on the seed whose toss `wanted` (1 the computer visitor, 2 the human) wins.
+  void ExpectOneTossOneWinner(int wanted);
+
   std::string tossTitle;
   std::string preferencesToss;
-  QTimer tossAnswer_;
 };
 
-// A computer winner's announcement waits in the game window's message panel for the human (seed
-// 7: the computer visitor wins).
-TEST_F(GameWindowAnswers, AComputersTossWinIsToldToTheHumanInTheGameWindow) {
-  MainWindow main(s);
-  GAMEFORM* form = Start(main, 7);
-  ASSERT_NE(form, nullptr);
-  ASSERT_EQ(s.game.TossWinner, 1);
-  EXPECT_TRUE(tossTitle.empty()) << "no coin-toss window for a computer winner";
-  EXPECT_EQ(s.game.OffenseSide, 1);
-  QWidget* panel = Child(*form, "MsgBoxPicture");
-  EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(form->findChild<QLabel*>("MsgBoxLabel")->text().toStdString(),
-            City(1) + " has won the toss and will receive.");
-  form->findChild<QPushButton*>("HideOpeningCommand")->click();
-  EXPECT_FALSE(form->openingPicture()->isVisible());
-  EXPECT_TRUE(panel->isVisible());
-  EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_toss_message").empty());
+// One toss, one winner: the preferences name the winner whom the coin-toss window names (a human
+// winner, who receives), or whose win the game window tells (a computer winner); the winner
+// receives.
+TEST_F(GameWindowAnswers, TheTossIsToldOnceWithOneWinnerAComputer) { ExpectOneTossOneWinner(1); }
+TEST_F(GameWindowAnswers, TheTossIsToldOnceWithOneWinnerAHuman) { ExpectOneTossOneWinner(2); }
+
+void GameWindowAnswers::ExpectOneTossOneWinner(int wanted) {
+  {
+    const uint64_t seed = wanted == 1 ? kComputerWins : kHumanWins;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    MainWindow main(s);
+    GAMEFORM* form = Start(main, seed, "ReceiveCommand");
+    ASSERT_NE(form, nullptr);
+    const int winner = s.game.TossWinner;
+    ASSERT_EQ(winner, wanted);
+    EXPECT_EQ(preferencesToss, City(winner) + " won the toss");
+    EXPECT_EQ(s.game.OffenseSide, winner) << "the winner receives";
+    QWidget* panel = Child(*form, "MsgBoxPicture");
+    if (winner == 1) {  // the computer visitor
+      EXPECT_TRUE(tossTitle.empty()) << "no coin-toss window for a computer winner";
+      EXPECT_TRUE(panel->isVisible());
+      EXPECT_EQ(form->findChild<QLabel*>("MsgBoxLabel")->text().toStdString(),
+                City(1) + " has won the toss and will receive.");
+      Click(form->findChild<QPushButton*>("HideOpeningCommand"));
+      EXPECT_FALSE(form->openingPicture()->isVisible());
+      EXPECT_TRUE(panel->isVisible());
+      EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_toss_message").empty());
+    } else {
+      EXPECT_EQ(tossTitle, City(2) + " has won the toss.");
+      EXPECT_FALSE(panel->isVisible());
+    }
+  }
 }
 
 // "Display Inset Lineups" turned off in the middle of a game takes the lineups off the field.
@@ -222,6 +240,30 @@ TEST_F(GameWindowAnswers, TheUsersClicksPutTheMessageAndThePregameScreenAway) {
     ClickRow(calls, 0);
     EXPECT_FALSE(form->openingPicture()->isVisible()) << "defence's call list";
   }
+}
+
+// The human wins the toss and receives: a click on the offence's play and player labels is the
+// user's answer to the message panel and the pregame screen.
+TEST_F(GameWindowAnswers, TheOffencesLabelClicksPutTheMessageAndThePregameScreenAway) {
+  MainWindow main(s);
+  GAMEFORM* form = Start(main, kHumanWins, "ReceiveCommand");
+  ASSERT_NE(form, nullptr);
+  ASSERT_EQ(s.game.TossWinner, 2);
+  ASSERT_EQ(s.game.PlayPhase, "KICKRETURN");
+  Click(SpecialButton(*form, 1));  // Return
+  ASSERT_EQ(s.game.PlayPhase, "OFFENSE");
+  ASSERT_EQ(s.game.OffenseSide, 2);
+  QWidget* panel = Child(*form, "MsgBoxPicture");
+  for (const char* label : {"OffLabel8", "PlayerLabel6"}) {
+    SCOPED_TRACE(label);
+    s.hooks->ShowGameMessage("End Of The Quarter.");
+    form->openingPicture()->show();
+    ASSERT_TRUE(panel->isVisible());
+    Press(Child(*form, label));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(form->openingPicture()->isVisible());
+  }
+  EXPECT_FALSE(test::SaveScreenshot(*form, "game_form_offence_label_clicked").empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/fixed_text.h"
 #include "common/ui/sound_player.h"
 #include "common/ui/waiter.h"
+#include "engine/play_narrator.h"
 #include "game/game_activation.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_window_hooks.h"

@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
-#include <QPushButton>
-#include <QTableWidget>
-
 #include "app/main_window.h"
 #include "common/fixed_text.h"
 #include "game/ui/game_form.h"
 #include "league/schedule.h"
 #include "support/demo_league_copy.h"
+#include "support/human_game.h"
 #include "support/screenshot.h"
 
 namespace huddle {
@@ -21,21 +17,9 @@ namespace {
 using GameWindowStart = test::DemoLeagueCopy;
 
 TEST_F(GameWindowStart, AHumanScheduledGameOpensTheGameWindowAtItsKickoff) {
-  LoadSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
-  SaveSchedule(s.setup.LeagueFolder, std::span<const std::string>(s.league.CityNames), s.league);
   MainWindow main(s);
-  main.activationSeed = [] { return uint64_t{7}; };
-  test::OnNextModal([](QWidget& w) {
-    w.findChild<QPushButton*>("SelectWeekCommand")->click();
-    auto* grid = w.findChild<QTableWidget*>("Grid");
-    grid->cellClicked(0, 4);  // the first game's home side: a human coach
-    // The game preferences come first.
-    test::OnNextModal([](QWidget& setup) { setup.findChild<QPushButton*>("Command2")->click(); });
-    w.findChild<QPushButton*>("PlayCommand")->click();
-  });
-  main.findChild<QAction*>("AUTOPLAYGAME")->trigger();
-
-  auto* form = main.findChild<GAMEFORM*>("GAMEFORM");
+  // The first game's home side, a human coach, wins the toss with this seed and kicks off.
+  GAMEFORM* form = test::OpenHumanGame(s, main, 7);
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(form->isVisible());
   const ScheduledGame& game = s.league.Schedule[1];

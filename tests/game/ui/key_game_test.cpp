@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdint>
+#include <string>
 
 #include "game/ui/game_done_form.h"
 #include "game/ui/game_form.h"
@@ -63,10 +65,7 @@ TEST_F(KeyGame, RBringsBackTheInjuryAndBoxButtonsAndOkHidesTheInjuryNote) {
   GAMEFORM* form = test::StartHumanGame(s, main, 7);
   ASSERT_NE(form, nullptr);
   GameWindowHooks& hooks = *GameWindowHooksOf(*form);
-  hooks.injury->Note()->setText("Irerod is injured");
-  hooks.injury->adjustSize();
-  hooks.injury->show();
-  hooks.injury->raise();
+  hooks.injury->ShowNote("Irerod is injured");
   hooks.injury->OkButton()->hide();
   hooks.cover->BoxButton()->hide();
   hooks.pbp->Flag()->show();
@@ -77,6 +76,30 @@ TEST_F(KeyGame, RBringsBackTheInjuryAndBoxButtonsAndOkHidesTheInjuryNote) {
   EXPECT_FALSE(test::SaveScreenshot(*form, "injury_note_in_game").empty());
   hooks.injury->OkButton()->click();
   EXPECT_TRUE(hooks.injury->isHidden());
+}
+
+// The first injury of this game: its note shows whole over the field, names the player who takes
+// the injured one's place, and goes away at the next snap.
+TEST_F(KeyGame, AnInjuryNoteNamesTheReplacementAndGoesAtTheNextSnap) {
+  MainWindow main(s);
+  QuestionAnswerer answerer;
+  GAMEFORM* form = test::StartHumanGame(s, main, 11);
+  ASSERT_NE(form, nullptr);
+  Game& g = s.game;
+  InjuryPanel& injury = *GameWindowHooksOf(*form)->injury;
+  int keys = 0;
+  for (; keys < 3000 && injury.isHidden() && g.GameInProgress == "Y"; ++keys)
+    Key(*form, g.PlayPhase == "OFFENSE" ? 'C' : '1');
+  ASSERT_FALSE(injury.isHidden()) << "no injury in " << keys << " keys";
+  const std::string note = injury.Note()->text().toStdString();
+  EXPECT_NE(note.find(" Replaced by "), std::string::npos) << note;
+  EXPECT_TRUE(note.ends_with(".")) << note;
+  EXPECT_FALSE(test::SaveScreenshot(*form, "injury_note_after_a_play").empty());
+  const int32_t playsBefore = g.PlayLogCount;
+  for (keys = 0; keys < 100 && g.PlayLogCount == playsBefore && g.GameInProgress == "Y"; ++keys)
+    Key(*form, g.PlayPhase == "OFFENSE" ? 'C' : '1');
+  ASSERT_GT(g.PlayLogCount, playsBefore);
+  EXPECT_TRUE(injury.isHidden()) << "the next snap takes the note away";
 }
 
 TEST_F(KeyGame, TheOffenceBoxOfAHumanGameAndAWholeGameByKeys) {
@@ -100,6 +123,18 @@ TEST_F(KeyGame, TheOffenceBoxOfAHumanGameAndAWholeGameByKeys) {
       EXPECT_FALSE(test::SaveScreenshot(*form, "offense_box_in_game").empty());
       EXPECT_FALSE(test::SaveScreenshot(*form->offenseFrame(), "offense_options_in_game").empty());
       OffenseBoxOf(*form)->HidePlayListPopup();
+      // The box keeps its grid, options and commands apart at a small and at a large window.
+      const QSize before = form->size();
+      for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_FALSE(test::SaveScreenshot(*form, QString("offense_box_%1x%2").arg(size.width()).arg(size.height())
+                                                     .toStdString())
+                         .empty());
+      }
+      form->resize(before);
+      QApplication::processEvents();
     }
     // The computer calls the human offence ("C"); every other call takes the first option.
     Key(*form, g.PlayPhase == "OFFENSE" ? 'C' : '1');

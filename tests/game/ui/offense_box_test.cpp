@@ -14,10 +14,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "game/game_activation.h"
 #include "game/ui/game_form.h"
+#include "model/lineups.h"
 #include "support/demo_league_copy.h"
 #include "support/folder_contents.h"
 #include "support/screenshot.h"
@@ -123,6 +123,43 @@ TEST_F(OffenseBoxWindow, APlayerLabelOpensHisPlaysAndTheDigitsCommitThem) {
   EXPECT_EQ(commits, 1);
   EXPECT_EQ(box->playList()->currentRow(), 1);
   EXPECT_EQ(s.game.BallCarrierSlot, 2);
+}
+
+// The pop-up opened while it already shows, with a list of another height (a play's list, then a
+// player's, then the longer expanded list, then a play's again): its help and bottom lines always
+// stand below the list's last row.
+TEST_F(OffenseBoxWindow, ThePopUpsLinesStayBelowItsListWhenItOpensAgain) {
+  s.league.LeagueRules.PrePlayAnalysis = 0;
+  struct Step {
+    const char* what;
+    QWidget* (*label)(OffenseBox&);
+  };
+  const Step steps[] = {
+      {"a play label", [](OffenseBox& b) -> QWidget* { return b.playLabel(8); }},
+      {"a player label", [](OffenseBox& b) -> QWidget* { return b.playerLabel(6); }},
+      {"the expanded list", [](OffenseBox&) -> QWidget* { return nullptr; }},
+      {"a play label again", [](OffenseBox& b) -> QWidget* { return b.playLabel(3); }},
+  };
+  auto* help = Child<QLabel>("PlayHelpLabel");
+  auto* bottom = Child<QLabel>("PlayListBottomLabel");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (QWidget* label = step.label(*box))
+      Mouse(label, QEvent::MouseButtonPress);
+    else
+      Mouse(Child<QLabel>("ExpandedLabel"), QEvent::MouseButtonPress);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->playListBox()->isVisible());
+    const QRect list = box->playList()->geometry();
+    EXPECT_GE(list.height(), box->playList()->minimumHeight()) << "the list keeps the height it was given";
+    for (QLabel* line : {help, bottom}) {
+      if (!line->isVisible()) continue;
+      EXPECT_GT(line->geometry().top(), list.bottom()) << line->objectName().toStdString();
+      EXPECT_LE(line->geometry().bottom(), box->playListBox()->contentsRect().bottom())
+          << line->objectName().toStdString();
+    }
+  }
+  EXPECT_FALSE(test::SaveScreenshot(*form->offenseFrame(), "offense_box_play_list_reopened").empty());
 }
 
 TEST_F(OffenseBoxWindow, PlusSwitchesThePlayerListForThisGameOnly) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
@@ -54,6 +55,16 @@ TEST_F(OpeningPicture, ANewGameOpensOnItsPregameScreenOnce) {
   EXPECT_TRUE(panel->TodaysLabel(102)->text().startsWith("Record: "));
   EXPECT_EQ(played.played, std::vector<std::string>{"Anthem.wav"});
   EXPECT_EQ(s.game.OpeningScreenShown, 1);
+  // The screen leaves the scoreboard in sight, its weather line whole.
+  QApplication::processEvents();
+  auto* weather = form.findChild<QLabel*>("WeatherLabel");
+  ASSERT_NE(weather, nullptr);
+  EXPECT_FALSE(weather->text().isEmpty());
+  const QRect screen(form.openingPicture()->mapTo(&form, QPoint(0, 0)), form.openingPicture()->size());
+  const QRect line(weather->mapTo(&form, QPoint(0, 0)), weather->size());
+  const QRect board(form.scoreboard()->mapTo(&form, QPoint(0, 0)), form.scoreboard()->size());
+  EXPECT_FALSE(screen.intersects(line)) << "the weather line is covered";
+  EXPECT_FALSE(screen.intersects(board)) << "the scoreboard is covered";
   EXPECT_FALSE(test::SaveScreenshot(form, "game_form_opening_screen").empty());
   EXPECT_FALSE(test::SaveScreenshot(*form.openingPicture(), "opening_screen").empty());
 

@@ -19,7 +19,7 @@
 
 #include "common/fixed_text.h"
 #include "league/phrase_file.h"
-#include "narration/default_phrases.h"
+#include "model/default_phrases.h"
 #include "support/main_window_fixture.h"
 #include "support/screenshot.h"
 

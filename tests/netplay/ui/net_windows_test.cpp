@@ -11,6 +11,7 @@
 #include "netplay/ui/fb_internet_settings.h"
 #include "netplay/ui/net_ui_fixture.h"
 #include "support/enter_answers.h"
+#include "support/keyboard_choice.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 
@@ -159,6 +160,44 @@ TEST(AddressBookWindow, EnterAloneKeepsAMemberOnDelete) {
   EXPECT_EQ(enter.answers[0].text, "Delete This Member?");
   EXPECT_TRUE(enter.answers[0].defaultIsNo);
   EXPECT_EQ(Rows(list), QStringList{"Noname"});
+}
+
+// A member clicked, then the Down arrow: the next member is shown and stays highlighted through
+// the list's refill, an edit of his name keeps him highlighted, and Delete takes him, not the one
+// clicked.
+TEST(AddressBookWindow, TheArrowKeysMoveAlongTheMembers) {
+  Computer me("Me");
+  me.net->ShowAddressBook();
+  auto* window = me.net->AddressBookWindow();
+  auto* list = Child<QListWidget>(window, "MemberList");
+  auto* name = Child<QLineEdit>(window, "MemberText");
+  auto* address = Child<QLineEdit>(window, "IPText");
+  for (const char* member : {"Ann Ames", "Bob Burr", "Cy Cole"}) {
+    Child<QPushButton>(window, "AddCommand")->click();
+    name->setText(member);
+    LoseFocus(name);
+  }
+  ASSERT_EQ(Rows(list), (QStringList{"Ann Ames", "Bob Burr", "Cy Cole"}));
+  EXPECT_EQ(list->currentRow(), 2) << "the member just added is the highlighted one";
+
+  test::ClickThenDown(list, 0);
+  EXPECT_EQ(name->text().toStdString(), "Bob Burr");
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_TRUE(list->item(1)->isSelected());
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(name->text().toStdString(), "Cy Cole");
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(name->text().toStdString(), "Bob Burr");
+
+  address->setText("10.0.0.9");
+  LoseFocus(address);
+  EXPECT_EQ(list->currentRow(), 1) << "an edit refills the list and keeps the member highlighted";
+  EXPECT_TRUE(list->item(1)->isSelected());
+  EXPECT_FALSE(test::SaveScreenshot(*window, "fb_address_book_keyboard_choice").empty());
+  me.boxes().answers = {true};
+  Child<QPushButton>(window, "DeleteCommand")->click();
+  EXPECT_EQ(Rows(list), (QStringList{"Ann Ames", "Cy Cole"}));
+  EXPECT_TRUE(list->selectedItems().isEmpty()) << "no member is shown after a delete";
 }
 
 TEST(AddressBookWindow, AFullBookSaysSo) {

@@ -13,6 +13,7 @@
 #include "netplay/net_game_script.h"
 #include "netplay/ui/net_ui_fixture.h"
 #include "netplay/ui/tcp_transport.h"
+#include "league/vocabulary.h"
 #include "support/demo_league_copy.h"
 #include "support/folder_contents.h"
 
@@ -23,6 +24,8 @@ class WholeNetGameTcpTest : public test::DemoLeagueCopy {
  protected:
   WholeNetGameTcpTest() {
     client.setup.ProgramFolder = clientDir.Path();
+    // The joining program's fixed tables, built at start-up: its coach gives the ball to a back.
+    BuildVocabulary(client.tables);
     client.league.LeagueRules.QuarterMinutes = 15;
     client.setup.ProgramSetup.NetworkName = FixedText("Pat", 25);
     hostView.holdLater = true;
@@ -124,14 +127,17 @@ TEST_F(WholeNetGameTcpTest, TheGameEndsTheSameOnBothComputers) {
 TEST_F(WholeNetGameTcpTest, TheJoiningCoachGoesForTwoAndTheGameEndsTheSameOnBothComputers) {
   // The league plays two-point tries; the rule goes to the joining computer with the game.
   host.league.LeagueRules.TwoPointConversions = 1;
-  ASSERT_NO_FATAL_FAILURE(StartGame(3));
+  ASSERT_NO_FATAL_FAILURE(StartGame(9));  // one try succeeds and one fails
   ASSERT_EQ(client.league.LeagueRules.TwoPointConversions, 1);
   script.clientTriesForTwo = true;
   script.Kickoff();
   ASSERT_TRUE(script.Play());
   Pump();
   EXPECT_EQ(host.game.GameOver, "Y");
-  EXPECT_GE(script.twoPointTries, 1);
+  const test::TwoPointTally tries = test::TwoPointTries(host.game);
+  EXPECT_GE(tries.made, 1);
+  EXPECT_GE(tries.missed, 1);
+  EXPECT_EQ(tries.made + tries.missed, script.twoPointTries);
   for (const auto* ui : {&hostUi, &clientUi}) {
     for (const auto& line : ui->chat) EXPECT_EQ(line.line.find("Refused"), std::string::npos) << line.line;
   }

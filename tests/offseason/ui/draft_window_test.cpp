@@ -26,21 +26,21 @@
 #include "common/fixed_text.h"
 #include "common/record_file.h"
 #include "common/session.h"
+#include "league/agents.h"
 #include "league/era_table.h"
 #include "league/league_list.h"
 #include "league/small_files.h"
 #include "league/team_load.h"
 #include "league/vocabulary.h"
-#include "offseason/agents.h"
 #include "offseason/draft_list.h"
 #include "offseason/draft_order.h"
 #include "offseason/draft_run.h"
 #include "offseason/rookies.h"
 #include "offseason/ui/fb_draft.h"
 #include "season/report_output.h"
+#include "support/folder_contents.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
-#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {
@@ -421,9 +421,15 @@ TEST(DraftWindow, SuggestionDeclinedChangesNothing) {
 struct WholeDraft {
   DemoDraft d;
   std::map<int, int> before;
+  // The names on the rosters before the draft: a rookie left undrafted may share one by chance.
+  std::set<std::string> veterans;
 
   explicit WholeDraft(uint64_t seed) : d(seed, 6) {
-    for (int team : d.teams) before[team] = d.RosterCount(team);
+    for (int team : d.teams) {
+      before[team] = d.RosterCount(team);
+      for (size_t p = 1; p <= kRosterPlayers; ++p)
+        if (d.s->slots.SlotPlayers[2][p].Team == team) veterans.insert(d.s->slots.SlotPlayers[2][p].FullName);
+    }
     DraftLogRecord& log = d.Draft();
     log.DraftMode = 2;
     log.DraftStyle = kLoopDraft;
@@ -471,7 +477,7 @@ TEST(DraftRun, WholeDraftOfComputerManagers) {
       EXPECT_TRUE(rostered.count(p.FullName)) << p.FullName;
     } else {
       EXPECT_EQ(p.Team, kFreeAgentTeam);
-      EXPECT_FALSE(rostered.count(p.FullName)) << p.FullName;
+      EXPECT_FALSE(rostered.count(p.FullName) && !run.veterans.count(p.FullName)) << p.FullName;
     }
   }
   EXPECT_EQ(taken, 224);

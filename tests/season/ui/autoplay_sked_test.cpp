@@ -13,9 +13,9 @@
 #include <span>
 
 #include "common/fixed_text.h"
+#include "game/scheduled_game.h"
 #include "league/league_list.h"
 #include "league/schedule.h"
-#include "season/scheduled_game.h"
 #include "season/ui/stat_report.h"
 #include "support/demo_league_copy.h"
 #include "support/screenshot.h"

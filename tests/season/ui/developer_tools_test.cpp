@@ -12,7 +12,7 @@
 
 #include "common/fixed_text.h"
 #include "common/regular_file.h"
-#include "season/scheduled_game.h"
+#include "game/scheduled_game.h"
 #include "season/starter_list.h"
 #include "season/ui/autoplay_sked.h"
 #include "season/ui/mass_autoplay_progress.h"

@@ -10,19 +10,26 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <optional>
 #include <string>
 
 #include "app/message_box.h"
+#include "boxscore/box_text_file.h"
+#include "common/record_file.h"
 #include "common/session.h"
-#include "engine/game.h"
+#include "engine/score_records.h"
 #include "game/game_setup.h"
 #include "game/ui/game_setup_form.h"
 #include "league/small_files.h"
-#include "support/mouse_click.h"
+#include "model/game.h"
+#include "model/team_record.h"
 #include "support/demo_league_copy.h"
 #include "support/enter_answers.h"
+#include "support/mouse_click.h"
 #include "support/screenshot.h"
 
 namespace huddle {
@@ -154,6 +161,62 @@ TEST_F(Playoffs, ComputerCoachesPlayAGameAndItsWinnerMovesOn) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"This game has been played!", "The playoffs have already started!"}));
   Game(15)->click();
   EXPECT_EQ(Texts().back(), "Only one team is listed for this game!");
+}
+
+TEST_F(Playoffs, AFullBracketShowsEveryFirstRoundResultWhole) {
+  // Sixteen seeds; each first-round game played by the computer coaches names both teams and scores.
+  for (int k = 1; k <= 16; ++k) Choose(k, teams[static_cast<size_t>(k - 1)]);
+  Button("PairingsCommand")->click();
+  for (int game = 1; game <= 8; ++game) {
+    if (!window->isVisible()) window->show();
+    Click(Game(game));
+  }
+  LoadPlayoffs(s.setup, s.league);
+  window->show();
+  for (int game = 1; game <= 8; ++game)
+    EXPECT_GE(s.league.PlayoffBracket.PlayoffWinner[static_cast<size_t>(game)], 1) << game;
+  QApplication::processEvents();
+  EXPECT_FALSE(test::SaveScreenshot(*window, "FBPLAYOFFS_first_round").empty());
+}
+
+// Without the statistics option a playoff game stays out of the season: the won-lost figures in the
+// game's two score records and in its box heading are the ones the team files keep, for a team's
+// second playoff game as for its first.
+TEST_F(Playoffs, WithoutUpdateStatsEveryRecordOfAGameShowsTheSeasonsStanding) {
+  for (int k : {1, 2}) Choose(k, teams[static_cast<size_t>(k - 1)]);
+  for (int k : {9, 10}) Choose(k, teams[static_cast<size_t>(k - 7)]);
+  Button("PairingsCommand")->click();
+  auto* update = window->findChild<QCheckBox*>("UpdateCheck");
+  if (update->isChecked()) Click(update);
+  const auto saved = [this](int location) {
+    return RecordFile(s.setup.LeagueFolder, kTeamsFileName, kTeamRecordLength).Read<TeamRecord>(location);
+  };
+  std::map<int, TeamRecord> before;
+  for (int k = 0; k < 4; ++k) before[teams[static_cast<size_t>(k)]] = saved(teams[static_cast<size_t>(k)]);
+  for (int game : {13, 14, 15}) {
+    if (!window->isVisible()) window->show();
+    const int32_t n = NextScoresGameNumber(s.setup.LeagueFolder);
+    Click(Game(game));
+    ASSERT_EQ(NextScoresGameNumber(s.setup.LeagueFolder), n + 1) << game;
+    const std::vector<std::string> box = ReadBoxTextLines(s.setup.LeagueFolder, n, BoxLayout::Current).BoxScore;
+    for (int side = 1; side <= 2; ++side) {
+      const ScoreRecord r = ReadScoreRecord(s.setup.LeagueFolder, 2 * n - 2 + side);
+      const TeamRecord team = saved(r.ScoreTeam);
+      EXPECT_EQ(team.Won, before[r.ScoreTeam].Won) << game << " " << side;
+      EXPECT_EQ(team.Lost, before[r.ScoreTeam].Lost) << game << " " << side;
+      EXPECT_EQ(std::make_tuple(int{r.ScoreWins}, int{r.ScoreLosses}, int{r.ScoreTies}),
+                std::make_tuple(int{team.Won}, int{team.Lost}, int{team.Tied}))
+          << game << " " << side;
+      std::string standing = " (" + std::to_string(team.Won) + "-" + std::to_string(team.Lost);
+      if (team.Tied != 0) standing += "-" + std::to_string(team.Tied);
+      standing += ")";
+      std::string city = City(r.ScoreTeam);
+      city.erase(city.find_last_not_of(' ') + 1);
+      EXPECT_TRUE(std::any_of(box.begin(), box.end(), [&](const std::string& line) {
+        return line.find(city + standing) != std::string::npos;
+      })) << game << ": no line with \"" << city << standing << "\"";
+    }
+  }
 }
 
 TEST_F(Playoffs, HumanGameGoesToTheGameWindow) {

@@ -40,6 +40,7 @@
 #include "season/ui/park_form.h"
 #include "season/ui/rules_menu.h"
 #include "support/folder_contents.h"
+#include "support/keyboard_choice.h"
 #include "support/screenshot.h"
 #include "support/type_keys.h"
 #include "support/temp_dir.h"
@@ -179,6 +180,20 @@ TEST_F(LeagueAdminWindows, ParkFormListsTheNeutralParkOnceAndAddsAStadium) {
   EXPECT_EQ(s->league.Parks[static_cast<size_t>(count + 1)].ParkWind, 5);
   PARKFORM again(*s);
   EXPECT_EQ(Child<QListWidget>(again, "ParkList")->item(1)->text(), "Aardvark Dome Anycity");
+}
+
+// The arrow keys choose the stadium shown, as a click does.
+TEST_F(LeagueAdminWindows, ParkFormTheArrowKeysChooseTheStadiumShown) {
+  AddNewStadium(s->league);
+  PARKFORM window(*s);
+  window.show();
+  auto* list = Child<QListWidget>(window, "ParkList");
+  ASSERT_GE(list->count(), 2);
+  test::ClickThenDown(list, 0);
+  const std::string shown = Child<QLineEdit>(window, "STADIUMTEXT")->text().toStdString();
+  EXPECT_EQ(shown, RTrim(s->league.Parks[static_cast<size_t>(window.CurrentPark())].ParkName));
+  EXPECT_TRUE(list->item(1)->text().startsWith(QString::fromStdString(shown))) << shown;
+  EXPECT_FALSE(test::SaveScreenshot(window, "park_form_keyboard_choice").empty());
 }
 
 // Typed key by key: the name boxes keep to the 20 characters typed names have and refuse a

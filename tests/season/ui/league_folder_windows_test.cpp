@@ -29,6 +29,7 @@
 #include "league/program_settings.h"
 #include "league/vocabulary.h"
 #include "season/league_notebook.h"
+#include "season/news_panels.h"
 #include "season/ui/backup_league_form.h"
 #include "season/ui/blank_league.h"
 #include "season/ui/fb_copy_database.h"

@@ -78,8 +78,11 @@ class ScheduleWindow : public ::testing::Test {
 TEST_F(ScheduleWindow, ShowsTheWeekAndTogglesCoaches) {
   EXPECT_EQ(Child<QLabel>("GameCtLabel")->text().toStdString(), " 256 Games");
   EXPECT_EQ(Child<QLabel>("Label2")->text().toStdString(), "Week 1");
-  ASSERT_EQ(Grid()->rowCount(), 16);
-  const int first = WeekGames(s->league, 1)[0];
+  // A row for every game of the week, however many clubs the schedule rests in it.
+  const std::vector<int> week = WeekGames(s->league, 1);
+  ASSERT_FALSE(week.empty());
+  ASSERT_EQ(Grid()->rowCount(), static_cast<int>(week.size()));
+  const int first = week[0];
   const ScheduledGame& game = s->league.Schedule[static_cast<size_t>(first)];
   EXPECT_EQ(Cell(0, 1), "Computer");
   EXPECT_EQ(Cell(0, 2), Cp1252ToUtf8(s->league.CityNames[game.SkedHome]));
@@ -105,6 +108,7 @@ TEST_F(ScheduleWindow, ShowsTheWeekAndTogglesCoaches) {
 
 TEST_F(ScheduleWindow, AddRemoveAndCancelLeaveTheFileAsItWas) {
   const std::vector<uint8_t> before = test::FileBytes(Sked());
+  const int rows = Grid()->rowCount();  // the added game comes last
   Child<QPushButton>("ADDCommand")->click();
   EXPECT_EQ(messages.Texts().back(), "You must select both home and road teams!");
   EXPECT_EQ(messages.shown.back().title, "Schedule Menu");
@@ -114,15 +118,15 @@ TEST_F(ScheduleWindow, AddRemoveAndCancelLeaveTheFileAsItWas) {
   EXPECT_EQ(messages.Texts().back(), "Home and Visiting teams must be different!");
   Child<QListWidget>("HOMEList")->setCurrentRow(Sorted("Hartford"));
   Child<QPushButton>("ADDCommand")->click();
-  EXPECT_EQ(Grid()->rowCount(), 17);
-  EXPECT_EQ(Cell(16, 0), "Portland");
-  EXPECT_EQ(Cell(16, 2), "Hartford");
+  ASSERT_EQ(Grid()->rowCount(), rows + 1);
+  EXPECT_EQ(Cell(rows, 0), "Portland");
+  EXPECT_EQ(Cell(rows, 2), "Hartford");
 
   messages.answers = {true};
-  Grid()->setCurrentCell(16, 0);
+  Grid()->setCurrentCell(rows, 0);
   Child<QPushButton>("REMOVEGAME")->click();
   EXPECT_EQ(messages.Texts().back(), "Remove Portland @ Hartford?");
-  EXPECT_EQ(Grid()->rowCount(), 16);
+  EXPECT_EQ(Grid()->rowCount(), rows);
 
   Child<QPushButton>("CANCELSKED")->click();
   EXPECT_FALSE(window->isVisible());
@@ -202,13 +206,15 @@ TEST_F(ScheduleWindow, TheSchedulerBoxesTakeOnlyWhatTheSchedulerReads) {
 }
 
 TEST_F(ScheduleWindow, ToolsAndThePrintedSchedule) {
+  const int rows = Grid()->rowCount();
+  ASSERT_GT(rows, 3);
   messages.answers = {true, true};
   window->findChild<QAction*>("RemoveAllGames")->trigger();
   EXPECT_EQ(messages.Texts().back(), "Remove All Games From The Schedule?");
   EXPECT_EQ(Grid()->rowCount(), 0);
   EXPECT_EQ(Child<QLabel>("GameCtLabel")->text().toStdString(), " 0 Games");
   window->findChild<QAction*>("RestoreOriginal")->trigger();
-  EXPECT_EQ(Grid()->rowCount(), 16);
+  EXPECT_EQ(Grid()->rowCount(), rows);
   window->findChild<QAction*>("AllHuman")->trigger();
   EXPECT_EQ(Cell(3, 3), "Human");
 

@@ -24,9 +24,10 @@
 #include "app/main_window.h"
 #include "common/fixed_text.h"
 #include "common/ui/folder_list.h"
+#include "game/scheduled_game.h"
 #include "league/schedule.h"
 #include "season/autoplay.h"
-#include "season/scheduled_game.h"
+#include "season/news_panels.h"
 #include "season/ui/fb_install_season_from_zip.h"
 #include "season/ui/fb_zip_league_files.h"
 #include "support/address_book_members.h"
@@ -78,7 +79,9 @@ class ZipLeagueWindow : public test::DemoLeagueCopy {
     played.setup.ProgramSetup.ComputerGameSpeed = FixedText("INSTANT", 10);
     LoadSchedule(played.setup.LeagueFolder, std::span<const std::string>(played.league.CityNames),
                  played.league);
-    SelectWeek(played.league, WeekGames(played.league, 1));
+    const std::vector<int> week = WeekGames(played.league, 1);
+    played_ = static_cast<int>(week.size());
+    SelectWeek(played.league, week);
     AutoplayState state;
     AutoplayPlay(played, state, PlayScheduledGame);
     for (int tick = 0; tick < 600 && played.AutoplayContinue == "Y"; ++tick)
@@ -103,9 +106,13 @@ class ZipLeagueWindow : public test::DemoLeagueCopy {
   }
 
   QuietMessages messages;
+  inline static int played_ = 0;  // the games of the first week, numbered 1 up in the order played
 };
 
 TEST_F(ZipLeagueWindow, ListsTheGamesNewestFirstAndZipsTheChosenFiles) {
+  ASSERT_GE(played_, 2);
+  const int last = played_ - 1;
+  const std::string newestBox = "BOX" + std::to_string(played_) + ".BOX";
   MainWindow main(s);
   QAction* item = main.findChild<QAction*>("ZIPLEAGUEFILES");
   ASSERT_NE(item, nullptr);
@@ -114,12 +121,12 @@ TEST_F(ZipLeagueWindow, ListsTheGamesNewestFirstAndZipsTheChosenFiles) {
     auto& window = dynamic_cast<FBZIPLEAGUEFILES&>(modal);
     EXPECT_EQ(window.windowTitle(), "Zip League Files");
     QTableWidget* grid = window.gameGrid();
-    ASSERT_EQ(grid->rowCount(), 16);
+    ASSERT_EQ(grid->rowCount(), played_);
     EXPECT_TRUE(grid->isColumnHidden(0));
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "Game Score");
     EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "Week");
-    EXPECT_EQ(grid->item(0, 0)->text(), "16");
-    EXPECT_EQ(grid->item(15, 0)->text(), "1");
+    EXPECT_EQ(grid->item(0, 0)->text(), QString::number(played_));
+    EXPECT_EQ(grid->item(last, 0)->text(), "1");
     EXPECT_EQ(grid->item(0, 3)->text(), "1");
     EXPECT_TRUE(grid->item(0, 2)->text().endsWith(' '));
     EXPECT_EQ(window.zipName()->text(), "LeagueFile.zip");
@@ -132,9 +139,9 @@ TEST_F(ZipLeagueWindow, ListsTheGamesNewestFirstAndZipsTheChosenFiles) {
     window.ClickGrid(1, 1);
     EXPECT_EQ(grid->item(1, 1)->text(), "");
     Click(window, "Command1");
-    EXPECT_EQ(grid->item(15, 1)->text(), "Yes");
+    EXPECT_EQ(grid->item(last, 1)->text(), "Yes");
     Click(window, "Command2");
-    EXPECT_EQ(grid->item(15, 1)->text(), "");
+    EXPECT_EQ(grid->item(last, 1)->text(), "");
     window.ClickGrid(0, 1);
 
     window.zipName()->setText("mydata");
@@ -146,8 +153,9 @@ TEST_F(ZipLeagueWindow, ListsTheGamesNewestFirstAndZipsTheChosenFiles) {
     EXPECT_FALSE(window.isVisible());
   });
   item->trigger();
-  for (const char* name : {"SKED", "RECORDS", "BOX16.BOX"}) ASSERT_TRUE(fs::exists(League() / name)) << name;
-  EXPECT_EQ(UnzipNames(League() / "mydata.zip"), (std::vector<std::string>{"SKED", "RECORDS", "BOX16.BOX"}));
+  for (const std::string& name : {std::string("SKED"), std::string("RECORDS"), newestBox})
+    ASSERT_TRUE(fs::exists(League() / name)) << name;
+  EXPECT_EQ(UnzipNames(League() / "mydata.zip"), (std::vector<std::string>{"SKED", "RECORDS", newestBox}));
   EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
                                   "The file 'mydata.zip' has been saved in the folder " + League().string(),
                                   "Would you like to send the file 'mydata.zip' to league members?"}));

@@ -21,7 +21,7 @@
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "common/session.h"
-#include "league/roster_file.h"
+#include "model/roster_file.h"
 #include "season/report_output.h"
 #include "stats/encyclopedia.h"
 #include "stats/ui/add_encyclopedia.h"

@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "common/session.h"
 #include "season/report_output.h"
+#include "stats/leaders/report_scope.h"
 #include "stats/ui/edit_records.h"
 #include "stats/ui/leaders_form.h"
 #include "support/main_window_fixture.h"

@@ -11,10 +11,10 @@
 #include <QWidget>
 
 #include "app/startup.h"
-#include "coach/unit_ratings.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/team_load.h"
+#include "model/unit_ratings.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 

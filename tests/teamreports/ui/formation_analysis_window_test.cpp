@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "stats/leaders/report_scope.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 

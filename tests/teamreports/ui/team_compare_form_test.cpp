@@ -20,6 +20,7 @@
 #include "common/session.h"
 #include "common/ui/qt_text.h"
 #include "season/report_output.h"
+#include "stats/leaders/report_scope.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 

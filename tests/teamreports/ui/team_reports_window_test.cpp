@@ -21,6 +21,7 @@
 #include "league/team_load.h"
 #include "season/report_output.h"
 #include "stats/player_database.h"
+#include "support/keyboard_choice.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "teamreports/team_games.h"
@@ -74,7 +75,12 @@ class TeamReportsWindowTest : public ::testing::Test {
     QTableWidgetItem* item = grid->item(row, 0);
     return item != nullptr ? item->text() : QString();
   }
-  static void ShowTab(TEAMREPORTS& w, int tab) { Q_EMIT w.tabs()->tabBarClicked(tab); }
+  // A click on report tab `tab`, in whichever row it lies.
+  static void ShowTab(TEAMREPORTS& w, int tab) {
+    const auto [row, index] = TEAMREPORTS::TabInRow(tab);
+    QTabBar* bar = w.tabRow(row);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+  }
 
   test::TempDir dir;
   Session session;
@@ -82,6 +88,65 @@ class TeamReportsWindowTest : public ::testing::Test {
   MainWindow main{session};
   std::vector<int> order;
 };
+
+// The team list chooses by the arrow keys as by a click. The game list does not: its click opens
+// the game's box score, which a passing arrow must not do.
+TEST_F(TeamReportsWindowTest, TheArrowKeysChooseTheTeamButOpenNoBoxScore) {
+  ASSERT_GE(order.size(), 3u);
+  const int team = order[1];
+  for (int opponent : {order[0], order[2]}) {
+    ScoreRecord game;
+    game.ScoreTeam = static_cast<uint8_t>(team), game.ScoreOpponent = static_cast<uint8_t>(opponent);
+    game.ScorePoints = 24, game.ScoreOpponentPoints = 17, game.ScoreSide = 1, game.ScoreWins = 1;
+    game.ScoreBoxFormat = 3;
+    AppendScoreRecord(session.setup.LeagueFolder, game);
+  }
+  Open([&](TEAMREPORTS& w) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    test::ClickThenDown(w.teamList(), 0);
+    EXPECT_EQ(w.currentTeam(), team);
+    EXPECT_EQ(session.game.GameTeams[1], team);
+    ASSERT_EQ(w.gameList()->count(), 2);
+    messages.shown.clear();
+    test::ClickThenDown(w.gameList(), 0);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"This boxscore is not available!"});
+    EXPECT_FALSE(test::SaveScreenshot(w, "team_reports_keyboard_choice").empty());
+  });
+}
+
+// The window opens maximised. On a screen narrower than one row of all thirteen tabs (the test
+// screen is 800 pixels wide) every tab is still whole and in sight, and a click on any of them shows
+// its report; only the clicked tab is marked as chosen.
+TEST_F(TeamReportsWindowTest, EveryReportTabIsInSightOnANarrowScreen) {
+  ASSERT_GE(order.size(), 2u);
+  Open([&](TEAMREPORTS& w) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    test::ClickThenDown(w.teamList(), 0);
+    ASSERT_EQ(w.currentTeam(), order[1]);
+    for (int tab = 0; tab < static_cast<int>(kTeamReportTabList.size()); ++tab) {
+      SCOPED_TRACE(kTeamReportTabList[static_cast<size_t>(tab)].caption);
+      const auto [row, index] = TEAMREPORTS::TabInRow(tab);
+      QTabBar* bar = w.tabRow(row);
+      EXPECT_EQ(bar->tabText(index), kTeamReportTabList[static_cast<size_t>(tab)].caption);
+      const QRect inWindow(bar->mapTo(&w, bar->tabRect(index).topLeft()), bar->tabRect(index).size());
+      EXPECT_TRUE(w.rect().contains(inWindow)) << "tab at " << inWindow.x() << ".." << inWindow.right()
+                                               << " in a window " << w.width() << " wide";
+      EXPECT_TRUE(bar->rect().contains(bar->tabRect(index)));
+      ShowTab(w, tab);
+      EXPECT_EQ(w.currentTab(), tab);
+      EXPECT_EQ(bar->currentIndex(), index);
+      EXPECT_FALSE(w.tabRow(1 - row)->isTabVisible(w.tabRow(1 - row)->currentIndex()))
+          << "the other row marks no tab";
+      EXPECT_GT(w.textGrid()->rowCount(), 0);
+    }
+    // The keys move along a row as a click does.
+    ShowTab(w, 9);
+    QTest::keyClick(w.tabRow(1), Qt::Key_Right);
+    EXPECT_EQ(w.currentTab(), 10);
+    EXPECT_EQ(Cell(w.textGrid(), 0).isEmpty(), false);
+    EXPECT_FALSE(test::SaveScreenshot(w, "team_reports_narrow_screen").empty());
+  });
+}
 
 TEST_F(TeamReportsWindowTest, PickedTeamShowsEveryTab) {
   ASSERT_GE(order.size(), 2u);

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -64,7 +65,8 @@ TEST_F(PlayerEditorWindowTest, ModifyOpeningFillsEveryBoxFromTheRealLifeLine) {
   for (const char* name : {"FTEXT", "GText", "RNATTEXT", "SFTEXT", "Command2", "Command1"})
     EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
   EXPECT_FALSE(w.findChild<QGroupBox*>("ProjectionTools")->isVisible());
-  EXPECT_EQ(w.width(), 8700 / 15);
+  // Its width in twips, or wider where its boxes need the room for their figures.
+  EXPECT_EQ(w.width(), std::max(8700 / 15, w.minimumSizeHint().width()));
   EXPECT_FALSE(test::SaveScreenshot(w, "player_editor_modify").empty());
 }
 
@@ -177,7 +179,7 @@ TEST_F(PlayerEditorWindowTest, ProjectionToolsFollowTheDeveloperFlag) {
   w.OpenToModify(player);
   w.show();
   EXPECT_TRUE(w.findChild<QGroupBox*>("ProjectionTools")->isVisible());
-  EXPECT_EQ(w.width(), 11500 / 15);  // twips, 15 to a pixel
+  EXPECT_EQ(w.width(), std::max(11500 / 15, w.minimumSizeHint().width()));  // twips, 15 to a pixel
   for (const auto& [name, text] : std::map<const char*, const char*>{{"RNATTEXT", "100"},
                                                                      {"RNYDTEXT", "450"},
                                                                      {"RNTDTEXT", "3"},

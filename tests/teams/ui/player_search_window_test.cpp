@@ -9,6 +9,7 @@
 #include "common/ui/folder_list.h"
 #include "league/league_list.h"
 #include "support/demo_teams_fixture.h"
+#include "support/keyboard_choice.h"
 #include "support/screenshot.h"
 #include "teams/team_operations.h"
 #include "teams/ui/player_card_window.h"
@@ -136,6 +137,20 @@ TEST_F(PlayerResearchWindowTest, BrowsesAnotherFolderAndPutsTheActiveLeagueBack)
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(session.setup.LeagueFolder, active);
   EXPECT_EQ(session.league.CityNames, activeCities);
+}
+
+// The arrow keys choose a team as a click does: the highlighted team's players are listed.
+TEST_F(PlayerResearchWindowTest, TheArrowKeysChooseTheTeamWhosePlayersAreListed) {
+  FbPlayerResearch w(session);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  auto* teamList = w.findChild<QListWidget*>("TeamList");
+  test::ClickThenDown(teamList, 0);
+  const int second = w.listedTeams()[1];
+  EXPECT_EQ(session.game.GameTeams[1], second);
+  ASSERT_FALSE(w.listedPlayers().empty());
+  for (int p : w.listedPlayers()) EXPECT_EQ(Player(1, p).Team, second) << p;
+  EXPECT_FALSE(test::SaveScreenshot(w, "player_research_keyboard_choice").empty());
 }
 
 TEST_F(PlayerResearchWindowTest, AFolderThatIsNoLeagueShowsNoTeamsAndStaysUntouched) {

@@ -20,11 +20,11 @@
 
 #include "app/message_box.h"
 #include "app/startup.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/record_io.h"
 #include "common/session.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 #include "support/enter_answers.h"
 #include "support/folder_contents.h"
 #include "support/screenshot.h"
@@ -229,11 +229,15 @@ TEST_F(RosterLineupsTest, TheDepthTab) {
 
   const int passer = ChooseByPosition(w, "QB");
   ASSERT_NE(passer, 0);
-  Q_EMIT depth->clicked(model->index(2, 0));  // the line numbers do nothing
-  EXPECT_NE(session.slots.SlotDepthCharts[1][static_cast<size_t>(passer)].QuarterbackDepth, 8);
-  Q_EMIT depth->clicked(model->index(2, 1));
-  EXPECT_EQ(session.slots.SlotDepthCharts[1][static_cast<size_t>(passer)].QuarterbackDepth, 8);
-  EXPECT_EQ(model->index(2, 1).data().toString().toStdString(), Cp1252ToUtf8(Trim(Player(passer).FullName)));
+  // A line he does not hold yet: the grid's top line is rank 10.
+  auto& rank = session.slots.SlotDepthCharts[1][static_cast<size_t>(passer)].QuarterbackDepth;
+  const int row = rank == 8 ? 3 : 2;
+  const int before = rank;
+  Q_EMIT depth->clicked(model->index(row, 0));  // the line numbers do nothing
+  EXPECT_EQ(rank, before);
+  Q_EMIT depth->clicked(model->index(row, 1));
+  EXPECT_EQ(rank, 10 - row);
+  EXPECT_EQ(model->index(row, 1).data().toString().toStdString(), Cp1252ToUtf8(Trim(Player(passer).FullName)));
   EXPECT_EQ(w.selectedPlayer(), 0);  // the grid was rebuilt
 
   Child<QTabBar>(w, "DepthTab")->setCurrentIndex(3);

@@ -191,6 +191,31 @@ TEST_F(RosterSheetWindowTest, TheEditBoxRefusesWhatTheFieldCannotHold) {
   EXPECT_EQ(Real(PlayerOfRow(0)).RushYards, -123);
 }
 
+// Entering a cell with the arrow keys chooses it as a click does: the edit box moves over it and
+// takes its value, and typing goes into that cell.
+TEST_F(RosterSheetWindowTest, TheArrowKeysChooseTheCellTheyEnter) {
+  Show("GENERAL");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+  QTableView* grid = sheet->grid();
+  const int column = Column("Short Name");
+  ASSERT_GT(column, 0);
+  ASSERT_NE(Cell(0, column).trimmed(), Cell(1, column).trimmed());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualRect(grid->model()->index(0, column)).center());
+  ASSERT_TRUE(sheet->editBox()->isVisible());
+  // The edit box holds the focus: the arrow reaches the grid through it.
+  QTest::keyClick(sheet->editBox(), Qt::Key_Down);
+  EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, column));
+  EXPECT_EQ(sheet->editBox()->text(), Cell(1, column).trimmed());
+  EXPECT_EQ(sheet->editBox()->geometry(), grid->visualRect(grid->model()->index(1, column)));
+  const QString first = Cell(0, column);
+  sheet->editBox()->selectAll();
+  QTest::keyClicks(sheet->editBox(), "Zed");
+  EXPECT_EQ(Cell(1, column).trimmed(), "Zed");
+  EXPECT_EQ(Cell(0, column), first);
+  EXPECT_FALSE(test::SaveScreenshot(*sheet, "roster_sheet_keyboard_choice").empty());
+}
+
 TEST_F(RosterSheetWindowTest, CancelAfterThreeTabsKeepsTheFirstTwo) {
   Show("GENERAL");
   const int p = PlayerOfRow(0);

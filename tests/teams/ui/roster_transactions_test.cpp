@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "common/fixed_text.h"
-#include "league/coach_records.h"
 #include "league/divisions.h"
+#include "model/coach_records.h"
+#include "season/report_state.h"
 #include "support/demo_teams_fixture.h"
 #include "support/folder_contents.h"
 #include "support/screenshot.h"

@@ -16,16 +16,16 @@
 #include <sstream>
 
 #include "app/startup.h"
-#include "coach/lineups.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "league/team_load.h"
+#include "model/lineups.h"
 #include "support/demo_teams_fixture.h"
+#include "support/folder_contents.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "teams/roster_grid.h"
 #include "teams/roster_rules.h"
-#include "support/folder_contents.h"
 
 namespace huddle {
 namespace {

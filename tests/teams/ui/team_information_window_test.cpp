@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "app/message_box.h"
 #include "app/startup.h"
@@ -17,12 +19,13 @@
 #include "common/session.h"
 #include "common/ui/qt_text.h"
 #include "league/league_list.h"
-#include "league/roster_file.h"
 #include "league/team_load.h"
+#include "model/roster_file.h"
 #include "support/folder_contents.h"
+#include "support/keyboard_choice.h"
 #include "support/screenshot.h"
-#include "support/type_keys.h"
 #include "support/temp_dir.h"
+#include "support/type_keys.h"
 #include "teams/ui/import_team.h"
 #include "teams/ui/team_information.h"
 #include "teams/ui/team_menu_window.h"
@@ -199,6 +202,38 @@ TEST_F(TeamInformationWindowTest, TheWalkWritesNothingUntilATeamIsShown) {
   w.ChooseTeam(1);
   LoadTeam(session, TeamTransfer{w.listedTeams()[0], 1, false});
   EXPECT_EQ(RTrim(session.slots.SlotTeams[1].Nickname), "Renamed");
+}
+
+// Both lists choose by the arrow keys as by a click: the team list shows the highlighted team, the
+// font list gives the team the highlighted font.
+TEST_F(TeamInformationWindowTest, TheArrowKeysChooseTheTeamAndItsFont) {
+  session.game.ScreenMode = kModifyAllMode;
+  FbModifyTeamInformation w(session);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  struct Case {
+    const char* list;
+    std::function<void(QListWidget*)> check;
+  };
+  const std::vector<Case> cases = {
+      {"TeamList",
+       [&](QListWidget* list) {
+         EXPECT_EQ(w.currentTeam(), w.listedTeams()[1]);
+         EXPECT_EQ(Child<QLineEdit>(w, "CITY")->text(), list->item(1)->text());
+       }},
+      {"TeamFontList",
+       [&](QListWidget* list) {
+         EXPECT_EQ(session.slots.SlotGamePlans[1].TeamFont,
+                   FixedText(RecordBytes(list->item(1)->text()), 20));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    auto* list = Child<QListWidget>(w, c.list);
+    test::ClickThenDown(list, 0);
+    c.check(list);
+  }
+  EXPECT_FALSE(test::SaveScreenshot(w, "team_information_keyboard_choice").empty());
 }
 
 // The program's own questions, answered by Enter alone as a hurried user does: erasing a club

@@ -12,8 +12,9 @@
 #include "common/ui/sound_player.h"
 #include "common/ui/waiter.h"
 #include "league/team_load.h"
-#include "league/team_misc.h"
+#include "model/team_misc.h"
 #include "support/demo_teams_fixture.h"
+#include "support/keyboard_choice.h"
 #include "support/roster_items.h"
 #include "support/screenshot.h"
 #include "support/test_pictures.h"
@@ -125,6 +126,32 @@ TEST_F(TeamLogosWindowTest, ClickingTheLogoPreviewTakesTheLastPictureClicked) {
   EXPECT_NE(Stored(teams[0]).LogoPicture, FixedText("Snow.jpg", 50));
   Click(*w, "Command1");
   EXPECT_EQ(Stored(teams[0]).LogoPicture, FixedText("Snow.jpg", 50));
+}
+
+// Each list that only previews or chooses follows the arrow keys: the line the arrow reaches is
+// previewed or chosen as if it had been clicked.
+TEST_F(TeamLogosWindowTest, TheArrowKeysPreviewAndChooseAsAClickDoes) {
+  session.game.ScreenMode = kModifyAllMode;
+  FbModifyTeamLogos w(session);
+  w.setSound(player, waiter);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const std::pair<const char*, const char*> cases[] = {{"LOGOFILE", "LOGOImage"},
+                                                       {"FieldFile1", "FieldImage1"},
+                                                       {"FieldFile2", "FieldImage2"},
+                                                       {"FieldFile3", "FieldImage3"},
+                                                       {"TeamList", nullptr}};
+  for (const auto& [list, preview] : cases) {
+    SCOPED_TRACE(list);
+    test::ClickThenDown(List(w, list), 0);
+    if (preview == nullptr) {
+      EXPECT_EQ(w.currentTeam(), w.listedTeams()[1]);
+    } else {
+      EXPECT_EQ(w.lastPicture(), List(w, list)->item(1)->text().toStdString());
+      EXPECT_TRUE(Shows(w, preview));
+    }
+  }
+  EXPECT_FALSE(test::SaveScreenshot(w, "team_logos_keyboard_choice").empty());
 }
 
 TEST_F(TeamLogosWindowTest, UseAndUnselectWriteTheTeamAsTheyShould) {

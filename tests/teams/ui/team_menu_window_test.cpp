@@ -15,11 +15,13 @@
 #include "common/session.h"
 #include "league/divisions.h"
 #include "league/league_list.h"
-#include "league/roster_file.h"
 #include "league/rules_file.h"
 #include "league/schedule.h"
+#include "model/roster_file.h"
+#include "support/keyboard_choice.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "teams/team_menu.h"
 #include "teams/ui/one_team.h"
 
 namespace huddle {
@@ -166,6 +168,34 @@ TEST_F(TeamMenuTest, TheMainWindowOpensTheMenuAndKeepsItsTabUntilClosedByTheTitl
     EXPECT_EQ(tab, visit.tabOnOpening);
     EXPECT_EQ(session.game.GameInProgress, "N");
   }
+}
+
+// The arrow keys choose a team as a click does: the buttons act on the highlighted row.
+TEST_F(TeamMenuTest, TheArrowKeysChooseTheTeam) {
+  TeamMenuWindow w(session);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTableWidget* grid = w.teamList(1);
+  test::ClickThenDown(grid, grid->model()->index(0, 0));
+  EXPECT_EQ(w.currentTeam(), DivisionFirstLocation(TeamMenuDivision(0, 1)) + 1);
+  // A click in another division's grid chooses there and leaves one row highlighted.
+  QTableWidget* other = w.teamList(2);
+  test::ClickThenDown(other, other->model()->index(2, 0));
+  EXPECT_EQ(w.currentTeam(), DivisionFirstLocation(TeamMenuDivision(0, 2)) + 3);
+  EXPECT_TRUE(grid->selectedItems().isEmpty());
+  EXPECT_FALSE(test::SaveScreenshot(w, "team_menu_keyboard_choice").empty());
+}
+
+// The location window's division list follows the arrow keys: the highlighted division's
+// locations are listed.
+TEST_F(TeamMenuTest, TheArrowKeysChooseTheDivisionOfTheLocationWindow) {
+  ONETEAM w(session);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  test::ClickThenDown(w.divisionList(), 0);
+  ASSERT_GT(w.locationList()->count(), 0);
+  EXPECT_TRUE(w.locationList()->item(0)->text().startsWith(QString(" %1 ").arg(DivisionFirstLocation(2))));
+  EXPECT_FALSE(test::SaveScreenshot(w, "one_team_keyboard_choice").empty());
 }
 
 TEST_F(TeamMenuTest, MoveGoesThroughTheLocationWindow) {

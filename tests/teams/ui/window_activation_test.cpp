@@ -26,14 +26,16 @@ namespace {
 // Counts the draws made through it.
 class CountingDice final : public Dice {
  public:
-  double Uniform() override {
-    ++draws;
-    return inner.Uniform();
-  }
-  void Reseed(uint64_t seed) override { inner.Reseed(seed); }
+  CountingDice() : Dice(Scripted{}) {}
   int draws = 0;
 
  private:
+  double ScriptedUniform() override {
+    ++draws;
+    return inner.Uniform();
+  }
+  void ScriptedReseed(uint64_t seed) override { inner.Reseed(seed); }
+
   RandomDice inner{7};
 };
 

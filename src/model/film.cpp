@@ -1,0 +1,125 @@
+#include "model/film.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/fixed_text.h"
+#include "model/game.h"
+
+namespace huddle {
+
+std::string ClockText(int32_t seconds) {
+  if (seconds < 0) seconds = 0;
+  std::string text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+  if (text.size() == 4) text += ' ';
+  return text;
+}
+
+std::string ClockLabelText(int32_t seconds) {
+  return std::string(Trim(ClockText(seconds)));
+}
+
+std::string DownDistanceText(int32_t down, int32_t yardsToGo) {
+  return fmt::format("{}{:>3}", down, yardsToGo);
+}
+
+std::string FieldPositionText(int32_t yardsToGoal) {
+  if (yardsToGoal == 50) return "   50";
+  int32_t line = yardsToGoal < 50 ? yardsToGoal : 100 - yardsToGoal;
+  return fmt::format("{:>5}", fmt::format("{}{}", yardsToGoal < 50 ? "opp" : "own", line));
+}
+
+std::string OffenseFormationCode(int32_t formation) {
+  static constexpr std::array<const char*, 13> kCodes{"",    "Bas", "Bas", "Bas", "3W1", "3W2", "4WR",
+                                                      "5WR", "2T1", "2T2", "3TE", "3RB", "Blo"};
+  return formation >= 1 && formation <= 12 ? kCodes[formation] : "";
+}
+
+namespace {
+
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+std::string DefenseFormationCode(int32_t formation) {
+  static constexpr std::array<const char*, 16> kCodes{"",    "4-3", "3-4", "5-2", "3-3", "4-2", "5-1", "3-2",
+                                                      "4-1", "3-1", "5-3", "5-4", "6-2", "6-3", "Blo", "Blo"};
+  return formation >= 1 && formation <= 15 ? kCodes[formation] : "";
+}
+
+}  // namespace
+
+std::string DefenseCode(int32_t formation, std::string_view coverageDepth, std::string_view coverageType,
+                        std::string_view passSpread) {
+  std::string code = DefenseFormationCode(formation) + " ";
+  if (coverageDepth == "NORMAL") {
+    code += ' ';
+  } else if (!coverageDepth.empty()) {
+    code += Lower(coverageDepth.front());
+  }
+  if (!coverageType.empty()) code += coverageType.front();
+  if (passSpread != "NORMAL" && !passSpread.empty()) code += Lower(passSpread.front());
+  return code;
+}
+
+PlayLogLine& LogLine(Game& game, int32_t n) {
+  size_t index = static_cast<size_t>(std::max(n, 1));
+  if (game.PlayLog.size() <= index) game.PlayLog.resize(index + 1);
+  return game.PlayLog[index];
+}
+
+PlayLogLine& AddPlayLogLine(Game& game) {
+  game.PlayLogCount = std::max(game.PlayLogCount, 0) + 1;
+  PlayLogLine& line = LogLine(game, game.PlayLogCount);
+  line = PlayLogLine{};
+  return line;
+}
+
+void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view homeCity) {
+  if (game.NetClient == "Y") return;
+
+  // A full film keeps taking plays into its last entry; nothing is ever written past it.
+  game.FilmPlayCount = std::clamp(game.FilmPlayCount, 0, kFilmCapacity - 1);
+  if (game.PlayLogCount <= 0) game.PlayLogCount = 1;
+  ++game.FilmPlayCount;
+
+  if (game.YardsToGo < 0) game.YardsToGo = 0;
+  FilmPlay& film = game.GameFilm[static_cast<size_t>(game.FilmPlayCount)];
+  film.VisitorName = FixedText(visitorCity, 15);
+  film.HomeName = FixedText(homeCity, 15);
+  film.SecondsLeft = static_cast<int16_t>(game.QuarterClock);
+  film.Down = static_cast<uint8_t>(game.Down);
+  film.YardsToGo = static_cast<uint8_t>(game.YardsToGo);
+  film.YardsToGoal = static_cast<uint8_t>(game.YardsToGoal);
+  film.Quarter = static_cast<uint8_t>(game.Quarter);
+  film.VisitorScore = static_cast<uint8_t>(game.Score[1]);
+  film.HomeScore = static_cast<uint8_t>(game.Score[2]);
+
+  PlayLogLine& line = AddPlayLogLine(game);
+  line.DownDistance = DownDistanceText(game.Down, game.YardsToGo);
+  line.Clock = ClockText(game.QuarterClock);
+  game.YardLineNumber = game.YardsToGoal <= 50 ? game.YardsToGoal : 100 - game.YardsToGoal;
+  line.FieldPosition = FieldPositionText(game.YardsToGoal);
+  line.OffenseCode = OffenseFormationCode(game.OffenseFormation);
+  line.DefenseCode =
+      DefenseCode(game.DefenseFormation, game.CoverageDepth, game.CoverageType, game.PassSpread);
+}
+
+void SetPlayLogScore(Game& game, int32_t quarterMinutes) {
+  int32_t target = game.PlayLogCount;
+  if (game.QuarterClock == quarterMinutes * 60) --target;
+  if (target < 1) target = 1;
+  LogLine(game, target).ScoreText = fmt::format("{}-{}", game.Score[1], game.Score[2]);
+}
+
+void RewriteLoggedClock(Game& game) {
+  LogLine(game, game.PlayLogCount).Clock = ClockText(game.QuarterClock);
+  if (game.FilmPlayCount >= 1 && game.FilmPlayCount <= kFilmCapacity) {
+    game.GameFilm[static_cast<size_t>(game.FilmPlayCount)].SecondsLeft =
+        static_cast<int16_t>(game.QuarterClock);
+  }
+}
+
+}  // namespace huddle

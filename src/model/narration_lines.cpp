@@ -1,0 +1,41 @@
+#include "model/narration_lines.h"
+
+#include <utility>
+
+#include "model/game.h"
+
+namespace huddle {
+
+namespace {
+
+const std::string kNoLine;
+
+void Store(Game& g, int32_t line, std::string text) {
+  const auto index = static_cast<size_t>(line);
+  if (g.PbpLines.size() <= index) g.PbpLines.resize(index + 1);
+  g.PbpLines[index] = std::move(text);
+}
+
+}  // namespace
+
+bool AddNarrationLine(Game& g, std::string line) {
+  if (g.PbpLineCount < 0) g.PbpLineCount = 0;
+  if (g.PbpLineCount >= kMaxNarrationLines) return false;
+  ++g.PbpLineCount;
+  Store(g, g.PbpLineCount, std::move(line));
+  return true;
+}
+
+bool ReplaceNarrationLine(Game& g, std::string line) {
+  if (g.PbpLineCount < 1) return AddNarrationLine(g, std::move(line));
+  if (g.PbpLineCount > kMaxNarrationLines) return false;
+  Store(g, g.PbpLineCount, std::move(line));
+  return true;
+}
+
+const std::string& CurrentNarrationLine(const Game& g) {
+  if (g.PbpLineCount < 1 || static_cast<size_t>(g.PbpLineCount) >= g.PbpLines.size()) return kNoLine;
+  return g.PbpLines[static_cast<size_t>(g.PbpLineCount)];
+}
+
+}  // namespace huddle

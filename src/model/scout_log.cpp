@@ -1,0 +1,23 @@
+#include "model/scout_log.h"
+
+#include "common/record_file.h"
+
+namespace huddle {
+
+ScoutOffenseLog LoadScoutOffenseLog(const std::filesystem::path& leagueFolder, int team) {
+  return RecordFile(leagueFolder, kScoutOffenseFileName, kScoutSlotLength).Read<ScoutOffenseLog>(team);
+}
+
+ScoutDefenseLog LoadScoutDefenseLog(const std::filesystem::path& leagueFolder, int team) {
+  return RecordFile(leagueFolder, kScoutDefenseFileName, kScoutSlotLength).Read<ScoutDefenseLog>(team);
+}
+
+void SaveScoutOffenseLog(const std::filesystem::path& leagueFolder, int team, const ScoutOffenseLog& log) {
+  RecordFile(leagueFolder, kScoutOffenseFileName, kScoutSlotLength).Write(team, log);
+}
+
+void SaveScoutDefenseLog(const std::filesystem::path& leagueFolder, int team, const ScoutDefenseLog& log) {
+  RecordFile(leagueFolder, kScoutDefenseFileName, kScoutSlotLength).Write(team, log);
+}
+
+}  // namespace huddle

@@ -1,0 +1,213 @@
+#include "model/unit_ratings.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "model/lineups.h"
+#include "model/tables.h"
+#include "model/team_slots.h"
+
+namespace huddle {
+namespace {
+
+// A contribution as an exact fraction numerator / denominator. The factors of the rules are
+// decimal fractions (0.7, 1.01, -0.21, ...), so they are carried as whole numbers over a power of
+// ten and the halves that decide a rounding stay exact.
+struct Share {
+  int64_t numerator;
+  int64_t denominator;
+};
+
+// The running total plus a contribution, rounded half to even (a whole contribution is added
+// exactly).
+template <class Total>
+void AddRounded(Total& total, Share share) {
+  const int64_t d = share.denominator;
+  const int64_t sum = static_cast<int64_t>(total) * d + share.numerator;
+  int64_t whole = sum / d;
+  int64_t rest = sum % d;
+  if (rest < 0) {
+    rest += d;
+    --whole;
+  }
+  if (2 * rest > d || (2 * rest == d && whole % 2 != 0)) ++whole;
+  total = static_cast<Total>(whole);
+}
+
+// A rating times a factor in hundredths.
+Share Hundredths(int64_t value, int64_t hundredths) {
+  return {value * hundredths, 100};
+}
+// A share (an exact fraction) times a factor in hundredths.
+Share Scale(Share s, int64_t hundredths) {
+  return {s.numerator * hundredths, s.denominator * 100};
+}
+
+constexpr int64_t kOutOfPositionFactor = 70;  // 0.7, in hundredths
+
+// Run-blocking shares of the line slots 7..11 for runs to the left, to the right and inside, in
+// hundredths of the blocker's run blocking.
+struct LineShare {
+  int64_t left, right, middle;
+};
+constexpr std::array<LineShare, 5> kLineShares{{
+    {101, -80, -21},  // left tackle
+    {50, -50, 0},     // left guard
+    {-30, -30, 60},   // center
+    {-50, 50, 0},     // right guard
+    {-80, 101, -21},  // right tackle
+}};
+
+// The front's run-defence shares of one slot, in tenths of the defender's run defence; none for
+// a slot that is not part of the front for this number of linemen.
+struct FrontShare {
+  bool counts;
+  int64_t left, right, middle;
+};
+FrontShare FrontShareOf(int slot, int linemen) {
+  switch (slot) {
+    case 1:
+      return {true, -10, 15, -5};
+    case 2:
+      return {true, 15, -10, -5};
+    case 3:
+      if (linemen == 3 || linemen == 5) return {true, -5, -5, 10};
+      if (linemen == 4) return {true, -15, 5, 10};
+      break;
+    case 4:
+      if (linemen == 3) return {true, -10, 15, -5};
+      if (linemen == 4) return {true, 5, -15, 10};
+      break;
+    case 5:
+      if (linemen == 4) return {true, 5, -15, 10};
+      break;
+    default:
+      break;
+  }
+  return {false, 0, 0, 0};
+}
+
+// Coverage shading of one slot by the position it wants, in tenths of pass defence.
+struct ZoneShare {
+  int64_t shortZone, mediumZone, deepZone;
+};
+ZoneShare ZoneShareOf(std::string_view wanted) {
+  if (wanted == "S") return {-3, -1, 8};
+  if (wanted == "CB") return {1, 3, -3};
+  if (wanted == "LB" || wanted == "ILB" || wanted == "OLB") return {3, 1, -8};
+  return {0, 0, 0};
+}
+
+void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
+  UnitRatings& u = slots.lineups.Units;
+  for (int f = 1; f <= kOffenseFormations; ++f) {
+    int32_t& runBlocking = u.OffenseRunBlocking[side][f];
+    int32_t& passBlocking = u.OffensePassBlocking[side][f];
+    int32_t& left = u.RunBlockingLeft[side][f];
+    int32_t& right = u.RunBlockingRight[side][f];
+    int16_t& middle = u.RunBlockingMiddle[side][f];
+    runBlocking = passBlocking = left = right = 0;
+    middle = 0;
+
+    // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths.
+    auto blockerFactor = [&](int slot, int p) {
+      int64_t factor = 100;
+      const std::string_view position = Trim(slots.SlotPlayers[side][p].OffensePosition);
+      if (!CheckOffensePosition(tables, f, slot, position)) factor = factor * kOutOfPositionFactor / 100;
+      const bool hurt =
+          slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
+      if (hurt) factor = factor * kOutOfPositionFactor / 100;
+      return factor;
+    };
+
+    for (int slot = 7; slot <= kFormationSlots; ++slot) {
+      const int p = slots.lineups.OffenseLineup[side][f][slot];
+      if (p == 0) continue;
+      const PlayerRatings& ratings = slots.SlotRatings[side][p];
+      const int64_t factor = blockerFactor(slot, p);
+      const Share rb = Hundredths(ratings.RunBlock, factor);
+      const Share pb = Hundredths(ratings.PassBlock, factor);
+      AddRounded(runBlocking, rb);
+      AddRounded(passBlocking, pb);
+      const LineShare& share = kLineShares[static_cast<size_t>(slot - 7)];
+      AddRounded(left, Scale(rb, share.left));
+      AddRounded(right, Scale(rb, share.right));
+      AddRounded(middle, Scale(rb, share.middle));
+    }
+    // Backs, receivers and tight ends help the run blocking only; the quarterback counts nowhere.
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int p = slots.lineups.OffenseLineup[side][f][slot];
+      if (p == 0) continue;
+      AddRounded(runBlocking, Hundredths(slots.SlotRatings[side][p].RunBlock, blockerFactor(slot, p)));
+    }
+  }
+}
+
+void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
+  UnitRatings& u = slots.lineups.Units;
+  for (int f = 1; f <= kDefenseFormations; ++f) {
+    int32_t& vsRun = u.DefenseVsRun[side][f];
+    int32_t& vsPass = u.DefenseVsPass[side][f];
+    int32_t& passRush = u.DefensePassRush[side][f];
+    int32_t& left = u.RunDefenseLeft[side][f];
+    int32_t& right = u.RunDefenseRight[side][f];
+    int32_t& middle = u.RunDefenseMiddle[side][f];
+    int32_t& shortZone = u.ShortZoneCoverage[side][f];
+    int32_t& mediumZone = u.MediumZoneCoverage[side][f];
+    int32_t& deepZone = u.DeepZoneCoverage[side][f];
+    vsRun = vsPass = passRush = left = right = middle = shortZone = mediumZone = deepZone = 0;
+    const int linemen = tables.FormationLinemen[static_cast<size_t>(f)];
+
+    for (int slot = 1; slot <= kFormationSlots; ++slot) {
+      const int p = slots.lineups.DefenseLineup[side][f][slot];
+      if (p == 0) continue;
+      const PlayerRatings& ratings = slots.SlotRatings[side][p];
+      const std::string_view position = Trim(slots.SlotPlayers[side][p].DefensePosition);
+      // Out of position a defender counts 0.7; injuries do not count on defence.
+      const int64_t tenths = CheckDefensePosition(tables, f, slot, position) ? 10 : 7;
+      const Share rd{ratings.RunDefense * tenths, 10};
+      AddRounded(vsRun, rd);
+      AddRounded(vsPass, Share{ratings.PassDefense * tenths, 10});
+      AddRounded(passRush, Share{ratings.PassRush * tenths, 10});
+
+      const std::string& wanted =
+          tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)];
+      if (wanted == "DT" || wanted == "DE" || wanted == "OLB" || wanted == "DL") {
+        const FrontShare front = FrontShareOf(slot, linemen);
+        if (front.counts) {
+          AddRounded(left, Share{rd.numerator * front.left, rd.denominator * 10});
+          AddRounded(right, Share{rd.numerator * front.right, rd.denominator * 10});
+          AddRounded(middle, Share{rd.numerator * front.middle, rd.denominator * 10});
+        }
+      }
+      // The shading reads the full pass defence, in position or not.
+      const ZoneShare zone = ZoneShareOf(wanted);
+      AddRounded(shortZone, Share{ratings.PassDefense * zone.shortZone, 10});
+      AddRounded(mediumZone, Share{ratings.PassDefense * zone.mediumZone, 10});
+      AddRounded(deepZone, Share{ratings.PassDefense * zone.deepZone, 10});
+    }
+    u.DefenseTotal[side][f] = vsRun + vsPass + passRush;
+    for (int32_t* zone : {&shortZone, &mediumZone, &deepZone}) *zone = std::clamp(*zone, -10, 10);
+  }
+}
+
+}  // namespace
+
+void ComputeUnitRatings(TeamSlots& slots, const Tables& tables, int side) {
+  if (side < 1 || side > kTeamSlots) throw std::invalid_argument("unit ratings: side must be 1 or 2");
+  RateOffense(slots, tables, side);
+  RateDefense(slots, tables, side);
+}
+
+UnitRatings::UnitRatings() = default;
+UnitRatings::~UnitRatings() = default;
+UnitRatings::UnitRatings(const UnitRatings&) = default;
+UnitRatings::UnitRatings(UnitRatings&&) noexcept = default;
+UnitRatings& UnitRatings::operator=(const UnitRatings&) = default;
+UnitRatings& UnitRatings::operator=(UnitRatings&&) noexcept = default;
+
+}  // namespace huddle
