@@ -3,10 +3,12 @@
 # the containers of records), so:
 # - each kind of target precompiles those headers once, and its siblings with the same flags
 #   reuse that header (huddle_precompile / huddle_reuse_precompiled);
-# - the test programs compile their sources in batches of a few files (CMake's unity build), so
-#   the shared inline code is generated once a batch instead of once a file. The libraries do not:
-#   their files keep same-named helpers in anonymous namespaces, and a batch would make such calls
-#   ambiguous or, worse, quietly pick another file's helper;
+# - the sources compile in batches of a few files (CMake's unity build), so the shared headers
+#   are read and their inline code generated once a batch instead of once a file. The test
+#   programs batch by size. The libraries' files keep same-named helpers in anonymous namespaces,
+#   where a batch could make a call ambiguous or, worse, quietly pick another file's helper: they
+#   batch only as cmake/unity_groups.cmake lists (written by scripts/unity_groups.py, which
+#   groups only files that share no such name), and a file listed nowhere compiles alone;
 # - lld links, when it is installed (scripts/install-deps.sh installs it).
 # A test file that cannot share a batch (the same helper name as another file's, in an anonymous
 # namespace) is compiled alone: huddle_unity_alone below.
@@ -66,4 +68,16 @@ endfunction()
 # Keeps the given sources (paths relative to the calling folder) out of the batches.
 function(huddle_unity_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# Compiles target's sources in the batches cmake/unity_groups.cmake names (huddle_unity_group).
+function(huddle_unity_by_group target)
+  if(HUDDLE_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  endif()
+endfunction()
+
+# One batch of library sources (paths relative to src/); library is the target's short name.
+function(huddle_unity_group library group)
+  set_source_files_properties(${ARGN} PROPERTIES UNITY_GROUP ${group})
 endfunction()

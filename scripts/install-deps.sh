@@ -11,7 +11,7 @@ packages=(
   ccache fonts-dejavu-core fonts-liberation2 xvfb xauth
   clang libclang-rt-14-dev lld
   xdg-utils poppler-utils unzip
-  libxml2-dev
+  libxml2-dev python3 universal-ctags
   zip unzip
 )
 
