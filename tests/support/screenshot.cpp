@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -32,6 +33,12 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
     for (QLayout* layout : widget.findChildren<QLayout*>()) {
       if (layout->parentWidget() != nullptr && layout->parentWidget()->layout() == layout) layout->activate();
     }
+  }
+  // Item views lay out their items and set their scroll bars once the event loop runs; they do so
+  // now, so that the picture and the check show what the user sees.
+  for (QAbstractItemView* view : widget.findChildren<QAbstractItemView*>()) {
+    view->doItemsLayout();
+    QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
   }
   if (!widget.grab().save(QString::fromStdString(file.string()), "PNG")) return {};
   // What the picture shows is also looked over for controls drawn over each other and cut texts.

@@ -114,6 +114,9 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   teamList_ = PaleYellowList("TEAMLIST");
   teamList_->setFlow(QListView::TopToBottom);
   teamList_->setWrapping(true);
+  // Scrolled by the pixel: scrolled by the column, the list hides its scroll bar when its last
+  // column is only partly cut, and what is cut could not be reached.
+  teamList_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   teamList_->setResizeMode(QListView::Adjust);
   teamList_->setMinimumWidth(4 * teamList_->fontMetrics().horizontalAdvance("MMMMMMMMMMMM"));
   left->addWidget(teamList_, 1);
@@ -165,6 +168,9 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   grid_->setShowGrid(false);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setWordWrap(false);
+  // Its one column is as wide as the longest line: scrolled by the column, a column wider than the
+  // view has nowhere to scroll to and the bar stays hidden with the line cut.
+  grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 2);
   right->addWidget(grid_, 1);
   auto* buttons = new QHBoxLayout;
