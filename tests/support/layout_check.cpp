@@ -281,8 +281,8 @@ QSize ItemTextNeed(const QAbstractItemView* view, const QModelIndex& index, cons
 }
 
 // Whether `view` can be scrolled along `orientation` towards its end (`forward`) or its start,
-// bringing in what lies past the visible viewport there, by a scroll bar in sight. (A list
-// wrapped into columns and scrolled by the column may hide its bar with its last column cut.)
+// bringing in what lies past the visible viewport there, by a scroll bar in sight. (A view
+// scrolled by the item hides its bar when its one column is wider than the view.)
 bool ScrollsFurther(const QAbstractItemView* view, Qt::Orientation orientation, bool forward, const QWidget* root) {
   const QScrollBar* bar = orientation == Qt::Horizontal ? view->horizontalScrollBar() : view->verticalScrollBar();
   if (bar == nullptr || !Shown(bar, root) || ClippedRect(bar, root).isEmpty()) return false;

@@ -47,9 +47,6 @@ FBCoachDepthChart::FBCoachDepthChart(Session& session, int slot, std::vector<int
   list_->setObjectName("PlayerList");
   list_->setFlow(QListView::TopToBottom);
   list_->setWrapping(true);
-  // Scrolled by the pixel: scrolled by the column, the list hides its scroll bar when its last
-  // column is only partly cut, and what is cut could not be reached.
-  list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   list_->setResizeMode(QListView::Adjust);
   right->addWidget(list_, 1);
   auto* buttons = new QHBoxLayout;

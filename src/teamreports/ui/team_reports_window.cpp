@@ -114,9 +114,6 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   teamList_ = PaleYellowList("TEAMLIST");
   teamList_->setFlow(QListView::TopToBottom);
   teamList_->setWrapping(true);
-  // Scrolled by the pixel: scrolled by the column, the list hides its scroll bar when its last
-  // column is only partly cut, and what is cut could not be reached.
-  teamList_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   teamList_->setResizeMode(QListView::Adjust);
   teamList_->setMinimumWidth(4 * teamList_->fontMetrics().horizontalAdvance("MMMMMMMMMMMM"));
   left->addWidget(teamList_, 1);

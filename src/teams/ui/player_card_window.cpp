@@ -237,9 +237,6 @@ PlayerCard::PlayerCard(Session& session, CardRequest request, BaseYearOpener bas
   playerList_->setObjectName("PlayerList");
   playerList_->setFlow(QListView::TopToBottom);
   playerList_->setWrapping(true);
-  // Scrolled by the pixel: scrolled by the column, the list hides its scroll bar when its last
-  // column is only partly cut, and what is cut could not be reached.
-  playerList_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   playerList_->setResizeMode(QListView::Adjust);
   playerList_->setMinimumHeight(150);
   right->addWidget(playerList_);
