@@ -298,7 +298,7 @@ void CheckItems(std::vector<std::string>& out, const QAbstractItemView* view, co
   const QRect seen = ClippedRect(viewport, root).translated(-viewport->mapTo(root, QPoint(0, 0)));
   if (seen.isEmpty()) return;
   // An item partly past an edge of what is seen is cut there, unless a scroll bar in sight can
-  // bring the rest in (a list wrapped into columns may hide its scroll bar with a column cut).
+  // bring the rest in.
   const bool right = ScrollsFurther(view, Qt::Horizontal, true, root);
   const bool left = ScrollsFurther(view, Qt::Horizontal, false, root);
   const bool down = ScrollsFurther(view, Qt::Vertical, true, root);
