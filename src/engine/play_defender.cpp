@@ -312,24 +312,43 @@ class Picker {
   }
 
   void TacklerTries(int32_t& candidate, int32_t& s) {
-    const int32_t def = g_.DefenseSide;
     for (int32_t attempt = 1; attempt <= 3; ++attempt) {
       const int32_t t = Roll(11);
       s = t;
-      const int32_t player = DefensePlayer(t);
-      const SlotGroup& group = Group(t);
-      double w = 15;
-      if (group.front) {
-        w = 6;
-      } else if (group.backer) {
-        w = 13;
-      }
-      if (!Starter(def, player)) w /= 2;
-      if (TacklesPerGame(Real(def, player)) > Roll(RoundHalfEven(w))) {
-        candidate = player;
+      const TackleTry& tt = TackleTryOf(t);
+      if (tt.perGame > Roll(tt.sides)) {
+        candidate = tt.player;
         return;
       }
     }
+  }
+
+  // A slot's tackler try: its player, the size of the draw his tackles per game must beat (by the
+  // slot's group, halved for a reserve) and those tackles. None of it changes during a pick, and
+  // the tries of every proposal ask for it: worked out once a slot.
+  struct TackleTry {
+    bool known = false;
+    int32_t player = 0;
+    int32_t sides = 0;
+    double perGame = 0;
+  };
+  const TackleTry& TackleTryOf(int32_t slot) {
+    TackleTry& tt = tackleTries_[static_cast<size_t>(slot >= 1 && slot <= kFormationSlots ? slot : 0)];
+    if (tt.known) return tt;
+    const int32_t def = g_.DefenseSide;
+    tt.player = DefensePlayer(slot);
+    const SlotGroup& group = Group(slot);
+    double w = 15;
+    if (group.front) {
+      w = 6;
+    } else if (group.backer) {
+      w = 13;
+    }
+    if (!Starter(def, tt.player)) w /= 2;
+    tt.sides = RoundHalfEven(w);
+    tt.perGame = TacklesPerGame(Real(def, tt.player));
+    tt.known = true;
+    return tt;
   }
 
   void CoverMan(Role role, int32_t& candidate) {
@@ -589,6 +608,7 @@ class Picker {
   Dice& dice_;
   const bool inFull_;
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
+  std::array<TackleTry, kFormationSlots + 1> tackleTries_{};
   std::array<PositionGroup, kSlotPlayerEntries> positionGroups_{};
   PositionGroup scratch_;
   std::optional<int32_t> ruledCandidate_;

@@ -102,7 +102,62 @@ ZoneShare ZoneShareOf(std::string_view wanted) {
   return {0, 0, 0};
 }
 
-void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
+// The wanted codes the position checks know, in a fixed order; a code outside them is kOther.
+constexpr std::array<std::string_view, 7> kOffenseWants = {"QB", "RB", "WR", "TE", "T", "G", "C"};
+constexpr std::array<std::string_view, 9> kDefenseWants = {"DE", "DT", "DL", "ILB", "OLB", "LB", "CB", "S", "DB"};
+constexpr int kOther = -1;
+
+template <size_t N>
+int WantIndex(const std::array<std::string_view, N>& wants, std::string_view wanted) {
+  for (size_t i = 0; i < N; ++i)
+    if (wanted == wants[i]) return static_cast<int>(i);
+  return kOther;
+}
+
+// The position checks of one side's players, worked out once a call: bit i of a player's mask
+// says whether his code fits wanted code i (as OffensePositionFits and DefensePositionFits
+// compare the texts), instead of trimming and comparing his code for every formation slot.
+class PositionFits {
+ public:
+  PositionFits(const TeamSlots& slots, int side) : slots_(slots), side_(side) {}
+
+  bool Offense(int wantIndex, int p) {
+    if (wantIndex == kOther) return true;  // a code the checks do not know fits everyone
+    Known& k = known_[static_cast<size_t>(p)];
+    if (!k.offense) {
+      const std::string_view code = Trim(slots_.SlotPlayers[side_][p].OffensePosition);
+      for (size_t i = 0; i < kOffenseWants.size(); ++i)
+        if (OffensePositionFits(kOffenseWants[i], code)) k.offenseMask |= 1u << i;
+      k.offense = true;
+    }
+    return (k.offenseMask >> wantIndex) & 1u;
+  }
+
+  bool Defense(int wantIndex, int p) {
+    if (wantIndex == kOther) return false;  // a code the checks do not know fits nobody
+    Known& k = known_[static_cast<size_t>(p)];
+    if (!k.defense) {
+      const std::string_view code = Trim(slots_.SlotPlayers[side_][p].DefensePosition);
+      for (size_t i = 0; i < kDefenseWants.size(); ++i)
+        if (DefensePositionFits(kDefenseWants[i], code)) k.defenseMask |= 1u << i;
+      k.defense = true;
+    }
+    return (k.defenseMask >> wantIndex) & 1u;
+  }
+
+ private:
+  struct Known {
+    bool offense = false;
+    bool defense = false;
+    uint16_t offenseMask = 0;
+    uint16_t defenseMask = 0;
+  };
+  const TeamSlots& slots_;
+  const int side_;
+  std::array<Known, kSlotPlayerEntries> known_{};
+};
+
+void RateOffense(TeamSlots& slots, const Tables& tables, int side, PositionFits& fits) {
   UnitRatings& u = slots.lineups.Units;
   for (int f = 1; f <= kOffenseFormations; ++f) {
     int32_t& runBlocking = u.OffenseRunBlocking[side][f];
@@ -116,8 +171,9 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
     // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths.
     auto blockerFactor = [&](int slot, int p) {
       int64_t factor = 100;
-      const std::string_view position = Trim(slots.SlotPlayers[side][p].OffensePosition);
-      if (!CheckOffensePosition(tables, f, slot, position)) factor = factor * kOutOfPositionFactor / 100;
+      const int want = WantIndex(kOffenseWants, tables.OffenseSlotPositions[static_cast<size_t>(slot)]
+                                                                           [static_cast<size_t>(f)]);
+      if (!fits.Offense(want, p)) factor = factor * kOutOfPositionFactor / 100;
       const bool hurt =
           slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
       if (hurt) factor = factor * kOutOfPositionFactor / 100;
@@ -147,7 +203,7 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
   }
 }
 
-void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
+void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits& fits) {
   UnitRatings& u = slots.lineups.Units;
   for (int f = 1; f <= kDefenseFormations; ++f) {
     int32_t& vsRun = u.DefenseVsRun[side][f];
@@ -166,16 +222,16 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
       const int p = slots.lineups.DefenseLineup[side][f][slot];
       if (p == 0) continue;
       const PlayerRatings& ratings = slots.SlotRatings[side][p];
-      const std::string_view position = Trim(slots.SlotPlayers[side][p].DefensePosition);
+      const std::string_view wanted =
+          tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)];
+      const int want = WantIndex(kDefenseWants, wanted);
       // Out of position a defender counts 0.7; injuries do not count on defence.
-      const int64_t tenths = CheckDefensePosition(tables, f, slot, position) ? 10 : 7;
+      const int64_t tenths = fits.Defense(want, p) ? 10 : 7;
       const Share rd{ratings.RunDefense * tenths, 10};
       AddRounded(vsRun, rd);
       AddRounded(vsPass, Share{ratings.PassDefense * tenths, 10});
       AddRounded(passRush, Share{ratings.PassRush * tenths, 10});
 
-      const std::string& wanted =
-          tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)];
       if (wanted == "DT" || wanted == "DE" || wanted == "OLB" || wanted == "DL") {
         const FrontShare front = FrontShareOf(slot, linemen);
         if (front.counts) {
@@ -199,8 +255,9 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
 
 void ComputeUnitRatings(TeamSlots& slots, const Tables& tables, int side) {
   if (side < 1 || side > kTeamSlots) throw std::invalid_argument("unit ratings: side must be 1 or 2");
-  RateOffense(slots, tables, side);
-  RateDefense(slots, tables, side);
+  PositionFits fits(slots, side);
+  RateOffense(slots, tables, side, fits);
+  RateDefense(slots, tables, side, fits);
 }
 
 }  // namespace huddle
