@@ -26,6 +26,7 @@ struct Share {
 // exactly).
 template <class Total>
 void AddRounded(Total& total, Share share) {
+  if (share.numerator == 0) return;  // adds nothing, and no rounding is due
   const int64_t d = share.denominator;
   const int64_t sum = static_cast<int64_t>(total) * d + share.numerator;
   int64_t whole = sum / d;
@@ -95,12 +96,6 @@ FrontShare FrontShareOf(int slot, int linemen) {
 struct ZoneShare {
   int64_t shortZone, mediumZone, deepZone;
 };
-ZoneShare ZoneShareOf(std::string_view wanted) {
-  if (wanted == "S") return {-3, -1, 8};
-  if (wanted == "CB") return {1, 3, -3};
-  if (wanted == "LB" || wanted == "ILB" || wanted == "OLB") return {3, 1, -8};
-  return {0, 0, 0};
-}
 
 // The wanted codes the position checks know, in a fixed order; a code outside them is kOther.
 constexpr std::array<std::string_view, 7> kOffenseWants = {"QB", "RB", "WR", "TE", "T", "G", "C"};
@@ -112,6 +107,21 @@ int WantIndex(const std::array<std::string_view, N>& wants, std::string_view wan
   for (size_t i = 0; i < N; ++i)
     if (wanted == wants[i]) return static_cast<int>(i);
   return kOther;
+}
+
+// What the defence's wanted codes mean to the front and the shading, by their index in
+// kDefenseWants.
+constexpr int kWantDE = 0, kWantDT = 1, kWantDL = 2, kWantILB = 3, kWantOLB = 4, kWantLB = 5, kWantCB = 6,
+              kWantS = 7;
+static_assert(kDefenseWants[kWantDE] == "DE" && kDefenseWants[kWantDT] == "DT" && kDefenseWants[kWantDL] == "DL" &&
+              kDefenseWants[kWantILB] == "ILB" && kDefenseWants[kWantOLB] == "OLB" &&
+              kDefenseWants[kWantLB] == "LB" && kDefenseWants[kWantCB] == "CB" && kDefenseWants[kWantS] == "S");
+
+ZoneShare ZoneShareOf(int want) {
+  if (want == kWantS) return {-3, -1, 8};
+  if (want == kWantCB) return {1, 3, -3};
+  if (want == kWantLB || want == kWantILB || want == kWantOLB) return {3, 1, -8};
+  return {0, 0, 0};
 }
 
 // The position checks of one side's players, worked out once a call: bit i of a player's mask
@@ -232,7 +242,7 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
       AddRounded(vsPass, Share{ratings.PassDefense * tenths, 10});
       AddRounded(passRush, Share{ratings.PassRush * tenths, 10});
 
-      if (wanted == "DT" || wanted == "DE" || wanted == "OLB" || wanted == "DL") {
+      if (want == kWantDT || want == kWantDE || want == kWantOLB || want == kWantDL) {
         const FrontShare front = FrontShareOf(slot, linemen);
         if (front.counts) {
           AddRounded(left, Share{rd.numerator * front.left, rd.denominator * 10});
@@ -241,7 +251,7 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
         }
       }
       // The shading reads the full pass defence, in position or not.
-      const ZoneShare zone = ZoneShareOf(wanted);
+      const ZoneShare zone = ZoneShareOf(want);
       AddRounded(shortZone, Share{ratings.PassDefense * zone.shortZone, 10});
       AddRounded(mediumZone, Share{ratings.PassDefense * zone.mediumZone, 10});
       AddRounded(deepZone, Share{ratings.PassDefense * zone.deepZone, 10});
