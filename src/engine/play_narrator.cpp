@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -89,11 +90,17 @@ void StorePlayInFilm(Session& s) {
   if (g.FilmPlayCount < 1 || g.FilmPlayCount > kFilmCapacity) return;
   FilmPlay& film = g.GameFilm[static_cast<size_t>(g.FilmPlayCount)];
   film.LineCount = static_cast<uint8_t>(std::clamp(g.PbpLineCount, 0, 255));
-  film.VisitorName = FixedText(s.slots.SlotTeams[1].City.substr(0, kFilmCityWidth), kFilmCityWidth);
-  film.HomeName = FixedText(s.slots.SlotTeams[2].City.substr(0, kFilmCityWidth), kFilmCityWidth);
+  // Written in place: every play of a game stores its lines, and the entries keep their storage.
+  auto assign = [](std::string& out, std::string_view value, size_t width) {
+    value = value.substr(0, width);
+    out.assign(value.data(), value.size());
+    out.resize(width, ' ');
+  };
+  assign(film.VisitorName, s.slots.SlotTeams[1].City, kFilmCityWidth);
+  assign(film.HomeName, s.slots.SlotTeams[2].City, kFilmCityWidth);
   for (size_t line = 1; line <= film.Lines.size(); ++line) {
     const bool written = line <= static_cast<size_t>(std::max(g.PbpLineCount, 0)) && line < g.PbpLines.size();
-    film.Lines[line - 1] = FixedText(written ? g.PbpLines[line] : std::string(), kFilmLineWidth);
+    assign(film.Lines[line - 1], written ? std::string_view(g.PbpLines[line]) : std::string_view(), kFilmLineWidth);
   }
 }
 

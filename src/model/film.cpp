@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <utility>
 
 #include "common/fixed_text.h"
 #include "model/game.h"
@@ -87,8 +89,11 @@ void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view h
 
   if (game.YardsToGo < 0) game.YardsToGo = 0;
   FilmPlay& film = game.GameFilm[static_cast<size_t>(game.FilmPlayCount)];
-  film.VisitorName = FixedText(visitorCity, 15);
-  film.HomeName = FixedText(homeCity, 15);
+  // In place: the entries keep their storage from play to play.
+  for (auto [name, city] : {std::pair{&film.VisitorName, visitorCity}, std::pair{&film.HomeName, homeCity}}) {
+    name->assign(city.substr(0, 15));
+    name->resize(15, ' ');
+  }
   film.SecondsLeft = static_cast<int16_t>(game.QuarterClock);
   film.Down = static_cast<uint8_t>(game.Down);
   film.YardsToGo = static_cast<uint8_t>(game.YardsToGo);
