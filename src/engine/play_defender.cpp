@@ -185,7 +185,7 @@ class Picker {
     if (Kick()) return ProposeKick(role);
     const bool main = role == Role::kPlayDefender;
     int32_t s = 0;
-    const int32_t candidate = FirstCandidate(role, s);
+    const int32_t candidate = FirstCandidate(role, s, true);
 
     // The back who now and then makes the play whatever the rules say.
     const bool anyBack = Roll(10000) == 1;
@@ -219,19 +219,30 @@ class Picker {
 
   // The candidate a non-kick proposal starts from: the slot drawn (left in `s`, as the run
   // factor reads it), the tackler tries, the cover man and the busy-tackler rule.
-  int32_t FirstCandidate(Role role, int32_t& s) {
+  //
+  // `lazy` (a lazy proposal on a completed pass that is not a run) works the cover-man rules out
+  // first, from the last to the first: the last that fires decides the candidate whatever came
+  // before it, so the rules before it, the slot draws and the tackler tries are not drawn. Every
+  // rule's draws are its own, so each candidate keeps his chance; the slot is not read off a run.
+  int32_t FirstCandidate(Role role, int32_t& s, bool lazy = false) {
     const bool main = role == Role::kPlayDefender;
     const int32_t def = g_.DefenseSide;
-    s = Roll(11);
-    const bool behindLine = Pass() && Roll(10) <= 9;
-    if (behindLine && Group(s).front) {
-      // Mostly a player behind the line makes the play on a pass.
-      const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
-      s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
+    int32_t candidate = 0;
+    const bool coverFirst = lazy && Completed() && !IsRun();
+    if (coverFirst && CoverManFromTheLast(role, candidate)) {
+      s = 0;
+    } else {
+      s = Roll(11);
+      const bool behindLine = Pass() && Roll(10) <= 9;
+      if (behindLine && Group(s).front) {
+        // Mostly a player behind the line makes the play on a pass.
+        const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
+        s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
+      }
+      candidate = DefensePlayer(s);
+      if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
+      if (Completed() && !coverFirst) CoverMan(role, candidate);
     }
-    int32_t candidate = DefensePlayer(s);
-    if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
-    if (Completed()) CoverMan(role, candidate);
     if (candidate != 0) {
       const PlayerRecord& r = Record(def, candidate);
       if (r.Inactive != 0 || r.Team == 0 || r.Team == 255) candidate = 0;
@@ -379,6 +390,44 @@ class Picker {
       if (g_.PassDepth > 20) candidate = cover;
       if (Roll(5) < 5) candidate = cover;
     }
+  }
+
+  // The cover-man rules of CoverMan from the last to the first, each drawn only where its other
+  // conditions hold: true, with the candidate it names, at the first (the last in the rules' order)
+  // that fires; false when none does.
+  bool CoverManFromTheLast(Role role, int32_t& candidate) {
+    const int32_t cover = CoverMan();
+    const bool doubled = g_.DoubledReceivers[1] == g_.BallCarrier;
+    const bool man = man_;
+    const int32_t yards = g_.YardsGained;
+    const int32_t depth = g_.PassDepth;
+    auto names = [&candidate](int32_t player) {
+      candidate = player;
+      return true;
+    };
+    if (role == Role::kPlayDefender) {
+      if (man && yards < depth + 10 && Roll(5) < 3) return names(cover);
+      if (Roll(10) == 1) return names(cover);
+      if (depth > 20 && Roll(10) < 4) return names(cover);
+      if (doubled && yards > 20 && Roll(6) == 1) return names(DefensePlayer(11));
+      if (man) {
+        if (Roll(10) < 10 && yards < Roll(10) + 5) return names(cover);
+        if (routeOut_ && Roll(10) < 10) return names(cover);
+        if (Roll(10) <= 6) return names(cover);
+      }
+      if (Roll(10) <= 3) return names(cover);
+    } else if (role == Role::kPursuit) {
+      if (Roll(5) < 5) return names(cover);
+      if (depth > 20 && Roll(2) == 1) return names(cover);
+      if (doubled && Roll(4) == 1) return names(DefensePlayer(11));
+      if (Roll(5) <= 3) return names(cover);
+    } else {
+      if (Roll(5) < 5) return names(cover);
+      if (depth > 20) return names(cover);
+      if (doubled && Roll(3) == 1) return names(DefensePlayer(11));
+      if (Roll(5) < 5) return names(cover);
+    }
+    return false;
   }
 
   // A kick play's candidate from the covering roster: the player, 0 when rejected, or minus the
