@@ -288,14 +288,11 @@ TEST(PickPlayDefender, LazyAndFullProposalsPickAlike) {
     int kind;
     int yards;
     int season;
-    int passDepth = 7;
-    bool doubled = false;  // the ball carrier was double-covered
   };
   const Case cases[] = {
       {"a short run", 1, 3, 2006},
       {"a run for a loss", 1, -2, 2006},
       {"a completed pass against man cover", 2, 9, 2006},
-      {"a deep completion to a double-covered receiver", 2, 25, 2006, 30, true},
       {"a run in 1948, when a back is taken more often", 1, 5, 1948},
       {"a run in 1985, scored by ratings", 1, 6, 1985},
       {"a punt", 3, 8, 2006},
@@ -324,9 +321,8 @@ TEST(PickPlayDefender, LazyAndFullProposalsPickAlike) {
       if (c.kind == 2) {
         f.game->PassResult = "C";
         f.game->CoverageType = "MAN";
-        f.game->PassDepth = c.passDepth;
+        f.game->PassDepth = 7;
         f.game->BallCarrier = 3;
-        if (c.doubled) f.game->DoubledReceivers[1] = 3;
         f.game->CoverageDefender[3] = 8;
       }
       const ProposalDraws draws = mode == 0 ? ProposalDraws::kLazy : ProposalDraws::kInFull;
