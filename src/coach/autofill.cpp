@@ -32,15 +32,17 @@ void StartersOnlyRule(const AutofillContext& c, int margin, int twoPointMargin, 
   const Game& g = c.game;
   CoachSituation& s = c.situation;
   if (c.rules.TwoPointConversions == 1) margin = twoPointMargin;
-  s.StartersOnly = "N";
-  if (g.Quarter > 2 && std::abs(g.Score[1] - g.Score[2]) <= margin) s.StartersOnly = "Y";
-  if (g.Quarter == 4 && g.Score[leadingSide] >= g.Score[trailingSide] + 21) s.StartersOnly = "N";
+  // Worked out in a flag and stored once: the rules overwrite each other in this order.
+  bool starters = false;
+  if (g.Quarter > 2 && std::abs(g.Score[1] - g.Score[2]) <= margin) starters = true;
+  if (g.Quarter == 4 && g.Score[leadingSide] >= g.Score[trailingSide] + 21) starters = false;
   if (!InGame(c)) {
     s.GameDecided = "N";
-    s.StartersOnly = "Y";
+    starters = true;
   }
-  if (g.Quarter < 4 && g.DrivePlays == 0) s.StartersOnly = "Y";
-  if (g.QuarterClock == 900 && s.GameDecided != "Y") s.StartersOnly = "Y";
+  if (g.Quarter < 4 && g.DrivePlays == 0) starters = true;
+  if (g.QuarterClock == 900 && s.GameDecided != "Y") starters = true;
+  s.StartersOnly = starters ? "Y" : "N";
 }
 
 void ClearOveruse(TeamSlots& slots, bool levelsToo) {
@@ -106,12 +108,23 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       int count = 0;
       int settledBest = 0;
       int settledAt = -1;
+      const auto* quickRow = [&] {
+        if constexpr (requires { score.QuickRow(1, 1); }) {
+          return score.QuickRow(static_cast<int>(f), s);
+        } else {
+          return static_cast<const void*>(nullptr);
+        }
+      }();
       for (int i = 0; i < poolSize; ++i) {
         const int p = pool[static_cast<size_t>(i)];
         if (plan[f][p] != 0 || onField[p]) continue;
         FillScore sc;
         if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
-          if (!score.Quick(static_cast<int>(f), s, p, sc)) sc = score(static_cast<int>(f), s, p);
+          if (quickRow != nullptr && (*quickRow)[static_cast<size_t>(p)].applied) {
+            sc = {(*quickRow)[static_cast<size_t>(p)].value, 10};
+          } else if (!score.Quick(static_cast<int>(f), s, p, sc)) {
+            sc = score(static_cast<int>(f), s, p);
+          }
         } else {
           sc = score(static_cast<int>(f), s, p);
         }
@@ -247,8 +260,24 @@ class OffenseScorer {
     } else if (q.marks) {
       mark = 1;
     }
+    q.applied = true;
     out = {q.value, 10};
     return true;
+  }
+
+  // The quick scores of the kind of slot s of formation f, or null where Quick never scores. A
+  // score whose mark has been applied once (`applied`) can be reused as it stands for every
+  // later slot of the kind: applying the mark again changes nothing. (Lifted marks stay lifted:
+  // at the starters' moments nothing sets a mark once B has run; otherwise marks are only ever
+  // set.)
+  const auto* QuickRow(int f, int s) {
+    if (!inGame_ || f == 12 || f < 1 || f > kOffenseFormations || s < 1 || s > kFormationSlots) {
+      return static_cast<const QuickScoreRow*>(nullptr);
+    }
+    const SlotWants W = Wants(f, s);
+    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
+    const bool blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
+    return static_cast<const QuickScoreRow*>(&quick_[W == SlotWants::kRB && blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(W)]);
   }
 
   FillScore operator()(int f, int s, int p) {
@@ -482,8 +511,10 @@ class OffenseScorer {
     bool known = false;
     bool quick = false;  // a mismatch score whose scoring draws nothing
     bool marks = false;  // A marks him whatever the draws
+    bool applied = false;  // Quick has scored him once and applied his mark
     int value = 0;       // the score before its draw of 1..10
   };
+  using QuickScoreRow = std::array<QuickScore, kSlotPlayerEntries>;
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
 
   QuickScore QuickScoreOf(SlotWants W, bool blockingBackSlot, int p) {
@@ -602,7 +633,7 @@ class OffenseScorer {
   // B lifts every in-game mark for the whole fill (nothing it reads changes during a fill).
   const bool marksLifted_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
-  std::array<std::array<QuickScore, kSlotPlayerEntries>, kBlockingBackKind + 1> quick_{};
+  std::array<QuickScoreRow, kBlockingBackKind + 1> quick_{};
   std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
   bool overuseCleared_ = false;
 };

@@ -45,6 +45,16 @@ void Flush(const FileHandle& file, const fs::path& path) {
   if (rc != 0) FailErrno(path, errno);
 }
 
+// Flushes a file's bytes and what it takes to read them back (its length, its blocks), not its
+// times: a group's files are read for what they hold.
+void FlushData(const FileHandle& file, const fs::path& path) {
+  int rc;
+  do {
+    rc = ::fdatasync(file.Fd());
+  } while (rc != 0 && errno == EINTR);
+  if (rc != 0) FailErrno(path, errno);
+}
+
 // Removes the temporary at `path` when its writer is gone: a link (no writer makes one), or a file
 // whose lock can be taken. Returns whether nothing stands there any more.
 bool RemoveIfStale(const fs::path& path) {
@@ -170,7 +180,7 @@ void FlushFiles(const std::vector<fs::path>& files) {
     (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     open.emplace_back(path, FileHandle(fd));
   }
-  for (const auto& [path, file] : open) Flush(file, path);
+  for (const auto& [path, file] : open) FlushData(file, path);
   for (const fs::path& folder : folders) FlushFolder(folder);
 }
 

@@ -33,7 +33,8 @@ void ReplaceFileUnflushed(const std::filesystem::path& target, std::span<const u
 
 // Flushes the files (and the folders that hold them) to disk, each once: the writes of all of them
 // are started first and then waited for, so a group costs one round of waiting, not one per file.
-// A file that no longer exists is passed over.
+// A file's bytes and what reading them back needs (length, blocks) are flushed, not its times. A
+// file that no longer exists is passed over.
 void FlushFiles(const std::vector<std::filesystem::path>& files);
 
 // The numbers a save of one file picks its temporary from.

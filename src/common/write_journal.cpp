@@ -138,6 +138,33 @@ void ApplyFileWrite(const FileWrite& write) {
   }
 }
 
+void ApplyJournaledFileWrite(const FileWrite& write) {
+  if (!write.Whole) {
+    ApplyFileWrite(write);
+    return;
+  }
+  // O_EXCL: only a file made here is written in place; whatever stands at the name already (a
+  // file, a link) is replaced whole.
+  int fd;
+  do {
+    fd = ::open(write.Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    if (errno != EEXIST) Fail(write.Path, errno);
+    ApplyFileWrite(write);
+    return;
+  }
+  FileHandle file(fd);
+  try {
+    WriteAt(file, write.Path, 0, write.Bytes);
+    if (!file.Close()) Fail(write.Path, errno);
+  } catch (...) {
+    std::error_code ec;
+    fs::remove(write.Path, ec);
+    throw;
+  }
+}
+
 void WriteJournalFile(const fs::path& journal, std::span<const FileWrite> writes) {
   std::vector<uint8_t> out(kMagic.begin(), kMagic.end());
   PutNumber(out, writes.size(), 4);
@@ -218,7 +245,7 @@ bool FinishJournal(const fs::path& journal, const fs::path& folder) {
   if (writes) {
     std::vector<fs::path> touched;
     for (const FileWrite& w : *writes) {
-      ApplyFileWrite(w);
+      ApplyJournaledFileWrite(w);
       touched.push_back(w.Path);
     }
     FlushFiles(touched);

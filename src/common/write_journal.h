@@ -32,6 +32,12 @@ FileWrite FileWriteAt(std::filesystem::path path, uint64_t offset, std::vector<u
 // Makes one write without flushing it; throws std::runtime_error "cannot write <file>: ...".
 void ApplyFileWrite(const FileWrite& write);
 
+// Makes one write of a group whose journal is on disk, without flushing it: as ApplyFileWrite,
+// except that a whole file that does not exist yet is made and written where it stands, without a
+// temporary and a rename (a death on the way leaves the journal to redo it). A failed write takes
+// the half-made file away again.
+void ApplyJournaledFileWrite(const FileWrite& write);
+
 // Writes the journal of `writes` and flushes it to disk. Every write is to a file directly in one
 // folder, the folder that FinishJournal is given.
 void WriteJournalFile(const std::filesystem::path& journal, std::span<const FileWrite> writes);

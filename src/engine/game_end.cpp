@@ -92,18 +92,23 @@ std::string Number(int32_t n) {
   return std::to_string(n);
 }
 
-// Cuts a record write down to the bytes it changes in its file: from the first byte that differs
-// from what stands there to the last. Returns false when nothing differs (a game leaves the coach
-// and the game plan as they were): the write is left out, and the game end journals, writes and
-// flushes fewer files and bytes (a game adds a few hundred bytes to a scouting log of 30,000). The
-// file ends up the same byte for byte. A file that cannot be read, or does not hold the whole
-// range yet, gets the write as it is.
+// Cuts a write down to the bytes it changes in its file: from the first byte that differs from
+// what stands there to the last. Returns false when nothing differs (a game leaves the coach and
+// the game plan as they were): the write is left out, and the game end journals, writes and
+// flushes fewer files and bytes (a game adds a few hundred bytes to a scouting log of 30,000). A
+// whole-file write to a file of the same length (the schedule, the records, a roster) is cut the
+// same way: under the game end's journal it needs no temporary and rename, only its changed bytes.
+// The file ends up the same byte for byte. A file that cannot be read, is not a plain file, or
+// does not hold the whole range yet (or holds more than a whole write gives), gets the write as
+// it is.
 bool CutToChange(FileWrite& write) {
-  if (write.Whole) return true;
   std::vector<uint8_t> stored;
   try {
+    // A link or anything but a plain file is refused here and replaced whole.
     const std::optional<FileHandle> file = OpenForReading(write.Path);
-    if (!file || FileLength(*file, write.Path) < write.Offset + write.Bytes.size()) return true;
+    if (!file) return true;
+    const uint64_t length = FileLength(*file, write.Path);
+    if (write.Whole ? length != write.Bytes.size() : length < write.Offset + write.Bytes.size()) return true;
     stored = ReadAt(*file, write.Path, write.Offset, write.Bytes.size());
   } catch (const std::exception&) {
     return true;
@@ -115,6 +120,7 @@ bool CutToChange(FileWrite& write) {
   const auto skipped = static_cast<uint64_t>(first - bytes.begin());
   write.Bytes = std::vector<uint8_t>(first, last);
   write.Offset += skipped;
+  write.Whole = false;
   return true;
 }
 
@@ -245,7 +251,9 @@ class GameEnd {
     bool reportOnly;  // a failure is reported and the others go on
   };
 
+  // A write that changes nothing in its file is left out; the others are cut to what they change.
   void Queue(const char* step, FileWrite write, bool reportOnly = false) {
+    if (!CutToChange(write)) return;
     pending_.push_back({step, write.Path.filename().string(), reportOnly});
     writes_.push_back(std::move(write));
   }
@@ -407,8 +415,7 @@ class GameEnd {
       transfer.CurrentTeam = g_.GameTeams[At(side)];
       g_.TeamSlot = side;
       if (!Step("team save", "team " + Number(transfer.CurrentTeam), [&] {
-            for (FileWrite& w : TeamSaveWrites(s_, transfer))
-              if (CutToChange(w)) Queue("team save", std::move(w));
+            for (FileWrite& w : TeamSaveWrites(s_, transfer)) Queue("team save", std::move(w));
           }))
         return false;
     }
@@ -742,7 +749,11 @@ bool CommitGameWrites(const std::filesystem::path& folder, std::span<const FileW
   std::vector<std::filesystem::path> written;
   for (size_t i = 0; i < writes.size(); ++i) {
     try {
-      ApplyFileWrite(writes[i]);
+      if (journaled) {
+        ApplyJournaledFileWrite(writes[i]);
+      } else {
+        ApplyFileWrite(writes[i]);
+      }
       written.push_back(writes[i].Path);
     } catch (const std::exception& e) {
       if (!failed(i, e.what())) {

@@ -47,7 +47,8 @@ inline constexpr const char* kGameEndJournalFileName = "GAMEEND.JNL";
 bool FinishInterruptedGameEnd(const std::filesystem::path& leagueFolder);
 
 // Writes one game's files in `folder` as one unit of work: the journal first, flushed; then every
-// write, unflushed; then one flush of them all, and the journal goes. `failed(i, error)` hears of a
+// write, unflushed (a new file made where it stands, the journal being there to redo it); then one
+// flush of them all, and the journal goes. `failed(i, error)` hears of a
 // write that could not be made (i: its index, kJournalWrite or kFlushWrites) and says whether the
 // others go on; without a journal they are still made. Returns false when a write stopped the
 // unit or the flush failed (the writes before stay made). `gameNumber` names the game to the crash

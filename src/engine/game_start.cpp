@@ -1,6 +1,7 @@
 #include "engine/game_start.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/game_situation.h"
 #include "model/game.h"
 #include "model/roster_file.h"
+#include "model/tables.h"
 #include "model/team_misc.h"
 #include "model/team_record.h"
 
@@ -304,6 +306,42 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
 
 }  // namespace
 
+void SetDefenseEraAverages(Game& g, const TeamSlots& slots, const Tables& t) {
+  const int side = g.OffenseSide == 1 ? 2 : 1;
+  const auto at = static_cast<size_t>(side);
+  std::array<double, 9> totals{};
+  int count = 0;
+  for (int p = 1; p <= kRosterPlayers; ++p) {
+    const PlayerRecord& player = slots.SlotPlayers[at][static_cast<size_t>(p)];
+    if (player.Team != g.GameTeams[at]) continue;
+    const int year = slots.SlotStats[kRealStats][at][static_cast<size_t>(p)].BaseYear + 1850;
+    const int league = player.League < 1 ? 1 : player.League;
+    // A season outside the table reads the table's latest complete season.
+    constexpr int kDefaultYear = 2007;
+    const std::array<double, 9> values = {t.EraRushAverage.Lookup(league, year, kDefaultYear),
+                                          t.EraCompletionPct.Lookup(league, year, kDefaultYear),
+                                          t.EraYardsPerCompletion.Lookup(league, year, kDefaultYear),
+                                          t.EraInterceptionPct.Lookup(league, year, kDefaultYear),
+                                          t.EraSackRate.Lookup(league, year, kDefaultYear),
+                                          t.EraPuntAverage.Lookup(league, year, kDefaultYear),
+                                          t.EraPuntReturnAverage.Lookup(league, year, kDefaultYear),
+                                          t.EraKickReturnAverage.Lookup(league, year, kDefaultYear),
+                                          t.EraFieldGoalRate.Lookup(league, year, kDefaultYear)};
+    for (size_t k = 0; k < totals.size(); ++k) totals[k] += values[k];
+    ++count;
+  }
+  const double n = count == 0 ? 1 : count;
+  g.DefenseEraRushAverage = totals[0] / n;
+  g.DefenseEraCompletionPct = totals[1] / n;
+  g.DefenseEraYardsPerCompletion = totals[2] / n;
+  g.DefenseEraInterceptionPct = totals[3] / n;
+  g.DefenseEraSackRate = totals[4] / n;
+  g.DefenseEraPuntAverage = totals[5] / n;
+  g.DefenseEraPuntReturnAverage = totals[6] / n;
+  g.DefenseEraKickReturnAverage = totals[7] / n;
+  g.DefenseEraFieldGoalRate = totals[8] / n;
+}
+
 void InitializeGame(Session& s, std::optional<uint64_t> seed) {
   // One seed per game: a game replays exactly from its seed, and two games started in the same
   // moment still differ when their launcher gives them different seeds.
@@ -327,6 +365,9 @@ void InitializeGame(Session& s, std::optional<uint64_t> seed) {
     }
   }
   SetDefaultFormations(s);
+  // The kicks before the game's first snap read the defence's era averages, which every snap sets
+  // afresh: they start from this game's teams, never from the game played before.
+  SetDefenseEraAverages(g, slots, s.tables);
   if (!CorrectionsApply(s)) return;
   try {
     Correct(s);

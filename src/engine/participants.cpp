@@ -1,6 +1,7 @@
 #include "engine/participants.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -97,22 +98,144 @@ class Picks {
 
   // ---- Sacker ----
 
-  void Sacker() {
+  void Sacker(ProposalDraws draws) {
     g_.Tackler = 0;
-    if (AnyDefender()) {
-      for (int32_t cycle = 0; cycle < kMaxPickCycles && g_.Tackler == 0; ++cycle) {
-        const int32_t s = Roll(11);
-        const int32_t p = DefensePlayer(s);
-        const int64_t w = p == 0 ? 0 : SackWeight(s, p);
-        if (w >= Roll(2000)) g_.Tackler = p;
-        const int32_t k = Roll(4);
-        if (Roll(10000) == 1 && !Blitzes(p)) g_.Tackler = DefensePlayer(k);
-      }
-    }
+    if (AnyDefender()) g_.Tackler = draws == ProposalDraws::kInFull ? SackerInFull() : SackerDirect();
     g_.LineDeflector = g_.Tackler;
     g_.SackerName = LastName(g_.DefenseSide, g_.Tackler);
     g_.TacklerName = g_.SackerName;
     g_.LineDeflectorName = g_.SackerName;
+  }
+
+  // The cycles as the rules write them: a slot, its player's weight with its draws, the acceptance
+  // roll, and the rare pick of one of the first four slots.
+  int32_t SackerInFull() {
+    int32_t tackler = 0;
+    for (int32_t cycle = 0; cycle < kMaxPickCycles && tackler == 0; ++cycle) {
+      const int32_t s = Roll(11);
+      const int32_t p = DefensePlayer(s);
+      const int64_t w = p == 0 ? 0 : SackWeight(s, p, DrawSackShifts(s, p));
+      if (w >= Roll(2000)) tackler = p;
+      const int32_t k = Roll(4);
+      if (Roll(10000) == 1 && !Blitzes(p)) tackler = DefensePlayer(k);
+    }
+    return tackler;
+  }
+
+  // The same pick drawn at once. A cycle's outcome depends only on its own draws, so the cycles
+  // are independent and alike: the pick ends with player q with the chance that one cycle names q
+  // over the chance that it names anybody, or with nobody with the chance that all
+  // kMaxPickCycles cycles name nobody. Those chances are worked out exactly from the rules: every
+  // draw of a cycle only decides whether a step of the weight applies (a yes-or-no with a known
+  // chance), so the weight takes at most 32 values, and the acceptance roll takes a weight w with
+  // the chance w / 2000. The pick then costs two uniform draws instead of hundreds of cycles.
+  int32_t SackerDirect() {
+    std::array<double, kSlotPlayerEntries> chance{};
+    double anybody = 0;
+    auto add = [&](int32_t p, double c) {
+      if (p == 0 || c <= 0) return;
+      chance[static_cast<size_t>(p)] += c;
+      anybody += c;
+    };
+    for (int32_t s = 1; s <= kFormationSlots; ++s) {
+      const int32_t p = DefensePlayer(s);
+      // The rare pick overrides the acceptance.
+      const double rare = Blitzes(p) ? 0.0 : 1.0 / 10000;
+      if (p != 0) add(p, (1 - rare) * AcceptChance(s, p) / 11);
+      for (int32_t k = 1; k <= 4; ++k) add(DefensePlayer(k), rare / 4 / 11);
+    }
+    if (anybody <= 0) return 0;
+    const double nobody = std::pow(1 - anybody, static_cast<double>(kMaxPickCycles));
+    if (nobody > 0 && dice_.Uniform() < nobody) return 0;
+    double u = dice_.Uniform() * anybody;
+    int32_t last = 0;
+    for (size_t q = 1; q < chance.size(); ++q) {
+      if (chance[q] <= 0) continue;
+      last = static_cast<int32_t>(q);
+      u -= chance[q];
+      if (u < 0) return last;
+    }
+    return last;  // the rounding of the sum left u just above the last chance
+  }
+
+  // What a sack weight's draws decide: the pace step applies, how many of the three halvings for
+  // this game's sacks apply, and the two steps of the blocker he faces.
+  struct SackShifts {
+    bool pace = false;
+    int32_t halvings = 0;
+    bool blockerHalves = false;
+    bool blockerRaises = false;
+  };
+
+  // The weight's draws, in the rules' order.
+  SackShifts DrawSackShifts(int32_t s, int32_t p) {
+    SackShifts d;
+    const int32_t leagueSacks = DefenseLine(kSeasonStats, p).Sacks;
+    d.pace = leagueSacks >= Roll(5);
+    const int32_t u = DefenseLine(kGameStats, p).Sacks;
+    if (u >= Roll(g_.Quarter + 1)) ++d.halvings;
+    if (u >= Roll(2) + 1) ++d.halvings;
+    if (u >= Roll(2) + 2) ++d.halvings;
+    if (s >= 1 && s <= 4) {
+      const int32_t b = FacedBlock(s);
+      d.blockerHalves = b >= Roll(4) + 6;
+      d.blockerRaises = Roll(3) + 3 >= b;
+    }
+    return d;
+  }
+
+  // The chance that RollDice(n) + offset <= x.
+  static double AtMost(int64_t x, int32_t n, int32_t offset = 0) {
+    const int64_t sides = std::max(n, 1);
+    return static_cast<double>(std::clamp<int64_t>(x - offset, 0, sides)) / static_cast<double>(sides);
+  }
+
+  // The chance that a cycle on slot s accepts its player p by weight.
+  double AcceptChance(int32_t s, int32_t p) {
+    const int32_t leagueSacks = DefenseLine(kSeasonStats, p).Sacks;
+    const int32_t u = DefenseLine(kGameStats, p).Sacks;
+    const double pace = AtMost(leagueSacks, 5);
+    const std::array<double, 3> halving = {AtMost(u, g_.Quarter + 1), AtMost(u, 2, 1), AtMost(u, 2, 2)};
+    // The number of halvings: the sum of three yes-or-no steps.
+    std::array<double, 4> count = {1, 0, 0, 0};
+    for (const double h : halving) {
+      for (size_t n = 3; n >= 1; --n) count[n] = count[n] * (1 - h) + count[n - 1] * h;
+      count[0] *= 1 - h;
+    }
+    const bool faces = s >= 1 && s <= 4;
+    const int32_t b = faces ? FacedBlock(s) : 0;
+    const double halves = faces ? AtMost(b, 4, 6) : 0;
+    const double raises = faces ? 1 - AtMost(b - 1, 3, 3) : 0;  // RollDice(3) + 3 >= b
+    double accept = 0;
+    SackShifts d;
+    for (int pace01 = 0; pace01 <= 1; ++pace01) {
+      const double cPace = pace01 ? pace : 1 - pace;
+      if (cPace <= 0) continue;
+      d.pace = pace01 == 1;
+      for (int32_t n = 0; n <= 3; ++n) {
+        const double cCount = cPace * count[static_cast<size_t>(n)];
+        if (cCount <= 0) continue;
+        d.halvings = n;
+        for (int h01 = 0; h01 <= 1; ++h01) {
+          const double cHalves = cCount * (h01 ? halves : 1 - halves);
+          if (cHalves <= 0) continue;
+          d.blockerHalves = h01 == 1;
+          for (int r01 = 0; r01 <= 1; ++r01) {
+            const double c = cHalves * (r01 ? raises : 1 - raises);
+            if (c <= 0) continue;
+            d.blockerRaises = r01 == 1;
+            accept += c * AtMost(SackWeight(s, p, d), 2000);
+          }
+        }
+      }
+    }
+    return accept;
+  }
+
+  // The pass blocking of the blocker a rusher in slot 1..4 faces.
+  int32_t FacedBlock(int32_t s) const {
+    constexpr std::array<int32_t, 5> kOpposite = {0, 7, 11, 10, 8};
+    return OffenseRatings(OffensePlayer(kOpposite[static_cast<size_t>(s)])).PassBlock;
   }
 
   // ---- Pass rushers ----
@@ -320,7 +443,8 @@ class Picks {
     }
   }
 
-  int64_t SackWeight(int32_t s, int32_t p) {
+  // The weight of player p in slot s once its draws have decided `d`.
+  int64_t SackWeight(int32_t s, int32_t p, const SackShifts& d) const {
     const StatLine& real = DefenseLine(kRealStats, p);
     const StatLine& league = DefenseLine(kSeasonStats, p);
     const int64_t realGames = std::max<int64_t>(real.Games, 1);
@@ -349,8 +473,7 @@ class Picks {
     int64_t w = v;
 
     // Ahead of his real pace this season: less; behind it: more.
-    const int32_t sacks = Roll(5);
-    if (league.Games != 0 && league.Sacks >= sacks && rate1.count > 0) {
+    if (league.Games != 0 && d.pace && rate1.count > 0) {
       if (RatioAbove(rate2, rate1, 11, 10)) {
         w = RoundFraction(3 * w, 10);
       } else if (RatioAbove(rate2, rate1, 105, 100)) {
@@ -395,17 +518,12 @@ class Picks {
     }
 
     // Already sacking the passer this game.
-    const int32_t u = DefenseLine(kGameStats, p).Sacks;
-    if (u >= Roll(g_.Quarter + 1)) w = RoundFraction(w, 2);
-    if (u >= Roll(2) + 1) w = RoundFraction(w, 2);
-    if (u >= Roll(2) + 2) w = RoundFraction(w, 2);
+    for (int32_t n = 0; n < d.halvings; ++n) w = RoundFraction(w, 2);
 
     // The blocker he faces.
-    constexpr std::array<int32_t, 5> kOpposite = {0, 7, 11, 10, 8};
     if (s >= 1 && s <= 4) {
-      const int32_t b = OffenseRatings(OffensePlayer(kOpposite[static_cast<size_t>(s)])).PassBlock;
-      if (b >= Roll(4) + 6) w = RoundFraction(w, 2);
-      if (Roll(3) + 3 >= b) w = RoundFraction(3 * w, 2);
+      if (d.blockerHalves) w = RoundFraction(w, 2);
+      if (d.blockerRaises) w = RoundFraction(3 * w, 2);
     }
     return w;
   }
@@ -553,8 +671,8 @@ void PickInterceptor(Game& game, const TeamSlots& slots, const Tables& tables, D
   Picks(game, slots, tables, dice).Interceptor();
 }
 
-void PickSacker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
-  Picks(game, slots, tables, dice).Sacker();
+void PickSacker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws) {
+  Picks(game, slots, tables, dice).Sacker(draws);
 }
 
 void PickPassRusher(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/play_defender.h"
+
 namespace huddle {
 
 struct Game;
@@ -26,8 +28,12 @@ inline constexpr int32_t kMaxPickCycles = 1'000'000;
 // Who intercepted the pass: Interceptor (defence).
 void PickInterceptor(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice);
 // Who sacked the passer (or deflected the pass at the line, or made the safety): Tackler and
-// LineDeflector, with SackerName, TacklerName and LineDeflectorName.
-void PickSacker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice);
+// LineDeflector, with SackerName, TacklerName and LineDeflectorName. The game's pick (kLazy)
+// works out the chance of every outcome of the cycles and draws the outcome at once; kInFull runs
+// the cycles with every draw the rules name, in their order. Both give every outcome the same
+// chance; the streams of draws differ.
+void PickSacker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
+                ProposalDraws draws = ProposalDraws::kLazy);
 // Who chased the passer: PassRushDefender and ChasingRusherName; outside quick play also a second
 // rusher, ChasingRusher.
 void PickPassRusher(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice);

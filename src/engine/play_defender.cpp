@@ -185,7 +185,7 @@ class Picker {
     if (Kick()) return ProposeKick(role);
     const bool main = role == Role::kPlayDefender;
     int32_t s = 0;
-    const int32_t candidate = FirstCandidate(role, s);
+    const int32_t candidate = FirstCandidate(role, s, true);
 
     // The back who now and then makes the play whatever the rules say.
     const bool anyBack = Roll(10000) == 1;
@@ -219,19 +219,30 @@ class Picker {
 
   // The candidate a non-kick proposal starts from: the slot drawn (left in `s`, as the run
   // factor reads it), the tackler tries, the cover man and the busy-tackler rule.
-  int32_t FirstCandidate(Role role, int32_t& s) {
+  //
+  // `lazy` (a lazy proposal on a completed pass that is not a run) works the cover-man rules out
+  // first, from the last to the first: the last that fires decides the candidate whatever came
+  // before it, so the rules before it, the slot draws and the tackler tries are not drawn. Every
+  // rule's draws are its own, so each candidate keeps his chance; the slot is not read off a run.
+  int32_t FirstCandidate(Role role, int32_t& s, bool lazy = false) {
     const bool main = role == Role::kPlayDefender;
     const int32_t def = g_.DefenseSide;
-    s = Roll(11);
-    const bool behindLine = Pass() && Roll(10) <= 9;
-    if (behindLine && Group(s).front) {
-      // Mostly a player behind the line makes the play on a pass.
-      const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
-      s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
+    int32_t candidate = 0;
+    const bool coverFirst = lazy && Completed() && !IsRun();
+    if (coverFirst && CoverManFromTheLast(role, candidate)) {
+      s = 0;
+    } else {
+      s = Roll(11);
+      const bool behindLine = Pass() && Roll(10) <= 9;
+      if (behindLine && Group(s).front) {
+        // Mostly a player behind the line makes the play on a pass.
+        const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
+        s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
+      }
+      candidate = DefensePlayer(s);
+      if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
+      if (Completed() && !coverFirst) CoverMan(role, candidate);
     }
-    int32_t candidate = DefensePlayer(s);
-    if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
-    if (Completed()) CoverMan(role, candidate);
     if (candidate != 0) {
       const PlayerRecord& r = Record(def, candidate);
       if (r.Inactive != 0 || r.Team == 0 || r.Team == 255) candidate = 0;
@@ -312,24 +323,43 @@ class Picker {
   }
 
   void TacklerTries(int32_t& candidate, int32_t& s) {
-    const int32_t def = g_.DefenseSide;
     for (int32_t attempt = 1; attempt <= 3; ++attempt) {
       const int32_t t = Roll(11);
       s = t;
-      const int32_t player = DefensePlayer(t);
-      const SlotGroup& group = Group(t);
-      double w = 15;
-      if (group.front) {
-        w = 6;
-      } else if (group.backer) {
-        w = 13;
-      }
-      if (!Starter(def, player)) w /= 2;
-      if (TacklesPerGame(Real(def, player)) > Roll(RoundHalfEven(w))) {
-        candidate = player;
+      const TackleTry& tt = TackleTryOf(t);
+      if (tt.perGame > Roll(tt.sides)) {
+        candidate = tt.player;
         return;
       }
     }
+  }
+
+  // A slot's tackler try: its player, the size of the draw his tackles per game must beat (by the
+  // slot's group, halved for a reserve) and those tackles. None of it changes during a pick, and
+  // the tries of every proposal ask for it: worked out once a slot.
+  struct TackleTry {
+    bool known = false;
+    int32_t player = 0;
+    int32_t sides = 0;
+    double perGame = 0;
+  };
+  const TackleTry& TackleTryOf(int32_t slot) {
+    TackleTry& tt = tackleTries_[static_cast<size_t>(slot >= 1 && slot <= kFormationSlots ? slot : 0)];
+    if (tt.known) return tt;
+    const int32_t def = g_.DefenseSide;
+    tt.player = DefensePlayer(slot);
+    const SlotGroup& group = Group(slot);
+    double w = 15;
+    if (group.front) {
+      w = 6;
+    } else if (group.backer) {
+      w = 13;
+    }
+    if (!Starter(def, tt.player)) w /= 2;
+    tt.sides = RoundHalfEven(w);
+    tt.perGame = TacklesPerGame(Real(def, tt.player));
+    tt.known = true;
+    return tt;
   }
 
   void CoverMan(Role role, int32_t& candidate) {
@@ -360,6 +390,44 @@ class Picker {
       if (g_.PassDepth > 20) candidate = cover;
       if (Roll(5) < 5) candidate = cover;
     }
+  }
+
+  // The cover-man rules of CoverMan from the last to the first, each drawn only where its other
+  // conditions hold: true, with the candidate it names, at the first (the last in the rules' order)
+  // that fires; false when none does.
+  bool CoverManFromTheLast(Role role, int32_t& candidate) {
+    const int32_t cover = CoverMan();
+    const bool doubled = g_.DoubledReceivers[1] == g_.BallCarrier;
+    const bool man = man_;
+    const int32_t yards = g_.YardsGained;
+    const int32_t depth = g_.PassDepth;
+    auto names = [&candidate](int32_t player) {
+      candidate = player;
+      return true;
+    };
+    if (role == Role::kPlayDefender) {
+      if (man && yards < depth + 10 && Roll(5) < 3) return names(cover);
+      if (Roll(10) == 1) return names(cover);
+      if (depth > 20 && Roll(10) < 4) return names(cover);
+      if (doubled && yards > 20 && Roll(6) == 1) return names(DefensePlayer(11));
+      if (man) {
+        if (Roll(10) < 10 && yards < Roll(10) + 5) return names(cover);
+        if (routeOut_ && Roll(10) < 10) return names(cover);
+        if (Roll(10) <= 6) return names(cover);
+      }
+      if (Roll(10) <= 3) return names(cover);
+    } else if (role == Role::kPursuit) {
+      if (Roll(5) < 5) return names(cover);
+      if (depth > 20 && Roll(2) == 1) return names(cover);
+      if (doubled && Roll(4) == 1) return names(DefensePlayer(11));
+      if (Roll(5) <= 3) return names(cover);
+    } else {
+      if (Roll(5) < 5) return names(cover);
+      if (depth > 20) return names(cover);
+      if (doubled && Roll(3) == 1) return names(DefensePlayer(11));
+      if (Roll(5) < 5) return names(cover);
+    }
+    return false;
   }
 
   // A kick play's candidate from the covering roster: the player, 0 when rejected, or minus the
@@ -589,6 +657,7 @@ class Picker {
   Dice& dice_;
   const bool inFull_;
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
+  std::array<TackleTry, kFormationSlots + 1> tackleTries_{};
   std::array<PositionGroup, kSlotPlayerEntries> positionGroups_{};
   PositionGroup scratch_;
   std::optional<int32_t> ruledCandidate_;

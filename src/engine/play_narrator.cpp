@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -83,17 +84,30 @@ void StandInNarrator::ShowPlayByPlay(Session& s) {
   std::fill_n(g.LineBallSpot.begin(), 26, Game::kNoBallSpot);
 }
 
+namespace {
+
+// `text` cut or padded to `width` characters, written into `out` in place: a film entry written
+// again (a later game of the session) keeps its strings' room.
+void Fit(std::string& out, std::string_view text, size_t width) {
+  out.assign(text.substr(0, width));
+  out.resize(width, ' ');
+}
+
+}  // namespace
+
 void StorePlayInFilm(Session& s) {
   Game& g = s.game;
   if (g.ReplayingHistory == "Y" || g.NetClient == "Y") return;
   if (g.FilmPlayCount < 1 || g.FilmPlayCount > kFilmCapacity) return;
   FilmPlay& film = g.GameFilm[static_cast<size_t>(g.FilmPlayCount)];
   film.LineCount = static_cast<uint8_t>(std::clamp(g.PbpLineCount, 0, 255));
-  film.VisitorName = FixedText(s.slots.SlotTeams[1].City.substr(0, kFilmCityWidth), kFilmCityWidth);
-  film.HomeName = FixedText(s.slots.SlotTeams[2].City.substr(0, kFilmCityWidth), kFilmCityWidth);
+  Fit(film.VisitorName, s.slots.SlotTeams[1].City, kFilmCityWidth);
+  Fit(film.HomeName, s.slots.SlotTeams[2].City, kFilmCityWidth);
+  // Games played en masse write no film and nobody views theirs: the lines are not copied.
+  if (s.MassAutoplayRunning == "Y") return;
   for (size_t line = 1; line <= film.Lines.size(); ++line) {
     const bool written = line <= static_cast<size_t>(std::max(g.PbpLineCount, 0)) && line < g.PbpLines.size();
-    film.Lines[line - 1] = FixedText(written ? g.PbpLines[line] : std::string(), kFilmLineWidth);
+    Fit(film.Lines[line - 1], written ? std::string_view(g.PbpLines[line]) : std::string_view(), kFilmLineWidth);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/game_situation.h"
+#include "engine/game_start.h"
 #include "engine/play_state.h"
 #include "game/game_setup.h"
 #include "league/team_load.h"
@@ -55,6 +56,7 @@ void SetUpLoadedGame(Session& s) {
   g.PbpSpeed = g.CurrentPbpSpeed;
   s.slots.lineups.Sidelined[1].fill(0);
   s.slots.lineups.Sidelined[2].fill(0);
+  SetDefenseEraAverages(g, s.slots, s.tables);
 }
 
 ComputerGameResult PlayComputerGame(Session& s, const ComputerGameOptions& o) {

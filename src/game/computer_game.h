@@ -76,7 +76,8 @@ struct ComputerGameResult {
 ComputerGameResult PlayComputerGame(Session& session, const ComputerGameOptions& options);
 
 // The game's home park (the home team's, at least park 1), screen mode, pace and speeds, with no
-// one sidelined: the start every game launcher shares once both teams are loaded.
+// one sidelined, and the defence's era averages of the opening kick from the loaded teams: the
+// start every game launcher shares once both teams are loaded.
 void SetUpLoadedGame(Session& session);
 
 // Loads the game's two teams into slots 1 (visitor) and 2 (home) with their lineups rebuilt and

@@ -4,15 +4,34 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "common/fixed_text.h"
 #include "model/game.h"
 
 namespace huddle {
 
+namespace {
+
+// `text` right-aligned in a field of `width` (as "{:>width}" writes it; longer text stays whole).
+std::string RightAligned(std::string text, size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+// The play-log texts are written for every play of a game: built by hand rather than through a
+// format string.
 std::string ClockText(int32_t seconds) {
   if (seconds < 0) seconds = 0;
-  std::string text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+  const int32_t rest = seconds % 60;
+  std::string text = std::to_string(seconds / 60);
+  text += ':';
+  text += static_cast<char>('0' + rest / 10);
+  text += static_cast<char>('0' + rest % 10);
   if (text.size() == 4) text += ' ';
   return text;
 }
@@ -22,13 +41,13 @@ std::string ClockLabelText(int32_t seconds) {
 }
 
 std::string DownDistanceText(int32_t down, int32_t yardsToGo) {
-  return fmt::format("{}{:>3}", down, yardsToGo);
+  return std::to_string(down) + RightAligned(std::to_string(yardsToGo), 3);
 }
 
 std::string FieldPositionText(int32_t yardsToGoal) {
   if (yardsToGoal == 50) return "   50";
   int32_t line = yardsToGoal < 50 ? yardsToGoal : 100 - yardsToGoal;
-  return fmt::format("{:>5}", fmt::format("{}{}", yardsToGoal < 50 ? "opp" : "own", line));
+  return RightAligned((yardsToGoal < 50 ? "opp" : "own") + std::to_string(line), 5);
 }
 
 std::string OffenseFormationCode(int32_t formation) {
@@ -87,8 +106,11 @@ void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view h
 
   if (game.YardsToGo < 0) game.YardsToGo = 0;
   FilmPlay& film = game.GameFilm[static_cast<size_t>(game.FilmPlayCount)];
-  film.VisitorName = FixedText(visitorCity, 15);
-  film.HomeName = FixedText(homeCity, 15);
+  // In place: the entries keep their storage from play to play.
+  for (auto [name, city] : {std::pair{&film.VisitorName, visitorCity}, std::pair{&film.HomeName, homeCity}}) {
+    name->assign(city.substr(0, 15));
+    name->resize(15, ' ');
+  }
   film.SecondsLeft = static_cast<int16_t>(game.QuarterClock);
   film.Down = static_cast<uint8_t>(game.Down);
   film.YardsToGo = static_cast<uint8_t>(game.YardsToGo);

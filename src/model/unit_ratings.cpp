@@ -26,6 +26,7 @@ struct Share {
 // exactly).
 template <class Total>
 void AddRounded(Total& total, Share share) {
+  if (share.numerator == 0) return;  // adds nothing, and no rounding is due
   const int64_t d = share.denominator;
   const int64_t sum = static_cast<int64_t>(total) * d + share.numerator;
   int64_t whole = sum / d;
@@ -95,14 +96,78 @@ FrontShare FrontShareOf(int slot, int linemen) {
 struct ZoneShare {
   int64_t shortZone, mediumZone, deepZone;
 };
-ZoneShare ZoneShareOf(std::string_view wanted) {
-  if (wanted == "S") return {-3, -1, 8};
-  if (wanted == "CB") return {1, 3, -3};
-  if (wanted == "LB" || wanted == "ILB" || wanted == "OLB") return {3, 1, -8};
+
+// The wanted codes the position checks know, in a fixed order; a code outside them is kOther.
+constexpr std::array<std::string_view, 7> kOffenseWants = {"QB", "RB", "WR", "TE", "T", "G", "C"};
+constexpr std::array<std::string_view, 9> kDefenseWants = {"DE", "DT", "DL", "ILB", "OLB", "LB", "CB", "S", "DB"};
+constexpr int kOther = -1;
+
+template <size_t N>
+int WantIndex(const std::array<std::string_view, N>& wants, std::string_view wanted) {
+  for (size_t i = 0; i < N; ++i)
+    if (wanted == wants[i]) return static_cast<int>(i);
+  return kOther;
+}
+
+// What the defence's wanted codes mean to the front and the shading, by their index in
+// kDefenseWants.
+constexpr int kWantDE = 0, kWantDT = 1, kWantDL = 2, kWantILB = 3, kWantOLB = 4, kWantLB = 5, kWantCB = 6,
+              kWantS = 7;
+static_assert(kDefenseWants[kWantDE] == "DE" && kDefenseWants[kWantDT] == "DT" && kDefenseWants[kWantDL] == "DL" &&
+              kDefenseWants[kWantILB] == "ILB" && kDefenseWants[kWantOLB] == "OLB" &&
+              kDefenseWants[kWantLB] == "LB" && kDefenseWants[kWantCB] == "CB" && kDefenseWants[kWantS] == "S");
+
+ZoneShare ZoneShareOf(int want) {
+  if (want == kWantS) return {-3, -1, 8};
+  if (want == kWantCB) return {1, 3, -3};
+  if (want == kWantLB || want == kWantILB || want == kWantOLB) return {3, 1, -8};
   return {0, 0, 0};
 }
 
-void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
+// The position checks of one side's players, worked out once a call: bit i of a player's mask
+// says whether his code fits wanted code i (as OffensePositionFits and DefensePositionFits
+// compare the texts), instead of trimming and comparing his code for every formation slot.
+class PositionFits {
+ public:
+  PositionFits(const TeamSlots& slots, int side) : slots_(slots), side_(side) {}
+
+  bool Offense(int wantIndex, int p) {
+    if (wantIndex == kOther) return true;  // a code the checks do not know fits everyone
+    Known& k = known_[static_cast<size_t>(p)];
+    if (!k.offense) {
+      const std::string_view code = Trim(slots_.SlotPlayers[side_][p].OffensePosition);
+      for (size_t i = 0; i < kOffenseWants.size(); ++i)
+        if (OffensePositionFits(kOffenseWants[i], code)) k.offenseMask |= 1u << i;
+      k.offense = true;
+    }
+    return (k.offenseMask >> wantIndex) & 1u;
+  }
+
+  bool Defense(int wantIndex, int p) {
+    if (wantIndex == kOther) return false;  // a code the checks do not know fits nobody
+    Known& k = known_[static_cast<size_t>(p)];
+    if (!k.defense) {
+      const std::string_view code = Trim(slots_.SlotPlayers[side_][p].DefensePosition);
+      for (size_t i = 0; i < kDefenseWants.size(); ++i)
+        if (DefensePositionFits(kDefenseWants[i], code)) k.defenseMask |= 1u << i;
+      k.defense = true;
+    }
+    return (k.defenseMask >> wantIndex) & 1u;
+  }
+
+ private:
+  struct Known {
+    bool offense = false;
+    bool defense = false;
+    uint16_t offenseMask = 0;
+    uint16_t defenseMask = 0;
+  };
+  const TeamSlots& slots_;
+  const int side_;
+  std::array<Known, kSlotPlayerEntries> known_{};
+};
+
+void RateOffense(TeamSlots& slots, const Tables& tables, int side, PositionFits& fits) {
   UnitRatings& u = slots.lineups.Units;
   for (int f = 1; f <= kOffenseFormations; ++f) {
     int32_t& runBlocking = u.OffenseRunBlocking[side][f];
@@ -116,8 +181,9 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
     // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths.
     auto blockerFactor = [&](int slot, int p) {
       int64_t factor = 100;
-      const std::string_view position = Trim(slots.SlotPlayers[side][p].OffensePosition);
-      if (!CheckOffensePosition(tables, f, slot, position)) factor = factor * kOutOfPositionFactor / 100;
+      const int want = WantIndex(kOffenseWants, tables.OffenseSlotPositions[static_cast<size_t>(slot)]
+                                                                           [static_cast<size_t>(f)]);
+      if (!fits.Offense(want, p)) factor = factor * kOutOfPositionFactor / 100;
       const bool hurt =
           slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
       if (hurt) factor = factor * kOutOfPositionFactor / 100;
@@ -147,7 +213,7 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
   }
 }
 
-void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
+void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits& fits) {
   UnitRatings& u = slots.lineups.Units;
   for (int f = 1; f <= kDefenseFormations; ++f) {
     int32_t& vsRun = u.DefenseVsRun[side][f];
@@ -166,17 +232,17 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
       const int p = slots.lineups.DefenseLineup[side][f][slot];
       if (p == 0) continue;
       const PlayerRatings& ratings = slots.SlotRatings[side][p];
-      const std::string_view position = Trim(slots.SlotPlayers[side][p].DefensePosition);
+      const std::string_view wanted =
+          tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)];
+      const int want = WantIndex(kDefenseWants, wanted);
       // Out of position a defender counts 0.7; injuries do not count on defence.
-      const int64_t tenths = CheckDefensePosition(tables, f, slot, position) ? 10 : 7;
+      const int64_t tenths = fits.Defense(want, p) ? 10 : 7;
       const Share rd{ratings.RunDefense * tenths, 10};
       AddRounded(vsRun, rd);
       AddRounded(vsPass, Share{ratings.PassDefense * tenths, 10});
       AddRounded(passRush, Share{ratings.PassRush * tenths, 10});
 
-      const std::string& wanted =
-          tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)];
-      if (wanted == "DT" || wanted == "DE" || wanted == "OLB" || wanted == "DL") {
+      if (want == kWantDT || want == kWantDE || want == kWantOLB || want == kWantDL) {
         const FrontShare front = FrontShareOf(slot, linemen);
         if (front.counts) {
           AddRounded(left, Share{rd.numerator * front.left, rd.denominator * 10});
@@ -185,7 +251,7 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
         }
       }
       // The shading reads the full pass defence, in position or not.
-      const ZoneShare zone = ZoneShareOf(wanted);
+      const ZoneShare zone = ZoneShareOf(want);
       AddRounded(shortZone, Share{ratings.PassDefense * zone.shortZone, 10});
       AddRounded(mediumZone, Share{ratings.PassDefense * zone.mediumZone, 10});
       AddRounded(deepZone, Share{ratings.PassDefense * zone.deepZone, 10});
@@ -199,8 +265,9 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
 
 void ComputeUnitRatings(TeamSlots& slots, const Tables& tables, int side) {
   if (side < 1 || side > kTeamSlots) throw std::invalid_argument("unit ratings: side must be 1 or 2");
-  RateOffense(slots, tables, side);
-  RateDefense(slots, tables, side);
+  PositionFits fits(slots, side);
+  RateOffense(slots, tables, side, fits);
+  RateDefense(slots, tables, side, fits);
 }
 
 UnitRatings::UnitRatings() = default;

@@ -1,5 +1,6 @@
 #include "narration/play_description.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -582,37 +583,62 @@ const std::array<uint8_t, 1001>& VariantOfDraw() {
   return variants;
 }
 
+// A draw 1..n made from the play's seed and a slot alone (splitmix64 of the pair, its top 53 bits
+// as a real in [0, 1)), so that a slot's variant does not depend on which slots were worded before.
+int32_t SeededDraw(uint64_t seed, int32_t slot, int32_t n) {
+  uint64_t z = seed + static_cast<uint64_t>(slot + 1) * 0x9e3779b97f4a7c15ULL;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  z ^= z >> 31;
+  const auto v = static_cast<int32_t>(static_cast<double>(z >> 11) * 0x1.0p-53 * n + 1);
+  return v > n ? n : v;
+}
+
+// The wet field's slip draws from the seed as slot 0 does.
+constexpr int32_t kSlipDrawSlot = 0;
+// The slots the engine reads from DrawnPhrases itself: the fumble's lines and "it's just short".
+constexpr std::array<int32_t, 4> kEngineSlots = {11, 12, 13, 159};
+
 }  // namespace
+
+int32_t PhraseVariantOf(int32_t draw) {
+  return VariantOfDraw()[static_cast<size_t>(std::clamp(draw, 1, 1000))];
+}
+
+const std::string& PlayPhrase(Session& s, int32_t slot) {
+  Game& g = s.game;
+  const auto at = static_cast<size_t>(std::clamp(slot, 1, kPhraseSlots));
+  PlayWording& w = s.playByPlay.wording;
+  std::string& drawn = g.DrawnPhrases[at];
+  if (w.Worded.test(at)) return drawn;
+  w.Worded.set(at);
+  int32_t source = static_cast<int32_t>(at);
+  if (w.Slipped && (source == 16 || source == 18)) source = 121;
+  if (w.Slipped && source == 4) source = 122;
+  const size_t v = static_cast<size_t>(PhraseVariantOf(SeededDraw(w.Seed, source, 1000)));
+  const auto& library = s.league.PlayPhrases;
+  const std::string_view stored =
+      v < library.size() ? std::string_view(library[v][static_cast<size_t>(source)]) : std::string_view();
+  const std::string_view text = Trim(stored);
+  if (text.size() < 3) {
+    drawn = PaddedBuiltInPhrases()[static_cast<size_t>(source)];
+  } else {
+    drawn.assign(text);
+  }
+  return drawn;
+}
 
 void DrawPlayPhrases(Session& s) {
   Game& g = s.game;
-  Dice& dice = *s.dice;
-  const PhraseSlots& builtIn = PaddedBuiltInPhrases();
-  const std::array<uint8_t, 1001>& variantOf = VariantOfDraw();
-  const auto& library = s.league.PlayPhrases;
-  for (int32_t slot = 1; slot <= kPhraseSlots; ++slot) {
-    const int32_t r = dice.RollDice(1000);
-    const size_t v = variantOf[static_cast<size_t>(r)];
-    const std::string_view stored =
-        v < library.size() ? std::string_view(library[v][static_cast<size_t>(slot)]) : std::string_view();
-    const std::string_view text = Trim(stored);
-    std::string& drawn = g.DrawnPhrases[static_cast<size_t>(slot)];
-    if (text.size() < 3) {
-      drawn = builtIn[static_cast<size_t>(slot)];
-    } else {
-      drawn.assign(text);
-    }
-  }
-  if (g.FieldCondition < 0 && dice.RollDice(5) == 1) {
-    const std::string slipped = g.DrawnPhrases[121];
-    g.DrawnPhrases[16] = slipped;
-    g.DrawnPhrases[18] = slipped;
-    g.DrawnPhrases[4] = g.DrawnPhrases[122];
-  }
+  PlayWording& w = s.playByPlay.wording;
+  // The seed: the top 53 bits of one uniform draw.
+  w.Seed = static_cast<uint64_t>(s.dice->Uniform() * 0x1.0p53);
+  w.Slipped = g.FieldCondition < 0 && SeededDraw(w.Seed, kSlipDrawSlot, 5) == 1;
+  w.Worded.reset();
+  for (int32_t slot : kEngineSlots) PlayPhrase(s, slot);
 }
 
 void BuildPlayDescription(Session& s) {
-  if (s.MassAutoplayRunning == "Y") return;
   narration::Tell(s, [](narration::Teller& t) { narration::Builder(t).Run(); });
 }
 

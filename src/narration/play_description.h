@@ -5,25 +5,50 @@
 // and wind. Every line goes through the one append rule (narration_lines.h); a play that would
 // need a 101st line ends its narration there with the lines written so far.
 
+#include <bitset>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/play_narrator.h"
+#include "model/default_phrases.h"
 
 namespace huddle {
 
 struct Session;
 
 // Tells the play just resolved: the phrase draw, the names, the lead-in of a scrimmage play, the
-// lines of the play's kind and the closing. Nothing at all (no line, no draw) while the session
-// plays games en masse.
+// lines of the play's kind and the closing. Every game tells its plays, watched or not: the
+// telling decides facts the engine reads (who returns, the scramble, the carom, let-it-roll...),
+// and the number of lines it writes steers the fights, injuries and shaken players that follow.
 void BuildPlayDescription(Session& session);
 
-// This play's wording of every phrase slot: one draw of 1..100 per slot picks the variant (40 %
-// the first, then rarer ones), the library's text trimmed; a text under 3 characters falls back
-// to the built-in phrase padded to 30. On a wet field, 1 time in 5, the fumble and drop slots
-// (16, 18) say slot 121's text and slot 4 says slot 122's.
+// This play's wording of the phrase slots. One draw of the game's dice starts it (DrawPlayPhrases);
+// a slot's variant then follows from that seed and the slot alone, worked out the first time the
+// play's lines use the slot. So the wording never moves the game's draws, slots no line uses cost
+// nothing, and the order in which lines use them changes no text.
+struct PlayWording {
+  uint64_t Seed = 0;
+  // A wet field's slip: slots 16 and 18 say slot 121's text, slot 4 says slot 122's.
+  bool Slipped = false;
+  // The slots whose text Game::DrawnPhrases holds for this play. All of them until a play's
+  // draw: DrawnPhrases then stand as they are.
+  std::bitset<kPhraseSlots + 1> Worded = std::bitset<kPhraseSlots + 1>().set();
+};
+
+// Starts this play's wording (one draw of the game's dice). A slot's variant comes from a draw of
+// 1..1000 made from the seed and the slot (40 % the first, then rarer ones, `PhraseVariantOf`),
+// the library's text trimmed; a text under 3 characters falls back to the built-in phrase padded
+// to 30. On a wet field, 1 time in 5 (again from the seed), the fumble and drop slots (16, 18) say
+// slot 121's text and slot 4 says slot 122's. The slots the engine reads itself (the fumble's 11,
+// 12 and 13, the measurement's 159) are worded at once.
 void DrawPlayPhrases(Session& session);
+
+// The variant 1..20 a phrase draw of 1..1000 picks.
+int32_t PhraseVariantOf(int32_t draw);
+
+// This play's text of phrase slot 1..200 (worded on first use; see PlayWording).
+const std::string& PlayPhrase(Session& session, int32_t slot);
 
 // The running play from the hand-off to the tackle.
 void DescribeRun(Session& session);
@@ -76,6 +101,8 @@ int32_t WindSpeedOf(std::string_view gameWind);
 // show (narration/narration_show.h), which the game window puts on screen through its hooks.
 class PlayByPlayNarrator final : public PlayNarrator {
  public:
+  PlayWording wording;
+
   void BuildPlayDescription(Session& session) override;
   void ColorCommentary(Session& session) override;
   void ShowPlayByPlay(Session& session) override;

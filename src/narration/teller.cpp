@@ -5,6 +5,7 @@
 #include "common/fixed_text.h"
 #include "engine/snap_players.h"
 #include "model/narration_lines.h"
+#include "narration/play_description.h"
 
 namespace huddle::narration {
 
@@ -61,7 +62,7 @@ void Teller::InAirAt(int32_t line) {
 
 const std::string& Teller::Phrase(int32_t slot) const {
   if (slot < 1 || slot > kPhraseSlots) return kNoText;
-  return g.DrawnPhrases[static_cast<size_t>(slot)];
+  return PlayPhrase(s, slot);
 }
 
 std::string Teller::City(int32_t side) const {

@@ -44,7 +44,7 @@ class Teller {
   // Marks the current line as one where the ball is in the air.
   void InAir() { InAirAt(Count()); }
   void InAirAt(int32_t line);
-  // The drawn phrase of a slot 1..200 as the narration writes it.
+  // This play's phrase of a slot 1..200 as the narration writes it (worded on first use).
   const std::string& Phrase(int32_t slot) const;
 
   // ---- Names and settings ----

@@ -57,6 +57,26 @@ TEST(WriteJournal, AWholeJournalIsRedoneAndRedoingItAgainChangesNothing) {
   EXPECT_FALSE(FinishJournal(journal, dir.Path())) << "nothing left to finish";
 }
 
+TEST(WriteJournal, AJournaledWholeWriteMakesANewFileWhereItStandsAndReplacesAnythingThere) {
+  test::TempDir dir;
+  test::TempDir outside;
+  std::ofstream(outside / "kept") << "not ours";
+  std::ofstream(dir / "BOX2.BOX") << "half a box a killed game end left";
+  fs::create_symlink(outside / "kept", dir / "BOX3.BOX");
+  for (const char* name : {"BOX1.BOX", "BOX2.BOX", "BOX3.BOX"})
+    ApplyJournaledFileWrite(FileWrite{dir / name, true, 0, Bytes(std::string("box ") + name)});
+  for (const char* name : {"BOX1.BOX", "BOX2.BOX", "BOX3.BOX"}) {
+    EXPECT_EQ(fs::symlink_status(dir / name).type(), fs::file_type::regular) << name;
+    EXPECT_EQ(FileText(dir / name), std::string("box ") + name);
+  }
+  EXPECT_EQ(FileText(outside / "kept"), "not ours") << "a link's target is never written";
+  EXPECT_EQ(test::EntryNames(dir.Path()), (std::set<std::string>{"BOX1.BOX", "BOX2.BOX", "BOX3.BOX"}))
+      << "no temporary left behind";
+  // A write at an offset goes where it goes, as without a journal.
+  ApplyJournaledFileWrite(FileWrite{dir / "BOX1.BOX", false, 4, Bytes("BOX9")});
+  EXPECT_EQ(FileText(dir / "BOX1.BOX"), "box BOX9.BOX");
+}
+
 TEST(WriteJournal, AJournalCutShortAnywhereIsDroppedAndNoFileTouched) {
   test::TempDir dir;
   const fs::path journal = dir / "GAMEEND.JNL";

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,11 @@ Draws Join(std::initializer_list<Draws> parts) {
 }
 
 using PickFn = void (*)(Game&, const TeamSlots&, const Tables&, Dice&);
+
+// The sacker's cycles with every draw in the rules' order (the scripts below follow them).
+void SackerInFull(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  PickSacker(game, slots, tables, dice, ProposalDraws::kInFull);
+}
 
 class ParticipantsTest : public ::testing::Test, public test::PresnapFixture {
  protected:
@@ -306,7 +314,7 @@ TEST_F(SackerTest, SackWeightsThresholds) {
       }
       game->GameType = "L";
       c.setup();
-      const bool takes = Run(PickSacker, Cycle(c.slot, c.draws, accept));
+      const bool takes = Run(SackerInFull, Cycle(c.slot, c.draws, accept));
       EXPECT_EQ(takes, accept <= c.weight) << "roll " << accept;
       if (takes) {
         EXPECT_EQ(game->Tackler, 20 + c.slot);
@@ -318,7 +326,7 @@ TEST_F(SackerTest, SackWeightsThresholds) {
 TEST_F(SackerTest, RarePickNamesAndBlitzers) {
   // A resting corner cannot be the sacker but his cycle's rare pick takes slot 3.
   EXPECT_TRUE(
-      Run(PickSacker, Join({{{8, 11}, {5, 5}, {1, 2}, {1, 2}, {1, 2}, {1, 2000}, {3, 4}, {1, 10000}}})));
+      Run(SackerInFull, Join({{{8, 11}, {5, 5}, {1, 2}, {1, 2}, {1, 2}, {1, 2000}, {3, 4}, {1, 10000}}})));
   EXPECT_EQ(game->Tackler, 23);
   EXPECT_EQ(game->LineDeflector, 23);
   EXPECT_EQ(game->SackerName, "Def23");
@@ -328,7 +336,88 @@ TEST_F(SackerTest, RarePickNamesAndBlitzers) {
   // A blitzing player's cycle has no rare pick.
   game->BlitzFlag[28] = 1;
   EXPECT_FALSE(
-      Run(PickSacker, Join({{{8, 11}, {5, 5}, {1, 2}, {1, 2}, {1, 2}, {2000, 2000}, {3, 4}, {1, 10000}}})));
+      Run(SackerInFull, Join({{{8, 11}, {5, 5}, {1, 2}, {1, 2}, {1, 2}, {2000, 2000}, {3, 4}, {1, 10000}}})));
+}
+
+// The game draws the sacker at once from the chances of the cycles: every player comes out as
+// often as from the cycles drawn one by one. A few players who can be taken, with large weights,
+// keep the cycles short and the shares far enough apart to tell a wrong chance.
+TEST_F(SackerTest, DrawnAtOnceLikeTheCycles) {
+  struct Case {
+    const char* name;
+    std::vector<int> slots;  // the slots left filled
+    std::function<void()> setup;
+  };
+  const std::vector<Case> cases = {
+      {"pace, this game's sacks and the blockers faced; rare picks of slots 1..4",
+       {1, 3, 5},
+       [&] {
+         for (int p : {21, 23, 25}) DefenseLine(kRealStats, p).Games = 2;
+         DefenseLine(kRealStats, 21).Sacks = 200;
+         DefenseLine(kRealStats, 23).Sacks = 150;
+         DefenseLine(kRealStats, 25).Sacks = 120;
+         League(21, 8, 3);  // on a slower pace than his real one: the pace draw may raise him
+         League(23, 8, 250);
+         DefenseLine(kGameStats, 21).Sacks = 1;
+         DefenseLine(kGameStats, 23).Sacks = 2;
+         OffenseRatings(7).PassBlock = 8;   // faces slot 1: may halve
+         OffenseRatings(10).PassBlock = 4;  // faces slot 3: always raises
+         game->Quarter = 3;
+       }},
+      {"blitzing linebackers, one with a sack today",
+       {6, 7},
+       [&] {
+         game->BlitzFlag[26] = 1;
+         game->BlitzFlag[27] = 1;
+         DefenseLine(kGameStats, 26).Sacks = 1;
+       }},
+  };
+  constexpr int kTrials = 8000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<int, int> counts[2];
+    for (int mode = 0; mode < 2; ++mode) {
+      for (int s = 1; s <= 11; ++s) {
+        const bool kept = std::find(c.slots.begin(), c.slots.end(), s) != c.slots.end();
+        slots->lineups.DefenseLineup[kDefense][3][static_cast<size_t>(s)] = static_cast<uint8_t>(kept ? 20 + s : 0);
+      }
+      for (int p = 21; p <= 31; ++p) {
+        DefenseLine(kSeasonStats, p) = StatLine{};
+        DefenseLine(kGameStats, p) = StatLine{};
+        DefenseLine(kRealStats, p).Sacks = 20;
+        DefenseLine(kRealStats, p).Games = 20;
+        DefenseLine(kRealStats, p).BaseYear = 156;
+        game->BlitzFlag[static_cast<size_t>(p)] = 0;
+      }
+      game->GameType = "L";
+      game->Quarter = 1;
+      c.setup();
+      RandomDice dice(31 + static_cast<uint64_t>(mode));
+      const ProposalDraws draws = mode == 0 ? ProposalDraws::kLazy : ProposalDraws::kInFull;
+      for (int n = 0; n < kTrials; ++n) {
+        PickSacker(*game, *slots, *tables, dice, draws);
+        ++counts[mode][game->Tackler];
+      }
+    }
+    std::map<int, int> keys = counts[0];
+    keys.insert(counts[1].begin(), counts[1].end());
+    for (const auto& [player, unused] : keys) {
+      const double a = static_cast<double>(counts[0][player]) / kTrials;
+      const double b = static_cast<double>(counts[1][player]) / kTrials;
+      // Five standard errors of the difference of two shares (at least that of a share of 1%).
+      const double se = std::sqrt((std::max(a, 0.01) * (1 - a) + std::max(b, 0.01) * (1 - b)) / kTrials);
+      EXPECT_LE(std::abs(a - b), 5 * se) << "player " << player << " at once " << a << " cycles " << b;
+    }
+  }
+}
+
+TEST_F(SackerTest, NobodyWhoCanEverBeTakenEndsWithNobody) {
+  // Linebackers and backs at rest weigh nothing, and the rare pick's slots 1..4 are empty.
+  for (int s = 1; s <= 5; ++s) slots->lineups.DefenseLineup[kDefense][3][static_cast<size_t>(s)] = 0;
+  RandomDice dice(5);
+  PickSacker(*game, *slots, *tables, dice);
+  EXPECT_EQ(game->Tackler, 0);
+  EXPECT_EQ(game->SackerName, "");
 }
 
 // ---- Pass rushers ----

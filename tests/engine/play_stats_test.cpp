@@ -354,12 +354,16 @@ TEST(PlayStats, EdgesOfTheCounting) {
          f.game().PassResult = " ";
          f.game().Safety = "Y";
          f.game().Tackler = 0;
-         // The pick draws the empty slot 11, misses the weight and takes slot 3 by the rare draw.
-         f.session->slots.lineups.DefenseLineup[kDef][1][11] = 0;
-         f.dice->PushRoll(11, 11);
-         f.dice->PushRoll(1, 2000);
-         f.dice->PushRoll(3, 4);
-         f.dice->PushRoll(1, 10000);
+         // Slot 3 alone is filled, with a rusher whose weight leaves no chance of a pick with
+         // nobody: the sacker is drawn at once with one uniform draw, and it is he.
+         for (size_t slot = 1; slot <= 11; ++slot)
+           if (slot != 3) f.session->slots.lineups.DefenseLineup[kDef][1][slot] = 0;
+         f.Line(kDef, 33).Sacks = 0;
+         StatLine& real = f.session->slots.SlotStats[kRealStats][kDef][33];
+         real.Sacks = 200;
+         real.Games = 2;
+         real.BaseYear = 156;
+         f.dice->Push(0.5);
        },
        {{"Tackler", [](PlayFixture& f) { return f.game().Tackler; }, 33},
         {"his safety", [](PlayFixture& f) { return f.Line(kDef, 33).Safeties; }, 1},

@@ -33,10 +33,9 @@ struct NarrationFixture : SnapFixture {
     game().BadSnapOdds = 100;
   }
 
-  // The phrase draw of a play: every slot draws its first variant.
-  void FirstVariants() {
-    for (int slot = 1; slot <= kPhraseSlots; ++slot) Roll(1, 1000);
-  }
+  // The phrase draw of a play: the one draw that seeds its wording (the fixture's library holds
+  // the built-in phrase in every variant, so any seed says the built-in phrases).
+  void FirstVariants() { dice->Push(0.5); }
   // The builder's names: the blocker draws (a lineman's slot 6 + 1..5, then the 1..7 + 3 pick).
   void NameDraws() { Rolls({{1, 5}, {1, 7}}); }
 

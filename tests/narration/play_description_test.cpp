@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@ using Lines = std::vector<std::string>;
 
 // ---- Phrase draw ----
 
-// One draw of 1..1000 per slot: 400 in 1000 the first variant, 100 each for 2..4, 125 for 5,
-// 25 each for 6..10, 8 each for 11..15 and 2 each for 16..20.
+// A phrase draw of 1..1000 picks the variant: 400 in 1000 the first, 100 each for 2..4, 125 for
+// 5, 25 each for 6..10, 8 each for 11..15 and 2 each for 16..20.
 TEST(DrawPlayPhrases, TheVariantFollowsTheDraw) {
   struct Case {
     int draw;
@@ -27,44 +28,113 @@ TEST(DrawPlayPhrases, TheVariantFollowsTheDraw) {
   } cases[] = {{1, 1},    {400, 1},  {401, 2},  {500, 2},  {501, 3},  {700, 4},  {701, 5},
                {825, 5},  {826, 6},  {850, 6},  {950, 10}, {951, 11}, {958, 11}, {959, 12},
                {990, 15}, {991, 16}, {992, 16}, {993, 17}, {999, 20}, {1000, 20}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.draw);
+  for (const Case& c : cases) EXPECT_EQ(PhraseVariantOf(c.draw), c.variant) << "draw " << c.draw;
+}
+
+// Each play's draw seeds its wording: over many plays each slot says its variants with the
+// variants' chances, the library's text trimmed.
+TEST(DrawPlayPhrases, PlaysSayTheVariantsWithTheirChances) {
+  NarrationFixture f;
+  for (size_t v = 1; v <= 20; ++v) {
+    f.session->league.PlayPhrases[v][1] = FixedText("variant " + std::to_string(v), 30);
+    f.session->league.PlayPhrases[v][77] = FixedText("variant " + std::to_string(v), 30);
+  }
+  constexpr int kPlays = 20000;
+  std::vector<int> said(21, 0);
+  int apart = 0;
+  for (int play = 0; play < kPlays; ++play) {
+    f.dice->Push((play + 0.5) / kPlays);
+    DrawPlayPhrases(*f.session);
+    const std::string text = PlayPhrase(*f.session, 1);
+    ASSERT_EQ(text.rfind("variant ", 0), 0u) << text;
+    ++said[static_cast<size_t>(std::stoi(text.substr(8)))];
+    if (PlayPhrase(*f.session, 77) != text) ++apart;
+    ASSERT_EQ(PlayPhrase(*f.session, 2), "nailed by") << "trimmed";
+  }
+  // Thousandths of each group of variants, within four standard errors.
+  struct Group {
+    size_t first, last;
+    double share;
+  } groups[] = {{1, 1, 0.400}, {2, 5, 0.425}, {6, 10, 0.125}, {11, 15, 0.040}, {16, 20, 0.010}};
+  for (const Group& g : groups) {
+    int n = 0;
+    for (size_t v = g.first; v <= g.last; ++v) n += said[v];
+    const double se = std::sqrt(g.share * (1 - g.share) / kPlays);
+    EXPECT_NEAR(static_cast<double>(n) / kPlays, g.share, 4 * se) << "variants " << g.first << ".." << g.last;
+  }
+  // Two slots draw apart: the same variant for both about as often as chance gives.
+  EXPECT_GT(apart, kPlays / 2);
+}
+
+// A slot's text depends on the play's draw and the slot alone, not on the order in which the
+// lines first use the slots; the slots the engine reads itself are worded with the draw.
+TEST(DrawPlayPhrases, TheOrderOfUseChangesNoText) {
+  const std::vector<int> slots = {121, 16, 4, 11, 159, 122, 18, 1, 200};
+  std::vector<std::vector<std::string>> texts;
+  for (bool backwards : {false, true}) {
     NarrationFixture f;
     for (size_t v = 1; v <= 20; ++v) {
-      f.session->league.PlayPhrases[v][1] = FixedText("variant " + std::to_string(v), 30);
+      for (int slot : slots) {
+        f.session->league.PlayPhrases[v][static_cast<size_t>(slot)] =
+            FixedText(std::to_string(slot) + " variant " + std::to_string(v), 30);
+      }
     }
-    f.Roll(c.draw, 1000);
-    for (int slot = 2; slot <= 200; ++slot) f.Roll(1, 1000);
+    f.game().FieldCondition = -1;
+    f.dice->Push(0.3141);
     DrawPlayPhrases(*f.session);
-    EXPECT_EQ(f.game().DrawnPhrases[1], "variant " + std::to_string(c.variant));
-    EXPECT_EQ(f.game().DrawnPhrases[2], "nailed by") << "trimmed";
-    EXPECT_EQ(f.dice->Remaining(), 0u);
+    const PlayWording& w = f.session->playByPlay.wording;
+    for (int slot : {11, 12, 13, 159}) EXPECT_TRUE(w.Worded.test(static_cast<size_t>(slot))) << "slot " << slot;
+    EXPECT_EQ(w.Worded.count(), 4u) << "no other slot before a line uses it";
+    EXPECT_EQ(f.game().DrawnPhrases[11].rfind("11 variant ", 0), 0u);
+    std::vector<std::string> said(slots.size());
+    for (size_t k = 0; k < slots.size(); ++k) {
+      const size_t i = backwards ? slots.size() - 1 - k : k;
+      said[i] = PlayPhrase(*f.session, slots[i]);
+    }
+    texts.push_back(said);
+    EXPECT_EQ(f.dice->Remaining(), 0u) << "one draw of the game's dice a play";
   }
+  EXPECT_EQ(texts[0], texts[1]);
 }
 
 TEST(DrawPlayPhrases, AnAlmostEmptyVariantGivesTheBuiltInPhrasePadded) {
   NarrationFixture f;
-  f.session->league.PlayPhrases[2][1] = FixedText("ab", 30);
-  f.Roll(401, 1000);
-  for (int slot = 2; slot <= 200; ++slot) f.Roll(1, 1000);
+  for (size_t v = 1; v <= 20; ++v) f.session->league.PlayPhrases[v][1] = FixedText("ab", 30);
+  f.dice->Push(0.5);
   DrawPlayPhrases(*f.session);
-  EXPECT_EQ(f.game().DrawnPhrases[1], FixedText("tackled by", 30));
+  EXPECT_EQ(PlayPhrase(*f.session, 1), FixedText("tackled by", 30));
 }
 
+// On a wet field one play in five slips: the fumble and drop slots say slot 121's text, slot 4
+// says slot 122's; the other plays keep their own.
 TEST(DrawPlayPhrases, AWetFieldSlipsOneTimeInFive) {
-  for (int draw : {1, 2}) {
-    SCOPED_TRACE(draw);
-    NarrationFixture f;
-    f.game().FieldCondition = -1;
-    f.FirstVariants();
-    f.Roll(draw, 5);
+  NarrationFixture f;
+  f.game().FieldCondition = -1;
+  constexpr int kPlays = 5000;
+  int slips = 0;
+  for (int play = 0; play < kPlays; ++play) {
+    f.dice->Push((play + 0.5) / kPlays);
     DrawPlayPhrases(*f.session);
-    const PhraseSlots& drawn = f.game().DrawnPhrases;
-    const std::string slipped = draw == 1 ? drawn[121] : "fumble";
-    EXPECT_EQ(drawn[16], slipped);
-    EXPECT_EQ(drawn[18], draw == 1 ? drawn[121] : "dropped the pass");
-    EXPECT_EQ(drawn[4], draw == 1 ? drawn[122] : "he slipped and fell");
-    EXPECT_EQ(f.dice->Remaining(), 0u);
+    const std::string fumble = PlayPhrase(*f.session, 16);
+    if (fumble == "fumble") {
+      EXPECT_EQ(PlayPhrase(*f.session, 18), "dropped the pass");
+      EXPECT_EQ(PlayPhrase(*f.session, 4), "he slipped and fell");
+      continue;
+    }
+    ++slips;
+    EXPECT_EQ(fumble, PlayPhrase(*f.session, 121));
+    EXPECT_EQ(PlayPhrase(*f.session, 18), PlayPhrase(*f.session, 121));
+    EXPECT_EQ(PlayPhrase(*f.session, 4), PlayPhrase(*f.session, 122));
+  }
+  const double se = std::sqrt(0.2 * 0.8 / kPlays);
+  EXPECT_NEAR(static_cast<double>(slips) / kPlays, 0.2, 4 * se);
+
+  // A dry field never slips.
+  f.game().FieldCondition = 0;
+  for (int play = 0; play < 200; ++play) {
+    f.dice->Push((play + 0.5) / 200);
+    DrawPlayPhrases(*f.session);
+    ASSERT_EQ(PlayPhrase(*f.session, 16), "fumble");
   }
 }
 
@@ -214,11 +284,24 @@ TEST(BuildPlayDescription, WrongPlayComplaint) {
   EXPECT_EQ(f.Lines(), (Lines{"the Hawks coach is not pleased", "Off6 called the wrong play"}));
 }
 
-TEST(BuildPlayDescription, NothingWhilePlayingEnMasse) {
-  NarrationFixture f;
-  f.session->MassAutoplayRunning = "Y";
-  BuildPlayDescription(*f.session);  // an empty script: any draw would throw
-  EXPECT_EQ(f.game().PbpLineCount, 0);
+// Nobody watches games played en masse, but their plays are told all the same: the telling
+// decides facts and its line count steers later steps.
+TEST(BuildPlayDescription, GamesEnMasseAreToldAsWatchedOnes) {
+  std::vector<Lines> told;
+  for (const char* massRun : {"N", "Y"}) {
+    LeadIn f;
+    f.session->MassAutoplayRunning = massRun;
+    f.session->setup.ProgramSetup.ShortPlayByPlay = 1;
+    f.game().WrongAudible = "Y";
+    f.game().YardsGained = 4;
+    f.NameDraws();
+    f.FirstVariants();
+    BuildPlayDescription(*f.session);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+    told.push_back(f.Lines());
+  }
+  EXPECT_EQ(told[0].size(), 2u);
+  EXPECT_EQ(told[0], told[1]);
 }
 
 // ---- The hundred-line bound ----

@@ -177,8 +177,8 @@ TEST_F(AutoplayCrash, KilledAtEveryWriteOfAGameEndEachGameCountsWholeOrNotAtAll)
 
 TEST_F(AutoplayCrash, AGameEndJournalsOnlyTheBytesItChangesInTheClubsRecords) {
   // Killed right after its journal: the journal holds the game end's writes. The scouting logs
-  // get the game's plays, not their whole slots again; the coach and the game plan, which a
-  // computer game leaves alone, are not written at all.
+  // get the game's plays, not their whole slots again, and the schedule its one entry; the coach
+  // and the game plan, which a computer game leaves alone, are not written at all.
   const int status = RunChild(1, 1);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   const std::optional<std::vector<FileWrite>> writes = ReadJournalFile(Folder() / kGameEndJournalFileName, Folder());
@@ -191,6 +191,9 @@ TEST_F(AutoplayCrash, AGameEndJournalsOnlyTheBytesItChangesInTheClubsRecords) {
       EXPECT_GT(w.Bytes.size(), 0U) << name;
       EXPECT_LT(w.Bytes.size(), kScoutSlotLength / 4) << name;
     }
+    // Files the game end rewrites at their own length get their changed bytes only, in place.
+    if (name == "SKED" || name.starts_with("FB3.")) EXPECT_FALSE(w.Whole) << name;
+    if (name == "SKED") EXPECT_LT(w.Bytes.size(), RegularFileLength(Folder() / name) / 10) << name;
   }
   EXPECT_EQ(count[kScoutOffenseFileName], 2);
   EXPECT_EQ(count[kScoutDefenseFileName], 2);

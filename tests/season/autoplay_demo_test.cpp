@@ -13,6 +13,7 @@
 #include "common/session.h"
 #include "game/computer_game.h"
 #include "game/scheduled_game.h"
+#include "league/parks.h"
 #include "league/schedule.h"
 #include "season/autoplay.h"
 #include "support/demo_league_copy.h"
@@ -67,6 +68,24 @@ class DemoAutoplay : public test::DemoLeagueCopy {
       if (AutoplayTick(run, chain, PlaySeededGame, &r) && r == AutoplayResult::QuickGamePlayed) ++played;
     }
     return played;
+  }
+
+  // The schedule entries `games` played one after another in `run` by the computer game alone,
+  // each with the seed its entry gives, after the league under `root` is read.
+  static void PlayGames(Session& run, const fs::path& root, const std::vector<int>& games) {
+    OpenLeague(run, root);
+    run.setup.ProgramSetup.ComputerGameSpeed = FixedText("INSTANT", 10);
+    LoadParks(run.setup, run.league);
+    LoadSchedule(run.setup.LeagueFolder, std::span<const std::string>(run.league.CityNames), run.league);
+    for (int game : games) {
+      const ScheduledGame& entry = run.league.Schedule[static_cast<size_t>(game)];
+      ComputerGameOptions options;
+      options.Visitor = entry.SkedVisitor;
+      options.Home = entry.SkedHome;
+      options.ScheduleGameIndex = game;
+      options.Seed = 7000 + static_cast<uint64_t>(game);
+      ASSERT_TRUE(PlayComputerGame(run, options).Ended) << game;
+    }
   }
 };
 
@@ -140,6 +159,40 @@ TEST_F(DemoAutoplay, TwoWeeksInOneChainLeaveTheFilesThatTheirGamesPlayedOneByOne
   for (const auto& [name, bytes] : chained) {
     const auto found = oneByOne.find(name);
     ASSERT_NE(found, oneByOne.end()) << name;
+    EXPECT_TRUE(found->second == bytes) << name << " differs";
+  }
+}
+
+TEST_F(DemoAutoplay, AGameLeavesTheSameFilesWhateverTheSessionPlayedBeforeIt) {
+  // A game's play depends on its seed and the league's files alone: the second game of a chain of
+  // computer games leaves what the same game leaves when a fresh session, started on the files the
+  // first game left, plays it by itself. Both games are of the second week, when the clubs have
+  // season figures (and the era corrections sample the league).
+  const std::vector<int> games = WeekGames(s.league, 1);
+  const std::vector<int> second = WeekGames(s.league, 2);
+  ASSERT_GE(second.size(), 2U);
+  {
+    Session weekOne;
+    ASSERT_EQ(PlayFromStart(weekOne, dir.Path(), games), static_cast<int>(games.size()));
+  }
+  test::TempDir other;
+  fs::copy(dir.Path(), other.Path(), fs::copy_options::recursive);
+
+  Session chain;
+  PlayGames(chain, dir.Path(), {second[0], second[1]});
+  {
+    Session first;
+    PlayGames(first, other.Path(), {second[0]});
+  }
+  Session alone;
+  PlayGames(alone, other.Path(), {second[1]});
+
+  const std::map<std::string, std::string> chained = test::FolderContents(dir / "league");
+  const std::map<std::string, std::string> fresh = test::FolderContents(other / "league");
+  ASSERT_EQ(chained.size(), fresh.size());
+  for (const auto& [name, bytes] : chained) {
+    const auto found = fresh.find(name);
+    ASSERT_NE(found, fresh.end()) << name;
     EXPECT_TRUE(found->second == bytes) << name << " differs";
   }
 }

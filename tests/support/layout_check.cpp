@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionFrame>
@@ -279,13 +280,31 @@ QSize ItemTextNeed(const QAbstractItemView* view, const QModelIndex& index, cons
   return need;
 }
 
-void CheckItems(std::vector<std::string>& out, const QAbstractItemView* view, const std::string& who) {
+// Whether `view` can be scrolled along `orientation` towards its end (`forward`) or its start,
+// bringing in what lies past the visible viewport there, by a scroll bar in sight. (A view
+// scrolled by the item hides its bar when its one column is wider than the view.)
+bool ScrollsFurther(const QAbstractItemView* view, Qt::Orientation orientation, bool forward, const QWidget* root) {
+  const QScrollBar* bar = orientation == Qt::Horizontal ? view->horizontalScrollBar() : view->verticalScrollBar();
+  if (bar == nullptr || !Shown(bar, root) || ClippedRect(bar, root).isEmpty()) return false;
+  return forward ? bar->value() < bar->maximum() : bar->value() > bar->minimum();
+}
+
+void CheckItems(std::vector<std::string>& out, const QAbstractItemView* view, const std::string& who,
+                const QWidget* root) {
   const QAbstractItemModel* model = view->model();
   if (model == nullptr) return;
-  const QRect viewport = view->viewport()->rect();
+  const QWidget* viewport = view->viewport();
+  // The part of the viewport its ancestors let through, in the viewport's own coordinates.
+  const QRect seen = ClippedRect(viewport, root).translated(-viewport->mapTo(root, QPoint(0, 0)));
+  if (seen.isEmpty()) return;
+  // An item partly past an edge of what is seen is cut there, unless a scroll bar in sight can
+  // bring the rest in.
+  const bool right = ScrollsFurther(view, Qt::Horizontal, true, root);
+  const bool left = ScrollsFurther(view, Qt::Horizontal, false, root);
+  const bool down = ScrollsFurther(view, Qt::Vertical, true, root);
+  const bool up = ScrollsFurther(view, Qt::Vertical, false, root);
   const auto* table = qobject_cast<const QTableView*>(view);
   const auto* list = qobject_cast<const QListView*>(view);
-  const bool scrolls = view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
   int reported = 0;
   const int rows = std::min(model->rowCount(view->rootIndex()), 2000);
   for (int row = 0; row < rows; ++row) {
@@ -296,18 +315,21 @@ void CheckItems(std::vector<std::string>& out, const QAbstractItemView* view, co
       if (list != nullptr && column != list->modelColumn()) continue;
       const QModelIndex index = model->index(row, column, view->rootIndex());
       const QRect r = view->visualRect(index);
-      if (!r.isValid() || r.bottom() < viewport.top() || r.top() > viewport.bottom()) continue;
-      // A scroll bar reaches what lies beside the viewport; without one it is cut.
-      if (scrolls && !r.intersects(viewport)) continue;
+      if (!r.isValid() || r.bottom() < seen.top() || r.top() > seen.bottom()) continue;
+      // What lies wholly beside the seen part is reached by a scroll bar, or cut whole.
+      if (!r.intersects(seen) && (r.left() > seen.right() ? right : left)) continue;
       const QString text = index.data(Qt::DisplayRole).toString();
       if (text.trimmed().isEmpty()) continue;
-      QSize room = r.size();
-      // Without a scroll bar to reach it, what lies past the viewport's right edge is cut.
-      if (!scrolls) room.rwidth() = std::max(0, std::min(r.right(), viewport.right()) - std::max(r.left(), 0) + 1);
+      QRect room = r;
+      if (!right) room.setRight(std::min(r.right(), seen.right()));
+      if (!left) room.setLeft(std::max(r.left(), seen.left()));
+      if (!down) room.setBottom(std::min(r.bottom(), seen.bottom()));
+      if (!up) room.setTop(std::max(r.top(), seen.top()));
+      const QSize roomSize(std::max(0, room.width()), std::max(0, room.height()));
       QSize need = ItemTextNeed(view, index, text);
-      if (text.contains(QChar(0x2026))) need.rwidth() = std::max(need.width(), room.width() + kSlack + 1);
+      if (text.contains(QChar(0x2026))) need.rwidth() = std::max(need.width(), roomSize.width() + kSlack + 1);
       const size_t before = out.size();
-      Fit(out, who + " item " + std::to_string(row) + "," + std::to_string(column), text, need, room);
+      Fit(out, who + " item " + std::to_string(row) + "," + std::to_string(column), text, need, roomSize);
       if (out.size() > before && ++reported >= 5) return;
     }
   }
@@ -378,7 +400,7 @@ std::vector<std::string> LayoutProblems(QWidget& window) {
     } else if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
       CheckHeader(out, header, who);
     } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
-      CheckItems(out, view, who);
+      CheckItems(out, view, who, root);
     }
   }
   for (size_t i = 0; i < controls.size(); ++i) {

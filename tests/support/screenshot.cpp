@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -11,8 +12,6 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -35,28 +34,16 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
       if (layout->parentWidget() != nullptr && layout->parentWidget()->layout() == layout) layout->activate();
     }
   }
+  // Item views lay out their items and set their scroll bars once the event loop runs; they do so
+  // now, so that the picture and the check show what the user sees.
+  for (QAbstractItemView* view : widget.findChildren<QAbstractItemView*>()) {
+    view->doItemsLayout();
+    QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
+  }
   if (!widget.grab().save(QString::fromStdString(file.string()), "PNG")) return {};
   // What the picture shows is also looked over for controls drawn over each other and cut texts.
-  // Faults still to be mended are only reported, by the widget they concern.
-  static const std::vector<std::string> stillToMend = {
-      // A play-by-play line wider than the panel is cut at its right edge (the lines neither wrap
-      // nor shrink), as "Paddmar pulls him down by the ankle" in the overtime question's picture.
-      "GAMEFORM/GameClient/PbpPicture/PbpPanel/PbpLabel",
-      // The game board's blitzer boxes keep the width of their first captions: a longer name
-      // ("Glimmerbor OLB  3") is cut.
-      "FBGAMEBOARD/DefenseFrame/BlitzFrame/BlitzCheck",
-  };
   std::ostringstream failing;
-  for (const std::string& problem : LayoutProblems(widget)) {
-    const bool known =
-        std::any_of(stillToMend.begin(), stillToMend.end(),
-                    [&problem](const std::string& prefix) { return problem.starts_with(prefix); });
-    if (known) {
-      std::cerr << "layout still to mend in " << file.filename().string() << ": " << problem << "\n";
-    } else {
-      failing << "\n  " << problem;
-    }
-  }
+  for (const std::string& problem : LayoutProblems(widget)) failing << "\n  " << problem;
   if (!failing.str().empty())
     ADD_FAILURE() << "layout of " << file.filename().string() << ":" << failing.str();
   return file;

@@ -210,6 +210,11 @@ void BetweenPlays::PlaceHistoryButtons() {
   next_->setGeometry(form_.ToPixels(form_.placement().NextButton));
   previous_->raise();
   next_->raise();
+  // The play-by-play lines stop above the buttons; the panel fills its frame inside the border.
+  if (GameWindowHooks* hooks = GameWindowHooksOf(form_); hooks != nullptr && hooks->pbp != nullptr) {
+    const QRect lines = pbp_->contentsRect().translated(pbp_->pos());
+    hooks->pbp->SetFootRoom(lines.bottom() + 1 - std::min(previous_->y(), next_->y()));
+  }
 }
 
 void BetweenPlays::AddLineupMenus() {

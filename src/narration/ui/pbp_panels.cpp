@@ -1,5 +1,6 @@
 #include "narration/ui/pbp_panels.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -38,43 +39,43 @@ PbpPanel::PbpPanel(QWidget* parent) : QFrame(parent) {
   setObjectName("PbpPanel");
   setFrameShape(QFrame::Panel);
   setAutoFillBackground(true);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 2, 4, 2);
-  layout->setSpacing(0);
   defenseLabel_ = new QLabel(this);
   defenseLabel_->setObjectName("PbpDefenseLabel");
-  layout->addWidget(defenseLabel_);
   for (int row = 0; row < kLineLabels; ++row) {
     auto* label = new QLabel(this);
     label->setObjectName(QString("PbpLabel%1").arg(row));
     label->setTextFormat(Qt::PlainText);
     // A line longer than the panel is wide goes on below rather than being cut at the edge.
     label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setVisible(row < kShownLines);
     lines_[static_cast<size_t>(row)] = label;
-    // Rows past the twentieth exist for the key handler's and replays' use; they take no room.
-    if (row < 21) layout->addWidget(label);
-    else label->hide();
   }
-  layout->addStretch(1);
   flag_ = new QLabel(this);
   flag_->setObjectName("FlagLabel");
   flag_->setPixmap(FlagPicture());
   flag_->adjustSize();
   flag_->hide();
+  Arrange();
+}
+
+void PbpPanel::SetLine(int row, const QString& text) {
+  if (row < 0 || row >= kLineLabels) return;
+  lines_[static_cast<size_t>(row)]->setText(text);
+  Arrange();
 }
 
 void PbpPanel::ClearLines(int last) {
   for (int row = 0; row <= last && row < kLineLabels; ++row) lines_[static_cast<size_t>(row)]->clear();
+  Arrange();
 }
 
 void PbpPanel::PlaceFlag(int row) {
   if (row < 0 || row >= kLineLabels) return;
-  // A font change earlier in the show moves the lines only once the layout runs again.
-  if (layout() != nullptr) layout()->activate();
-  const QLabel* line = lines_[static_cast<size_t>(row)];
-  flag_->move(line->x() + line->width() - flag_->width(), line->y());
-  flag_->raise();
+  flagRow_ = row;
   flag_->show();
+  Arrange();
+  flag_->raise();
 }
 
 void PbpPanel::SetLineFont(int points, bool bold) {
@@ -83,6 +84,69 @@ void PbpPanel::SetLineFont(int points, bool bold) {
     font.setPointSize(points);
     font.setBold(bold);
     line->setFont(font);
+  }
+  Arrange();
+}
+
+void PbpPanel::SetFootRoom(int pixels) {
+  footRoom_ = std::max(0, pixels);
+  Arrange();
+}
+
+bool PbpPanel::event(QEvent* event) {
+  // A label whose text or font changed behind the panel's back asks for its room this way.
+  if (event->type() == QEvent::LayoutRequest) Arrange();
+  return QFrame::event(event);
+}
+
+void PbpPanel::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  Arrange();
+}
+
+void PbpPanel::Arrange() {
+  const QRect room = contentsRect().adjusted(4, 2, -4, -2);
+  const int width = std::max(1, room.width());
+  const int summaryHeight = defenseLabel_->sizeHint().height();
+  defenseLabel_->setGeometry(room.left(), room.top(), width, summaryHeight);
+  const int top = room.top() + summaryHeight;
+  const int bottom = room.bottom() + 1 - footRoom_;
+
+  // The rows in use run down to the newest line, or to the flag's row below it.
+  std::array<int, kShownLines> heights{};
+  int last = flag_->isHidden() ? -1 : std::min(flagRow_, kShownLines - 1);
+  for (int row = 0; row < kShownLines; ++row) {
+    const QLabel* line = lines_[static_cast<size_t>(row)];
+    const int wrapped = line->text().isEmpty() ? -1 : line->heightForWidth(width);
+    heights[static_cast<size_t>(row)] = wrapped > 0 ? wrapped : line->sizeHint().height();
+    if (!line->text().isEmpty()) last = std::max(last, row);
+  }
+  // The oldest lines give way until the rest fits; the newest stays even when it alone does not.
+  int first = 0;
+  int needed = 0;
+  for (int row = 0; row <= last; ++row) needed += heights[static_cast<size_t>(row)];
+  while (first < last && needed > bottom - top) needed -= heights[static_cast<size_t>(first++)];
+
+  int y = top;
+  for (int row = 0; row < kShownLines; ++row) {
+    QLabel* line = lines_[static_cast<size_t>(row)];
+    const int height = heights[static_cast<size_t>(row)];
+    const bool shown = row >= first && (row <= last || y + height <= bottom);
+    if (shown) {
+      line->setGeometry(room.left(), y, width, height);
+      y += height;
+    }
+    line->setVisible(shown);
+  }
+
+  if (flagRow_ >= 0 && !flag_->isHidden()) {
+    const QLabel* line = lines_[static_cast<size_t>(flagRow_)];
+    if (line->isHidden()) {
+      // Its line gave way to newer ones.
+      flag_->hide();
+    } else {
+      flag_->move(line->x() + line->width() - flag_->width(), line->y());
+    }
   }
 }
 
@@ -281,11 +345,11 @@ void PlayShowPresenter::Present(Session& session, const PlayShow& show) {
   if (panels_.analysis != nullptr) panels_.analysis->Show(show);
   for (const ShownLine& line : show.Lines) {
     if (lineSounds) PlaySound(line.Sound.File, line.Sound.WaitAfter);
-    QLabel* label = pbp.Line(line.Row);
-    if (show.LinesToPanel || !show.NewPlay) label->setText(Text(line.Text));
+    if (show.LinesToPanel || !show.NewPlay) pbp.SetLine(line.Row, Text(line.Text));
     if (show.LinesOverCalls) cover.Print(" " + Text(line.Text));
     if (line.FlagBelow) pbp.PlaceFlag(line.Row + 1);
-    if (show.RepaintAsShown) label->repaint();
+    // The whole panel: older lines may have moved up to make room for this one.
+    if (show.RepaintAsShown) pbp.repaint();
     waiter_.Pause(line.PauseAfter);
   }
   if (!show.NewPlay) return;

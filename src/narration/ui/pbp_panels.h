@@ -19,29 +19,48 @@ struct PlayShow;
 struct Session;
 
 // The play-by-play panel: the defence summary over 31 line labels, and the penalty flag that
-// stands at the right end of a line.
+// stands at the right end of a line. The first 21 labels are shown, one under the other; a line
+// wider than the panel wraps and takes the rows it needs. When the lines need more height than
+// the panel has, the oldest ones give way at the top, so the newest line stays in sight.
 class PbpPanel : public QFrame {
   Q_OBJECT
 
  public:
   static constexpr int kLineLabels = 31;
+  // Labels past these exist for the key handler's and replays' use; they are never shown.
+  static constexpr int kShownLines = 21;
   explicit PbpPanel(QWidget* parent = nullptr);
 
   QLabel* DefenseLabel() const { return defenseLabel_; }
   QLabel* Line(int row) const { return lines_.at(static_cast<size_t>(row)); }
   QLabel* Flag() const { return flag_; }
+  // Puts `text` on label `row` and lays the lines out again at once: a play's show lets no events
+  // through between its lines, so a line that wraps must get its rows before the next one comes.
+  void SetLine(int row, const QString& text);
   // Empties labels 0..last.
   void ClearLines(int last);
-  // The flag at the right end of label `row`, on its top.
+  // The flag at the right end of label `row`, on its top; it moves with its line.
   void PlaceFlag(int row);
   void SetLineFont(int points, bool bold);
   // Text and background as 0x00BBGGRR.
   void SetColors(uint32_t fore, uint32_t back);
+  // The lowest `pixels` of the panel are kept free of lines: the window lays its own buttons
+  // there.
+  void SetFootRoom(int pixels);
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Places the summary and the lines from the top down (see the class comment), and the flag.
+  void Arrange();
+
   QLabel* defenseLabel_ = nullptr;
   std::array<QLabel*, kLineLabels> lines_{};
   QLabel* flag_ = nullptr;
+  int flagRow_ = -1;
+  int footRoom_ = 0;
 };
 
 // The cover laid over the call area while a play is shown: its caption, picture, the lines

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ namespace {
 constexpr const char* kPassBlockTip =
     "Select players to be held in for extra pass protection. Selected players will not be available for "
     "dump off passes.";
+
+// Room for the board's player texts, sized on a ten-letter short name of letters of middling
+// width: a blitzer box's caption (name, position, pass rush) and a line of the key and double
+// lists (slot, name, position). A wider text still widens its control.
+constexpr const char* kBlitzCaptionRoom = "Nnnnnnnnnn OLB  9";
+constexpr const char* kPlayerLineRoom = "6 Nnnnnnnnnn TE";
 
 // The lists of estimates stand in a fixed-pitch font.
 QFont ListFont() {
@@ -234,6 +241,10 @@ FBGAMEBOARD::FBGAMEBOARD(Session& session, QWidget* parent) : QDialog(parent), s
        {dplatList_, defenseList_, coverageList_, passspreadList_, defLineList_, styleList_})
     list->setFixedHeight(list->sizeHintForRow(0) * std::min(list->count(), 8) + 2 * list->frameWidth() + 4);
   for (QListWidget* list : {keyList_, doubleList_, coverList_}) list->setFixedHeight(130);
+  for (QListWidget* list : {keyList_, doubleList_}) {
+    list->setMinimumWidth(list->fontMetrics().horizontalAdvance(kPlayerLineRoom) + 2 * list->frameWidth() +
+                          2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 4);
+  }
 
   auto* coverageFrame = new QGroupBox("Pass Coverage");
   coverageFrame->setObjectName("CoverageFrame");
@@ -251,7 +262,12 @@ FBGAMEBOARD::FBGAMEBOARD(Session& session, QWidget* parent) : QDialog(parent), s
     connect(box, &QCheckBox::clicked, this,
             [this, n](bool checked) { Run([&] { ClickBlitz(session_, board_, n, checked); }); });
   }
-  blitzFrame->setMinimumWidth(280);
+  // The boxes are hidden and captionless until a defence is chosen. Each column keeps the room of
+  // a full caption (a ten-letter short name, the position and the pass rush) from the start, so
+  // the row does not shift when the names come; the room is the columns' least width, not the
+  // frame's, so that a longer caption still widens its column and, when it must, the window.
+  const int captionRoom = QCheckBox(kBlitzCaptionRoom).sizeHint().width();
+  for (int column = 0; column < 2; ++column) blitzLayout->setColumnMinimumWidth(column, captionRoom);
 
   auto* defenseTop = new QHBoxLayout;
   defenseTop->addWidget(Captioned("Defensive Team", teamListDefense_));

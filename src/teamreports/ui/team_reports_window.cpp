@@ -165,6 +165,9 @@ TEAMREPORTS::TEAMREPORTS(Session& session, int team, QWidget* parent)
   grid_->setShowGrid(false);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setWordWrap(false);
+  // Its one column is as wide as the longest line: scrolled by the column, a column wider than the
+  // view has nowhere to scroll to and the bar stays hidden with the line cut.
+  grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 2);
   right->addWidget(grid_, 1);
   auto* buttons = new QHBoxLayout;

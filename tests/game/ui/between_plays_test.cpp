@@ -311,5 +311,30 @@ TEST_F(BetweenPlaysGame, LineupMenusGridClicksFormationListsAndHistory) {
   EXPECT_FALSE(test::SaveScreenshot(*form, "between_plays_history").empty());
 }
 
+// A replayed play whose twenty lines all wrap: the panel shows the newest of them, above the "<"
+// and ">" the window lays over the panel's foot, and lets older ones give way at the top.
+TEST_F(BetweenPlaysGame, AReplayOfLongLinesEndsAboveTheHistoryButtons) {
+  MainWindow main(s);
+  GAMEFORM* form = StartAtTheDefensesCall(main);
+  ASSERT_NE(form, nullptr);
+  Game& g = s.game;
+  ASSERT_GE(g.PlayHistoryCount, 1);
+  auto& text = g.PlayHistoryText[static_cast<size_t>(g.PlayHistoryCount)];
+  for (int line = 1; line <= 20; ++line)
+    text[static_cast<size_t>(line)] = "Line " + std::to_string(line) + " runs on past the edge of the panel and wraps";
+  auto* previous = form->findChild<QPushButton*>("PreviousCommand");
+  ASSERT_NE(previous, nullptr);
+  QTest::mouseClick(previous, Qt::LeftButton);
+
+  auto* newest = form->findChild<QLabel*>("PbpLabel19");
+  ASSERT_NE(newest, nullptr);
+  EXPECT_EQ(newest->text().toStdString(), text[20]);
+  EXPECT_TRUE(newest->isVisible());
+  const QWidget* client = form->centralWidget();
+  const int newestBottom = newest->mapTo(client, QPoint(0, newest->height() - 1)).y();
+  EXPECT_LT(newestBottom, previous->geometry().top());
+  EXPECT_FALSE(test::SaveScreenshot(*form, "between_plays_long_replay").empty());
+}
+
 }  // namespace
 }  // namespace huddle

@@ -123,6 +123,67 @@ TEST(PlayShowPresenter, ShowsALongHomeTouchdownInTeamColours) {
   test::SaveScreenshot(f.window, "play_by_play_panels");
 }
 
+// The panel's lines wrap where they are wider than the panel. A wrapped line gets its rows at
+// once (the show lets no events through between its lines), lines never lie over each other or
+// below the room the window leaves them, and when they need more height than the panel has, the
+// oldest give way so the newest stays in sight; the flag goes with its line.
+TEST(PlayShowPresenter, WrappedLinesGetTheirRowsAndTheNewestStaysInSight) {
+  struct Case {
+    const char* name;      // also the screenshot's
+    const char* tail;      // added to every line
+    int footRoom;          // the panel's foot kept for the window's buttons
+    bool oldestGiveWay;
+  };
+  const Case cases[] = {
+      {"short_lines", "", 0, false},
+      {"a_few_wrapped_lines", "", 0, false},
+      {"every_line_wrapped", " and is brought down near the sideline by two men", 40, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PresenterFixture f;
+    f.window.resize(600, 420);
+    Game& g = f.session.game;
+    for (int n = 1; n <= 23; ++n) g.PbpLines[static_cast<size_t>(n)] += c.tail;
+    if (std::string(c.name) == "a_few_wrapped_lines") {
+      g.PbpLines[6] = "Ortega pulled down by the ankle at the line of scrimmage by Paddmar (6)";
+      g.PbpLines[9] = "he breaks a tackle, spins away from another and cuts back inside (9)";
+    }
+    f.window.show();
+    f.pbp->SetFootRoom(c.footRoom);
+    f.Show();
+
+    const QRect room = f.pbp->contentsRect().adjusted(0, 0, 0, -c.footRoom);
+    QLabel* newest = f.pbp->Line(19);
+    EXPECT_TRUE(newest->text().startsWith("cuts outside (23)"));
+    EXPECT_TRUE(newest->isVisible());
+    int first = -1;
+    int below = f.pbp->DefenseLabel()->geometry().bottom();
+    for (int row = 0; row < PbpPanel::kLineLabels; ++row) {
+      QLabel* line = f.pbp->Line(row);
+      if (!line->isVisible()) {
+        EXPECT_TRUE(first < 0 || row >= 20) << row << ": the lines shown run on without a gap";
+        continue;
+      }
+      if (first < 0) first = row;
+      const QRect r = line->geometry();
+      EXPECT_GE(r.height(), line->heightForWidth(r.width())) << row << " " << line->text().toStdString();
+      EXPECT_GT(r.top(), below) << row << ": lies over the line above";
+      if (!line->text().isEmpty()) {
+        EXPECT_LE(r.bottom(), room.bottom()) << row;
+      }
+      below = r.bottom();
+    }
+    EXPECT_EQ(first > 0, c.oldestGiveWay) << first;
+    // The flag stands on the line after line 3, when that line is still in sight.
+    EXPECT_EQ(f.pbp->Flag()->isVisible(), f.pbp->Line(3)->isVisible());
+    if (f.pbp->Flag()->isVisible()) {
+      EXPECT_EQ(f.pbp->Flag()->y(), f.pbp->Line(3)->y());
+    }
+    EXPECT_FALSE(test::SaveScreenshot(f.window, std::string("play_by_play_") + c.name).empty());
+  }
+}
+
 TEST(PlayShowPresenter, LinesOverThePlayCallsAndAReplay) {
   PresenterFixture f;
   f.session.setup.ProgramSetup.PbpDisplayLocation = 1;
