@@ -265,6 +265,9 @@ void GameCommands::Place() {
   paceLabel_->raise();
   KeepPregameOnTop(form_);
   messagePanel_->raise();
+  // The inset lineups stand where the field and the window's width put them: a window resized
+  // while they are up would leave the offence's grid hanging past the field's edge.
+  if (inset1_->isVisible() || inset2_->isVisible()) DisplayInsetLineups();
 }
 
 void GameCommands::Activate() {
