@@ -11,6 +11,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
+#include "engine/game_start.h"
 #include "model/game.h"
 #include "model/game_hooks.h"
 #include "model/lineups.h"
@@ -226,44 +227,6 @@ class Presnap {
     }
   }
 
-  // The league averages of the seasons the defending team's players come from.
-  void EraAverages() {
-    const int32_t side = g_.OffenseSide == 1 ? 2 : 1;
-    const Tables& t = tables_;
-    std::array<double, 9> totals{};
-    int32_t count = 0;
-    for (int32_t p = 1; p <= kRosterPlayers; ++p) {
-      const PlayerRecord& player = Player(side, p);
-      if (player.Team != g_.GameTeams[static_cast<size_t>(side)]) continue;
-      const int32_t year =
-          slots_.SlotStats[kRealStats][static_cast<size_t>(side)][static_cast<size_t>(p)].BaseYear + 1850;
-      const int32_t league = player.League < 1 ? 1 : player.League;
-      // A season outside the table reads the table's latest complete season.
-      constexpr int32_t kDefaultYear = 2007;
-      const std::array<double, 9> values = {t.EraRushAverage.Lookup(league, year, kDefaultYear),
-                                            t.EraCompletionPct.Lookup(league, year, kDefaultYear),
-                                            t.EraYardsPerCompletion.Lookup(league, year, kDefaultYear),
-                                            t.EraInterceptionPct.Lookup(league, year, kDefaultYear),
-                                            t.EraSackRate.Lookup(league, year, kDefaultYear),
-                                            t.EraPuntAverage.Lookup(league, year, kDefaultYear),
-                                            t.EraPuntReturnAverage.Lookup(league, year, kDefaultYear),
-                                            t.EraKickReturnAverage.Lookup(league, year, kDefaultYear),
-                                            t.EraFieldGoalRate.Lookup(league, year, kDefaultYear)};
-      for (size_t k = 0; k < totals.size(); ++k) totals[k] += values[k];
-      ++count;
-    }
-    const double n = count == 0 ? 1 : count;
-    g_.DefenseEraRushAverage = totals[0] / n;
-    g_.DefenseEraCompletionPct = totals[1] / n;
-    g_.DefenseEraYardsPerCompletion = totals[2] / n;
-    g_.DefenseEraInterceptionPct = totals[3] / n;
-    g_.DefenseEraSackRate = totals[4] / n;
-    g_.DefenseEraPuntAverage = totals[5] / n;
-    g_.DefenseEraPuntReturnAverage = totals[6] / n;
-    g_.DefenseEraKickReturnAverage = totals[7] / n;
-    g_.DefenseEraFieldGoalRate = totals[8] / n;
-  }
-
   void DrawPassDepth(Dice& dice) {
     const std::string& call = g_.PlayCall;
     int32_t depth = 0;
@@ -329,7 +292,7 @@ class Presnap {
     const int32_t coverer = g_.CoverageDefender[static_cast<size_t>(g_.BallCarrier)];
     g_.CoverPassDefense = Ratings(g_.DefenseSide, coverer).PassDefense;
 
-    EraAverages();
+    SetDefenseEraAverages(g_, slots_, tables_);
 
     if (g_.DefenseCall == "GOALLINE") {
       g_.CoverageDepth = g_.CoverageType == "ZONE" ? "SHORT" : "TIGHT";

@@ -192,8 +192,12 @@ TEST_F(AutoplayCrash, AGameEndJournalsOnlyTheBytesItChangesInTheClubsRecords) {
       EXPECT_LT(w.Bytes.size(), kScoutSlotLength / 4) << name;
     }
     // Files the game end rewrites at their own length get their changed bytes only, in place.
-    if (name == "SKED" || name.starts_with("FB3.")) EXPECT_FALSE(w.Whole) << name;
-    if (name == "SKED") EXPECT_LT(w.Bytes.size(), RegularFileLength(Folder() / name) / 10) << name;
+    if (name == "SKED" || name.starts_with("FB3.")) {
+      EXPECT_FALSE(w.Whole) << name;
+    }
+    if (name == "SKED") {
+      EXPECT_LT(w.Bytes.size(), RegularFileLength(Folder() / name) / 10) << name;
+    }
   }
   EXPECT_EQ(count[kScoutOffenseFileName], 2);
   EXPECT_EQ(count[kScoutDefenseFileName], 2);
