@@ -12,8 +12,10 @@ using test::CallGame;
 
 TEST(BallCarrier, RunnersWithoutRealCarriesLeaveTheBallWithTheQuarterback) {
   for (const char* call : {"DIVE", "DRAW", "SWEEP"}) {
+    CallGame t;
+    const CallGame::Start start = t.Keep();
     for (int seed = 1; seed <= 30; ++seed) {
-      CallGame t;
+      t.Restore(start);
       t.g.PlayCall = call;
       t.g.CoachInsideRun = "DIVE";
       t.g.CoachOutsideRun = "SWEEP";
@@ -42,8 +44,10 @@ TEST(BallCarrier, TheBusiestRunnerCarriesAndACarrierInAQuarterbackSlotBootlegs) 
 
 TEST(PassTarget, WithNoWeightTheTargetIsARandomReceiverSlot) {
   std::set<int> targets;
+  CallGame t;
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 60; ++seed) {
-    CallGame t;
+    t.Restore(start);
     t.g.PlayCall = "MEDIUM";
     RandomDice dice(static_cast<uint64_t>(seed));
     CoachChoosePassPlay(t.Context(dice));
@@ -54,8 +58,10 @@ TEST(PassTarget, WithNoWeightTheTargetIsARandomReceiverSlot) {
 
 TEST(PassTarget, AScreenGoesToTheBacksFarMoreOftenThanToTheReceivers) {
   int toBacks = 0;
+  CallGame t(1950);
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 40; ++seed) {
-    CallGame t(1950);
+    t.Restore(start);
     t.g.PlayCall = "SCREEN";
     t.g.OffenseFormation = 1;
     for (int s = 1; s <= 5; ++s) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "coach/coach_context.h"
+#include "coach/coach_situation.h"
 #include "common/session.h"
 #include "league/vocabulary.h"
 
@@ -47,6 +48,24 @@ struct CallGame {
         for (int f = 1; f <= 15; ++f) slots.lineups.DefenseLineup[side][f][p] = static_cast<uint8_t>(p);
       }
     }
+  }
+
+  // What a call may change: the game, the teams in their slots, the coach's view of the game and
+  // the refill option (the tables and the league reach the coach read-only). A test that tries one
+  // situation under many seeds keeps it once and puts it back before each seed: a new session per
+  // seed is several megabytes of fresh memory, which the sanitizer build makes slow to hand out.
+  struct Start {
+    Game game;
+    TeamSlots slots;
+    CoachSituation situation;
+    AutofillState flow;
+  };
+  Start Keep() const { return {g, slots, session->coachSituation, flow}; }
+  void Restore(const Start& start) {
+    g = start.game;
+    slots = start.slots;
+    session->coachSituation = start.situation;
+    flow = start.flow;
   }
 
   void Score(int offense, int defense) {

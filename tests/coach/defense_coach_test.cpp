@@ -43,8 +43,10 @@ CallGame FirstAndFifteen() {
 }
 
 TEST(DefenseCoach, PreventLeavesZoneCoverageAndNoBlitzer) {
+  CallGame t = FirstAndFifteen();
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 80; ++seed) {
-    CallGame t = FirstAndFifteen();
+    t.Restore(start);
     OnlyCall(t, kCallPrevent);
     t.Plan(2).DefenseOptionLevels.fill(4);  // man coverage and blitzes whenever they can
     RandomDice dice(static_cast<uint64_t>(seed));
@@ -58,8 +60,10 @@ TEST(DefenseCoach, PreventLeavesZoneCoverageAndNoBlitzer) {
 }
 
 TEST(DefenseCoach, HurryUpKeepsTheFormationOfThePreviousCall) {
+  CallGame t = FirstAndFifteen();
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 40; ++seed) {
-    CallGame t = FirstAndFifteen();
+    t.Restore(start);
     t.g.HurryUp = "Y";
     t.g.DefenseFormation = 14;
     t.Plan(2).BaseDefenseFormation = 5;
@@ -70,8 +74,10 @@ TEST(DefenseCoach, HurryUpKeepsTheFormationOfThePreviousCall) {
 }
 
 TEST(DefenseCoach, WithEveryWeightZeroAndNothingElseTheCallIsBasic) {
+  CallGame t = FirstAndFifteen();
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 40; ++seed) {
-    CallGame t = FirstAndFifteen();
+    t.Restore(start);
     RandomDice dice(static_cast<uint64_t>(seed));
     Call(t, dice);
     ASSERT_EQ(t.g.DefenseCall, "BASIC") << "seed " << seed;
@@ -88,8 +94,10 @@ TEST(DefenseCoach, ScoreMarginIsTheDefencesLead) {
 
 TEST(DefenseCoach, AgainstNoBacksARunGuessBecomesBasicOrPass) {
   std::set<std::string> calls;
+  CallGame t = FirstAndFifteen();
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 80; ++seed) {
-    CallGame t = FirstAndFifteen();
+    t.Restore(start);
     t.g.YardsToGo = 5;
     t.g.OffenseFormation = 7;  // five wide receivers, no back
     OnlyCall(t, kCallRun);
@@ -102,8 +110,10 @@ TEST(DefenseCoach, AgainstNoBacksARunGuessBecomesBasicOrPass) {
 }
 
 TEST(DefenseCoach, NoBlitzWithoutABlitzLevelInAModernDefence) {
+  CallGame t = FirstAndFifteen();
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 60; ++seed) {
-    CallGame t = FirstAndFifteen();
+    t.Restore(start);
     t.g.Down = 3;
     t.g.YardsToGo = 1;
     RandomDice dice(static_cast<uint64_t>(seed));
@@ -114,8 +124,10 @@ TEST(DefenseCoach, NoBlitzWithoutABlitzLevelInAModernDefence) {
 
 TEST(DefenseCoach, BlitzersAreNeverLinemen) {
   int blitzes = 0;
+  CallGame t = FirstAndFifteen();
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 80; ++seed) {
-    CallGame t = FirstAndFifteen();
+    t.Restore(start);
     t.Plan(2).DefenseOptionLevels.fill(4);
     for (int p = 1; p <= 11; ++p) t.slots.SlotRatings[2][p].PassRush = 5;
     RandomDice dice(static_cast<uint64_t>(seed));
@@ -134,8 +146,10 @@ TEST(DefenseCoach, BlitzersAreNeverLinemen) {
 }
 
 TEST(DefenseCoach, ManCoverageDoublesAsManyReceiversAsTheBacksAllow) {
+  CallGame t = FirstAndFifteen();
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 60; ++seed) {
-    CallGame t = FirstAndFifteen();
+    t.Restore(start);
     t.Plan(2).BaseDefenseFormation = 5;  // 4-2 Nickel, five defensive backs
     OnlyCall(t, kCallPass);
     t.Plan(2).DefenseOptionLevels.fill(4);
@@ -176,8 +190,10 @@ TEST(DefenseCoach, SearchesWithNobodyToPickMakeNoTries) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int64_t most = 0;
+    CallGame t = FirstAndFifteen();
+    const CallGame::Start start = t.Keep();
     for (int seed = 1; seed <= 20; ++seed) {
-      CallGame t = FirstAndFifteen();
+      t.Restore(start);
       t.Plan(2).BaseDefenseFormation = c.baseFormation;
       OnlyCall(t, c.call);
       t.Plan(2).DefenseOptionLevels.fill(4);

@@ -25,8 +25,10 @@ void Call(CallGame& t, Dice& dice) {
 template <class Setup>
 std::set<std::string> CallsOver(Setup setup, int seeds = 150) {
   std::set<std::string> calls;
+  CallGame t;
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= seeds; ++seed) {
-    CallGame t;
+    t.Restore(start);
     setup(t);
     RandomDice dice(static_cast<uint64_t>(seed));
     Call(t, dice);
@@ -40,8 +42,10 @@ bool IsKick(const std::string& call) {
 }
 
 TEST(OffenseCoachKicks, FourthAndTenDeepInOwnHalfAlwaysPunts) {
+  CallGame t;
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 150; ++seed) {
-    CallGame t;
+    t.Restore(start);
     t.g.Down = 4;
     t.g.YardsToGoal = 80;
     t.g.QuickPlayMode = "N";
@@ -63,8 +67,10 @@ TEST(OffenseCoachKicks, FourthDownOutOfRangeNearTheGoalNeverPunts) {
 }
 
 TEST(OffenseCoachKicks, OldTimeTeamQuickKicksOnThirdDown) {
+  CallGame t(1925);
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 100; ++seed) {
-    CallGame t(1925);
+    t.Restore(start);
     t.g.Down = 3;
     t.g.YardsToGo = 8;
     t.g.YardsToGoal = 70;
@@ -137,8 +143,10 @@ TEST(OffenseCoachKicks, EndOfTheHalfKicksOnAnyDown) {
 
 TEST(OffenseCoachClock, LeadingInTheLastMinuteKneelsWhenTheDefenceHasNoTimeouts) {
   for (int down = 1; down <= 3; ++down) {
+    CallGame t;
+    const CallGame::Start start = t.Keep();
     for (int seed = 1; seed <= 40; ++seed) {
-      CallGame t;
+      t.Restore(start);
       t.g.Quarter = 4;
       t.g.QuarterClock = 50;
       t.g.Down = down;
@@ -157,8 +165,10 @@ TEST(OffenseCoachClock, LeadingInTheLastMinuteKneelsWhenTheDefenceHasNoTimeouts)
 }
 
 TEST(OffenseCoachClock, KneelsAtTheEndOfTheFirstHalfDeepInOwnHalf) {
+  CallGame t;
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 60; ++seed) {
-    CallGame t;
+    t.Restore(start);
     t.g.Quarter = 2;
     t.g.QuarterClock = 15;
     t.g.Down = 2;
@@ -177,8 +187,10 @@ TEST(OffenseCoachClock, KneelsAtTheEndOfTheFirstHalfDeepInOwnHalf) {
 }
 
 TEST(OffenseCoachClock, LastPlayTrailingIsAHailMary) {
+  CallGame t;
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 60; ++seed) {
-    CallGame t;
+    t.Restore(start);
     t.g.Quarter = 4;
     t.g.QuarterClock = 8;
     t.g.YardsToGoal = 55;
@@ -214,8 +226,10 @@ TEST(OffenseCoachClock, PaceByQuarterClockAndMargin) {
 }
 
 TEST(OffenseCoachMix, MustRunAlwaysRunsAndFourthAndLongTrailingAlwaysPasses) {
+  CallGame t;
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 80; ++seed) {
-    CallGame t;
+    t.Restore(start);
     t.g.Quarter = 4;
     t.g.QuarterClock = 200;
     t.g.YardsToGo = 5;
@@ -226,7 +240,7 @@ TEST(OffenseCoachMix, MustRunAlwaysRunsAndFourthAndLongTrailingAlwaysPasses) {
     ASSERT_EQ(t.g.PlayKind, 1) << t.g.PlayCall << " seed " << seed;
   }
   for (int seed = 1; seed <= 80; ++seed) {
-    CallGame t;
+    t.Restore(start);
     t.g.Down = 4;
     t.g.YardsToGo = 12;
     t.g.YardsToGoal = 30;
@@ -240,8 +254,10 @@ TEST(OffenseCoachMix, MustRunAlwaysRunsAndFourthAndLongTrailingAlwaysPasses) {
 }
 
 TEST(OffenseCoachPersonnel, HurryUpKeepsTheFormationAndSplitBacksAreCleared) {
+  CallGame t;
+  const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 40; ++seed) {
-    CallGame t;
+    t.Restore(start);
     t.g.HurryUp = "Y";
     t.g.OffenseFormation = 7;
     t.g.SplitWideBackFlag = {0, 1, 1};
