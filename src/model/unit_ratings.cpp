@@ -102,11 +102,43 @@ constexpr std::array<std::string_view, 7> kOffenseWants = {"QB", "RB", "WR", "TE
 constexpr std::array<std::string_view, 9> kDefenseWants = {"DE", "DT", "DL", "ILB", "OLB", "LB", "CB", "S", "DB"};
 constexpr int kOther = -1;
 
-template <size_t N>
-int WantIndex(const std::array<std::string_view, N>& wants, std::string_view wanted) {
-  for (size_t i = 0; i < N; ++i)
-    if (wanted == wants[i]) return static_cast<int>(i);
-  return kOther;
+// The index of `wanted` in kOffenseWants or kDefenseWants. Every slot of every formation asks it
+// at every recompute, so the codes (one to three letters) are told apart by their letters rather
+// than compared with each entry in turn.
+constexpr int Code(std::string_view c) {
+  int code = 0;
+  for (char ch : c) code = code * 256 + static_cast<unsigned char>(ch);
+  return code;
+}
+
+int OffenseWantIndex(std::string_view wanted) {
+  if (wanted.empty() || wanted.size() > 2) return kOther;
+  switch (Code(wanted)) {
+    case Code("QB"): return 0;
+    case Code("RB"): return 1;
+    case Code("WR"): return 2;
+    case Code("TE"): return 3;
+    case Code("T"): return 4;
+    case Code("G"): return 5;
+    case Code("C"): return 6;
+    default: return kOther;
+  }
+}
+
+int DefenseWantIndex(std::string_view wanted) {
+  if (wanted.empty() || wanted.size() > 3) return kOther;
+  switch (Code(wanted)) {
+    case Code("DE"): return 0;
+    case Code("DT"): return 1;
+    case Code("DL"): return 2;
+    case Code("ILB"): return 3;
+    case Code("OLB"): return 4;
+    case Code("LB"): return 5;
+    case Code("CB"): return 6;
+    case Code("S"): return 7;
+    case Code("DB"): return 8;
+    default: return kOther;
+  }
 }
 
 // What the defence's wanted codes mean to the front and the shading, by their index in
@@ -116,6 +148,9 @@ constexpr int kWantDE = 0, kWantDT = 1, kWantDL = 2, kWantILB = 3, kWantOLB = 4,
 static_assert(kDefenseWants[kWantDE] == "DE" && kDefenseWants[kWantDT] == "DT" && kDefenseWants[kWantDL] == "DL" &&
               kDefenseWants[kWantILB] == "ILB" && kDefenseWants[kWantOLB] == "OLB" &&
               kDefenseWants[kWantLB] == "LB" && kDefenseWants[kWantCB] == "CB" && kDefenseWants[kWantS] == "S");
+static_assert(kOffenseWants[0] == "QB" && kOffenseWants[1] == "RB" && kOffenseWants[2] == "WR" &&
+              kOffenseWants[3] == "TE" && kOffenseWants[4] == "T" && kOffenseWants[5] == "G" &&
+              kOffenseWants[6] == "C" && kDefenseWants[8] == "DB");
 
 ZoneShare ZoneShareOf(int want) {
   if (want == kWantS) return {-3, -1, 8};
@@ -181,8 +216,8 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
     // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths.
     auto blockerFactor = [&](int slot, int p) {
       int64_t factor = 100;
-      const int want = WantIndex(kOffenseWants, tables.OffenseSlotPositions[static_cast<size_t>(slot)]
-                                                                           [static_cast<size_t>(f)]);
+      const int want =
+          OffenseWantIndex(tables.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
       if (!fits.Offense(want, p)) factor = factor * kOutOfPositionFactor / 100;
       const bool hurt =
           slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
@@ -234,7 +269,7 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
       const PlayerRatings& ratings = slots.SlotRatings[side][p];
       const std::string_view wanted =
           tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)];
-      const int want = WantIndex(kDefenseWants, wanted);
+      const int want = DefenseWantIndex(wanted);
       // Out of position a defender counts 0.7; injuries do not count on defence.
       const int64_t tenths = fits.Defense(want, p) ? 10 : 7;
       const Share rd{ratings.RunDefense * tenths, 10};
