@@ -27,7 +27,6 @@ struct ReportState;
 struct TeamReportChoices;
 class BoxFileWriter;
 class ChallengeRuling;
-class EraSampleCache;
 class LeagueBoxFileWriter;
 class PlayByPlayNarrator;
 class PlayNarrator;
@@ -58,8 +57,6 @@ struct Session {
   EngineTallies& tallies;
   // The computer coach's view of the game; the lineup autofill reads and sets it.
   CoachSituation& coachSituation;
-  // The roster sums of the game start's league corrections, kept until a roster file changes.
-  EraSampleCache& eraSamples;
   std::unique_ptr<Dice> dice;
   // Draws that only shape what is seen or heard (which tackle sound, whether the crowd cheers a
   // long gain): apart from `dice`, so that showing a play never changes the game's later draws.

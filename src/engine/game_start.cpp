@@ -11,6 +11,7 @@
 #include "common/record_file.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_situation.h"
 #include "model/game.h"
 #include "model/roster_file.h"
@@ -72,7 +73,7 @@ void Correct(Session& s) {
     games += 2.0 * (team.Won + team.Lost + team.Tied);
     plays += team.OwnRushAttempts + team.OwnPassAttempts + team.OwnTimesSacked + team.OppRushAttempts +
              team.OppPassAttempts + team.OppTimesSacked;
-    const EraSampleCache::RosterSums& sums = s.eraSamples.Sums(n, ResolveFile(folder, RosterFileName(n)));
+    const EraSampleCache::RosterSums& sums = s.tallies.EraSamples.Sums(n, ResolveFile(folder, RosterFileName(n)));
     real.Add(sums.Real);
     league.Add(sums.League);
   }

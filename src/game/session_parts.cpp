@@ -6,7 +6,6 @@
 #include "common/session.h"
 #include "engine/box_file_writer.h"
 #include "engine/engine_tallies.h"
-#include "engine/game_start.h"
 #include "engine/play_narrator.h"
 #include "engine/play_settlement.h"
 #include "game/replay_challenge.h"
@@ -21,7 +20,6 @@ namespace huddle {
 struct SessionParts {
   EngineTallies tallies;
   CoachSituation coachSituation;
-  EraSampleCache eraSamples;
   ReportState reports;
   ReportScope reportScope;
   TeamReportChoices teamReports;
@@ -36,7 +34,6 @@ Session::Session(uint64_t seed)
     : parts_(std::make_unique<SessionParts>()),
       tallies(parts_->tallies),
       coachSituation(parts_->coachSituation),
-      eraSamples(parts_->eraSamples),
       dice(std::make_unique<RandomDice>(seed)),
       showDice(std::make_unique<RandomDice>(seed ^ kShowSeedMix)),
       reports(parts_->reports),
