@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "common/paths.h"
@@ -306,13 +308,26 @@ const EraSampleCache::RosterSums& EraSampleCache::Sums(int location, const fs::p
   if (entry.Known && entry.File == file && entry.Bytes == roster.Bytes()) return entry.Sums;
   entry.Known = false;
   RosterSums sums;
-  const int players =
-      std::min(RoundHalfEven(static_cast<double>(roster.Bytes().size()) / kPlayerBytes), kRosterPlayers);
+  const std::vector<uint8_t>& bytes = roster.Bytes();
+  // Slot n's bytes read in place, or copied with zeros past the file's end.
+  std::array<uint8_t, kRosterRecordLength> tail{};
+  auto slot = [&](int n) -> std::span<const uint8_t> {
+    const size_t start = static_cast<size_t>(n - 1) * kRosterRecordLength;
+    if (start + kRosterRecordLength <= bytes.size()) return {bytes.data() + start, kRosterRecordLength};
+    tail.fill(0);
+    if (start < bytes.size()) std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), tail.begin());
+    return tail;
+  };
+  const int players = std::min(RoundHalfEven(static_cast<double>(bytes.size()) / kPlayerBytes), kRosterPlayers);
+  PlayerRecord player;
+  StatLine line;
   for (int p = 1; p <= players; ++p) {
-    const auto player = roster.Get<PlayerRecord>(7 * p - 6);
+    UnpackRecord(slot(7 * p - 6), player);
     if (!CountsInSums(player.OffensePosition) || player.Team != location) continue;
-    sums.Real.Add(roster.Get<StatLine>(7 * p - 5));
-    sums.League.Add(roster.Get<StatLine>(7 * p - 4));
+    UnpackRecord(slot(7 * p - 5), line);
+    sums.Real.Add(line);
+    UnpackRecord(slot(7 * p - 4), line);
+    sums.League.Add(line);
   }
   entry.File = file;
   entry.Bytes = roster.Bytes();
