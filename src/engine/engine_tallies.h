@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/game_start.h"
+
 namespace huddle {
 
 // Calibration counters of the play engine for the league statistics check. They cover every real
@@ -85,6 +87,10 @@ struct EngineTallies {
   // Plays against a tight and against a loose defensive depth.
   int32_t ShortDepthTally = 0;
   int32_t DeepDepthTally = 0;
+
+  // Not a tally: the game start's roster sums for the league corrections, which outlive a game
+  // as the tallies do (worked out again for a roster whose file changed).
+  EraSampleCache EraSamples;
 };
 
 }  // namespace huddle

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_situation.h"
 #include "model/game.h"
 #include "model/roster_file.h"
@@ -27,27 +30,6 @@ constexpr int kMinimumAttempts = 150;
 // Fewer league team games than this give no plays-per-game figure.
 constexpr int kMinimumTeamGames = 10;
 constexpr size_t kPlayerBytes = 7 * kRosterRecordLength;
-
-// The passing and rushing sums of the sampled players, one set per season.
-struct SeasonSums {
-  double RushAttempts = 0;
-  double RushYards = 0;
-  double PassAttempts = 0;
-  double Completions = 0;
-  double PassYards = 0;
-  double Interceptions = 0;
-  double Sacks = 0;
-
-  void Add(const StatLine& line) {
-    RushAttempts += line.RushAttempts;
-    RushYards += line.RushYards;
-    PassAttempts += line.PassAttempts;
-    Completions += line.Completions;
-    PassYards += line.PassYards;
-    Interceptions += line.PassInterceptions;
-    Sacks += line.TimesSacked;
-  }
-};
 
 bool CountsInSums(const std::string& position) {
   return IsOneOf(Trim(position), {"QB", "RB", "WR", "TE", "TE-WR", "RB-WR", "QB-RB"});
@@ -82,7 +64,7 @@ void Correct(Session& s) {
   const bool draft = kind == "D";
 
   // 1. Sampling: the die is drawn for every location, before its city is looked at.
-  SeasonSums real, league;
+  EraSeasonSums real, league;
   double games = 0, plays = 0;
   const fs::path& folder = s.setup.LeagueFolder;
   const RecordImage teams = RecordImage::Load(ResolveFile(folder, "TEAMS"), kTeamRecordLength);
@@ -93,15 +75,9 @@ void Correct(Session& s) {
     games += 2.0 * (team.Won + team.Lost + team.Tied);
     plays += team.OwnRushAttempts + team.OwnPassAttempts + team.OwnTimesSacked + team.OppRushAttempts +
              team.OppPassAttempts + team.OppTimesSacked;
-    const RecordImage roster = RecordImage::Load(ResolveFile(folder, RosterFileName(n)), kRosterRecordLength);
-    const int players = std::min(RoundHalfEven(static_cast<double>(roster.Bytes().size()) / kPlayerBytes),
-                                 kRosterPlayers);
-    for (int p = 1; p <= players; ++p) {
-      const auto player = roster.Get<PlayerRecord>(7 * p - 6);
-      if (!CountsInSums(player.OffensePosition) || player.Team != n) continue;
-      real.Add(roster.Get<StatLine>(7 * p - 5));
-      league.Add(roster.Get<StatLine>(7 * p - 4));
-    }
+    const EraSampleCache::RosterSums& sums = s.tallies.EraSamples.Sums(n, ResolveFile(folder, RosterFileName(n)));
+    real.Add(sums.Real);
+    league.Add(sums.League);
   }
 
   // 2. Guard.
@@ -305,6 +281,60 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
 }
 
 }  // namespace
+
+void EraSeasonSums::Add(const StatLine& line) {
+  RushAttempts += line.RushAttempts;
+  RushYards += line.RushYards;
+  PassAttempts += line.PassAttempts;
+  Completions += line.Completions;
+  PassYards += line.PassYards;
+  Interceptions += line.PassInterceptions;
+  Sacks += line.TimesSacked;
+}
+
+void EraSeasonSums::Add(const EraSeasonSums& other) {
+  RushAttempts += other.RushAttempts;
+  RushYards += other.RushYards;
+  PassAttempts += other.PassAttempts;
+  Completions += other.Completions;
+  PassYards += other.PassYards;
+  Interceptions += other.Interceptions;
+  Sacks += other.Sacks;
+}
+
+const EraSampleCache::RosterSums& EraSampleCache::Sums(int location, const fs::path& file) {
+  RecordImage roster = RecordImage::Load(file, kRosterRecordLength);
+  Entry& entry = entries_.at(static_cast<size_t>(location));
+  if (entry.Known && entry.File == file && entry.Bytes == roster.Bytes()) return entry.Sums;
+  entry.Known = false;
+  RosterSums sums;
+  const std::vector<uint8_t>& bytes = roster.Bytes();
+  // Slot n's bytes read in place, or copied with zeros past the file's end.
+  std::array<uint8_t, kRosterRecordLength> tail{};
+  auto slot = [&](int n) -> std::span<const uint8_t> {
+    const size_t start = static_cast<size_t>(n - 1) * kRosterRecordLength;
+    if (start + kRosterRecordLength <= bytes.size()) return {bytes.data() + start, kRosterRecordLength};
+    tail.fill(0);
+    if (start < bytes.size()) std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), tail.begin());
+    return tail;
+  };
+  const int players = std::min(RoundHalfEven(static_cast<double>(bytes.size()) / kPlayerBytes), kRosterPlayers);
+  PlayerRecord player;
+  StatLine line;
+  for (int p = 1; p <= players; ++p) {
+    UnpackRecord(slot(7 * p - 6), player);
+    if (!CountsInSums(player.OffensePosition) || player.Team != location) continue;
+    UnpackRecord(slot(7 * p - 5), line);
+    sums.Real.Add(line);
+    UnpackRecord(slot(7 * p - 4), line);
+    sums.League.Add(line);
+  }
+  entry.File = file;
+  entry.Bytes = roster.Bytes();
+  entry.Sums = sums;
+  entry.Known = true;
+  return entry.Sums;
+}
 
 void SetDefenseEraAverages(Game& g, const TeamSlots& slots, const Tables& t) {
   const int side = g.OffenseSide == 1 ? 2 : 1;

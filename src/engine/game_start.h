@@ -4,15 +4,59 @@
 // league-environment corrections that let the play formulas follow how the league's season so far
 // differs from the real-life season of its players.
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace huddle {
 
 struct Game;
 struct Session;
+struct StatLine;
 struct Tables;
 struct TeamSlots;
+
+// The passing and rushing sums of the sampled players of one season (real life or the league's).
+struct EraSeasonSums {
+  double RushAttempts = 0;
+  double RushYards = 0;
+  double PassAttempts = 0;
+  double Completions = 0;
+  double PassYards = 0;
+  double Interceptions = 0;
+  double Sacks = 0;
+
+  void Add(const StatLine& line);
+  void Add(const EraSeasonSums& other);
+};
+
+// The sums each location's roster gives the corrections, kept from one game start to the next
+// (the session owns one). A roster is read at every game start, as before, but its players are
+// summed again only when its bytes differ from those last summed, so a trade, a window's edit or a
+// game end that wrote the file between two games always gives the new figures. The sums are whole
+// numbers, so adding them per location gives exactly what adding them per player gives.
+class EraSampleCache {
+ public:
+  struct RosterSums {
+    EraSeasonSums Real;
+    EraSeasonSums League;
+  };
+
+  // The sums of the roster file `file` of location n (1..192): its players of team n whose
+  // position counts. A missing file sums to nothing; an unreadable one throws.
+  const RosterSums& Sums(int location, const std::filesystem::path& file);
+
+ private:
+  struct Entry {
+    bool Known = false;
+    std::filesystem::path File;
+    std::vector<uint8_t> Bytes;
+    RosterSums Sums;
+  };
+  std::array<Entry, 193> entries_{};
+};
 
 // Puts the game and both team slots' this-game state into their start-of-game form: kickoff by the
 // home side from the rules' kickoff spot, quarter 1 with a full clock, three timeouts and

@@ -102,11 +102,43 @@ constexpr std::array<std::string_view, 7> kOffenseWants = {"QB", "RB", "WR", "TE
 constexpr std::array<std::string_view, 9> kDefenseWants = {"DE", "DT", "DL", "ILB", "OLB", "LB", "CB", "S", "DB"};
 constexpr int kOther = -1;
 
-template <size_t N>
-int WantIndex(const std::array<std::string_view, N>& wants, std::string_view wanted) {
-  for (size_t i = 0; i < N; ++i)
-    if (wanted == wants[i]) return static_cast<int>(i);
-  return kOther;
+// The index of `wanted` in kOffenseWants or kDefenseWants. Every slot of every formation asks it
+// at every recompute, so the codes (one to three letters) are told apart by their letters rather
+// than compared with each entry in turn.
+constexpr int Code(std::string_view c) {
+  int code = 0;
+  for (char ch : c) code = code * 256 + static_cast<unsigned char>(ch);
+  return code;
+}
+
+int OffenseWantIndex(std::string_view wanted) {
+  if (wanted.empty() || wanted.size() > 2) return kOther;
+  switch (Code(wanted)) {
+    case Code("QB"): return 0;
+    case Code("RB"): return 1;
+    case Code("WR"): return 2;
+    case Code("TE"): return 3;
+    case Code("T"): return 4;
+    case Code("G"): return 5;
+    case Code("C"): return 6;
+    default: return kOther;
+  }
+}
+
+int DefenseWantIndex(std::string_view wanted) {
+  if (wanted.empty() || wanted.size() > 3) return kOther;
+  switch (Code(wanted)) {
+    case Code("DE"): return 0;
+    case Code("DT"): return 1;
+    case Code("DL"): return 2;
+    case Code("ILB"): return 3;
+    case Code("OLB"): return 4;
+    case Code("LB"): return 5;
+    case Code("CB"): return 6;
+    case Code("S"): return 7;
+    case Code("DB"): return 8;
+    default: return kOther;
+  }
 }
 
 // What the defence's wanted codes mean to the front and the shading, by their index in
@@ -116,12 +148,69 @@ constexpr int kWantDE = 0, kWantDT = 1, kWantDL = 2, kWantILB = 3, kWantOLB = 4,
 static_assert(kDefenseWants[kWantDE] == "DE" && kDefenseWants[kWantDT] == "DT" && kDefenseWants[kWantDL] == "DL" &&
               kDefenseWants[kWantILB] == "ILB" && kDefenseWants[kWantOLB] == "OLB" &&
               kDefenseWants[kWantLB] == "LB" && kDefenseWants[kWantCB] == "CB" && kDefenseWants[kWantS] == "S");
+static_assert(kOffenseWants[0] == "QB" && kOffenseWants[1] == "RB" && kOffenseWants[2] == "WR" &&
+              kOffenseWants[3] == "TE" && kOffenseWants[4] == "T" && kOffenseWants[5] == "G" &&
+              kOffenseWants[6] == "C" && kDefenseWants[8] == "DB");
 
 ZoneShare ZoneShareOf(int want) {
   if (want == kWantS) return {-3, -1, 8};
   if (want == kWantCB) return {1, 3, -3};
   if (want == kWantLB || want == kWantILB || want == kWantOLB) return {3, 1, -8};
   return {0, 0, 0};
+}
+
+// The wanted codes a position code fits, as bits by the index in kOffenseWants and kDefenseWants
+// (what OffensePositionFits and DefensePositionFits say of each pair; the unit tests hold the two
+// together): one lookup of the code instead of trying every wanted code with its lists.
+constexpr uint64_t Packed(std::string_view c) {
+  uint64_t code = 0;
+  for (char ch : c) code = code * 256 + static_cast<unsigned char>(ch);
+  return code;
+}
+
+uint16_t OffenseMask(std::string_view code) {
+  constexpr uint16_t QB = 1u << 0, RB = 1u << 1, WR = 1u << 2, TE = 1u << 3, T = 1u << 4, G = 1u << 5,
+                     C = 1u << 6;
+  if (code.empty() || code.size() > 8) return 0;
+  switch (Packed(code)) {
+    case Packed("QB"): return QB;
+    case Packed("QB-RB"): return QB | RB;
+    case Packed("QB-WR"): return QB | WR;
+    case Packed("RB"): return RB;
+    case Packed("RB-WR"): return RB | WR;
+    case Packed("HB"): return RB | TE;
+    case Packed("WR"): return WR;
+    case Packed("TE-WR"): return WR | TE;
+    case Packed("TE"): return TE;
+    case Packed("T"): return T;
+    case Packed("G-T"): return T | G;
+    case Packed("C-T"): return T | C;
+    case Packed("OL"): return T | G | C;
+    case Packed("G"): return G;
+    case Packed("C-G"): return G | C;
+    case Packed("C"): return C;
+    default: return 0;
+  }
+}
+
+uint16_t DefenseMask(std::string_view code) {
+  constexpr uint16_t DE = 1u << 0, DT = 1u << 1, DL = 1u << 2, ILB = 1u << 3, OLB = 1u << 4, LB = 1u << 5,
+                     CB = 1u << 6, S = 1u << 7, DB = 1u << 8;
+  if (code.empty() || code.size() > 8) return 0;
+  switch (Packed(code)) {
+    case Packed("DE"): return DE | DL;
+    case Packed("DE-LB"): return DE | OLB | LB;
+    case Packed("DL"): return DE | DT | DL;
+    case Packed("DT"): return DT | DL;
+    case Packed("ILB"): return ILB | LB;
+    case Packed("LB"): return ILB | OLB | LB;
+    case Packed("LB-S"): return ILB | OLB | LB | S | DB;
+    case Packed("OLB"): return OLB | LB;
+    case Packed("CB"): return CB | DB;
+    case Packed("DB"): return CB | S | DB;
+    case Packed("S"): return S | DB;
+    default: return 0;
+  }
 }
 
 // The position checks of one side's players, worked out once a call: bit i of a player's mask
@@ -135,9 +224,7 @@ class PositionFits {
     if (wantIndex == kOther) return true;  // a code the checks do not know fits everyone
     Known& k = known_[static_cast<size_t>(p)];
     if (!k.offense) {
-      const std::string_view code = Trim(slots_.SlotPlayers[side_][p].OffensePosition);
-      for (size_t i = 0; i < kOffenseWants.size(); ++i)
-        if (OffensePositionFits(kOffenseWants[i], code)) k.offenseMask |= 1u << i;
+      k.offenseMask = OffenseMask(Trim(slots_.SlotPlayers[side_][p].OffensePosition));
       k.offense = true;
     }
     return (k.offenseMask >> wantIndex) & 1u;
@@ -147,9 +234,7 @@ class PositionFits {
     if (wantIndex == kOther) return false;  // a code the checks do not know fits nobody
     Known& k = known_[static_cast<size_t>(p)];
     if (!k.defense) {
-      const std::string_view code = Trim(slots_.SlotPlayers[side_][p].DefensePosition);
-      for (size_t i = 0; i < kDefenseWants.size(); ++i)
-        if (DefensePositionFits(kDefenseWants[i], code)) k.defenseMask |= 1u << i;
+      k.defenseMask = DefenseMask(Trim(slots_.SlotPlayers[side_][p].DefensePosition));
       k.defense = true;
     }
     return (k.defenseMask >> wantIndex) & 1u;
@@ -181,8 +266,8 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
     // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths.
     auto blockerFactor = [&](int slot, int p) {
       int64_t factor = 100;
-      const int want = WantIndex(kOffenseWants, tables.OffenseSlotPositions[static_cast<size_t>(slot)]
-                                                                           [static_cast<size_t>(f)]);
+      const int want =
+          OffenseWantIndex(tables.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
       if (!fits.Offense(want, p)) factor = factor * kOutOfPositionFactor / 100;
       const bool hurt =
           slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
@@ -234,7 +319,7 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
       const PlayerRatings& ratings = slots.SlotRatings[side][p];
       const std::string_view wanted =
           tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)];
-      const int want = WantIndex(kDefenseWants, wanted);
+      const int want = DefenseWantIndex(wanted);
       // Out of position a defender counts 0.7; injuries do not count on defence.
       const int64_t tenths = fits.Defense(want, p) ? 10 : 7;
       const Share rd{ratings.RunDefense * tenths, 10};

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "coach/lineup_fixture.h"
 #include "model/lineups.h"
@@ -216,6 +218,50 @@ TEST_F(UnitRatingsTest, ARecomputationOverwritesOnlyItsSide) {
   EXPECT_EQ(U().OffenseRunBlocking[1][12], 0);
   EXPECT_EQ(U().DeepZoneCoverage[1][15], 0);
   EXPECT_EQ(U().DefenseTotal[2][15], 77);
+}
+
+// Every position code, known or not, counts in full in the slots whose wanted code it fits and 0.7
+// elsewhere, as the position checks say: one slot of each wanted code of the tables, offence and
+// defence, with one player of each code alone in it.
+TEST_F(UnitRatingsTest, EveryPositionCodeCountsInFullWhereItFits) {
+  const std::vector<std::string> codes = {"QB", "QB-RB", "QB-WR", "RB", "RB-WR", "HB", "WR", "TE-WR",
+                                          "TE", "T", "G-T", "C-T", "OL", "G", "C-G", "C", "DE",
+                                          "DE-LB", "DL", "DT", "ILB", "LB", "LB-S", "OLB", "CB", "DB",
+                                          "S", "K", "P", "QB-TE", "", "qb", "OLBX"};
+  std::map<std::string, std::pair<int, int>> offenseSlots, defenseSlots;
+  for (int f = 1; f <= kOffenseFormations; ++f) {
+    for (int slot = 1; slot <= kFormationSlots; ++slot) {
+      if (slot == 6) continue;  // the quarterback counts nowhere
+      offenseSlots.try_emplace(tables->OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)],
+                               f, slot);
+    }
+  }
+  for (int f = 1; f <= kDefenseFormations; ++f) {
+    for (int slot = 1; slot <= kFormationSlots; ++slot) {
+      defenseSlots.try_emplace(tables->DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)],
+                               f, slot);
+    }
+  }
+  ASSERT_GE(offenseSlots.size(), 6u);
+  ASSERT_GE(defenseSlots.size(), 6u);
+  for (const std::string& code : codes) {
+    for (const auto& [wanted, at] : offenseSlots) {
+      SCOPED_TRACE("offence: " + code + " in a slot for " + wanted);
+      const auto [f, slot] = at;
+      Block(f, slot, 1, code, 10, 10);
+      ComputeUnitRatings(*slots, *tables, 1);
+      EXPECT_EQ(U().OffenseRunBlocking[1][static_cast<size_t>(f)], CheckOffensePosition(*tables, f, slot, code) ? 10 : 7);
+      L().OffenseLineup[1][static_cast<size_t>(f)][static_cast<size_t>(slot)] = 0;
+    }
+    for (const auto& [wanted, at] : defenseSlots) {
+      SCOPED_TRACE("defence: " + code + " in a slot for " + wanted);
+      const auto [f, slot] = at;
+      Defend(f, slot, 1, code, 10, 0, 0);
+      ComputeUnitRatings(*slots, *tables, 2);
+      EXPECT_EQ(U().DefenseVsRun[2][static_cast<size_t>(f)], CheckDefensePosition(*tables, f, slot, code) ? 10 : 7);
+      L().DefenseLineup[2][static_cast<size_t>(f)][static_cast<size_t>(slot)] = 0;
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,20 +40,37 @@ StatLine Line(const Season& s) {
 
 class GameStart : public ::testing::Test {
  protected:
-  GameStart() {
-    s.setup.LeagueFolder = dir.Path();
-    s.league.LeagueRules.QuarterMinutes = 15;
-    s.league.LeagueRules.KickoffLine = 35;
-    s.league.LeagueRules.ChallengesPerTeam = 2;
-    s.league.LeagueRules.GameEra = 0;
-    s.game.GameType = "L";
+  GameStart() { Prepare(s); }
+
+  // A league game of two professional teams with a season under way, on the folder `dir`.
+  void Prepare(Session& session) {
+    session.setup.LeagueFolder = dir.Path();
+    session.league.LeagueRules.QuarterMinutes = 15;
+    session.league.LeagueRules.KickoffLine = 35;
+    session.league.LeagueRules.ChallengesPerTeam = 2;
+    session.league.LeagueRules.GameEra = 0;
+    session.game.GameType = "L";
     for (int slot = 1; slot <= 2; ++slot) {
-      TeamRecord& team = s.slots.SlotTeams[static_cast<size_t>(slot)];
+      TeamRecord& team = session.slots.SlotTeams[static_cast<size_t>(slot)];
       team.SeasonYear = 2007;
       team.Won = 3;
       team.Lost = 2;
       team.TeamKind = "P";
     }
+  }
+
+  // The corrections a session that never started a game works out from the folder as it stands.
+  std::array<double, 6> FreshCorrections() {
+    Session fresh;
+    Prepare(fresh);
+    fresh.league.CityNames = s.league.CityNames;
+    InitializeGame(fresh, 1);
+    return Corrections(fresh);
+  }
+  static std::array<double, 6> Corrections(const Session& session) {
+    const Game& g = session.game;
+    return {g.RunAverageCorrection, g.PassYardageCorrection, g.CompletionCorrection,
+            g.InterceptionCorrection, g.SackCorrection, g.LeaguePlaysPerGame};
   }
 
   // Location n with a city, its team record (wins + losses give its games) and a roster of one
@@ -272,6 +291,41 @@ TEST_F(GameStart, ACollegeGameSamplesAboutOneLocationInFour) {
   InitializeGame(s, std::nullopt);
   EXPECT_EQ(dice.Remaining(), 0u);
   EXPECT_GT(s.game.CompletionCorrection, 1);
+}
+
+// The roster sums a game start keeps for the next one follow every change of a roster file between
+// the two games, whatever the file's size and time say: a trade or an edit that leaves the file as
+// long as before and within the same clock tick, a roster that goes, a roster that comes.
+TEST_F(GameStart, TheNextGameStartSeesEveryRosterChange) {
+  WriteLocation(1, Season{}, Season{});
+  WriteLocation(2, Season{}, Season{});
+  InitializeGame(s, 1);
+  EXPECT_EQ(s.game.CompletionCorrection, 1);
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::filesystem::path roster1 = dir / RosterFileName(1);
+  const Change changes[] = {
+      {"same length and time, more real-life completions",
+       [&] {
+         const auto time = std::filesystem::last_write_time(roster1);
+         WriteLocation(1, Season{.completions = 300, .passYards = 3300}, Season{});
+         std::filesystem::last_write_time(roster1, time);
+       }},
+      {"fewer league carries at location 2", [&] { WriteLocation(2, Season{}, Season{.rushYards = 1200}); }},
+      {"location 1's roster removed", [&] { std::filesystem::remove(roster1); }},
+      {"location 1's roster back", [&] { WriteLocation(1, Season{.interceptions = 6}, Season{}); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const std::array<double, 6> before = Corrections(s);
+    change.apply();
+    InitializeGame(s, 1);
+    EXPECT_EQ(Corrections(s), FreshCorrections());
+    EXPECT_NE(Corrections(s), before);
+  }
 }
 
 }  // namespace
