@@ -44,7 +44,12 @@ class FieldReader {
   explicit FieldReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
   template <PackedNumber T>
-  void operator()(T& v) {
+  [[gnu::always_inline]] void operator()(T& v) {
+    if (offset_ <= bytes_.size() && bytes_.size() - offset_ >= sizeof(T)) {
+      std::memcpy(&v, bytes_.data() + offset_, sizeof(T));
+      offset_ += sizeof(T);
+      return;
+    }
     uint8_t raw[sizeof(T)];
     Take(raw, sizeof(T));
     std::memcpy(&v, raw, sizeof(T));
@@ -91,8 +96,10 @@ class FieldWriter {
   FieldWriter(std::vector<uint8_t>& out, size_t offset) : out_(out), offset_(offset) {}
 
   template <PackedNumber T>
-  void operator()(const T& v) {
-    std::memcpy(Room(sizeof(T)), &v, sizeof(T));
+  [[gnu::always_inline]] void operator()(const T& v) {
+    if (out_.size() - offset_ < sizeof(T) || offset_ > out_.size()) Grow(sizeof(T));
+    std::memcpy(out_.data() + offset_, &v, sizeof(T));
+    offset_ += sizeof(T);
   }
   template <class T, size_t N>
   void operator()(const std::array<T, N>& a) {
@@ -123,11 +130,12 @@ class FieldWriter {
  private:
   // The next n bytes of the buffer, grown with zeros when it is shorter.
   uint8_t* Room(size_t n) {
-    if (out_.size() < offset_ + n) out_.resize(offset_ + n, 0);
+    if (out_.size() < offset_ + n) Grow(n);
     uint8_t* at = out_.data() + offset_;
     offset_ += n;
     return at;
   }
+  void Grow(size_t n) { out_.resize(offset_ + n, 0); }
   std::vector<uint8_t>& out_;
   size_t offset_;
 };
@@ -185,8 +193,8 @@ void PackRecordAt(const R& r, std::vector<uint8_t>& out, size_t offset) {
 
 template <Record R>
 std::vector<uint8_t> PackRecord(const R& r) {
-  std::vector<uint8_t> out;
-  out.reserve(RecordSize<R>());
+  // Sized once up front: every field then lands in place.
+  std::vector<uint8_t> out(RecordSize<R>(), 0);
   PackRecordAt(r, out, 0);
   return out;
 }
