@@ -82,19 +82,37 @@ RecordImage RecordImage::Load(const fs::path& path, size_t slotLength, int64_t m
 }
 
 std::vector<uint8_t> RecordImage::Slot(int64_t n) const {
-  CheckSlot(n);
+  const std::span<const uint8_t> stored = StoredSlot(n);
   std::vector<uint8_t> out(slotLength_, 0);
-  size_t start = static_cast<size_t>(n - 1) * slotLength_;
-  for (size_t i = 0; i < slotLength_ && start + i < bytes_.size(); ++i) out[i] = bytes_[start + i];
+  std::copy(stored.begin(), stored.end(), out.begin());
   return out;
 }
 
-void RecordImage::PutSlot(int64_t n, std::span<const uint8_t> bytes) {
+std::span<const uint8_t> RecordImage::StoredSlot(int64_t n) const {
   CheckSlot(n);
-  if (bytes.size() > slotLength_) throw std::length_error("record longer than its slot");
-  size_t start = static_cast<size_t>(n - 1) * slotLength_;
-  if (bytes_.size() < start + bytes.size()) bytes_.resize(start + bytes.size(), 0);
+  const uint64_t start = SlotOffset(n, slotLength_);
+  if (start >= bytes_.size()) return {};
+  const auto length = static_cast<size_t>(std::min<uint64_t>(slotLength_, bytes_.size() - start));
+  return std::span<const uint8_t>(bytes_).subspan(static_cast<size_t>(start), length);
+}
+
+size_t RecordImage::SlotStart(int64_t n, size_t length) {
+  CheckSlot(n);
+  if (length > slotLength_) throw std::length_error("record longer than its slot");
+  const auto start = static_cast<size_t>(SlotOffset(n, slotLength_));
+  if (bytes_.size() < start + length) bytes_.resize(start + length, 0);
+  return start;
+}
+
+void RecordImage::PutSlot(int64_t n, std::span<const uint8_t> bytes) {
+  const size_t start = SlotStart(n, bytes.size());
   std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
+void RecordImage::Reserve(int64_t slots) {
+  if (slots < 1) return;
+  const auto length = static_cast<size_t>(SlotOffset(slots + 1, slotLength_));
+  if (bytes_.size() < length) bytes_.resize(length, 0);
 }
 
 void RecordImage::Save(const fs::path& path) const { ReplaceFile(path, std::span<const uint8_t>(bytes_)); }

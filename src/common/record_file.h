@@ -77,21 +77,34 @@ class RecordImage {
 
   // Slot n's bytes (zeros past the end), always slotLength long.
   std::vector<uint8_t> Slot(int64_t n) const;
+  // The bytes of slot n the image holds: shorter than the slot, or empty, at and past its end.
+  std::span<const uint8_t> StoredSlot(int64_t n) const;
   // Writes at the start of slot n, growing the image with zero slots as needed.
   void PutSlot(int64_t n, std::span<const uint8_t> bytes);
+  // Grows the image with zero bytes to at least `slots` whole slots.
+  void Reserve(int64_t slots);
 
   template <Record R>
   R Get(int64_t n) const {
-    return UnpackRecord<R>(Slot(n));
+    return UnpackRecord<R>(StoredSlot(n));
   }
   template <Record R>
+  void Get(int64_t n, R& r) const {
+    UnpackRecord(StoredSlot(n), r);
+  }
+  // The record's fields written straight into slot n, as PutSlot would place its packed bytes.
+  template <Record R>
   void Put(int64_t n, const R& r) {
-    PutSlot(n, PackRecord(r));
+    PackRecordAt(r, bytes_, SlotStart(n, RecordSize<R>()));
   }
 
   void Save(const std::filesystem::path& path) const;
 
  private:
+  // Where slot n starts, the image grown to hold `length` bytes from there; throws when n is
+  // below 1 or `length` is longer than a slot.
+  size_t SlotStart(int64_t n, size_t length);
+
   size_t slotLength_;
   std::vector<uint8_t> bytes_;
 };

@@ -14,11 +14,13 @@
 // and the same list serves the reader, the writer and the size count, so a layout can never be
 // read one way and written another. Fields are packed without alignment, little-endian.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -42,14 +44,23 @@ class FieldReader {
   explicit FieldReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
   template <PackedNumber T>
-  void operator()(T& v) {
+  [[gnu::always_inline]] void operator()(T& v) {
+    if (offset_ <= bytes_.size() && bytes_.size() - offset_ >= sizeof(T)) {
+      std::memcpy(&v, bytes_.data() + offset_, sizeof(T));
+      offset_ += sizeof(T);
+      return;
+    }
     uint8_t raw[sizeof(T)];
     Take(raw, sizeof(T));
     std::memcpy(&v, raw, sizeof(T));
   }
   template <class T, size_t N>
   void operator()(std::array<T, N>& a) {
-    for (auto& e : a) (*this)(e);
+    if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t>) {
+      Take(reinterpret_cast<uint8_t*>(a.data()), N);
+    } else {
+      for (auto& e : a) (*this)(e);
+    }
   }
   template <class T, size_t N>
   void Range(std::array<T, N>& a, size_t first, size_t last) {
@@ -68,42 +79,65 @@ class FieldReader {
 
  private:
   void Take(uint8_t* out, size_t n) {
-    for (size_t i = 0; i < n; ++i, ++offset_) out[i] = offset_ < bytes_.size() ? bytes_[offset_] : 0;
+    const size_t have = offset_ < bytes_.size() ? std::min(n, bytes_.size() - offset_) : 0;
+    if (have != 0) std::memcpy(out, bytes_.data() + offset_, have);
+    if (have < n) std::memset(out + have, 0, n - have);
+    offset_ += n;
   }
   std::span<const uint8_t> bytes_;
   size_t offset_ = 0;
 };
 
-// Appends fields to a byte buffer.
+// Writes fields into a byte buffer from an offset on (by default its end), growing the buffer
+// when a field reaches past it; bytes already there beyond the fields stay as they are.
 class FieldWriter {
  public:
-  explicit FieldWriter(std::vector<uint8_t>& out) : out_(out) {}
+  explicit FieldWriter(std::vector<uint8_t>& out) : out_(out), offset_(out.size()) {}
+  FieldWriter(std::vector<uint8_t>& out, size_t offset) : out_(out), offset_(offset) {}
 
   template <PackedNumber T>
-  void operator()(const T& v) {
-    uint8_t raw[sizeof(T)];
-    std::memcpy(raw, &v, sizeof(T));
-    out_.insert(out_.end(), raw, raw + sizeof(T));
+  [[gnu::always_inline]] void operator()(const T& v) {
+    if (out_.size() - offset_ < sizeof(T) || offset_ > out_.size()) Grow(sizeof(T));
+    std::memcpy(out_.data() + offset_, &v, sizeof(T));
+    offset_ += sizeof(T);
   }
   template <class T, size_t N>
   void operator()(const std::array<T, N>& a) {
-    for (const auto& e : a) (*this)(e);
+    if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t>) {
+      std::memcpy(Room(N), a.data(), N);
+    } else {
+      for (const auto& e : a) (*this)(e);
+    }
   }
   template <class T, size_t N>
   void Range(const std::array<T, N>& a, size_t first, size_t last) {
     for (size_t i = first; i <= last; ++i) (*this)(a.at(i));
   }
+  // The text left-aligned in n bytes: padded with spaces, or cut when longer.
   void Text(const std::string& s, size_t n) {
-    std::string fixed = FixedText(s, n);
-    out_.insert(out_.end(), fixed.begin(), fixed.end());
+    uint8_t* at = Room(n);
+    const size_t copied = std::min(s.size(), n);
+    std::memcpy(at, s.data(), copied);
+    std::memset(at + copied, ' ', n - copied);
   }
   template <size_t N>
   void TextArray(const std::array<std::string, N>& a, size_t n) {
     for (const auto& s : a) Text(s, n);
   }
 
+  size_t Offset() const { return offset_; }
+
  private:
+  // The next n bytes of the buffer, grown with zeros when it is shorter.
+  uint8_t* Room(size_t n) {
+    if (out_.size() < offset_ + n) Grow(n);
+    uint8_t* at = out_.data() + offset_;
+    offset_ += n;
+    return at;
+  }
+  void Grow(size_t n) { out_.resize(offset_ + n, 0); }
   std::vector<uint8_t>& out_;
+  size_t offset_;
 };
 
 // Counts a record's bytes.
@@ -137,20 +171,31 @@ template <class R>
 concept Record = requires(R r, FieldReader& in) { r.Fields(in); };
 
 // The record's own length in bytes (it may be shorter than its file's slot).
+// A layout has fixed lengths, so the count is made once per type.
 template <Record R>
 size_t RecordSize() {
-  R r{};
-  FieldSizer s;
-  r.Fields(s);
-  return s.Size();
+  static const size_t size = [] {
+    auto r = std::make_unique<R>();
+    FieldSizer s;
+    r->Fields(s);
+    return s.Size();
+  }();
+  return size;
+}
+
+// Writes the record's fields at `offset` of `out`, growing it as needed.
+template <Record R>
+void PackRecordAt(const R& r, std::vector<uint8_t>& out, size_t offset) {
+  FieldWriter w(out, offset);
+  // Fields() is one list for reading and writing; the writer only reads the members.
+  const_cast<R&>(r).Fields(w);
 }
 
 template <Record R>
 std::vector<uint8_t> PackRecord(const R& r) {
-  std::vector<uint8_t> out;
-  FieldWriter w(out);
-  // Fields() is one list for reading and writing; the writer only reads the members.
-  const_cast<R&>(r).Fields(w);
+  // Sized once up front: every field then lands in place.
+  std::vector<uint8_t> out(RecordSize<R>(), 0);
+  PackRecordAt(r, out, 0);
   return out;
 }
 

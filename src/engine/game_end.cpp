@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -92,16 +93,38 @@ std::string Number(int32_t n) {
   return std::to_string(n);
 }
 
-// Cuts a write down to the bytes it changes in its file: from the first byte that differs from
-// what stands there to the last. Returns false when nothing differs (a game leaves the coach and
-// the game plan as they were): the write is left out, and the game end journals, writes and
-// flushes fewer files and bytes (a game adds a few hundred bytes to a scouting log of 30,000). A
-// whole-file write to a file of the same length (the schedule, the records, a roster) is cut the
-// same way: under the game end's journal it needs no temporary and rename, only its changed bytes.
-// The file ends up the same byte for byte. A file that cannot be read, is not a plain file, or
-// does not hold the whole range yet (or holds more than a whole write gives), gets the write as
-// it is.
-bool CutToChange(FileWrite& write) {
+// The first index where two byte runs of the same length differ (their length when none does),
+// and the last one (only asked when some byte differs). Compared a word at a time: a game end
+// compares some 200 KB of records with what stands in the files.
+size_t FirstDifference(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= a.size(); i += sizeof(uint64_t)) {
+    uint64_t x = 0;
+    uint64_t y = 0;
+    std::memcpy(&x, a.data() + i, sizeof x);
+    std::memcpy(&y, b.data() + i, sizeof y);
+    if (x != y) break;
+  }
+  while (i < a.size() && a[i] == b[i]) ++i;
+  return i;
+}
+
+size_t LastDifference(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+  size_t end = a.size();
+  for (; end >= sizeof(uint64_t); end -= sizeof(uint64_t)) {
+    uint64_t x = 0;
+    uint64_t y = 0;
+    std::memcpy(&x, a.data() + end - sizeof x, sizeof x);
+    std::memcpy(&y, b.data() + end - sizeof y, sizeof y);
+    if (x != y) break;
+  }
+  while (end > 0 && a[end - 1] == b[end - 1]) --end;
+  return end - 1;
+}
+
+}  // namespace
+
+bool CutWriteToChange(FileWrite& write) {
   std::vector<uint8_t> stored;
   try {
     // A link or anything but a plain file is refused here and replaced whole.
@@ -113,18 +136,17 @@ bool CutToChange(FileWrite& write) {
   } catch (const std::exception&) {
     return true;
   }
-  const std::vector<uint8_t>& bytes = write.Bytes;
-  const auto first = std::mismatch(bytes.begin(), bytes.end(), stored.begin()).first;
-  if (first == bytes.end()) return false;
-  const auto last = std::mismatch(bytes.rbegin(), bytes.rend(), stored.rbegin()).first.base();
-  const auto skipped = static_cast<uint64_t>(first - bytes.begin());
-  write.Bytes = std::vector<uint8_t>(first, last);
-  write.Offset += skipped;
+  std::vector<uint8_t>& bytes = write.Bytes;
+  if (stored.size() != bytes.size()) return true;  // the file shrank under the read
+  const size_t first = FirstDifference(bytes, stored);
+  if (first == bytes.size()) return false;
+  const size_t last = LastDifference(bytes, stored) + 1;
+  bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(last), bytes.end());
+  bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(first));
+  write.Offset += first;
   write.Whole = false;
   return true;
 }
-
-}  // namespace
 
 void AddGameToSeasonLine(StatLine& s, const StatLine& g) {
   if (g.Games != 0) AddSaturating(s.Games, static_cast<decltype(s.Games)>(1));
@@ -253,7 +275,7 @@ class GameEnd {
 
   // A write that changes nothing in its file is left out; the others are cut to what they change.
   void Queue(const char* step, FileWrite write, bool reportOnly = false) {
-    if (!CutToChange(write)) return;
+    if (!CutWriteToChange(write)) return;
     pending_.push_back({step, write.Path.filename().string(), reportOnly});
     writes_.push_back(std::move(write));
   }

@@ -58,6 +58,16 @@ inline constexpr size_t kFlushWrites = static_cast<size_t>(-2);
 bool CommitGameWrites(const std::filesystem::path& folder, std::span<const FileWrite> writes, int32_t gameNumber,
                       const std::function<bool(size_t, const std::string&)>& failed);
 
+// Cuts a write down to the bytes it changes in its file: from the first byte that differs from
+// what stands there to the last. Returns false when nothing differs (a game leaves the coach and
+// the game plan as they were): the write is left out, and the game end journals, writes and
+// flushes fewer files and bytes (a game adds a few hundred bytes to a scouting log of 30,000). A
+// whole-file write to a file of the same length (the schedule, the records, a roster) is cut the
+// same way: under the game end's journal it needs no temporary and rename, only its changed bytes.
+// The file ends up the same byte for byte. A file that cannot be read, is not a plain file, or
+// does not hold the whole range (or holds more than a whole write gives), gets the write as it is.
+bool CutWriteToChange(FileWrite& write);
+
 // The environment variable that makes a game end kill its own process at one point, for the
 // crash tests: "<game number>:<point>"; point 0 leaves the journal cut short, point 1 kills after
 // the journal, 1 + i after the i-th file write, and the last point after the flush.

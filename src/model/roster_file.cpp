@@ -93,7 +93,7 @@ std::filesystem::path RosterFilePath(const std::filesystem::path& folder, int te
 std::vector<uint8_t> RosterFileBytes(const Roster& roster) {
   RecordImage image(kRosterRecordLength);
   // Every slot is filled in full: the unused tail of a short record's slot is written as zeros.
-  image.PutSlot(7 * kRosterPlayers, std::vector<uint8_t>(kRosterRecordLength, 0));
+  image.Reserve(7 * kRosterPlayers);
   for (int p = 1; p <= kRosterPlayers; ++p) PutPlayerRecords(image, p, roster.Players[p]);
   return image.Bytes();
 }

@@ -72,6 +72,53 @@ TEST(RecordIo, OneFieldListReadsAndWrites) {
   EXPECT_EQ(PackRecord(back), bytes);
 }
 
+TEST(RecordIo, ReadingRunsOutIntoZerosAtAnyByte) {
+  // A field cut anywhere by the end of the bytes keeps what is there and reads zeros after it.
+  const std::vector<uint8_t> bytes = {0x04, 0x03, 0x02, 0x01, 0xAA, 0xBB, 0xCC};
+  struct Case {
+    size_t stored;
+    int32_t number;
+    uint8_t spare0;
+    uint8_t spare2;
+  };
+  for (const auto& [stored, number, spare0, spare2] : std::vector<Case>{{0, 0, 0, 0},
+                                                                         {1, 0x04, 0, 0},
+                                                                         {3, 0x020304, 0, 0},
+                                                                         {4, 0x01020304, 0, 0},
+                                                                         {5, 0x01020304, 0xAA, 0},
+                                                                         {7, 0x01020304, 0xAA, 0xCC}}) {
+    FieldReader in(std::span<const uint8_t>(bytes).first(stored));
+    int32_t n = -1;
+    std::array<uint8_t, 3> spare{9, 9, 9};
+    int16_t after = -1;
+    in(n);
+    in(spare);
+    in(after);
+    EXPECT_EQ(n, number) << stored;
+    EXPECT_EQ(spare[0], spare0) << stored;
+    EXPECT_EQ(spare[2], spare2) << stored;
+    EXPECT_EQ(after, 0) << stored;
+    EXPECT_EQ(in.Offset(), 9u) << stored;
+  }
+}
+
+TEST(RecordIo, WriterAtAnOffsetLeavesTheBytesAroundItsFields) {
+  std::vector<uint8_t> buffer(10, 0x11);
+  FieldWriter w(buffer, 4);
+  w(int16_t{0x0102});
+  w.Text("abcd", 3);  // cut to its width
+  EXPECT_EQ(buffer, (std::vector<uint8_t>{0x11, 0x11, 0x11, 0x11, 0x02, 0x01, 'a', 'b', 'c', 0x11}));
+  w.Text("z", 2);  // padded with a space, and the buffer grows by what reaches past its end
+  w(std::array<uint8_t, 2>{7, 8});
+  EXPECT_EQ(buffer, (std::vector<uint8_t>{0x11, 0x11, 0x11, 0x11, 0x02, 0x01, 'a', 'b', 'c', 'z', ' ', 7, 8}));
+  EXPECT_EQ(w.Offset(), 13u);
+
+  std::vector<uint8_t> appended = {5};
+  FieldWriter a(appended);  // without an offset the fields go after what is there
+  a(uint8_t{6});
+  EXPECT_EQ(appended, (std::vector<uint8_t>{5, 6}));
+}
+
 TEST(RecordFile, ShortRecordInItsSlot) {
   test::TempDir dir;
   RecordFile file(dir / "TEST", 100);
@@ -138,6 +185,70 @@ TEST(RecordImage, EditsInMemoryAndSavesWhole) {
   EXPECT_EQ(file.Length(), 399u);
   EXPECT_EQ(file.Read<SampleRecord>(2).Points, 12);
   EXPECT_EQ(file.Read<SampleRecord>(4).Points, 13);
+}
+
+TEST(RecordImage, PutWritesTheRecordsBytesAndNoMore) {
+  SampleRecord r;
+  r.Kind = 3;
+  r.Name = "Jones";
+  r.Spare[47] = 0x5A;
+  const std::vector<uint8_t> packed = PackRecord(r);
+
+  RecordImage image(100);
+  image.PutSlot(2, std::vector<uint8_t>(100, 0xEE));
+  image.Put(2, r);
+  ASSERT_EQ(image.Bytes().size(), 200u);
+  EXPECT_EQ(std::vector<uint8_t>(image.Bytes().begin() + 100, image.Bytes().begin() + 199), packed);
+  EXPECT_EQ(image.Bytes()[199], 0xEE);  // the slot's tail past the record stays as it was
+  for (size_t i = 0; i < 100; ++i) ASSERT_EQ(image.Bytes()[i], 0) << i;
+
+  // Past the end: the slots in between are zeros and the image ends with the record.
+  image.Put(5, r);
+  ASSERT_EQ(image.Bytes().size(), 499u);
+  for (size_t i = 200; i < 400; ++i) ASSERT_EQ(image.Bytes()[i], 0) << i;
+  EXPECT_EQ(std::vector<uint8_t>(image.Bytes().begin() + 400, image.Bytes().end()), packed);
+
+  // A record longer than the slot is refused and leaves the image as it was.
+  RecordImage narrow(50);
+  narrow.PutSlot(1, std::vector<uint8_t>(50, 1));
+  EXPECT_THROW(narrow.Put(2, r), std::length_error);
+  EXPECT_THROW(narrow.Put(0, r), std::out_of_range);
+  EXPECT_EQ(narrow.Bytes(), std::vector<uint8_t>(50, 1));
+
+  // Reserve makes whole zero slots and never cuts an image.
+  image.Reserve(6);
+  EXPECT_EQ(image.Bytes().size(), 600u);
+  EXPECT_EQ(image.Bytes()[498], 0x5A);
+  image.Reserve(2);
+  EXPECT_EQ(image.Bytes().size(), 600u);
+}
+
+TEST(RecordImage, GetReadsAShortLastSlotAsTheFileDoes) {
+  test::TempDir dir;
+  SampleRecord r;
+  r.Kind = 4;
+  r.Salary = 77;
+  r.Name = "Lee";
+  r.Spare[47] = 9;
+  std::vector<uint8_t> bytes(100, 0);
+  const std::vector<uint8_t> packed = PackRecord(r);
+  bytes.insert(bytes.end(), packed.begin(), packed.begin() + 25);  // slot 2 cut inside its Name
+  {
+    std::ofstream out(dir / "SHORT", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  const RecordFile file(dir / "SHORT", 100);
+  const RecordImage image = RecordImage::Load(file.Path(), 100);
+  for (int64_t n : {1, 2, 3}) {
+    EXPECT_EQ(PackRecord(image.Get<SampleRecord>(n)), PackRecord(file.Read<SampleRecord>(n))) << n;
+    EXPECT_EQ(image.Slot(n), file.ReadSlot(n)) << n;
+  }
+  const auto cut = image.Get<SampleRecord>(2);
+  EXPECT_EQ(cut.Salary, 77);
+  EXPECT_EQ(cut.Name, std::string("Lee   ") + std::string(6, '\0'));  // the stored part, then zeros
+  EXPECT_EQ(cut.Spare[47], 0);
+  EXPECT_EQ(image.StoredSlot(2).size(), 25u);
+  EXPECT_TRUE(image.StoredSlot(3).empty());
 }
 
 TEST(ReplaceFile, FailedRewriteLeavesTheOldFileWhole) {

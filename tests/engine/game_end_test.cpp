@@ -13,6 +13,7 @@
 #include "common/dice.h"
 #include "common/record_file.h"
 #include "common/session.h"
+#include "common/write_journal.h"
 #include "engine/score_records.h"
 #include "league/schedule.h"
 #include "league/small_files.h"
@@ -500,6 +501,66 @@ TEST(FinishGame, TheSessionsOwnWriterLeavesABoxFileThatReadsBack) {
     ASSERT_FALSE(text.Lines.empty());
     EXPECT_NE(text.Lines.back().find("Runner 5 yd run"), std::string::npos);
   }
+}
+
+TEST(GameEndWrites, AWriteIsCutToTheBytesItChangesWhereverTheyFall) {
+  // A 40-byte file, changed at single bytes on and off eight-byte words, in runs, nowhere and
+  // everywhere; writes at an offset, whole writes, and writes the file cannot take as a cut.
+  test::TempDir dir;
+  const fs::path path = dir / "DATA";
+  std::vector<uint8_t> stored(40);
+  for (size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<uint8_t>(i + 1);
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(stored.data()), static_cast<std::streamsize>(stored.size()));
+  }
+  struct Case {
+    const char* name;
+    bool whole;
+    uint64_t offset;
+    size_t length;                // bytes written from `offset` on
+    std::vector<size_t> changed;  // file positions the write changes
+    bool kept;                    // false: the write is left out
+    bool cut;
+    uint64_t cutOffset;
+    size_t cutLength;
+  };
+  const std::vector<Case> cases = {
+      {"nothing changes", true, 0, 40, {}, false, false, 0, 0},
+      {"first byte", true, 0, 40, {0}, true, true, 0, 1},
+      {"last byte", true, 0, 40, {39}, true, true, 39, 1},
+      {"last of a word", true, 0, 40, {7}, true, true, 7, 1},
+      {"first of a word", true, 0, 40, {8}, true, true, 8, 1},
+      {"across words", true, 0, 40, {6, 17}, true, true, 6, 12},
+      {"first and last bytes", true, 0, 40, {0, 39}, true, true, 0, 40},
+      {"inside a slot write", false, 10, 20, {12, 13}, true, true, 12, 2},
+      {"slot write ending at the file's end", false, 35, 5, {37}, true, true, 37, 1},
+      {"unchanged slot write", false, 3, 30, {}, false, false, 0, 0},
+      {"slot write past the end", false, 30, 20, {31}, true, false, 30, 20},
+      {"whole write of another length", true, 0, 41, {40}, true, false, 0, 41},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes(c.length, 0);
+    for (size_t i = 0; i < c.length; ++i) {
+      const size_t at = static_cast<size_t>(c.offset) + i;
+      bytes[i] = at < stored.size() ? stored[at] : 0;
+    }
+    for (size_t at : c.changed) bytes[at - c.offset] = static_cast<uint8_t>(bytes[at - c.offset] ^ 0xFF);
+    FileWrite write = c.whole ? WholeFileWrite(path, bytes) : FileWriteAt(path, c.offset, bytes);
+    EXPECT_EQ(CutWriteToChange(write), c.kept) << c.name;
+    if (!c.kept) continue;
+    EXPECT_EQ(write.Whole, c.whole && !c.cut) << c.name;
+    EXPECT_EQ(write.Offset, c.cutOffset) << c.name;
+    const auto from = static_cast<std::ptrdiff_t>(c.cutOffset - c.offset);
+    EXPECT_EQ(write.Bytes, std::vector<uint8_t>(bytes.begin() + from, bytes.begin() + from +
+                                                                       static_cast<std::ptrdiff_t>(c.cutLength)))
+        << c.name;
+  }
+  // A missing file takes the write as it is.
+  FileWrite missing = WholeFileWrite(dir / "NEW", {1, 2});
+  EXPECT_TRUE(CutWriteToChange(missing));
+  EXPECT_TRUE(missing.Whole);
+  EXPECT_EQ(missing.Bytes, (std::vector<uint8_t>{1, 2}));
 }
 
 }  // namespace
