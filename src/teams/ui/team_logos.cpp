@@ -123,7 +123,7 @@ FbModifyTeamLogos::FbModifyTeamLogos(Session& session, QWidget* parent) : QDialo
   musicLayout->addWidget(wavFiles_, 1);
   auto* useWav = MakeButton("Command7", "Use Wav File >");
   musicLayout->addWidget(useWav);
-  musicLayout->addWidget(new QLabel("Current Fiight Song:"));
+  musicLayout->addWidget(new QLabel("Current Fight Song:"));
   fightSong_ = new QLabel;
   fightSong_->setObjectName("FightSongLabel");
   fightSong_->setToolTip("Click to play current fight song.");

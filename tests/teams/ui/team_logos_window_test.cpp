@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <chrono>
 
 #include "common/fixed_text.h"
@@ -97,6 +98,9 @@ TEST_F(TeamLogosWindowTest, ShowsTheTeamsLogoFieldsAndSong) {
   EXPECT_TRUE(Shows(*w, "FieldImage2"));  // GIF
   EXPECT_TRUE(Shows(*w, "FieldImage3"));  // JPEG
   EXPECT_EQ(w->findChild<QLabel*>("FightSongLabel")->text(), "Kvn Cheer 4.wav");
+  const QList<QLabel*> labels = w->findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](const QLabel* l) { return l->text() == "Current Fight Song:"; }));
   EXPECT_FALSE(List(*w, "TeamList")->isEnabled());
   EXPECT_EQ(List(*w, "LOGOFILE")->count(), 2);
   EXPECT_EQ(List(*w, "FieldFile2")->count(), 3);
