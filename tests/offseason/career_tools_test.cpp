@@ -26,6 +26,7 @@
 #include "model/team_record.h"
 #include "season/report_output.h"
 #include "stats/encyclopedia.h"
+#include "support/demo_league_copy.h"
 #include "support/fixed_dice.h"
 #include "support/folder_entries.h"
 #include "support/temp_dir.h"
@@ -235,8 +236,7 @@ class CareerSteps : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     made_ = new test::TempDir();
-    fs::create_directories(*made_ / "program");
-    demo::MakeDemoLeague(*made_ / "league", *made_ / "program");
+    fs::copy(test::GeneratedDemoLeague(), made_->Path(), fs::copy_options::recursive);
   }
   static void TearDownTestSuite() {
     delete made_;

@@ -1,8 +1,10 @@
 #pragma once
 
-// For core tests that need a whole league: the demo league is generated once per test suite, and
-// each test gets its own copy with a session whose folders point at it and whose era table,
-// vocabulary, city list and rules are loaded. Executables using it link huddle_demo.
+// For core tests that need a whole league: the demo league is generated once per test process
+// (its seed gives the same files every time), each test suite gets a copy of it that it may change
+// for all its tests (a week played, say), and each test gets its own copy of that with a session
+// whose folders point at it and whose era table, vocabulary, city list and rules are loaded.
+// Executables using it link huddle_demo.
 
 #include <gtest/gtest.h>
 
@@ -20,12 +22,26 @@
 
 namespace huddle::test {
 
+// The demo league as generated ("program" and "league" under the folder), made on the first call
+// of the process and removed at its exit. Generating it costs more than most tests that use it,
+// and every suite of every shard used to make its own. Copy it before changing anything.
+inline const std::filesystem::path& GeneratedDemoLeague() {
+  struct Generated {
+    Generated() {
+      std::filesystem::create_directories(dir / "program");
+      demo::MakeDemoLeague(dir / "league", dir / "program");
+    }
+    TempDir dir;
+  };
+  static const Generated generated;
+  return generated.dir.Path();
+}
+
 class DemoLeagueCopy : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     made_ = new TempDir();
-    std::filesystem::create_directories(*made_ / "program");
-    demo::MakeDemoLeague(*made_ / "league", *made_ / "program");
+    std::filesystem::copy(GeneratedDemoLeague(), made_->Path(), std::filesystem::copy_options::recursive);
   }
   static void TearDownTestSuite() {
     delete made_;
