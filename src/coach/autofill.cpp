@@ -79,28 +79,34 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   const auto& players = c.slots.SlotPlayers[side];
   const auto& sidelined = c.slots.lineups.Sidelined[side];
   // Who may be picked at all does not change during the fill (scoring sets only over-use marks):
-  // the roster is sifted once, in roster order, instead of for every empty slot.
+  // the roster is sifted once, in roster order, instead of for every empty slot, and only when a
+  // formation has an empty slot (a fill with every formation full sifts nothing).
   std::array<uint8_t, kRosterPlayers> pool{};
-  int poolSize = 0;
-  for (int p = 1; p <= kRosterPlayers; ++p) {
-    const PlayerRecord& player = players[p];
-    if (player.Team != c.game.GameTeams[side] || player.Inactive == 99) continue;
-    if (InGame(c) && player.Injury != 0) continue;
-    if (sidelined[p] != 0) continue;
-    pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
-  }
+  int poolSize = -1;
+  auto sift = [&] {
+    poolSize = 0;
+    for (int p = 1; p <= kRosterPlayers; ++p) {
+      const PlayerRecord& player = players[p];
+      if (player.Team != c.game.GameTeams[side] || player.Inactive == 99) continue;
+      if (InGame(c) && player.Injury != 0) continue;
+      if (sidelined[p] != 0) continue;
+      pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
+    }
+  };
   std::array<FillScore, kRosterPlayers> scores{};
   std::array<uint8_t, kRosterPlayers> scored{};
   for (size_t f = 1; f < Formations; ++f) {
+    // A full formation is not visited and draws nothing.
+    if (std::find(lineup[f].begin() + 1, lineup[f].begin() + kFormationSlots + 1, 0) ==
+        lineup[f].begin() + kFormationSlots + 1) {
+      continue;
+    }
+    if (poolSize < 0) sift();
     PlayerValues<bool> onField{};
-    bool hasEmptySlot = false;
     for (int s = 1; s <= kFormationSlots; ++s) {
       int p = lineup[f][s];
-      if (p == 0) hasEmptySlot = true;
       if (p != 0 && (!fieldedOnlyIfHealthy || players[p].Injury == 0)) onField[p] = true;
     }
-    // A full formation is not visited and draws nothing.
-    if (!hasEmptySlot) continue;
 
     for (int s = 1; s <= kFormationSlots; ++s) {
       if (lineup[f][s] != 0) continue;
