@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "common/fixed_text.h"
 #include "common/rounding.h"
@@ -14,10 +14,14 @@
 #include "model/unit_ratings.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool InGame(const AutofillContext& c) {
-  return c.game.GameInProgress == "Y";
+  return c.game.GameInProgress == "Y"sv;
 }
 
 int OtherSide(int side) {
@@ -41,7 +45,7 @@ void StartersOnlyRule(const AutofillContext& c, int margin, int twoPointMargin, 
     starters = true;
   }
   if (g.Quarter < 4 && g.DrivePlays == 0) starters = true;
-  if (g.QuarterClock == 900 && s.GameDecided != "Y") starters = true;
+  if (g.QuarterClock == 900 && s.GameDecided != "Y"sv) starters = true;
   s.StartersOnly = starters ? "Y" : "N";
 }
 
@@ -79,28 +83,34 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   const auto& players = c.slots.SlotPlayers[side];
   const auto& sidelined = c.slots.lineups.Sidelined[side];
   // Who may be picked at all does not change during the fill (scoring sets only over-use marks):
-  // the roster is sifted once, in roster order, instead of for every empty slot.
+  // the roster is sifted once, in roster order, instead of for every empty slot, and only when a
+  // formation has an empty slot (a fill with every formation full sifts nothing).
   std::array<uint8_t, kRosterPlayers> pool{};
-  int poolSize = 0;
-  for (int p = 1; p <= kRosterPlayers; ++p) {
-    const PlayerRecord& player = players[p];
-    if (player.Team != c.game.GameTeams[side] || player.Inactive == 99) continue;
-    if (InGame(c) && player.Injury != 0) continue;
-    if (sidelined[p] != 0) continue;
-    pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
-  }
+  int poolSize = -1;
+  auto sift = [&] {
+    poolSize = 0;
+    for (int p = 1; p <= kRosterPlayers; ++p) {
+      const PlayerRecord& player = players[p];
+      if (player.Team != c.game.GameTeams[side] || player.Inactive == 99) continue;
+      if (InGame(c) && player.Injury != 0) continue;
+      if (sidelined[p] != 0) continue;
+      pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
+    }
+  };
   std::array<FillScore, kRosterPlayers> scores{};
   std::array<uint8_t, kRosterPlayers> scored{};
   for (size_t f = 1; f < Formations; ++f) {
+    // A full formation is not visited and draws nothing.
+    if (std::find(lineup[f].begin() + 1, lineup[f].begin() + kFormationSlots + 1, 0) ==
+        lineup[f].begin() + kFormationSlots + 1) {
+      continue;
+    }
+    if (poolSize < 0) sift();
     PlayerValues<bool> onField{};
-    bool hasEmptySlot = false;
     for (int s = 1; s <= kFormationSlots; ++s) {
       int p = lineup[f][s];
-      if (p == 0) hasEmptySlot = true;
       if (p != 0 && (!fieldedOnlyIfHealthy || players[p].Injury == 0)) onField[p] = true;
     }
-    // A full formation is not visited and draws nothing.
-    if (!hasEmptySlot) continue;
 
     for (int s = 1; s <= kFormationSlots; ++s) {
       if (lineup[f][s] != 0) continue;
@@ -165,13 +175,13 @@ enum class OffCode : uint8_t { kOther, kQB, kQBRB, kQBWR, kRB, kRBWR, kHB, kWR, 
 enum class DefGroup : uint8_t { kOther, kLinebacker, kBack };
 
 SlotWants SlotWantsOf(std::string_view w) {
-  if (w == "QB") return SlotWants::kQB;
-  if (w == "RB") return SlotWants::kRB;
-  if (w == "WR") return SlotWants::kWR;
-  if (w == "TE") return SlotWants::kTE;
-  if (w == "G") return SlotWants::kG;
-  if (w == "C") return SlotWants::kC;
-  if (w == "T") return SlotWants::kT;
+  if (w == "QB"sv) return SlotWants::kQB;
+  if (w == "RB"sv) return SlotWants::kRB;
+  if (w == "WR"sv) return SlotWants::kWR;
+  if (w == "TE"sv) return SlotWants::kTE;
+  if (w == "G"sv) return SlotWants::kG;
+  if (w == "C"sv) return SlotWants::kC;
+  if (w == "T"sv) return SlotWants::kT;
   return SlotWants::kOther;
 }
 
@@ -229,12 +239,12 @@ class OffenseScorer {
       : c_(c),
         side_(side),
         inGame_(InGame(c)),
-        decided_(c.situation.GameDecided == "Y"),
-        startersOnly_(c.situation.StartersOnly == "Y"),
+        decided_(c.situation.GameDecided == "Y"sv),
+        startersOnly_(c.situation.StartersOnly == "Y"sv),
         fullQuarter_(c.game.QuarterClock == c.rules.QuarterMinutes * 60),
-        exhibition_(c.game.GameType == "E"),
-        underway_(c.game.GameUnderway == "Y"),
-        paced_(c.game.GameType == "L" && underway_ && c.situation.StartersOnly == "N" &&
+        exhibition_(c.game.GameType == "E"sv),
+        underway_(c.game.GameUnderway == "Y"sv),
+        paced_(c.game.GameType == "L"sv && underway_ && c.situation.StartersOnly == "N"sv &&
                c.game.QuarterClock < c.rules.QuarterMinutes * 60),
         marksLifted_(!inGame_ || (startersOnly_ && (c.game.Quarter > 3 || c.game.DrivePlays < 2 ||
                                                     c.game.QuarterClock == 900))) {}
@@ -653,7 +663,7 @@ FillScore DefenseScore(const AutofillContext& c, int side, int f, int s, int p) 
   if (def.empty()) {
     const bool suits =
         (IsOneOf(W, {"DE", "DT", "DL"}) && IsOneOf(off, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) ||
-        (IsOneOf(W, {"LB", "OLB", "ILB"}) && off == "RB") || (IsOneOf(W, {"CB", "S", "DB"}) && IsOneOf(off, {"WR", "RB"}));
+        (IsOneOf(W, {"LB", "OLB", "ILB"}) && off == "RB"sv) || (IsOneOf(W, {"CB", "S", "DB"}) && IsOneOf(off, {"WR", "RB"}));
     return suits ? FillScore{10, 10} : FillScore{0, 5};
   }
   int score = 0;
@@ -678,9 +688,9 @@ FillScore DefenseScore(const AutofillContext& c, int side, int f, int s, int p) 
     const int L = c.tables.FormationLinemen[f];
     const int B = c.tables.FormationLinebackers[f];
     const int D = c.tables.FormationDefensiveBacks[f];
-    if (def == "DL" && ((L == 3 && s == 1) || (L == 4 && s <= 2))) score -= 500;
-    if (def == "LB" && ((L == 3 && s == L + 1) || (L == 4 && s <= L + 2))) score -= 500;
-    if (def == "DB" && ((D == 3 && s == L + B + 1) || (D > 3 && s <= L + B + 2))) score -= 500;
+    if (def == "DL"sv && ((L == 3 && s == 1) || (L == 4 && s <= 2))) score -= 500;
+    if (def == "LB"sv && ((L == 3 && s == L + 1) || (L == 4 && s <= L + 2))) score -= 500;
+    if (def == "DB"sv && ((D == 3 && s == L + B + 1) || (D > 3 && s <= L + B + 2))) score -= 500;
   }
   return {score, 0};
 }
@@ -700,7 +710,7 @@ void AutofillLineups(const AutofillContext& c, int side) {
     for (int s = 1; s <= 2; ++s) c.slots.lineups.Sidelined[s].fill(0);
     ClearOveruse(c.slots, true);
   }
-  if (c.state.RatingsOnly != "Y") {
+  if (c.state.RatingsOnly != "Y"sv) {
     c.game.FieldRedrawNeeded = "Y";
     AutofillOffense(c, side);
     AutofillDefense(c, side);
@@ -744,7 +754,7 @@ int SpecialScore(const AutofillContext& c, int side, Role role, int p) {
   const StatLine& league = c.slots.SlotStats[kSeasonStats][side][p];
   const std::string_view off = Trim(player.OffensePosition);
   const std::string_view special = Trim(player.SpecialPosition);
-  const bool usageRule = InGame(c) && c.game.GameType != "E" && c.rules.SeasonUsagePenalties == 1;
+  const bool usageRule = InGame(c) && c.game.GameType != "E"sv && c.rules.SeasonUsagePenalties == 1;
   auto roll = [&](int n) { return c.dice.RollDice(n); };
   const bool runnerOrReceiver = IsOneOf(off, {"RB", "WR", "RB-WR"});
 
@@ -767,28 +777,28 @@ int SpecialScore(const AutofillContext& c, int side, Role role, int p) {
     }
     case Role::kFieldGoalKicker: {
       if (IsOneOf(special, {"K", "K-P"})) return real.FieldGoalAttempts + 100;
-      if (special == "ALL") return real.FieldGoalAttempts + 30;
-      if (special == "P") return roll(5) + 50;
+      if (special == "ALL"sv) return real.FieldGoalAttempts + 30;
+      if (special == "P"sv) return roll(5) + 50;
       roll(5);  // drawn, then replaced by the offensive position's score
-      if (off == "QB") return roll(3) + 10;
-      if (off.empty() || off == "RB") return roll(3) + 5;
+      if (off == "QB"sv) return roll(3) + 10;
+      if (off.empty() || off == "RB"sv) return roll(3) + 5;
       return roll(3);
     }
     case Role::kKickoffKicker:
       if (IsOneOf(special, {"K", "K-P"})) return player.KickoffRating + 100;
-      if (special == "ALL") return player.KickoffRating + 30;
-      if (special == "P") return player.KickoffRating + 50;
+      if (special == "ALL"sv) return player.KickoffRating + 30;
+      if (special == "P"sv) return player.KickoffRating + 50;
       return roll(5);
     case Role::kPunter: {
       if (IsOneOf(special, {"P", "K-P"})) return real.Punts * 10 + 100;
-      if (special == "K") return real.Punts * 5 + roll(10) + 20;
-      if (special == "ALL") return real.Punts + roll(10) + 10;
+      if (special == "K"sv) return real.Punts * 5 + roll(10) + 20;
+      if (special == "ALL"sv) return real.Punts + roll(10) + 10;
       int score = roll(5);
-      if (off == "QB") score = roll(3) + 10;
+      if (off == "QB"sv) score = roll(3) + 10;
       return score;
     }
     case Role::kPuntReturner:
-      if (special == "KR") return roll(3) + 5;
+      if (special == "KR"sv) return roll(3) + 5;
       if (IsOneOf(special, {"ALL", "PR", "KR-PR", "RET"})) {
         return usageRule ? real.PuntReturns - league.PuntReturns + 100 : real.PuntReturns + 5;
       }
@@ -797,7 +807,7 @@ int SpecialScore(const AutofillContext& c, int side, Role role, int p) {
       if (IsOneOf(special, {"ALL", "KR", "KR-PR", "RET"})) {
         return usageRule ? real.KickReturns - league.KickReturns + 150 : real.KickReturns + 5;
       }
-      if (special == "PR") return roll(5) + 2;
+      if (special == "PR"sv) return roll(5) + 2;
       return runnerOrReceiver ? roll(3) + 1 : 1;
   }
   return 0;

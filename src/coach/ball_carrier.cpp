@@ -5,10 +5,15 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "coach/offense_coach.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int32_t kWeightCap = 32000;
@@ -60,7 +65,7 @@ Offense OffenseOf(const CoachContext& c) {
 }
 
 bool IsReceiverSlot(std::string_view wants) {
-  return wants == "WR" || wants == "TE";
+  return wants == "WR"sv || wants == "TE"sv;
 }
 
 }  // namespace
@@ -70,7 +75,7 @@ void CoachChooseRunPlay(const CoachContext& c) {
   const Offense o = OffenseOf(c);
   if (o.side != 1 && o.side != 2) return;
   const int32_t Q = g.Quarter, T = g.YardsToGo, M = g.ScoreMargin;
-  const bool college = Trim(c.league.LeagueRules.LeagueKind) == "C";
+  const bool college = Trim(c.league.LeagueRules.LeagueKind) == "C"sv;
   const std::string& call = g.PlayCall;
   const bool insideRun = call == g.CoachInsideRun;
   const bool outsideRun = call == g.CoachOutsideRun;
@@ -118,7 +123,7 @@ void CoachChooseRunPlay(const CoachContext& c) {
     }
     if (r1 <= 1 && game.RushAttempts > 0) ws = 0;
     if (ratings.OffenseSlots[1] == 0) coach::Scale(ws, 2);
-    if (c.situation.GameDecided == "Y") {
+    if (c.situation.GameDecided == "Y"sv) {
       if (int32_t a = c.d(4); r1 >= 2 + a) coach::Scale(ws, 0.25);
       if (int32_t a = c.d(3); r1 <= a) coach::Scale(ws, 1.5);
     }
@@ -126,27 +131,27 @@ void CoachChooseRunPlay(const CoachContext& c) {
       const int32_t a = c.d(10), b = c.d(4);
       if (std::abs(M) >= 10 + a && r1 >= 2 + b) coach::Scale(ws, 0.5);
     }
-    if (g.GameType != "E" && r1 > 0 && r2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(r2 / r1));
-    if (wants == "RB" && 0.1 * r1 > ws) ws = RoundHalfEven(r1);
+    if (g.GameType != "E"sv && r1 > 0 && r2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(r2 / r1));
+    if (wants == "RB"sv && 0.1 * r1 > ws) ws = RoundHalfEven(r1);
     coach::Scale(ws, o.Record(s).RunnerUsage / 3.0);
     coach::Scale(ws, 10);
-    if (wants == "QB") {
+    if (wants == "QB"sv) {
       if (int32_t a = c.d(2); T <= a) coach::Scale(ws, 1.5);
     }
     const std::string style(RTrim(o.Record(s).RushingStyle));
-    if (call == "DRAW") {
-      if (wants == "QB") {
+    if (call == "DRAW"sv) {
+      if (wants == "QB"sv) {
         if (int32_t a = c.d(5); g.Down == 3 && T >= 5 + a) coach::Scale(ws, 1.5);
       }
-      if (wants != "RB" && wants != "QB") ws = 0;
+      if (wants != "RB"sv && wants != "QB"sv) ws = 0;
     } else if (insideRun) {
-      if (wants == "QB" && T <= 3) coach::Scale(ws, 1.5);
+      if (wants == "QB"sv && T <= 3) coach::Scale(ws, 1.5);
       if (IsReceiverSlot(wants)) ws = 0;
-      if (style == "O") coach::Scale(ws, 0.01);
+      if (style == "O"sv) coach::Scale(ws, 0.01);
     } else if (outsideRun) {
-      if (style == "I") coach::Scale(ws, 0.01);
-    } else if (call == "TRICK-RUN") {
-      if (wants == "RB" || wants == "QB") coach::Scale(ws, 0.01);
+      if (style == "I"sv) coach::Scale(ws, 0.01);
+    } else if (call == "TRICK-RUN"sv) {
+      if (wants == "RB"sv || wants == "QB"sv) coach::Scale(ws, 0.01);
       if (IsReceiverSlot(wants)) coach::Scale(ws, 100);
     }
   }
@@ -154,12 +159,12 @@ void CoachChooseRunPlay(const CoachContext& c) {
     const int32_t carries = o.Line(kRealStats, s).RushAttempts;
     const std::string_view wants = o.Wants(s);
     int32_t& ws = w[static_cast<size_t>(s)];
-    if (wants == "RB") {
+    if (wants == "RB"sv) {
       if (int32_t a = c.d(20); a < carries) ws += 1;
       if (carries > 50) ws += 1;
       if (carries > 100) ws += 1;
       if (carries > 20 && ws < 0.01 * carries) ws = carries;
-    } else if (wants == "QB") {
+    } else if (wants == "QB"sv) {
       if (int32_t a = c.d(100); a < carries) ws += 1;
     }
     if (carries == 0) ws = 0;
@@ -168,7 +173,7 @@ void CoachChooseRunPlay(const CoachContext& c) {
   if (int32_t a = c.d(10); o.Line(kRealStats, 1).RushAttempts < a) slot = kQuarterbackSlot;
   {
     const int32_t a = c.d(30), b = c.d(10);
-    if (o.Wants(slot) != "RB" && o.Line(kRealStats, kQuarterbackSlot).RushAttempts > 30 + a && b == 1) {
+    if (o.Wants(slot) != "RB"sv && o.Line(kRealStats, kQuarterbackSlot).RushAttempts > 30 + a && b == 1) {
       slot = kQuarterbackSlot;
     }
   }
@@ -185,17 +190,17 @@ void CoachChooseRunPlay(const CoachContext& c) {
   }
   const std::string_view carrierWants = o.Wants(g.BallCarrierSlot);
   std::string& playCall = g.PlayCall;
-  if (carrierWants == "QB") {
-    if (playCall == "PITCH" || playCall == "SWEEP" || playCall == "STRETCH" || playCall == "ENDAROUND" ||
-        playCall == "REVERSE" || playCall == "OFFTACKLE") {
+  if (carrierWants == "QB"sv) {
+    if (playCall == "PITCH"sv || playCall == "SWEEP"sv || playCall == "STRETCH"sv || playCall == "ENDAROUND"sv ||
+        playCall == "REVERSE"sv || playCall == "OFFTACKLE"sv) {
       playCall = "BOOTLEG";
     }
-  } else if (carrierWants == "RB") {
-    if (playCall == "ENDAROUND" || playCall == "REVERSE" || playCall == "BOOTLEG" || playCall == "QBSNEAK") {
+  } else if (carrierWants == "RB"sv) {
+    if (playCall == "ENDAROUND"sv || playCall == "REVERSE"sv || playCall == "BOOTLEG"sv || playCall == "QBSNEAK"sv) {
       playCall = "SWEEP";
     }
   } else if (IsReceiverSlot(carrierWants)) {
-    if (playCall == g.CoachInsideRun || playCall == g.CoachOutsideRun || playCall == "DRAW") {
+    if (playCall == g.CoachInsideRun || playCall == g.CoachOutsideRun || playCall == "DRAW"sv) {
       playCall = "ENDAROUND";
       if (c.d(3) == 1) playCall = "REVERSE";
     }
@@ -234,9 +239,9 @@ void CoachChoosePassPlay(const CoachContext& c) {
     const int cover = p < g.CoverageDefender.size() ? g.CoverageDefender[p] : 0;
     const double coverRating =
         cover >= 1 && cover <= 75 ? c.slots.SlotRatings[def][static_cast<size_t>(cover)].PassDefense : 0;
-    const double expected = wants == "RB" ? 2.5 : wants == "WR" ? 5.5 : wants == "TE" ? 4.5 : coverRating;
+    const double expected = wants == "RB"sv ? 2.5 : wants == "WR"sv ? 5.5 : wants == "TE"sv ? 4.5 : coverRating;
     ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
-    if (c.situation.GameDecided == "Y") {
+    if (c.situation.GameDecided == "Y"sv) {
       if (int32_t a = c.d(3); a1 >= 2 + a) coach::Scale(ws, 0.25);
       if (int32_t a = c.d(4); a1 <= a) coach::Scale(ws, 2);
     }
@@ -251,7 +256,7 @@ void CoachChoosePassPlay(const CoachContext& c) {
     }
     a1 = coach::PerGame(real.Receptions, real.Games);
     const double a2 = coach::PerGame(league.Receptions, league.Games);
-    if (g.GameType != "E" && a1 > 0 && a2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(a2 / a1));
+    if (g.GameType != "E"sv && a1 > 0 && a2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(a2 / a1));
     {
       const int32_t a = c.d(3), b = c.d(8);
       const int32_t catches = game.Receptions;
@@ -266,49 +271,49 @@ void CoachChoosePassPlay(const CoachContext& c) {
     const double ypc = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
     if (real.Receptions > 0) ws += 1;
     ws += RoundHalfEven(real.Receptions / 10.0);
-    if (wants == "RB" && Yr > 1956) coach::Scale(ws, 0.05);
-    if (wants == "RB") {
+    if (wants == "RB"sv && Yr > 1956) coach::Scale(ws, 0.05);
+    if (wants == "RB"sv) {
       coach::Scale(ws, 0.75);
-    } else if (wants == "WR") {
+    } else if (wants == "WR"sv) {
       coach::Scale(ws, 0.75);
       if (int32_t a = c.d(5); Y <= a) coach::Scale(ws, 0.5);
       if (int32_t a = c.d(15); Y <= a) coach::Scale(ws, 0.5);
-    } else if (wants == "TE") {
+    } else if (wants == "TE"sv) {
       coach::Scale(ws, 1.6);
       if (int32_t a = c.d(5); Y <= a) coach::Scale(ws, 5);
       if (int32_t a = c.d(15); Y <= a) coach::Scale(ws, 3);
       if (Y > 19) coach::Scale(ws, 0.9);
     }
     const int32_t longest = real.ReceivingLong;
-    if (call == "SCREEN") {
-      coach::Scale(ws, wants == "RB" ? 5 : 0.02);
-    } else if (call == "SHORT") {
+    if (call == "SCREEN"sv) {
+      coach::Scale(ws, wants == "RB"sv ? 5 : 0.02);
+    } else if (call == "SHORT"sv) {
       if (ypc < 6 + 3 * c.r()) ws = 0;
-      if (wants == "WR") coach::Scale(ws, 0.8);
-      if (wants == "TE") coach::Scale(ws, 1.3);
-      if (wants == "RB") coach::Scale(ws, 0.2);
-    } else if (call == "LONG") {
+      if (wants == "WR"sv) coach::Scale(ws, 0.8);
+      if (wants == "TE"sv) coach::Scale(ws, 1.3);
+      if (wants == "RB"sv) coach::Scale(ws, 0.2);
+    } else if (call == "LONG"sv) {
       if (ypc < 9) ws = 0;
       if (ypc >= 9 + 6 * c.r()) coach::Scale(ws, 3);
       if (int32_t a = c.d(15); longest < 15 + a) coach::Scale(ws, 0.5);
       if (longest < 20) ws = 0;
-      if (wants == "RB") coach::Scale(ws, 0.05);
-      if (wants == "WR") coach::Scale(ws, 2);
-    } else if (call == "BOMB") {
+      if (wants == "RB"sv) coach::Scale(ws, 0.05);
+      if (wants == "WR"sv) coach::Scale(ws, 2);
+    } else if (call == "BOMB"sv) {
       if (ypc < 12) ws = 0;
       if (ypc >= 10 + 8 * c.r()) coach::Scale(ws, 3);
       if (int32_t a = c.d(15); longest < 15 + a) coach::Scale(ws, 0.5);
       if (longest < 20) ws = 0;
       if (int32_t a = c.d(10); longest < 30 + a) coach::Scale(ws, 0.5);
       if (longest < 35) ws = 0;
-      if (wants == "RB") coach::Scale(ws, 0.01);
-      if (wants == "WR") coach::Scale(ws, 10);
-      if (wants == "TE") coach::Scale(ws, 0.5);
+      if (wants == "RB"sv) coach::Scale(ws, 0.01);
+      if (wants == "WR"sv) coach::Scale(ws, 10);
+      if (wants == "TE"sv) coach::Scale(ws, 0.5);
     } else {
       if (ypc < 6 + 3 * c.r()) ws = 0;
       if (int32_t a = c.d(7); longest < 7 + a) coach::Scale(ws, 0.5);
-      if (wants == "RB") coach::Scale(ws, 0.1);
-      if (wants == "TE") coach::Scale(ws, 1.3);
+      if (wants == "RB"sv) coach::Scale(ws, 0.1);
+      if (wants == "TE"sv) coach::Scale(ws, 1.3);
     }
   }
   if (const int drawn = DrawSlot(c, w); drawn != 0) g.BallCarrier = o.Player(drawn);

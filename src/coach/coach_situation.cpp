@@ -1,6 +1,7 @@
 #include "coach/coach_situation.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "common/dice.h"
 #include "league/rules_record.h"
@@ -8,6 +9,10 @@
 #include "model/team_slots.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int32_t kNotLate = 901;
@@ -112,8 +117,8 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
   // 8. Tied at the very end between the 11 and the 30 of the other side: lean to the pass.
   const int32_t tiedBound = 90 + dice.RollDice(90);
   if (gameClock < tiedBound && scoreMargin == 0 && game.YardsToGoal >= 11 && game.YardsToGoal <= 69) {
-    if (override.empty() || override == "RUN+" || override == "RUN++" || override == "RUN+++" ||
-        override == "MUST-RUN") {
+    if (override.empty() || override == "RUN+"sv || override == "RUN++"sv || override == "RUN+++"sv ||
+        override == "MUST-RUN"sv) {
       override = "PASS+";
     }
   }
@@ -139,7 +144,7 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
   }
   s.StartersOnly = "N";
   if ((quarter > 2 && margin < 9) || (quarter == 4 && lead <= -21)) s.StartersOnly = "Y";
-  if (gameInProgress != "Y") {
+  if (gameInProgress != "Y"sv) {
     s.GameDecided = "N";
     s.StartersOnly = "N";
   }
@@ -148,11 +153,11 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
   const int32_t seasonYear =
       ValidSide(offense) ? slots.SlotTeams[static_cast<size_t>(offense)].SeasonYear : 0;
   if (seasonYear > 1930 + dice.RollDice(10)) return;
-  if (override == "MUST-PASS" || override == "PASS++" || override == "PASS+") {
+  if (override == "MUST-PASS"sv || override == "PASS++"sv || override == "PASS+"sv) {
     if (dice.RollDice(2) == 1) {
-      if (override == "MUST-PASS") {
+      if (override == "MUST-PASS"sv) {
         override = "PASS++";
-      } else if (override == "PASS++") {
+      } else if (override == "PASS++"sv) {
         override = "PASS+";
       } else {
         override.clear();

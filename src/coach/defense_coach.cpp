@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "coach/game_plan_view.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 class DefenseCall {
@@ -20,7 +25,7 @@ class DefenseCall {
         plan_(c.slots.SlotGamePlans[c.game.DefenseSide]) {}
 
   void Run() {
-    if (g_.SideController[off_] != "C") {
+    if (g_.SideController[off_] != "C"sv) {
       SetCoachSituation(g_, g_.ScoreMargin, g_.GameInProgress, c_.league.LeagueRules, c_.slots, c_.dice, s_);
     }
     g_.ScoreMargin = coach::SideScore(g_, def_) - coach::SideScore(g_, off_);
@@ -103,7 +108,7 @@ class DefenseCall {
         if (ps < 0.1 + 0.15 * rr && S2 > 20 + a && Down * T < 21 && f <= 9) f = B;
       }
     }
-    if (g_.HurryUp == "Y") f = entry_;
+    if (g_.HurryUp == "Y"sv) f = entry_;
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
     g_.CoverageType = "ZONE";
     if (int32_t a = d(100); plan_.ManCoverageLevel() * 25 >= a) g_.CoverageType = "MAN";
@@ -162,12 +167,12 @@ class DefenseCall {
     if (f >= 10 && f <= 13) wP = wV = 0;
     wR = std::min(wR, 100);
     wP = std::min(wP, 100);
-    if (s_.SituationOverride == "MUST-PASS") {
+    if (s_.SituationOverride == "MUST-PASS"sv) {
       wR = 0;
       wP = 100;
       if (DB() <= 3) g_.DefenseFormation = B;
       if (DB() < 4 && Yr > 1977) g_.DefenseFormation = 3 + d(5);
-    } else if (s_.SituationOverride == "MUST-RUN") {
+    } else if (s_.SituationOverride == "MUST-RUN"sv) {
       wR = 100;
       wP = wV = 0;
       if (DB() > 4) g_.DefenseFormation = B;
@@ -208,8 +213,8 @@ class DefenseCall {
       const int32_t a = d(5);
       if ((key ? keyLevel : doubleLevel) >= a) call = key ? "KEY" : "DOUBLE";
     }
-    if (int32_t a = d(5); call != "KEY" && doubleLevel >= a) call = "DOUBLE";
-    if (int32_t a = d(5); call != "DOUBLE" && keyLevel >= a) call = "KEY";
+    if (int32_t a = d(5); call != "KEY"sv && doubleLevel >= a) call = "DOUBLE";
+    if (int32_t a = d(5); call != "DOUBLE"sv && keyLevel >= a) call = "KEY";
     const double second = CarriesPerGame(2), first = CarriesPerGame(1);
     struct Rule {
       int bound, range;
@@ -218,10 +223,10 @@ class DefenseCall {
     for (const Rule& rule :
          {Rule{9, 10, second}, Rule{13, 5, second}, Rule{12, 10, first}, Rule{17, 5, first}}) {
       const int32_t a = d(5), b = d(rule.range);
-      if (call != "DOUBLE" && keyLevel >= a && rule.carries >= rule.bound + b) call = "KEY";
+      if (call != "DOUBLE"sv && keyLevel >= a && rule.carries >= rule.bound + b) call = "KEY";
     }
-    if (call == "DOUBLE" && Md < 0 && G < 240) call = "BASIC";
-    if (call == "KEY" &&
+    if (call == "DOUBLE"sv && Md < 0 && G < 240) call = "BASIC";
+    if (call == "KEY"sv &&
         ((Down == 1 && T > 13) || (Down == 2 && T > 10) || (Down >= 3 && T > 6) || (Q == 4 && Md < -8))) {
       call = "BASIC";
     }
@@ -292,7 +297,7 @@ class DefenseCall {
         if (DB() > 4) g_.DefenseFormation = B;
       }
       if (int32_t a = d(5);
-          a == 1 && Down * T > 30 && g_.PlayKind == 2 && call != "PASS" && call != "PREVENT") {
+          a == 1 && Down * T > 30 && g_.PlayKind == 2 && call != "PASS"sv && call != "PREVENT"sv) {
         call = "PASS";
         if (DB() <= 4) g_.DefenseFormation = B;
       }
@@ -300,8 +305,8 @@ class DefenseCall {
     {
       const int32_t a = d(420), b = d(10);
       if (G < 120 + a && Y > 5 + b) {
-        if (Md > 14 && call != "PREVENT") call = "PASS";
-        if (int32_t e = d(5); Md > 8 && T > e && call != "PREVENT") call = "PASS";
+        if (Md > 14 && call != "PREVENT"sv) call = "PASS";
+        if (int32_t e = d(5); Md > 8 && T > e && call != "PREVENT"sv) call = "PASS";
         if (Md < -14 && Down * T < 27) {
           call = "RUN";
           g_.DefenseFormation = B;
@@ -311,7 +316,7 @@ class DefenseCall {
           g_.DefenseFormation = B;
         }
         if (Y > 60 && C < 60 && Md > 0) call = "PREVENT";
-        if ((call == "PASS" || call == "PREVENT") && Md < 0 && G < 120) call = "BASIC";
+        if ((call == "PASS"sv || call == "PREVENT"sv) && Md < 0 && G < 120) call = "BASIC";
       }
     }
   }
@@ -331,16 +336,16 @@ class DefenseCall {
       const int32_t a = d(10), b = d(5);
       if (T < 2 && Y < a && b == 1 && G > 360) call = "GOALLINE";
     }
-    if (call == "PREVENT" && ((Md < -14 && T < 20) || (Q == 4 && Md < -8))) call = "PASS";
-    if (call == "RUN" && ((Md > 14 && Q > 3) || (Md > 8 && G < 240) || (Md < 0 && G < 60 && Y > 50))) {
+    if (call == "PREVENT"sv && ((Md < -14 && T < 20) || (Q == 4 && Md < -8))) call = "PASS";
+    if (call == "RUN"sv && ((Md > 14 && Q > 3) || (Md > 8 && G < 240) || (Md < 0 && G < 60 && Y > 50))) {
       call = "BASIC";
     }
-    if (call == "PASS" && Md < -14 && Q > 2) call = "BASIC";
-    if (DB() >= 5 && (call == "RUN" || call == "GOALLINE")) {
+    if (call == "PASS"sv && Md < -14 && Q > 2) call = "BASIC";
+    if (DB() >= 5 && (call == "RUN"sv || call == "GOALLINE"sv)) {
       call = "BASIC";
       if (d(10) == 1) call = "PASS";
     }
-    if (DB() <= 3 && (call == "PASS" || call == "PREVENT")) {
+    if (DB() <= 3 && (call == "PASS"sv || call == "PREVENT"sv)) {
       call = "BASIC";
       if (d(10) == 1) call = "RUN";
     }

@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "coach/defense_coach.h"
 #include "coach/game_plan_view.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The key search, the doubles and the blitzer choice each end by chance at the latest; this bound
@@ -19,7 +24,7 @@ namespace {
 constexpr int kMaxTries = 100000;
 
 bool IsLineman(std::string_view wants) {
-  return wants == "DE" || wants == "DT" || wants == "DL";
+  return wants == "DE"sv || wants == "DT"sv || wants == "DL"sv;
 }
 
 class DefenseDetails {
@@ -47,8 +52,8 @@ class DefenseDetails {
 
   void Run() {
     const std::string& call = g_.DefenseCall;
-    if (call == "RUN" || call == "KEY") Key();
-    if (call == "PASS" || call == "DOUBLE") Coverage();
+    if (call == "RUN"sv || call == "KEY"sv) Key();
+    if (call == "PASS"sv || call == "DOUBLE"sv) Coverage();
     Depth();
     SlantAndTimeout();
     FormationChanges();
@@ -126,7 +131,7 @@ class DefenseDetails {
     }
     const int level = plan_.KeyRunnersLevel();
     if (level == 0) keyed = 0;
-    if (g_.DefenseCall == "RUN") {
+    if (g_.DefenseCall == "RUN"sv) {
       if (d(5) >= level) keyed = 0;
     }
     for (int option = 1; option <= 2; ++option) {
@@ -195,7 +200,7 @@ class DefenseDetails {
     g_.DoubledReceiverCount = 0;
     // Zone coverage doubles nobody.
     g_.DoublesAvailable = 0;
-    if (g_.CoverageType == "MAN") g_.DoublesAvailable = DB() <= 3 ? 0 : DB() == 4 ? 1 : 2;
+    if (g_.CoverageType == "MAN"sv) g_.DoublesAvailable = DB() <= 3 ? 0 : DB() == 4 ? 1 : 2;
     // With no receiver the tries could ever mark, they run until their one-in-a-thousand end,
     // which takes the doubles back (the bound of tries is reached with odds below 1e-40).
     if (g_.DoublesAvailable > 0) {
@@ -205,7 +210,7 @@ class DefenseDetails {
     }
     for (int tries = 0; g_.DoubledReceiverCount < g_.DoublesAvailable && tries < kMaxTries; ++tries) {
       int slot = d(5);
-      if (coach::OffenseSlotWants(c_.tables, OffenseFormation(), slot) != "WR") slot = d(5);
+      if (coach::OffenseSlotWants(c_.tables, OffenseFormation(), slot) != "WR"sv) slot = d(5);
       const int p = OffensePlayer(slot);
       const StatLine& real = Line(kRealStats, off_, p);
       const StatLine& league = Line(kSeasonStats, off_, p);
@@ -273,8 +278,8 @@ class DefenseDetails {
         if (bombs / passes > 0.7) depth = "DEEP";
         if (screens / passes > 0.7) depth = "SHORT";
       }
-      if (int32_t b = d(4); depth == "SHORT" && T >= 10 + b) depth = "DEEP";
-      if (int32_t b = d(3); depth == "DEEP" && T <= 7 + b) depth = "SHORT";
+      if (int32_t b = d(4); depth == "SHORT"sv && T >= 10 + b) depth = "DEEP";
+      if (int32_t b = d(3); depth == "DEEP"sv && T <= 7 + b) depth = "SHORT";
       if (int32_t b = d(3); T <= 3 + b) depth = "SHORT";
       {
         const int32_t b = d(3), e = d(3);
@@ -285,9 +290,9 @@ class DefenseDetails {
         const int32_t b = d(5), e = d(3);
         if (T > 12 + b && e == 1) depth = "DEEP";
       }
-      if (int32_t b = d(3); depth == "DEEP" && T <= 8 + b) depth = "NORMAL";
+      if (int32_t b = d(3); depth == "DEEP"sv && T <= 8 + b) depth = "NORMAL";
       if (Md < 0 && G < 120) depth = T > 10 ? "NORMAL" : "SHORT";
-      if (int32_t b = d(10); depth == "DEEP" && Y < 10 + b) depth = "SHORT";
+      if (int32_t b = d(10); depth == "DEEP"sv && Y < 10 + b) depth = "SHORT";
     }
     {
       const int32_t a = d(120), b = d(3);
@@ -297,12 +302,12 @@ class DefenseDetails {
       }
     }
     if (T * Down > 35) {
-      if (depth == "SHORT") depth = "DEEP";
+      if (depth == "SHORT"sv) depth = "DEEP";
       if (int32_t a = d(4); a < 4) depth = "DEEP";
     }
     if (int32_t a = d(7); Y < 7 + a) depth = "SHORT";
-    if (g_.DefenseCall == "GOALLINE") depth = "SHORT";
-    if (g_.DefenseCall == "PREVENT") {
+    if (g_.DefenseCall == "GOALLINE"sv) depth = "SHORT";
+    if (g_.DefenseCall == "PREVENT"sv) {
       depth = "DEEP";
       g_.CoverageType = "ZONE";
     }
@@ -326,8 +331,8 @@ class DefenseDetails {
           break;
       }
       if (d(3) == 1) {
-        if (g_.RunDirection == "L") slant = "RIGHT";
-        if (g_.RunDirection == "R") slant = "LEFT";
+        if (g_.RunDirection == "L"sv) slant = "RIGHT";
+        if (g_.RunDirection == "R"sv) slant = "LEFT";
       }
     }
     if (Md < 0 && Q > 3 && G < 130 && coach::HasTimeout(g_, def_)) g_.TimeoutCalled[def_] = "Y";
@@ -339,19 +344,19 @@ class DefenseDetails {
     std::string& call = g_.DefenseCall;
     if (f < 1 || f > kDefenseFormations) f = B;
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
-    if (g_.SideController[def_] != "C") g_.TimeoutCalled[def_] = "N";
+    if (g_.SideController[def_] != "C"sv) g_.TimeoutCalled[def_] = "N";
     if (int32_t a = d(3); (f == 7 || f == 8) && a == 1 && T > 19 && Down > 2) f = 9;
     {
       const int32_t a = d(3), b = d(30), e = d(2);
       if (f == 10 && a == 1 && T <= b && T < e) f = 12;
     }
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
-    if (g_.HurryUp == "Y") f = entry_;
-    if ((DB() <= 3 && (call == "PASS" || call == "PREVENT")) ||
-        (DB() >= 5 && (call == "RUN" || call == "GOALLINE"))) {
+    if (g_.HurryUp == "Y"sv) f = entry_;
+    if ((DB() <= 3 && (call == "PASS"sv || call == "PREVENT"sv)) ||
+        (DB() >= 5 && (call == "RUN"sv || call == "GOALLINE"sv))) {
       call = "BASIC";
     }
-    if (call == "PREVENT" && Y < 30) call = "PASS";
+    if (call == "PREVENT"sv && Y < 30) call = "PASS";
   }
 
   // 15.-19.
@@ -386,7 +391,7 @@ class DefenseDetails {
         }
       }
     }
-    if (g_.DefenseCall == "PREVENT" || g_.DefenseCall == "GOALLINE") count = 0;
+    if (g_.DefenseCall == "PREVENT"sv || g_.DefenseCall == "GOALLINE"sv) count = 0;
     ChooseBlitzers(count);
   }
 
@@ -406,11 +411,11 @@ class DefenseDetails {
     };
     const double atMostRating10 = std::clamp(rating, 0, 10) / 10.0;  // P(d(10) <= rating)
     const double atMostRating3 = std::clamp(rating, 0, 3) / 3.0;     // P(d(3) <= rating)
-    const bool linebacker = wants == "LB" || wants == "OLB" || wants == "ILB";
-    if (wants == "DB" || wants == "S" || wants == "CB" || wants == "LB-S") {
+    const bool linebacker = wants == "LB"sv || wants == "OLB"sv || wants == "ILB"sv;
+    if (wants == "DB"sv || wants == "S"sv || wants == "CB"sv || wants == "LB-S"sv) {
       const double rare = rating == 0 && sacks > 0 ? 1.0 / 20 : 0.0;
       add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 4) * (1 - rare));
-    } else if (wants == "DE-LB" || linebacker) {
+    } else if (wants == "DE-LB"sv || linebacker) {
       add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 5));
     }
     if (linebacker) {
@@ -498,21 +503,21 @@ class DefenseDetails {
         ++n;
         open = anyOpen();
       };
-      const bool linebacker = wants == "LB" || wants == "OLB" || wants == "ILB";
-      if (wants == "DB" || wants == "S" || wants == "CB" || wants == "LB-S") {
+      const bool linebacker = wants == "LB"sv || wants == "OLB"sv || wants == "ILB"sv;
+      if (wants == "DB"sv || wants == "S"sv || wants == "CB"sv || wants == "LB-S"sv) {
         const int32_t a = d(10), b = d(4), e = d(3), f = d(20);
         if (rating >= a || (b == 1 && rating >= e) || (f == 1 && rating == 0 && sacks > 0)) mark();
-        if (wants == "S") {
+        if (wants == "S"sv) {
           if (int32_t h = d(100); Yr < 1982 && h == 1) mark();
         }
-      } else if (wants == "DE-LB" || linebacker) {
+      } else if (wants == "DE-LB"sv || linebacker) {
         const int32_t a = d(10), b = d(5), e = d(3);
         if (rating >= a || (b == 1 && rating >= e)) mark();
-        if (wants == "OLB") {
+        if (wants == "OLB"sv) {
           const int32_t h = d(10), i = d(10);
           if (Yr < 1982 && (rating >= h || i == 1)) mark();
         }
-        if (wants == "ILB" || wants == "LB") {
+        if (wants == "ILB"sv || wants == "LB"sv) {
           if (int32_t h = d(5); Yr < 1982 && h == 1) mark();
         }
       }
@@ -547,23 +552,23 @@ class DefenseDetails {
         if (int32_t b = d(50); Md > 6 && b == 1) style = "CONSERVATIVE";
       }
     }
-    if (int32_t a = d(10); depth == "DEEP" && Y < 11 + a) depth = "NORMAL";
-    if (call == "PREVENT" || call == "GOALLINE") {
+    if (int32_t a = d(10); depth == "DEEP"sv && Y < 11 + a) depth = "NORMAL";
+    if (call == "PREVENT"sv || call == "GOALLINE"sv) {
       g_.BlitzFlag.fill(0);
       g_.BlitzerCount = 0;
     }
-    if (call == "PREVENT" && Y < 30) call = "PASS";
+    if (call == "PREVENT"sv && Y < 30) call = "PASS";
     int backs = c_.tables.FormationBacks[static_cast<size_t>(OffenseFormation())];
     for (int option = 1; option <= 2; ++option) backs -= g_.SplitWideBackFlag[option] == 1 ? 1 : 0;
     if (backs < 1) {
-      if (call == "RUN") {
+      if (call == "RUN"sv) {
         call = "BASIC";
         if (d(2) == 1) {
           call = "PASS";
           if (g_.DefenseFormation > 5) g_.DefenseFormation = 3;
         }
       }
-      if (call == "BASIC" || call == "KEY" || call == "DOUBLE") {
+      if (call == "BASIC"sv || call == "KEY"sv || call == "DOUBLE"sv) {
         if (d(2) == 1) {
           call = "PASS";
           if (g_.DefenseFormation > 5) g_.DefenseFormation = 3;
@@ -574,13 +579,13 @@ class DefenseDetails {
       call = "PREVENT";
       depth = "DEEP";
     }
-    if (g_.CoverageType == "MAN") {
-      if (depth == "SHORT") depth = "TIGHT";
-      if (depth == "DEEP") depth = "LOOSE";
+    if (g_.CoverageType == "MAN"sv) {
+      if (depth == "SHORT"sv) depth = "TIGHT";
+      if (depth == "DEEP"sv) depth = "LOOSE";
     }
     {
       const int32_t a = d(2), b = d(20);
-      if (a == 1 && Y < b) depth = g_.CoverageType == "MAN" ? "TIGHT" : "SHORT";
+      if (a == 1 && Y < b) depth = g_.CoverageType == "MAN"sv ? "TIGHT" : "SHORT";
     }
     if (DB() > 4) g_.KeyedPlayer = 0;
   }

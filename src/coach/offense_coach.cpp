@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "coach/game_plan_view.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool IsRunCall(const std::string& call) {
@@ -49,8 +54,8 @@ class OffenseCall {
   }
   bool Leads() const { return M > 0; }
   bool OffenseTimeout() const { return coach::HasTimeout(g_, off_); }
-  bool College() const { return Trim(c_.league.LeagueRules.LeagueKind) == "C"; }
-  bool TryTwo() const { return g_.TryCall == "TRYTWO"; }
+  bool College() const { return Trim(c_.league.LeagueRules.LeagueKind) == "C"sv; }
+  bool TryTwo() const { return g_.TryCall == "TRYTWO"sv; }
 
   // 1. The coach situation, then the lineup flags as the offence sees them.
   void Entry() {
@@ -67,12 +72,12 @@ class OffenseCall {
     s_.StartersOnly = "N";
     if (Q > 2 && std::abs(lead) < 9) s_.StartersOnly = "Y";
     if (Q == 4 && lead <= -14) s_.StartersOnly = "Y";
-    if (g_.GameInProgress != "Y") {
+    if (g_.GameInProgress != "Y"sv) {
       s_.GameDecided = "N";
       s_.StartersOnly = "N";
     }
     if (Q < 4 && g_.DrivePlays == 0) s_.StartersOnly = "Y";
-    if (C == 900 && s_.GameDecided != "Y") s_.StartersOnly = "Y";
+    if (C == 900 && s_.GameDecided != "Y"sv) s_.StartersOnly = "Y";
   }
 
   // 2. Strong side, and now and then a run to the weak side.
@@ -80,7 +85,7 @@ class OffenseCall {
     g_.StrongSide = d(2) == 1 ? "L" : "R";
     g_.RunDirection = g_.StrongSide;
     const GamePlanView plan(c_.slots.SlotGamePlans[off_]);
-    if (plan.RunWeakLevel() >= d(100)) g_.RunDirection = g_.StrongSide == "L" ? "R" : "L";
+    if (plan.RunWeakLevel() >= d(100)) g_.RunDirection = g_.StrongSide == "L"sv ? "R" : "L";
   }
 
   // 4. Hurry when behind late, slow down when ahead.
@@ -115,7 +120,7 @@ class OffenseCall {
         c_.slots.SlotStats[kRealStats][off_][static_cast<size_t>(std::clamp(kicker, 0, 76))];
     longest_ = line.FieldGoalLong;
     D = static_cast<double>(line.FieldGoalsMade) / (line.FieldGoalAttempts + 1);
-    F = Trim(c_.league.LeagueRules.GoalpostLocation) == "GOALLINE" ? Y + 7 : Y + 17;
+    F = Trim(c_.league.LeagueRules.GoalpostLocation) == "GOALLINE"sv ? Y + 7 : Y + 17;
     R = longest_ + d(3);
     R -= d(3);
     R = std::max(R, 25);
@@ -144,23 +149,23 @@ class OffenseCall {
     }
     OnEveryDown();
     // 11.-12.
-    if (call == "PT" && Q > 4 && College()) call.clear();
-    if (call != "PT") {
+    if (call == "PT"sv && Q > 4 && College()) call.clear();
+    if (call != "PT"sv) {
       if (College() && Q > 4 && (M < -3 || down < 4)) call.clear();
       if (TryTwo()) call.clear();
-      if (call == "FG") {
+      if (call == "FG"sv) {
         if (Q == 4 && C < 480 && M < -14) call.clear();
         if (Q == 4 && M < -21) call.clear();
       }
     }
     // 13. Punt exit.
-    if (call == "PT") {
+    if (call == "PT"sv) {
       g_.PlayPhase = "PUNTRETURN";
       if (down == 3) {
         call = "PUNTQUICK";
         g_.PlayPhase = "DEFENSE";
         g_.PlayKind = 3;
-      } else if (g_.QuickPlayMode != "Y") {
+      } else if (g_.QuickPlayMode != "Y"sv) {
         g_.PlayKind = 3;
         c_.hooks.RedrawOffense();
         c_.hooks.RedrawDefense();
@@ -168,10 +173,10 @@ class OffenseCall {
       return true;
     }
     // 14. Field-goal exit.
-    if (call == "FG" || call == "FIELDGOAL") {
+    if (call == "FG"sv || call == "FIELDGOAL"sv) {
       call = "FIELDGOAL";
       g_.PlayPhase = "FIELDGOALRETURN";
-      if (g_.QuickPlayMode != "Y") {
+      if (g_.QuickPlayMode != "Y"sv) {
         g_.PlayKind = 4;
         c_.hooks.RedrawOffense();
         c_.hooks.RedrawDefense();
@@ -315,7 +320,7 @@ class OffenseCall {
     if (TryTwo()) call.clear();
     {
       const int32_t a = d(2);
-      if (call == "FG" && M > 0 && F >= 51 && F >= R - a) {
+      if (call == "FG"sv && M > 0 && F >= 51 && F >= R - a) {
         call = "PT";
         if (int32_t b = d(7); Y <= 32 + b && T < 2) call.clear();
       }
@@ -323,7 +328,7 @@ class OffenseCall {
     {
       const int32_t a = d(7);
       const double rr = r();
-      if (call == "FG" && F >= 33 + a && Q < 4 && D < 0.1 + 0.1 * rr) {
+      if (call == "FG"sv && F >= 33 + a && Q < 4 && D < 0.1 + 0.1 * rr) {
         const int32_t b = d(2), e = d(5), f = d(3);
         if (T < b && Y <= 30 + e && T < 3 + f) call.clear();
         const int32_t h = d(5), k = d(3);
@@ -389,7 +394,7 @@ class OffenseCall {
   void OnEveryDown() {
     std::string& call = g_.PlayCall;
     const int32_t down = g_.Down;
-    if (call == "PT") {
+    if (call == "PT"sv) {
       {
         const int32_t a = d(2), b = d(5);
         if (T <= a && Y <= 30 + b) call.clear();
@@ -412,11 +417,11 @@ class OffenseCall {
       const int32_t a = d(190), b = d(20);
       if (M < -10 && G < 180 + a && Yr > 1925 + b) call.clear();
     }
-    if (int32_t a = d(5); call == "PT" && Y < 30 + a) call.clear();
+    if (int32_t a = d(5); call == "PT"sv && Y < 30 + a) call.clear();
     if (TryTwo()) call.clear();
     if (G < 60 && M > 0 && down < 4) call.clear();
-    if (call == "PT" && G < 120 && M < 0) call.clear();
-    if (int32_t a = d(10); call == "PT" && G < 120 && M == 0 && Y < 40 + a) call.clear();
+    if (call == "PT"sv && G < 120 && M < 0) call.clear();
+    if (int32_t a = d(10); call == "PT"sv && G < 120 && M == 0 && Y < 40 + a) call.clear();
     if (call.empty() && F <= R && down == 4 && T > 1 && Y > 1 && H > 90 && G > 240) {
       if (M >= -10) call = "FG";
       if (Q <= 3) call = "FG";
@@ -437,7 +442,7 @@ class OffenseCall {
   // 16.-18. Shotgun, the clock and the finishing rules of a scrimmage play.
   void ClockSettings() {
     std::string& call = g_.PlayCall;
-    if (g_.ShotgunOption == "Y") g_.FieldRedrawNeeded = "Y";
+    if (g_.ShotgunOption == "Y"sv) g_.FieldRedrawNeeded = "Y";
     if ((M > 0 && G < 120) || (Q == 4 && M > 13) || (Q == 4 && C < 500 && M > 8)) g_.ShotgunOption = "N";
     std::string& timeout = g_.TimeoutCalled[off_];
     if (M <= 0) {
@@ -454,8 +459,8 @@ class OffenseCall {
     // 18.
     {
       const int32_t a = d(60), b = d(2), e = d(2);
-      const bool deep = (call == "LONG" || call == "BOMB" || call == "HAILMARY") && G < 60;
-      const bool medium = call == "MEDIUM" && Y > 20 && b == 1 && G < 60 && e == 1;
+      const bool deep = (call == "LONG"sv || call == "BOMB"sv || call == "HAILMARY"sv) && G < 60;
+      const bool medium = call == "MEDIUM"sv && Y > 20 && b == 1 && G < 60 && e == 1;
       if (G < 60 + a && M < 0 && (deep || medium)) g_.QbMustPass = "Y";
     }
     if (g_.PlayKind == 2) {
@@ -469,14 +474,14 @@ class OffenseCall {
       }
     }
     if (int32_t a = d(120); G < 120 + a && M > 0) g_.StayInBoundsOption = "Y";
-    if (call == "QBKNEEL") g_.StayInBoundsOption = "N";
+    if (call == "QBKNEEL"sv) g_.StayInBoundsOption = "N";
     if (M <= 0 && G < 120 && OffenseTimeout()) timeout = "Y";
     if (g_.DrivePlays == 0) g_.HurryUp = "N";
     if (g_.OffenseFormation < 1 || g_.OffenseFormation > kOffenseFormations) g_.OffenseFormation = 1;
     if (g_.OffenseFormation != entryFormation_) g_.FieldRedrawNeeded = "Y";
-    if (g_.ClockWasStopped == "Y") g_.HurryUp = "N";
+    if (g_.ClockWasStopped == "Y"sv) g_.HurryUp = "N";
     if (g_.BallCarrier == 0) g_.BallCarrier = SlotPlayer(1);
-    if (g_.SideController[off_] != "C") timeout = "N";
+    if (g_.SideController[off_] != "C"sv) timeout = "N";
     if (g_.SpecialFormation == 1) g_.ShotgunOption = "N";
     if (Q == 2 && C < 20 && Y > 70 && g_.Down < 4 && !coach::HasTimeout(g_, def_)) {
       g_.PlayKind = 1;

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "coach/game_plan_view.h"
 #include "coach/offense_coach.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 class FormationStep {
@@ -24,7 +29,7 @@ class FormationStep {
 
   void Run() {
     ChooseFormation();
-    if (g_.HurryUp != "Y") Personnel();
+    if (g_.HurryUp != "Y"sv) Personnel();
     g_.SplitWideBackFlag[1] = 0;
     g_.SplitWideBackFlag[2] = 0;
   }
@@ -40,8 +45,8 @@ class FormationStep {
     const GamePlanView plan(c_.slots.SlotGamePlans[off_]);
     int f = plan.OffFormationPref(s_.PlanDown, s_.PlanToGo, s_.PlanFieldZone);
     if (const int special = plan.OffSpecialFormation(s_.PlanTime, s_.PlanScore); special != 0) f = special;
-    if (s_.GameDecided == "Y" && G < 360 && g_.PlayoffGame != "Y") f = 12;
-    if (g_.HurryUp == "Y") f = entry_;
+    if (s_.GameDecided == "Y"sv && G < 360 && g_.PlayoffGame != "Y"sv) f = 12;
+    if (g_.HurryUp == "Y"sv) f = entry_;
     g_.OffenseFormation = f;
 
     g_.SpecialFormation = 0;
@@ -84,16 +89,16 @@ class FormationStep {
       std::fill(slots.Overused[side].begin(), slots.Overused[side].end(), 0);
 
     double n = Q <= 1 ? 15 : Q <= 3 ? 10 : 5;
-    if (Q > 3 && C < 300 && s_.StartersOnly == "Y") n = 3;
+    if (Q > 3 && C < 300 && s_.StartersOnly == "Y"sv) n = 3;
     if (Yr < 1970) n *= 1.5;
     if (Yr < 1950) n *= 2;
     if (slots.PassingOveruse[off_][static_cast<size_t>(SlotPlayer(kQuarterbackSlot))] > 0) n = 1;
-    if (coach::OffenseSlotWants(c_.tables, Formation(), 1) == "RB" &&
+    if (coach::OffenseSlotWants(c_.tables, Formation(), 1) == "RB"sv &&
         slots.RushingOveruse[off_][static_cast<size_t>(SlotPlayer(1))] > 0) {
       n = 1;
     }
     g_.CoachRefillLineups = "N";
-    if (g_.DrivePlays == 0 && s_.StartersOnly == "Y") {
+    if (g_.DrivePlays == 0 && s_.StartersOnly == "Y"sv) {
       const int32_t a = d(3);
       if (Q >= 4 || a == 1) {
         for (int s = 1; s <= kQuarterbackSlot; ++s) {
@@ -106,14 +111,14 @@ class FormationStep {
       }
     }
     if (C == 900) n = 1;
-    if (s_.GameDecided == "Y" && d(4) == 1) {
+    if (s_.GameDecided == "Y"sv && d(4) == 1) {
       g_.CoachRefillLineups = "Y";
       n = 1;
     }
     if (d(RoundHalfEven(n)) == 1) {
       for (int s = 1; s <= kQuarterbackSlot; ++s) CheckPlayer(s);
     }
-    if (g_.CoachRefillLineups == "Y") {
+    if (g_.CoachRefillLineups == "Y"sv) {
       g_.TeamSlot = off_;
       AutofillLineups(c_.Autofill(), off_);
       g_.FieldRedrawNeeded = "Y";
@@ -123,7 +128,7 @@ class FormationStep {
   // Whether the rest mark set for a heavy workload survives the rules that clear it.
   bool RestMarkStands(bool mark) const {
     if (Q > 3 && std::abs(lead_) < 15) mark = false;
-    if (c_.slots.GamesPlayed[off_] >= c_.slots.RealSeasonGames[off_] || g_.PlayoffGame == "Y") mark = false;
+    if (c_.slots.GamesPlayed[off_] >= c_.slots.RealSeasonGames[off_] || g_.PlayoffGame == "Y"sv) mark = false;
     if (g_.DrivePlays == 0) mark = false;
     return mark;
   }
@@ -142,7 +147,7 @@ class FormationStep {
     uint8_t& overused = slots.Overused[off_][pi];
     // Each player starts with a clear rest mark: another player's workload never rests him.
     bool mark = false;
-    if (wants == "RB") {
+    if (wants == "RB"sv) {
       const double a1 = ratings.RushTargetGame;
       const int32_t carries = game.RushAttempts;
       if (slots.RushingOveruse[off_][pi] > 0 || carries > 1.05 * a1 || (Q < 2 && carries > 0.4 * a1) ||
@@ -156,10 +161,10 @@ class FormationStep {
           std::abs(M) < 9 && Q > 3 && slots.RushingOveruse[off_][pi] == 0 && real.RushAttempts > 100 + a) {
         overused = 0;
       }
-    } else if (wants == "QB") {
+    } else if (wants == "QB"sv) {
       if (slots.PassingOveruse[off_][pi] > 0) overused = 1;
       if (slots.SlotPlayers[off_][pi].Durability == 5) overused = 0;
-      if (s_.GameDecided == "Y" && G < 240 && game.PassAttempts < 11) overused = 0;
+      if (s_.GameDecided == "Y"sv && G < 240 && game.PassAttempts < 11) overused = 0;
     } else {
       const double a1 = ratings.ReceiveTargetGame;
       const double a2 = coach::PerGame(league.Receptions, league.Games);
@@ -180,7 +185,7 @@ class FormationStep {
       }
     }
     if (Q == 4 && C < 360 && std::abs(M) > 14 && G < 360) overused = 1;
-    if (overused == 1 || s_.GameDecided == "Y" || s_.StartersOnly == "Y") {
+    if (overused == 1 || s_.GameDecided == "Y"sv || s_.StartersOnly == "Y"sv) {
       Lineups& l = slots.lineups;
       for (int f = 1; f <= kOffenseFormations; ++f) {
         uint8_t& planned = l.OffensePlatoonSlot[off_][f][pi];

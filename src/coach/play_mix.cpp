@@ -4,11 +4,16 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "coach/game_plan_view.h"
 #include "coach/offense_coach.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The first item k (1..n) whose rounded running sum reaches a draw of the rounded total; 0 when
@@ -102,7 +107,7 @@ class PlayMix {
     if (Down == 4 && T < 2) RS *= 1.2;
     {
       const std::string& first = c_.league.CityNames[1];
-      if (Yr <= 1967 && (first == "Houston" || first == "Buffalo")) RS *= 0.95;
+      if (Yr <= 1967 && (first == "Houston"sv || first == "Buffalo"sv)) RS *= 0.95;
     }
     const int special = plan.OffSpecialAdjust(s_.PlanTime, s_.PlanScore);
     AdjustByCode(special);
@@ -128,14 +133,14 @@ class PlayMix {
     LateGame();
     RS = std::clamp(RS, 0.0, 100.0);
     RunKinds();
-    if (s_.SituationOverride == "MUST-PASS") {
+    if (s_.SituationOverride == "MUST-PASS"sv) {
       if (int32_t a = d(20); Yr < 1940 + a) {
         RS *= 0.05;
       } else {
         RS = 0;
       }
       if (int32_t a = d(180); G < 180 + a) RS = 0;
-    } else if (s_.SituationOverride == "MUST-RUN") {
+    } else if (s_.SituationOverride == "MUST-RUN"sv) {
       RS = 100;
     }
     const bool twoPoint = c_.league.LeagueRules.TwoPointConversions == 1;
@@ -155,7 +160,7 @@ class PlayMix {
       const double realGames = std::max<int>(real.Games, 1);
       const double leagueGames = std::max<int>(league.Games, 1);
       const std::string_view wants = coach::OffenseSlotWants(c_.tables, Formation(), s);
-      if (wants == "RB") {
+      if (wants == "RB"sv) {
         const int32_t a = d(10);
         if (coach::PerGame(real.RushAttempts, real.Games) >= 5 + a && league.RushAttempts > 50) {
           RS -= 1.5 * c_.slots.RushingOveruse[off_][pi];
@@ -164,7 +169,7 @@ class PlayMix {
           if (a2 > a1) RS -= 1;
           if (a2 > 1.05 * a1) RS -= 1;
         }
-      } else if (wants == "WR" || wants == "TE") {
+      } else if (wants == "WR"sv || wants == "TE"sv) {
         const int32_t a = d(5);
         if (coach::PerGame(real.Receptions, real.Games) >= 2 + a && league.Receptions > 10) {
           RS += 1.5 * c_.slots.ReceivingOveruse[off_][pi];
@@ -172,7 +177,7 @@ class PlayMix {
           if (a2 < a1) RS -= 2;
           if (a2 > a1) RS += 1;
         }
-      } else if (wants == "QB") {
+      } else if (wants == "QB"sv) {
         if (coach::PerGame(real.PassAttempts, real.Games) >= 15 && league.PassAttempts > 50) {
           RS += 1.5 * c_.slots.PassingOveruse[off_][pi];
           const double a1 = real.PassAttempts / realGames, a2 = league.PassAttempts / leagueGames;
@@ -299,19 +304,19 @@ class PlayMix {
   void Routes() {
     std::string& call = Call();
     std::string& route = Route();
-    if (call == "SHORT") {
+    if (call == "SHORT"sv) {
       const int32_t a = d(10);
       route = a <= 2   ? "OUT"
               : a <= 4 ? "SLANT"
               : a == 5 ? (Y < 10 ? "OUT" : "FLAT")
               : a <= 7 ? "HITCH"
                        : "CROSS";
-    } else if (call == "MEDIUM") {
+    } else if (call == "MEDIUM"sv) {
       const int32_t a = d(10);
       route = a == 1 ? "OUT" : a == 2 ? "FLY" : a <= 4 ? "SLANT" : (a == 6 || a == 7) ? "HITCH" : "CROSS";
       const int32_t b = d(15), e = d(5);
       if (Y < b && e == 1) route = "FADE";
-    } else if (call == "LONG") {
+    } else if (call == "LONG"sv) {
       const int32_t a = d(10);
       route = a == 1   ? "OUT"
               : a == 2 ? "CROSS"
@@ -319,7 +324,7 @@ class PlayMix {
               : a <= 6 ? "HITCH"
               : a <= 8 ? "FLY"
                        : "CROSS";
-    } else if (call == "BOMB") {
+    } else if (call == "BOMB"sv) {
       route = "POST";
       if (d(2) == 1) route = "FLY";
       if (Y < 30) {
@@ -333,7 +338,7 @@ class PlayMix {
   void ClockRoutes() {
     std::string& call = Call();
     std::string& route = Route();
-    if (call != "SHORT" && call != "MEDIUM" && call != "LONG") return;
+    if (call != "SHORT"sv && call != "MEDIUM"sv && call != "LONG"sv) return;
     const bool timeout = OffenseTimeout();
     if (int32_t a = d(4); M < 0 && G < 180 && a == 1) route = "OUT";
     if (int32_t a = d(30); M < 0 && !timeout && G < 30 + a) route = "OUT";
@@ -348,7 +353,7 @@ class PlayMix {
     }
     if (int32_t a = d(2); Y < 60 && !timeout && H < 90 && a == 1) route = "OUT";
     if (int32_t a = d(2); Y < 60 && !timeout && H < 45 && a == 1) route = "OUT";
-    if (route == "OUT") {
+    if (route == "OUT"sv) {
       const int32_t a = d(30), b = d(300);
       if ((a < M && Q == 4) || (M > 0 && G < 300 + b)) {
         route = "SLANT";
@@ -384,7 +389,7 @@ class PlayMix {
     }
     {
       const int32_t a = d(2), b = d(2);
-      if ((call == "LONG" || call == "BOMB") && a == 1 && Down >= 3 && T <= 9 + b) {
+      if ((call == "LONG"sv || call == "BOMB"sv) && a == 1 && Down >= 3 && T <= 9 + b) {
         call = "MEDIUM";
         const int32_t e = d(10);
         route = e == 1 ? "OUT" : e == 2 ? "FLY" : e <= 4 ? "SLANT" : (e == 6 || e == 7) ? "HITCH" : "CROSS";
@@ -392,7 +397,7 @@ class PlayMix {
     }
     {
       const int32_t a = d(3), b = d(7);
-      if (call == "MEDIUM" && a == 1 && Down >= 3 && T <= b) {
+      if (call == "MEDIUM"sv && a == 1 && Down >= 3 && T <= b) {
         call = "SHORT";
         const int32_t e = d(10);
         route = e == 1 ? "OUT" : e <= 3 ? "SLANT" : e <= 7 ? "HITCH" : e == 8 ? "FLAT" : "CROSS";
@@ -400,7 +405,7 @@ class PlayMix {
     }
     {
       const int32_t a = d(3), b = d(3);
-      if ((call == "SCREEN" || call == "SHORT") && a == 1 && Down >= 3 && T >= 9 + b) {
+      if ((call == "SCREEN"sv || call == "SHORT"sv) && a == 1 && Down >= 3 && T >= 9 + b) {
         call = "MEDIUM";
         const int32_t e = d(10);
         route = e == 1 ? "OUT" : e <= 3 ? "SLANT" : e <= 7 ? "HITCH" : "CROSS";
@@ -446,7 +451,7 @@ class PlayMix {
       const int32_t a = d(3), b = d(10);
       if (T < a && b == 1) g_.PlayActionOption = "Y";
     }
-    if (g_.ShotgunOption == "Y" || Call() == "FLEAFLKR") g_.PlayActionOption = "N";
+    if (g_.ShotgunOption == "Y"sv || Call() == "FLEAFLKR"sv) g_.PlayActionOption = "N";
   }
 
   // 32.-42.
@@ -477,9 +482,9 @@ class PlayMix {
       default:
         break;
     }
-    if (call == "TRICK-RUN" && G < 150) call = outside;
-    if (call == "TRICK-RUN" && H < 90) call = outside;
-    if (int32_t a = d(3); call == "TRICK-RUN" && a < 3 && Down > 2 && T > 10) call = outside;
+    if (call == "TRICK-RUN"sv && G < 150) call = outside;
+    if (call == "TRICK-RUN"sv && H < 90) call = outside;
+    if (int32_t a = d(3); call == "TRICK-RUN"sv && a < 3 && Down > 2 && T > 10) call = outside;
     if (int32_t a = d(450); M > 13 && Q > 3 && G < 300 + a) call = inside;
     if (int32_t a = d(2); a == 1 && T > 15) call = "DRAW";
     CoachChooseRunPlay(c_);
@@ -490,13 +495,13 @@ class PlayMix {
             ? std::string("QB")
             : std::string(RTrim(c_.slots.SlotPlayers[off_][static_cast<size_t>(std::clamp(carrier, 0, 76))]
                                     .OffensePosition));
-    const bool quarterback = position == "QB";
+    const bool quarterback = position == "QB"sv;
     if (quarterback && call == outside) call = "BOOTLEG";
-    if (call == "TRICK-RUN") {
+    if (call == "TRICK-RUN"sv) {
       if (quarterback) {
         call = "BOOTLEG";
         if (d(10) == 1) call = "DELAYDRAW";
-      } else if (position == "WR" || position == "TE" || position == "TE-WR") {
+      } else if (position == "WR"sv || position == "TE"sv || position == "TE-WR"sv) {
         call = "REVERSE";
         if (d(3) == 1) call = "ENDAROUND";
         if (d(10) == 1) call = "DOUBLEREV";
@@ -517,12 +522,12 @@ class PlayMix {
     g_.PlayActionOption = "N";
     g_.ShotgunOption = "N";
     if (int32_t a = d(100); plan.ShotgunLevel() * 10 >= a) {
-      if (int32_t b = d(3); call == "DRAW" && T >= 3 + b) g_.ShotgunOption = "Y";
-      if (call == "DIRECTSNAP") g_.ShotgunOption = "Y";
+      if (int32_t b = d(3); call == "DRAW"sv && T >= 3 + b) g_.ShotgunOption = "Y";
+      if (call == "DIRECTSNAP"sv) g_.ShotgunOption = "Y";
     }
     g_.CounterOption = "N";
     if (int32_t a = d(100); plan.RunCounterLevel() * 10 >= a &&
-                            (call == "TRAP" || call == "OFFTACKLE" || call == "SWEEP" || call == "PITCH")) {
+                            (call == "TRAP"sv || call == "OFFTACKLE"sv || call == "SWEEP"sv || call == "PITCH"sv)) {
       g_.CounterOption = "Y";
     }
   }

@@ -18,6 +18,10 @@
 #include "model/team_slots.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 bool IsLineman(std::string_view code) {
@@ -60,17 +64,17 @@ enum class BlockerPick { kHoleOpening, kBadRun, kSackAllowed };
 // Run factors of the line slots 7..11 by the run called and its direction.
 using LineFactors = std::array<double, 5>;
 LineFactors RunFactors(std::string_view call, std::string_view direction) {
-  const bool right = direction == "R";
-  const bool left = direction == "L";
-  if (call == "DIVE" || call == "DRAW") return {0.4, 1, 1.5, 1.5, 0.4};
-  if (call == "SWEEP" && right) return {0.1, 1, 0.5, 1.5, 3};
-  if (call == "SWEEP" && left) return {3, 1.5, 0.5, 1, 0.1};
-  if (call == "PITCH" && right) return {0.1, 0.2, 0.5, 1.5, 3};
-  if (call == "PITCH" && left) return {3, 1.5, 0.5, 0.2, 0.1};
-  if (call == "TRAP" && right) return {0.2, 0.3, 1, 1.5, 1};
-  if (call == "TRAP" && left) return {1, 1.5, 1, 0.3, 0.2};
-  if (call == "OFFTACKLE" && right) return {0.1, 0.1, 0.3, 1.5, 3};
-  if (call == "OFFTACKLE" && left) return {3, 1.5, 0.3, 0.1, 0.1};
+  const bool right = direction == "R"sv;
+  const bool left = direction == "L"sv;
+  if (call == "DIVE"sv || call == "DRAW"sv) return {0.4, 1, 1.5, 1.5, 0.4};
+  if (call == "SWEEP"sv && right) return {0.1, 1, 0.5, 1.5, 3};
+  if (call == "SWEEP"sv && left) return {3, 1.5, 0.5, 1, 0.1};
+  if (call == "PITCH"sv && right) return {0.1, 0.2, 0.5, 1.5, 3};
+  if (call == "PITCH"sv && left) return {3, 1.5, 0.5, 0.2, 0.1};
+  if (call == "TRAP"sv && right) return {0.2, 0.3, 1, 1.5, 1};
+  if (call == "TRAP"sv && left) return {1, 1.5, 1, 0.3, 0.2};
+  if (call == "OFFTACKLE"sv && right) return {0.1, 0.1, 0.3, 1.5, 3};
+  if (call == "OFFTACKLE"sv && left) return {3, 1.5, 0.3, 0.1, 0.1};
   return {1, 1, 1, 1, 1};
 }
 
@@ -247,7 +251,7 @@ class Picks {
       g_.PassRushDefender = RusherCycle(0);
     }
     g_.ChasingRusherName = LastName(g_.DefenseSide, g_.PassRushDefender);
-    if (g_.QuickPlayMode == "Y") return;
+    if (g_.QuickPlayMode == "Y"sv) return;
     g_.ChasingRusher = 0;
     for (int32_t cycle = 0; any && cycle < kMaxPickCycles && g_.ChasingRusher == 0; ++cycle) {
       g_.ChasingRusher = RusherCycle(g_.PassRushDefender);
@@ -382,19 +386,19 @@ class Picks {
         w = 3;
       }
     }
-    if (g_.GameType == "E") w = realCount;
+    if (g_.GameType == "E"sv) w = realCount;
     w = realCount + 10 * w;
     if (real.Games < Roll(10) + 5) w *= 2;
     const PlayerRatings& ratings = DefenseRatings(p);
     if (ratings.DefenseSlots[1] == 0) w *= 2;
     if (ratings.DefenseSlots[4] == 0) w *= 1.5;
     const bool covers = CoversTarget(p);
-    if (covers && g_.CoverageType == "MAN") w *= 5;
+    if (covers && g_.CoverageType == "MAN"sv) w *= 5;
     if (covers) w *= 5;
-    if ((g_.PassRoute == "FLAT" || g_.PassRoute == "OUT") && covers) w *= 3;
-    if (g_.PlayCall == "SCREEN") {
+    if ((g_.PassRoute == "FLAT"sv || g_.PassRoute == "OUT"sv) && covers) w *= 3;
+    if (g_.PlayCall == "SCREEN"sv) {
       w *= IsLinebackerSlot(code) ? 2 : 0.5;
-    } else if (g_.PlayCall == "SHORT" || g_.PlayCall == "SECONDARY") {
+    } else if (g_.PlayCall == "SHORT"sv || g_.PlayCall == "SECONDARY"sv) {
       w *= IsLinebackerSlot(code) ? 1.5 : 0.5;
     }
     // Used up: his real total reached, or half of it past the middle of the season.
@@ -404,7 +408,7 @@ class Picks {
     w = DefensePosition(p).empty() ? 1 : 10 * w + 1;
 
     const bool anyLinebacker = IsOneOf(code, {"LB", "DE-LB", "OLB", "ILB", "LB-S"});
-    if (g_.PlayCall == "MEDIUM") {
+    if (g_.PlayCall == "MEDIUM"sv) {
       if (IsLineman(code)) {
         w = 0;
       } else if (anyLinebacker) {
@@ -415,14 +419,14 @@ class Picks {
       } else if (IsDefensiveBack(code)) {
         if (Roll(10) <= 2) w = 0;
       }
-    } else if (g_.PlayCall == "LONG" || g_.PlayCall == "BOMB") {
+    } else if (g_.PlayCall == "LONG"sv || g_.PlayCall == "BOMB"sv) {
       if (IsLineman(code)) {
         w = 0;
       } else if (anyLinebacker) {
         if (Roll(100) < 100) w = 0;
       }
     }
-    if (g_.PassDeflected == "Y" && g_.PassDepth > 10) {
+    if (g_.PassDeflected == "Y"sv && g_.PassDepth > 10) {
       if (Roll(100) <= 99 && IsDefensiveBack(code)) w = 0;
     }
     const int32_t blitzer = Roll(30000);
@@ -504,7 +508,7 @@ class Picks {
       halveAbove(8);
     }
 
-    if (g_.GameType == "E" && counted) w = real.Sacks;
+    if (g_.GameType == "E"sv && counted) w = real.Sacks;
     if (real.Games > 2) w = RoundFraction(20 * w, real.Games);
     if (blitz) w += counted ? 2 : 5;
 
@@ -544,7 +548,7 @@ class Picks {
       if (IsOneOf(own, {"DE", "DL", "DT"})) {
         // a lineman rushes on every pass
       } else if (IsOneOf(own, {"DE-LB", "LB", "ILB", "OLB"})) {
-        if (g_.QuickPlayMode != "Y") {
+        if (g_.QuickPlayMode != "Y"sv) {
           if (p > 4 && !blitz) w = 0;
         } else if (Roll(3) < 3) {
           w = 0;
@@ -572,7 +576,7 @@ class Picks {
       const int32_t doubled = Roll(3);
       if (g_.DoubledReceivers[1] == g_.BallCarrier && doubled == 1 && r == 11) w *= 3;
       if (IsOneOf(own, {"LB", "ILB", "OLB", "DE-LB"})) w *= 5;
-      if ((g_.PlayCall == "LONG" || g_.PlayCall == "BOMB") && !own.empty()) {
+      if ((g_.PlayCall == "LONG"sv || g_.PlayCall == "BOMB"sv) && !own.empty()) {
         if (IsDefensiveBack(own)) {
           w *= 10;
         } else {
@@ -581,10 +585,10 @@ class Picks {
       }
       const bool covers = CoversTarget(p);
       const bool routeAway = IsOneOf(g_.PassRoute, {"FLY", "HITCH", "OUT"});
-      if (g_.CoverageType == "MAN") {
+      if (g_.CoverageType == "MAN"sv) {
         w *= covers ? 10 : 0.1;
         if (covers && routeAway) w *= 10;
-      } else if (g_.CoverageType == "ZONE") {
+      } else if (g_.CoverageType == "ZONE"sv) {
         w *= covers ? 5 : 0.5;
         if (covers && routeAway) w *= 3;
       }
@@ -604,8 +608,8 @@ class Picks {
     const PlayerRatings& r = OffenseRatings(p);
     const double run = r.RunBlock;
     const double pass = r.PassBlock;
-    const bool back = code == "RB" || code == "TE";
-    const bool line = !back && code != "QB" && code != "WR";
+    const bool back = code == "RB"sv || code == "TE"sv;
+    const bool line = !back && code != "QB"sv && code != "WR"sv;
     double factor = 1;
     if (line && s >= 7 && s <= 11) {
       const size_t i = static_cast<size_t>(s - 7);
@@ -619,9 +623,9 @@ class Picks {
     double w = 0;
     switch (pick) {
       case BlockerPick::kHoleOpening:
-        if (code == "RB") {
+        if (code == "RB"sv) {
           w = 10 * run;
-        } else if (code == "TE") {
+        } else if (code == "TE"sv) {
           w = 5 * run;
         } else if (line) {
           w = 15 * (run >= 3 ? run - 2 : run) * factor;

@@ -17,6 +17,10 @@
 #include "model/team_slots.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // What a formation slot's code says to the draws: a front player (DE, DL, DT, DE-LB), a
@@ -53,11 +57,11 @@ class Picker {
     for (int32_t slot = 1; slot <= kFormationSlots; ++slot)
       groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
     // So do the play's result, coverage, route and direction, which every proposal asks about.
-    completed_ = g_.PassResult == "C";
-    man_ = g_.CoverageType == "MAN";
-    routeOut_ = g_.PassRoute == "OUT";
-    runLeft_ = g_.RunDirection == "L";
-    runRight_ = g_.RunDirection == "R";
+    completed_ = g_.PassResult == "C"sv;
+    man_ = g_.CoverageType == "MAN"sv;
+    routeOut_ = g_.PassRoute == "OUT"sv;
+    runLeft_ = g_.RunDirection == "L"sv;
+    runRight_ = g_.RunDirection == "R"sv;
   }
 
   int32_t Run() {
@@ -70,7 +74,7 @@ class Picker {
     g_.TacklerName = LastName(Covering(), g_.PlayDefender);
     slots_.SlotStats[kGameStats][cover][Player(g_.PlayDefender)].Games = 1;
     PickPursuer();
-    if (g_.QuickPlayMode != "Y") {
+    if (g_.QuickPlayMode != "Y"sv) {
       if (Kick()) {
         g_.PursuitDefender = 999;
         g_.AssistTackler = 999;
@@ -442,7 +446,7 @@ class Picker {
     const PlayerRecord& r = Record(cover, candidate);
     const std::string_view special = Trim(r.SpecialPosition);
     if (r.Injury != 0 || slots_.lineups.Sidelined[Side(cover)][Player(candidate)] != 0 || r.Inactive != 0 ||
-        r.Team == 0 || Record(def, candidate).Team == 255 || Trim(r.OffensePosition) == "QB" ||
+        r.Team == 0 || Record(def, candidate).Team == 255 || Trim(r.OffensePosition) == "QB"sv ||
         IsOneOf(special, {"K", "P", "K-P"})) {
       candidate = 0;
     }
@@ -619,7 +623,7 @@ class Picker {
   void ForcedFumble() {
     if (Kick()) return;
     const bool close = g_.YardsGained < Roll(5) + 5;
-    if (g_.FumbleOutcome == "N" || !close) return;
+    if (g_.FumbleOutcome == "N"sv || !close) return;
     for (int32_t slot = kFormationSlots; slot >= 1; --slot) {
       const int32_t p = DefensePlayer(slot);
       if (Roll(10) < Real(g_.DefenseSide, p).ForcedFumbles) g_.PlayDefender = p;

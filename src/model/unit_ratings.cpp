@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -111,9 +112,19 @@ constexpr int Code(std::string_view c) {
   return code;
 }
 
+// Code() of a code of one to three letters, without a loop.
+int ShortCode(std::string_view c) {
+  const auto at = [&](size_t i) { return static_cast<int>(static_cast<unsigned char>(c[i])); };
+  switch (c.size()) {
+    case 1: return at(0);
+    case 2: return at(0) * 256 + at(1);
+    default: return (at(0) * 256 + at(1)) * 256 + at(2);
+  }
+}
+
 int OffenseWantIndex(std::string_view wanted) {
   if (wanted.empty() || wanted.size() > 2) return kOther;
-  switch (Code(wanted)) {
+  switch (ShortCode(wanted)) {
     case Code("QB"): return 0;
     case Code("RB"): return 1;
     case Code("WR"): return 2;
@@ -127,7 +138,7 @@ int OffenseWantIndex(std::string_view wanted) {
 
 int DefenseWantIndex(std::string_view wanted) {
   if (wanted.empty() || wanted.size() > 3) return kOther;
-  switch (Code(wanted)) {
+  switch (ShortCode(wanted)) {
     case Code("DE"): return 0;
     case Code("DT"): return 1;
     case Code("DL"): return 2;
@@ -252,97 +263,144 @@ class PositionFits {
   std::array<Known, kSlotPlayerEntries> known_{};
 };
 
+// Whether the figures of one formation can be given back as they were rated: the same inputs as
+// last time. Otherwise the record takes the new inputs and the caller rates them.
+bool RatedAsBefore(RatedFormation& rated, const RatedFormation& now) {
+  // A slot is six bytes without padding, so the slots compare as one block.
+  static_assert(sizeof(RatedFormation::Slot) == 6);
+  if (rated.known && rated.linemen == now.linemen &&
+      std::memcmp(rated.slots.data(), now.slots.data(), sizeof now.slots) == 0) {
+    return true;
+  }
+  rated = now;
+  return false;
+}
+
+// Marks of a slot's player.
+constexpr uint8_t kOutOfPosition = 1;
+constexpr uint8_t kHurt = 2;
+
 void RateOffense(TeamSlots& slots, const Tables& tables, int side, PositionFits& fits) {
   UnitRatings& u = slots.lineups.Units;
   for (int f = 1; f <= kOffenseFormations; ++f) {
-    int32_t& runBlocking = u.OffenseRunBlocking[side][f];
-    int32_t& passBlocking = u.OffensePassBlocking[side][f];
-    int32_t& left = u.RunBlockingLeft[side][f];
-    int32_t& right = u.RunBlockingRight[side][f];
-    int16_t& middle = u.RunBlockingMiddle[side][f];
-    runBlocking = passBlocking = left = right = 0;
-    middle = 0;
-
-    // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths.
-    auto blockerFactor = [&](int slot, int p) {
-      int64_t factor = 100;
+    // The inputs: each blocker's run blocking (and pass blocking on the line) and whether he is out
+    // of position or hurt; the quarterback counts nowhere.
+    RatedFormation now;
+    now.known = true;
+    for (int slot = 1; slot <= kFormationSlots; ++slot) {
+      const int p = slots.lineups.OffenseLineup[side][f][slot];
+      if (p == 0 || slot == 6) continue;
+      const PlayerRatings& ratings = slots.SlotRatings[side][p];
       const int want =
           OffenseWantIndex(tables.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
-      if (!fits.Offense(want, p)) factor = factor * kOutOfPositionFactor / 100;
-      const bool hurt =
-          slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
-      if (hurt) factor = factor * kOutOfPositionFactor / 100;
-      return factor;
-    };
-
-    for (int slot = 7; slot <= kFormationSlots; ++slot) {
-      const int p = slots.lineups.OffenseLineup[side][f][slot];
-      if (p == 0) continue;
-      const PlayerRatings& ratings = slots.SlotRatings[side][p];
-      const int64_t factor = blockerFactor(slot, p);
-      const Share rb = Hundredths(ratings.RunBlock, factor);
-      const Share pb = Hundredths(ratings.PassBlock, factor);
-      AddRounded(runBlocking, rb);
-      AddRounded(passBlocking, pb);
-      const LineShare& share = kLineShares[static_cast<size_t>(slot - 7)];
-      AddRounded(left, Scale(rb, share.left));
-      AddRounded(right, Scale(rb, share.right));
-      AddRounded(middle, Scale(rb, share.middle));
+      uint8_t marks = fits.Offense(want, p) ? 0 : kOutOfPosition;
+      if (slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1) {
+        marks |= kHurt;
+      }
+      now.slots[static_cast<size_t>(slot)] = {static_cast<uint8_t>(p), ratings.RunBlock,
+                                              slot >= 7 ? ratings.PassBlock : uint8_t{0}, 0, 0, marks};
     }
-    // Backs, receivers and tight ends help the run blocking only; the quarterback counts nowhere.
-    for (int slot = 1; slot <= 5; ++slot) {
-      const int p = slots.lineups.OffenseLineup[side][f][slot];
-      if (p == 0) continue;
-      AddRounded(runBlocking, Hundredths(slots.SlotRatings[side][p].RunBlock, blockerFactor(slot, p)));
+    RatedFormation& rated = u.RatedOffense[side][f];
+    if (!RatedAsBefore(rated, now)) {
+      int32_t runBlocking = 0, passBlocking = 0, left = 0, right = 0;
+      int16_t middle = 0;
+      // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths.
+      auto blockerFactor = [](const RatedFormation::Slot& in) {
+        int64_t factor = 100;
+        if (in.marks & kOutOfPosition) factor = factor * kOutOfPositionFactor / 100;
+        if (in.marks & kHurt) factor = factor * kOutOfPositionFactor / 100;
+        return factor;
+      };
+      for (int slot = 7; slot <= kFormationSlots; ++slot) {
+        const RatedFormation::Slot& in = now.slots[static_cast<size_t>(slot)];
+        if (in.player == 0) continue;
+        const int64_t factor = blockerFactor(in);
+        const Share rb = Hundredths(in.first, factor);
+        const Share pb = Hundredths(in.second, factor);
+        AddRounded(runBlocking, rb);
+        AddRounded(passBlocking, pb);
+        const LineShare& share = kLineShares[static_cast<size_t>(slot - 7)];
+        AddRounded(left, Scale(rb, share.left));
+        AddRounded(right, Scale(rb, share.right));
+        AddRounded(middle, Scale(rb, share.middle));
+      }
+      // Backs, receivers and tight ends help the run blocking only.
+      for (int slot = 1; slot <= 5; ++slot) {
+        const RatedFormation::Slot& in = now.slots[static_cast<size_t>(slot)];
+        if (in.player == 0) continue;
+        AddRounded(runBlocking, Hundredths(in.first, blockerFactor(in)));
+      }
+      rated.figures = {runBlocking, passBlocking, left, right, middle, 0, 0, 0, 0};
     }
+    u.OffenseRunBlocking[side][f] = rated.figures[0];
+    u.OffensePassBlocking[side][f] = rated.figures[1];
+    u.RunBlockingLeft[side][f] = rated.figures[2];
+    u.RunBlockingRight[side][f] = rated.figures[3];
+    u.RunBlockingMiddle[side][f] = static_cast<int16_t>(rated.figures[4]);
   }
 }
 
 void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits& fits) {
   UnitRatings& u = slots.lineups.Units;
   for (int f = 1; f <= kDefenseFormations; ++f) {
-    int32_t& vsRun = u.DefenseVsRun[side][f];
-    int32_t& vsPass = u.DefenseVsPass[side][f];
-    int32_t& passRush = u.DefensePassRush[side][f];
-    int32_t& left = u.RunDefenseLeft[side][f];
-    int32_t& right = u.RunDefenseRight[side][f];
-    int32_t& middle = u.RunDefenseMiddle[side][f];
-    int32_t& shortZone = u.ShortZoneCoverage[side][f];
-    int32_t& mediumZone = u.MediumZoneCoverage[side][f];
-    int32_t& deepZone = u.DeepZoneCoverage[side][f];
-    vsRun = vsPass = passRush = left = right = middle = shortZone = mediumZone = deepZone = 0;
-    const int linemen = tables.FormationLinemen[static_cast<size_t>(f)];
-
+    // The inputs: each defender's run defence, pass defence and pass rush, the code his slot
+    // wants and whether he fits it, and the formation's number of linemen.
+    RatedFormation now;
+    now.known = true;
+    now.linemen = tables.FormationLinemen[static_cast<size_t>(f)];
     for (int slot = 1; slot <= kFormationSlots; ++slot) {
       const int p = slots.lineups.DefenseLineup[side][f][slot];
       if (p == 0) continue;
       const PlayerRatings& ratings = slots.SlotRatings[side][p];
-      const std::string_view wanted =
-          tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)];
-      const int want = DefenseWantIndex(wanted);
-      // Out of position a defender counts 0.7; injuries do not count on defence.
-      const int64_t tenths = fits.Defense(want, p) ? 10 : 7;
-      const Share rd{ratings.RunDefense * tenths, 10};
-      AddRounded(vsRun, rd);
-      AddRounded(vsPass, Share{ratings.PassDefense * tenths, 10});
-      AddRounded(passRush, Share{ratings.PassRush * tenths, 10});
-
-      if (want == kWantDT || want == kWantDE || want == kWantOLB || want == kWantDL) {
-        const FrontShare front = FrontShareOf(slot, linemen);
-        if (front.counts) {
-          AddRounded(left, Share{rd.numerator * front.left, rd.denominator * 10});
-          AddRounded(right, Share{rd.numerator * front.right, rd.denominator * 10});
-          AddRounded(middle, Share{rd.numerator * front.middle, rd.denominator * 10});
-        }
-      }
-      // The shading reads the full pass defence, in position or not.
-      const ZoneShare zone = ZoneShareOf(want);
-      AddRounded(shortZone, Share{ratings.PassDefense * zone.shortZone, 10});
-      AddRounded(mediumZone, Share{ratings.PassDefense * zone.mediumZone, 10});
-      AddRounded(deepZone, Share{ratings.PassDefense * zone.deepZone, 10});
+      const int want =
+          DefenseWantIndex(tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
+      now.slots[static_cast<size_t>(slot)] = {static_cast<uint8_t>(p), ratings.RunDefense, ratings.PassDefense,
+                                              ratings.PassRush, static_cast<int8_t>(want),
+                                              fits.Defense(want, p) ? uint8_t{0} : kOutOfPosition};
     }
-    u.DefenseTotal[side][f] = vsRun + vsPass + passRush;
-    for (int32_t* zone : {&shortZone, &mediumZone, &deepZone}) *zone = std::clamp(*zone, -10, 10);
+    RatedFormation& rated = u.RatedDefense[side][f];
+    if (!RatedAsBefore(rated, now)) {
+      int32_t vsRun = 0, vsPass = 0, passRush = 0, left = 0, right = 0, middle = 0;
+      int32_t shortZone = 0, mediumZone = 0, deepZone = 0;
+      for (int slot = 1; slot <= kFormationSlots; ++slot) {
+        const RatedFormation::Slot& in = now.slots[static_cast<size_t>(slot)];
+        if (in.player == 0) continue;
+        const int want = in.want;
+        // Out of position a defender counts 0.7; injuries do not count on defence.
+        const int64_t tenths = (in.marks & kOutOfPosition) ? 7 : 10;
+        const Share rd{in.first * tenths, 10};
+        AddRounded(vsRun, rd);
+        AddRounded(vsPass, Share{in.second * tenths, 10});
+        AddRounded(passRush, Share{in.third * tenths, 10});
+
+        if (want == kWantDT || want == kWantDE || want == kWantOLB || want == kWantDL) {
+          const FrontShare front = FrontShareOf(slot, now.linemen);
+          if (front.counts) {
+            AddRounded(left, Share{rd.numerator * front.left, rd.denominator * 10});
+            AddRounded(right, Share{rd.numerator * front.right, rd.denominator * 10});
+            AddRounded(middle, Share{rd.numerator * front.middle, rd.denominator * 10});
+          }
+        }
+        // The shading reads the full pass defence, in position or not.
+        const ZoneShare zone = ZoneShareOf(want);
+        AddRounded(shortZone, Share{in.second * zone.shortZone, 10});
+        AddRounded(mediumZone, Share{in.second * zone.mediumZone, 10});
+        AddRounded(deepZone, Share{in.second * zone.deepZone, 10});
+      }
+      for (int32_t* zone : {&shortZone, &mediumZone, &deepZone}) *zone = std::clamp(*zone, -10, 10);
+      rated.figures = {vsRun, vsPass, passRush, left, right, middle, shortZone, mediumZone, deepZone};
+    }
+    const auto& fig = rated.figures;
+    u.DefenseVsRun[side][f] = fig[0];
+    u.DefenseVsPass[side][f] = fig[1];
+    u.DefensePassRush[side][f] = fig[2];
+    u.RunDefenseLeft[side][f] = fig[3];
+    u.RunDefenseRight[side][f] = fig[4];
+    u.RunDefenseMiddle[side][f] = fig[5];
+    u.ShortZoneCoverage[side][f] = fig[6];
+    u.MediumZoneCoverage[side][f] = fig[7];
+    u.DeepZoneCoverage[side][f] = fig[8];
+    u.DefenseTotal[side][f] = fig[0] + fig[1] + fig[2];
   }
 }
 

@@ -22,6 +22,28 @@ using ByOffenseFormation = std::array<T, 13>;  // formations 1..12
 template <class T>
 using ByDefenseFormation = std::array<T, 16>;  // formations 1..15
 
+// What ComputeUnitRatings last rated one formation from, and the figures it made of it. A
+// formation's figures depend only on these inputs, so a formation whose inputs are the same again
+// gets its figures back without the arithmetic (a game re-rates a side after every lineup refill,
+// and most of its formations are as they were).
+struct RatedFormation {
+  // One slot: the player, the ratings the slot reads of him, the wanted code's index and his fit
+  // and hurt marks (0 everywhere for an empty slot).
+  struct Slot {
+    uint8_t player = 0;
+    uint8_t first = 0;
+    uint8_t second = 0;
+    uint8_t third = 0;
+    int8_t want = 0;
+    uint8_t marks = 0;
+    bool operator==(const Slot&) const = default;
+  };
+  bool known = false;  // false until rated once
+  int32_t linemen = 0;
+  std::array<Slot, 12> slots{};  // slots 1..11
+  std::array<int32_t, 9> figures{};
+};
+
 // Every figure is [side][formation].
 struct UnitRatings {
   // Defined in unit_ratings.cpp: the members are many, so their code is generated there once
@@ -51,6 +73,11 @@ struct UnitRatings {
   PerSide<ByDefenseFormation<int32_t>> ShortZoneCoverage{};
   PerSide<ByDefenseFormation<int32_t>> MediumZoneCoverage{};
   PerSide<ByDefenseFormation<int32_t>> DeepZoneCoverage{};
+
+  // ComputeUnitRatings' own record of the inputs behind the figures above (see RatedFormation);
+  // nothing else reads or writes it.
+  PerSide<ByOffenseFormation<RatedFormation>> RatedOffense{};
+  PerSide<ByDefenseFormation<RatedFormation>> RatedDefense{};
 };
 
 // Recomputes every unit rating of the side (slots.lineups.Units) from its forward lineups, the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -260,6 +261,92 @@ TEST_F(UnitRatingsTest, EveryPositionCodeCountsInFullWhereItFits) {
       ComputeUnitRatings(*slots, *tables, 2);
       EXPECT_EQ(U().DefenseVsRun[2][static_cast<size_t>(f)], CheckDefensePosition(*tables, f, slot, code) ? 10 : 7);
       L().DefenseLineup[2][static_cast<size_t>(f)][static_cast<size_t>(slot)] = 0;
+    }
+  }
+}
+
+// Every figure of one side, offence then defence, formation by formation.
+std::vector<int> FiguresOf(const UnitRatings& u, int side) {
+  std::vector<int> all;
+  for (const auto* figure : {&u.OffenseRunBlocking, &u.OffensePassBlocking, &u.RunBlockingLeft, &u.RunBlockingRight}) {
+    for (int f = 1; f <= kOffenseFormations; ++f) all.push_back((*figure)[side][f]);
+  }
+  for (int f = 1; f <= kOffenseFormations; ++f) all.push_back(u.RunBlockingMiddle[side][f]);
+  for (const auto* figure : {&u.DefenseVsRun, &u.DefenseVsPass, &u.DefensePassRush, &u.DefenseTotal,
+                             &u.RunDefenseLeft, &u.RunDefenseRight, &u.RunDefenseMiddle, &u.ShortZoneCoverage,
+                             &u.MediumZoneCoverage, &u.DeepZoneCoverage}) {
+    for (int f = 1; f <= kDefenseFormations; ++f) all.push_back((*figure)[side][f]);
+  }
+  return all;
+}
+
+// A recomputation gives back a formation's figures unworked only while everything they are made
+// of is as it was: each input changed in turn, after a first rating, gives the figures a fresh
+// rating of the same slots gives.
+TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
+  struct Case {
+    const char* change;
+    std::function<void(test::LineupFixture&)> apply;
+    bool changesFigures = true;
+  };
+  const std::vector<Case> cases = {
+      {"a blocker leaves his slot", [](test::LineupFixture& x) { x.L().OffenseLineup[1][1][8] = 0; }},
+      {"another blocker takes a slot",
+       [](test::LineupFixture& x) {
+         x.AddPlayer(1, 40, "T");
+         x.Ratings(1, 40).RunBlock = 30;
+         x.L().OffenseLineup[1][1][7] = 40;
+       }},
+      {"a lineman's run blocking", [](test::LineupFixture& x) { x.Ratings(1, 9).RunBlock = 40; }},
+      {"a lineman's pass blocking", [](test::LineupFixture& x) { x.Ratings(1, 9).PassBlock = 40; }},
+      {"a back's run blocking", [](test::LineupFixture& x) { x.Ratings(1, 1).RunBlock = 40; }},
+      {"a blocker's position",
+       [](test::LineupFixture& x) { x.slots->SlotPlayers[1][10].OffensePosition = FixedText("WR", 5); }},
+      {"a blocker's injury", [](test::LineupFixture& x) { x.slots->SlotStats[kRealStats][1][10].GameInjury = 2; }},
+      {"a blocker sidelined", [](test::LineupFixture& x) { x.L().Sidelined[1][10] = 1; }},
+      {"the code a line slot wants", [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "WR"; }},
+      {"a defender leaves his slot", [](test::LineupFixture& x) { x.L().DefenseLineup[1][1][3] = 0; }},
+      {"a defender's run defence", [](test::LineupFixture& x) { x.Ratings(1, 21).RunDefense = 40; }},
+      {"a defender's pass defence", [](test::LineupFixture& x) { x.Ratings(1, 29).PassDefense = 40; }},
+      {"a defender's pass rush", [](test::LineupFixture& x) { x.Ratings(1, 22).PassRush = 40; }},
+      {"a defender's position",
+       [](test::LineupFixture& x) { x.slots->SlotPlayers[1][21].DefensePosition = FixedText("CB", 5); }},
+      {"the code a defensive slot wants", [](test::LineupFixture& x) { x.tables->DefenseSlotPositions[9][1] = "S"; }},
+      {"the formation's number of linemen", [](test::LineupFixture& x) { x.tables->FormationLinemen[1] = 3; }},
+      {"its figures written over",
+       [](test::LineupFixture& x) {
+         x.L().Units.OffenseRunBlocking[1][1] = 999;
+         x.L().Units.DeepZoneCoverage[1][1] = 9;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    test::LineupFixture x;
+    for (int slot = 1; slot <= kFormationSlots; ++slot) {
+      x.AddPlayer(1, slot, x.tables->OffenseSlotPositions[static_cast<size_t>(slot)][1]);
+      x.Ratings(1, slot).RunBlock = static_cast<uint8_t>(4 + slot);
+      x.Ratings(1, slot).PassBlock = static_cast<uint8_t>(3 + slot);
+      x.L().OffenseLineup[1][1][static_cast<size_t>(slot)] = static_cast<uint8_t>(slot);
+      const int d = 20 + slot;
+      x.AddPlayer(1, d, "", x.tables->DefenseSlotPositions[static_cast<size_t>(slot)][1]);
+      x.Ratings(1, d).RunDefense = static_cast<uint8_t>(5 + slot);
+      x.Ratings(1, d).PassDefense = static_cast<uint8_t>(2 + slot);
+      x.Ratings(1, d).PassRush = static_cast<uint8_t>(1 + slot);
+      x.L().DefenseLineup[1][1][static_cast<size_t>(slot)] = static_cast<uint8_t>(d);
+    }
+    ComputeUnitRatings(*x.slots, *x.tables, 1);
+    const std::vector<int> before = FiguresOf(x.L().Units, 1);
+
+    c.apply(x);
+    ComputeUnitRatings(*x.slots, *x.tables, 1);
+    TeamSlots fresh = *x.slots;
+    fresh.lineups.Units = UnitRatings{};
+    ComputeUnitRatings(fresh, *x.tables, 1);
+    const std::vector<int> expected = FiguresOf(fresh.lineups.Units, 1);
+    EXPECT_EQ(FiguresOf(x.L().Units, 1), expected);
+    if (c.changesFigures) {
+      EXPECT_NE(expected, before) << "the change must move a figure to show anything";
     }
   }
 }
