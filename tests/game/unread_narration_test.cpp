@@ -9,11 +9,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "common/dice.h"
 #include "common/session.h"
 #include "engine/film_file.h"
 #include "engine/play_narrator.h"
@@ -21,6 +19,7 @@
 #include "model/film.h"
 #include "model/game_hooks.h"
 #include "support/demo_league_copy.h"
+#include "support/digest_dice.h"
 #include "support/folder_contents.h"
 #include "support/temp_dir.h"
 
@@ -30,30 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kUnreadGameDispatches = 10000;
-
-// The session's generator, each draw folded into a digest: two games with the same digest made
-// the same draws in the same order.
-class DigestDice final : public Dice {
- public:
-  DigestDice() : Dice(Scripted{}) {}
-  uint64_t digest = 0;
-  uint64_t draws = 0;
-
- private:
-  double ScriptedUniform() override {
-    const uint64_t bits = engine_();
-    Fold(bits);
-    ++draws;
-    return static_cast<double>(bits >> 11) * 0x1.0p-53;
-  }
-  void ScriptedReseed(uint64_t seed) override {
-    engine_.seed(seed);
-    Fold(seed ^ 0x5eedULL);
-  }
-  void Fold(uint64_t x) { digest = (digest ^ x) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL; }
-
-  std::mt19937_64 engine_;
-};
 
 // What the engine and the statistics read of each play's narration, as the play is shown.
 class PlayFacts : public QuietHooks {
@@ -91,8 +66,8 @@ class UnreadNarration : public test::DemoLeagueCopy {
 
   // Plays visitor against home in `session` with the lines read or not.
   static Played Play(Session& session, int visitor, int home, const UnreadCase& c, bool read) {
-    auto dice = std::make_unique<DigestDice>();
-    DigestDice& digest = *dice;
+    auto dice = std::make_unique<test::DigestDice>();
+    test::DigestDice& digest = *dice;
     session.dice = std::move(dice);
     PlayFacts facts;
     session.hooks = &facts;
