@@ -279,8 +279,6 @@ int Run(const Arguments& a) {
     options.GameType = gameType;
     options.Seed = pairs();
     options.Engine.MaxDispatches = kMaxDispatches;
-    // Nobody watches these games nor views the scratch copy's films.
-    options.LinesRead = false;
     hooks.failures.clear();
     const ComputerGameResult result = PlayComputerGame(*session, options);
     if (!result.Ended) {
