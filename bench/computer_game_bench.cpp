@@ -55,6 +55,7 @@ void BM_ComputerGameInMemory(benchmark::State& state) {
   options.Home = teams[1];
   options.GameType = "E";
   options.ReadLeagueFiles = false;
+  options.LinesRead = false;
   for (auto _ : state) {
     s.slots = loaded;
     ++options.Seed;

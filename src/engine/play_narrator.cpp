@@ -95,6 +95,10 @@ void Fit(std::string& out, std::string_view text, size_t width) {
 
 }  // namespace
 
+bool NarrationTextRead(const Session& s) {
+  return s.MassAutoplayRunning != "Y" && (s.narrator == nullptr || s.narrator->textRead);
+}
+
 void StorePlayInFilm(Session& s) {
   Game& g = s.game;
   if (g.ReplayingHistory == "Y" || g.NetClient == "Y") return;
@@ -103,8 +107,8 @@ void StorePlayInFilm(Session& s) {
   film.LineCount = static_cast<uint8_t>(std::clamp(g.PbpLineCount, 0, 255));
   Fit(film.VisitorName, s.slots.SlotTeams[1].City, kFilmCityWidth);
   Fit(film.HomeName, s.slots.SlotTeams[2].City, kFilmCityWidth);
-  // Games played en masse write no film and nobody views theirs: the lines are not copied.
-  if (s.MassAutoplayRunning == "Y") return;
+  // A game nobody watches keeps no lines in its film: nobody views it.
+  if (!NarrationTextRead(s)) return;
   for (size_t line = 1; line <= film.Lines.size(); ++line) {
     const bool written = line <= static_cast<size_t>(std::max(g.PbpLineCount, 0)) && line < g.PbpLines.size();
     Fit(film.Lines[line - 1], written ? std::string_view(g.PbpLines[line]) : std::string_view(), kFilmLineWidth);

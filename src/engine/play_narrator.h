@@ -21,7 +21,16 @@ class PlayNarrator {
   // Shows the play's lines and stores them in the current film entry; the play joins the play
   // history (PlayHistoryCount goes up).
   virtual void ShowPlayByPlay(Session& session) = 0;
+
+  // false while a game nobody watches is played and its film is not kept (the set-up of such a
+  // game says so, see NarrationTextRead): the narration still makes every draw and counts every
+  // line the engine reads, but no text that only a screen or a film would show is built.
+  bool textRead = true;
 };
+
+// Whether anybody reads the text of this game's narration lines: no while the narrator is told
+// so, nor while games are played en masse (no film is written then and nobody watches).
+bool NarrationTextRead(const Session& session);
 
 // The ladder's second receiver is drawn among formation slots 1..5 at most this many times; a
 // formation where that slot is hard to hit falls back to the first slot that qualifies.
@@ -46,7 +55,8 @@ class StandInNarrator final : public PlayNarrator {
 // The film entry of the current play (GameFilm entry FilmPlayCount) takes the play's narration:
 // the line count (held to a byte), the first 15 characters of both cities and lines 1..20 cut or
 // padded to 40 characters. Nothing without a current entry, while an earlier play is shown again,
-// or on the joining computer of a network game.
+// or on the joining computer of a network game. Without readers (NarrationTextRead) the lines are
+// not copied.
 void StorePlayInFilm(Session& session);
 
 }  // namespace huddle

@@ -8,6 +8,7 @@
 #include "common/session.h"
 #include "engine/game_situation.h"
 #include "engine/game_start.h"
+#include "engine/play_narrator.h"
 #include "engine/play_state.h"
 #include "game/game_setup.h"
 #include "league/team_load.h"
@@ -60,6 +61,14 @@ void SetUpLoadedGame(Session& s) {
 }
 
 ComputerGameResult PlayComputerGame(Session& s, const ComputerGameOptions& o) {
+  // The narrator is the session's: a later game of the session (one somebody watches) finds it
+  // as it was.
+  struct TextReadScope {
+    PlayNarrator& narrator;
+    bool before;
+    ~TextReadScope() { narrator.textRead = before; }
+  } scope{*s.narrator, s.narrator->textRead};
+  s.narrator->textRead = o.LinesRead;
   StartGame(s, o);
   Game& g = s.game;
   s.AutoplayContinue = "Y";

@@ -27,6 +27,12 @@ struct ComputerGameOptions {
   // false: the slots already hold both teams with their lineups built and the league's records are
   // in memory, so the set-up reads no file (for runs that restore the slots from a copy).
   bool ReadLeagueFiles = true;
+  // false: nobody watches this game and nobody views its film (a benchmark's games). The
+  // narration then makes the same draws and decides the same facts, so the seed gives the same
+  // game, but builds none of the text only a screen or a film shows: a league game's film is
+  // written without its narration lines. A scheduled game of the season keeps them (its film is
+  // one of the league's files).
+  bool LinesRead = true;
   // The plays and the game end; a bound on the driver's dispatches (PlayEngine::MaxDispatches)
   // keeps a game that would not end from hanging.
   PlayEngine Engine = RealPlayEngine();

@@ -142,8 +142,11 @@ class Builder : Telling {
   }
 
   void LeadIn() {
-    g_.SticksPhrase = Phrase(157);
-    g_.FirstDownPhrase = Phrase(160);
+    // The engine says these two phrases in its own lines (the text only).
+    if (!t_.quiet) {
+      g_.SticksPhrase = Phrase(157);
+      g_.FirstDownPhrase = Phrase(160);
+    }
     if (t_.ShortPlayByPlay()) return;
     CoachConfidence();
     DownAndDistance();
@@ -152,10 +155,14 @@ class Builder : Telling {
     HardCount();
     Formation();
     SplitBacks();
-    if (g_.HurryUp == "Y") Add(OneIn(10) ? t_.City(Off()) + " in a hurry up" : Phrase(34));
+    if (g_.HurryUp == "Y") {
+      const bool city = OneIn(10);
+      AddLine([&] { return city ? t_.City(Off()) + " in a hurry up" : Phrase(34); });
+    }
     Shotgun();
-    if (g_.MotionOption == "Y") Add(Phrase(37));
-    if (g_.AudibleCalled == "Y" && g_.WrongAudible != "Y") Add(g_.QuarterbackName + " " + Phrase(38));
+    if (g_.MotionOption == "Y") AddLine([&] { return Phrase(37); });
+    if (g_.AudibleCalled == "Y" && g_.WrongAudible != "Y")
+      AddLine([&] { return g_.QuarterbackName + " " + Phrase(38); });
     Defence();
     Signals();
     const bool weather = OneIn(3);
@@ -176,42 +183,47 @@ class Builder : Telling {
       return;
     }
     const int32_t r = Roll(10);
-    const std::string coach(RTrim(OffenseTeam().CoachName));
-    Add(coach + (r == 1 ? " call this one 'W'" : r == 2 ? " is feeling good" : " is  in control"));
+    AddLine([&] {
+      const std::string coach(RTrim(OffenseTeam().CoachName));
+      return coach + (r == 1 ? " call this one 'W'" : r == 2 ? " is feeling good" : " is  in control");
+    });
   }
 
   void DownAndDistance() {
-    std::string d = DownWord(g_.Down);
-    if (g_.YardsToGo == 0) {
-      const int32_t r = Roll(10);
-      d += r == 1 ? " and less than a foot" : r == 2 ? " and a foot" : " and inches";
-    } else if (g_.YardsToGo == g_.YardsToGoal) {
-      d += " and goal";
-    } else {
-      d += " and " + Num(g_.YardsToGo);
-    }
-    const std::string line = Num(g_.YardsToGoal > 50 ? 100 - g_.YardsToGoal : g_.YardsToGoal);
+    const int32_t inches = g_.YardsToGo == 0 ? Roll(10) : 0;
+    auto d = [&] {
+      std::string down = DownWord(g_.Down);
+      if (g_.YardsToGo == 0) {
+        down += inches == 1 ? " and less than a foot" : inches == 2 ? " and a foot" : " and inches";
+      } else if (g_.YardsToGo == g_.YardsToGoal) {
+        down += " and goal";
+      } else {
+        down += " and " + Num(g_.YardsToGo);
+      }
+      return down;
+    };
+    auto line = [&] { return Num(g_.YardsToGoal > 50 ? 100 - g_.YardsToGoal : g_.YardsToGoal); };
     switch (Roll(10)) {
       case 1:
-        Add(d + " at the " + line);
+        AddLine([&] { return d() + " at the " + line(); });
         break;
       case 2:
-        Add("from the " + line);
-        Add(d);
+        AddLine([&] { return "from the " + line(); });
+        AddLine(d);
         break;
       case 3:
-        Add(d);
-        Add("from the " + line);
+        AddLine(d);
+        AddLine([&] { return "from the " + line(); });
         break;
       case 4:
-        Add(d);
-        Add("at the " + line);
+        AddLine(d);
+        AddLine([&] { return "at the " + line(); });
         break;
       case 5:
-        Add(d);
+        AddLine(d);
         break;
       default:
-        Add(d + " from the " + line);
+        AddLine([&] { return d() + " from the " + line(); });
     }
   }
 
@@ -251,15 +263,17 @@ class Builder : Telling {
         break;
     }
     if (!shown || g_.QuickPlayMode == "Y") return;
-    const std::string text = ClockLabelText(clock);
     const int32_t r = Roll(10);
-    std::string line = text +
-                       (r == 1   ? " to go in the "
-                        : r <= 4 ? " left in the "
-                                 : " in the ") +
-                       DownWord(g_.Quarter);
-    if (g_.Quarter == 4 && OneIn(2)) line = text + " left in the game";
-    Add(line);
+    const bool game = g_.Quarter == 4 && OneIn(2);
+    AddLine([&] {
+      const std::string text = ClockLabelText(clock);
+      if (game) return text + " left in the game";
+      return text +
+             (r == 1   ? " to go in the "
+              : r <= 4 ? " left in the "
+                       : " in the ") +
+             DownWord(g_.Quarter);
+    });
   }
 
   void EligibleLinemen() {
@@ -277,9 +291,11 @@ class Builder : Telling {
                            IsOneOf(defence, {"DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB"});
       if (!lineman || IsOneOf(offence, {"TE", "WR", "TE-WR", "RB", "RB-WR"})) continue;
       const int32_t r = Roll(10);
-      Add(t_.LastName(Off(), p) + (r <= 2   ? " is eligible"
-                                   : r <= 4 ? " is an eligible receiver"
-                                            : " is reporting as eligible"));
+      AddLine([&] {
+        return t_.LastName(Off(), p) + (r <= 2   ? " is eligible"
+                                        : r <= 4 ? " is an eligible receiver"
+                                                 : " is reporting as eligible");
+      });
     }
   }
 
@@ -289,8 +305,10 @@ class Builder : Telling {
         g_.YardsToGoal > 49 || g_.GameClock <= 120) {
       return;
     }
-    const std::string line = g_.QuarterbackName + " trying to draw them offside";
-    Add(line.size() > 30 ? "trying to draw them offside" : line);
+    AddLine([&] {
+      const std::string line = g_.QuarterbackName + " trying to draw them offside";
+      return line.size() > 30 ? "trying to draw them offside" : line;
+    });
   }
 
   void Formation() {
@@ -312,10 +330,12 @@ class Builder : Telling {
     for (size_t option = 1; option <= 2; ++option) {
       if (g_.SplitWideBackFlag[option] != 1) continue;
       const int32_t r = Roll(10);
-      Add(t_.RecordShortName(Off(), g_.SplitWideBackPlayer[option]) + (r <= 3   ? " split outside"
-                                                                       : r <= 5 ? " split out wide"
-                                                                       : r == 6 ? " lines up outside"
-                                                                                : " in the slot"));
+      AddLine([&] {
+        return t_.RecordShortName(Off(), g_.SplitWideBackPlayer[option]) + (r <= 3   ? " split outside"
+                                                                            : r <= 5 ? " split out wide"
+                                                                            : r == 6 ? " lines up outside"
+                                                                                     : " in the slot");
+      });
     }
   }
 
@@ -329,13 +349,13 @@ class Builder : Telling {
         Add("shotgun formation");
         break;
       case 3:
-        Add(g_.QuarterbackName + " from the shotgun");
+        AddLine([&] { return g_.QuarterbackName + " from the shotgun"; });
         break;
       case 4:
-        Add(g_.QuarterbackName + " in a shotgun formation");
+        AddLine([&] { return g_.QuarterbackName + " in a shotgun formation"; });
         break;
       default:
-        Add(Phrase(36));
+        AddLine([&] { return Phrase(36); });
     }
   }
 
@@ -366,20 +386,23 @@ class Builder : Telling {
     const bool third = OneIn(3);
     const int32_t plays = Roll(5) + 5;
     if (!(g_.DriveYards >= 40 && third && plays < g_.DrivePlays)) return;
-    if (Roll(10) <= 3) {
-      Add(Num(g_.DrivePlays) + " play " + Num(g_.DriveYards) + " yard drive");
-    } else {
-      Add("current drive: " + Num(g_.DrivePlays) + " plays, " + Num(g_.DriveYards) + " yards");
-    }
-    const int32_t seconds = g_.DriveSeconds % 60;
-    const std::string time = Num(g_.DriveSeconds / 60) + ":" + (seconds < 10 ? "0" : "") + Num(seconds);
-    Add(Roll(10) <= 3 ? "they've used " + time + " on the clock" : time + " off the clock");
+    const bool shortForm = Roll(10) <= 3;
+    AddLine([&] {
+      return shortForm ? Num(g_.DrivePlays) + " play " + Num(g_.DriveYards) + " yard drive"
+                       : "current drive: " + Num(g_.DrivePlays) + " plays, " + Num(g_.DriveYards) + " yards";
+    });
+    const bool used = Roll(10) <= 3;
+    AddLine([&] {
+      const int32_t seconds = g_.DriveSeconds % 60;
+      const std::string time = Num(g_.DriveSeconds / 60) + ":" + (seconds < 10 ? "0" : "") + Num(seconds);
+      return used ? "they've used " + time + " on the clock" : time + " off the clock";
+    });
   }
 
   void ClockUse() {
     const int32_t limit = 350 + Roll(200);
     const bool drawn = OneIn(3);
-    if (g_.DriveSeconds > limit && drawn) Add(Phrase(129));
+    if (g_.DriveSeconds > limit && drawn) AddLine([&] { return Phrase(129); });
   }
 
   std::vector<std::string> Blitzers() const {
@@ -394,16 +417,20 @@ class Builder : Telling {
   void Blitz() {
     const int32_t n = g_.BlitzerCount;
     if (n <= 0) return;
-    const std::vector<std::string> names = Blitzers();
-    auto name = [&](size_t i) { return i < names.size() ? names[i] : std::string(); };
+    auto name = [](const std::vector<std::string>& names, size_t i) {
+      return i < names.size() ? names[i] : std::string();
+    };
     const std::string count = Num(n);
     if (n == 1) {
-      std::string line = name(0) + " blitzing";
-      if (g_.SafetyBlitzing == "Y") line = "safety blitz!";
-      if (g_.CornerBlitzing == "Y") line = "corner blitz!";
-      Add(line);
+      AddLine([&] {
+        if (g_.CornerBlitzing == "Y") return std::string("corner blitz!");
+        if (g_.SafetyBlitzing == "Y") return std::string("safety blitz!");
+        return name(Blitzers(), 0) + " blitzing";
+      });
     } else if (n == 2) {
-      const std::string both = name(0) + " and " + name(1);
+      // The two names' length decides between one line and two.
+      const std::vector<std::string> names = Blitzers();
+      const std::string both = name(names, 0) + " and " + name(names, 1);
       if (both.size() > 21) {
         Add(both);
         Add("blitzing");
@@ -454,30 +481,34 @@ class Builder : Telling {
     if (!shown) return;
     const int32_t back = BestBlockingBack();
     const bool named = Roll(3) <= 2;
-    const std::string b = named && back != 0 ? t_.RecordShortName(Off(), back) : t_.City(Off());
     const int32_t r = Roll(10);
-    Add(r <= 2   ? "picked up by " + b
-        : r <= 4 ? b + " picks him up"
-        : r == 5 ? b + " got him"
-        : r <= 7 ? "blocked by " + b
-                 : b + " picks it up");
+    AddLine([&] {
+      const std::string b = named && back != 0 ? t_.RecordShortName(Off(), back) : t_.City(Off());
+      return r <= 2   ? "picked up by " + b
+             : r <= 4 ? b + " picks him up"
+             : r == 5 ? b + " got him"
+             : r <= 7 ? "blocked by " + b
+                      : b + " picks it up";
+    });
     if (g_.BlitzerCount < 2) return;
     const int32_t w = Roll(10);
-    const std::string city = t_.City(Off());
-    std::string line = w == 1   ? "they pick it up well"
-                       : w <= 3 ? "well blocked"
-                       : w <= 5 ? "well blocked by " + city
-                       : w <= 7 ? city + " blocks it well"
-                                : "they pick it up";
-    if (g_.BlitzerCount >= 5) line += "!";
-    t_.Replace(line);
+    ReplaceLine([&] {
+      const std::string city = t_.City(Off());
+      std::string line = w == 1   ? "they pick it up well"
+                         : w <= 3 ? "well blocked"
+                         : w <= 5 ? "well blocked by " + city
+                         : w <= 7 ? city + " blocks it well"
+                                  : "they pick it up";
+      if (g_.BlitzerCount >= 5) line += "!";
+      return line;
+    });
   }
 
   void BadSnapScare() {
     if (g_.PlayCall == "BADSNAP") return;
     if (!OneIn(g_.BadSnapOdds)) return;
-    Add(g_.ShotgunOption == "Y" ? Phrase(147) : "bad snap");
-    Add(Phrase(161));
+    AddLine([&] { return g_.ShotgunOption == "Y" ? Phrase(147) : std::string("bad snap"); });
+    AddLine([&] { return Phrase(161); });
   }
 
   // ---- The play's own lines ----
@@ -541,8 +572,8 @@ class Builder : Telling {
 
   void WrongPlayComplaint() {
     if (g_.WrongAudible != "Y" || g_.YardsGained > 4) return;
-    Add(g_.OffenseCoachName + " is not pleased");
-    Add(g_.QuarterbackName + " called the wrong play");
+    AddLine([&] { return g_.OffenseCoachName + " is not pleased"; });
+    AddLine([&] { return g_.QuarterbackName + " called the wrong play"; });
   }
 };
 
@@ -635,6 +666,9 @@ void DrawPlayPhrases(Session& s) {
   w.Seed = static_cast<uint64_t>(s.dice->Uniform() * 0x1.0p53);
   w.Slipped = g.FieldCondition < 0 && SeededDraw(w.Seed, kSlipDrawSlot, 5) == 1;
   w.Worded.reset();
+  // The engine says these slots in its own lines: nothing to word when nobody reads them (a line
+  // of the narration that uses one words it then).
+  if (!NarrationTextRead(s)) return;
   for (int32_t slot : kEngineSlots) PlayPhrase(s, slot);
 }
 

@@ -21,6 +21,8 @@ struct Session;
 // lines of the play's kind and the closing. Every game tells its plays, watched or not: the
 // telling decides facts the engine reads (who returns, the scramble, the carom, let-it-roll...),
 // and the number of lines it writes steers the fights, injuries and shaken players that follow.
+// In a game nobody reads (NarrationTextRead false) the same draws are made and the same lines
+// counted, but a line whose text nothing measures is left empty.
 void BuildPlayDescription(Session& session);
 
 // This play's wording of the phrase slots. One draw of the game's dice starts it (DrawPlayPhrases);
@@ -41,7 +43,7 @@ struct PlayWording {
 // the library's text trimmed; a text under 3 characters falls back to the built-in phrase padded
 // to 30. On a wet field, 1 time in 5 (again from the seed), the fumble and drop slots (16, 18) say
 // slot 121's text and slot 4 says slot 122's. The slots the engine reads itself (the fumble's 11,
-// 12 and 13, the measurement's 159) are worded at once.
+// 12 and 13, the measurement's 159) are worded at once, unless nobody reads the game's lines.
 void DrawPlayPhrases(Session& session);
 
 // The variant 1..20 a phrase draw of 1..1000 picks.

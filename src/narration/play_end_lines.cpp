@@ -311,8 +311,11 @@ class ResultTeller : EndTeller {
   void Result() {
     const int32_t G = this->G();
     if (G < 0) {
-      const std::string yards = Num(-G);
-      Add(Roll(10) == 1 ? yards + " yard loss" : "Loss of " + yards);
+      const bool yardLoss = Roll(10) == 1;
+      AddLine([&] {
+        const std::string yards = Num(-G);
+        return yardLoss ? yards + " yard loss" : "Loss of " + yards;
+      });
       if (G < -2 && g_.DefenseSide == 2) t_.Sound(6);
       if ((g_.PlayKind == 1 && G < -1) || (g_.PlayKind == 2 && G < -9)) t_.Append("!");
       if (g_.Safety == "Y") Add(Phrase(185));
@@ -329,21 +332,26 @@ class ResultTeller : EndTeller {
     const int32_t past = Roll(3) + 3;
     if (G <= g_.YardsToGo || G > g_.YardsToGo + past) {
       const int32_t r = Roll(20);
-      Add(r == 1   ? Gain() + " yard gain"
-          : r == 2 ? OneYard(Phrase(163) + " " + Gain())
-          : r <= 4 ? OneYard(Gain() + " yards")
-          : r == 5 ? "gain of " + Gain() + " on the play"
-                   : "gain of " + Gain());
+      AddLine([&] {
+        return r == 1   ? Gain() + " yard gain"
+               : r == 2 ? OneYard(Phrase(163) + " " + Gain())
+               : r <= 4 ? OneYard(Gain() + " yards")
+               : r == 5 ? "gain of " + Gain() + " on the play"
+                        : "gain of " + Gain();
+      });
     } else {
       if (!t_.ShortPlayByPlay() && g_.FumbleOutcome != "Y") {
-        Add(OneIn(10) ? Phrase(153) : "first down");
+        const bool phrase = OneIn(10);
+        AddLine([&] { return phrase ? Phrase(153) : std::string("first down"); });
         if (t_.Count() >= 12) Add("");
       }
       const int32_t r = Roll(20);
-      Add(r == 1   ? Gain() + " yard gain"
-          : r == 2 ? OneYard(Phrase(163) + " " + Gain())
-          : r <= 4 ? OneYard(Gain() + " yards")
-                   : "gain of " + Gain());
+      AddLine([&] {
+        return r == 1   ? Gain() + " yard gain"
+               : r == 2 ? OneYard(Phrase(163) + " " + Gain())
+               : r <= 4 ? OneYard(Gain() + " yards")
+                        : "gain of " + Gain();
+      });
     }
     const bool drawn = OneIn(2);
     const int32_t reach = Roll(50) + 20;

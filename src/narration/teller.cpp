@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/fixed_text.h"
+#include "engine/play_narrator.h"
 #include "engine/snap_players.h"
 #include "model/narration_lines.h"
 #include "narration/play_description.h"
@@ -24,6 +25,8 @@ bool ValidLine(int32_t line) {
 const std::string kNoText;
 
 }  // namespace
+
+Teller::Teller(Session& session) : s(session), g(session.game), quiet(!NarrationTextRead(session)) {}
 
 void Teller::Add(std::string line) {
   if (!AddNarrationLine(g, std::move(line))) throw NarrationEnded{};

@@ -17,10 +17,13 @@ struct NarrationEnded {};
 
 class Teller {
  public:
-  explicit Teller(Session& session) : s(session), g(session.game) {}
+  explicit Teller(Session& session);
 
   Session& s;
   Game& g;
+  // Nobody reads this game's lines (NarrationTextRead): a line nobody measures is counted, not
+  // made (Telling::AddLine).
+  const bool quiet;
 
   // ---- Draws ----
   int32_t Roll(int32_t n) { return s.dice->RollDice(n); }
@@ -75,6 +78,18 @@ class Telling {
   bool OneIn(int32_t n) { return t_.OneIn(n); }
   void Add(std::string line) { t_.Add(std::move(line)); }
   void Replace(std::string line) { t_.Replace(std::move(line)); }
+  // Appends the line `make()` gives; in a quiet game an empty line instead, so the count and the
+  // end at line 100 stay. Only for a line whose text no later step measures (its size through
+  // Last), and `make` must draw nothing: its draws are taken before it.
+  template <class Make>
+  void AddLine(Make&& make) {
+    t_.Add(t_.quiet ? std::string() : make());
+  }
+  // Writes the line `make()` gives over the current line, on the same terms.
+  template <class Make>
+  void ReplaceLine(Make&& make) {
+    t_.Replace(t_.quiet ? std::string() : make());
+  }
   const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
 
   Teller& t_;

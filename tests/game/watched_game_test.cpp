@@ -1,6 +1,6 @@
 // A game nobody watches (the developer tools' games en masse) is the same game as a watched one:
 // the narration's draws that decide facts, and the lines whose count later steps read, are made
-// either way.
+// either way (only the text of lines nobody reads is left out).
 
 #include <gtest/gtest.h>
 
@@ -97,9 +97,15 @@ TEST_F(WatchedGame, TheSameSeedPlaysTheSameGameWatchedOrNot) {
     for (size_t i = 1; i <= static_cast<size_t>(s.game.PlayLogCount); ++i) {
       EXPECT_EQ(s.game.PlayLog[i].Description, unwatched.game.PlayLog[i].Description) << "play " << i;
     }
-    // The narration was told in both: the last play's lines are the same.
+    // The narration was told in both: the last play has as many lines, each the same or, where
+    // nobody reads it, left without its text.
     EXPECT_EQ(s.game.PbpLineCount, unwatched.game.PbpLineCount);
-    EXPECT_EQ(s.game.PbpLines, unwatched.game.PbpLines);
+    ASSERT_EQ(s.game.PbpLines.size(), unwatched.game.PbpLines.size());
+    for (size_t i = 1; i < s.game.PbpLines.size(); ++i) {
+      if (!unwatched.game.PbpLines[i].empty()) {
+        EXPECT_EQ(s.game.PbpLines[i], unwatched.game.PbpLines[i]) << "line " << i;
+      }
+    }
   }
 }
 

@@ -284,9 +284,10 @@ TEST(BuildPlayDescription, WrongPlayComplaint) {
   EXPECT_EQ(f.Lines(), (Lines{"the Hawks coach is not pleased", "Off6 called the wrong play"}));
 }
 
-// Nobody watches games played en masse, but their plays are told all the same: the telling
-// decides facts and its line count steers later steps.
-TEST(BuildPlayDescription, GamesEnMasseAreToldAsWatchedOnes) {
+// Nobody watches games played en masse: their plays are told with the same draws and the same
+// number of lines (the telling decides facts and its line count steers later steps), but the
+// text of a line nobody measures is not made.
+TEST(BuildPlayDescription, GamesEnMasseCountTheirLinesWithoutTheText) {
   std::vector<Lines> told;
   for (const char* massRun : {"N", "Y"}) {
     LeadIn f;
@@ -300,8 +301,9 @@ TEST(BuildPlayDescription, GamesEnMasseAreToldAsWatchedOnes) {
     EXPECT_EQ(f.dice->Remaining(), 0u);
     told.push_back(f.Lines());
   }
-  EXPECT_EQ(told[0].size(), 2u);
-  EXPECT_EQ(told[0], told[1]);
+  ASSERT_EQ(told[0].size(), 2u);
+  EXPECT_EQ(told[0][1], "Off6 called the wrong play");
+  EXPECT_EQ(told[1], (Lines{"", ""}));
 }
 
 // ---- The hundred-line bound ----

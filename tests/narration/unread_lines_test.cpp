@@ -1,0 +1,119 @@
+// A play of a game nobody reads is told without its text: the same draws in the same order, the
+// same number of lines and the same facts for the engine as the play told in full, over plays of
+// every lead-in (long names and phrases included, whose length picks a line's form or a draw).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/fixed_text.h"
+#include "common/session.h"
+#include "engine/play_narrator.h"
+#include "narration/narration_fixture.h"
+#include "narration/play_description.h"
+#include "support/digest_dice.h"
+
+namespace huddle {
+namespace {
+
+using test::NarrationFixture;
+
+// What a play's telling leaves behind for the engine and the draws it made.
+struct Told {
+  uint64_t digest = 0;
+  uint64_t draws = 0;
+  int32_t lines = 0;
+  std::string facts;
+  std::vector<std::string> text;
+};
+
+// A lead-in situation drawn from `pick`: down and distance, clock, blitzers, hurry-up, shotgun,
+// motion, audible, split backs, the drive so far, a goal-line or prevent defence, a bad-snap
+// scare, and names short or long.
+void SetSituation(NarrationFixture& f, std::mt19937_64& pick) {
+  auto upTo = [&](int n) { return static_cast<int32_t>(pick() % static_cast<uint64_t>(n + 1)); };
+  auto yes = [&](int inN) { return pick() % static_cast<uint64_t>(inN) == 0 ? "Y" : "N"; };
+  Game& g = f.game();
+  g.PlayKind = upTo(2);
+  g.PlayCall = g.PlayKind == 1 ? "DIVE" : "";
+  g.Passer = 6;
+  g.PassResult = g.PlayKind == 2 ? (upTo(1) == 0 ? "C" : "X") : "";
+  g.Down = 1 + upTo(3);
+  g.YardsToGoal = 1 + upTo(98);
+  g.YardsToGo = std::min(upTo(15), g.YardsToGoal);
+  g.Quarter = 1 + upTo(3);
+  g.QuarterClock = upTo(900);
+  g.GameClock = upTo(3600);
+  g.HurryUp = yes(3);
+  g.ShotgunOption = yes(3);
+  g.MotionOption = yes(3);
+  g.AudibleCalled = yes(4);
+  g.WrongAudible = yes(6);
+  g.YardsGained = upTo(8);
+  g.DriveYards = upTo(80);
+  g.DrivePlays = upTo(15);
+  g.DriveSeconds = upTo(600);
+  g.DefenseCall = upTo(3) == 0 ? "GOALLINE" : upTo(3) == 0 ? "PREVENT" : "BASIC";
+  g.BadSnapOdds = upTo(1) == 0 ? 2 : 100;
+  g.SplitWideBackFlag[1] = upTo(3) == 0 ? 1 : 0;
+  g.SplitWideBackPlayer[1] = 2;
+  g.BlitzerCount = upTo(6);
+  for (int32_t slot = 4; slot < 4 + g.BlitzerCount; ++slot) g.BlitzFlag[static_cast<size_t>(20 + slot)] = 1;
+  g.OffenseFormation = 1;
+  const bool longNames = upTo(1) == 0;
+  for (size_t p = 21; p <= 31; ++p)
+    f.slots().SlotLastNames[2][p] = longNames ? "Defenderlongname" + std::to_string(p) : "D" + std::to_string(p);
+  f.slots().SlotLastNames[1][6] = longNames ? "Quarterbackofgreatlength" : "Qb";
+  f.slots().SlotTeams[1].CoachName = FixedText(longNames ? "A Coach With A Long Name" : "Coach", 30);
+}
+
+// Tells one play of `situation` in `f` (a fixture that has told earlier ones: each play starts its
+// lines afresh, as the engine starts them).
+Told Tell(NarrationFixture& f, uint64_t situation) {
+  Game& g = f.game();
+  g.PbpLineCount = 0;
+  g.PbpLines.assign(1, std::string());
+  g.BlitzFlag.fill(0);
+  std::mt19937_64 pick(situation);
+  SetSituation(f, pick);
+  auto dice = std::make_unique<test::DigestDice>(situation);
+  test::DigestDice& digest = *dice;
+  f.session->dice = std::move(dice);
+  BuildPlayDescription(*f.session);
+  Told t;
+  t.digest = digest.digest;
+  t.draws = digest.draws;
+  t.lines = g.PbpLineCount;
+  t.facts = g.QBScrambled + " " + std::to_string(g.LadderReceiver) + " " + g.BadPassCalled + " " + g.PhantomFumble +
+            " " + g.PasserName + " " + g.QuarterbackName + " " + g.BlockerName + " " + g.SafetyBlitzing +
+            g.CornerBlitzing + " " + g.OutOfBounds + " " + g.PassResult + " " + std::to_string(g.YardsGained);
+  t.text = f.Lines();
+  return t;
+}
+
+TEST(UnreadLines, APlayToldWithoutTextMakesTheSameDrawsAndLines) {
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  int quietLines = 0;
+  for (uint64_t situation = 1; situation <= 400; ++situation) {
+    SCOPED_TRACE("situation " + std::to_string(situation));
+    const Told full = Tell(read, situation);
+    const Told quiet = Tell(unread, situation);
+    ASSERT_GT(full.draws, 0u);
+    EXPECT_EQ(quiet.draws, full.draws);
+    EXPECT_EQ(quiet.digest, full.digest);
+    EXPECT_EQ(quiet.lines, full.lines);
+    EXPECT_EQ(quiet.facts, full.facts);
+    for (const std::string& line : quiet.text) quietLines += line.empty();
+  }
+  // The lead-in's lines were told without their text.
+  EXPECT_GT(quietLines, 400);
+}
+
+}  // namespace
+}  // namespace huddle
