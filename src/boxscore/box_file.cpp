@@ -476,8 +476,8 @@ std::vector<uint8_t> BuildBoxFile(Session& session, const BoxWriteOptions& optio
 
   // Every analysis record blank first; then one record per player with figures, the counter
   // stopping at the last record so that later players overwrite it.
-  const Blank250Record blank{std::string(kAnalysis.length, ' ')};
-  for (int r = kAnalysis.first; r <= kAnalysis.last; ++r) Put(image, kAnalysis.length, r, blank);
+  const std::vector<uint8_t> blank = PackRecord(Blank250Record{std::string(kAnalysis.length, ' ')});
+  for (int r = kAnalysis.first; r <= kAnalysis.last; ++r) PutRecord(image, kAnalysis.length, r, blank);
   int counter = kAnalysis.first;
   for (int side = 1; side <= 2; ++side) {
     for (int p = 1; p <= kRosterSlots; ++p) {
@@ -492,8 +492,10 @@ std::vector<uint8_t> BuildBoxFile(Session& session, const BoxWriteOptions& optio
   }
 
   for (int side = 1; side <= 2; ++side) {
-    std::vector<uint8_t> offense, defense;
-    FieldWriter o(offense), d(defense);
+    // Sized once for the game's entries, each packed in its place.
+    std::vector<uint8_t> offense(kGameScoutEntries * RecordSize<ScoutOffensePlay>());
+    std::vector<uint8_t> defense(kGameScoutEntries * RecordSize<ScoutDefensePlay>());
+    FieldWriter o(offense, 0), d(defense, 0);
     for (int e = 1; e <= kGameScoutEntries; ++e) {
       g.GameOffenseScoutLog[At(side)][At(e)].Fields(o);
       g.GameDefenseScoutLog[At(side)][At(e)].Fields(d);

@@ -59,6 +59,11 @@ std::vector<uint8_t> RecordFile::ReadSlot(int64_t n) const {
   return out;
 }
 
+FileBytes RecordFile::ReadStoredSlot(int64_t n) const {
+  CheckSlot(n);
+  return FileBytes::Read(path_, SlotOffset(n, slotLength_), slotLength_);
+}
+
 void RecordFile::WriteSlot(int64_t n, std::span<const uint8_t> bytes) const {
   CheckSlot(n);
   if (bytes.size() > slotLength_) throw std::length_error("record longer than its slot in " + path_.string());
@@ -88,12 +93,16 @@ std::vector<uint8_t> RecordImage::Slot(int64_t n) const {
   return out;
 }
 
-std::span<const uint8_t> RecordImage::StoredSlot(int64_t n) const {
+std::span<const uint8_t> RecordView::StoredSlot(int64_t n) const {
   CheckSlot(n);
   const uint64_t start = SlotOffset(n, slotLength_);
   if (start >= bytes_.size()) return {};
   const auto length = static_cast<size_t>(std::min<uint64_t>(slotLength_, bytes_.size() - start));
-  return std::span<const uint8_t>(bytes_).subspan(static_cast<size_t>(start), length);
+  return bytes_.subspan(static_cast<size_t>(start), length);
+}
+
+std::span<const uint8_t> RecordImage::StoredSlot(int64_t n) const {
+  return RecordView(bytes_, slotLength_).StoredSlot(n);
 }
 
 size_t RecordImage::SlotStart(int64_t n, size_t length) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/record_io.h"
+#include "common/regular_file.h"
 
 namespace huddle {
 
@@ -40,13 +41,17 @@ class RecordFile {
   // Writes consecutive slots from slot n on in one go (the bytes of slot n, then of n + 1, ...).
   void WriteSlots(int64_t n, std::span<const uint8_t> bytes) const;
 
+  // The record in slot n; the bytes of it past the end of the file read as zeros, as ReadSlot
+  // gives them.
   template <Record R>
   R Read(int64_t n) const {
-    return UnpackRecord<R>(ReadSlot(n));
+    R r{};
+    Read(n, r);
+    return r;
   }
   template <Record R>
   void Read(int64_t n, R& r) const {
-    UnpackRecord(ReadSlot(n), r);
+    UnpackRecord(ReadStoredSlot(n).Bytes(), r);
   }
   template <Record R>
   void Write(int64_t n, const R& r) const {
@@ -54,12 +59,39 @@ class RecordFile {
   }
 
  private:
+  // Slot n's bytes as the file holds them: fewer, or none, at and past its end.
+  FileBytes ReadStoredSlot(int64_t n) const;
+
   std::filesystem::path path_;
   size_t slotLength_;
 };
 
 // Int(length / entryBytes + c) for a file length.
 int64_t RecordCount(uint64_t length, double entryBytes, double c);
+
+// Numbered slots over bytes kept elsewhere (a file read whole): slot n's stored bytes are shorter
+// than the slot, or none, at and past the end, and a record read from them gets zeros for the
+// bytes missing.
+class RecordView {
+ public:
+  RecordView(std::span<const uint8_t> bytes, size_t slotLength) : bytes_(bytes), slotLength_(slotLength) {}
+
+  int64_t SlotCount() const { return static_cast<int64_t>(bytes_.size() / slotLength_); }
+  std::span<const uint8_t> StoredSlot(int64_t n) const;
+
+  template <Record R>
+  R Get(int64_t n) const {
+    return UnpackRecord<R>(StoredSlot(n));
+  }
+  template <Record R>
+  void Get(int64_t n, R& r) const {
+    UnpackRecord(StoredSlot(n), r);
+  }
+
+ private:
+  std::span<const uint8_t> bytes_;
+  size_t slotLength_;
+};
 
 // A whole record file held in memory: read once, slots changed in place, saved whole through
 // ReplaceFile so that a failure never leaves a half-written file.
@@ -74,6 +106,8 @@ class RecordImage {
   size_t SlotLength() const { return slotLength_; }
   int64_t SlotCount() const { return static_cast<int64_t>(bytes_.size() / slotLength_); }
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
+  // The bytes handed over whole; the image is left empty.
+  std::vector<uint8_t> TakeBytes() && { return std::move(bytes_); }
 
   // Slot n's bytes (zeros past the end), always slotLength long.
   std::vector<uint8_t> Slot(int64_t n) const;

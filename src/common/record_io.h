@@ -9,6 +9,7 @@
 //     io.Text(City, 20);     // fixed text of 20 bytes
 //     io(Ratings);           // std::array: every element, lowest index first
 //     io.Range(Games, 1, 10) // elements 1..10 of a 1-based array
+//     io.ByteRun(bytes)      // a run of bytes kept in memory exactly as in the file
 //   }
 //
 // and the same list serves the reader, the writer and the size count, so a layout can never be
@@ -45,7 +46,7 @@ class FieldReader {
 
   template <PackedNumber T>
   [[gnu::always_inline]] void operator()(T& v) {
-    if (offset_ <= bytes_.size() && bytes_.size() - offset_ >= sizeof(T)) {
+    if (Holds(sizeof(T))) [[likely]] {
       std::memcpy(&v, bytes_.data() + offset_, sizeof(T));
       offset_ += sizeof(T);
       return;
@@ -57,19 +58,35 @@ class FieldReader {
   template <class T, size_t N>
   void operator()(std::array<T, N>& a) {
     if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t>) {
+      if (Holds(N)) [[likely]] {
+        std::memcpy(a.data(), bytes_.data() + offset_, N);
+        offset_ += N;
+        return;
+      }
       Take(reinterpret_cast<uint8_t*>(a.data()), N);
     } else {
       for (auto& e : a) (*this)(e);
     }
   }
+  // Elements first..last from the bytes; the others, which the file does not keep, become zero,
+  // so that a record read over an old one holds what a fresh one would.
   template <class T, size_t N>
   void Range(std::array<T, N>& a, size_t first, size_t last) {
+    for (size_t i = 0; i < N; ++i) {
+      if (i < first || i > last) a[i] = T{};
+    }
     for (size_t i = first; i <= last; ++i) (*this)(a.at(i));
   }
   void Text(std::string& s, size_t n) {
+    if (Holds(n)) [[likely]] {
+      s.assign(reinterpret_cast<const char*>(bytes_.data() + offset_), n);
+      offset_ += n;
+      return;
+    }
     s.assign(n, '\0');
     Take(reinterpret_cast<uint8_t*>(s.data()), n);
   }
+  void ByteRun(std::span<std::byte> run) { Take(reinterpret_cast<uint8_t*>(run.data()), run.size()); }
   template <size_t N>
   void TextArray(std::array<std::string, N>& a, size_t n) {
     for (auto& s : a) Text(s, n);
@@ -78,6 +95,8 @@ class FieldReader {
   size_t Offset() const { return offset_; }
 
  private:
+  // Whether the next n bytes are all there.
+  bool Holds(size_t n) const { return offset_ <= bytes_.size() && bytes_.size() - offset_ >= n; }
   void Take(uint8_t* out, size_t n) {
     const size_t have = offset_ < bytes_.size() ? std::min(n, bytes_.size() - offset_) : 0;
     if (have != 0) std::memcpy(out, bytes_.data() + offset_, have);
@@ -124,6 +143,9 @@ class FieldWriter {
   void TextArray(const std::array<std::string, N>& a, size_t n) {
     for (const auto& s : a) Text(s, n);
   }
+  void ByteRun(std::span<const std::byte> run) {
+    if (!run.empty()) std::memcpy(Room(run.size()), run.data(), run.size());
+  }
 
   size_t Offset() const { return offset_; }
 
@@ -161,6 +183,7 @@ class FieldSizer {
   void TextArray(const std::array<std::string, N>&, size_t n) {
     size_ += N * n;
   }
+  void ByteRun(std::span<const std::byte> run) { size_ += run.size(); }
   size_t Size() const { return size_; }
 
  private:

@@ -145,8 +145,8 @@ uint64_t RegularFileLength(const fs::path& path) {
   return file ? FileLength(*file, path) : 0;
 }
 
-std::vector<uint8_t> ReadAt(const FileHandle& file, const fs::path& path, uint64_t offset, size_t count) {
-  std::vector<uint8_t> out(count);
+size_t ReadInto(const FileHandle& file, const fs::path& path, uint64_t offset, std::span<uint8_t> out) {
+  const size_t count = out.size();
   size_t done = 0;
   while (done < count) {
     ssize_t n = ::pread(file.Fd(), out.data() + done, count - done, static_cast<off_t>(offset + done));
@@ -155,7 +155,12 @@ std::vector<uint8_t> ReadAt(const FileHandle& file, const fs::path& path, uint64
     if (n == 0) break;
     done += static_cast<size_t>(n);
   }
-  out.resize(done);
+  return done;
+}
+
+std::vector<uint8_t> ReadAt(const FileHandle& file, const fs::path& path, uint64_t offset, size_t count) {
+  std::vector<uint8_t> out(count);
+  out.resize(ReadInto(file, path, offset, out));
   return out;
 }
 
@@ -168,6 +173,26 @@ void WriteAt(const FileHandle& file, const fs::path& path, uint64_t offset, std:
     if (n <= 0) FailErrno("cannot write", path, n < 0 ? errno : EIO);
     done += static_cast<size_t>(n);
   }
+}
+
+FileBytes FileBytes::ReadFrom(const FileHandle& file, const fs::path& path, uint64_t offset, size_t count) {
+  FileBytes read;
+  if (count == 0) return read;
+  read.data_ = std::make_unique_for_overwrite<uint8_t[]>(count);
+  read.size_ = ReadInto(file, path, offset, std::span<uint8_t>(read.data_.get(), count));
+  return read;
+}
+
+FileBytes FileBytes::Read(const fs::path& path, uint64_t offset, size_t count) {
+  const std::optional<FileHandle> file = OpenForReading(path);
+  if (!file) return {};
+  return ReadFrom(*file, path, offset, count);
+}
+
+FileBytes FileBytes::ReadWhole(const fs::path& path, uint64_t maxBytes) {
+  const std::optional<FileHandle> file = OpenForReading(path);
+  if (!file) return {};
+  return ReadFrom(*file, path, 0, static_cast<size_t>(std::min(FileLength(*file, path), maxBytes)));
 }
 
 std::string ReadFileText(const fs::path& path, uint64_t maxBytes) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,9 +66,38 @@ uint64_t RegularFileLength(const std::filesystem::path& path);
 std::vector<uint8_t> ReadAt(const FileHandle& file, const std::filesystem::path& path, uint64_t offset,
                             size_t count);
 
+// Reads up to out.size() bytes from `offset` into `out` and returns how many were read: fewer at
+// the end of the file. The bytes of `out` past that count are left as they were (a caller that
+// needs zeros there puts them, or reads the shorter span). A reader that keeps its own buffer, or
+// decodes the bytes at once, saves the vector ReadAt makes and fills with zeros first.
+size_t ReadInto(const FileHandle& file, const std::filesystem::path& path, uint64_t offset,
+                std::span<uint8_t> out);
+
 // Writes every byte at `offset`, extending the file as needed.
 void WriteAt(const FileHandle& file, const std::filesystem::path& path, uint64_t offset,
              std::span<const uint8_t> bytes);
+
+// Bytes read from a file into memory that is not filled with zeros first: for a reader that
+// decodes them at once (a record read from fewer bytes than it holds gets zeros for the rest).
+class FileBytes {
+ public:
+  FileBytes() = default;
+  // Up to `count` bytes of the regular file at `path` from `offset` on: fewer at the end of the
+  // file, none when nothing stands there (or nothing is asked). Throws as OpenForReading.
+  static FileBytes Read(const std::filesystem::path& path, uint64_t offset, size_t count);
+  // The whole file, or its first `maxBytes`.
+  static FileBytes ReadWhole(const std::filesystem::path& path,
+                             uint64_t maxBytes = std::numeric_limits<uint64_t>::max());
+  // Up to `count` bytes from `offset` of a file already open.
+  static FileBytes ReadFrom(const FileHandle& file, const std::filesystem::path& path, uint64_t offset,
+                            size_t count);
+
+  std::span<const uint8_t> Bytes() const { return {data_.get(), size_}; }
+
+ private:
+  std::unique_ptr<uint8_t[]> data_;
+  size_t size_ = 0;
+};
 
 // At most the first `maxBytes` of a regular file as text; an empty text when the file is missing.
 // Throws as OpenForReading.

@@ -166,12 +166,24 @@ void ApplyJournaledFileWrite(const FileWrite& write) {
 }
 
 void WriteJournalFile(const fs::path& journal, std::span<const FileWrite> writes) {
-  std::vector<uint8_t> out(kMagic.begin(), kMagic.end());
-  PutNumber(out, writes.size(), 4);
+  std::vector<std::string> names;
+  names.reserve(writes.size());
+  size_t length = kMagic.size() + 4 + 8;
   for (const FileWrite& w : writes) {
     // Redone as `folder` / name: every write of a group is to a file directly in the folder.
-    const std::string name = w.Path.filename().string();
-    if (!PlainName(name)) throw std::runtime_error("cannot journal " + w.Path.string() + ": not a file name");
+    names.push_back(w.Path.filename().string());
+    if (!PlainName(names.back()))
+      throw std::runtime_error("cannot journal " + w.Path.string() + ": not a file name");
+    length += 1 + 4 + names.back().size() + 8 + 8 + w.Bytes.size();
+  }
+  // Sized up front: a game's journal holds some 300 KB (the film and the box file in full).
+  std::vector<uint8_t> out;
+  out.reserve(length);
+  out.insert(out.end(), kMagic.begin(), kMagic.end());
+  PutNumber(out, writes.size(), 4);
+  for (size_t i = 0; i < writes.size(); ++i) {
+    const FileWrite& w = writes[i];
+    const std::string& name = names[i];
     out.push_back(w.Whole ? 1 : 0);
     PutNumber(out, name.size(), 4);
     out.insert(out.end(), name.begin(), name.end());

@@ -54,10 +54,15 @@ std::filesystem::path FilmFilePath(const std::filesystem::path& leagueFolder, st
 
 std::vector<uint8_t> FilmFileBytes(const Game& game) {
   // Built from nothing, so a film of the same name from an earlier meeting leaves no plays behind.
-  RecordImage image(kFilmRecordLength);
-  int32_t count = std::clamp(game.FilmPlayCount, 0, kFilmCapacity);
-  for (int32_t i = 1; i <= count; ++i) image.Put(i, game.GameFilm[static_cast<size_t>(i)]);
-  return image.Bytes();
+  // Play i in slot i, the last one without the slack of its slot: the buffer is sized once and
+  // each play packed in place.
+  const auto count = static_cast<size_t>(std::clamp(game.FilmPlayCount, 0, kFilmCapacity));
+  const size_t record = RecordSize<FilmPlay>();
+  if (record > kFilmRecordLength) throw std::length_error("record longer than its slot");
+  std::vector<uint8_t> bytes;
+  if (count > 0) bytes.assign((count - 1) * kFilmRecordLength + record, 0);
+  for (size_t i = 1; i <= count; ++i) PackRecordAt(game.GameFilm[i], bytes, (i - 1) * kFilmRecordLength);
+  return bytes;
 }
 
 void WriteFilmFile(const std::filesystem::path& leagueFolder, std::string_view fileName, const Game& game) {

@@ -125,24 +125,26 @@ size_t LastDifference(std::span<const uint8_t> a, std::span<const uint8_t> b) {
 }  // namespace
 
 bool CutWriteToChange(FileWrite& write) {
-  std::vector<uint8_t> stored;
+  FileBytes read;
   try {
     // A link or anything but a plain file is refused here and replaced whole.
     const std::optional<FileHandle> file = OpenForReading(write.Path);
     if (!file) return true;
     const uint64_t length = FileLength(*file, write.Path);
     if (write.Whole ? length != write.Bytes.size() : length < write.Offset + write.Bytes.size()) return true;
-    stored = ReadAt(*file, write.Path, write.Offset, write.Bytes.size());
+    read = FileBytes::ReadFrom(*file, write.Path, write.Offset, write.Bytes.size());
   } catch (const std::exception&) {
     return true;
   }
+  const std::span<const uint8_t> stored = read.Bytes();
   std::vector<uint8_t>& bytes = write.Bytes;
   if (stored.size() != bytes.size()) return true;  // the file shrank under the read
   const size_t first = FirstDifference(bytes, stored);
   if (first == bytes.size()) return false;
   const size_t last = LastDifference(bytes, stored) + 1;
-  bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(last), bytes.end());
-  bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(first));
+  // The changed run copied out (a few hundred bytes of a 30,000-byte log), not the rest moved down.
+  bytes = std::vector<uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(first),
+                               bytes.begin() + static_cast<std::ptrdiff_t>(last));
   write.Offset += first;
   write.Whole = false;
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "common/fixed_text.h"
 #include "common/paths.h"
 #include "common/record_file.h"
+#include "common/regular_file.h"
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/engine_tallies.h"
@@ -67,7 +69,8 @@ void Correct(Session& s) {
   EraSeasonSums real, league;
   double games = 0, plays = 0;
   const fs::path& folder = s.setup.LeagueFolder;
-  const RecordImage teams = RecordImage::Load(ResolveFile(folder, "TEAMS"), kTeamRecordLength);
+  const FileBytes teamsFile = FileBytes::ReadWhole(ResolveFile(folder, "TEAMS"));
+  const RecordView teams(teamsFile.Bytes(), kTeamRecordLength);
   for (int n = 1; n <= kLocations; ++n) {
     const int32_t die = RollDice(s, college ? 4 : 1);
     if (Trim(s.league.CityNames[static_cast<size_t>(n)]).empty() || die != 1) continue;
@@ -303,34 +306,35 @@ void EraSeasonSums::Add(const EraSeasonSums& other) {
 }
 
 const EraSampleCache::RosterSums& EraSampleCache::Sums(int location, const fs::path& file) {
-  RecordImage roster = RecordImage::Load(file, kRosterRecordLength);
   Entry& entry = entries_.at(static_cast<size_t>(location));
-  if (entry.Known && entry.File == file && entry.Bytes == roster.Bytes()) return entry.Sums;
+  // The file is read into the spare buffer (kept, like the entries', from one game to the next, so
+  // that a read neither allocates nor fills memory with zeros first) and compared with the bytes
+  // last summed.
+  std::vector<uint8_t>& bytes = spare_;
+  if (std::optional<FileHandle> handle = OpenForReading(file)) {
+    bytes.resize(static_cast<size_t>(FileLength(*handle, file)));
+    bytes.resize(ReadInto(*handle, file, 0, bytes));
+  } else {
+    bytes.clear();
+  }
+  if (entry.Known && entry.File == file && entry.Bytes == bytes) return entry.Sums;
   entry.Known = false;
   RosterSums sums;
-  const std::vector<uint8_t>& bytes = roster.Bytes();
-  // Slot n's bytes read in place, or copied with zeros past the file's end.
-  std::array<uint8_t, kRosterRecordLength> tail{};
-  auto slot = [&](int n) -> std::span<const uint8_t> {
-    const size_t start = static_cast<size_t>(n - 1) * kRosterRecordLength;
-    if (start + kRosterRecordLength <= bytes.size()) return {bytes.data() + start, kRosterRecordLength};
-    tail.fill(0);
-    if (start < bytes.size()) std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), tail.begin());
-    return tail;
-  };
+  // Slot n's bytes read in place; a record cut short by the file's end reads as zeros past it.
+  const RecordView slots(bytes, kRosterRecordLength);
   const int players = std::min(RoundHalfEven(static_cast<double>(bytes.size()) / kPlayerBytes), kRosterPlayers);
   PlayerRecord player;
   StatLine line;
   for (int p = 1; p <= players; ++p) {
-    UnpackRecord(slot(7 * p - 6), player);
+    slots.Get(7 * p - 6, player);
     if (!CountsInSums(player.OffensePosition) || player.Team != location) continue;
-    UnpackRecord(slot(7 * p - 5), line);
+    slots.Get(7 * p - 5, line);
     sums.Real.Add(line);
-    UnpackRecord(slot(7 * p - 4), line);
+    slots.Get(7 * p - 4, line);
     sums.League.Add(line);
   }
   entry.File = file;
-  entry.Bytes = roster.Bytes();
+  std::swap(entry.Bytes, spare_);
   entry.Sums = sums;
   entry.Known = true;
   return entry.Sums;

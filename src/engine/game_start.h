@@ -56,6 +56,7 @@ class EraSampleCache {
     RosterSums Sums;
   };
   std::array<Entry, 193> entries_{};
+  std::vector<uint8_t> spare_;  // the buffer the next read goes into
 };
 
 // Puts the game and both team slots' this-game state into their start-of-game form: kickoff by the

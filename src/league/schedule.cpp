@@ -1,6 +1,8 @@
 #include "league/schedule.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "common/file_replace.h"
 #include "common/fixed_text.h"
@@ -27,12 +29,10 @@ bool BothLocationsHaveCities(std::span<const std::string> cityNames, const Sched
 
 // The games as "SKED" stores them: game k in slot k, the last one without the slack of its slot.
 std::vector<uint8_t> ScheduleBytes(const std::vector<const ScheduledGame*>& games) {
-  std::vector<uint8_t> bytes;
-  for (size_t k = 0; k < games.size(); ++k) {
-    bytes.resize(k * kScheduleSlotLength, 0);
-    auto record = PackRecord(*games[k]);
-    bytes.insert(bytes.end(), record.begin(), record.end());
-  }
+  if (games.empty()) return {};
+  // Sized once, the slack of every slot but the last zero; each game packed in place.
+  std::vector<uint8_t> bytes((games.size() - 1) * kScheduleSlotLength + RecordSize<ScheduledGame>(), 0);
+  for (size_t k = 0; k < games.size(); ++k) PackRecordAt(*games[k], bytes, k * kScheduleSlotLength);
   return bytes;
 }
 
@@ -109,14 +109,17 @@ std::vector<uint8_t> ScheduleFileBytes(std::span<const std::string> cityNames, L
     if (!BothLocationsHaveCities(cityNames, game)) game.SkedStatus = "E";
   }
 
-  std::vector<const ScheduledGame*> order;
-  for (int week = 1; week <= kLastScheduleWeek; ++week) {
-    for (int32_t g = 1; g <= count; ++g) {
-      const auto& game = league.Schedule[static_cast<size_t>(g)];
-      auto status = RTrim(game.SkedStatus);
-      if (game.SkedWeek == week && (status == "P" || status == "U" || status == "N")) order.push_back(&game);
-    }
+  // Week by week, each week's games in schedule order: one pass puts every kept game in its week.
+  std::array<std::vector<const ScheduledGame*>, kLastScheduleWeek + 1> weeks;
+  for (int32_t g = 1; g <= count; ++g) {
+    const auto& game = league.Schedule[static_cast<size_t>(g)];
+    const auto status = RTrim(game.SkedStatus);
+    if (game.SkedWeek < 1 || game.SkedWeek > kLastScheduleWeek) continue;
+    if (status == "P" || status == "U" || status == "N") weeks[game.SkedWeek].push_back(&game);
   }
+  std::vector<const ScheduledGame*> order;
+  order.reserve(static_cast<size_t>(count));
+  for (const auto& week : weeks) order.insert(order.end(), week.begin(), week.end());
   return ScheduleBytes(order);
 }
 

@@ -118,7 +118,7 @@ void RepairPlayerRecord(PlayerRecord& r, const TeamRecord& team, std::string_vie
 }
 
 // An empty slot that belongs to another team can hold no lineup place, role or rank.
-void ClearForeignSlot(PlayerRecords& r) {
+void ClearForeignSlot(const PlayerRecordRefs& r) {
   PlayerRecord& p = r.Player;
   p.Team = 0;
   p.OffensePosition = FixedText("", 5);
@@ -132,6 +132,25 @@ void ClearForeignSlot(PlayerRecords& r) {
   r.DepthChart.BlockingBackDepth = 0;
   r.DepthChart.WideReceiverDepth = 0;
   r.DepthChart.TightEndDepth = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// Player p's seven records in the slot's arrays.
+PlayerRecordRefs SlotRecords(TeamSlots& slots, int slot, size_t p) {
+  return {slots.SlotPlayers[slot][p],      slots.SlotStats[kRealStats][slot][p],
+          slots.SlotStats[kSeasonStats][slot][p], slots.SlotPassAnalysis[slot][p],
+          slots.SlotRunRecAnalysis[slot][p], slots.SlotRatings[slot][p],
+          slots.SlotDepthCharts[slot][p]};
+}
+
+ConstPlayerRecordRefs SlotRecords(const TeamSlots& slots, int slot, size_t p) {
+  return {slots.SlotPlayers[slot][p],      slots.SlotStats[kRealStats][slot][p],
+          slots.SlotStats[kSeasonStats][slot][p], slots.SlotPassAnalysis[slot][p],
+          slots.SlotRunRecAnalysis[slot][p], slots.SlotRatings[slot][p],
+          slots.SlotDepthCharts[slot][p]};
 }
 
 }  // namespace
@@ -174,15 +193,17 @@ void LoadPlayers(const Setup& setup, const CityNameList& cityNames, TeamSlots& s
   const bool inGame = game.GameInProgress;
   const bool exhibition = inGame && game.GameType == "E";
 
-  Roster roster = ReadRosterFile(setup.LeagueFolder, team, layout);
+  // Each player's records are read straight into the slot's arrays and repaired there.
+  const FileBytes file = FileBytes::ReadWhole(RosterFilePath(setup.LeagueFolder, team));
+  const RecordView roster(file.Bytes(), kRosterRecordLength);
   for (size_t p = 1; p <= kRosterPlayers; ++p) {
-    PlayerRecords& r = roster.Players[p];
+    const PlayerRecordRefs r = SlotRecords(slots, slot, p);
+    ReadPlayerRecords(roster, layout, static_cast<int>(p), r);
     RepairPlayerRecord(r.Player, teamRecord, city);
 
     if (IsEmptyPlayerSlot(r.Player)) {
       ClearPlayerLines(r);
       if (r.Player.Team != team) ClearForeignSlot(r);
-      PutInSlot(slots, slot, p, r);
       continue;
     }
 
@@ -198,7 +219,6 @@ void LoadPlayers(const Setup& setup, const CityNameList& cityNames, TeamSlots& s
     r.Ratings.TeamAbbreviation = teamRecord.Abbreviation;
     if (r.RealStats.BaseYear < 50) r.RealStats.BaseYear = SeasonBaseYear(teamRecord);
 
-    PutInSlot(slots, slot, p, r);
     RepairPlayerRecords(slots, slot, static_cast<int>(p));
 
     PlayerRecord& stored = slots.SlotPlayers[slot][p];
@@ -248,8 +268,8 @@ void LoadTeam(Session& session, const TeamTransfer& transfer) {
   const int team = transfer.CurrentTeam;
   const auto& folder = setup.LeagueFolder;
 
-  slots.SlotScoutOffense[slot] = LoadScoutOffenseLog(folder, team);
-  slots.SlotScoutDefense[slot] = LoadScoutDefenseLog(folder, team);
+  LoadScoutOffenseLog(folder, team, slots.SlotScoutOffense[slot]);
+  LoadScoutDefenseLog(folder, team, slots.SlotScoutDefense[slot]);
 
   TeamMiscRecord& misc = slots.SlotTeamMisc[slot];
   misc = RecordFile(folder, kTeamMiscFileName, kTeamMiscRecordLength).Read<TeamMiscRecord>(team);
@@ -340,7 +360,6 @@ std::vector<FileWrite> TeamSaveWrites(Session& session, const TeamTransfer& tran
   if (countsIntoFiles) writes.push_back(SlotWrite(folder, kTeamsFileName, kTeamRecordLength, team, teamRecord));
 
   const bool leagueGame = game.GameInProgress && game.GameType == "L";
-  Roster roster;
   for (size_t p = 1; p <= kRosterPlayers; ++p) {
     PlayerRecord& player = slots.SlotPlayers[slot][p];
     if (player.Inactive != kInactive) player.Inactive = 0;
@@ -351,11 +370,11 @@ std::vector<FileWrite> TeamSaveWrites(Session& session, const TeamTransfer& tran
     }
     if (!game.SavingCheckpoint && !game.GameInProgress)
       StoreLineupPlaces(slots.lineups, slot, p, player, slots.SlotRatings[slot][p]);
-    roster.Players[p] = TakeFromSlot(slots, slot, p);
   }
   FileWrite rosterWrite;
   rosterWrite.Path = RosterFilePath(folder, team);
-  rosterWrite.Bytes = RosterFileBytes(roster);
+  const TeamSlots& stored = slots;
+  rosterWrite.Bytes = RosterFileBytesOf([&](int p) { return SlotRecords(stored, slot, static_cast<size_t>(p)); });
   writes.push_back(std::move(rosterWrite));
   return writes;
 }

@@ -15,6 +15,14 @@ R ZeroRecord() {
   return UnpackRecord<R>(std::span<const uint8_t>{});
 }
 
+// A record of zero bytes, made once per kind: clearing a player's lines copies them instead of
+// decoding nothing field by field.
+template <Record R>
+const R& Zeros() {
+  static const R zeros = ZeroRecord<R>();
+  return zeros;
+}
+
 }  // namespace
 
 RosterLayout RosterLayoutOf(int16_t rosterFormat) {
@@ -32,32 +40,52 @@ int64_t RosterRecordNumber(RosterLayout layout, int player, PlayerRecordKind kin
   return 3 * static_cast<int64_t>(player) - 3 + k;
 }
 
+PlayerRecordRefs RefsOf(PlayerRecords& r) {
+  return {r.Player, r.RealStats, r.SeasonStats, r.PassAnalysis, r.RunRecAnalysis, r.Ratings, r.DepthChart};
+}
+
+ConstPlayerRecordRefs RefsOf(const PlayerRecords& r) {
+  return {r.Player, r.RealStats, r.SeasonStats, r.PassAnalysis, r.RunRecAnalysis, r.Ratings, r.DepthChart};
+}
+
+void ClearPlayerLines(const PlayerRecordRefs& records) {
+  records.RealStats = Zeros<StatLine>();
+  records.SeasonStats = Zeros<StatLine>();
+  records.PassAnalysis = Zeros<PassAnalysisLine>();
+  records.RunRecAnalysis = Zeros<RunRecAnalysisLine>();
+  records.Ratings = Zeros<PlayerRatings>();
+  records.DepthChart = Zeros<DepthChartRecord>();
+}
+
 void ClearPlayerLines(PlayerRecords& records) {
-  records.RealStats = ZeroRecord<StatLine>();
-  records.SeasonStats = ZeroRecord<StatLine>();
-  records.PassAnalysis = ZeroRecord<PassAnalysisLine>();
-  records.RunRecAnalysis = ZeroRecord<RunRecAnalysisLine>();
-  records.Ratings = ZeroRecord<PlayerRatings>();
-  records.DepthChart = ZeroRecord<DepthChartRecord>();
+  ClearPlayerLines(RefsOf(records));
+}
+
+void ReadPlayerRecords(const RecordView& roster, RosterLayout layout, int player, const PlayerRecordRefs& r) {
+  auto at = [&](PlayerRecordKind kind) { return RosterRecordNumber(layout, player, kind); };
+  roster.Get(at(PlayerRecordKind::kPlayer), r.Player);
+  roster.Get(at(PlayerRecordKind::kRealStats), r.RealStats);
+  roster.Get(at(PlayerRecordKind::kSeasonStats), r.SeasonStats);
+  if (layout == RosterLayout::kCurrent) {
+    roster.Get(at(PlayerRecordKind::kPassAnalysis), r.PassAnalysis);
+    roster.Get(at(PlayerRecordKind::kRunRecAnalysis), r.RunRecAnalysis);
+    roster.Get(at(PlayerRecordKind::kRatings), r.Ratings);
+    roster.Get(at(PlayerRecordKind::kDepthChart), r.DepthChart);
+  } else {
+    r.PassAnalysis = Zeros<PassAnalysisLine>();
+    r.RunRecAnalysis = Zeros<RunRecAnalysisLine>();
+    r.Ratings = Zeros<PlayerRatings>();
+    r.DepthChart = Zeros<DepthChartRecord>();
+  }
 }
 
 PlayerRecords GetPlayerRecords(const RecordImage& roster, RosterLayout layout, int player) {
   PlayerRecords r;
-  auto at = [&](PlayerRecordKind kind) { return RosterRecordNumber(layout, player, kind); };
-  ClearPlayerLines(r);
-  r.Player = roster.Get<PlayerRecord>(at(PlayerRecordKind::kPlayer));
-  r.RealStats = roster.Get<StatLine>(at(PlayerRecordKind::kRealStats));
-  r.SeasonStats = roster.Get<StatLine>(at(PlayerRecordKind::kSeasonStats));
-  if (layout == RosterLayout::kCurrent) {
-    r.PassAnalysis = roster.Get<PassAnalysisLine>(at(PlayerRecordKind::kPassAnalysis));
-    r.RunRecAnalysis = roster.Get<RunRecAnalysisLine>(at(PlayerRecordKind::kRunRecAnalysis));
-    r.Ratings = roster.Get<PlayerRatings>(at(PlayerRecordKind::kRatings));
-    r.DepthChart = roster.Get<DepthChartRecord>(at(PlayerRecordKind::kDepthChart));
-  }
+  ReadPlayerRecords(RecordView(roster.Bytes(), roster.SlotLength()), layout, player, RefsOf(r));
   return r;
 }
 
-void ClearFormationsAndRoles(PlayerRecords& records) {
+void ClearFormationsAndRoles(const PlayerRecordRefs& records) {
   records.Ratings.OffenseSlots.fill(0);
   records.Ratings.DefenseSlots.fill(0);
   PlayerRecord& p = records.Player;
@@ -68,7 +96,11 @@ void ClearFormationsAndRoles(PlayerRecords& records) {
   p.PunterFlag = 0;
 }
 
-void PutPlayerRecords(RecordImage& roster, int player, const PlayerRecords& records) {
+void ClearFormationsAndRoles(PlayerRecords& records) {
+  ClearFormationsAndRoles(RefsOf(records));
+}
+
+void PutPlayerRecords(RecordImage& roster, int player, const ConstPlayerRecordRefs& records) {
   auto at = [&](PlayerRecordKind kind) { return RosterRecordNumber(RosterLayout::kCurrent, player, kind); };
   roster.Put(at(PlayerRecordKind::kPlayer), records.Player);
   roster.Put(at(PlayerRecordKind::kRealStats), records.RealStats);
@@ -79,10 +111,15 @@ void PutPlayerRecords(RecordImage& roster, int player, const PlayerRecords& reco
   roster.Put(at(PlayerRecordKind::kDepthChart), records.DepthChart);
 }
 
+void PutPlayerRecords(RecordImage& roster, int player, const PlayerRecords& records) {
+  PutPlayerRecords(roster, player, RefsOf(records));
+}
+
 Roster ReadRosterFile(const std::filesystem::path& folder, int team, RosterLayout layout) {
-  auto image = RecordImage::Load(ResolveFile(folder, RosterFileName(team)), kRosterRecordLength);
+  const FileBytes file = FileBytes::ReadWhole(ResolveFile(folder, RosterFileName(team)));
+  const RecordView records(file.Bytes(), kRosterRecordLength);
   Roster roster;
-  for (int p = 1; p <= kRosterPlayers; ++p) roster.Players[p] = GetPlayerRecords(image, layout, p);
+  for (int p = 1; p <= kRosterPlayers; ++p) ReadPlayerRecords(records, layout, p, RefsOf(roster.Players[p]));
   return roster;
 }
 
@@ -91,11 +128,7 @@ std::filesystem::path RosterFilePath(const std::filesystem::path& folder, int te
 }
 
 std::vector<uint8_t> RosterFileBytes(const Roster& roster) {
-  RecordImage image(kRosterRecordLength);
-  // Every slot is filled in full: the unused tail of a short record's slot is written as zeros.
-  image.Reserve(7 * kRosterPlayers);
-  for (int p = 1; p <= kRosterPlayers; ++p) PutPlayerRecords(image, p, roster.Players[p]);
-  return image.Bytes();
+  return RosterFileBytesOf([&](int p) { return RefsOf(roster.Players[static_cast<size_t>(p)]); });
 }
 
 void WriteRosterFile(const std::filesystem::path& folder, int team, const Roster& roster) {
@@ -110,18 +143,33 @@ int64_t AnalysisRecordNumber(int team, int k) {
   return static_cast<int64_t>(team) * kAnalysisRecordsPerTeam - kAnalysisRecordsPerTeam + k;
 }
 
+namespace {
+
+// The `count` records of one team location that stand together in a side file, from record
+// `first` on, read at once; records past the file's end read as zeros.
+template <class R, size_t N>
+void ReadTeamRun(const std::filesystem::path& folder, const char* name, size_t slotLength, int64_t first,
+                 std::array<R, N>& records) {
+  if (first < 1) throw std::out_of_range("record number " + std::to_string(first) + " below 1");
+  const RecordFile file(folder, name, slotLength);
+  const size_t count = N - 1;
+  const FileBytes run = FileBytes::Read(file.Path(), static_cast<uint64_t>(first - 1) * slotLength, count * slotLength);
+  const RecordView slots(run.Bytes(), slotLength);
+  for (size_t k = 1; k <= count; ++k) slots.Get(static_cast<int64_t>(k), records[k]);
+}
+
+}  // namespace
+
 std::array<PhotoRecord, kRosterPlayers + 1> ReadTeamPhotos(const std::filesystem::path& folder, int team) {
-  RecordFile file(folder, kPhotoFileName, kPhotoRecordLength);
   std::array<PhotoRecord, kRosterPlayers + 1> photos{};
-  for (int p = 1; p <= kRosterPlayers; ++p) file.Read(PhotoRecordNumber(team, p), photos[p]);
+  ReadTeamRun(folder, kPhotoFileName, kPhotoRecordLength, PhotoRecordNumber(team, 1), photos);
   return photos;
 }
 
 std::array<PlayerAnalysisRecord, kAnalysisRecordsPerTeam + 1> ReadTeamAnalysisRecords(
     const std::filesystem::path& folder, int team) {
-  RecordFile file(folder, kAnalysisFileName, kAnalysisRecordLength);
   std::array<PlayerAnalysisRecord, kAnalysisRecordsPerTeam + 1> records{};
-  for (int k = 1; k <= kAnalysisRecordsPerTeam; ++k) file.Read(AnalysisRecordNumber(team, k), records[k]);
+  ReadTeamRun(folder, kAnalysisFileName, kAnalysisRecordLength, AnalysisRecordNumber(team, 1), records);
   return records;
 }
 

@@ -60,19 +60,47 @@ struct PlayerRecords {
   DepthChartRecord DepthChart;
 };
 
+// One player's seven records where they are kept apart (a team slot holds each kind in its own
+// array), or the members of a PlayerRecords.
+struct PlayerRecordRefs {
+  PlayerRecord& Player;
+  StatLine& RealStats;
+  StatLine& SeasonStats;
+  PassAnalysisLine& PassAnalysis;
+  RunRecAnalysisLine& RunRecAnalysis;
+  PlayerRatings& Ratings;
+  DepthChartRecord& DepthChart;
+};
+struct ConstPlayerRecordRefs {
+  const PlayerRecord& Player;
+  const StatLine& RealStats;
+  const StatLine& SeasonStats;
+  const PassAnalysisLine& PassAnalysis;
+  const RunRecAnalysisLine& RunRecAnalysis;
+  const PlayerRatings& Ratings;
+  const DepthChartRecord& DepthChart;
+};
+PlayerRecordRefs RefsOf(PlayerRecords& records);
+ConstPlayerRecordRefs RefsOf(const PlayerRecords& records);
+
 // Sets the six records after the player record to zero bytes, as an empty slot or an old-layout
 // player holds them in memory.
 void ClearPlayerLines(PlayerRecords& records);
+void ClearPlayerLines(const PlayerRecordRefs& records);
 
 // Takes a player out of every formation (his offensive and defensive slot bytes) and every
 // special-team role (kick-return number, punt-return, punter, place-kicker and kickoff flags).
 void ClearFormationsAndRoles(PlayerRecords& records);
+void ClearFormationsAndRoles(const PlayerRecordRefs& records);
 
 // Player p's records from a roster held in memory. In the old layout only the player record and
 // the two statistics lines are read; the other four are zero bytes.
 PlayerRecords GetPlayerRecords(const RecordImage& roster, RosterLayout layout, int player);
+// The same records read over whatever `into` held before: every stored byte of all seven is set.
+void ReadPlayerRecords(const RecordView& roster, RosterLayout layout, int player, const PlayerRecordRefs& into);
 // Stores player p's seven records in the current layout.
 void PutPlayerRecords(RecordImage& roster, int player, const PlayerRecords& records);
+void PutPlayerRecords(RecordImage& roster, int player, const ConstPlayerRecordRefs& records);
 
 // A whole roster; index 1..75 (element 0 is never stored).
 struct Roster {
@@ -91,6 +119,16 @@ void WriteRosterFile(const std::filesystem::path& folder, int team, const Roster
 // The roster file WriteRosterFile writes: its path and its bytes.
 std::filesystem::path RosterFilePath(const std::filesystem::path& folder, int team);
 std::vector<uint8_t> RosterFileBytes(const Roster& roster);
+// The same bytes of players kept elsewhere: `player(p)` gives player p's ConstPlayerRecordRefs
+// (p 1..75).
+template <class PlayerAt>
+std::vector<uint8_t> RosterFileBytesOf(PlayerAt&& player) {
+  RecordImage image(kRosterRecordLength);
+  // Every slot is filled in full: the unused tail of a short record's slot is written as zeros.
+  image.Reserve(7 * kRosterPlayers);
+  for (int p = 1; p <= kRosterPlayers; ++p) PutPlayerRecords(image, p, player(p));
+  return std::move(image).TakeBytes();
+}
 
 // The older layout's side files, in the league folder.
 inline constexpr const char* kPhotoFileName = "PHOTO";

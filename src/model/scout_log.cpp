@@ -12,6 +12,16 @@ ScoutDefenseLog LoadScoutDefenseLog(const std::filesystem::path& leagueFolder, i
   return RecordFile(leagueFolder, kScoutDefenseFileName, kScoutSlotLength).Read<ScoutDefenseLog>(team);
 }
 
+void LoadScoutOffenseLog(const std::filesystem::path& leagueFolder, int team, ScoutOffenseLog& log) {
+  log.Entries[0] = {};  // not stored: as a fresh log holds it
+  RecordFile(leagueFolder, kScoutOffenseFileName, kScoutSlotLength).Read(team, log);
+}
+
+void LoadScoutDefenseLog(const std::filesystem::path& leagueFolder, int team, ScoutDefenseLog& log) {
+  log.Entries[0] = {};  // not stored: as a fresh log holds it
+  RecordFile(leagueFolder, kScoutDefenseFileName, kScoutSlotLength).Read(team, log);
+}
+
 void SaveScoutOffenseLog(const std::filesystem::path& leagueFolder, int team, const ScoutOffenseLog& log) {
   RecordFile(leagueFolder, kScoutOffenseFileName, kScoutSlotLength).Write(team, log);
 }

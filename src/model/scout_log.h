@@ -68,15 +68,23 @@ struct ScoutDefensePlay {
 inline constexpr int kScoutLogEntries = 3000;
 inline constexpr int kGameScoutEntries = 150;  // a side's tallies in one game
 
+// A play held in memory exactly as the file stores it: single-byte fields in file order, nothing
+// between them, so a whole log is read and written as one run of bytes.
+template <class Play>
+inline constexpr bool kPlayStoredAsIs = std::is_trivially_copyable_v<Play> && alignof(Play) == 1 && sizeof(Play) == 10;
+static_assert(kPlayStoredAsIs<ScoutOffensePlay> && kPlayStoredAsIs<ScoutDefensePlay>);
+
 // A team's log of scrimmage plays, entries 1..3000 in the order the plays were run. The log ends
 // before the first entry whose down is 0 or above 4.
 template <class Play>
 struct ScoutLog {
   std::array<Play, kScoutLogEntries + 1> Entries{};  // entry 0 unused
 
+  // The entries' bytes in one run: the same bytes as each entry's own Fields in turn, without a
+  // call per byte (a game end writes four logs of 30,000 bytes and a team load reads two).
   template <class Io>
   void Fields(Io& io) {
-    for (int n = 1; n <= kScoutLogEntries; ++n) Entries[n].Fields(io);
+    io.ByteRun(std::as_writable_bytes(std::span<Play>(Entries).subspan(1)));
   }
 };
 
@@ -117,6 +125,9 @@ inline constexpr size_t kScoutSlotLength = 30000;
 // Record `team` of "FbScoutOffense" / "FbScoutDefense".
 ScoutOffenseLog LoadScoutOffenseLog(const std::filesystem::path& leagueFolder, int team);
 ScoutDefenseLog LoadScoutDefenseLog(const std::filesystem::path& leagueFolder, int team);
+// The same, read over the log a team slot holds.
+void LoadScoutOffenseLog(const std::filesystem::path& leagueFolder, int team, ScoutOffenseLog& log);
+void LoadScoutDefenseLog(const std::filesystem::path& leagueFolder, int team, ScoutDefenseLog& log);
 void SaveScoutOffenseLog(const std::filesystem::path& leagueFolder, int team, const ScoutOffenseLog& log);
 void SaveScoutDefenseLog(const std::filesystem::path& leagueFolder, int team, const ScoutDefenseLog& log);
 

@@ -47,8 +47,10 @@ void Save(Session& session) {
       ScheduleFileBytes(std::span<const std::string>(session.league.CityNames), session.league);
   try {
     if (const std::optional<FileHandle> file = OpenForReading(path);
-        file && FileLength(*file, path) == bytes.size() && ReadAt(*file, path, 0, bytes.size()) == bytes)
-      return;
+        file && FileLength(*file, path) == bytes.size()) {
+      const FileBytes stored = FileBytes::ReadFrom(*file, path, 0, bytes.size());
+      if (std::ranges::equal(stored.Bytes(), bytes)) return;
+    }
   } catch (const std::exception&) {
     // Unreadable: the save below replaces it, or says why it cannot.
   }

@@ -102,6 +102,36 @@ TEST(RecordIo, ReadingRunsOutIntoZerosAtAnyByte) {
   }
 }
 
+// A record read over one that held other values (a team slot's records, a reused line) ends up
+// as a fresh one read from the same bytes: every field set, the elements a range leaves out of the
+// file zero, and the bytes missing at the end zeros.
+TEST(RecordIo, ReadingOverAnOldRecordGivesWhatAFreshOneGets) {
+  SampleRecord stored;
+  stored.Kind = 5;
+  stored.Salary = 123456;
+  stored.Name = "Brown";
+  for (int i = 1; i <= 10; ++i) stored.Games[i] = static_cast<int16_t>(i);
+  stored.Spare.fill(0x42);
+  const std::vector<uint8_t> bytes = PackRecord(stored);
+
+  for (size_t kept : {size_t{99}, size_t{60}, size_t{25}, size_t{0}}) {
+    SCOPED_TRACE(kept);
+    const std::span<const uint8_t> part = std::span<const uint8_t>(bytes).first(kept);
+    SampleRecord old;
+    old.Kind = 9;
+    old.Rate = 7.5;
+    old.Name = "an older and longer name";
+    old.Games.fill(-3);
+    old.Spare.fill(0xEE);
+    UnpackRecord(part, old);
+    const auto fresh = UnpackRecord<SampleRecord>(part);
+    EXPECT_EQ(PackRecord(old), PackRecord(fresh));
+    EXPECT_EQ(old.Name, fresh.Name);
+    EXPECT_EQ(old.Games, fresh.Games);  // element 0 too, which the file does not keep
+    EXPECT_EQ(old.Spare, fresh.Spare);
+  }
+}
+
 TEST(RecordIo, WriterAtAnOffsetLeavesTheBytesAroundItsFields) {
   std::vector<uint8_t> buffer(10, 0x11);
   FieldWriter w(buffer, 4);

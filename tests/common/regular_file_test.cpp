@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +60,14 @@ std::vector<Intruder> Intruders() {
   };
 }
 
+struct TenBytes {
+  std::array<uint8_t, 10> Bytes{};
+  template <class Io>
+  void Fields(Io& io) {
+    io(Bytes);
+  }
+};
+
 struct Operation {
   const char* name;
   const char* message;  // how the refusal begins
@@ -72,6 +82,9 @@ TEST(RegularFile, OnlyARegularFileIsReadOrWritten) {
       {"Touch", "cannot read", [](const fs::path& p) { RecordFile(p, 10).Touch(); }},
       {"WriteSlot", "cannot write", [&](const fs::path& p) { RecordFile(p, 10).WriteSlot(3, record); }},
       {"RecordImage::Load", "cannot read", [](const fs::path& p) { RecordImage::Load(p, 10); }},
+      {"FileBytes::Read", "cannot read", [](const fs::path& p) { ::huddle::FileBytes::Read(p, 0, 10); }},
+      {"FileBytes::ReadWhole", "cannot read", [](const fs::path& p) { ::huddle::FileBytes::ReadWhole(p); }},
+      {"RecordFile::Read", "cannot read", [](const fs::path& p) { RecordFile(p, 10).Read<TenBytes>(1); }},
       {"ReadFileText", "cannot read", [](const fs::path& p) { ReadFileText(p); }},
       {"OpenForWriting", "cannot write", [](const fs::path& p) { OpenForWriting(p); }},
   };
@@ -104,6 +117,8 @@ TEST(RegularFile, AMissingFileReadsAsNothingAndIsCreatedOnlyByAWrite) {
   EXPECT_FALSE(OpenForReading(p).has_value());
   EXPECT_EQ(ReadFileText(p), "");
   EXPECT_EQ(RecordImage::Load(p, 10).Bytes().size(), 0u);
+  EXPECT_TRUE(::huddle::FileBytes::ReadWhole(p).Bytes().empty());
+  EXPECT_TRUE(::huddle::FileBytes::Read(p, 0, 10).Bytes().empty());
   EXPECT_EQ(RegularFileLength(p), 0u);
   EXPECT_EQ(EntryKindOf(p), EntryKind::kMissing);
   RecordFile(p, 10).Touch();
@@ -123,6 +138,42 @@ TEST(RegularFile, ALinkedLeagueFolderIsTheUsersOwnAndIsFollowed) {
   file.WriteSlot(2, std::vector<uint8_t>{1, 2, 3, 4});
   EXPECT_EQ(fs::file_size(dir / "real" / "TEAMS"), 8u);
   EXPECT_EQ(file.ReadSlot(2)[3], 4);
+}
+
+// A read that runs into the end of the file gives the bytes that are there and says how many: the
+// buffer past them keeps what it held (nobody zeroes it), and the readers built on it use the count.
+TEST(RegularFile, AReadThatRunsShortGivesTheBytesThereAndTheirCount) {
+  test::TempDir dir;
+  const fs::path path = dir / "TEAMS";
+  ReplaceFile(path, std::string_view("0123456789"));
+  const std::optional<FileHandle> file = OpenForReading(path);
+  ASSERT_TRUE(file.has_value());
+  struct Case {
+    uint64_t offset;
+    size_t asked;
+    std::string read;
+  };
+  for (const auto& [offset, asked, read] : std::vector<Case>{
+           {0, 10, "0123456789"}, {0, 4, "0123"}, {6, 10, "6789"}, {9, 3, "9"}, {10, 5, ""}, {40, 5, ""}, {3, 0, ""}}) {
+    SCOPED_TRACE(std::to_string(offset) + "+" + std::to_string(asked));
+    std::vector<uint8_t> buffer(asked, 0xEE);
+    const size_t count = ReadInto(*file, path, offset, buffer);
+    ASSERT_EQ(count, read.size());
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count)), read);
+    for (size_t i = count; i < asked; ++i) EXPECT_EQ(buffer[i], 0xEE) << i;
+
+    const ::huddle::FileBytes bytes = ::huddle::FileBytes::Read(path, offset, asked);
+    EXPECT_EQ(std::string(bytes.Bytes().begin(), bytes.Bytes().end()), read);
+  }
+  const ::huddle::FileBytes whole = ::huddle::FileBytes::ReadWhole(path);
+  EXPECT_EQ(std::string(whole.Bytes().begin(), whole.Bytes().end()), "0123456789");
+  const ::huddle::FileBytes first = ::huddle::FileBytes::ReadWhole(path, 3);
+  EXPECT_EQ(std::string(first.Bytes().begin(), first.Bytes().end()), "012");
+
+  // A record read from a slot the file ends inside keeps the bytes there and reads zeros past them.
+  ReplaceFile(dir / "SHORT", std::string_view("0123456789abc"));
+  const auto cut = RecordFile(dir / "SHORT", 10).Read<TenBytes>(2);
+  EXPECT_EQ(cut.Bytes, (std::array<uint8_t, 10>{'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(RegularFile, ReadingStopsAtTheAskedSize) {

@@ -295,7 +295,8 @@ TEST_F(GameStart, ACollegeGameSamplesAboutOneLocationInFour) {
 
 // The roster sums a game start keeps for the next one follow every change of a roster file between
 // the two games, whatever the file's size and time say: a trade or an edit that leaves the file as
-// long as before and within the same clock tick, a roster that goes, a roster that comes.
+// long as before and within the same clock tick, a roster that goes, a roster that comes, a
+// roster cut short.
 TEST_F(GameStart, TheNextGameStartSeesEveryRosterChange) {
   WriteLocation(1, Season{}, Season{});
   WriteLocation(2, Season{}, Season{});
@@ -317,6 +318,8 @@ TEST_F(GameStart, TheNextGameStartSeesEveryRosterChange) {
       {"fewer league carries at location 2", [&] { WriteLocation(2, Season{}, Season{.rushYards = 1200}); }},
       {"location 1's roster removed", [&] { std::filesystem::remove(roster1); }},
       {"location 1's roster back", [&] { WriteLocation(1, Season{.interceptions = 6}, Season{}); }},
+      {"location 1's roster cut short inside its passer's league line",
+       [&] { std::filesystem::resize_file(roster1, 250); }},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -137,6 +139,53 @@ TEST(RosterFile, OldLayoutIsReadAsThreeRecordsAndSavedAsSeven) {
   EXPECT_EQ(fs::file_size(dir / "FB3.4"), 52500u);
   auto current = ReadRosterFile(dir.Path(), 4, RosterLayout::kCurrent);
   for (int p = 1; p <= kRosterPlayers; ++p) ExpectSameRecords(current.Players[p], roster.Players[p], p);
+}
+
+// A team slot's records are read over those of the team it held before: whatever the file holds,
+// or lacks past its end, they end up as a fresh read gives them.
+TEST(RosterFile, ReadingOverAnotherPlayersRecordsGivesAFreshRead) {
+  Roster roster;
+  for (int p = 1; p <= kRosterPlayers; ++p) roster.Players[p] = SamplePlayer(p);
+  const std::vector<uint8_t> current = RosterFileBytes(roster);
+  RecordImage old(kRosterRecordLength);
+  for (int p = 1; p <= 2; ++p) {
+    old.Put(3 * p - 2, roster.Players[p].Player);
+    old.Put(3 * p - 1, roster.Players[p].RealStats);
+    old.Put(3 * p, roster.Players[p].SeasonStats);
+  }
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    RosterLayout layout;
+  };
+  const std::vector<Case> cases = {
+      {"a whole roster", current, RosterLayout::kCurrent},
+      {"cut inside player 2's league line", std::vector<uint8_t>(current.begin(), current.begin() + 950),
+       RosterLayout::kCurrent},
+      {"an empty file", {}, RosterLayout::kCurrent},
+      {"the old layout", old.Bytes(), RosterLayout::kOld},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordImage image(kRosterRecordLength);
+    for (size_t at = 0; at < c.bytes.size(); at += kRosterRecordLength) {
+      const size_t n = std::min(kRosterRecordLength, c.bytes.size() - at);
+      image.PutSlot(static_cast<int64_t>(at / kRosterRecordLength) + 1,
+                    std::span<const uint8_t>(c.bytes).subspan(at, n));
+    }
+    const RecordView view(c.bytes, kRosterRecordLength);
+    for (int p : {1, 2, 3}) {
+      PlayerRecords over = SamplePlayer(70 + p);
+      over.Ratings.OffenseSlots[0] = 5;  // not a file byte: a fresh record holds zero there
+      over.RunRecAnalysis.RunTypeGains[0] = 6;
+      ReadPlayerRecords(view, c.layout, p, RefsOf(over));
+      const PlayerRecords fresh = GetPlayerRecords(image, c.layout, p);
+      ExpectSameRecords(over, fresh, p);
+      EXPECT_EQ(over.Player.FullName, fresh.Player.FullName);
+      EXPECT_EQ(over.Ratings.OffenseSlots, fresh.Ratings.OffenseSlots);
+      EXPECT_EQ(over.RunRecAnalysis.RunTypeGains, fresh.RunRecAnalysis.RunTypeGains);
+    }
+  }
 }
 
 TEST(RosterFile, WriteReplacesTheWholeExistingFile) {

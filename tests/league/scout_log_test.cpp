@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "common/record_file.h"
@@ -56,6 +57,68 @@ TEST(ScoutLog, Layout) {
   EXPECT_EQ(ob[16], 2);
   EXPECT_EQ(ob[19], 0x55);
   EXPECT_EQ(PackRecord(UnpackRecord<ScoutOffenseLog>(ob)), ob);
+}
+
+// Every byte of every play, told apart: play n's field k holds (7n + k) mod 256.
+template <class Play>
+ScoutLog<Play> TracedLog() {
+  ScoutLog<Play> log;
+  for (int n = 1; n <= kScoutLogEntries; ++n) {
+    std::vector<uint8_t> bytes(RecordSize<Play>());
+    for (size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<uint8_t>(7 * n + static_cast<int>(k));
+    log.Entries[n] = UnpackRecord<Play>(bytes);
+  }
+  return log;
+}
+
+// A log is stored as its plays one after another, each as its own field list packs it; a log read
+// from a slot that the file ends inside keeps the plays there and empties the rest, whatever the
+// log held before.
+template <class Play>
+void ExpectLogStoredPlayByPlay() {
+  const ScoutLog<Play> log = TracedLog<Play>();
+  std::vector<uint8_t> byPlay;
+  for (int n = 1; n <= kScoutLogEntries; ++n) {
+    const std::vector<uint8_t> play = PackRecord(log.Entries[n]);
+    byPlay.insert(byPlay.end(), play.begin(), play.end());
+  }
+  EXPECT_EQ(PackRecord(log), byPlay);
+
+  for (size_t kept : {size_t{30000}, size_t{12345}, size_t{0}}) {
+    SCOPED_TRACE(kept);
+    ScoutLog<Play> over = TracedLog<Play>();
+    over.Entries[0].Down = 3;
+    UnpackRecord(std::span<const uint8_t>(byPlay).first(kept), over);
+    std::vector<uint8_t> expected(byPlay.begin(), byPlay.begin() + static_cast<std::ptrdiff_t>(kept));
+    expected.resize(byPlay.size(), 0);
+    EXPECT_EQ(PackRecord(over), expected);
+  }
+
+  test::TempDir dir;
+  RecordFile(dir / kScoutOffenseFileName, kScoutSlotLength).WriteSlots(2, std::span<const uint8_t>(byPlay).first(12345));
+  RecordFile(dir / kScoutDefenseFileName, kScoutSlotLength).WriteSlots(2, std::span<const uint8_t>(byPlay).first(12345));
+  ScoutLog<Play> loaded = TracedLog<Play>();
+  loaded.Entries[0].Down = 3;
+  if constexpr (std::is_same_v<Play, ScoutOffensePlay>) {
+    LoadScoutOffenseLog(dir.Path(), 2, loaded);
+  } else {
+    LoadScoutDefenseLog(dir.Path(), 2, loaded);
+  }
+  std::vector<uint8_t> expected(byPlay.begin(), byPlay.begin() + 12345);
+  expected.resize(byPlay.size(), 0);
+  EXPECT_EQ(PackRecord(loaded), expected);
+  EXPECT_EQ(loaded.Entries[0], Play{});  // not stored: a loaded log holds what a fresh one does
+}
+
+TEST(ScoutLog, StoredPlayByPlay) {
+  {
+    SCOPED_TRACE("offence");
+    ExpectLogStoredPlayByPlay<ScoutOffensePlay>();
+  }
+  {
+    SCOPED_TRACE("defence");
+    ExpectLogStoredPlayByPlay<ScoutDefensePlay>();
+  }
 }
 
 TEST(ScoutLog, LengthEndsAtTheFirstEntryOutsideDowns1To4) {

@@ -222,6 +222,55 @@ TEST(TeamLoad, CurrentLayoutLoadedAndSavedIsByteIdentical) {
   }
 }
 
+// A slot's records are read over those of the team it held: a load into a slot that held another
+// team (more players, other logs, lineup places) gives what a load into a new session gives, the
+// players a roster cut short lacks included.
+TEST(TeamLoad, ALoadOverAnotherTeamGivesWhatALoadIntoANewSessionGives) {
+  constexpr int kOther = 1;
+  League5 lg;
+  lg.WriteTeamFiles(kTeam, SampleTeam(2004), SampleMisc());
+  lg.WriteCurrentRoster(kTeam);
+  // Team 5's roster ends inside player 30's league line; team 1 fills all 75 places.
+  const fs::path rosterFile = lg.dir / RosterFileName(kTeam);
+  fs::resize_file(rosterFile, 29 * 700 + 250);
+  auto other = SampleTeam(2004);
+  other.City = FixedText("Boston", 15);
+  lg.WriteTeamFiles(kOther, other, SampleMisc());
+  RecordFile(lg.dir.Path(), kScoutOffenseFileName, kScoutSlotLength).WriteSlot(kOther, std::vector<uint8_t>(30000, 2));
+  lg.WriteCurrentRoster(kOther, [](Roster& r) {
+    for (int p = 1; p <= kRosterPlayers; ++p) {
+      r.Players[p] = SamplePlayer(p);
+      r.Players[p].Player.Team = kOther;
+      r.Players[p].Ratings.OffenseSlots[3] = static_cast<uint8_t>(1 + p % 11);
+    }
+  });
+
+  League5 fresh;
+  fs::copy(lg.dir.Path(), fresh.dir.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fresh.Load(Transfer(kTeam, 1));
+  lg.Load(Transfer(kOther, 1));
+  lg.slots->SlotRatings[1][60].OffenseSlots[0] = 4;  // nothing a file holds
+  lg.Load(Transfer(kTeam, 1));
+
+  const TeamSlots& got = *lg.slots;
+  const TeamSlots& want = *fresh.slots;
+  for (size_t p = 1; p <= kRosterPlayers; ++p) {
+    SCOPED_TRACE("player " + std::to_string(p));
+    EXPECT_EQ(PackRecord(got.SlotPlayers[1][p]), PackRecord(want.SlotPlayers[1][p]));
+    EXPECT_EQ(PackRecord(got.SlotStats[kRealStats][1][p]), PackRecord(want.SlotStats[kRealStats][1][p]));
+    EXPECT_EQ(PackRecord(got.SlotStats[kSeasonStats][1][p]), PackRecord(want.SlotStats[kSeasonStats][1][p]));
+    EXPECT_EQ(PackRecord(got.SlotPassAnalysis[1][p]), PackRecord(want.SlotPassAnalysis[1][p]));
+    EXPECT_EQ(PackRecord(got.SlotRunRecAnalysis[1][p]), PackRecord(want.SlotRunRecAnalysis[1][p]));
+    EXPECT_EQ(PackRecord(got.SlotRatings[1][p]), PackRecord(want.SlotRatings[1][p]));
+    EXPECT_EQ(got.SlotRatings[1][p].OffenseSlots, want.SlotRatings[1][p].OffenseSlots);
+    EXPECT_EQ(PackRecord(got.SlotDepthCharts[1][p]), PackRecord(want.SlotDepthCharts[1][p]));
+  }
+  EXPECT_EQ(got.SlotScoutOffense[1].Entries, want.SlotScoutOffense[1].Entries);
+  EXPECT_EQ(got.SlotScoutDefense[1].Entries, want.SlotScoutDefense[1].Entries);
+  EXPECT_EQ(RTrim(got.SlotPlayers[1][29].FullName), "Player29,Al");
+  EXPECT_TRUE(IsEmptyPlayerSlot(got.SlotPlayers[1][31]));
+}
+
 TEST(TeamLoad, SaveStampsTheCurrentLayout) {
   League5 lg;
   auto misc = SampleMisc();
