@@ -9,14 +9,10 @@ huddle_unity_group(core core_boxscore_2
   boxscore/player_data_export.cpp
   boxscore/team_stat_sheet.cpp
   boxscore/traditional_box.cpp)
-huddle_unity_group(core core_coach_2
-  coach/ball_carrier.cpp
+huddle_unity_group(core core_coach_3
   coach/coach_context.cpp
   coach/default_plans.cpp
-  coach/defense_details.cpp
-  coach/depth_chart.cpp
-  coach/offense_formation.cpp
-  coach/play_mix.cpp)
+  coach/depth_chart.cpp)
 huddle_unity_group(core core_common_1
   common/dice.cpp
   common/file_replace.cpp
@@ -47,57 +43,49 @@ huddle_unity_group(core core_engine_1
   engine/down_distance.cpp
   engine/engine_tallies.cpp
   engine/era_centring.cpp
-  engine/field_goal_play.cpp
-  engine/film_file.cpp)
-huddle_unity_group(core core_engine_2
-  engine/fouls.cpp
+  engine/film_file.cpp
+  engine/fouls.cpp)
+huddle_unity_group(core core_engine_3
   engine/fumble_resolution.cpp
   engine/kick_plays.cpp
+  engine/period_end.cpp
   engine/play_state.cpp
   engine/score_records.cpp
   engine/ticker.cpp)
-huddle_unity_group(core core_engine_3
-  engine/game_clock.cpp
+huddle_unity_group(core core_engine_7
   engine/game_start.cpp
   engine/injuries.cpp
   engine/pass_yardage.cpp
-  engine/period_end.cpp
   engine/play_end.cpp
   engine/play_resolution.cpp
-  engine/play_settlement.cpp)
-huddle_unity_group(core core_engine_6
-  engine/injury_check.cpp
-  engine/kick_common.cpp
-  engine/kick_fouls.cpp
-  engine/play_defender.cpp
+  engine/play_settlement.cpp
   engine/presnap.cpp
   engine/snap_players.cpp)
-huddle_unity_group(core core_engine_11
-  engine/participants.cpp
-  engine/punt_play.cpp)
+huddle_unity_group(core core_engine_8
+  engine/injury_check.cpp
+  engine/kick_common.cpp
+  engine/kick_fouls.cpp)
 huddle_unity_group(core core_game_1
   game/between_play.cpp
-  game/call_box.cpp
   game/clock_exchange.cpp
+  game/game_layout.cpp)
+huddle_unity_group(core core_game_3
+  game/call_box.cpp
   game/computer_game.cpp
   game/film_view.cpp
   game/game_checkpoint.cpp
-  game/game_layout.cpp
-  game/game_window_commands.cpp)
-huddle_unity_group(core core_game_3
-  game/checkpoint_checks.cpp
-  game/key_calls.cpp
+  game/game_window_commands.cpp
   game/net_messages.cpp
   game/play_call.cpp
+  game/play_clock.cpp)
+huddle_unity_group(core core_game_4
+  game/checkpoint_checks.cpp
   game/poor_call.cpp
   game/scenario_setup.cpp
   game/scheduled_game.cpp)
-huddle_unity_group(core core_game_8
-  game/game_resume.cpp
+huddle_unity_group(core core_game_10
+  game/game_setup.cpp
   game/penalty_view.cpp)
-huddle_unity_group(core core_game_11
-  game/kicking_choices.cpp
-  game/preferences_view.cpp)
 huddle_unity_group(core core_league_1
   league/agents.cpp
   league/agents_convert.cpp
@@ -127,7 +115,6 @@ huddle_unity_group(core core_league_3
   league/team_verify.cpp)
 huddle_unity_group(core core_league_4
   league/stadium_pictures.cpp
-  league/team_completion.cpp
   league/vocabulary.cpp)
 huddle_unity_group(core core_model_1
   model/coach_records.cpp
@@ -144,11 +131,7 @@ huddle_unity_group(core core_model_2
   model/scout_log.cpp
   model/team_misc.cpp
   model/team_record.cpp
-  model/team_slots.cpp
-  model/unit_ratings.cpp)
-huddle_unity_group(core core_narration_1
-  narration/color_commentary.cpp
-  narration/narration_show.cpp)
+  model/team_slots.cpp)
 huddle_unity_group(core core_narration_2
   narration/kick_narration.cpp
   narration/pass_narration.cpp
@@ -167,8 +150,8 @@ huddle_unity_group(core core_netplay_1
 huddle_unity_group(core core_netplay_2
   netplay/receive_queue.cpp
   netplay/turn_control.cpp)
-huddle_unity_group(core core_offseason_3
-  offseason/career_tools.cpp
+huddle_unity_group(core core_offseason_5
+  offseason/draft_order.cpp
   offseason/name_tables.cpp)
 huddle_unity_group(core core_season_1
   season/autoplay.cpp
@@ -188,7 +171,6 @@ huddle_unity_group(core core_season_3
   season/news.cpp
   season/report_print.cpp
   season/report_save.cpp
-  season/rules_editor.cpp
   season/season_install.cpp
   season/year_advancement.cpp)
 huddle_unity_group(core core_season_8
@@ -209,14 +191,13 @@ huddle_unity_group(core core_teamreports_2
 huddle_unity_group(core core_teams_1
   teams/lineup_changes.cpp
   teams/lineup_texts.cpp
-  teams/player_card.cpp
   teams/player_usage.cpp
   teams/roster_rules.cpp
   teams/team_menu.cpp
   teams/team_operations.cpp
   teams/team_pictures.cpp)
-huddle_unity_group(core core_teams_3
-  teams/roster_depth.cpp
+huddle_unity_group(core core_teams_2
+  teams/player_card.cpp
   teams/usage_outlook.cpp)
 huddle_unity_group(ui ui_app_1
   app/demo_league.cpp
