@@ -53,7 +53,7 @@ std::string GameOverHighlight(const Game& g, const BySide<PeriodSide>& teams) {
          RecordText(teams[2], homeWins, visitorWins, tie);
 }
 
-std::string SecondHalfMessage(int32_t chooser) {
+std::string SecondHalfMessageText(int32_t chooser) {
   const int32_t digit = chooser % 10;
   return FixedText("SECONDHALF", 20) + fmt::format("{}{}", digit, digit) +
          FixedText("Second Half Choice", 50);
@@ -150,7 +150,7 @@ PeriodEndResult CheckPeriodEnd(Game& g, Dice& dice, GameHooks& hooks, const Rule
       if (!quickPlay) Announce(g, hooks, "End Of The 1st Half.");
       if (g.SecondHalfChooser >= 1 && g.SecondHalfChooser <= 2 &&
           g.SideController[static_cast<size_t>(g.SecondHalfChooser)] == "H") {
-        if (g.NetHost == "Y") hooks.SendNetMessage(SecondHalfMessage(g.SecondHalfChooser));
+        if (g.NetHost == "Y") hooks.SendNetMessage(SecondHalfMessageText(g.SecondHalfChooser));
         hooks.ShowSecondHalfChoice(g);
       }
       g.OffensePace.fill(0);

@@ -44,7 +44,7 @@ PeriodEndResult CheckPeriodEnd(Game& game, Dice& dice, GameHooks& hooks, const R
 std::string GameOverHighlight(const Game& game, const BySide<PeriodSide>& teams);
 
 // The 72-character message that has a joining computer show its second-half window.
-std::string SecondHalfMessage(int32_t chooser);
+std::string SecondHalfMessageText(int32_t chooser);
 
 // The quarter and clock stamp put in front of a scoring-summary line: "4  2:05  ".
 std::string ClockStamp(int32_t quarter, int32_t quarterClock);

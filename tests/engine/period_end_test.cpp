@@ -165,7 +165,7 @@ TEST(CheckPeriodEnd, HumanSecondHalfChooserDecides) {
   EXPECT_TRUE(r.hooks.secondHalfShown);
   EXPECT_EQ(r.game.OffenseSide, 2);
   ASSERT_EQ(r.hooks.sent.size(), 1u);
-  EXPECT_EQ(r.hooks.sent[0], SecondHalfMessage(1));
+  EXPECT_EQ(r.hooks.sent[0], SecondHalfMessageText(1));
   EXPECT_EQ(r.hooks.sent[0].size(), 72u);
   EXPECT_EQ(r.hooks.sent[0].substr(0, 22), "SECONDHALF          11");
   EXPECT_EQ(r.hooks.sent[0].substr(22, 18), "Second Half Choice");
