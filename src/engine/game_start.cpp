@@ -286,13 +286,10 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
 }  // namespace
 
 void EraSeasonSums::Add(const StatLine& line) {
-  RushAttempts += line.RushAttempts;
-  RushYards += line.RushYards;
-  PassAttempts += line.PassAttempts;
-  Completions += line.Completions;
-  PassYards += line.PassYards;
-  Interceptions += line.PassInterceptions;
-  Sacks += line.TimesSacked;
+  Add(EraSeasonSums{static_cast<double>(line.RushAttempts), static_cast<double>(line.RushYards),
+                    static_cast<double>(line.PassAttempts), static_cast<double>(line.Completions),
+                    static_cast<double>(line.PassYards), static_cast<double>(line.PassInterceptions),
+                    static_cast<double>(line.TimesSacked)});
 }
 
 void EraSeasonSums::Add(const EraSeasonSums& other) {
