@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -12,10 +14,12 @@
 namespace huddle::bench {
 
 // The demo league made afresh in a scratch folder, with a session on it (era table, vocabulary and
-// city names loaded); the folder goes with it.
+// city names loaded); the folder goes with it. The folder's name carries the process id, so two bench
+// runs at once do not write into each other's league.
 class BenchLeague {
  public:
-  explicit BenchLeague(const std::string& name) : root_(std::filesystem::temp_directory_path() / name) {
+  explicit BenchLeague(const std::string& name)
+      : root_(std::filesystem::temp_directory_path() / (name + "." + std::to_string(::getpid()))) {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "program");
     demo::MakeDemoLeague(root_ / "league", root_ / "program");
