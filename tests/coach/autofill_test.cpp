@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -265,6 +266,37 @@ TEST(AutofillDefense, DefenceScoresByFormation) {
     // Formation 1: a "DB" in a cornerback slot scores 500 less than a "CB" with the same figures.
     // "4-3 Blowout" uses the formation-1 starters last.
     EXPECT_EQ(t.Defense(formation, 8), formation == 1 ? cb : db) << formation;
+  }
+}
+
+// The defensive fill reads a slot's fit from the codes classified once per fill: in every slot of
+// every front, a player of each defensive code (as a roster pads it, and codes that fit nowhere)
+// must take the slot exactly where the position check says he fits. His rivals score 1,500 to
+// 1,650 on their tackles; he scores nothing but the fit's 5,000 (less 500 at the head of a unit).
+TEST(AutofillDefense, SlotFitAgreesWithThePositionCheck) {
+  for (const char* code :
+       {"DE", "DE-LB", "DL", "DT", "ILB", "OLB", "LB", "LB-S", "CB", "S", "DB", "D", "LBS", "E", "SS", "DE-L"}) {
+    AutofillTeam t;
+    std::vector<int> fitters, rivals;
+    for (int i = 0; i < kFormationSlots; ++i) {
+      fitters.push_back(AddPadded(t, "", code));
+      const int rival = AddPadded(t, "", "ZZ");
+      t.Real(rival).Tackles = 1500;
+      rivals.push_back(rival);
+    }
+    for (int p : fitters) t.Ratings(p) = PlayerRatings{};
+    for (int p : rivals) t.Ratings(p) = PlayerRatings{};
+    AutofillDefense(t.Context(), kSide);
+    for (int f = 1; f <= kDefenseFormations; ++f) {
+      for (int s = 1; s <= kFormationSlots; ++s) {
+        const int p = t.Defense(f, s);
+        const bool fits = CheckDefensePosition(*t.tables, f, s, code);
+        const bool fitterTook = std::find(fitters.begin(), fitters.end(), p) != fitters.end();
+        const bool rivalTook = std::find(rivals.begin(), rivals.end(), p) != rivals.end();
+        EXPECT_TRUE(fits ? fitterTook : rivalTook)
+            << code << " formation " << f << " slot " << s << " wants " << t.tables->DefenseSlotPositions[s][f];
+      }
+    }
   }
 }
 
