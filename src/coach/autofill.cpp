@@ -79,7 +79,7 @@ struct FillScore {
 template <size_t Formations, class Score>
 void FillFormations(const AutofillContext& c, int side, std::array<FormationSlots, Formations>& lineup,
                     std::array<PlayerFormationSlots, Formations>& plan, bool fieldedOnlyIfHealthy,
-                    Score score) {
+                    Score& score) {
   const auto& players = c.slots.SlotPlayers[side];
   const auto& sidelined = c.slots.lineups.Sidelined[side];
   // Who may be picked at all does not change during the fill (scoring sets only over-use marks):
@@ -99,6 +99,23 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   };
   std::array<FillScore, kRosterPlayers> scores{};
   std::array<uint8_t, kRosterPlayers> scored{};
+  // Where the scorer keeps quick scores by kind of slot (QuickRow), a candidate whose quick score
+  // is applied scores the same value and a draw of 1..10 in every later slot of the kind, with
+  // no work and no draw of its scoring. Such candidates are kept apart: a slot scores the rest
+  // first, and looks at them only when the highest of their values plus 10 could reach the best
+  // score that needs no draw; otherwise none of their draws would be made, and none could take
+  // the slot. Per kind: the pool members not yet applied, in roster order, and the highest value
+  // of those applied (-1 while none is).
+  struct KindPool {
+    const void* row = nullptr;
+    int size = 0;
+    int appliedMax = -1;
+    std::array<uint8_t, kRosterPlayers> members{};
+  };
+  std::array<KindPool, kFormationSlots * 2> kinds{};
+  size_t kindCount = 0;
+  // The position (plus 1) of a candidate among the slot's first scores; 0 for the others.
+  PlayerValues<uint8_t> firstAt{};
   for (size_t f = 1; f < Formations; ++f) {
     // A full formation is not visited and draws nothing.
     if (std::find(lineup[f].begin() + 1, lineup[f].begin() + kFormationSlots + 1, 0) ==
@@ -125,8 +142,21 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           return static_cast<const void*>(nullptr);
         }
       }();
-      for (int i = 0; i < poolSize; ++i) {
-        const int p = pool[static_cast<size_t>(i)];
+      KindPool* kind = nullptr;
+      if (quickRow != nullptr) {
+        for (size_t k = 0; k < kindCount && kind == nullptr; ++k)
+          if (kinds[k].row == quickRow) kind = &kinds[k];
+        if (kind == nullptr) {
+          kind = &kinds[kindCount++];
+          kind->row = quickRow;
+          kind->size = poolSize;
+          kind->members = pool;
+        }
+      }
+      const uint8_t* candidates = kind != nullptr ? kind->members.data() : pool.data();
+      const int candidateCount = kind != nullptr ? kind->size : poolSize;
+      for (int i = 0; i < candidateCount; ++i) {
+        const int p = candidates[i];
         if (plan[f][p] != 0 || onField[p]) continue;
         FillScore sc;
         if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
@@ -145,6 +175,42 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           settledAt = count;
         }
         ++count;
+      }
+      if constexpr (requires { score.QuickRow(1, 1); }) {
+        if (kind != nullptr) {
+          if (kind->appliedMax >= 0 && kind->appliedMax + 10 >= settledBest) {
+            // The candidates applied before this slot could count: every candidate in roster
+            // order, as the pool gives them, with the first best that needs no draw found again.
+            for (int i = 0; i < count; ++i) firstAt[scored[static_cast<size_t>(i)]] = static_cast<uint8_t>(i + 1);
+            const std::array<FillScore, kRosterPlayers> first = scores;
+            int merged = 0;
+            settledAt = -1;
+            for (int i = 0; i < poolSize; ++i) {
+              const int p = pool[static_cast<size_t>(i)];
+              if (plan[f][p] != 0 || onField[p]) continue;
+              const FillScore sc = firstAt[p] != 0 ? first[firstAt[p] - 1u]
+                                                   : FillScore{(*quickRow)[static_cast<size_t>(p)].value, 10};
+              scores[static_cast<size_t>(merged)] = sc;
+              scored[static_cast<size_t>(merged)] = static_cast<uint8_t>(p);
+              if (sc.roll == 0 && settledBest > 0 && sc.value == settledBest && settledAt < 0) settledAt = merged;
+              ++merged;
+            }
+            for (int i = 0; i < merged; ++i) firstAt[scored[static_cast<size_t>(i)]] = 0;
+            count = merged;
+          }
+          // The members applied by this slot's scores leave the kind's pool.
+          int kept = 0;
+          for (int i = 0; i < kind->size; ++i) {
+            const uint8_t p = kind->members[static_cast<size_t>(i)];
+            const auto& q = (*quickRow)[static_cast<size_t>(p)];
+            if (q.applied) {
+              kind->appliedMax = std::max(kind->appliedMax, q.value);
+            } else {
+              kind->members[static_cast<size_t>(kept++)] = p;
+            }
+          }
+          kind->size = kept;
+        }
       }
       int choice = 0;
       int best = 0;
@@ -648,52 +714,171 @@ class OffenseScorer {
   bool overuseCleared_ = false;
 };
 
-FillScore DefenseScore(const AutofillContext& c, int side, int f, int s, int p) {
-  const PlayerRecord& player = c.slots.SlotPlayers[side][p];
-  const StatLine& real = c.slots.SlotStats[kRealStats][side][p];
-  const PlayerRatings& r = c.slots.SlotRatings[side][p];
-  const std::string_view W = c.tables.DefenseSlotPositions[s][f];
-  const std::string_view off = Trim(player.OffensePosition);
-  const std::string_view def = Trim(player.DefensePosition);
-  // A player with no defensive position gets a mismatch score: a draw of 1..10 raised by 10 when
-  // his offensive position suits the slot, else a draw of 1..5 (both left to the fill).
-  // (Linebacker and lineman codes are defensive positions, so theirs never applies here; every
-  // other player is scored below, and a mismatch score of his would be overwritten, so it is not
-  // drawn.)
-  if (def.empty()) {
-    const bool suits =
-        (IsOneOf(W, {"DE", "DT", "DL"}) && IsOneOf(off, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) ||
-        (IsOneOf(W, {"LB", "OLB", "ILB"}) && off == "RB"sv) || (IsOneOf(W, {"CB", "S", "DB"}) && IsOneOf(off, {"WR", "RB"}));
-    return suits ? FillScore{10, 10} : FillScore{0, 5};
-  }
-  int score = 0;
+// The codes the defensive scorer compares, classified once per fill (a slot's wanted code once
+// per slot, a candidate's codes once per candidate) instead of trimmed and compared as texts for
+// every candidate of every slot. The wanted code is taken as the table holds it, untrimmed.
+enum class DefWants : uint8_t { kOther, kDE, kDT, kDL, kILB, kOLB, kLB, kCB, kS, kDB };
+enum class DefCode : uint8_t { kOther, kDE, kDELB, kDL, kDT, kILB, kOLB, kLB, kLBS, kCB, kS, kDB };
 
-  if (f <= 3) {
-    score = RoundHalfEven(r.TotalDefense * 100 + real.Tackles / 10.0);
-  } else if (f <= 9) {
-    score = RoundHalfEven((r.RunDefense + r.PassDefense * 3 + r.PassRush * 3) * 100 + real.Tackles / 10.0 +
-                          real.Interceptions * 3);
-  } else if (f <= 13) {
-    score = RoundHalfEven((r.RunDefense * 3 + r.PassDefense + r.PassRush) * 100 + real.Tackles / 10.0);
-  } else {
-    // The blowout fronts use the formation-1 starters last.
-    score = r.TotalDefense;
-    if (c.slots.lineups.DefensePlatoonSlot[side][1][p] != 0) score -= 1000;
-  }
-  score += real.Tackles + real.Interceptions * 3;
-
-  if (CheckDefensePosition(c.tables, f, s, def)) {
-    score += 5000;
-    // A generic lineman, linebacker or back at the head of his unit gives way to a specialist.
-    const int L = c.tables.FormationLinemen[f];
-    const int B = c.tables.FormationLinebackers[f];
-    const int D = c.tables.FormationDefensiveBacks[f];
-    if (def == "DL"sv && ((L == 3 && s == 1) || (L == 4 && s <= 2))) score -= 500;
-    if (def == "LB"sv && ((L == 3 && s == L + 1) || (L == 4 && s <= L + 2))) score -= 500;
-    if (def == "DB"sv && ((D == 3 && s == L + B + 1) || (D > 3 && s <= L + B + 2))) score -= 500;
-  }
-  return {score, 0};
+DefWants DefWantsOf(std::string_view w) {
+  static constexpr std::array<std::pair<std::string_view, DefWants>, 9> kWants{{
+      {"DE", DefWants::kDE},  {"DT", DefWants::kDT},  {"DL", DefWants::kDL},
+      {"ILB", DefWants::kILB}, {"OLB", DefWants::kOLB}, {"LB", DefWants::kLB},
+      {"CB", DefWants::kCB},  {"S", DefWants::kS},    {"DB", DefWants::kDB},
+  }};
+  for (const auto& [text, value] : kWants)
+    if (w == text) return value;
+  return DefWants::kOther;
 }
+
+DefCode DefCodeOf(std::string_view code) {
+  static constexpr std::array<std::pair<std::string_view, DefCode>, 11> kCodes{{
+      {"DE", DefCode::kDE},   {"DE-LB", DefCode::kDELB}, {"DL", DefCode::kDL}, {"DT", DefCode::kDT},
+      {"ILB", DefCode::kILB}, {"OLB", DefCode::kOLB},    {"LB", DefCode::kLB}, {"LB-S", DefCode::kLBS},
+      {"CB", DefCode::kCB},   {"S", DefCode::kS},        {"DB", DefCode::kDB},
+  }};
+  for (const auto& [text, value] : kCodes)
+    if (code == text) return value;
+  return DefCode::kOther;
+}
+
+template <class... Codes>
+bool In(DefCode code, Codes... codes) {
+  return ((code == codes) || ...);
+}
+
+// Whether the code fits the slot (as DefensePositionFits compares the texts).
+bool Fits(DefWants w, DefCode d) {
+  using D = DefCode;
+  switch (w) {
+    case DefWants::kDE:
+      return In(d, D::kDE, D::kDELB, D::kDL);
+    case DefWants::kDT:
+      return In(d, D::kDT, D::kDL);
+    case DefWants::kDL:
+      return In(d, D::kDL, D::kDE, D::kDT);
+    case DefWants::kILB:
+      return In(d, D::kILB, D::kLB, D::kLBS);
+    case DefWants::kOLB:
+      return In(d, D::kOLB, D::kLB, D::kDELB, D::kLBS);
+    case DefWants::kLB:
+      return In(d, D::kLB, D::kOLB, D::kILB, D::kDELB, D::kLBS);
+    case DefWants::kCB:
+      return In(d, D::kCB, D::kDB);
+    case DefWants::kS:
+      return In(d, D::kS, D::kDB, D::kLBS);
+    case DefWants::kDB:
+      return In(d, D::kDB, D::kCB, D::kS, D::kLBS);
+    case DefWants::kOther:
+      return false;
+  }
+  return false;
+}
+
+// Scores of one defensive candidate.
+class DefenseScorer {
+ public:
+  DefenseScorer(const AutofillContext& c, int side) : c_(c), side_(side) {}
+
+  FillScore operator()(int f, int s, int p) {
+    const size_t pi = static_cast<size_t>(p);
+    const Candidate& cand = CandidateOf(p);
+    const DefWants W = Wants(f, s);
+    // A player with no defensive position gets a mismatch score: a draw of 1..10 raised by 10 when
+    // his offensive position suits the slot, else a draw of 1..5 (both left to the fill).
+    // (Linebacker and lineman codes are defensive positions, so theirs never applies here; every
+    // other player is scored below, and a mismatch score of his would be overwritten, so it is not
+    // drawn.)
+    if (cand.noDefense) {
+      const bool suits = (In(W, DefWants::kDE, DefWants::kDT, DefWants::kDL) && cand.offLineman) ||
+                         (In(W, DefWants::kLB, DefWants::kOLB, DefWants::kILB) && cand.offRunner) ||
+                         (In(W, DefWants::kCB, DefWants::kS, DefWants::kDB) && (cand.offReceiver || cand.offRunner));
+      return suits ? FillScore{10, 10} : FillScore{0, 5};
+    }
+    int score = 0;
+    if (f <= 3) {
+      score = cand.base[0];
+    } else if (f <= 9) {
+      score = cand.base[1];
+    } else if (f <= 13) {
+      score = cand.base[2];
+    } else {
+      // The blowout fronts use the formation-1 starters last (read as the fill stands now: the
+      // first formation is filled before them).
+      score = c_.slots.SlotRatings[side_][pi].TotalDefense;
+      if (c_.slots.lineups.DefensePlatoonSlot[side_][1][pi] != 0) score -= 1000;
+    }
+    score += cand.extra;
+
+    if (f >= 0 && f <= kDefenseFormations && s >= 1 && s <= kFormationSlots && Fits(W, cand.def)) {
+      score += 5000;
+      // A generic lineman, linebacker or back at the head of his unit gives way to a specialist.
+      const int L = c_.tables.FormationLinemen[static_cast<size_t>(f)];
+      const int B = c_.tables.FormationLinebackers[static_cast<size_t>(f)];
+      const int D = c_.tables.FormationDefensiveBacks[static_cast<size_t>(f)];
+      if (cand.def == DefCode::kDL && ((L == 3 && s == 1) || (L == 4 && s <= 2))) score -= 500;
+      if (cand.def == DefCode::kLB && ((L == 3 && s == L + 1) || (L == 4 && s <= L + 2))) score -= 500;
+      if (cand.def == DefCode::kDB && ((D == 3 && s == L + B + 1) || (D > 3 && s <= L + B + 2))) score -= 500;
+    }
+    return {score, 0};
+  }
+
+ private:
+  template <class... Wanted>
+  static bool In(DefWants w, Wanted... wanted) {
+    return ((w == wanted) || ...);
+  }
+
+  // What a candidate brings to every slot of one fill: his codes, trimmed and classified, and the
+  // rating scores of the first three groups of fronts (nothing they read changes during a fill).
+  struct Candidate {
+    bool known = false;
+    bool noDefense = false;    // no defensive position: the mismatch score
+    bool offLineman = false;   // an offensive lineman's code
+    bool offRunner = false;    // "RB"
+    bool offReceiver = false;  // "WR"
+    DefCode def = DefCode::kOther;
+    std::array<int, 3> base{};  // formations 1-3, 4-9 and 10-13
+    int extra = 0;              // tackles and interceptions, added in every formation
+  };
+
+  const Candidate& CandidateOf(int p) {
+    const size_t pi = static_cast<size_t>(p);
+    Candidate& cand = candidates_[pi];
+    if (cand.known) return cand;
+    cand.known = true;
+    const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
+    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
+    const PlayerRatings& r = c_.slots.SlotRatings[side_][pi];
+    const std::string_view off = Trim(player.OffensePosition);
+    const std::string_view def = Trim(player.DefensePosition);
+    cand.noDefense = def.empty();
+    cand.offLineman = IsOneOf(off, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"});
+    cand.offRunner = off == "RB"sv;
+    cand.offReceiver = off == "WR"sv;
+    cand.def = DefCodeOf(def);
+    cand.base[0] = RoundHalfEven(r.TotalDefense * 100 + real.Tackles / 10.0);
+    cand.base[1] = RoundHalfEven((r.RunDefense + r.PassDefense * 3 + r.PassRush * 3) * 100 + real.Tackles / 10.0 +
+                                 real.Interceptions * 3);
+    cand.base[2] = RoundHalfEven((r.RunDefense * 3 + r.PassDefense + r.PassRush) * 100 + real.Tackles / 10.0);
+    cand.extra = real.Tackles + real.Interceptions * 3;
+    return cand;
+  }
+
+  DefWants Wants(int f, int s) {
+    if (f < 0 || f > kDefenseFormations || s < 1 || s > kFormationSlots) {
+      return DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    }
+    auto& known = wants_[static_cast<size_t>(f)][static_cast<size_t>(s)];
+    if (!known) known = DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    return *known;
+  }
+
+  const AutofillContext& c_;
+  int side_;
+  std::array<Candidate, kSlotPlayerEntries> candidates_{};
+  std::array<std::array<std::optional<DefWants>, kFormationSlots + 1>, kDefenseFormations + 1> wants_{};
+};
 
 }  // namespace
 
@@ -726,14 +911,15 @@ AutofillContext SessionAutofill(Session& s, AutofillState state) {
 void AutofillOffense(const AutofillContext& c, int side) {
   StartersOnlyRule(c, 7, 8, c.game.DefenseSide, c.game.OffenseSide);
   Lineups& l = c.slots.lineups;
-  FillFormations(c, side, l.OffenseLineup[side], l.OffensePlatoonSlot[side], true, OffenseScorer(c, side));
+  OffenseScorer scorer(c, side);
+  FillFormations(c, side, l.OffenseLineup[side], l.OffensePlatoonSlot[side], true, scorer);
 }
 
 void AutofillDefense(const AutofillContext& c, int side) {
   StartersOnlyRule(c, 14, 16, c.game.OffenseSide, c.game.DefenseSide);
   Lineups& l = c.slots.lineups;
-  FillFormations(c, side, l.DefenseLineup[side], l.DefensePlatoonSlot[side], false,
-                 [&](int f, int s, int p) { return DefenseScore(c, side, f, s, p); });
+  DefenseScorer scorer(c, side);
+  FillFormations(c, side, l.DefenseLineup[side], l.DefensePlatoonSlot[side], false, scorer);
 }
 
 namespace {

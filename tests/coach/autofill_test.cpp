@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -268,6 +269,35 @@ TEST(AutofillDefense, DefenceScoresByFormation) {
   }
 }
 
+// The defensive fill reads a slot's fit from the codes classified once per fill: in every slot of
+// every front, a player of each defensive code (as a roster pads it, and codes that fit nowhere)
+// must take the slot exactly where the position check says he fits. He has no ratings and no
+// figures, so only the fit's 5,000 (less 500 at the head of a unit, less 1,000 in a blowout front
+// for a formation-1 starter) can bring him in; his rivals score a few hundred on their tackles.
+TEST(AutofillDefense, SlotFitAgreesWithThePositionCheck) {
+  for (const char* code :
+       {"DE", "DE-LB", "DL", "DT", "ILB", "OLB", "LB", "LB-S", "CB", "S", "DB", "D", "LBS", "E", "SS", "DE-L"}) {
+    AutofillTeam t;
+    std::vector<int> fitters;
+    for (int i = 0; i < kFormationSlots; ++i) {
+      fitters.push_back(AddPadded(t, "", code));
+      const int rival = AddPadded(t, "", "ZZ");
+      t.Real(rival).Tackles = 200;
+      t.Ratings(rival) = PlayerRatings{};
+    }
+    for (int p : fitters) t.Ratings(p) = PlayerRatings{};
+    AutofillDefense(t.Context(), kSide);
+    for (int f = 1; f <= kDefenseFormations; ++f) {
+      for (int s = 1; s <= kFormationSlots; ++s) {
+        const int p = t.Defense(f, s);
+        const bool fitterTook = std::find(fitters.begin(), fitters.end(), p) != fitters.end();
+        EXPECT_EQ(fitterTook, CheckDefensePosition(*t.tables, f, s, code))
+            << code << " formation " << f << " slot " << s << " wants " << t.tables->DefenseSlotPositions[s][f];
+      }
+    }
+  }
+}
+
 // A player out of the slot's group scores a draw (offence: 1..10 with its raise; defence: 1..10
 // raised by 10 for a suited offensive position, else 1..5). The draw is made only for a player it
 // could bring into the slot: one whose highest score passes the best score that needs no draw, or
@@ -334,6 +364,52 @@ TEST(AutofillLineups, AMismatchScoreIsDrawnOnlyWhereItCanTakeTheSlot) {
       AutofillDefense(context, kSide);
       EXPECT_EQ(t.Defense(1, 1), players[static_cast<size_t>(c.expected - 1)]) << c.name;
     }
+    EXPECT_EQ(dice.Remaining(), 0U) << c.name;
+  }
+}
+
+// In a game a player out of the slot's group keeps his mismatch score for every later slot of the
+// same kind. Those kept scores still compete in those slots: drawn in roster order wherever their
+// highest value could reach the best score that needs no draw, and left undrawn elsewhere. Two
+// running backs' slots (formations 1 and 2, slot 1) are open; a runner with no carries scores
+// 10005 in both, a halfback out of the group 10000 plus his draw (his code fits the slot), a
+// lineman 0 plus his draw.
+TEST(AutofillOffense, KeptMismatchScoresCompeteInLaterSlotsOfTheKind) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> roster;         // offensive positions, in roster order
+    std::vector<std::pair<int, int>> draws;  // (value, n) in the order they must be made
+    int first, second;                       // roster position (1-based) taking each slot
+  } cases[] = {
+      {"the halfback draws in both slots: low in the first, high in the second",
+       {"HB", "RB"},
+       {{3, 10}, {8, 10}},
+       2,
+       1},
+      {"a lineman's kept score cannot reach the runner's: no draw in either slot", {"T", "RB"}, {}, 2, 2},
+      {"nobody of the group: the linemen draw again in the second slot, in roster order",
+       {"T", "G"},
+       {{4, 10}, {9, 10}, {7, 10}, {2, 10}},
+       2,
+       1},
+  };
+  for (const Case& c : cases) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    t.game->GameInProgress = "Y";
+    t.game->Quarter = 1;
+    t.game->QuarterClock = 600;
+    t.game->DrivePlays = 5;
+    t.L().OffenseLineup[kSide][1][1] = 0;
+    t.L().OffenseLineup[kSide][2][1] = 0;
+    std::vector<int> players;
+    for (const char* off : c.roster) players.push_back(AddPadded(t, off));
+    ScriptedDice dice;
+    for (const auto& [value, n] : c.draws) dice.PushRoll(value, n);
+    AutofillContext context{t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice};
+    AutofillOffense(context, kSide);
+    EXPECT_EQ(t.Offense(1, 1), players[static_cast<size_t>(c.first - 1)]) << c.name;
+    EXPECT_EQ(t.Offense(2, 1), players[static_cast<size_t>(c.second - 1)]) << c.name;
     EXPECT_EQ(dice.Remaining(), 0U) << c.name;
   }
 }
