@@ -1,6 +1,7 @@
 #include "model/lineups.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -199,28 +200,127 @@ void EraseLineups(TeamSlots& slots, int side) {
   ClearRoles(l, side);
 }
 
+namespace {
+
+// A code of up to seven characters as one number, its characters and then its length, so that
+// the classifiers below are one switch instead of a row of text compares (every code the files
+// hold is shorter; the length keeps a code with leading zero bytes apart from the same code
+// without them).
+constexpr uint64_t Packed(std::string_view code) {
+  uint64_t packed = 0;
+  for (char c : code) packed = packed * 256 + static_cast<unsigned char>(c);
+  return packed * 256 + code.size();
+}
+
+bool Packable(std::string_view code) {
+  return !code.empty() && code.size() <= 7;
+}
+
+// The bits of the wanted positions, offence and defence apart.
+enum OffenseWant : uint16_t {
+  kWantQB = 1u << 0,
+  kWantRB = 1u << 1,
+  kWantWR = 1u << 2,
+  kWantTE = 1u << 3,
+  kWantT = 1u << 4,
+  kWantG = 1u << 5,
+  kWantC = 1u << 6,
+};
+enum DefenseWant : uint16_t {
+  kWantDE = 1u << 0,
+  kWantDT = 1u << 1,
+  kWantDL = 1u << 2,
+  kWantILB = 1u << 3,
+  kWantOLB = 1u << 4,
+  kWantLB = 1u << 5,
+  kWantCB = 1u << 6,
+  kWantS = 1u << 7,
+  kWantDB = 1u << 8,
+};
+
+// The fit rule as bit sets: a wanted position is one bit (0 for a code the rule does not know), a
+// player's code the set of wanted positions that take it ("HB" plays a back's and a tight end's
+// slot, "OL" any line slot, "LB-S" a linebacker's or a safety's; 0 for a code that fits none).
+uint16_t OffenseWantedPositionBit(std::string_view wanted) {
+  if (!Packable(wanted)) return 0;
+  switch (Packed(wanted)) {
+    case Packed("QB"): return kWantQB;
+    case Packed("RB"): return kWantRB;
+    case Packed("WR"): return kWantWR;
+    case Packed("TE"): return kWantTE;
+    case Packed("T"): return kWantT;
+    case Packed("G"): return kWantG;
+    case Packed("C"): return kWantC;
+    default: return 0;
+  }
+}
+
+uint16_t OffensePositionFitMask(std::string_view code) {
+  if (!Packable(code)) return 0;
+  switch (Packed(code)) {
+    case Packed("QB"): return kWantQB;
+    case Packed("QB-RB"): return kWantQB | kWantRB;
+    case Packed("QB-WR"): return kWantQB | kWantWR;
+    case Packed("RB"): return kWantRB;
+    case Packed("RB-WR"): return kWantRB | kWantWR;
+    case Packed("HB"): return kWantRB | kWantTE;
+    case Packed("WR"): return kWantWR;
+    case Packed("TE-WR"): return kWantWR | kWantTE;
+    case Packed("TE"): return kWantTE;
+    case Packed("T"): return kWantT;
+    case Packed("G-T"): return kWantT | kWantG;
+    case Packed("C-T"): return kWantT | kWantC;
+    case Packed("OL"): return kWantT | kWantG | kWantC;
+    case Packed("G"): return kWantG;
+    case Packed("C-G"): return kWantG | kWantC;
+    case Packed("C"): return kWantC;
+    default: return 0;
+  }
+}
+
+uint16_t DefenseWantedPositionBit(std::string_view wanted) {
+  if (!Packable(wanted)) return 0;
+  switch (Packed(wanted)) {
+    case Packed("DE"): return kWantDE;
+    case Packed("DT"): return kWantDT;
+    case Packed("DL"): return kWantDL;
+    case Packed("ILB"): return kWantILB;
+    case Packed("OLB"): return kWantOLB;
+    case Packed("LB"): return kWantLB;
+    case Packed("CB"): return kWantCB;
+    case Packed("S"): return kWantS;
+    case Packed("DB"): return kWantDB;
+    default: return 0;
+  }
+}
+
+uint16_t DefensePositionFitMask(std::string_view code) {
+  if (!Packable(code)) return 0;
+  switch (Packed(code)) {
+    case Packed("DE"): return kWantDE | kWantDL;
+    case Packed("DE-LB"): return kWantDE | kWantOLB | kWantLB;
+    case Packed("DL"): return kWantDE | kWantDT | kWantDL;
+    case Packed("DT"): return kWantDT | kWantDL;
+    case Packed("ILB"): return kWantILB | kWantLB;
+    case Packed("LB"): return kWantILB | kWantOLB | kWantLB;
+    case Packed("LB-S"): return kWantILB | kWantOLB | kWantLB | kWantS | kWantDB;
+    case Packed("OLB"): return kWantOLB | kWantLB;
+    case Packed("CB"): return kWantCB | kWantDB;
+    case Packed("DB"): return kWantCB | kWantS | kWantDB;
+    case Packed("S"): return kWantS | kWantDB;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 bool OffensePositionFits(std::string_view wanted, std::string_view code) {
-  if (wanted == "QB") return IsOneOf(code, {"QB", "QB-RB", "QB-WR"});
-  if (wanted == "RB") return IsOneOf(code, {"RB", "QB-RB", "RB-WR", "HB"});
-  if (wanted == "WR") return IsOneOf(code, {"WR", "QB-WR", "RB-WR", "TE-WR"});
-  if (wanted == "TE") return IsOneOf(code, {"TE", "TE-WR", "HB"});
-  if (wanted == "T") return IsOneOf(code, {"T", "G-T", "C-T", "OL"});
-  if (wanted == "G") return IsOneOf(code, {"G", "G-T", "C-G", "OL"});
-  if (wanted == "C") return IsOneOf(code, {"C", "C-G", "C-T", "OL"});
-  return true;
+  const uint16_t want = OffenseWantedPositionBit(wanted);
+  return want == 0 || (OffensePositionFitMask(code) & want) != 0;
 }
 
 bool DefensePositionFits(std::string_view wanted, std::string_view code) {
-  if (wanted == "DE") return IsOneOf(code, {"DE", "DE-LB", "DL"});
-  if (wanted == "DT") return IsOneOf(code, {"DT", "DL"});
-  if (wanted == "DL") return IsOneOf(code, {"DL", "DE", "DT"});
-  if (wanted == "ILB") return IsOneOf(code, {"ILB", "LB", "LB-S"});
-  if (wanted == "OLB") return IsOneOf(code, {"OLB", "LB", "DE-LB", "LB-S"});
-  if (wanted == "LB") return IsOneOf(code, {"LB", "OLB", "ILB", "DE-LB", "LB-S"});
-  if (wanted == "CB") return IsOneOf(code, {"CB", "DB"});
-  if (wanted == "S") return IsOneOf(code, {"S", "DB", "LB-S"});
-  if (wanted == "DB") return IsOneOf(code, {"DB", "CB", "S", "LB-S"});
-  return false;
+  return (DefensePositionFitMask(code) & DefenseWantedPositionBit(wanted)) != 0;
 }
 
 bool CheckOffensePosition(const Tables& tables, int formation, int slot, std::string_view code) {
