@@ -19,6 +19,10 @@
 #include "model/team_slots.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A rating times its factors, kept as an exact fraction. The factors are decimal (0.5, 0.7,
@@ -108,9 +112,9 @@ class Presnap {
   void SplitWide(Term& term, int32_t slot, int32_t p) const {
     const std::string_view code = OffenseSlotCode(slot);
     for (size_t option = 1; option <= 2; ++option) {
-      if (code == "RB" && g_.SplitWideBackPlayer[option] == p && g_.SplitWideBackFlag[option] == 1)
+      if (code == "RB"sv && g_.SplitWideBackPlayer[option] == p && g_.SplitWideBackFlag[option] == 1)
         term.Zero();
-      if (code == "TE" && g_.SplitWideTightEndPlayer[option] == p && g_.SplitWideTightEndFlag[option] == 1) {
+      if (code == "TE"sv && g_.SplitWideTightEndPlayer[option] == p && g_.SplitWideTightEndFlag[option] == 1) {
         term.Times(kSplitWideEnd);
       }
     }
@@ -190,7 +194,7 @@ class Presnap {
 
       Term run{r.RunDefense};
       if (!fits) run.Times(kOutOfPosition);
-      if (position.empty() && code != "CB") run = Term{-1};
+      if (position.empty() && code != "CB"sv) run = Term{-1};
       if (hurt) run.Times(kHurt);
       AddRounded(g_.OnFieldRunDefense, run);
 
@@ -207,13 +211,13 @@ class Presnap {
       } else if (blitz) {
         ++g_.BlitzerCount;
         int64_t value = 3 * static_cast<int64_t>(r.PassRush) + 2;
-        if (code == "CB") {
+        if (code == "CB"sv) {
           ++value;
           g_.CornerBlitzing = "Y";
-        } else if (code == "S") {
+        } else if (code == "S"sv) {
           ++value;
           g_.SafetyBlitzing = "Y";
-        } else if (code == "DB") {
+        } else if (code == "DB"sv) {
           ++value;
         }
         rush = Term{value};
@@ -230,28 +234,28 @@ class Presnap {
   void DrawPassDepth(Dice& dice) {
     const auto& call = g_.PlayCall;
     int32_t depth = 0;
-    if (call == "SCREEN") {
+    if (call == "SCREEN"sv) {
       depth = 2 - RollDice(dice, 3);
-    } else if (call == "SHORT") {
-      if (g_.PassRoute == "FLAT") {
+    } else if (call == "SHORT"sv) {
+      if (g_.PassRoute == "FLAT"sv) {
         depth = -RollDice(dice, 3) - 3;
         // Behind the line is not possible with the ball on the offence's own goal line.
         if (g_.YardsToGoal > 95) depth = 1;
-      } else if (g_.PassRoute == "OUT") {
+      } else if (g_.PassRoute == "OUT"sv) {
         depth = RollDice(dice, 3) + 1;
       } else {
         depth = RollDice(dice, 3) + 5;
       }
-      if (g_.PassRoute == "SHOVEL") depth = -RollDice(dice, 3) - 2;
-    } else if (call == "LONG" || call == "FLEAFLKR") {
+      if (g_.PassRoute == "SHOVEL"sv) depth = -RollDice(dice, 3) - 2;
+    } else if (call == "LONG"sv || call == "FLEAFLKR"sv) {
       depth = RollDice(dice, 4) + 19;
-    } else if (call == "BOMB") {
+    } else if (call == "BOMB"sv) {
       depth = RollDice(dice, 7) + 35;
-    } else if (call == "HAILMARY") {
+    } else if (call == "HAILMARY"sv) {
       depth = RollDice(dice, 7) + 43;
-    } else if (call == "SECONDARY") {
+    } else if (call == "SECONDARY"sv) {
       depth = RollDice(dice, 3) + 5;
-      if (Trim(Player(g_.OffenseSide, g_.BallCarrier).OffensePosition) == "WR") depth += 3;
+      if (Trim(Player(g_.OffenseSide, g_.BallCarrier).OffensePosition) == "WR"sv) depth += 3;
       if (g_.YardsToGo > 10) depth += 2;
     } else {
       depth = RollDice(dice, 3) + 9;
@@ -294,18 +298,18 @@ class Presnap {
 
     SetDefenseEraAverages(g_, slots_, tables_);
 
-    if (g_.DefenseCall == "GOALLINE") {
-      g_.CoverageDepth = g_.CoverageType == "ZONE" ? "SHORT" : "TIGHT";
-    } else if (g_.DefenseCall == "PREVENT") {
+    if (g_.DefenseCall == "GOALLINE"sv) {
+      g_.CoverageDepth = g_.CoverageType == "ZONE"sv ? "SHORT" : "TIGHT";
+    } else if (g_.DefenseCall == "PREVENT"sv) {
       g_.CoverageDepth = "DEEP";
       g_.CoverageType = "ZONE";
     }
 
     const auto& call = g_.PlayCall;
-    g_.PassLengthClass = call == "SCREEN"  ? 2
-                         : call == "SHORT" ? 3
-                         : call == "LONG"  ? 7
-                         : call == "BOMB"  ? 8
+    g_.PassLengthClass = call == "SCREEN"sv  ? 2
+                         : call == "SHORT"sv ? 3
+                         : call == "LONG"sv  ? 7
+                         : call == "BOMB"sv  ? 8
                                            : 5;
 
     g_.FeatureBack = 0;
@@ -348,7 +352,7 @@ class Presnap {
     for (int32_t k = 1; k <= 5; ++k) {
       const std::string_view code = OffenseSlotCode(k);
       const int32_t p = OffensePlayer(g_.OffenseFormation, k);
-      if (code == "WR" || code == "TE" || (code == "RB" && Ratings(oside, p).Receiving > 4)) ++receivers;
+      if (code == "WR"sv || code == "TE"sv || (code == "RB"sv && Ratings(oside, p).Receiving > 4)) ++receivers;
     }
 
     g_.CoverageDefender.fill(0);
@@ -360,7 +364,7 @@ class Presnap {
       if (p == 0) return;  // an empty skill slot: nobody is assigned
       const std::string_view code = OffenseSlotCode(k);
       const int32_t receiving = Ratings(oside, p).Receiving;
-      offense[static_cast<size_t>(k)] = {p, receiving + (code == "WR" ? 2000 : code == "TE" ? 1000 : 0)};
+      offense[static_cast<size_t>(k)] = {p, receiving + (code == "WR"sv ? 2000 : code == "TE"sv ? 1000 : 0)};
     }
     ExchangeSort(offense.data(), 5);
 
@@ -370,11 +374,11 @@ class Presnap {
       const int32_t d = DefensePlayer(j);
       const std::string_view code = DefenseSlotCode(j);
       int32_t priority = 0;
-      if (code == "CB") {
+      if (code == "CB"sv) {
         priority = 400;
-      } else if (code == "DB") {
+      } else if (code == "DB"sv) {
         priority = 300;
-      } else if (code == "S") {
+      } else if (code == "S"sv) {
         priority = 200;
       } else if (IsOneOf(code, {"OLB", "ILB", "LB"})) {
         priority = 100;
@@ -431,12 +435,12 @@ class Presnap {
     }
 
     g_.FreeDefenders.clear();
-    if (g_.QuickPlayMode != "Y") {
+    if (g_.QuickPlayMode != "Y"sv) {
       std::string caption = "Free: ";
       for (int32_t j = kFormationSlots; j >= 1; --j) {
         const int32_t d = DefensePlayer(j);
         std::string_view code = Trim(Player(dside, d).DefensePosition);
-        if (code == "LB-S") code = j > 6 ? "S" : "LB";
+        if (code == "LB-S"sv) code = j > 6 ? "S" : "LB";
         if (!IsOneOf(code, {"DB", "CB", "S"})) continue;
         bool covers = false;
         for (int32_t k = 1; k <= 5; ++k) {
@@ -447,9 +451,9 @@ class Presnap {
         caption += std::string(Trim(Player(dside, d).ShortName)) + " ";
         g_.FreeDefenders.push_back(j);
       }
-      if (g_.CoverageType == "ZONE") caption.clear();
+      if (g_.CoverageType == "ZONE"sv) caption.clear();
       g_.FreeSafetyCaption = caption;
-      if (g_.SideController[1] == "H" || g_.SideController[2] == "H") hooks.ShowFreeSafetyLabel(caption);
+      if (g_.SideController[1] == "H"sv || g_.SideController[2] == "H"sv) hooks.ShowFreeSafetyLabel(caption);
     }
 
     const int32_t quarterback = OffensePlayer(g_.OffenseFormation, kQuarterbackSlot);
