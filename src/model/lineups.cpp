@@ -206,108 +206,109 @@ namespace {
 // the classifiers below are one switch instead of a row of text compares (every code the files
 // hold is shorter; the length keeps a code with leading zero bytes apart from the same code
 // without them).
-constexpr uint64_t Packed(std::string_view code) {
+constexpr uint64_t PackedCode(std::string_view code) {
   uint64_t packed = 0;
   for (char c : code) packed = packed * 256 + static_cast<unsigned char>(c);
   return packed * 256 + code.size();
 }
 
-bool Packable(std::string_view code) {
+bool PackableCode(std::string_view code) {
   return !code.empty() && code.size() <= 7;
 }
 
-// The bits of the wanted positions, offence and defence apart.
-enum OffenseWant : uint16_t {
-  kWantQB = 1u << 0,
-  kWantRB = 1u << 1,
-  kWantWR = 1u << 2,
-  kWantTE = 1u << 3,
-  kWantT = 1u << 4,
-  kWantG = 1u << 5,
-  kWantC = 1u << 6,
-};
-enum DefenseWant : uint16_t {
-  kWantDE = 1u << 0,
-  kWantDT = 1u << 1,
-  kWantDL = 1u << 2,
-  kWantILB = 1u << 3,
-  kWantOLB = 1u << 4,
-  kWantLB = 1u << 5,
-  kWantCB = 1u << 6,
-  kWantS = 1u << 7,
-  kWantDB = 1u << 8,
-};
+// The bits of the wanted positions, offence and defence apart, each in a namespace of its own:
+// files compiled in one batch with this one name their own wanted codes alike.
+namespace offense_want {
+constexpr uint16_t kQB = 1u << 0;
+constexpr uint16_t kRB = 1u << 1;
+constexpr uint16_t kWR = 1u << 2;
+constexpr uint16_t kTE = 1u << 3;
+constexpr uint16_t kT = 1u << 4;
+constexpr uint16_t kG = 1u << 5;
+constexpr uint16_t kC = 1u << 6;
+}  // namespace offense_want
+namespace defense_want {
+constexpr uint16_t kDE = 1u << 0;
+constexpr uint16_t kDT = 1u << 1;
+constexpr uint16_t kDL = 1u << 2;
+constexpr uint16_t kILB = 1u << 3;
+constexpr uint16_t kOLB = 1u << 4;
+constexpr uint16_t kLB = 1u << 5;
+constexpr uint16_t kCB = 1u << 6;
+constexpr uint16_t kS = 1u << 7;
+constexpr uint16_t kDB = 1u << 8;
+}  // namespace defense_want
 
 // The fit rule as bit sets: a wanted position is one bit (0 for a code the rule does not know), a
 // player's code the set of wanted positions that take it ("HB" plays a back's and a tight end's
 // slot, "OL" any line slot, "LB-S" a linebacker's or a safety's; 0 for a code that fits none).
 uint16_t OffenseWantedPositionBit(std::string_view wanted) {
-  if (!Packable(wanted)) return 0;
-  switch (Packed(wanted)) {
-    case Packed("QB"): return kWantQB;
-    case Packed("RB"): return kWantRB;
-    case Packed("WR"): return kWantWR;
-    case Packed("TE"): return kWantTE;
-    case Packed("T"): return kWantT;
-    case Packed("G"): return kWantG;
-    case Packed("C"): return kWantC;
+  if (!PackableCode(wanted)) return 0;
+  switch (PackedCode(wanted)) {
+    case PackedCode("QB"): return offense_want::kQB;
+    case PackedCode("RB"): return offense_want::kRB;
+    case PackedCode("WR"): return offense_want::kWR;
+    case PackedCode("TE"): return offense_want::kTE;
+    case PackedCode("T"): return offense_want::kT;
+    case PackedCode("G"): return offense_want::kG;
+    case PackedCode("C"): return offense_want::kC;
     default: return 0;
   }
 }
 
 uint16_t OffensePositionFitMask(std::string_view code) {
-  if (!Packable(code)) return 0;
-  switch (Packed(code)) {
-    case Packed("QB"): return kWantQB;
-    case Packed("QB-RB"): return kWantQB | kWantRB;
-    case Packed("QB-WR"): return kWantQB | kWantWR;
-    case Packed("RB"): return kWantRB;
-    case Packed("RB-WR"): return kWantRB | kWantWR;
-    case Packed("HB"): return kWantRB | kWantTE;
-    case Packed("WR"): return kWantWR;
-    case Packed("TE-WR"): return kWantWR | kWantTE;
-    case Packed("TE"): return kWantTE;
-    case Packed("T"): return kWantT;
-    case Packed("G-T"): return kWantT | kWantG;
-    case Packed("C-T"): return kWantT | kWantC;
-    case Packed("OL"): return kWantT | kWantG | kWantC;
-    case Packed("G"): return kWantG;
-    case Packed("C-G"): return kWantG | kWantC;
-    case Packed("C"): return kWantC;
+  if (!PackableCode(code)) return 0;
+  switch (PackedCode(code)) {
+    case PackedCode("QB"): return offense_want::kQB;
+    case PackedCode("QB-RB"): return offense_want::kQB | offense_want::kRB;
+    case PackedCode("QB-WR"): return offense_want::kQB | offense_want::kWR;
+    case PackedCode("RB"): return offense_want::kRB;
+    case PackedCode("RB-WR"): return offense_want::kRB | offense_want::kWR;
+    case PackedCode("HB"): return offense_want::kRB | offense_want::kTE;
+    case PackedCode("WR"): return offense_want::kWR;
+    case PackedCode("TE-WR"): return offense_want::kWR | offense_want::kTE;
+    case PackedCode("TE"): return offense_want::kTE;
+    case PackedCode("T"): return offense_want::kT;
+    case PackedCode("G-T"): return offense_want::kT | offense_want::kG;
+    case PackedCode("C-T"): return offense_want::kT | offense_want::kC;
+    case PackedCode("OL"): return offense_want::kT | offense_want::kG | offense_want::kC;
+    case PackedCode("G"): return offense_want::kG;
+    case PackedCode("C-G"): return offense_want::kG | offense_want::kC;
+    case PackedCode("C"): return offense_want::kC;
     default: return 0;
   }
 }
 
 uint16_t DefenseWantedPositionBit(std::string_view wanted) {
-  if (!Packable(wanted)) return 0;
-  switch (Packed(wanted)) {
-    case Packed("DE"): return kWantDE;
-    case Packed("DT"): return kWantDT;
-    case Packed("DL"): return kWantDL;
-    case Packed("ILB"): return kWantILB;
-    case Packed("OLB"): return kWantOLB;
-    case Packed("LB"): return kWantLB;
-    case Packed("CB"): return kWantCB;
-    case Packed("S"): return kWantS;
-    case Packed("DB"): return kWantDB;
+  if (!PackableCode(wanted)) return 0;
+  switch (PackedCode(wanted)) {
+    case PackedCode("DE"): return defense_want::kDE;
+    case PackedCode("DT"): return defense_want::kDT;
+    case PackedCode("DL"): return defense_want::kDL;
+    case PackedCode("ILB"): return defense_want::kILB;
+    case PackedCode("OLB"): return defense_want::kOLB;
+    case PackedCode("LB"): return defense_want::kLB;
+    case PackedCode("CB"): return defense_want::kCB;
+    case PackedCode("S"): return defense_want::kS;
+    case PackedCode("DB"): return defense_want::kDB;
     default: return 0;
   }
 }
 
 uint16_t DefensePositionFitMask(std::string_view code) {
-  if (!Packable(code)) return 0;
-  switch (Packed(code)) {
-    case Packed("DE"): return kWantDE | kWantDL;
-    case Packed("DE-LB"): return kWantDE | kWantOLB | kWantLB;
-    case Packed("DL"): return kWantDE | kWantDT | kWantDL;
-    case Packed("DT"): return kWantDT | kWantDL;
-    case Packed("ILB"): return kWantILB | kWantLB;
-    case Packed("LB"): return kWantILB | kWantOLB | kWantLB;
-    case Packed("LB-S"): return kWantILB | kWantOLB | kWantLB | kWantS | kWantDB;
-    case Packed("OLB"): return kWantOLB | kWantLB;
-    case Packed("CB"): return kWantCB | kWantDB;
-    case Packed("DB"): return kWantCB | kWantS | kWantDB;
-    case Packed("S"): return kWantS | kWantDB;
+  if (!PackableCode(code)) return 0;
+  switch (PackedCode(code)) {
+    case PackedCode("DE"): return defense_want::kDE | defense_want::kDL;
+    case PackedCode("DE-LB"): return defense_want::kDE | defense_want::kOLB | defense_want::kLB;
+    case PackedCode("DL"): return defense_want::kDE | defense_want::kDT | defense_want::kDL;
+    case PackedCode("DT"): return defense_want::kDT | defense_want::kDL;
+    case PackedCode("ILB"): return defense_want::kILB | defense_want::kLB;
+    case PackedCode("LB"): return defense_want::kILB | defense_want::kOLB | defense_want::kLB;
+    case PackedCode("LB-S"): return defense_want::kILB | defense_want::kOLB | defense_want::kLB | defense_want::kS | defense_want::kDB;
+    case PackedCode("OLB"): return defense_want::kOLB | defense_want::kLB;
+    case PackedCode("CB"): return defense_want::kCB | defense_want::kDB;
+    case PackedCode("DB"): return defense_want::kCB | defense_want::kS | defense_want::kDB;
+    case PackedCode("S"): return defense_want::kS | defense_want::kDB;
     default: return 0;
   }
 }
