@@ -106,6 +106,17 @@ class Presnap {
     return CheckOffensePosition(tables_, g_.OffenseFormation, slot,
                                 Trim(Player(g_.OffenseSide, p).OffensePosition));
   }
+  // The same for the player the formation on the field has in the slot. The backfield's sums and
+  // the on-field sums both ask it of slots 1..5, and the base formation's player is mostly the
+  // same man: each slot is checked once a pass (the formation and lineups stand still meanwhile).
+  bool OnFieldInPosition(int32_t slot) {
+    int8_t& known = onFieldFits_[static_cast<size_t>(slot)];
+    if (known < 0) known = OffenseInPosition(slot, OffensePlayer(g_.OffenseFormation, slot)) ? 1 : 0;
+    return known == 1;
+  }
+  bool InPosition(int32_t slot, int32_t p) {
+    return p == OffensePlayer(g_.OffenseFormation, slot) ? OnFieldInPosition(slot) : OffenseInPosition(slot, p);
+  }
 
   // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
   // tight end's slot, once for each option naming him.
@@ -125,7 +136,7 @@ class Presnap {
     for (int32_t s = 1; s <= 5; ++s) {
       // The same slot of formation 1, judged against the slot of the formation on the field.
       const int32_t base = OffensePlayer(1, s);
-      const bool baseFits = OffenseInPosition(s, base);
+      const bool baseFits = InPosition(s, base);
       const bool baseHurt = Hurt(side, base);
       Term run{Ratings(side, base).RunBlock};
       Term pass{Ratings(side, base).PassBlock};
@@ -137,7 +148,7 @@ class Presnap {
       AddRounded(g_.BaseBackfieldPassBlocking, pass);
 
       const int32_t p = OffensePlayer(g_.OffenseFormation, s);
-      const bool fits = OffenseInPosition(s, p);
+      const bool fits = OnFieldInPosition(s);
       const bool hurt = Hurt(side, p);
       run = Term{Ratings(side, p).RunBlock};
       pass = Term{Ratings(side, p).PassBlock};
@@ -155,7 +166,7 @@ class Presnap {
     const int32_t side = g_.OffenseSide;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t p = OffensePlayer(g_.OffenseFormation, s);
-      const bool fits = OffenseInPosition(s, p);
+      const bool fits = OnFieldInPosition(s);
       const bool hurt = Hurt(side, p);
       const bool carrier = p == g_.BallCarrier;
 
@@ -191,6 +202,7 @@ class Presnap {
       const bool blitz = g_.BlitzFlag[static_cast<size_t>(d)] == 1;
       const std::string_view code = DefenseSlotCode(s);
       const PlayerRatings& r = Ratings(side, d);
+      const bool lineSlot = IsOneOf(code, {"DL", "DT", "DE"});
 
       Term run{r.RunDefense};
       if (!fits) run.Times(kOutOfPosition);
@@ -200,13 +212,13 @@ class Presnap {
 
       Term cover{r.PassDefense};
       if (!fits) cover.Times(kOutOfPosition);
-      if (position.empty() && !IsOneOf(code, {"DL", "DT", "DE"})) cover = Term{-1};
+      if (position.empty() && !lineSlot) cover = Term{-1};
       if (hurt) cover.Times(kHurt);
       if (!blitz) AddRounded(g_.OnFieldPassCoverage, cover);
 
       // Linemen rush whatever the call; others only when sent, and then three times as hard.
       Term rush{0};
-      if (IsOneOf(code, {"DL", "DE", "DT"})) {
+      if (lineSlot) {
         rush = Term{r.PassRush};
       } else if (blitz) {
         ++g_.BlitzerCount;
@@ -465,6 +477,13 @@ class Presnap {
   const TeamSlots& slots_;
   const Tables& tables_;
   const Lineups& lineups_;
+  // OnFieldInPosition's answers by slot: -1 not asked yet, else 0 or 1.
+  std::array<int8_t, kFormationSlots + 1> onFieldFits_ = MakeUnasked();
+  static std::array<int8_t, kFormationSlots + 1> MakeUnasked() {
+    std::array<int8_t, kFormationSlots + 1> unasked{};
+    unasked.fill(-1);
+    return unasked;
+  }
 };
 
 }  // namespace
