@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,6 +61,18 @@ void AddRounded(int32_t& total, const Term& term) {
   total = static_cast<int32_t>(whole);
 }
 
+// The position groups the pass reads of a slot's or a player's code, each compare inline (they run
+// for every slot of every snap).
+bool IsLinemanCode(std::string_view code) {
+  return code == "DL"sv || code == "DT"sv || code == "DE"sv;
+}
+bool IsLinebackerCode(std::string_view code) {
+  return code == "LB"sv || code == "OLB"sv || code == "ILB"sv;
+}
+bool IsDefensiveBackCode(std::string_view code) {
+  return code == "DB"sv || code == "CB"sv || code == "S"sv;
+}
+
 // A formation number as the lineups can be read with it: outside its range it is formation 1.
 int32_t OffenseFormationOf(int32_t formation) {
   return formation < 1 || formation > kOffenseFormations ? 1 : formation;
@@ -115,17 +126,20 @@ class Presnap {
     return known == 1;
   }
   bool InPosition(int32_t slot, int32_t p) {
-    return p == OffensePlayer(g_.OffenseFormation, slot) ? OnFieldInPosition(slot) : OffenseInPosition(slot, p);
+    return p == OffensePlayer(g_.OffenseFormation, slot) ? OnFieldInPosition(slot)
+                                                         : OffenseInPosition(slot, p);
   }
 
   // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
   // tight end's slot, once for each option naming him.
+  // The flags come first: a split is rare, and the slot's code is read only for one.
   void SplitWide(Term& term, int32_t slot, int32_t p) const {
-    const std::string_view code = OffenseSlotCode(slot);
     for (size_t option = 1; option <= 2; ++option) {
-      if (code == "RB"sv && g_.SplitWideBackPlayer[option] == p && g_.SplitWideBackFlag[option] == 1)
+      if (g_.SplitWideBackFlag[option] == 1 && g_.SplitWideBackPlayer[option] == p &&
+          OffenseSlotCode(slot) == "RB"sv)
         term.Zero();
-      if (code == "TE"sv && g_.SplitWideTightEndPlayer[option] == p && g_.SplitWideTightEndFlag[option] == 1) {
+      if (g_.SplitWideTightEndFlag[option] == 1 && g_.SplitWideTightEndPlayer[option] == p &&
+          OffenseSlotCode(slot) == "TE"sv) {
         term.Times(kSplitWideEnd);
       }
     }
@@ -202,7 +216,7 @@ class Presnap {
       const bool blitz = g_.BlitzFlag[static_cast<size_t>(d)] == 1;
       const std::string_view code = DefenseSlotCode(s);
       const PlayerRatings& r = Ratings(side, d);
-      const bool lineSlot = IsOneOf(code, {"DL", "DT", "DE"});
+      const bool lineSlot = IsLinemanCode(code);
 
       Term run{r.RunDefense};
       if (!fits) run.Times(kOutOfPosition);
@@ -322,7 +336,7 @@ class Presnap {
                          : call == "SHORT"sv ? 3
                          : call == "LONG"sv  ? 7
                          : call == "BOMB"sv  ? 8
-                                           : 5;
+                                             : 5;
 
     g_.FeatureBack = 0;
     g_.LeadBlocker = 0;
@@ -364,7 +378,8 @@ class Presnap {
     for (int32_t k = 1; k <= 5; ++k) {
       const std::string_view code = OffenseSlotCode(k);
       const int32_t p = OffensePlayer(g_.OffenseFormation, k);
-      if (code == "WR"sv || code == "TE"sv || (code == "RB"sv && Ratings(oside, p).Receiving > 4)) ++receivers;
+      if (code == "WR"sv || code == "TE"sv || (code == "RB"sv && Ratings(oside, p).Receiving > 4))
+        ++receivers;
     }
 
     g_.CoverageDefender.fill(0);
@@ -392,7 +407,7 @@ class Presnap {
         priority = 300;
       } else if (code == "S"sv) {
         priority = 200;
-      } else if (IsOneOf(code, {"OLB", "ILB", "LB"})) {
+      } else if (IsLinebackerCode(code)) {
         priority = 100;
       }
       if (priority > 0) priority += Ratings(dside, d).PassDefense;
@@ -416,7 +431,6 @@ class Presnap {
     }
 
     // Backs who are poor receivers are taken by a linebacker.
-    auto isLinebacker = [](std::string_view code) { return IsOneOf(code, {"LB", "OLB", "ILB"}); };
     int32_t searchStart = 6;
     std::array<bool, 12> used{};
     for (int32_t b = 1; b <= offenseBacks; ++b) {
@@ -427,10 +441,10 @@ class Presnap {
       for (int32_t j = 1; j <= kFormationSlots && coverer != 0; ++j) {
         if (DefensePlayer(j) == coverer) covererCode = DefenseSlotCode(j);
       }
-      if (isLinebacker(covererCode)) continue;
+      if (IsLinebackerCode(covererCode)) continue;
       for (int32_t k = searchStart; k <= kFormationSlots; ++k) {
         const Entry& e = defense[static_cast<size_t>(k)];
-        if (used[static_cast<size_t>(k)] || !isLinebacker(Trim(Player(dside, e.player).DefensePosition)))
+        if (used[static_cast<size_t>(k)] || !IsLinebackerCode(Trim(Player(dside, e.player).DefensePosition)))
           continue;
         g_.CoverageDefender[static_cast<size_t>(p)] = e.player;
         used[static_cast<size_t>(k)] = true;
@@ -453,7 +467,7 @@ class Presnap {
         const int32_t d = DefensePlayer(j);
         std::string_view code = Trim(Player(dside, d).DefensePosition);
         if (code == "LB-S"sv) code = j > 6 ? "S" : "LB";
-        if (!IsOneOf(code, {"DB", "CB", "S"})) continue;
+        if (!IsDefensiveBackCode(code)) continue;
         bool covers = false;
         for (int32_t k = 1; k <= 5; ++k) {
           if (g_.CoverageDefender[static_cast<size_t>(OffensePlayer(g_.OffenseFormation, k))] == d)

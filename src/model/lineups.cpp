@@ -245,71 +245,119 @@ constexpr uint16_t kDB = 1u << 8;
 uint16_t OffenseWantedPositionBit(std::string_view wanted) {
   if (!PackableCode(wanted)) return 0;
   switch (PackedCode(wanted)) {
-    case PackedCode("QB"): return offense_want::kQB;
-    case PackedCode("RB"): return offense_want::kRB;
-    case PackedCode("WR"): return offense_want::kWR;
-    case PackedCode("TE"): return offense_want::kTE;
-    case PackedCode("T"): return offense_want::kT;
-    case PackedCode("G"): return offense_want::kG;
-    case PackedCode("C"): return offense_want::kC;
-    default: return 0;
+    case PackedCode("QB"):
+      return offense_want::kQB;
+    case PackedCode("RB"):
+      return offense_want::kRB;
+    case PackedCode("WR"):
+      return offense_want::kWR;
+    case PackedCode("TE"):
+      return offense_want::kTE;
+    case PackedCode("T"):
+      return offense_want::kT;
+    case PackedCode("G"):
+      return offense_want::kG;
+    case PackedCode("C"):
+      return offense_want::kC;
+    default:
+      return 0;
   }
 }
 
 uint16_t OffensePositionFitMask(std::string_view code) {
   if (!PackableCode(code)) return 0;
   switch (PackedCode(code)) {
-    case PackedCode("QB"): return offense_want::kQB;
-    case PackedCode("QB-RB"): return offense_want::kQB | offense_want::kRB;
-    case PackedCode("QB-WR"): return offense_want::kQB | offense_want::kWR;
-    case PackedCode("RB"): return offense_want::kRB;
-    case PackedCode("RB-WR"): return offense_want::kRB | offense_want::kWR;
-    case PackedCode("HB"): return offense_want::kRB | offense_want::kTE;
-    case PackedCode("WR"): return offense_want::kWR;
-    case PackedCode("TE-WR"): return offense_want::kWR | offense_want::kTE;
-    case PackedCode("TE"): return offense_want::kTE;
-    case PackedCode("T"): return offense_want::kT;
-    case PackedCode("G-T"): return offense_want::kT | offense_want::kG;
-    case PackedCode("C-T"): return offense_want::kT | offense_want::kC;
-    case PackedCode("OL"): return offense_want::kT | offense_want::kG | offense_want::kC;
-    case PackedCode("G"): return offense_want::kG;
-    case PackedCode("C-G"): return offense_want::kG | offense_want::kC;
-    case PackedCode("C"): return offense_want::kC;
-    default: return 0;
+    case PackedCode("QB"):
+      return offense_want::kQB;
+    case PackedCode("QB-RB"):
+      return offense_want::kQB | offense_want::kRB;
+    case PackedCode("QB-WR"):
+      return offense_want::kQB | offense_want::kWR;
+    case PackedCode("RB"):
+      return offense_want::kRB;
+    case PackedCode("RB-WR"):
+      return offense_want::kRB | offense_want::kWR;
+    case PackedCode("HB"):
+      return offense_want::kRB | offense_want::kTE;
+    case PackedCode("WR"):
+      return offense_want::kWR;
+    case PackedCode("TE-WR"):
+      return offense_want::kWR | offense_want::kTE;
+    case PackedCode("TE"):
+      return offense_want::kTE;
+    case PackedCode("T"):
+      return offense_want::kT;
+    case PackedCode("G-T"):
+      return offense_want::kT | offense_want::kG;
+    case PackedCode("C-T"):
+      return offense_want::kT | offense_want::kC;
+    case PackedCode("OL"):
+      return offense_want::kT | offense_want::kG | offense_want::kC;
+    case PackedCode("G"):
+      return offense_want::kG;
+    case PackedCode("C-G"):
+      return offense_want::kG | offense_want::kC;
+    case PackedCode("C"):
+      return offense_want::kC;
+    default:
+      return 0;
   }
 }
 
 uint16_t DefenseWantedPositionBit(std::string_view wanted) {
   if (!PackableCode(wanted)) return 0;
   switch (PackedCode(wanted)) {
-    case PackedCode("DE"): return defense_want::kDE;
-    case PackedCode("DT"): return defense_want::kDT;
-    case PackedCode("DL"): return defense_want::kDL;
-    case PackedCode("ILB"): return defense_want::kILB;
-    case PackedCode("OLB"): return defense_want::kOLB;
-    case PackedCode("LB"): return defense_want::kLB;
-    case PackedCode("CB"): return defense_want::kCB;
-    case PackedCode("S"): return defense_want::kS;
-    case PackedCode("DB"): return defense_want::kDB;
-    default: return 0;
+    case PackedCode("DE"):
+      return defense_want::kDE;
+    case PackedCode("DT"):
+      return defense_want::kDT;
+    case PackedCode("DL"):
+      return defense_want::kDL;
+    case PackedCode("ILB"):
+      return defense_want::kILB;
+    case PackedCode("OLB"):
+      return defense_want::kOLB;
+    case PackedCode("LB"):
+      return defense_want::kLB;
+    case PackedCode("CB"):
+      return defense_want::kCB;
+    case PackedCode("S"):
+      return defense_want::kS;
+    case PackedCode("DB"):
+      return defense_want::kDB;
+    default:
+      return 0;
   }
 }
 
 uint16_t DefensePositionFitMask(std::string_view code) {
   if (!PackableCode(code)) return 0;
   switch (PackedCode(code)) {
-    case PackedCode("DE"): return defense_want::kDE | defense_want::kDL;
-    case PackedCode("DE-LB"): return defense_want::kDE | defense_want::kOLB | defense_want::kLB;
-    case PackedCode("DL"): return defense_want::kDE | defense_want::kDT | defense_want::kDL;
-    case PackedCode("DT"): return defense_want::kDT | defense_want::kDL;
-    case PackedCode("ILB"): return defense_want::kILB | defense_want::kLB;
-    case PackedCode("LB"): return defense_want::kILB | defense_want::kOLB | defense_want::kLB;
-    case PackedCode("LB-S"): return defense_want::kILB | defense_want::kOLB | defense_want::kLB | defense_want::kS | defense_want::kDB;
-    case PackedCode("OLB"): return defense_want::kOLB | defense_want::kLB;
-    case PackedCode("CB"): return defense_want::kCB | defense_want::kDB;
-    case PackedCode("DB"): return defense_want::kCB | defense_want::kS | defense_want::kDB;
-    case PackedCode("S"): return defense_want::kS | defense_want::kDB;
-    default: return 0;
+    case PackedCode("DE"):
+      return defense_want::kDE | defense_want::kDL;
+    case PackedCode("DE-LB"):
+      return defense_want::kDE | defense_want::kOLB | defense_want::kLB;
+    case PackedCode("DL"):
+      return defense_want::kDE | defense_want::kDT | defense_want::kDL;
+    case PackedCode("DT"):
+      return defense_want::kDT | defense_want::kDL;
+    case PackedCode("ILB"):
+      return defense_want::kILB | defense_want::kLB;
+    case PackedCode("LB"):
+      return defense_want::kILB | defense_want::kOLB | defense_want::kLB;
+    case PackedCode("LB-S"):
+      return defense_want::kILB | defense_want::kOLB | defense_want::kLB | defense_want::kS |
+             defense_want::kDB;
+    case PackedCode("OLB"):
+      return defense_want::kOLB | defense_want::kLB;
+    case PackedCode("CB"):
+      return defense_want::kCB | defense_want::kDB;
+    case PackedCode("DB"):
+      return defense_want::kCB | defense_want::kS | defense_want::kDB;
+    case PackedCode("S"):
+      return defense_want::kS | defense_want::kDB;
+    default:
+      return 0;
   }
 }
 
