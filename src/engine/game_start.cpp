@@ -342,22 +342,31 @@ void SetDefenseEraAverages(Game& g, const TeamSlots& slots, const Tables& t) {
   const auto at = static_cast<size_t>(side);
   std::array<double, 9> totals{};
   int count = 0;
+  // A team's players mostly share one league and season: the figures of the last player's are
+  // kept and looked up again only when the next player's differ.
+  int lastLeague = 0;
+  int lastYear = 0;
+  std::array<double, 9> values{};
   for (int p = 1; p <= kRosterPlayers; ++p) {
     const PlayerRecord& player = slots.SlotPlayers[at][static_cast<size_t>(p)];
     if (player.Team != g.GameTeams[at]) continue;
     const int year = slots.SlotStats[kRealStats][at][static_cast<size_t>(p)].BaseYear + 1850;
     const int league = player.League < 1 ? 1 : player.League;
-    // A season outside the table reads the table's latest complete season.
-    constexpr int kDefaultYear = 2007;
-    const std::array<double, 9> values = {t.EraRushAverage.Lookup(league, year, kDefaultYear),
-                                          t.EraCompletionPct.Lookup(league, year, kDefaultYear),
-                                          t.EraYardsPerCompletion.Lookup(league, year, kDefaultYear),
-                                          t.EraInterceptionPct.Lookup(league, year, kDefaultYear),
-                                          t.EraSackRate.Lookup(league, year, kDefaultYear),
-                                          t.EraPuntAverage.Lookup(league, year, kDefaultYear),
-                                          t.EraPuntReturnAverage.Lookup(league, year, kDefaultYear),
-                                          t.EraKickReturnAverage.Lookup(league, year, kDefaultYear),
-                                          t.EraFieldGoalRate.Lookup(league, year, kDefaultYear)};
+    if (league != lastLeague || year != lastYear) {
+      // A season outside the table reads the table's latest complete season.
+      constexpr int kDefaultYear = 2007;
+      values = {t.EraRushAverage.Lookup(league, year, kDefaultYear),
+                t.EraCompletionPct.Lookup(league, year, kDefaultYear),
+                t.EraYardsPerCompletion.Lookup(league, year, kDefaultYear),
+                t.EraInterceptionPct.Lookup(league, year, kDefaultYear),
+                t.EraSackRate.Lookup(league, year, kDefaultYear),
+                t.EraPuntAverage.Lookup(league, year, kDefaultYear),
+                t.EraPuntReturnAverage.Lookup(league, year, kDefaultYear),
+                t.EraKickReturnAverage.Lookup(league, year, kDefaultYear),
+                t.EraFieldGoalRate.Lookup(league, year, kDefaultYear)};
+      lastLeague = league;
+      lastYear = year;
+    }
     for (size_t k = 0; k < totals.size(); ++k) totals[k] += values[k];
     ++count;
   }

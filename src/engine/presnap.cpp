@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +18,10 @@
 #include "model/team_slots.h"
 
 namespace huddle {
+
+// Codes and flags compare as views: their lengths are known, so no literal is measured first.
+using namespace std::string_view_literals;
+
 namespace {
 
 // A rating times its factors, kept as an exact fraction. The factors are decimal (0.5, 0.7,
@@ -56,6 +59,18 @@ void AddRounded(int32_t& total, const Term& term) {
   }
   if (2 * rest > d || (2 * rest == d && whole % 2 != 0)) ++whole;
   total = static_cast<int32_t>(whole);
+}
+
+// The position groups the pass reads of a slot's or a player's code, each compare inline (they run
+// for every slot of every snap).
+bool IsLinemanCode(std::string_view code) {
+  return code == "DL"sv || code == "DT"sv || code == "DE"sv;
+}
+bool IsLinebackerCode(std::string_view code) {
+  return code == "LB"sv || code == "OLB"sv || code == "ILB"sv;
+}
+bool IsDefensiveBackCode(std::string_view code) {
+  return code == "DB"sv || code == "CB"sv || code == "S"sv;
 }
 
 // A formation number as the lineups can be read with it: outside its range it is formation 1.
@@ -102,15 +117,29 @@ class Presnap {
     return CheckOffensePosition(tables_, g_.OffenseFormation, slot,
                                 Trim(Player(g_.OffenseSide, p).OffensePosition));
   }
+  // The same for the player the formation on the field has in the slot. The backfield's sums and
+  // the on-field sums both ask it of slots 1..5, and the base formation's player is mostly the
+  // same man: each slot is checked once a pass (the formation and lineups stand still meanwhile).
+  bool OnFieldInPosition(int32_t slot) {
+    int8_t& known = onFieldFits_[static_cast<size_t>(slot)];
+    if (known < 0) known = OffenseInPosition(slot, OffensePlayer(g_.OffenseFormation, slot)) ? 1 : 0;
+    return known == 1;
+  }
+  bool InPosition(int32_t slot, int32_t p) {
+    return p == OffensePlayer(g_.OffenseFormation, slot) ? OnFieldInPosition(slot)
+                                                         : OffenseInPosition(slot, p);
+  }
 
   // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
   // tight end's slot, once for each option naming him.
+  // The flags come first: a split is rare, and the slot's code is read only for one.
   void SplitWide(Term& term, int32_t slot, int32_t p) const {
-    const std::string_view code = OffenseSlotCode(slot);
     for (size_t option = 1; option <= 2; ++option) {
-      if (code == "RB" && g_.SplitWideBackPlayer[option] == p && g_.SplitWideBackFlag[option] == 1)
+      if (g_.SplitWideBackFlag[option] == 1 && g_.SplitWideBackPlayer[option] == p &&
+          OffenseSlotCode(slot) == "RB"sv)
         term.Zero();
-      if (code == "TE" && g_.SplitWideTightEndPlayer[option] == p && g_.SplitWideTightEndFlag[option] == 1) {
+      if (g_.SplitWideTightEndFlag[option] == 1 && g_.SplitWideTightEndPlayer[option] == p &&
+          OffenseSlotCode(slot) == "TE"sv) {
         term.Times(kSplitWideEnd);
       }
     }
@@ -121,7 +150,7 @@ class Presnap {
     for (int32_t s = 1; s <= 5; ++s) {
       // The same slot of formation 1, judged against the slot of the formation on the field.
       const int32_t base = OffensePlayer(1, s);
-      const bool baseFits = OffenseInPosition(s, base);
+      const bool baseFits = InPosition(s, base);
       const bool baseHurt = Hurt(side, base);
       Term run{Ratings(side, base).RunBlock};
       Term pass{Ratings(side, base).PassBlock};
@@ -133,7 +162,7 @@ class Presnap {
       AddRounded(g_.BaseBackfieldPassBlocking, pass);
 
       const int32_t p = OffensePlayer(g_.OffenseFormation, s);
-      const bool fits = OffenseInPosition(s, p);
+      const bool fits = OnFieldInPosition(s);
       const bool hurt = Hurt(side, p);
       run = Term{Ratings(side, p).RunBlock};
       pass = Term{Ratings(side, p).PassBlock};
@@ -151,7 +180,7 @@ class Presnap {
     const int32_t side = g_.OffenseSide;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t p = OffensePlayer(g_.OffenseFormation, s);
-      const bool fits = OffenseInPosition(s, p);
+      const bool fits = OnFieldInPosition(s);
       const bool hurt = Hurt(side, p);
       const bool carrier = p == g_.BallCarrier;
 
@@ -187,33 +216,34 @@ class Presnap {
       const bool blitz = g_.BlitzFlag[static_cast<size_t>(d)] == 1;
       const std::string_view code = DefenseSlotCode(s);
       const PlayerRatings& r = Ratings(side, d);
+      const bool lineSlot = IsLinemanCode(code);
 
       Term run{r.RunDefense};
       if (!fits) run.Times(kOutOfPosition);
-      if (position.empty() && code != "CB") run = Term{-1};
+      if (position.empty() && code != "CB"sv) run = Term{-1};
       if (hurt) run.Times(kHurt);
       AddRounded(g_.OnFieldRunDefense, run);
 
       Term cover{r.PassDefense};
       if (!fits) cover.Times(kOutOfPosition);
-      if (position.empty() && !IsOneOf(code, {"DL", "DT", "DE"})) cover = Term{-1};
+      if (position.empty() && !lineSlot) cover = Term{-1};
       if (hurt) cover.Times(kHurt);
       if (!blitz) AddRounded(g_.OnFieldPassCoverage, cover);
 
       // Linemen rush whatever the call; others only when sent, and then three times as hard.
       Term rush{0};
-      if (IsOneOf(code, {"DL", "DE", "DT"})) {
+      if (lineSlot) {
         rush = Term{r.PassRush};
       } else if (blitz) {
         ++g_.BlitzerCount;
         int64_t value = 3 * static_cast<int64_t>(r.PassRush) + 2;
-        if (code == "CB") {
+        if (code == "CB"sv) {
           ++value;
           g_.CornerBlitzing = "Y";
-        } else if (code == "S") {
+        } else if (code == "S"sv) {
           ++value;
           g_.SafetyBlitzing = "Y";
-        } else if (code == "DB") {
+        } else if (code == "DB"sv) {
           ++value;
         }
         rush = Term{value};
@@ -228,30 +258,30 @@ class Presnap {
   }
 
   void DrawPassDepth(Dice& dice) {
-    const std::string& call = g_.PlayCall;
+    const auto& call = g_.PlayCall;
     int32_t depth = 0;
-    if (call == "SCREEN") {
+    if (call == "SCREEN"sv) {
       depth = 2 - RollDice(dice, 3);
-    } else if (call == "SHORT") {
-      if (g_.PassRoute == "FLAT") {
+    } else if (call == "SHORT"sv) {
+      if (g_.PassRoute == "FLAT"sv) {
         depth = -RollDice(dice, 3) - 3;
         // Behind the line is not possible with the ball on the offence's own goal line.
         if (g_.YardsToGoal > 95) depth = 1;
-      } else if (g_.PassRoute == "OUT") {
+      } else if (g_.PassRoute == "OUT"sv) {
         depth = RollDice(dice, 3) + 1;
       } else {
         depth = RollDice(dice, 3) + 5;
       }
-      if (g_.PassRoute == "SHOVEL") depth = -RollDice(dice, 3) - 2;
-    } else if (call == "LONG" || call == "FLEAFLKR") {
+      if (g_.PassRoute == "SHOVEL"sv) depth = -RollDice(dice, 3) - 2;
+    } else if (call == "LONG"sv || call == "FLEAFLKR"sv) {
       depth = RollDice(dice, 4) + 19;
-    } else if (call == "BOMB") {
+    } else if (call == "BOMB"sv) {
       depth = RollDice(dice, 7) + 35;
-    } else if (call == "HAILMARY") {
+    } else if (call == "HAILMARY"sv) {
       depth = RollDice(dice, 7) + 43;
-    } else if (call == "SECONDARY") {
+    } else if (call == "SECONDARY"sv) {
       depth = RollDice(dice, 3) + 5;
-      if (Trim(Player(g_.OffenseSide, g_.BallCarrier).OffensePosition) == "WR") depth += 3;
+      if (Trim(Player(g_.OffenseSide, g_.BallCarrier).OffensePosition) == "WR"sv) depth += 3;
       if (g_.YardsToGo > 10) depth += 2;
     } else {
       depth = RollDice(dice, 3) + 9;
@@ -294,19 +324,19 @@ class Presnap {
 
     SetDefenseEraAverages(g_, slots_, tables_);
 
-    if (g_.DefenseCall == "GOALLINE") {
-      g_.CoverageDepth = g_.CoverageType == "ZONE" ? "SHORT" : "TIGHT";
-    } else if (g_.DefenseCall == "PREVENT") {
+    if (g_.DefenseCall == "GOALLINE"sv) {
+      g_.CoverageDepth = g_.CoverageType == "ZONE"sv ? "SHORT" : "TIGHT";
+    } else if (g_.DefenseCall == "PREVENT"sv) {
       g_.CoverageDepth = "DEEP";
       g_.CoverageType = "ZONE";
     }
 
-    const std::string& call = g_.PlayCall;
-    g_.PassLengthClass = call == "SCREEN"  ? 2
-                         : call == "SHORT" ? 3
-                         : call == "LONG"  ? 7
-                         : call == "BOMB"  ? 8
-                                           : 5;
+    const auto& call = g_.PlayCall;
+    g_.PassLengthClass = call == "SCREEN"sv  ? 2
+                         : call == "SHORT"sv ? 3
+                         : call == "LONG"sv  ? 7
+                         : call == "BOMB"sv  ? 8
+                                             : 5;
 
     g_.FeatureBack = 0;
     g_.LeadBlocker = 0;
@@ -348,7 +378,8 @@ class Presnap {
     for (int32_t k = 1; k <= 5; ++k) {
       const std::string_view code = OffenseSlotCode(k);
       const int32_t p = OffensePlayer(g_.OffenseFormation, k);
-      if (code == "WR" || code == "TE" || (code == "RB" && Ratings(oside, p).Receiving > 4)) ++receivers;
+      if (code == "WR"sv || code == "TE"sv || (code == "RB"sv && Ratings(oside, p).Receiving > 4))
+        ++receivers;
     }
 
     g_.CoverageDefender.fill(0);
@@ -360,7 +391,7 @@ class Presnap {
       if (p == 0) return;  // an empty skill slot: nobody is assigned
       const std::string_view code = OffenseSlotCode(k);
       const int32_t receiving = Ratings(oside, p).Receiving;
-      offense[static_cast<size_t>(k)] = {p, receiving + (code == "WR" ? 2000 : code == "TE" ? 1000 : 0)};
+      offense[static_cast<size_t>(k)] = {p, receiving + (code == "WR"sv ? 2000 : code == "TE"sv ? 1000 : 0)};
     }
     ExchangeSort(offense.data(), 5);
 
@@ -370,13 +401,13 @@ class Presnap {
       const int32_t d = DefensePlayer(j);
       const std::string_view code = DefenseSlotCode(j);
       int32_t priority = 0;
-      if (code == "CB") {
+      if (code == "CB"sv) {
         priority = 400;
-      } else if (code == "DB") {
+      } else if (code == "DB"sv) {
         priority = 300;
-      } else if (code == "S") {
+      } else if (code == "S"sv) {
         priority = 200;
-      } else if (IsOneOf(code, {"OLB", "ILB", "LB"})) {
+      } else if (IsLinebackerCode(code)) {
         priority = 100;
       }
       if (priority > 0) priority += Ratings(dside, d).PassDefense;
@@ -400,7 +431,6 @@ class Presnap {
     }
 
     // Backs who are poor receivers are taken by a linebacker.
-    auto isLinebacker = [](std::string_view code) { return IsOneOf(code, {"LB", "OLB", "ILB"}); };
     int32_t searchStart = 6;
     std::array<bool, 12> used{};
     for (int32_t b = 1; b <= offenseBacks; ++b) {
@@ -411,10 +441,10 @@ class Presnap {
       for (int32_t j = 1; j <= kFormationSlots && coverer != 0; ++j) {
         if (DefensePlayer(j) == coverer) covererCode = DefenseSlotCode(j);
       }
-      if (isLinebacker(covererCode)) continue;
+      if (IsLinebackerCode(covererCode)) continue;
       for (int32_t k = searchStart; k <= kFormationSlots; ++k) {
         const Entry& e = defense[static_cast<size_t>(k)];
-        if (used[static_cast<size_t>(k)] || !isLinebacker(Trim(Player(dside, e.player).DefensePosition)))
+        if (used[static_cast<size_t>(k)] || !IsLinebackerCode(Trim(Player(dside, e.player).DefensePosition)))
           continue;
         g_.CoverageDefender[static_cast<size_t>(p)] = e.player;
         used[static_cast<size_t>(k)] = true;
@@ -431,13 +461,13 @@ class Presnap {
     }
 
     g_.FreeDefenders.clear();
-    if (g_.QuickPlayMode != "Y") {
+    if (g_.QuickPlayMode != "Y"sv) {
       std::string caption = "Free: ";
       for (int32_t j = kFormationSlots; j >= 1; --j) {
         const int32_t d = DefensePlayer(j);
         std::string_view code = Trim(Player(dside, d).DefensePosition);
-        if (code == "LB-S") code = j > 6 ? "S" : "LB";
-        if (!IsOneOf(code, {"DB", "CB", "S"})) continue;
+        if (code == "LB-S"sv) code = j > 6 ? "S" : "LB";
+        if (!IsDefensiveBackCode(code)) continue;
         bool covers = false;
         for (int32_t k = 1; k <= 5; ++k) {
           if (g_.CoverageDefender[static_cast<size_t>(OffensePlayer(g_.OffenseFormation, k))] == d)
@@ -447,9 +477,9 @@ class Presnap {
         caption += std::string(Trim(Player(dside, d).ShortName)) + " ";
         g_.FreeDefenders.push_back(j);
       }
-      if (g_.CoverageType == "ZONE") caption.clear();
+      if (g_.CoverageType == "ZONE"sv) caption.clear();
       g_.FreeSafetyCaption = caption;
-      if (g_.SideController[1] == "H" || g_.SideController[2] == "H") hooks.ShowFreeSafetyLabel(caption);
+      if (g_.SideController[1] == "H"sv || g_.SideController[2] == "H"sv) hooks.ShowFreeSafetyLabel(caption);
     }
 
     const int32_t quarterback = OffensePlayer(g_.OffenseFormation, kQuarterbackSlot);
@@ -461,6 +491,13 @@ class Presnap {
   const TeamSlots& slots_;
   const Tables& tables_;
   const Lineups& lineups_;
+  // OnFieldInPosition's answers by slot: -1 not asked yet, else 0 or 1.
+  std::array<int8_t, kFormationSlots + 1> onFieldFits_ = MakeUnasked();
+  static std::array<int8_t, kFormationSlots + 1> MakeUnasked() {
+    std::array<int8_t, kFormationSlots + 1> unasked{};
+    unasked.fill(-1);
+    return unasked;
+  }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model/lineups.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -199,28 +200,176 @@ void EraseLineups(TeamSlots& slots, int side) {
   ClearRoles(l, side);
 }
 
+namespace {
+
+// A code of up to seven characters as one number, its characters and then its length, so that
+// the classifiers below are one switch instead of a row of text compares (every code the files
+// hold is shorter; the length keeps a code with leading zero bytes apart from the same code
+// without them).
+constexpr uint64_t PackedCode(std::string_view code) {
+  uint64_t packed = 0;
+  for (char c : code) packed = packed * 256 + static_cast<unsigned char>(c);
+  return packed * 256 + code.size();
+}
+
+bool PackableCode(std::string_view code) {
+  return !code.empty() && code.size() <= 7;
+}
+
+// The bits of the wanted positions, offence and defence apart, each in a namespace of its own:
+// files compiled in one batch with this one name their own wanted codes alike.
+namespace offense_want {
+constexpr uint16_t kQB = 1u << 0;
+constexpr uint16_t kRB = 1u << 1;
+constexpr uint16_t kWR = 1u << 2;
+constexpr uint16_t kTE = 1u << 3;
+constexpr uint16_t kT = 1u << 4;
+constexpr uint16_t kG = 1u << 5;
+constexpr uint16_t kC = 1u << 6;
+}  // namespace offense_want
+namespace defense_want {
+constexpr uint16_t kDE = 1u << 0;
+constexpr uint16_t kDT = 1u << 1;
+constexpr uint16_t kDL = 1u << 2;
+constexpr uint16_t kILB = 1u << 3;
+constexpr uint16_t kOLB = 1u << 4;
+constexpr uint16_t kLB = 1u << 5;
+constexpr uint16_t kCB = 1u << 6;
+constexpr uint16_t kS = 1u << 7;
+constexpr uint16_t kDB = 1u << 8;
+}  // namespace defense_want
+
+// The fit rule as bit sets: a wanted position is one bit (0 for a code the rule does not know), a
+// player's code the set of wanted positions that take it ("HB" plays a back's and a tight end's
+// slot, "OL" any line slot, "LB-S" a linebacker's or a safety's; 0 for a code that fits none).
+uint16_t OffenseWantedPositionBit(std::string_view wanted) {
+  if (!PackableCode(wanted)) return 0;
+  switch (PackedCode(wanted)) {
+    case PackedCode("QB"):
+      return offense_want::kQB;
+    case PackedCode("RB"):
+      return offense_want::kRB;
+    case PackedCode("WR"):
+      return offense_want::kWR;
+    case PackedCode("TE"):
+      return offense_want::kTE;
+    case PackedCode("T"):
+      return offense_want::kT;
+    case PackedCode("G"):
+      return offense_want::kG;
+    case PackedCode("C"):
+      return offense_want::kC;
+    default:
+      return 0;
+  }
+}
+
+uint16_t OffensePositionFitMask(std::string_view code) {
+  if (!PackableCode(code)) return 0;
+  switch (PackedCode(code)) {
+    case PackedCode("QB"):
+      return offense_want::kQB;
+    case PackedCode("QB-RB"):
+      return offense_want::kQB | offense_want::kRB;
+    case PackedCode("QB-WR"):
+      return offense_want::kQB | offense_want::kWR;
+    case PackedCode("RB"):
+      return offense_want::kRB;
+    case PackedCode("RB-WR"):
+      return offense_want::kRB | offense_want::kWR;
+    case PackedCode("HB"):
+      return offense_want::kRB | offense_want::kTE;
+    case PackedCode("WR"):
+      return offense_want::kWR;
+    case PackedCode("TE-WR"):
+      return offense_want::kWR | offense_want::kTE;
+    case PackedCode("TE"):
+      return offense_want::kTE;
+    case PackedCode("T"):
+      return offense_want::kT;
+    case PackedCode("G-T"):
+      return offense_want::kT | offense_want::kG;
+    case PackedCode("C-T"):
+      return offense_want::kT | offense_want::kC;
+    case PackedCode("OL"):
+      return offense_want::kT | offense_want::kG | offense_want::kC;
+    case PackedCode("G"):
+      return offense_want::kG;
+    case PackedCode("C-G"):
+      return offense_want::kG | offense_want::kC;
+    case PackedCode("C"):
+      return offense_want::kC;
+    default:
+      return 0;
+  }
+}
+
+uint16_t DefenseWantedPositionBit(std::string_view wanted) {
+  if (!PackableCode(wanted)) return 0;
+  switch (PackedCode(wanted)) {
+    case PackedCode("DE"):
+      return defense_want::kDE;
+    case PackedCode("DT"):
+      return defense_want::kDT;
+    case PackedCode("DL"):
+      return defense_want::kDL;
+    case PackedCode("ILB"):
+      return defense_want::kILB;
+    case PackedCode("OLB"):
+      return defense_want::kOLB;
+    case PackedCode("LB"):
+      return defense_want::kLB;
+    case PackedCode("CB"):
+      return defense_want::kCB;
+    case PackedCode("S"):
+      return defense_want::kS;
+    case PackedCode("DB"):
+      return defense_want::kDB;
+    default:
+      return 0;
+  }
+}
+
+uint16_t DefensePositionFitMask(std::string_view code) {
+  if (!PackableCode(code)) return 0;
+  switch (PackedCode(code)) {
+    case PackedCode("DE"):
+      return defense_want::kDE | defense_want::kDL;
+    case PackedCode("DE-LB"):
+      return defense_want::kDE | defense_want::kOLB | defense_want::kLB;
+    case PackedCode("DL"):
+      return defense_want::kDE | defense_want::kDT | defense_want::kDL;
+    case PackedCode("DT"):
+      return defense_want::kDT | defense_want::kDL;
+    case PackedCode("ILB"):
+      return defense_want::kILB | defense_want::kLB;
+    case PackedCode("LB"):
+      return defense_want::kILB | defense_want::kOLB | defense_want::kLB;
+    case PackedCode("LB-S"):
+      return defense_want::kILB | defense_want::kOLB | defense_want::kLB | defense_want::kS |
+             defense_want::kDB;
+    case PackedCode("OLB"):
+      return defense_want::kOLB | defense_want::kLB;
+    case PackedCode("CB"):
+      return defense_want::kCB | defense_want::kDB;
+    case PackedCode("DB"):
+      return defense_want::kCB | defense_want::kS | defense_want::kDB;
+    case PackedCode("S"):
+      return defense_want::kS | defense_want::kDB;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
 bool OffensePositionFits(std::string_view wanted, std::string_view code) {
-  if (wanted == "QB") return IsOneOf(code, {"QB", "QB-RB", "QB-WR"});
-  if (wanted == "RB") return IsOneOf(code, {"RB", "QB-RB", "RB-WR", "HB"});
-  if (wanted == "WR") return IsOneOf(code, {"WR", "QB-WR", "RB-WR", "TE-WR"});
-  if (wanted == "TE") return IsOneOf(code, {"TE", "TE-WR", "HB"});
-  if (wanted == "T") return IsOneOf(code, {"T", "G-T", "C-T", "OL"});
-  if (wanted == "G") return IsOneOf(code, {"G", "G-T", "C-G", "OL"});
-  if (wanted == "C") return IsOneOf(code, {"C", "C-G", "C-T", "OL"});
-  return true;
+  const uint16_t want = OffenseWantedPositionBit(wanted);
+  return want == 0 || (OffensePositionFitMask(code) & want) != 0;
 }
 
 bool DefensePositionFits(std::string_view wanted, std::string_view code) {
-  if (wanted == "DE") return IsOneOf(code, {"DE", "DE-LB", "DL"});
-  if (wanted == "DT") return IsOneOf(code, {"DT", "DL"});
-  if (wanted == "DL") return IsOneOf(code, {"DL", "DE", "DT"});
-  if (wanted == "ILB") return IsOneOf(code, {"ILB", "LB", "LB-S"});
-  if (wanted == "OLB") return IsOneOf(code, {"OLB", "LB", "DE-LB", "LB-S"});
-  if (wanted == "LB") return IsOneOf(code, {"LB", "OLB", "ILB", "DE-LB", "LB-S"});
-  if (wanted == "CB") return IsOneOf(code, {"CB", "DB"});
-  if (wanted == "S") return IsOneOf(code, {"S", "DB", "LB-S"});
-  if (wanted == "DB") return IsOneOf(code, {"DB", "CB", "S", "LB-S"});
-  return false;
+  return (DefensePositionFitMask(code) & DefenseWantedPositionBit(wanted)) != 0;
 }
 
 bool CheckOffensePosition(const Tables& tables, int formation, int slot, std::string_view code) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "coach/lineup_fixture.h"
 
@@ -47,6 +50,89 @@ TEST(PositionFit, DefenceTable) {
   };
   for (const FitCase& c : cases) {
     EXPECT_EQ(DefensePositionFits(c.wanted, c.code), c.fits) << c.wanted << " / " << c.code;
+  }
+}
+
+// The fit rule as lists of the codes each wanted position takes, held against the bit sets the
+// checks use, for every code a roster may hold and a few it should not (case, blanks, a longer
+// code, a code behind a zero byte), under every wanted code and some unknown ones.
+TEST(PositionFit, BitSetsAgreeWithTheListsForEveryCode) {
+  using Lists = std::map<std::string, std::vector<std::string>>;
+  const Lists offence = {
+      {"QB", {"QB", "QB-RB", "QB-WR"}},          {"RB", {"RB", "QB-RB", "RB-WR", "HB"}},
+      {"WR", {"WR", "QB-WR", "RB-WR", "TE-WR"}}, {"TE", {"TE", "TE-WR", "HB"}},
+      {"T", {"T", "G-T", "C-T", "OL"}},          {"G", {"G", "G-T", "C-G", "OL"}},
+      {"C", {"C", "C-G", "C-T", "OL"}},
+  };
+  const Lists defence = {
+      {"DE", {"DE", "DE-LB", "DL"}},
+      {"DT", {"DT", "DL"}},
+      {"DL", {"DL", "DE", "DT"}},
+      {"ILB", {"ILB", "LB", "LB-S"}},
+      {"OLB", {"OLB", "LB", "DE-LB", "LB-S"}},
+      {"LB", {"LB", "OLB", "ILB", "DE-LB", "LB-S"}},
+      {"CB", {"CB", "DB"}},
+      {"S", {"S", "DB", "LB-S"}},
+      {"DB", {"DB", "CB", "S", "LB-S"}},
+  };
+  const std::vector<std::string> codes = {
+      "",
+      "QB",
+      "HB",
+      "RB",
+      "TE",
+      "WR",
+      "RB-WR",
+      "TE-WR",
+      "QB-WR",
+      "QB-RB",
+      "C",
+      "G",
+      "T",
+      "C-G",
+      "C-T",
+      "G-T",
+      "OL",
+      "DT",
+      "DE",
+      "DL",
+      "DE-LB",
+      "LB",
+      "OLB",
+      "ILB",
+      "DB",
+      "CB",
+      "S",
+      "LB-S",
+      "K",
+      "P",
+      "K-P",
+      "qb",
+      "QB ",
+      " QB",
+      "C-G-T",
+      "LB-S-DB",
+      "OLBOLBOLB",
+      std::string("\0QB", 3),
+      std::string("\0\0LB", 4),
+      std::string("QB\0", 3),
+  };
+  std::vector<std::string> wanted = codes;
+  for (const auto& [want, list] : offence) wanted.push_back(want);
+  for (const auto& [want, list] : defence) wanted.push_back(want);
+  const auto listed = [](const Lists& lists, const std::string& want, const std::string& code,
+                         bool unknownFits) {
+    const auto it = lists.find(want);
+    if (it == lists.end()) return unknownFits;
+    return std::find(it->second.begin(), it->second.end(), code) != it->second.end();
+  };
+  for (const std::string& want : wanted) {
+    for (const std::string& code : codes) {
+      EXPECT_EQ(OffensePositionFits(want, code), listed(offence, want, code, true))
+          << "offence " << want << " / " << code;
+      EXPECT_EQ(DefensePositionFits(want, code), listed(defence, want, code, false))
+          << "defence " << want << " / " << code;
+    }
   }
 }
 
