@@ -59,20 +59,10 @@ std::string SecondHalfMessageText(int32_t chooser) {
          FixedText("Second Half Choice", 50);
 }
 
-// Stamped on every play's log (SetGameClockStamp): appended by hand rather than formatted.
 std::string ClockStamp(int32_t quarter, int32_t quarterClock) {
   const int32_t clock = std::max(quarterClock, 0);
-  const std::string minutes = std::to_string(clock / 60);
-  // "m:ss" right-aligned in six characters after the quarter, the whole cut or padded to eight.
-  std::string stamp = std::to_string(quarter);
-  if (minutes.size() < 3) stamp.append(3 - minutes.size(), ' ');
-  stamp += minutes;
-  stamp += ':';
-  stamp += static_cast<char>('0' + clock % 60 / 10);
-  stamp += static_cast<char>('0' + clock % 10);
-  stamp.resize(8, ' ');
-  stamp += ' ';
-  return stamp;
+  std::string time = fmt::format("{:>6}", fmt::format("{}:{:02}", clock / 60, clock % 60));
+  return FixedText(fmt::format("{}{}", quarter, time), 8) + " ";
 }
 
 bool CarriesClockStamp(std::string_view line) {
