@@ -62,13 +62,14 @@ class RunTeller : Telling {
 
   void Names() {
     const bool singleWing = g_.SpecialFormation == 4;
-    qb_ = singleWing ? t_.RecordShortName(Off(), t_.OffenseInSlot(1))
-                     : t_.PlayByPlayName(Off(), t_.OffenseInSlot(6));
+    // Assigned from views into the slots: no new string per name.
+    qb_ = singleWing ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
+                     : t_.PlayByPlayNameText(Off(), t_.OffenseInSlot(6));
     g_.QuarterbackName = qb_;
-    carrier_ = t_.PlayByPlayName(Off(), g_.BallCarrier);
+    carrier_ = t_.PlayByPlayNameText(Off(), g_.BallCarrier);
     g_.BallCarrierName = carrier_;
     const PlayerRecord* c = Carrier();
-    g_.CurrentOffensePosition = c == nullptr ? std::string() : std::string(Trim(c->OffensePosition));
+    g_.CurrentOffensePosition = c == nullptr ? std::string_view() : Trim(c->OffensePosition);
     if (singleWing && g_.BallCarrier != 0) {
       if (g_.BallCarrier == t_.OffenseInSlot(1)) g_.CurrentOffensePosition = "QB";
       if (g_.BallCarrier == t_.OffenseInSlot(6)) g_.CurrentOffensePosition = "RB";
