@@ -89,9 +89,20 @@ PlayLogLine& LogLine(Game& game, int32_t n) {
   return game.PlayLog[index];
 }
 
+// A game's log is about 170 lines.
+constexpr size_t kPlayLogRoom = 256;
+
 PlayLogLine& AddPlayLogLine(Game& game) {
   game.PlayLogCount = std::max(game.PlayLogCount, 0) + 1;
-  PlayLogLine& line = LogLine(game, game.PlayLogCount);
+  const auto index = static_cast<size_t>(game.PlayLogCount);
+  // A line the log grows by is new and empty; only a line kept from an earlier game is cleared.
+  if (game.PlayLog.size() <= index) {
+    // Room for a whole game's log at once, so that the lines are not moved as the log grows.
+    if (game.PlayLog.capacity() <= index) game.PlayLog.reserve(std::max<size_t>(kPlayLogRoom, 2 * index));
+    game.PlayLog.resize(index + 1);
+    return game.PlayLog[index];
+  }
+  PlayLogLine& line = game.PlayLog[index];
   line = PlayLogLine{};
   return line;
 }

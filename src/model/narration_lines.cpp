@@ -10,10 +10,15 @@ namespace {
 
 const std::string kNoLine;
 
-void Store(Game& g, int32_t line, std::string text) {
+void Store(Game& g, int32_t line, std::string&& text) {
   const auto index = static_cast<size_t>(line);
-  if (g.PbpLines.size() <= index) g.PbpLines.resize(index + 1);
-  g.PbpLines[index] = std::move(text);
+  // The lines come one after another: the next one is moved onto the end of the list.
+  if (g.PbpLines.size() < index) g.PbpLines.resize(index);
+  if (g.PbpLines.size() == index) {
+    g.PbpLines.push_back(std::move(text));
+  } else {
+    g.PbpLines[index] = std::move(text);
+  }
 }
 
 }  // namespace

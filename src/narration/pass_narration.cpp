@@ -57,7 +57,7 @@ class PassDriver : PassBase {
     const int32_t defender = target >= 0 && target < static_cast<int32_t>(g_.CoverageDefender.size())
                                  ? g_.CoverageDefender[Idx(target)]
                                  : 0;
-    g_.CoverDefenderName = Name(Def(), defender);
+    g_.CoverDefenderName = t_.PlayByPlayNameText(Def(), defender);
   }
 
   void RouteWord() {

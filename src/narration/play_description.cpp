@@ -72,27 +72,37 @@ class Builder : Telling {
       if (position == "CB") g_.CornerBlitzing = "Y";
     }
 
+    // The names are assigned from views into the slots: each play writes into the strings the
+    // game already holds instead of making a string per name.
     const TeamRecord& team = OffenseTeam();
-    const std::string coach(RTrim(team.CoachName));
-    g_.OffenseCoachName = coach.empty() ? "the " + std::string(RTrim(team.Nickname)) + " coach" : coach;
+    const std::string_view coach = RTrim(team.CoachName);
+    if (coach.empty()) {
+      g_.OffenseCoachName = "the ";
+      g_.OffenseCoachName += RTrim(team.Nickname);
+      g_.OffenseCoachName += " coach";
+    } else {
+      g_.OffenseCoachName = coach;
+    }
     const Lineups& roles = s_.slots.lineups;
     const int32_t holder = Role(roles.Holder);
-    g_.HolderName = holder >= 1 && holder <= kRosterPlayers && (Off() == 1 || Off() == 2)
-                        ? s_.slots.SlotLastNames[Idx(Off())][Idx(holder)]
-                        : std::string();
-    g_.SnapperName = std::string(Trim(t_.LastName(Off(), Role(roles.LongSnapper))));
-    g_.PunterName = t_.LastName(Off(), Role(roles.Punter));
-    g_.FirstSlotName = t_.LastName(Off(), t_.OffenseInSlot(1));
+    if (holder >= 1 && holder <= kRosterPlayers && (Off() == 1 || Off() == 2)) {
+      g_.HolderName = s_.slots.SlotLastNames[Idx(Off())][Idx(holder)];
+    } else {
+      g_.HolderName.clear();
+    }
+    g_.SnapperName = Trim(t_.LastNameText(Off(), Role(roles.LongSnapper)));
+    g_.PunterName = t_.LastNameText(Off(), Role(roles.Punter));
+    g_.FirstSlotName = t_.LastNameText(Off(), t_.OffenseInSlot(1));
     const int32_t slot4 = t_.OffenseInSlot(4);
     g_.BlockingBackName = slot4 != 0 && slot4 == g_.BallCarrier
-                              ? t_.RecordShortName(Off(), t_.OffenseInSlot(5))
-                              : t_.LastName(Off(), slot4);
-    g_.PasserName = g_.PlayCall == "FAKEPASS" ? t_.RecordShortName(Off(), Role(roles.Punter))
-                                              : t_.LastName(Off(), g_.Passer);
-    g_.KickerName = t_.LastName(Off(), Role(roles.FieldGoalKicker));
-    g_.QuarterbackName = g_.SpecialFormation == 4 ? t_.RecordShortName(Off(), t_.OffenseInSlot(1))
-                                                  : t_.LastName(Off(), t_.OffenseInSlot(6));
-    g_.BallCarrierName = t_.LastName(Off(), g_.BallCarrier);
+                              ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(5))
+                              : t_.LastNameText(Off(), slot4);
+    g_.PasserName = g_.PlayCall == "FAKEPASS" ? t_.RecordShortNameText(Off(), Role(roles.Punter))
+                                              : t_.LastNameText(Off(), g_.Passer);
+    g_.KickerName = t_.LastNameText(Off(), Role(roles.FieldGoalKicker));
+    g_.QuarterbackName = g_.SpecialFormation == 4 ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
+                                                  : t_.LastNameText(Off(), t_.OffenseInSlot(6));
+    g_.BallCarrierName = t_.LastNameText(Off(), g_.BallCarrier);
 
     g_.CurrentOffensePosition = CarrierPlace();
     DrawBlocker();
@@ -106,7 +116,7 @@ class Builder : Telling {
     return 0;
   }
 
-  std::string CarrierPlace() const {
+  std::string_view CarrierPlace() const {
     const int32_t slot = CarrierSlot();
     if (slot == 6) return "QB";
     const PlayerRecord* carrier = t_.Player(Off(), g_.BallCarrier);
@@ -129,7 +139,7 @@ class Builder : Telling {
       if (g_.RunDirection == "R") slot = 10;
     }
     if (IsOneOf(g_.PlayCall, {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) slot = g_.RunDirection == "L" ? 7 : 11;
-    g_.BlockerName = t_.LastName(Off(), t_.OffenseInSlot(slot));
+    g_.BlockerName = t_.LastNameText(Off(), t_.OffenseInSlot(slot));
   }
 
   void DrawPhrases() { DrawPlayPhrases(s_); }

@@ -62,13 +62,14 @@ class RunTeller : Telling {
 
   void Names() {
     const bool singleWing = g_.SpecialFormation == 4;
-    qb_ = singleWing ? t_.RecordShortName(Off(), t_.OffenseInSlot(1))
-                     : t_.PlayByPlayName(Off(), t_.OffenseInSlot(6));
+    // Assigned from views into the slots: no new string per name.
+    qb_ = singleWing ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
+                     : t_.PlayByPlayNameText(Off(), t_.OffenseInSlot(6));
     g_.QuarterbackName = qb_;
-    carrier_ = t_.PlayByPlayName(Off(), g_.BallCarrier);
+    carrier_ = t_.PlayByPlayNameText(Off(), g_.BallCarrier);
     g_.BallCarrierName = carrier_;
     const PlayerRecord* c = Carrier();
-    g_.CurrentOffensePosition = c == nullptr ? std::string() : std::string(Trim(c->OffensePosition));
+    g_.CurrentOffensePosition = c == nullptr ? std::string_view() : Trim(c->OffensePosition);
     if (singleWing && g_.BallCarrier != 0) {
       if (g_.BallCarrier == t_.OffenseInSlot(1)) g_.CurrentOffensePosition = "QB";
       if (g_.BallCarrier == t_.OffenseInSlot(6)) g_.CurrentOffensePosition = "RB";
@@ -840,61 +841,63 @@ class RunTeller : Telling {
     }
   }
 
+  // The run past a yard line: the draws pick the words before the number ("" for the number
+  // alone); no step measures the line, so a game nobody reads does not make it.
   void SpotLine(int32_t spot, const std::string& n, int32_t v) {
     const int32_t G = this->G();
-    std::string line;
+    const char* words = "the ";
     switch (Roll(13)) {
       case 1:
       case 7:
-        line = "across the " + n;
+        words = "across the ";
         break;
       case 2:
-        line = "past the " + n;
+        words = "past the ";
         break;
       case 4:
-        line = "cuts past the " + n;
+        words = "cuts past the ";
         break;
       case 5:
-        line = n;
+        words = "";
         break;
       case 6:
-        line = "to the " + n;
+        words = "to the ";
         break;
       case 8:
-        line = "got the " + n;
+        words = "got the ";
         break;
       default:
-        line = "the " + n;
+        break;
     }
     const bool alone = Roll(3) <= 2;
-    if (alone && G > 30 && g_.YardsToGoal > 70 && spot > 10) line = n;
+    if (alone && G > 30 && g_.YardsToGoal > 70 && spot > 10) words = "";
     if (spot >= g_.YardsToGoal - 10) {
       switch (Roll(10)) {
         case 1:
         case 6:
-          line = "across the " + n;
+          words = "across the ";
           break;
         case 2:
-          line = "past the " + n;
+          words = "past the ";
           break;
         case 3:
-          line = "at the " + n;
+          words = "at the ";
           break;
         case 4:
-          line = "cuts past the " + n;
+          words = "cuts past the ";
           break;
         case 5:
-          line = "crosses the " + n;
+          words = "crosses the ";
           break;
         case 7:
-          line = "fights past the " + n;
+          words = "fights past the ";
           break;
         default:
-          line = "to the " + n;
+          words = "to the ";
       }
     }
-    if ((Touchdown() && v != -1000 && spot <= v) || (G > 30 && spot < 21)) line = n;
-    Add(line);
+    if ((Touchdown() && v != -1000 && spot <= v) || (G > 30 && spot < 21)) words = "";
+    AddLine([&] { return words + n; });
   }
 
   // ---- Step 6 ----

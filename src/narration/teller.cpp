@@ -68,24 +68,23 @@ const std::string& Teller::Phrase(int32_t slot) const {
   return PlayPhrase(s, slot);
 }
 
-std::string Teller::City(int32_t side) const {
-  return ValidSide(side) ? std::string(RTrim(s.slots.SlotTeams[static_cast<size_t>(side)].City))
-                         : std::string();
+std::string_view Teller::CityText(int32_t side) const {
+  return ValidSide(side) ? RTrim(s.slots.SlotTeams[static_cast<size_t>(side)].City) : std::string_view();
 }
 
-std::string Teller::LastName(int32_t side, int32_t player) const {
+std::string_view Teller::LastNameText(int32_t side, int32_t player) const {
   if (!ValidSide(side) || !ValidPlayer(player)) return {};
-  return std::string(RTrim(s.slots.SlotLastNames[static_cast<size_t>(side)][static_cast<size_t>(player)]));
+  return RTrim(s.slots.SlotLastNames[static_cast<size_t>(side)][static_cast<size_t>(player)]);
 }
 
-std::string Teller::PlayByPlayName(int32_t side, int32_t player) const {
+std::string_view Teller::PlayByPlayNameText(int32_t side, int32_t player) const {
   if (!ValidSide(side) || !ValidPlayer(player)) return {};
-  return std::string(RTrim(s.slots.SlotShortNames[static_cast<size_t>(side)][static_cast<size_t>(player)]));
+  return RTrim(s.slots.SlotShortNames[static_cast<size_t>(side)][static_cast<size_t>(player)]);
 }
 
-std::string Teller::RecordShortName(int32_t side, int32_t player) const {
+std::string_view Teller::RecordShortNameText(int32_t side, int32_t player) const {
   const PlayerRecord* p = Player(side, player);
-  return p == nullptr ? std::string() : std::string(RTrim(p->ShortName));
+  return p == nullptr ? std::string_view() : RTrim(p->ShortName);
 }
 
 const PlayerRecord* Teller::Player(int32_t side, int32_t player) const {

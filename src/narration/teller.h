@@ -53,10 +53,20 @@ class Teller {
   // ---- Names and settings ----
   bool ShortPlayByPlay() const { return s.setup.ProgramSetup.ShortPlayByPlay != 0; }
   bool VerticalView() const { return s.setup.ProgramSetup.FieldView == 0; }
-  std::string City(int32_t side) const;
-  std::string LastName(int32_t side, int32_t player) const;
-  std::string PlayByPlayName(int32_t side, int32_t player) const;
-  std::string RecordShortName(int32_t side, int32_t player) const;
+  std::string City(int32_t side) const { return std::string(CityText(side)); }
+  std::string LastName(int32_t side, int32_t player) const { return std::string(LastNameText(side, player)); }
+  std::string PlayByPlayName(int32_t side, int32_t player) const {
+    return std::string(PlayByPlayNameText(side, player));
+  }
+  std::string RecordShortName(int32_t side, int32_t player) const {
+    return std::string(RecordShortNameText(side, player));
+  }
+  // The same names as views into the slots (no trailing blanks; empty for no side or player), for
+  // a caller that assigns or measures them without making a string.
+  std::string_view CityText(int32_t side) const;
+  std::string_view LastNameText(int32_t side, int32_t player) const;
+  std::string_view PlayByPlayNameText(int32_t side, int32_t player) const;
+  std::string_view RecordShortNameText(int32_t side, int32_t player) const;
   const PlayerRecord* Player(int32_t side, int32_t player) const;
   int32_t OffenseInSlot(int32_t slot) const;
   int32_t DefenseInSlot(int32_t slot) const;

@@ -263,13 +263,15 @@ class ThrowTeller : PassBase {
     g_.ReceiverUnnamed = unnamed;
   }
 
-  // The pass text and a name: on one line, or the text and then "to" + name from `limit`.
+  // The pass text and a name: on one line, or the text and then "to" + name from `limit`. The
+  // throw's lines are measured only here, by the sizes of their parts: no later step reads them,
+  // so a game nobody reads does not make them.
   void Split(const std::string& text, const std::string& name, size_t limit) {
     if (text.size() + name.size() >= limit) {
-      Add(text);
-      Add("to " + name);
+      AddLine([&] { return text; });
+      AddLine([&] { return "to " + name; });
     } else {
-      Add(text + " to " + name);
+      AddLine([&] { return text + " to " + name; });
     }
   }
 
@@ -280,12 +282,12 @@ class ThrowTeller : PassBase {
       } else if (Roll(10) >= 4) {
         Split(text, Receiver(), 26);
       } else {
-        const std::string screen(RTrim(Phrase(172)));
+        const std::string_view screen = RTrim(Phrase(172));
         if (screen.size() + Receiver().size() >= 26) {
-          Add(text);
-          Add("to " + Receiver());
+          AddLine([&] { return text; });
+          AddLine([&] { return "to " + Receiver(); });
         } else {
-          Add(screen + " " + Receiver());
+          AddLine([&] { return std::string(screen) + " " + Receiver(); });
         }
       }
       if (g_.PlayCall == "PASSTOQB") t_.Append("!");
@@ -295,16 +297,16 @@ class ThrowTeller : PassBase {
     if (d >= 3 || g_.PlayCall != "SCREEN") {
       const size_t limit = d >= 3 ? 26 : 31;
       if (text.size() + g_.ThrowLine.size() >= limit) {
-        Add(g_.ThrowLine);
-        Add(text);
+        AddLine([&] { return std::string(g_.ThrowLine); });
+        AddLine([&] { return text; });
       } else {
-        Add(g_.ThrowLine + " a " + text);
+        AddLine([&] { return g_.ThrowLine + " a " + text; });
       }
-      if (d >= 3 && g_.PlayCall == "SCREEN") Replace(text);
+      if (d >= 3 && g_.PlayCall == "SCREEN") ReplaceLine([&] { return text; });
       return;
     }
-    Add(g_.ThrowLine);
-    if (OneIn(2)) Replace(text);
+    AddLine([&] { return std::string(g_.ThrowLine); });
+    if (OneIn(2)) ReplaceLine([&] { return text; });
   }
 
   void ShortResult() {
