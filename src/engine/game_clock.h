@@ -33,4 +33,8 @@ std::optional<int32_t> ZoomThresholdSeconds(const std::string& threshold);
 // The play log's clock column after the clock ran: the clock text right-aligned in 5 (" 2:05").
 std::string LoggedClockText(int32_t seconds);
 
+// A clock of `seconds` (below 0 reads 0) as "m:ss", minutes unpadded, right-aligned in `width`
+// characters (a longer text is kept whole).
+std::string RightAlignedClock(int32_t seconds, size_t width);
+
 }  // namespace huddle
