@@ -633,7 +633,7 @@ void RunOffClock(Session& session) {
   ClockRun(session).Run();
 }
 
-std::optional<int32_t> ZoomThresholdSeconds(const std::string& threshold) {
+std::optional<int32_t> ZoomThresholdSeconds(std::string_view threshold) {
   int32_t seconds = 0;
   const auto parsed = std::from_chars(threshold.data(), threshold.data() + threshold.size(), seconds);
   if (threshold == "N" || parsed.ec != std::errc{}) return std::nullopt;
