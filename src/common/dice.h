@@ -40,10 +40,9 @@ class Dice {
   // A whole number 1..n with equal chances: Int(Rnd * n + 1). n below 1 gives 1.
   int32_t RollDice(int32_t n) {
     if (n < 1) return 1;
-    if (scripted_) [[unlikely]] {
-      const int32_t v = VbInt(ScriptedUniform() * n + 1);
-      return v > n ? n : v;
-    }
+    // The scripted path lives out of line so that the generator's path stays small enough to be
+    // inlined into the callers: a game rolls some twelve thousand times.
+    if (scripted_) [[unlikely]] return ScriptedRoll(n);
     // The generator's draw is in [0, 1), so the value is at least 1 and cutting off its fraction
     // is its floor: one conversion instead of a rounding call on every draw of a game.
     const int32_t v = static_cast<int32_t>(static_cast<double>(Next() >> 11) * 0x1.0p-53 * n + 1);
@@ -58,6 +57,9 @@ class Dice {
   virtual void ScriptedReseed(uint64_t) {}
 
  private:
+  // RollDice on a scripted source: Int(draw * n + 1), held at n.
+  int32_t ScriptedRoll(int32_t n);
+
   static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   uint64_t Next() {
     const uint64_t result = Rotl(state_[1] * 5, 7) * 9;

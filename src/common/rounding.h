@@ -10,9 +10,20 @@ namespace huddle {
 // Every real stored into a whole number goes through here: nearest whole number, halves to the
 // even neighbour (12.5 -> 12, 13.5 -> 14, -2.5 -> -2). Independent of the floating-point
 // environment's rounding mode.
+//
+// Built on trunc, which compiles to a few instructions, rather than round, which is a library
+// call: the engine and the coaches round thousands of times a game. x - trunc(x) is exact.
 inline int32_t RoundHalfEven(double x) {
-  double r = std::round(x);  // halves away from zero
-  if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
+  const double whole = std::trunc(x);
+  const double rest = x - whole;
+  const double away = rest < 0 ? -1.0 : 1.0;
+  double r = whole;
+  if (std::fabs(rest) > 0.5) {
+    r += away;
+  } else if (std::fabs(rest) == 0.5) {
+    // A half exists only below 2^52, where the whole part fits a 64-bit integer.
+    if (static_cast<int64_t>(whole) % 2 != 0) r += away;
+  }
   return static_cast<int32_t>(r);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/game_clock.h"
 
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <charconv>
@@ -610,16 +609,31 @@ int32_t RegulationSecondsLeft(int32_t quarter, int32_t quarterClock, int32_t qua
   return quarterMinutes * 60 * (4 - quarter) + quarterClock;
 }
 
+std::string RightAlignedClock(int32_t seconds, size_t width) {
+  // Written out by hand: every play stamps a clock or two, and a format call cost more than the
+  // rest of the clock's work.
+  seconds = std::max(seconds, 0);
+  char text[16];
+  char* end = std::to_chars(text, text + sizeof text, seconds / 60).ptr;
+  const int32_t rest = seconds % 60;
+  *end++ = ':';
+  *end++ = static_cast<char>('0' + rest / 10);
+  *end++ = static_cast<char>('0' + rest % 10);
+  const auto length = static_cast<size_t>(end - text);
+  std::string out(length < width ? width - length : 0, ' ');
+  out.append(text, length);
+  return out;
+}
+
 std::string LoggedClockText(int32_t seconds) {
-  if (seconds < 0) seconds = 0;
-  return fmt::format("{:>5}", fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+  return RightAlignedClock(seconds, 5);
 }
 
 void RunOffClock(Session& session) {
   ClockRun(session).Run();
 }
 
-std::optional<int32_t> ZoomThresholdSeconds(const std::string& threshold) {
+std::optional<int32_t> ZoomThresholdSeconds(std::string_view threshold) {
   int32_t seconds = 0;
   const auto parsed = std::from_chars(threshold.data(), threshold.data() + threshold.size(), seconds);
   if (threshold == "N" || parsed.ec != std::errc{}) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace huddle {
 
@@ -28,9 +29,13 @@ double ClockPaceFactor(Session& session);
 int32_t RegulationSecondsLeft(int32_t quarter, int32_t quarterClock, int32_t quarterMinutes);
 
 // The seconds of GameClock a zoom runs down to: nothing for "N" or a text that is no number.
-std::optional<int32_t> ZoomThresholdSeconds(const std::string& threshold);
+std::optional<int32_t> ZoomThresholdSeconds(std::string_view threshold);
 
 // The play log's clock column after the clock ran: the clock text right-aligned in 5 (" 2:05").
 std::string LoggedClockText(int32_t seconds);
+
+// A clock of `seconds` (below 0 reads 0) as "m:ss", minutes unpadded, right-aligned in `width`
+// characters (a longer text is kept whole).
+std::string RightAlignedClock(int32_t seconds, size_t width);
 
 }  // namespace huddle

@@ -62,10 +62,11 @@ class PassResult {
     return false;
   }
   bool QuarterbackPasses() const { return OffenseSlot(kQuarterbackSlot) == passer_; }
-  std::string OwnOffensePosition(int p) const { return std::string(Trim(Player(off_, p).OffensePosition)); }
-  std::string SlotPosition(int slot) const {
+  // Views into the roster and the formation table, which no step of the formula changes.
+  std::string_view OwnOffensePosition(int p) const { return Trim(Player(off_, p).OffensePosition); }
+  std::string_view SlotPosition(int slot) const {
     if (slot < 1 || slot > 11) return {};
-    return std::string(Trim(c_.tables.OffenseSlotPositions.at(slot).at(Formation())));
+    return Trim(c_.tables.OffenseSlotPositions.at(slot).at(Formation()));
   }
   // The receiver's slot role: "BACK"/"SLOT" for a back, "NORMAL"/"WIDE" for a tight end.
   bool SplitWideBack() const {
@@ -110,7 +111,7 @@ class PassResult {
   double n_ = 0, c_rate_ = 0, i_ = 0, s_ = 0, r_ = 0, d_ = 0, c0_ = 0, i0_ = 0;
   double ratingBonus_ = 0;
   double T_ = 0;  // touchdown odds of the display
-  std::string receiverSlotPosition_;
+  std::string_view receiverSlotPosition_;
 };
 
 void PassResult::LoadPasser() {
@@ -382,7 +383,7 @@ void PassResult::FormationAndReceiver() {
   }
 
   // The receiver's slot role against the depth of the call.
-  const std::string& pos = receiverSlotPosition_;
+  const std::string_view pos = receiverSlotPosition_;
   const int column = call == "SCREEN"                                         ? 0
                      : call == "SHORT"                                        ? 1
                      : call == "MEDIUM"                                       ? 2
@@ -565,7 +566,7 @@ void PassResult::Situation() {
     c_rate_ = std::min(c_rate_ * 0.8, 0.45);
     i_ = std::max(i_ * 2, 0.15);
   }
-  const std::string quarterbackPosition = g_.CurrentOffensePosition;
+  const std::string_view quarterbackPosition = OwnOffensePosition(quarterback);
   if (g_.YardsToGoal < 5 && !Doubled(receiver_) &&
       !IsOneOf(quarterbackPosition, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"})) {
     c_rate_ += 0.21;
@@ -598,7 +599,7 @@ void PassResult::Situation() {
     c_rate_ *= 0.9;
     i_ = std::max(i_, 0.15);
   }
-  const std::string receiverPosition = OwnOffensePosition(receiver_);
+  const std::string_view receiverPosition = OwnOffensePosition(receiver_);
   if (!IsOneOf(receiverPosition, {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB", "HB"})) {
     c_rate_ *= 0.7;
     i_ *= 1.1;
@@ -1065,7 +1066,7 @@ void PassResult::OddsDisplay() {
 
   // Lines that cannot be run as called.
   if (c_.rules.PrePlayAnalysis == 0 && inGame_) g_.ResultColumnText.clear();
-  const std::string p = SlotPosition(g_.BallCarrierSlot);
+  const std::string_view p = SlotPosition(g_.BallCarrierSlot);
   const std::string& route = g_.PassRoute;
   const bool wideBack = SplitWideBack();
   bool impossible =

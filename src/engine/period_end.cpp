@@ -7,6 +7,7 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "engine/coin_toss.h"
+#include "engine/game_clock.h"
 #include "engine/ticker.h"
 #include "model/film.h"
 #include "model/game_hooks.h"
@@ -60,9 +61,10 @@ std::string SecondHalfMessageText(int32_t chooser) {
 }
 
 std::string ClockStamp(int32_t quarter, int32_t quarterClock) {
-  const int32_t clock = std::max(quarterClock, 0);
-  std::string time = fmt::format("{:>6}", fmt::format("{}:{:02}", clock / 60, clock % 60));
-  return FixedText(fmt::format("{}{}", quarter, time), 8) + " ";
+  std::string stamp = std::to_string(quarter) + RightAlignedClock(quarterClock, 6);
+  stamp.resize(8, ' ');  // held at 8, as FixedText does
+  stamp += ' ';
+  return stamp;
 }
 
 bool CarriesClockStamp(std::string_view line) {

@@ -79,7 +79,7 @@ std::string TouchdownHead(const TeamSlots& slots, int32_t side, int32_t scorer) 
 }
 
 std::string PlainNumber(int32_t n) {
-  return fmt::format("{}", n);
+  return std::to_string(n);
 }
 
 std::string SignedNumber(int32_t n) {

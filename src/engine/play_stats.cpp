@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/session.h"
@@ -96,7 +97,11 @@ class PlayCounter {
  private:
   int32_t Off() const { return g_.OffenseSide; }
   int32_t Def() const { return g_.DefenseSide; }
-  bool Ladder() const { return g_.PlayCall + g_.PassRoute == "MEDIUMLADDER"; }
+  // The call and the route read as one text, "MEDIUMLADDER", compared without joining them.
+  bool Ladder() const {
+    const std::string_view call = g_.PlayCall, route = g_.PassRoute, ladder = "MEDIUMLADDER";
+    return call.size() + route.size() == ladder.size() && ladder.starts_with(call) && ladder.ends_with(route);
+  }
   bool Touchdown() const { return g_.Touchdown == "Y"; }
   bool Fumbled() const { return g_.FumbleOutcome != "N"; }
 

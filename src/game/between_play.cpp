@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <string_view>
 
 #include "coach/coach_context.h"
 #include "coach/defense_coach.h"
@@ -33,10 +34,10 @@ size_t At(int32_t side) {
   return side == 1 || side == 2 ? static_cast<size_t>(side) : 0;
 }
 
-bool IsOffensePhase(const std::string& phase) {
+bool IsOffensePhase(std::string_view phase) {
   return phase == "OFFENSE" || phase == "EXTRAPOINTOFFENSE";
 }
-bool IsDefensePhase(const std::string& phase) {
+bool IsDefensePhase(std::string_view phase) {
   return phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE";
 }
 
@@ -157,7 +158,8 @@ class Driver {
     // After the game end nothing is called (and the quick-play mode stays off).
     if (g_.PlayPhase.empty()) return false;
     Prepare();
-    const std::string phase = g_.PlayPhase;
+    // Only read until the branch is chosen; each branch then changes the phase itself.
+    const std::string_view phase = g_.PlayPhase;
     if (phase == "FIELDGOAL") return FieldGoal();
     if (phase == "FIELDGOALRETURN") return FieldGoalReturn();
     if (phase == "PUNT") return Punt();
@@ -283,10 +285,12 @@ class Driver {
     hooks_.ShowQuarterbackPhoto(Quick() || s_.setup.ProgramSetup.FieldView != 0 ? std::nullopt
                                                                                 : QuarterbackPhoto());
     g_.PlayCall.clear();
-    for (std::string* option : {&g_.CounterOption, &g_.RolloutOption, &g_.ShotgunOption, &g_.QbOptionPlay,
-                                &g_.PlayActionOption, &g_.StayInBoundsOption}) {
-      *option = "N";
-    }
+    g_.CounterOption = "N";
+    g_.RolloutOption = "N";
+    g_.ShotgunOption = "N";
+    g_.QbOptionPlay = "N";
+    g_.PlayActionOption = "N";
+    g_.StayInBoundsOption = "N";
     if (g_.DrivePlays == 0) {
       g_.HeadOutOfBounds = "N";
       g_.QbMustPass = "N";
@@ -380,7 +384,7 @@ int PrepareNextPlay(Session& session, const PlayEngine& engine) {
 }
 
 CallListEntries HumanCallList(const Game& g, const RulesRecord& rules) {
-  const std::string& phase = g.PlayPhase;
+  const std::string_view phase = g.PlayPhase;
   const bool afterSafety = g.Safety == "Y";
   if (IsOffensePhase(phase)) return {{kScrimmagePlays.begin(), kScrimmagePlays.end()}, 4};
   if (IsDefensePhase(phase))

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "common/dice.h"
 #include "common/rounding.h"
@@ -24,6 +27,30 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
                                                    {-0.6, -1}}}) {
     EXPECT_EQ(RoundHalfEven(x), expected) << x;
   }
+}
+
+// The rounding is built on trunc; it must give what the plain round-based form gives, over
+// every quarter of a wide range, the neighbours of every half, and the far ends of the range.
+TEST(Rounding, SameAsTheRoundBasedForm) {
+  const auto reference = [](double x) {
+    double r = std::round(x);
+    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
+    return static_cast<int32_t>(r);
+  };
+  std::vector<double> values;
+  for (int quarter = -40000; quarter <= 40000; ++quarter) values.push_back(quarter / 4.0);
+  for (int half = -201; half <= 201; half += 2) {
+    const double x = half / 2.0;
+    values.push_back(std::nextafter(x, -1e9));
+    values.push_back(std::nextafter(x, 1e9));
+  }
+  for (double x : {2147483646.5, 2147483647.0, -2147483647.5, -2147483648.0, 1e-300, -1e-300, 0.0, -0.0,
+                   0.49999999999999994, -0.49999999999999994}) {
+    values.push_back(x);
+  }
+  RandomDice dice(3);
+  for (int i = 0; i < 100000; ++i) values.push_back((dice.Uniform() - 0.5) * 2e6);
+  for (double x : values) ASSERT_EQ(RoundHalfEven(x), reference(x)) << x;
 }
 
 TEST(Rounding, VbIntIsTheFloor) {
@@ -61,6 +88,16 @@ TEST(Dice, ScriptedRollsAndExhaustion) {
   EXPECT_EQ(dice.RollDice(2), 2);
   EXPECT_EQ(dice.RollDice(32000), 17);
   EXPECT_THROW(dice.Uniform(), ScriptExhausted);
+}
+
+// RollDice on the generator is Int(Uniform * n + 1) of the same stream: a twin of the same seed
+// that draws reals instead gives the same numbers.
+TEST(Dice, RollDiceIsTheUniformDrawScaled) {
+  RandomDice rolls(11), reals(11);
+  for (int i = 0; i < 20000; ++i) {
+    const int32_t n = 1 + i % 1000;
+    ASSERT_EQ(rolls.RollDice(n), std::min(VbInt(reals.Uniform() * n + 1), n)) << i;
+  }
 }
 
 TEST(Dice, SameSeedSameSequence) {

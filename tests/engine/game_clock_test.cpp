@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -90,6 +92,27 @@ TEST(GameClockTest, ClockTextsAndRegulationTime) {
   EXPECT_EQ(RegulationSecondsLeft(3, 30, 15), 930);
   EXPECT_EQ(RegulationSecondsLeft(4, 45, 15), 45);
   EXPECT_EQ(RegulationSecondsLeft(6, 45, 15), 45);
+}
+
+// The hand-written clock text against the printf picture it replaces ("%d:%02d" right-aligned),
+// over every clock of a period and the far ends, in the widths the play log and the stamps use.
+TEST(GameClockTest, RightAlignedClockMatchesItsPrintfPicture) {
+  std::vector<int32_t> clocks;
+  for (int32_t s = -3; s <= 3700; ++s) clocks.push_back(s);
+  for (int32_t s : {59999, 60000, 599999, 2147483647}) clocks.push_back(s);
+  for (size_t width : {0, 4, 5, 6}) {
+    for (int32_t seconds : clocks) {
+      const int32_t clock = std::max(seconds, 0);
+      char picture[64];
+      std::snprintf(picture, sizeof picture, "%*s", static_cast<int>(width),
+                    (std::to_string(clock / 60) + ":" + (clock % 60 < 10 ? "0" : "") +
+                     std::to_string(clock % 60))
+                        .c_str());
+      ASSERT_EQ(RightAlignedClock(seconds, width), picture) << seconds << " in " << width;
+    }
+  }
+  EXPECT_EQ(LoggedClockText(3599), "59:59");
+  EXPECT_EQ(LoggedClockText(6000), "100:00");
 }
 
 // A running clock after a pass for no gain: play time 2 + 1 (at least 5), the spike draw, then a

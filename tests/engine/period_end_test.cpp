@@ -315,6 +315,12 @@ TEST(CheckPeriodEnd, CollegeOvertimeNeedsEqualPossessions) {
 TEST(ClockStamp, QuarterAndRightAlignedClock) {
   EXPECT_EQ(ClockStamp(4, 125), "4  2:05  ");
   EXPECT_EQ(ClockStamp(2, 754), "2 12:34  ");
+  // The stamp is held at 8 characters and a blank: a long period or clock is cut, a clock below 0
+  // reads 0:00.
+  EXPECT_EQ(ClockStamp(12, 900), "12 15:00 ");
+  EXPECT_EQ(ClockStamp(1, -7), "1  0:00  ");
+  EXPECT_EQ(ClockStamp(123, 6000), "123100:0 ");
+  EXPECT_EQ(ClockStamp(-1, 61), "-1  1:01 ");
 }
 
 // A line stamped at an earlier check keeps its one stamp, whatever the period.

@@ -337,6 +337,13 @@ TEST(PlayStats, EdgesOfTheCounting) {
         {"lateral taker's long", [](PlayFixture& f) { return f.Line(kOff, kLateral).ReceivingLong; }, 22},
         {"thrower's yards", [](PlayFixture& f) { return f.Line(kOff, kQuarterback).PassYards; }, 30},
         {"no LongestPass", [](PlayFixture& f) { return f.Line(kOff, kQuarterback).PassLong; }, 0}}},
+      {"the ladder route on another call than the medium pass is a plain catch",
+       [](PlayFixture& f) {
+         f.Ladder(30, 8);
+         f.game().PlayCall = "LONG";
+       },
+       {{"catcher's yards", [](PlayFixture& f) { return f.Line(kOff, kReceiver).ReceivingYards; }, 30},
+        {"lateral taker's yards", [](PlayFixture& f) { return f.Line(kOff, kLateral).ReceivingYards; }, 0}}},
       {"a college sack of 7 is a carry of -7",
        [](PlayFixture& f) {
          f.session->league.LeagueRules.LeagueKind = "C";
