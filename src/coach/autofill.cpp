@@ -11,6 +11,7 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "coach/position_codes.h"
 #include "model/unit_ratings.h"
 
 namespace huddle {
@@ -234,40 +235,10 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   }
 }
 
-// The codes the offensive scorer compares, classified once per fill instead of compared as texts
-// for every candidate of every slot.
-enum class SlotWants : uint8_t { kOther, kQB, kRB, kWR, kTE, kG, kC, kT };
-enum class OffCode : uint8_t { kOther, kQB, kQBRB, kQBWR, kRB, kRBWR, kHB, kWR, kTE, kTEWR, kT, kG, kC, kGT, kCT, kCG, kOL };
-enum class DefGroup : uint8_t { kOther, kLinebacker, kBack };
-
-SlotWants SlotWantsOf(std::string_view w) {
-  if (w == "QB"sv) return SlotWants::kQB;
-  if (w == "RB"sv) return SlotWants::kRB;
-  if (w == "WR"sv) return SlotWants::kWR;
-  if (w == "TE"sv) return SlotWants::kTE;
-  if (w == "G"sv) return SlotWants::kG;
-  if (w == "C"sv) return SlotWants::kC;
-  if (w == "T"sv) return SlotWants::kT;
-  return SlotWants::kOther;
-}
-
-OffCode OffCodeOf(std::string_view code) {
-  static constexpr std::array<std::pair<std::string_view, OffCode>, 16> kCodes{{
-      {"QB", OffCode::kQB},   {"QB-RB", OffCode::kQBRB}, {"QB-WR", OffCode::kQBWR}, {"RB", OffCode::kRB},
-      {"RB-WR", OffCode::kRBWR}, {"HB", OffCode::kHB},   {"WR", OffCode::kWR},      {"TE", OffCode::kTE},
-      {"TE-WR", OffCode::kTEWR}, {"T", OffCode::kT},     {"G", OffCode::kG},        {"C", OffCode::kC},
-      {"G-T", OffCode::kGT},  {"C-T", OffCode::kCT},     {"C-G", OffCode::kCG},     {"OL", OffCode::kOL},
-  }};
-  for (const auto& [text, value] : kCodes)
-    if (code == text) return value;
-  return OffCode::kOther;
-}
-
-DefGroup DefGroupOf(std::string_view code) {
-  if (IsOneOf(code, {"LB", "OLB", "ILB"})) return DefGroup::kLinebacker;
-  if (IsOneOf(code, {"DB", "CB", "S"})) return DefGroup::kBack;
-  return DefGroup::kOther;
-}
+// The codes the offensive scorer compares (coach/position_codes.h), classified once per fill.
+using coach::DefGroup;
+using coach::OffCode;
+using coach::SlotWants;
 
 template <class... Codes>
 bool In(OffCode code, Codes... codes) {
@@ -660,16 +631,23 @@ class OffenseScorer {
     return q;
   }
 
+  // Asked for every scoring: the known candidate is handed back at once, and only the first
+  // asking of a fill works him out (Classify, kept out of line so this stays small enough to
+  // inline).
   const Candidate& CandidateOf(int p) {
     Candidate& cand = candidates_[static_cast<size_t>(p)];
-    if (cand.known) return cand;
+    if (!cand.known) Classify(p, cand);
+    return cand;
+  }
+
+  [[gnu::noinline]] void Classify(int p, Candidate& cand) {
     const size_t pi = static_cast<size_t>(p);
     const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
     const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
     const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
     const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
-    cand.off = OffCodeOf(Trim(player.OffensePosition));
-    cand.def = DefGroupOf(Trim(player.DefensePosition));
+    cand.off = coach::OffCodeOf(Trim(player.OffensePosition));
+    cand.def = coach::DefGroupOf(Trim(player.DefensePosition));
     int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
     int receiver = c_.slots.SlotRatings[side_][pi].Receiving * 10;
     if (paced_) {
@@ -685,15 +663,14 @@ class OffenseScorer {
     cand.runner = runner;
     cand.receiver = receiver;
     cand.known = true;
-    return cand;
   }
 
   SlotWants Wants(int f, int s) {
     if (f < 0 || f > kOffenseFormations || s < 1 || s > kFormationSlots) {
-      return SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+      return coach::SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
     }
     auto& known = wants_[static_cast<size_t>(f)][static_cast<size_t>(s)];
-    if (!known) known = SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    if (!known) known = coach::SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
     return *known;
   }
 
@@ -717,30 +694,8 @@ class OffenseScorer {
 // The codes the defensive scorer compares, classified once per fill (a slot's wanted code once
 // per slot, a candidate's codes once per candidate) instead of trimmed and compared as texts for
 // every candidate of every slot. The wanted code is taken as the table holds it, untrimmed.
-enum class DefWants : uint8_t { kOther, kDE, kDT, kDL, kILB, kOLB, kLB, kCB, kS, kDB };
-enum class DefCode : uint8_t { kOther, kDE, kDELB, kDL, kDT, kILB, kOLB, kLB, kLBS, kCB, kS, kDB };
-
-DefWants DefWantsOf(std::string_view w) {
-  static constexpr std::array<std::pair<std::string_view, DefWants>, 9> kWants{{
-      {"DE", DefWants::kDE},  {"DT", DefWants::kDT},  {"DL", DefWants::kDL},
-      {"ILB", DefWants::kILB}, {"OLB", DefWants::kOLB}, {"LB", DefWants::kLB},
-      {"CB", DefWants::kCB},  {"S", DefWants::kS},    {"DB", DefWants::kDB},
-  }};
-  for (const auto& [text, value] : kWants)
-    if (w == text) return value;
-  return DefWants::kOther;
-}
-
-DefCode DefCodeOf(std::string_view code) {
-  static constexpr std::array<std::pair<std::string_view, DefCode>, 11> kCodes{{
-      {"DE", DefCode::kDE},   {"DE-LB", DefCode::kDELB}, {"DL", DefCode::kDL}, {"DT", DefCode::kDT},
-      {"ILB", DefCode::kILB}, {"OLB", DefCode::kOLB},    {"LB", DefCode::kLB}, {"LB-S", DefCode::kLBS},
-      {"CB", DefCode::kCB},   {"S", DefCode::kS},        {"DB", DefCode::kDB},
-  }};
-  for (const auto& [text, value] : kCodes)
-    if (code == text) return value;
-  return DefCode::kOther;
-}
+using coach::DefCode;
+using coach::DefWants;
 
 template <class... Codes>
 bool In(DefCode code, Codes... codes) {
@@ -842,10 +797,15 @@ class DefenseScorer {
     int extra = 0;              // tackles and interceptions, added in every formation
   };
 
+  // As the offence's: the known candidate at once, the first asking of a fill out of line.
   const Candidate& CandidateOf(int p) {
+    Candidate& cand = candidates_[static_cast<size_t>(p)];
+    if (!cand.known) Classify(p, cand);
+    return cand;
+  }
+
+  [[gnu::noinline]] void Classify(int p, Candidate& cand) {
     const size_t pi = static_cast<size_t>(p);
-    Candidate& cand = candidates_[pi];
-    if (cand.known) return cand;
     cand.known = true;
     const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
     const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
@@ -853,24 +813,25 @@ class DefenseScorer {
     const std::string_view off = Trim(player.OffensePosition);
     const std::string_view def = Trim(player.DefensePosition);
     cand.noDefense = def.empty();
-    cand.offLineman = IsOneOf(off, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"});
-    cand.offRunner = off == "RB"sv;
-    cand.offReceiver = off == "WR"sv;
-    cand.def = DefCodeOf(def);
+    const OffCode offCode = coach::OffCodeOf(off);
+    cand.offLineman = huddle::In(offCode, OffCode::kG, OffCode::kT, OffCode::kC, OffCode::kCT, OffCode::kCG, OffCode::kOL,
+                                 OffCode::kGT);
+    cand.offRunner = offCode == OffCode::kRB;
+    cand.offReceiver = offCode == OffCode::kWR;
+    cand.def = coach::DefCodeOf(def);
     cand.base[0] = RoundHalfEven(r.TotalDefense * 100 + real.Tackles / 10.0);
     cand.base[1] = RoundHalfEven((r.RunDefense + r.PassDefense * 3 + r.PassRush * 3) * 100 + real.Tackles / 10.0 +
                                  real.Interceptions * 3);
     cand.base[2] = RoundHalfEven((r.RunDefense * 3 + r.PassDefense + r.PassRush) * 100 + real.Tackles / 10.0);
     cand.extra = real.Tackles + real.Interceptions * 3;
-    return cand;
   }
 
   DefWants Wants(int f, int s) {
     if (f < 0 || f > kDefenseFormations || s < 1 || s > kFormationSlots) {
-      return DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+      return coach::DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
     }
     auto& known = wants_[static_cast<size_t>(f)][static_cast<size_t>(s)];
-    if (!known) known = DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    if (!known) known = coach::DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
     return *known;
   }
 

@@ -1,0 +1,90 @@
+#include "coach/position_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace huddle::coach {
+namespace {
+
+using namespace std::string_literals;
+
+// Each classifier's list of codes, as the rules spell them; everything else is kOther.
+template <class E>
+using CodeList = std::vector<std::pair<std::string_view, E>>;
+
+const CodeList<SlotWants> kSlotWants = {{"QB", SlotWants::kQB}, {"RB", SlotWants::kRB}, {"WR", SlotWants::kWR},
+                                        {"TE", SlotWants::kTE}, {"G", SlotWants::kG},   {"C", SlotWants::kC},
+                                        {"T", SlotWants::kT}};
+const CodeList<OffCode> kOffCodes = {
+    {"QB", OffCode::kQB},    {"QB-RB", OffCode::kQBRB}, {"QB-WR", OffCode::kQBWR}, {"RB", OffCode::kRB},
+    {"RB-WR", OffCode::kRBWR}, {"HB", OffCode::kHB},    {"WR", OffCode::kWR},      {"TE", OffCode::kTE},
+    {"TE-WR", OffCode::kTEWR}, {"T", OffCode::kT},      {"G", OffCode::kG},        {"C", OffCode::kC},
+    {"G-T", OffCode::kGT},   {"C-T", OffCode::kCT},     {"C-G", OffCode::kCG},     {"OL", OffCode::kOL}};
+const CodeList<DefGroup> kDefGroups = {{"LB", DefGroup::kLinebacker}, {"OLB", DefGroup::kLinebacker},
+                                       {"ILB", DefGroup::kLinebacker}, {"DB", DefGroup::kBack},
+                                       {"CB", DefGroup::kBack},        {"S", DefGroup::kBack}};
+const CodeList<DefWants> kDefWants = {{"DE", DefWants::kDE},   {"DT", DefWants::kDT},   {"DL", DefWants::kDL},
+                                      {"ILB", DefWants::kILB}, {"OLB", DefWants::kOLB}, {"LB", DefWants::kLB},
+                                      {"CB", DefWants::kCB},   {"S", DefWants::kS},     {"DB", DefWants::kDB}};
+const CodeList<DefCode> kDefCodes = {{"DE", DefCode::kDE},   {"DE-LB", DefCode::kDELB}, {"DL", DefCode::kDL},
+                                     {"DT", DefCode::kDT},   {"ILB", DefCode::kILB},    {"OLB", DefCode::kOLB},
+                                     {"LB", DefCode::kLB},   {"LB-S", DefCode::kLBS},   {"CB", DefCode::kCB},
+                                     {"S", DefCode::kS},     {"DB", DefCode::kDB}};
+
+// The answer of comparing the code with each text of the list in turn.
+template <class E>
+E ByComparing(const CodeList<E>& list, std::string_view code) {
+  for (const auto& [text, value] : list)
+    if (code == text) return value;
+  return E::kOther;
+}
+
+// Every code of every list, and codes that only come close: other cases, padding, a letter
+// short or over, a zero byte before or after, and long texts that begin like a code.
+std::vector<std::string> Probes() {
+  std::vector<std::string> probes = {"", " ", "Q", "B", "QBR", "QB-", "-RB", "qb", "Qb", "rb", "LBS", "DE-L", "SS",
+                                     "DE-LB-S", "QB-RB-WR", "OLB-ILB-S", "QB-RB-WR-TE", "E", "L", "D", "OLBX",
+                                     "K-P", "RET"};
+  auto add = [&](std::string_view text) {
+    const std::string t(text);
+    for (const std::string& p : {t, " " + t, t + " ", t + "\0"s, "\0"s + t, t + t, t.substr(1), t.substr(0, t.size() - 1),
+                                 t + "-LB-S-WR-TE"}) {
+      probes.push_back(p);
+    }
+  };
+  for (const auto& e : kSlotWants) add(e.first);
+  for (const auto& e : kOffCodes) add(e.first);
+  for (const auto& e : kDefGroups) add(e.first);
+  for (const auto& e : kDefWants) add(e.first);
+  for (const auto& e : kDefCodes) add(e.first);
+  return probes;
+}
+
+// The classifiers look a code up in one switch; they must answer exactly as comparing the
+// texts in turn would, for the codes of the lists and for everything near them.
+TEST(PositionCodes, LookupsAgreeWithComparingTheTexts) {
+  for (const std::string& probe : Probes()) {
+    const std::string_view code = probe;
+    EXPECT_EQ(SlotWantsOf(code), ByComparing(kSlotWants, code)) << '"' << probe << '"';
+    EXPECT_EQ(OffCodeOf(code), ByComparing(kOffCodes, code)) << '"' << probe << '"';
+    EXPECT_EQ(DefGroupOf(code), ByComparing(kDefGroups, code)) << '"' << probe << '"';
+    EXPECT_EQ(DefWantsOf(code), ByComparing(kDefWants, code)) << '"' << probe << '"';
+    EXPECT_EQ(DefCodeOf(code), ByComparing(kDefCodes, code)) << '"' << probe << '"';
+  }
+}
+
+// Codes of different lengths or bytes never share a key, a zero byte included.
+TEST(PositionCodes, KeysTellCodesApart) {
+  const std::vector<std::string> codes = {"", "\0"s, "\0\0"s, "A", "\0A"s, "A\0"s, "AA", "\x01", "\x01\0"s,
+                                          "\xff", "\xff\xff", "\xff\xff\xff\xff\xff\xff\xff", "\x01\0\0\0\0\0\0"s};
+  for (size_t i = 0; i < codes.size(); ++i)
+    for (size_t j = i + 1; j < codes.size(); ++j)
+      EXPECT_NE(CodeKey(codes[i]), CodeKey(codes[j])) << i << " " << j;
+}
+
+}  // namespace
+}  // namespace huddle::coach
