@@ -62,7 +62,7 @@ class DefenseCall {
     const int f = g_.DefenseFormation;
     return f >= 1 && f <= kDefenseFormations ? c_.tables.FormationDefensiveBacks[f] : 0;
   }
-  std::string& Call() { return g_.DefenseCall; }
+  ShortText& Call() { return g_.DefenseCall; }
   int OffensePlayer(int slot) const {
     const int f = std::clamp(g_.OffenseFormation, 0, kOffenseFormations);
     return c_.slots.lineups.OffenseLineup[off_][f][slot];
@@ -183,7 +183,7 @@ class DefenseCall {
 
   // 12.-13.
   void Draw() {
-    std::string& call = Call();
+    ShortText& call = Call();
     const int32_t wB = w_[kCallBasic], wR = w_[kCallRun], wP = w_[kCallPass], wV = w_[kCallPrevent],
                   wG = w_[kCallGoalLine];
     call = "BASIC";
@@ -206,7 +206,7 @@ class DefenseCall {
 
   // 13. A basic call may key a runner or double a receiver.
   void Basic() {
-    std::string& call = Call();
+    ShortText& call = Call();
     const int keyLevel = plan_.KeyRunnersLevel(), doubleLevel = plan_.DoubleReceiversLevel();
     {
       const bool key = d(100) <= 45;
@@ -234,7 +234,7 @@ class DefenseCall {
 
   // 14.-18.
   void Tendency() {
-    std::string& call = Call();
+    ShortText& call = Call();
     if (Down == 1) {
       if (T > 19) call = "PASS";
       {
@@ -323,7 +323,7 @@ class DefenseCall {
 
   // 19.-21.
   void Corrections() {
-    std::string& call = Call();
+    ShortText& call = Call();
     {
       const int32_t a = d(2), b = d(4), e = d(4);
       if (Y <= a && b == 1 && e >= Down) call = "GOALLINE";

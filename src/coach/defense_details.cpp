@@ -51,7 +51,7 @@ class DefenseDetails {
   }
 
   void Run() {
-    const std::string& call = g_.DefenseCall;
+    const ShortText& call = g_.DefenseCall;
     if (call == "RUN"sv || call == "KEY"sv) Key();
     if (call == "PASS"sv || call == "DOUBLE"sv) Coverage();
     Depth();
@@ -255,7 +255,7 @@ class DefenseDetails {
 
   // 7.-9.
   void Depth() {
-    std::string& depth = g_.CoverageDepth;
+    ShortText& depth = g_.CoverageDepth;
     depth = "NORMAL";
     if (int32_t a = d(100); plan_.VaryDepthLevel() * 10 >= a) {
       depth = d(3) == 1 ? "DEEP" : "SHORT";
@@ -315,7 +315,7 @@ class DefenseDetails {
 
   // 10.-11.
   void SlantAndTimeout() {
-    std::string& slant = g_.DefenseLineSlant;
+    ShortText& slant = g_.DefenseLineSlant;
     slant = "NORMAL";
     if (int32_t a = d(20); plan_.LineSlantLevel() >= a) {
       switch (d(3)) {
@@ -341,7 +341,7 @@ class DefenseDetails {
   // 12.-14.
   void FormationChanges() {
     int& f = g_.DefenseFormation;
-    std::string& call = g_.DefenseCall;
+    ShortText& call = g_.DefenseCall;
     if (f < 1 || f > kDefenseFormations) f = B;
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
     if (g_.SideController[def_] != "C"sv) g_.TimeoutCalled[def_] = "N";
@@ -534,9 +534,9 @@ class DefenseDetails {
 
   // 20.-25.
   void Style() {
-    std::string& style = g_.DefenseStyle;
-    std::string& call = g_.DefenseCall;
-    std::string& depth = g_.CoverageDepth;
+    ShortText& style = g_.DefenseStyle;
+    ShortText& call = g_.DefenseCall;
+    ShortText& depth = g_.CoverageDepth;
     if (Q == 4) {
       if (int32_t a = d(600); G < 120 + a) {
         if (int32_t b = d(5); Md < -14 && b == 1) style = "AGGRESSIVE";

@@ -223,7 +223,7 @@ class CallChanges {
   }
 
   void MakeDefenseConsistent() {
-    const std::string& call = g_.DefenseCall;
+    const ShortText& call = g_.DefenseCall;
     if (call == "RUN") g_.DoubledReceivers.fill(0);
     if (call == "PASS") g_.KeyedPlayer = 0;
     if (call == "GOALLINE" || call == "PREVENT") {

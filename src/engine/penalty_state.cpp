@@ -25,7 +25,7 @@ PenaltyInputs SessionPenaltyInputs(const Session& s) {
 }
 
 void ClearPenaltyFlags(Game& g) {
-  for (std::string* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
+  for (ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
                             &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
     *flag = "N";
   }

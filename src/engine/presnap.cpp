@@ -228,7 +228,7 @@ class Presnap {
   }
 
   void DrawPassDepth(Dice& dice) {
-    const std::string& call = g_.PlayCall;
+    const ShortText& call = g_.PlayCall;
     int32_t depth = 0;
     if (call == "SCREEN") {
       depth = 2 - RollDice(dice, 3);
@@ -301,7 +301,7 @@ class Presnap {
       g_.CoverageType = "ZONE";
     }
 
-    const std::string& call = g_.PlayCall;
+    const ShortText& call = g_.PlayCall;
     g_.PassLengthClass = call == "SCREEN"  ? 2
                          : call == "SHORT" ? 3
                          : call == "LONG"  ? 7

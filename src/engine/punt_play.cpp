@@ -360,7 +360,7 @@ class PuntPlay {
   // Step 11.2: made whatever the block draw gave; a ball out of bounds or downed here was not
   // blocked after all.
   void OutOfBoundsByCall() {
-    const std::string& call = g_.PlayCall;
+    const ShortText& call = g_.PlayCall;
     if (call == "PUNTSIDELINE") {
       const int32_t gate = g_.YardsToGoal <= 45 ? 86 : g_.YardsToGoal <= 55 ? 66 : 56;
       if (Roll(100) < gate) {

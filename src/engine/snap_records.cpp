@@ -233,7 +233,7 @@ class SnapRecords {
     const std::string doubled = DoubledText();
     g_.DoubledReceiverCount = DoubledCount();
     std::string column;
-    const std::string& call = g_.DefenseCall;
+    const ShortText& call = g_.DefenseCall;
     if (call == "BASIC" || call == "KEY") {
       column = "Basic";
       if (g_.KeyedPlayer > 0) column = "Key-" + OffenseName(g_.KeyedPlayer);
@@ -323,7 +323,7 @@ class SnapRecords {
       ++situations[kGameElement][down][band];
     }
 
-    const std::string& call = g_.DefenseCall;
+    const ShortText& call = g_.DefenseCall;
     if (call == "RUN" || call == "RUN-STUFF") {
       Add(defense.RunDefenseCalls);
     } else if (call == "PASS") {

@@ -283,7 +283,7 @@ class Driver {
     hooks_.ShowQuarterbackPhoto(Quick() || s_.setup.ProgramSetup.FieldView != 0 ? std::nullopt
                                                                                 : QuarterbackPhoto());
     g_.PlayCall.clear();
-    for (std::string* option : {&g_.CounterOption, &g_.RolloutOption, &g_.ShotgunOption, &g_.QbOptionPlay,
+    for (ShortText* option : {&g_.CounterOption, &g_.RolloutOption, &g_.ShotgunOption, &g_.QbOptionPlay,
                                 &g_.PlayActionOption, &g_.StayInBoundsOption}) {
       *option = "N";
     }
@@ -380,7 +380,7 @@ int PrepareNextPlay(Session& session, const PlayEngine& engine) {
 }
 
 CallListEntries HumanCallList(const Game& g, const RulesRecord& rules) {
-  const std::string& phase = g.PlayPhase;
+  const ShortText& phase = g.PlayPhase;
   const bool afterSafety = g.Safety == "Y";
   if (IsOffensePhase(phase)) return {{kScrimmagePlays.begin(), kScrimmagePlays.end()}, 4};
   if (IsDefensePhase(phase))

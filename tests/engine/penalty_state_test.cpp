@@ -40,14 +40,14 @@ TEST(SessionPenaltyInputs, TakesThePlayFromTheGame) {
 
 TEST(ClearPenaltyFlags, ClearsTheSixFlagsAndLetsThePlayStand) {
   Game g;
-  for (std::string* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
+  for (ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
                             &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
     *flag = "Y";
   }
   g.PlayStands = "N";
   g.DecisionCode = "A";
   ClearPenaltyFlags(g);
-  for (const std::string* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
+  for (const ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
                                   &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
     EXPECT_EQ(*flag, "N");
   }
