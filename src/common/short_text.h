@@ -9,6 +9,12 @@
 #include <string_view>
 #include <type_traits>
 
+#if defined(__GNUC__)
+#define HUDDLE_INLINE [[gnu::always_inline]] inline
+#else
+#define HUDDLE_INLINE inline
+#endif
+
 namespace huddle {
 
 // A short text held inline: the game's flags ("Y", "N") and codes ("NORMAL", "OFFENSE", "SHORT"),
@@ -16,6 +22,10 @@ namespace huddle {
 // allocation, trivially copyable; a compare is a length byte and a few bytes, which the compiler folds against
 // a literal. It reads like the std::string it stands for: compares with literals, string_view,
 // std::string and itself; assignment from those; an implicit view and std::string.
+//
+// The compares and assignments with a literal must be inlined to fold (the literal's length and
+// bytes become constants); at hundreds of call sites the compiler would otherwise keep one
+// out-of-line copy that calls strlen and memcmp, hence HUDDLE_INLINE on them.
 //
 // Layout: the text, zero bytes after it, and in the last byte the room left (kCapacity - size).
 // A full text's room is 0, which is also its terminating zero, so c_str() needs no spare byte; and
@@ -26,15 +36,15 @@ class ShortText {
 
   constexpr ShortText() noexcept { bytes_[kCapacity] = kCapacity; }
   // Texts longer than kCapacity are refused with std::length_error, never cut.
-  constexpr ShortText(std::string_view text) { Assign(text); }
-  constexpr ShortText(const char* text) : ShortText(std::string_view(text)) {}
+  HUDDLE_INLINE constexpr ShortText(std::string_view text) { Assign(text); }
+  HUDDLE_INLINE constexpr ShortText(const char* text) : ShortText(std::string_view(text)) {}
   ShortText(const std::string& text) : ShortText(std::string_view(text)) {}
 
-  constexpr ShortText& operator=(std::string_view text) {
+  HUDDLE_INLINE constexpr ShortText& operator=(std::string_view text) {
     Assign(text);
     return *this;
   }
-  constexpr ShortText& operator=(const char* text) { return *this = std::string_view(text); }
+  HUDDLE_INLINE constexpr ShortText& operator=(const char* text) { return *this = std::string_view(text); }
   ShortText& operator=(const std::string& text) { return *this = std::string_view(text); }
 
   constexpr size_t size() const noexcept { return kCapacity - static_cast<unsigned char>(bytes_[kCapacity]); }
@@ -72,8 +82,8 @@ class ShortText {
   }
   // Against a literal the compiler knows the length and the bytes, and folds this into a
   // compare of the room byte and one of the text's first bytes.
-  friend bool operator==(const ShortText& a, const char* b) noexcept { return a == std::string_view(b); }
-  friend bool operator==(const ShortText& a, std::string_view b) noexcept {
+  HUDDLE_INLINE friend bool operator==(const ShortText& a, const char* b) noexcept { return a == std::string_view(b); }
+  HUDDLE_INLINE friend bool operator==(const ShortText& a, std::string_view b) noexcept {
     return a.size() == b.size() && (b.empty() || std::memcmp(a.bytes_, b.data(), b.size()) == 0);
   }
   friend bool operator==(const ShortText& a, const std::string& b) noexcept { return a.view() == b; }
@@ -94,7 +104,7 @@ class ShortText {
   }
 
  private:
-  constexpr void Assign(std::string_view text) {
+  HUDDLE_INLINE constexpr void Assign(std::string_view text) {
     if (text.size() > kCapacity) throw std::length_error("ShortText: text longer than 23 bytes");
     if (std::is_constant_evaluated()) {
       for (size_t i = 0; i < kCapacity; ++i) bytes_[i] = i < text.size() ? text[i] : '\0';
@@ -117,3 +127,5 @@ class ShortText {
 static_assert(sizeof(ShortText) == 24);
 
 }  // namespace huddle
+
+#undef HUDDLE_INLINE
