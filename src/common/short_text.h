@@ -19,8 +19,8 @@ namespace huddle {
 
 // A short text held inline: the game's flags ("Y", "N") and codes ("NORMAL", "OFFENSE", "SHORT"),
 // which the engine assigns and compares many times a play. Up to kCapacity bytes in 24 bytes with no
-// allocation, trivially copyable; a compare is a length byte and a few bytes, which the compiler folds against
-// a literal. It reads like the std::string it stands for: compares with literals, string_view,
+// allocation, trivially copyable; a compare is a length byte and a few bytes, which the compiler folds
+// against a literal. It reads like the std::string it stands for: compares with literals, string_view,
 // std::string and itself; assignment from those; an implicit view and std::string.
 //
 // The compares and assignments with a literal must be inlined to fold (the literal's length and
@@ -65,7 +65,9 @@ class ShortText {
 
   constexpr bool starts_with(std::string_view prefix) const noexcept { return view().starts_with(prefix); }
   constexpr bool ends_with(std::string_view suffix) const noexcept { return view().ends_with(suffix); }
-  constexpr size_t find(std::string_view part, size_t from = 0) const noexcept { return view().find(part, from); }
+  constexpr size_t find(std::string_view part, size_t from = 0) const noexcept {
+    return view().find(part, from);
+  }
   constexpr size_t rfind(std::string_view part, size_t from = std::string_view::npos) const noexcept {
     return view().rfind(part, from);
   }
@@ -82,7 +84,9 @@ class ShortText {
   }
   // Against a literal the compiler knows the length and the bytes, and folds this into a
   // compare of the room byte and one of the text's first bytes.
-  HUDDLE_INLINE friend bool operator==(const ShortText& a, const char* b) noexcept { return a == std::string_view(b); }
+  HUDDLE_INLINE friend bool operator==(const ShortText& a, const char* b) noexcept {
+    return a == std::string_view(b);
+  }
   HUDDLE_INLINE friend bool operator==(const ShortText& a, std::string_view b) noexcept {
     return a.size() == b.size() && (b.empty() || std::memcmp(a.bytes_, b.data(), b.size()) == 0);
   }
@@ -99,7 +103,8 @@ class ShortText {
   friend std::string operator+(const std::string& a, const ShortText& b) { return Joined(a, b.view()); }
 
   template <class Traits>
-  friend std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out, const ShortText& t) {
+  friend std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out,
+                                                      const ShortText& t) {
     return out << t.view();
   }
 

@@ -69,7 +69,7 @@ void OffsetFouls(Game& g) {
   g.Touchdown = "N";
   g.PenaltyAutoAccept = "Y";
   for (ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PlayStands, &g.PenaltyLossOfDown,
-                            &g.PenaltyAutoFirstDown, &g.PenaltyAddedToPlay}) {
+                          &g.PenaltyAutoFirstDown, &g.PenaltyAddedToPlay}) {
     *flag = "N";
   }
 }

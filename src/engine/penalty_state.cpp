@@ -26,7 +26,7 @@ PenaltyInputs SessionPenaltyInputs(const Session& s) {
 
 void ClearPenaltyFlags(Game& g) {
   for (ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
-                            &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
+                          &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
     *flag = "N";
   }
   g.PlayStands = "Y";

@@ -24,7 +24,7 @@ void ResetPlayState(Game& g) {
   g.DefenseLineSlant = "NORMAL";
   g.DefenseStyle = "NORMAL";
   for (ShortText* option : {&g.MotionOption, &g.PlayActionOption, &g.RolloutOption, &g.ShotgunOption,
-                              &g.CounterOption, &g.StayInBoundsOption, &g.QbOptionPlay}) {
+                            &g.CounterOption, &g.StayInBoundsOption, &g.QbOptionPlay}) {
     *option = "N";
   }
   g.ProtectBall = "N";
@@ -75,7 +75,7 @@ void ResetPlayState(Game& g) {
   }
   g.PassDefended = 0;
   for (ShortText* flag : {&g.PassDeflected, &g.PassDropped, &g.PassPressure, &g.RusherChasing,
-                            &g.BadPassCalled, &g.SafetyBlitzing, &g.CornerBlitzing}) {
+                          &g.BadPassCalled, &g.SafetyBlitzing, &g.CornerBlitzing}) {
     *flag = "N";
   }
   g.MeasurementResult = "SHORT";
@@ -88,7 +88,7 @@ void ResetPlayState(Game& g) {
   g.PenaltyYards = 0;
   g.PenaltyText.clear();
   for (ShortText* flag : {&g.PenaltyEnforced, &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown,
-                            &g.PenaltyAddedToPlay, &g.PenaltyAutoAccept, &g.PenaltyAutoDecline}) {
+                          &g.PenaltyAddedToPlay, &g.PenaltyAutoAccept, &g.PenaltyAutoDecline}) {
     *flag = "N";
   }
   g.PlayStands = "Y";

@@ -350,7 +350,8 @@ class PuntPlay {
     Return();
     const int32_t h = NextPlayHistory(g_);
     g_.PlayHistoryPuntReturn[At(h)] = g_.ExpectedPuntReturn;
-    g_.PlayHistoryResult[At(h)] = g_.PuntOutcome == "RET" ? PlainNumber(g_.ReturnYards) : std::string(g_.PuntOutcome);
+    g_.PlayHistoryResult[At(h)] =
+        g_.PuntOutcome == "RET" ? PlainNumber(g_.ReturnYards) : std::string(g_.PuntOutcome);
     update_[0] = {g_.PlayDefender, kicking_};
     update_[1] = {0, 0};
     update_[2] = {Punter(), kicking_};

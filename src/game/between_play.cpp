@@ -284,7 +284,7 @@ class Driver {
                                                                                 : QuarterbackPhoto());
     g_.PlayCall.clear();
     for (ShortText* option : {&g_.CounterOption, &g_.RolloutOption, &g_.ShotgunOption, &g_.QbOptionPlay,
-                                &g_.PlayActionOption, &g_.StayInBoundsOption}) {
+                              &g_.PlayActionOption, &g_.StayInBoundsOption}) {
       *option = "N";
     }
     if (g_.DrivePlays == 0) {

@@ -117,13 +117,13 @@ struct Game {
   ShortText ClockChoice = "N";
   ShortText HurryUp = "N";
   ShortText HurryUpLock = "N";
-  ShortText WatchOnside = "N";  // "Y": the receiving side expects an onside kick
+  ShortText WatchOnside = "N";    // "Y": the receiving side expects an onside kick
   int32_t CallOption = 0;         // the option chosen in a special-teams call box
   int32_t PlayerCursor = 0;       // the player ReplaceInjuredPlayer takes off (of side TeamSlot)
 
   // ---- Result of the current play --------------------------------------------------------
   int32_t YardsGained = 0;
-  ShortText PassResult;  // "C", "X", "I", "K"
+  ShortText PassResult;    // "C", "X", "I", "K"
   int32_t PassDepth = 0;   // depth the pass was aimed at
   ShortText Touchdown = "N";
   ShortText Safety = "N";
@@ -202,8 +202,8 @@ struct Game {
   int32_t HighThrowSaid = 0;
   int32_t LeapIntoStands = 0;
   int32_t LadderReceiver = 0;           // who takes the lateral on the ladder play
-  ShortText SuppressTouchdown = "N";  // "Y": a gain to the goal line is not a touchdown
-  ShortText QBScrambled = "N";        // "Y" when the narration had the quarterback leave the pocket
+  ShortText SuppressTouchdown = "N";    // "Y": a gain to the goal line is not a touchdown
+  ShortText QBScrambled = "N";          // "Y" when the narration had the quarterback leave the pocket
   std::string KickerName;               // the place kicker's last name as the narration set it
   // The phrase variants the narration drew for the play (slots 1..200); the built-in texts until
   // it draws its own.
@@ -212,32 +212,32 @@ struct Game {
   std::string FirstDownPhrase{BuiltInPhrase(160)};  // said when the measurement gives the first down
 
   // ---- The game and its sides ------------------------------------------------------------
-  BySide<ShortText> SideController{"", "C", "C"};  // "H" human, "C" computer coach
+  BySide<ShortText> SideController{"", "C", "C"};    // "H" human, "C" computer coach
   BySide<int32_t> GameTeams{};                       // team locations 1..192 of the two sides
-  ShortText GameType = "L";                        // "L" league game, "E" exhibition
+  ShortText GameType = "L";                          // "L" league game, "E" exhibition
   ShortText LeagueGame = "N";
   ShortText PlayoffGame = "N";
   ShortText ScenarioGame = "N";
   // "Y" for an exhibition whose two teams come from different league folders.
   ShortText CrossFolderExhibition = "N";
-  ShortText NetHost = "N";    // "Y" on the computer hosting a two-computer session
-  ShortText NetClient = "N";  // "Y" on the computer that joined one
+  ShortText NetHost = "N";      // "Y" on the computer hosting a two-computer session
+  ShortText NetClient = "N";    // "Y" on the computer that joined one
   int32_t NetClientSide = 0;    // the side the joining computer coaches; 0 before the game is set up
   // "N" while the peer is calling: the local call box is covered.
   ShortText PlayInputEnabled = "Y";
-  ShortText CoinTossShown = "N";      // the coin toss of this game has been shown
+  ShortText CoinTossShown = "N";        // the coin toss of this game has been shown
   int32_t ScheduleGameIndex = 0;        // the game being played in the schedule; 0 when unscheduled
   int32_t PlayoffGameNumber = 0;        // bracket game 1..15 of a playoff game (15 the championship)
-  ShortText QuickGame = "N";          // "Y" for an instant game of the automatic schedule
-  ShortText GameDoneProcessed = "N";  // "Y" once the finished game has been closed
+  ShortText QuickGame = "N";            // "Y" for an instant game of the automatic schedule
+  ShortText GameDoneProcessed = "N";    // "Y" once the finished game has been closed
   // What the game end leaves behind.
-  ShortText InternetGamePlayed = "N";  // "Y" when the finished game was hosted here for a peer
+  ShortText InternetGamePlayed = "N";    // "Y" when the finished game was hosted here for a peer
   std::string FilmFileName;              // the game's film in the league folder
   std::string GameMvp;                   // the winners' most valuable player; a blank when none
   int32_t GameListIndex = 0;             // the game-over window's first list entry
   std::string BoxFilePath;               // "BOX" + game number + ".BOX" of a league game
   int32_t StatSet = 0;                   // the statistics set the game-over reports show (3: this game)
-  ShortText SavingCheckpoint = "N";    // "Y" while the in-game checkpoint is written
+  ShortText SavingCheckpoint = "N";      // "Y" while the in-game checkpoint is written
   // The game's weather as the set-up drew it.
   int32_t GameTemperature = 0;    // degrees
   std::string GameWind;           // "0-5" .. "40+", "Calm", "Dome"
@@ -362,7 +362,7 @@ struct Game {
   // ---- Replay challenges -----------------------------------------------------------------
   int32_t ChallengingSide = 0;       // side 1..2 that may challenge the ruling
   int32_t ChallengeChance = 0;       // per cent chance 1..99 that the ruling is overturned
-  ShortText BoothReview = "N";     // "Y": the booth reviews, no challenge or timeout needed
+  ShortText BoothReview = "N";       // "Y": the booth reviews, no challenge or timeout needed
   BySide<int32_t> ChallengesLeft{};  // this game
   int32_t ThrownAwaySaid = 0;        // 1 once the narration threw the pass away or called it bad
   std::string ChallengeLabel;        // the replay window's question, then the review's result
@@ -399,7 +399,7 @@ struct Game {
   ShortText NoFumbleReturn = "N";
   // The pass being told, set at the start of every pass (ErrantThrowSaid and HighThrowSaid are
   // kept with the result above).
-  ShortText GreatCatchKind;  // "", "DIVE", "LEAP" or "GREATCATCH"
+  ShortText GreatCatchKind;    // "", "DIVE", "LEAP" or "GREATCATCH"
   int32_t CoverageSaid = 0;    // 1 once the open or covered line was told
   int32_t BobbleSaid = 0;
   int32_t WrestledSaid = 0;
@@ -408,7 +408,7 @@ struct Game {
   int32_t ReceiverCoverageLevel = 0;  // 0 no remark, 1 open, 2 covered, 3 double covered
   ShortText PraisePass = "N";
   std::string ThrowLine;               // the passer's name with a verb, "he throws", "screen pass"
-  ShortText ReceiverUnnamed = "N";  // "Y" while the lines have not named the target
+  ShortText ReceiverUnnamed = "N";     // "Y" while the lines have not named the target
   int32_t DifficultCatch = 0;
 
   // ---- Pre-snap set-up and coverage ------------------------------------------------------
@@ -509,7 +509,7 @@ struct Game {
   int32_t WindSpeed = 0;         // miles per hour
   double FieldCondition = 0;     // the playing surface, negative on wet or frozen ground
   int32_t KickoffYardLine = 0;   // the kickoff spot: the rules' line plus a kickoff penalty
-  ShortText FieldGoalDefense;  // "BLOCK" or "WATCHFAKES"
+  ShortText FieldGoalDefense;    // "BLOCK" or "WATCHFAKES"
   // The defence's era values of the kicking game are kept by the pre-snap set-up (above).
   // Left behind by the formulas.
   int32_t EraYear = 0;  // the era selectors of the last player re-centred
@@ -538,8 +538,8 @@ struct Game {
 
   // ---- Kickoff ---------------------------------------------------------------------------
   int32_t KickoffFielder = 0;            // kick returner 1..3 who fielded it; 1..7 for anyone else
-  ShortText KickoffOutOfBounds = "N";  // "Y" when the kick went out of bounds
-  ShortText OnsideRecovered = "N";     // "Y" when the kicking side recovered its onside kick
+  ShortText KickoffOutOfBounds = "N";    // "Y" when the kick went out of bounds
+  ShortText OnsideRecovered = "N";       // "Y" when the kicking side recovered its onside kick
   std::string ReturnerName;              // last name of the player who fielded or recovered it
 
   // ---- Fumble recoveries -----------------------------------------------------------------
@@ -568,9 +568,9 @@ struct Game {
   // Set by the callers: 1 while a window asks for expected results without playing them.
   int32_t EstimateMode = 0;
   int32_t Passer = 0;               // roster index of the thrower of the current call
-  ShortText PlayedRoute;          // the route actually run ("LADDER" after the ladder switch)
+  ShortText PlayedRoute;            // the route actually run ("LADDER" after the ladder switch)
   int32_t GamePark = 0;             // the game's park in the league's park list; 0 none
-  ShortText BoardWindSign = "-";  // the analysis board's wind and home side (no game)
+  ShortText BoardWindSign = "-";    // the analysis board's wind and home side (no game)
   int32_t BoardOffenseAtHome = 0;
   // Game-start corrections of the pass odds.
   double CompletionCorrection = 1;
@@ -626,7 +626,7 @@ struct Game {
   // scrimmage play or the statistics (marked "set elsewhere").
   int32_t FirstHalfSecondsLeft = 999;  // the clock at the snap late in a half, else 999
   ShortText KickoffDue = "N";
-  ShortText CallAtSnap;         // set elsewhere: the call as it stood at the snap
+  ShortText CallAtSnap;           // set elsewhere: the call as it stood at the snap
   int32_t NetHostSide = 0;        // set elsewhere: the side the hosting computer coaches
   double LeaguePlaysPerGame = 0;  // set elsewhere: plays per team-game of the league season
   // A zoom plays both sides by the computer without display down to ZoomThreshold seconds of
@@ -640,7 +640,7 @@ struct Game {
   ShortText ResumingGame = "N";
   int32_t SetupWindowOpen = 0;
   int32_t ClockWindowOpen = 0;         // 1 while the clock-management window is up
-  ShortText ClientClockReady = "N";  // on a host: "Y" once the client's clock window is open
+  ShortText ClientClockReady = "N";    // on a host: "Y" once the client's clock window is open
   int32_t PaceSide = 0;                // the side whose pace the pace window may change
   int32_t PaceWindowOpen = 0;          // 1 from the pace window's showing; its opener clears it
 
@@ -667,7 +667,7 @@ struct Game {
   // ---- Around the snap -----------------------------------------------------------------------
   // The ladder: a medium hitch or out turned at the snap into a hitch with a lateral.
   int32_t LadderConversion = 0;  // 1 when this play was converted
-  ShortText LadderPriorCall;   // the call and route it replaced, for the play-log label
+  ShortText LadderPriorCall;     // the call and route it replaced, for the play-log label
   ShortText LadderPriorRoute;
   int32_t CalledBallCarrier = 0;   // BallCarrier as it stood at the snap
   // The game window's analysis of each play, entry PlayHistoryCount + 1 written at the snap:
@@ -686,7 +686,7 @@ struct Game {
   // ---- Scrimmage play driver and settlement ------------------------------------------------
   int32_t PlayClockSeconds = 0;        // the play clock; 999 once the ball is snapped
   int32_t SnapLine = 1;                // the narration line of the snap
-  ShortText ReplayingHistory = "N";  // "Y" while the game window shows an earlier play again
+  ShortText ReplayingHistory = "N";    // "Y" while the game window shows an earlier play again
   // The lines of each shown play 1..PlayHistoryCount, lines 1..30 (0 unused), and the play the
   // "<" and ">" buttons show.
   std::vector<std::array<std::string, 31>> PlayHistoryText{{}};
@@ -694,7 +694,7 @@ struct Game {
   // 1 while a play is being shown (play calls are refused), 1 while its lines are put out.
   int32_t ShowingPlay = 0;
   int32_t PbpLinesShowing = 0;
-  ShortText PlayFinished = "N";      // "Y" once the play is over
+  ShortText PlayFinished = "N";        // "Y" once the play is over
   std::string PasserName;              // the thrower as the narration names him
   // By narration line 0..kNarrationLineSlots - 1: its sound code, the ball's yards-to-goal spot
   // (kNoBallSpot when none) and 1 while the ball is in the air.
@@ -748,7 +748,7 @@ struct Game {
   int32_t CallListColumns = 1;
   int32_t KeyCodeCount = 0;           // keystrokes typed so far of a two-key play code
   int32_t ShownDefenseFormation = 0;  // the defence's formation before the computer's call for it
-  ShortText DriverRunning = "N";    // "Y" while the between-play driver runs
+  ShortText DriverRunning = "N";      // "Y" while the between-play driver runs
   // The offence's call box: the defensive call found when it was built (put back at the commit,
   // so that the what-if lists may change it meanwhile); what the play-list pop-up lists ("PLAY"
   // the players of play label SelectedPlayLabel 0..47, "PLAYER" the plays of the player label

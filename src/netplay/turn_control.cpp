@@ -253,7 +253,7 @@ void IntSetPlaybox(const PlayboxMessage& m, Session& s) {
   if (g.PlayPhase == "OFFENSE") {
     g.PassBlockFlags.fill(0);
     for (ShortText* option : {&g.MotionOption, &g.ShotgunOption, &g.QbOptionPlay, &g.PlayActionOption,
-                                &g.RolloutOption, &g.StayInBoundsOption, &g.ProtectBall}) {
+                              &g.RolloutOption, &g.StayInBoundsOption, &g.ProtectBall}) {
       *option = "N";
     }
     if (g.DrivePlays == 0) {

@@ -1,3 +1,5 @@
+#include "common/short_text.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -5,8 +7,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include "common/short_text.h"
 
 namespace huddle {
 namespace {

@@ -41,14 +41,14 @@ TEST(SessionPenaltyInputs, TakesThePlayFromTheGame) {
 TEST(ClearPenaltyFlags, ClearsTheSixFlagsAndLetsThePlayStand) {
   Game g;
   for (ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
-                            &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
+                          &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
     *flag = "Y";
   }
   g.PlayStands = "N";
   g.DecisionCode = "A";
   ClearPenaltyFlags(g);
   for (const ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
-                                  &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
+                                &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
     EXPECT_EQ(*flag, "N");
   }
   EXPECT_EQ(g.PlayStands, "Y");
