@@ -34,7 +34,9 @@ TEST(ShortText, HoldsEveryLengthUpToItsCapacity) {
     EXPECT_TRUE(held == std::string_view(text));
     EXPECT_TRUE(held == text.c_str());
     EXPECT_TRUE(held == ShortText(text));
-    if (n > 0) EXPECT_EQ(held[n - 1], text[n - 1]);
+    if (n > 0) {
+      EXPECT_EQ(held[n - 1], text[n - 1]);
+    }
   }
 }
 
@@ -83,8 +85,12 @@ TEST(ShortText, ComparesAgainstEveryKindOfText) {
     EXPECT_EQ(held != c.other, !c.equal);
     EXPECT_EQ(c.other == held, c.equal);
     EXPECT_EQ(held == std::string_view(c.other), c.equal);
-    if (c.other.find('\0') == std::string::npos) EXPECT_EQ(held == c.other.c_str(), c.equal);
-    if (c.other.size() <= ShortText::kCapacity) EXPECT_EQ(held == ShortText(c.other), c.equal);
+    if (c.other.find('\0') == std::string::npos) {
+      EXPECT_EQ(held == c.other.c_str(), c.equal);
+    }
+    if (c.other.size() <= ShortText::kCapacity) {
+      EXPECT_EQ(held == ShortText(c.other), c.equal);
+    }
   }
 }
 
