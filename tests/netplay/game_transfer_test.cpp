@@ -112,6 +112,8 @@ TEST_F(NetGameTest, NegativeYardsToGoalIsSentAndKeptAsZero) {
 // it is taken, and one that fits is taken whole.
 TEST_F(NetGameTest, APhaseWiderThanAnyPhaseIsRefused) {
   HostLoadsGame();
+  host.game.NetHostSide = 1;
+  host.game.NetClientSide = 2;
   host.game.PlayPhase = "FIELDGOALRETURN";
   const std::string m = BuildGameComing(host);
   const size_t at = m.find("FIELDGOALRETURN");
