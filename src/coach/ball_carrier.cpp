@@ -76,7 +76,7 @@ void CoachChooseRunPlay(const CoachContext& c) {
   if (o.side != 1 && o.side != 2) return;
   const int32_t Q = g.Quarter, T = g.YardsToGo, M = g.ScoreMargin;
   const bool college = Trim(c.league.LeagueRules.LeagueKind) == "C"sv;
-  const std::string& call = g.PlayCall;
+  const ShortText& call = g.PlayCall;
   const bool insideRun = call == g.CoachInsideRun;
   const bool outsideRun = call == g.CoachOutsideRun;
   std::array<int32_t, 7> w{};
@@ -189,7 +189,7 @@ void CoachChooseRunPlay(const CoachContext& c) {
     }
   }
   const std::string_view carrierWants = o.Wants(g.BallCarrierSlot);
-  std::string& playCall = g.PlayCall;
+  ShortText& playCall = g.PlayCall;
   if (carrierWants == "QB"sv) {
     if (playCall == "PITCH"sv || playCall == "SWEEP"sv || playCall == "STRETCH"sv || playCall == "ENDAROUND"sv ||
         playCall == "REVERSE"sv || playCall == "OFFTACKLE"sv) {
@@ -214,7 +214,7 @@ void CoachChoosePassPlay(const CoachContext& c) {
   const int def = coach::OtherSide(o.side);
   const int32_t Q = g.Quarter, Y = g.YardsToGoal, M = g.ScoreMargin;
   const int32_t Yr = c.slots.SlotTeams[o.side].SeasonYear;
-  const std::string& call = g.PlayCall;
+  const ShortText& call = g.PlayCall;
   g.BallCarrier = 0;
   std::array<int32_t, 6> w{};
   for (int s = 1; s <= 5; ++s) {

@@ -96,7 +96,7 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
   if (std::abs(lead) < 100) s.PlanScore = MarginBand(lead);
 
   // 3. Trailing late: the offence has to throw.
-  std::string& override = s.SituationOverride;
+  ShortText& override = s.SituationOverride;
   override.clear();
   if ((gameClock < 360 && scoreMargin < -21) || (gameClock < 180 && scoreMargin < -14) ||
       (gameClock < 60 && scoreMargin < -8)) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/short_text.h"
+
 namespace huddle {
 
 class Dice;
@@ -29,9 +31,9 @@ struct CoachSituation {
   int32_t PlanScore = 0;      // 0 tied, 1..5 trailing, 6..10 leading by growing margins
 
   // "", "MUST-PASS", "MUST-RUN", "RUN+", "PASS+" or "PASS++".
-  std::string SituationOverride;
-  std::string GameDecided = "N";   // "Y": the autofill rests first-choice players
-  std::string StartersOnly = "N";  // "Y": the autofill keeps the starters in
+  ShortText SituationOverride;
+  ShortText GameDecided = "N";   // "Y": the autofill rests first-choice players
+  ShortText StartersOnly = "N";  // "Y": the autofill keeps the starters in
 };
 
 // Recomputes the coach situation for the side on offence. `scoreMargin` is the offence's points

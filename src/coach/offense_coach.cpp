@@ -130,7 +130,7 @@ class OffenseCall {
 
   // 7.-14. Punt, field goal or neither. Returns true when the call is a kick (and is finished).
   bool KickingDecision() {
-    std::string& call = g_.PlayCall;
+    ShortText& call = g_.PlayCall;
     const int32_t down = g_.Down;
     bool decided = false;  // "go to step 10"
     if (Q > 4 && !College()) {
@@ -188,7 +188,7 @@ class OffenseCall {
 
   // 7. Old-time teams quick-kick on third down.
   void ThirdDownQuickKick() {
-    std::string& call = g_.PlayCall;
+    ShortText& call = g_.PlayCall;
     if (Yr > 1928 + d(10)) return;
     {
       const int32_t a = d(10), b = d(2);
@@ -205,7 +205,7 @@ class OffenseCall {
   }
 
   void FourthDown() {
-    std::string& call = g_.PlayCall;
+    ShortText& call = g_.PlayCall;
     call = "PT";
     if (int32_t a = d(2); Y < 40 && T <= a + 2) call.clear();
     if (int32_t a = d(2); Y < 45 && T < 2 && a == 1) call.clear();
@@ -221,7 +221,7 @@ class OffenseCall {
 
   // 8. Fourth down with the kick in range. Returns early where the rules go straight to step 10.
   void InRange() {
-    std::string& call = g_.PlayCall;
+    ShortText& call = g_.PlayCall;
     if (Q > 4 && !College()) {
       if (Y <= 45 + d(10)) {
         call = "FG";
@@ -339,7 +339,7 @@ class OffenseCall {
 
   // 9. Fourth down out of range.
   void OutOfRange() {
-    std::string& call = g_.PlayCall;
+    ShortText& call = g_.PlayCall;
     if (Y > 32 + d(5)) {
       if (Y > 39 + d(5)) {
         if (Y > 49) {
@@ -392,7 +392,7 @@ class OffenseCall {
 
   // 10. The rules of every down.
   void OnEveryDown() {
-    std::string& call = g_.PlayCall;
+    ShortText& call = g_.PlayCall;
     const int32_t down = g_.Down;
     if (call == "PT"sv) {
       {
@@ -441,10 +441,10 @@ class OffenseCall {
 
   // 16.-18. Shotgun, the clock and the finishing rules of a scrimmage play.
   void ClockSettings() {
-    std::string& call = g_.PlayCall;
+    ShortText& call = g_.PlayCall;
     if (g_.ShotgunOption == "Y"sv) g_.FieldRedrawNeeded = "Y";
     if ((M > 0 && G < 120) || (Q == 4 && M > 13) || (Q == 4 && C < 500 && M > 8)) g_.ShotgunOption = "N";
-    std::string& timeout = g_.TimeoutCalled[off_];
+    ShortText& timeout = g_.TimeoutCalled[off_];
     if (M <= 0) {
       if (H < 120 && OffenseTimeout()) timeout = "Y";
       if (H < 180) g_.HurryUp = "Y";

@@ -249,11 +249,11 @@ class PlayMix {
     return w;
   }
 
-  std::string& Call() { return g_.PlayCall; }
-  std::string& Route() { return g_.PassRoute; }
+  ShortText& Call() { return g_.PlayCall; }
+  ShortText& Route() { return g_.PassRoute; }
 
   void Pass() {
-    std::string& call = Call();
+    ShortText& call = Call();
     call = "MEDIUM";
     if (d(2) == 1) call = g_.CoachOutsideRun;
     const GamePlanView plan = Plan();
@@ -302,8 +302,8 @@ class PlayMix {
 
   // 23.
   void Routes() {
-    std::string& call = Call();
-    std::string& route = Route();
+    ShortText& call = Call();
+    ShortText& route = Route();
     if (call == "SHORT"sv) {
       const int32_t a = d(10);
       route = a <= 2   ? "OUT"
@@ -336,8 +336,8 @@ class PlayMix {
 
   // 24. Routes that stop the clock, unless the offence is ahead late.
   void ClockRoutes() {
-    std::string& call = Call();
-    std::string& route = Route();
+    ShortText& call = Call();
+    ShortText& route = Route();
     if (call != "SHORT"sv && call != "MEDIUM"sv && call != "LONG"sv) return;
     const bool timeout = OffenseTimeout();
     if (int32_t a = d(4); M < 0 && G < 180 && a == 1) route = "OUT";
@@ -364,8 +364,8 @@ class PlayMix {
 
   // 25.-29.
   void LateCalls() {
-    std::string& call = Call();
-    std::string& route = Route();
+    ShortText& call = Call();
+    ShortText& route = Route();
     {
       const int32_t a = d(10), b = d(10), e = d(10);
       if (Q == 2 && C <= 10 + a && 20 + b < Y && Y < 50 + e) {
@@ -456,9 +456,9 @@ class PlayMix {
 
   // 32.-42.
   void RunPlay() {
-    std::string& call = Call();
-    const std::string& inside = g_.CoachInsideRun;
-    const std::string& outside = g_.CoachOutsideRun;
+    ShortText& call = Call();
+    const ShortText& inside = g_.CoachInsideRun;
+    const ShortText& outside = g_.CoachOutsideRun;
     call = d(2) == 1 ? outside : inside;
     if (int32_t a = d(3); Down > 2 && T >= 3 + a) call = "DRAW";
     const GamePlanView plan = Plan();

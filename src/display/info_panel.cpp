@@ -124,7 +124,7 @@ InsetLineupsView DisplayInsetLineups(const Session& session, const InsetPlacemen
   if (!sides || g.OffenseFormation < 1 || g.OffenseFormation > 12 || g.DefenseFormation < 1 ||
       g.DefenseFormation > 15)
     return view;
-  const std::string& phase = g.PlayPhase;
+  const ShortText& phase = g.PlayPhase;
   if (session.setup.ProgramSetup.FieldView == 0 || phase == "KICKOFF" || phase == "KICKRETURN" ||
       phase == "PUNTRETURN" || phase == "FIELDGOAL" || phase == "FIELDGOALDEFENSE") {
     view.State = InsetState::Hidden;

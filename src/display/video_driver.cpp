@@ -99,7 +99,7 @@ VideoSpot PassTarget(const Game& g, const VideoGeometry& geo, double ballWidth, 
 }
 
 double PlaceKickTop(const Game& g, const VideoGeometry& geo, Dice& dice, bool& blocked) {
-  const std::string& outcome = g.PlayPhase == "EXTRAPOINT" ? g.TryCall : g.FieldGoalOutcome;
+  const ShortText& outcome = g.PlayPhase == "EXTRAPOINT" ? g.TryCall : g.FieldGoalOutcome;
   const double h = geo.sizes.GoalPostHeight / 2.0;
   const double c = geo.sizes.FieldPictureHeight / 2.0;
   blocked = false;

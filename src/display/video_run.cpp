@@ -61,7 +61,7 @@ class RunPaths {
 
  private:
   VideoPlay& v() { return w_.v; }
-  const std::string& Call() const { return g_.PlayCall; }
+  const ShortText& Call() const { return g_.PlayCall; }
   int Gain() const { return g_.YardsGained; }
   bool Left() const { return g_.RunDirection == "L"; }
   int R(int n) { return w_.R(n); }

@@ -32,8 +32,8 @@ void ShowCoinTossResult(Game& g, GameHooks& hooks, std::string_view visitorCity,
   g.TeamSlot = g.TossWinner;
   g.FirstHalfChooser = g.TossWinner;
   if (g.TossWinner < 1 || g.TossWinner > 2) return;
-  const std::string& winner = g.SideController[g.TossWinner];
-  const std::string& loser = g.SideController[3 - g.TossWinner];
+  const ShortText& winner = g.SideController[g.TossWinner];
+  const ShortText& loser = g.SideController[3 - g.TossWinner];
   if (winner == "H") {
     if (g.NetHost == "Y") {
       g.CoinTossCaption = fmt::format("{} @ {}", RTrim(visitorCity), RTrim(homeCity));

@@ -68,8 +68,8 @@ void OffsetFouls(Game& g) {
   g.PenaltyYards = 0;
   g.Touchdown = "N";
   g.PenaltyAutoAccept = "Y";
-  for (std::string* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PlayStands, &g.PenaltyLossOfDown,
-                            &g.PenaltyAutoFirstDown, &g.PenaltyAddedToPlay}) {
+  for (ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PlayStands, &g.PenaltyLossOfDown,
+                          &g.PenaltyAutoFirstDown, &g.PenaltyAddedToPlay}) {
     *flag = "N";
   }
 }

@@ -211,7 +211,7 @@ void ClockRun::CollegeOvertime() {
 
 void ClockRun::ComputerOffenseTimeout() {
   const int32_t left = g_.FirstHalfSecondsLeft;
-  std::string& request = g_.TimeoutCalled[At(off_)];
+  ShortText& request = g_.TimeoutCalled[At(off_)];
   const bool hasTimeouts = g_.TimeoutsLeft[At(off_)] > 0;
   if (left >= 60 && left <= 119) {
     g_.HurryUp = "Y";
@@ -242,7 +242,7 @@ void ClockRun::ComputerOffenseTimeout() {
 void ClockRun::ComputerDefenseTimeout() {
   const int32_t margin = g_.ScoreMargin;
   const int32_t timeouts = g_.TimeoutsLeft[At(def_)];
-  std::string& request = g_.TimeoutCalled[At(def_)];
+  ShortText& request = g_.TimeoutCalled[At(def_)];
   if (g_.Quarter == 4 && margin >= 1 && margin <= 14 + 2 * TwoPoint() && !Called(off_) &&
       ((g_.GameClock < 90 && timeouts > 0) || (g_.GameClock < 120 && timeouts > 1))) {
     request = "Y";
@@ -355,7 +355,7 @@ void ClockRun::NormalHuddle() {
   }
   v = std::max(v, 3.0);
   if (v > 43) v = 43 + Roll(10);
-  const std::string& call = g_.PlayCall;
+  const ShortText& call = g_.PlayCall;
   if (call == "BOMB" || call == "FLEAFLKR" || call == "REVERSEFLEAFLKR") v = std::max(v, 9.0);
   if (call == "LONG") v = std::max(v, 8.0);
   if (call == "MEDIUM") v = std::max(v, 6.0);
@@ -450,7 +450,7 @@ void ClockRun::Spike() {
 void ClockRun::StoppedClock() {
   const bool pass = g_.PlayKind == 2;
   const bool outRoute = g_.PassRoute == "OUT";
-  const std::string& call = g_.PlayCall;
+  const ShortText& call = g_.PlayCall;
   int32_t t = 1 + Roll(2);
   if (g_.HeadOutOfBounds == "Y") t += 1;
   if (!(call == "SHORT" && outRoute)) t += Roll(4);

@@ -42,7 +42,7 @@ int DefenseSlotPlayer(const FormulaContext& c, int slot) {
 
 // How deep beyond the line the pass is caught, by the call.
 int32_t InterceptionDepthOf(Game& g, Dice& dice) {
-  const std::string& call = g.PlayCall;
+  const ShortText& call = g.PlayCall;
   int32_t depth = 0;
   if (call == "SCREEN") {
     const int a = RollDice(dice, 3);

@@ -30,7 +30,7 @@ int PasserSeason(int year) {
 // Everything one evaluation reads, gathered once.
 class PassResult {
  public:
-  PassResult(FormulaContext& c, PassRates& rates, std::string& call, const PassYardageFn& yardage)
+  PassResult(FormulaContext& c, PassRates& rates, ShortText& call, const PassYardageFn& yardage)
       : c_(c), g_(c.game), rates_(rates), call_(call), yardage_(yardage) {}
 
   std::string Run();
@@ -99,7 +99,7 @@ class PassResult {
   FormulaContext& c_;
   Game& g_;
   PassRates& rates_;
-  std::string& call_;
+  ShortText& call_;
   const PassYardageFn& yardage_;
   int off_ = 1;
   int def_ = 2;
@@ -240,7 +240,7 @@ void PassResult::DoublesAndCoverage() {
       i_ += 0.01;
     }
   }
-  const std::string& route = g_.PassRoute;
+  const ShortText& route = g_.PassRoute;
   if (g_.CoverageType == "MAN") {
     if (g_.MotionOption == "Y") c_rate_ += 0.01;
     if (route == "CROSS") c_rate_ += 0.02;
@@ -409,7 +409,7 @@ void PassResult::FormationAndReceiver() {
     }
   }
 
-  const std::string& route = g_.PassRoute;
+  const ShortText& route = g_.PassRoute;
   if (route == "OUT") {
     c_rate_ *= 0.98;
     i_ *= 0.9;
@@ -537,7 +537,7 @@ void PassResult::SackShare() {
 
 void PassResult::Situation() {
   const std::string& call = call_;
-  const std::string& route = g_.PassRoute;
+  const ShortText& route = g_.PassRoute;
   if (Hurt(off_, receiver_)) c_rate_ *= 0.9;
   if (Hurt(off_, passer_)) c_rate_ *= 0.9;
 
@@ -807,7 +807,7 @@ void PassResult::Situation() {
     if (call == "SCREEN") c_rate_ += 0.04 + 0.01 * (linemen - 5);
     if (call == "SHORT") c_rate_ += 0.03 + 0.01 * (linemen - 5);
   }
-  const std::string& dc = g_.DefenseCall;
+  const ShortText& dc = g_.DefenseCall;
   if (dc == "PASS" || dc == "PREVENT") {
     c_rate_ -= 0.05;
     i_ = i_ * 1.3 + 0.01;
@@ -896,7 +896,7 @@ void PassResult::Blitz() {
     }
   }
   if (IsOneOf(call, {"SHORT", "MEDIUM", "AVERAGE"})) {
-    const std::string& route = g_.PassRoute;
+    const ShortText& route = g_.PassRoute;
     const std::string& pos = g_.CurrentOffensePosition;
     if (IsOneOf(route, {"OUT", "FLY", "FLAT"})) {
       c_rate_ += 0.03 * outside;
@@ -1067,7 +1067,7 @@ void PassResult::OddsDisplay() {
   // Lines that cannot be run as called.
   if (c_.rules.PrePlayAnalysis == 0 && inGame_) g_.ResultColumnText.clear();
   const std::string_view p = SlotPosition(g_.BallCarrierSlot);
-  const std::string& route = g_.PassRoute;
+  const auto& route = g_.PassRoute;
   const bool wideBack = SplitWideBack();
   bool impossible =
       (p == "RB" && !wideBack &&
@@ -1114,8 +1114,8 @@ std::string PassResult::Draw() {
   if (g_.Down > 2 && g_.YardsToGo >= 5 && g_.YardsToGo <= 20 && g_.YardsToGoal >= third + 10 &&
       c_rate_ > 0.2 && c_rate_ < 0.9 &&
       (call == "SHORT" || call == "SECONDARY" || (call == "MEDIUM" && g_.YardsToGo > 10))) {
-    const std::string& o = g_.SideController.at(off_);
-    const std::string& d = g_.SideController.at(def_);
+    const ShortText& o = g_.SideController.at(off_);
+    const ShortText& d = g_.SideController.at(def_);
     if (o == "C" && d == "H") c_rate_ += 0.03;
     if (o == "H" && d == "C") c_rate_ -= 0.03;
   }
@@ -1312,7 +1312,7 @@ std::string PassResult::Draw() {
       }
     }
     if (secondary) ++t.DumpOffTally;
-    const std::string& dc = g_.DefenseCall;
+    const ShortText& dc = g_.DefenseCall;
     if (dc == "BASIC") ++t.PassVsBasicTally;
     if (dc == "RUN" || dc == "RUN-STUFF") ++t.PassVsRunTally;
     if (dc == "PASS") ++t.PassVsPassTally;
@@ -1356,7 +1356,7 @@ std::string PassResult::Run() {
 
 }  // namespace
 
-std::string PassResultFormula(FormulaContext& c, PassRates& rates, std::string& playCall,
+std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall,
                               const PassYardageFn& yardage) {
   return PassResult(c, rates, playCall, yardage).Run();
 }

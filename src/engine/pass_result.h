@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "common/short_text.h"
 #include "engine/era_centring.h"
 
 namespace huddle {
@@ -34,7 +35,7 @@ struct PassRates {
 // pass goes to a secondary receiver; empty in estimate mode (`EstimateMode` 1). `playCall` is
 // the game's PlayCall; it is restored after the yardage pre-computation. Without `yardage` the
 // pre-computation is left out and the yardage figures keep their values, as in quick play.
-std::string PassResultFormula(FormulaContext& c, PassRates& rates, std::string& playCall,
+std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall,
                               const PassYardageFn& yardage = {});
 
 // The reference catch count of a receiver's league and season; an entry below 1 reads as 40.

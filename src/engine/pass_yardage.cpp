@@ -66,7 +66,7 @@ class PassYardage {
   int32_t Roll(int32_t n) { return RollDice(c_.dice, n); }
   double Rnd() { return c_.dice.Uniform(); }
   bool Estimate() const { return g_.EstimateMode == 1; }
-  const std::string& Call() const { return g_.PlayCall; }
+  const ShortText& Call() const { return g_.PlayCall; }
   bool Is(std::initializer_list<std::string_view> calls) const { return IsOneOf(g_.PlayCall, calls); }
   bool Route(std::initializer_list<std::string_view> routes) const { return IsOneOf(g_.PassRoute, routes); }
   bool DefenseCalled(std::initializer_list<std::string_view> calls) const {

@@ -203,7 +203,7 @@ void DrawCandidates(PenaltyContext& c) {
 
 void Dispatch(PenaltyContext& c) {
   Game& g = c.game;
-  const std::string& kind = g.PenaltyKind;
+  const ShortText& kind = g.PenaltyKind;
   auto sides = [&](int32_t choice, int32_t penalized) {
     g.PenaltyChoiceSide = choice;
     g.PenalizedSide = penalized;
@@ -272,7 +272,7 @@ void CheckPenalty(PenaltyContext& c) {
   Game& g = c.game;
   g.DecisionCode.clear();
   g.ClockStops = "Y";
-  for (std::string* flag :
+  for (ShortText* flag :
        {&g.HurryUpLock, &g.HurryUp, &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAddedToPlay,
         &g.PenaltyAutoAccept, &g.PenaltyAutoDecline, &g.PenaltyEnforced}) {
     *flag = "N";

@@ -25,8 +25,8 @@ PenaltyInputs SessionPenaltyInputs(const Session& s) {
 }
 
 void ClearPenaltyFlags(Game& g) {
-  for (std::string* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
-                            &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
+  for (ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
+                          &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
     *flag = "N";
   }
   g.PlayStands = "Y";

@@ -128,7 +128,7 @@ void ResolveIncompletion(FormulaContext& c) {
   const int wet = p.Roll(10);
   if (bad < 25 || (g.FieldCondition < -0.5 && wet == 1)) g.BadPassCalled = "Y";
 
-  const std::string& route = g.PassRoute;
+  const ShortText& route = g.PassRoute;
   const int broken = p.Roll(100);
   bool defended = false;
   if (g.PlayCall == "SCREEN") {

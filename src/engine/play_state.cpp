@@ -23,8 +23,8 @@ void ResetPlayState(Game& g) {
   g.PassSpread = "NORMAL";
   g.DefenseLineSlant = "NORMAL";
   g.DefenseStyle = "NORMAL";
-  for (std::string* option : {&g.MotionOption, &g.PlayActionOption, &g.RolloutOption, &g.ShotgunOption,
-                              &g.CounterOption, &g.StayInBoundsOption, &g.QbOptionPlay}) {
+  for (ShortText* option : {&g.MotionOption, &g.PlayActionOption, &g.RolloutOption, &g.ShotgunOption,
+                            &g.CounterOption, &g.StayInBoundsOption, &g.QbOptionPlay}) {
     *option = "N";
   }
   g.ProtectBall = "N";
@@ -74,8 +74,8 @@ void ResetPlayState(Game& g) {
     *player = 0;
   }
   g.PassDefended = 0;
-  for (std::string* flag : {&g.PassDeflected, &g.PassDropped, &g.PassPressure, &g.RusherChasing,
-                            &g.BadPassCalled, &g.SafetyBlitzing, &g.CornerBlitzing}) {
+  for (ShortText* flag : {&g.PassDeflected, &g.PassDropped, &g.PassPressure, &g.RusherChasing,
+                          &g.BadPassCalled, &g.SafetyBlitzing, &g.CornerBlitzing}) {
     *flag = "N";
   }
   g.MeasurementResult = "SHORT";
@@ -87,8 +87,8 @@ void ResetPlayState(Game& g) {
   g.PenaltyKind = "N";
   g.PenaltyYards = 0;
   g.PenaltyText.clear();
-  for (std::string* flag : {&g.PenaltyEnforced, &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown,
-                            &g.PenaltyAddedToPlay, &g.PenaltyAutoAccept, &g.PenaltyAutoDecline}) {
+  for (ShortText* flag : {&g.PenaltyEnforced, &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown,
+                          &g.PenaltyAddedToPlay, &g.PenaltyAutoAccept, &g.PenaltyAutoDecline}) {
     *flag = "N";
   }
   g.PlayStands = "Y";

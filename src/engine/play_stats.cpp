@@ -216,7 +216,7 @@ class PlayCounter {
       }
     };
     const bool scored = !Fumbled() && Touchdown();
-    const std::string& r = g_.PassResult;
+    const ShortText& r = g_.PassResult;
     if (r == "C") {
       attempt();
       if (thrower != nullptr) {

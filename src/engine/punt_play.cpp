@@ -350,7 +350,8 @@ class PuntPlay {
     Return();
     const int32_t h = NextPlayHistory(g_);
     g_.PlayHistoryPuntReturn[At(h)] = g_.ExpectedPuntReturn;
-    g_.PlayHistoryResult[At(h)] = g_.PuntOutcome == "RET" ? PlainNumber(g_.ReturnYards) : g_.PuntOutcome;
+    g_.PlayHistoryResult[At(h)] =
+        g_.PuntOutcome == "RET" ? PlainNumber(g_.ReturnYards) : std::string(g_.PuntOutcome);
     update_[0] = {g_.PlayDefender, kicking_};
     update_[1] = {0, 0};
     update_[2] = {Punter(), kicking_};
@@ -360,7 +361,7 @@ class PuntPlay {
   // Step 11.2: made whatever the block draw gave; a ball out of bounds or downed here was not
   // blocked after all.
   void OutOfBoundsByCall() {
-    const std::string& call = g_.PlayCall;
+    const ShortText& call = g_.PlayCall;
     if (call == "PUNTSIDELINE") {
       const int32_t gate = g_.YardsToGoal <= 45 ? 86 : g_.YardsToGoal <= 55 ? 66 : 56;
       if (Roll(100) < gate) {

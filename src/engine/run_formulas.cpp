@@ -495,8 +495,8 @@ class RunFormula {
     } else if (IsReverse(call_)) {
       row = {-4, 1, 0, 0};
     }
-    const std::string& slant = g_.DefenseLineSlant;
-    const std::string& direction = g_.RunDirection;
+    const ShortText& slant = g_.DefenseLineSlant;
+    const ShortText& direction = g_.RunDirection;
     if (slant == "OUTSIDE") {
       avg_ += row.outside;
     } else if (slant == "INSIDE") {
@@ -1055,8 +1055,8 @@ double RunFormula::ShapeYards(double y) {
   // Short yardage against a human: the computer's side gets the close calls now and then.
   const int32_t shortRoll = draw_.Roll(10);
   if (g_.Down >= 3 && togo < 4 && g_.YardsToGoal >= shortRoll + 10 && avg_ > 2) {
-    const std::string& offense = g_.SideController.at(off_);
-    const std::string& defense = g_.SideController.at(def_);
+    const ShortText& offense = g_.SideController.at(off_);
+    const ShortText& defense = g_.SideController.at(def_);
     if (offense == "C" && defense == "H") {
       const int32_t closeRoll = draw_.Roll(10);
       if (y < togo && togo <= y + 3 && closeRoll == 1) y = togo + draw_.Roll(3) - 1;
@@ -1255,7 +1255,7 @@ double RunFormula::BustedPlay(double y) {
     g_.BallCarrier = LineupPlayer(g_.SlotIndex);
     y = brokenRun();
   }
-  const std::string& call = g_.PlayCall;
+  const ShortText& call = g_.PlayCall;
   if (call == "QBKNEEL" && y > 0) y = -1;
   if (call == "OVERTOP") y = std::min(y, 2.0);
   if (call == "QBSNEAK" && y > draw_.Roll(5)) y = draw_.Roll(3);

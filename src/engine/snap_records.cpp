@@ -207,7 +207,7 @@ class SnapRecords {
 
     std::string defense =
         FormationName(s_.tables.DefenseFormationNames, g_.DefenseFormation) + "   " +
-        (IsOneOf(g_.DefenseCall, {"KEY", "DOUBLE"}) ? std::string("BASIC") : g_.DefenseCall);
+        (IsOneOf(g_.DefenseCall, {"KEY", "DOUBLE"}) ? std::string("BASIC") : std::string(g_.DefenseCall));
     if (g_.DefenseStyle == "AGGRESSIVE") defense += " / Aggressive";
     if (g_.DefenseStyle == "CONSERVATIVE") defense += " / Conservative";
     def[1] = defense;

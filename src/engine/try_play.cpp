@@ -256,7 +256,7 @@ class TryPlay {
     SetGameClockStamp(g_);
     const int32_t period = g_.QuarterClock == rules_.QuarterMinutes * 60 ? g_.Quarter - 1 : g_.Quarter;
     std::string& line = SummaryLine();
-    const std::string& t = g_.TryCall;
+    const ShortText& t = g_.TryCall;
     if (t == "2YES") {
       SaturatingAdd(GameLineOf(g_.OffenseSide, g_.BallCarrier).TwoPointsScored, 1);
       AddPoints(2, period);

@@ -51,7 +51,7 @@ class KeyReader {
     const bool networked = g_.NetClient == "Y" || g_.NetHost == "Y";
     if (networked) s_.hooks->SetInternetTurn();
     if (g_.PlayInputEnabled == "N") return result_;
-    const std::string& phase = g_.PlayPhase;
+    const ShortText& phase = g_.PlayPhase;
     switch (key) {
       case 'P':
       case '*':
@@ -116,7 +116,7 @@ class KeyReader {
   }
 
   void Timeout(char key) {
-    const std::string& phase = g_.PlayPhase;
+    const ShortText& phase = g_.PlayPhase;
     int side = phase == "OFFENSE" ? g_.OffenseSide : phase == "DEFENSE" ? g_.DefenseSide : 0;
     if (g_.NetHost == "Y" && side != g_.NetHostSide) side = 0;
     if (g_.NetClient == "Y" && side != g_.NetClientSide) side = 0;
@@ -143,7 +143,7 @@ class KeyReader {
 
   void Code(char key) {
     ++g_.KeyCodeCount;
-    const std::string& phase = g_.PlayPhase;
+    const ShortText& phase = g_.PlayPhase;
     if (phase == "OFFENSE" || phase == "EXTRAPOINTOFFENSE") return OffenseCode(key);
     if (phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE") return DefenseCode(key);
     if (!IsDigit(key)) return Drop();

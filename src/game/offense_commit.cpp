@@ -238,7 +238,7 @@ class Commit {
   }
 
   bool Legal() {
-    const std::string& call = g_.PlayCall;
+    const ShortText& call = g_.PlayCall;
     const int slot = g_.BallCarrierSlot;
     if (IsOneOf(call, {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HOOK&LAD", "HAILMARY"}) &&
         slot >= 1 && At(slot) < g_.PassBlockFlags.size() && g_.PassBlockFlags[At(slot)] == 1) {

@@ -63,7 +63,7 @@ std::string LastName(const Session& s, int32_t player) {
 }
 
 // A "Y"/"N" option switched by its code: anything but "Y" becomes "Y".
-bool Switch(std::string& flag) {
+bool Switch(ShortText& flag) {
   flag = flag == "Y" ? "N" : "Y";
   return flag == "Y";
 }

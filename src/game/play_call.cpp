@@ -16,7 +16,7 @@ namespace {
 
 // The special-teams box's option n stored into a call variable; an option without an entry
 // stores nothing.
-void Store(std::string& call, int32_t option, std::initializer_list<const char*> byOption) {
+void Store(ShortText& call, int32_t option, std::initializer_list<const char*> byOption) {
   if (option >= 1 && static_cast<size_t>(option) <= byOption.size())
     call = *(byOption.begin() + (option - 1));
 }

@@ -43,7 +43,7 @@ struct QuestionParts {
 
 QuestionParts PartsOf(const Session& s) {
   const Game& g = s.game;
-  const std::string& kind = g.ChallengeKind;
+  const ShortText& kind = g.ChallengeKind;
   if (kind == kPossibleInterception) {
     return {g.BallDefenderName + " may have intercepted the pass. ",
             " challenge the ruling of an incomplete pass?",
@@ -124,7 +124,7 @@ void UndoFumble(Game& g) {
 // Overturns the ruling; returns the label's text for it.
 std::string Overturn(Session& s) {
   Game& g = s.game;
-  const std::string& kind = g.ChallengeKind;
+  const ShortText& kind = g.ChallengeKind;
   if (kind == kPossibleInterception) {
     g.PassResult = "I";
     g.InterceptionReturnYards = 0;
@@ -192,7 +192,7 @@ std::string Overturn(Session& s) {
 }
 
 std::string StandingText(const Game& g) {
-  const std::string& kind = g.ChallengeKind;
+  const ShortText& kind = g.ChallengeKind;
   std::string text = "The ruling on the field stands. ";
   if (kind == kCatchNotTrapped || kind == kPossibleInterception) text += "Incomplete pass. ";
   if (kind == kInterceptionTrapped) text += "Intercepted pass. ";

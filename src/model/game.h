@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/short_text.h"
 #include "model/default_phrases.h"
 #include "model/film.h"
 #include "model/lineups.h"
@@ -50,53 +51,53 @@ struct Game {
   BySide<std::array<int32_t, 7>> QuarterScores{};  // points by side and period 1..6
   int32_t OffenseSide = 1;                         // the receiving side during a kickoff
   int32_t DefenseSide = 2;
-  std::string PlayPhase;  // the call awaited; empty once the game is over
+  ShortText PlayPhase;  // the call awaited; empty once the game is over
   BySide<int32_t> TimeoutsLeft{};
   int32_t DrivePlays = 0;
   int32_t DriveYards = 0;
   int32_t DriveSeconds = 0;
   // "Y" when the last down-and-distance update changed possession (read by the next play's injury
   // step before that play's own update).
-  std::string DriveEnded = "N";
+  ShortText DriveEnded = "N";
   BySide<int32_t> OvertimePossessions{};
-  std::string GameOver = "N";
-  std::string TryCall;  // "TRYONE" or "TRYTWO"
-  std::string QuickPlayMode = "N";
-  std::string FieldRedrawNeeded = "N";
+  ShortText GameOver = "N";
+  ShortText TryCall;  // "TRYONE" or "TRYTWO"
+  ShortText QuickPlayMode = "N";
+  ShortText FieldRedrawNeeded = "N";
 
   // ---- Calls of the current play ---------------------------------------------------------
-  std::string PlayCall;
+  ShortText PlayCall;
   int32_t PlayKind = 0;  // 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 extra-point kick
-  std::string PassRoute;
-  std::string RunDirection;
+  ShortText PassRoute;
+  ShortText RunDirection;
   int32_t OffenseFormation = 1;  // 1..12
   int32_t DefenseFormation = 1;  // 1..15
   int32_t SpecialFormation = 0;
   int32_t BallCarrier = 0;
   int32_t BallCarrierSlot = 0;
-  std::string DefenseCall = "BASIC";
-  std::string CoverageType = "ZONE";
-  std::string CoverageDepth = "NORMAL";
-  std::string PassSpread = "NORMAL";
-  std::string DefenseLineSlant = "NORMAL";
-  std::string DefenseStyle = "NORMAL";
+  ShortText DefenseCall = "BASIC";
+  ShortText CoverageType = "ZONE";
+  ShortText CoverageDepth = "NORMAL";
+  ShortText PassSpread = "NORMAL";
+  ShortText DefenseLineSlant = "NORMAL";
+  ShortText DefenseStyle = "NORMAL";
   // What the offence's call box shows of the defence before the next call.
-  std::string ShownDefenseCall = "BASIC";
-  std::string ShownCoverage = "ZONE";
-  std::string ShownCoverageDepth = "NORMAL";
-  std::string ShownLinePlay = "NORMAL";
-  std::string MotionOption = "N";
-  std::string PlayActionOption = "N";
-  std::string RolloutOption = "N";
-  std::string ShotgunOption = "N";
-  std::string CounterOption = "N";
-  std::string StayInBoundsOption = "N";
-  std::string QbOptionPlay = "N";
-  std::string HeadOutOfBounds = "N";  // last for the whole drive
-  std::string QbMustPass = "N";       // last for the whole drive
-  std::string StrongSide = "R";
-  std::string ProtectBall = "N";
-  std::string NdPassOption = "N";
+  ShortText ShownDefenseCall = "BASIC";
+  ShortText ShownCoverage = "ZONE";
+  ShortText ShownCoverageDepth = "NORMAL";
+  ShortText ShownLinePlay = "NORMAL";
+  ShortText MotionOption = "N";
+  ShortText PlayActionOption = "N";
+  ShortText RolloutOption = "N";
+  ShortText ShotgunOption = "N";
+  ShortText CounterOption = "N";
+  ShortText StayInBoundsOption = "N";
+  ShortText QbOptionPlay = "N";
+  ShortText HeadOutOfBounds = "N";  // last for the whole drive
+  ShortText QbMustPass = "N";       // last for the whole drive
+  ShortText StrongSide = "R";
+  ShortText ProtectBall = "N";
+  ShortText NdPassOption = "N";
   std::array<int32_t, 6> PassBlockFlags{};     // by offensive formation slot 1..5
   std::array<int32_t, 3> SplitWideBackSlot{};  // by option 1..2
   std::array<int32_t, 3> SplitWideBackPlayer{};
@@ -106,41 +107,41 @@ struct Game {
   int32_t BlitzerCount = 0;
   std::array<int32_t, 6> DoubledReceivers{};  // by offensive formation slot 1..5
   int32_t KeyedPlayer = 0;
-  std::string PuntReturnCall;
-  std::string PuntWatchFakes = "N";
+  ShortText PuntReturnCall;
+  ShortText PuntWatchFakes = "N";
   int32_t AudibleState = 0;
-  std::string AudibleCalled = "N";
-  std::string WrongAudible = "N";
-  std::string CoachRefillLineups = "N";
-  BySide<std::string> TimeoutCalled{};
-  std::string ClockChoice = "N";
-  std::string HurryUp = "N";
-  std::string HurryUpLock = "N";
-  std::string WatchOnside = "N";  // "Y": the receiving side expects an onside kick
+  ShortText AudibleCalled = "N";
+  ShortText WrongAudible = "N";
+  ShortText CoachRefillLineups = "N";
+  BySide<ShortText> TimeoutCalled{};
+  ShortText ClockChoice = "N";
+  ShortText HurryUp = "N";
+  ShortText HurryUpLock = "N";
+  ShortText WatchOnside = "N";    // "Y": the receiving side expects an onside kick
   int32_t CallOption = 0;         // the option chosen in a special-teams call box
   int32_t PlayerCursor = 0;       // the player ReplaceInjuredPlayer takes off (of side TeamSlot)
 
   // ---- Result of the current play --------------------------------------------------------
   int32_t YardsGained = 0;
-  std::string PassResult;  // "C", "X", "I", "K"
+  ShortText PassResult;    // "C", "X", "I", "K"
   int32_t PassDepth = 0;   // depth the pass was aimed at
-  std::string Touchdown = "N";
-  std::string Safety = "N";
-  std::string FumbleOutcome = "N";  // "N", "Y" drawn, "O" kept by the offence, "D" recovered by the defence
+  ShortText Touchdown = "N";
+  ShortText Safety = "N";
+  ShortText FumbleOutcome = "N";  // "N", "Y" drawn, "O" kept by the offence, "D" recovered by the defence
   int32_t FumbleRecoverySide = 0;
   int32_t FumbleRecoverer = 0;
-  std::string FumbleChangedHands = "N";
+  ShortText FumbleChangedHands = "N";
   int32_t FumbleReturnYards = 0;
   int32_t FumbleLateralReceiver = 0;
-  std::string PitchFumbled = "N";
-  std::string PhantomFumble = "N";
+  ShortText PitchFumbled = "N";
+  ShortText PhantomFumble = "N";
   int32_t KickDistance = 0;
   int32_t KickoffYards = 0;
   int32_t ReturnYards = 0;
   int32_t ReturnLateral = 0;
-  std::string PuntOutcome;
-  std::string FieldGoalOutcome = " ";
-  std::string KickBlocked = "N";
+  ShortText PuntOutcome;
+  ShortText FieldGoalOutcome = " ";
+  ShortText KickBlocked = "N";
   int32_t MissedKickReturned = 0;
   int32_t KickoffPenaltyYards = 0;
   int32_t InterceptionDepth = 0;
@@ -155,39 +156,39 @@ struct Game {
   int32_t BadRunBlocker = 0;
   int32_t HoleOpeningBlocker = 0;
   int32_t PassDefended = 0;
-  std::string PassDeflected = "N";
-  std::string PassDropped = "N";
-  std::string PassPressure = "N";
-  std::string RusherChasing = "N";
-  std::string BadPassCalled = "N";
-  std::string SafetyBlitzing = "N";
-  std::string CornerBlitzing = "N";
-  std::string MeasurementResult = "SHORT";  // close spot: "GOOD", "SHORT"
-  std::string FirstDownMade = "N";
-  std::string OutOfBounds = "N";
-  std::string ClockStops = "N";       // "Y" when this play stops the game clock
-  std::string ClockWasStopped = "N";  // ClockStops of the previous play (the clock and the reset copy it)
-  std::string PossessionChanged = "N";
+  ShortText PassDeflected = "N";
+  ShortText PassDropped = "N";
+  ShortText PassPressure = "N";
+  ShortText RusherChasing = "N";
+  ShortText BadPassCalled = "N";
+  ShortText SafetyBlitzing = "N";
+  ShortText CornerBlitzing = "N";
+  ShortText MeasurementResult = "SHORT";  // close spot: "GOOD", "SHORT"
+  ShortText FirstDownMade = "N";
+  ShortText OutOfBounds = "N";
+  ShortText ClockStops = "N";       // "Y" when this play stops the game clock
+  ShortText ClockWasStopped = "N";  // ClockStops of the previous play (the clock and the reset copy it)
+  ShortText PossessionChanged = "N";
   // Penalty state of the play.
-  std::string PenaltyOnPlay = "N";
-  std::string PenaltyKind = "N";
+  ShortText PenaltyOnPlay = "N";
+  ShortText PenaltyKind = "N";
   int32_t PenaltyYards = 0;  // signed; negative moves the offence back
   std::string PenaltyText;
-  std::string PenaltyEnforced = "N";
-  std::string PenaltyLossOfDown = "N";
-  std::string PenaltyAutoFirstDown = "N";
-  std::string PenaltyAddedToPlay = "N";
-  std::string PenaltyAutoAccept = "N";
-  std::string PenaltyAutoDecline = "N";
-  std::string PlayStands = "Y";
+  ShortText PenaltyEnforced = "N";
+  ShortText PenaltyLossOfDown = "N";
+  ShortText PenaltyAutoFirstDown = "N";
+  ShortText PenaltyAddedToPlay = "N";
+  ShortText PenaltyAutoAccept = "N";
+  ShortText PenaltyAutoDecline = "N";
+  ShortText PlayStands = "Y";
   int32_t PenaltyAllowed = 1;
-  std::string PreSnapFoul = "N";  // "Y" when a flag fell before the snap
-  std::string KickPenaltyDrawn = "N";
-  std::string ReturnTeamFoul = "N";
+  ShortText PreSnapFoul = "N";  // "Y" when a flag fell before the snap
+  ShortText KickPenaltyDrawn = "N";
+  ShortText ReturnTeamFoul = "N";
   int32_t ReturnFoulSpotYards = 0;
-  std::string DecisionCode;
-  std::string ChallengeKind;
-  std::string PlayerSidelined = "N";
+  ShortText DecisionCode;
+  ShortText ChallengeKind;
+  ShortText PlayerSidelined = "N";
   int32_t SpecialTeamsInjury = 0;
   int32_t PostGameInjuryFlag = 0;
   std::string InjuryNote;
@@ -196,13 +197,13 @@ struct Game {
   std::string BallCarrierName;
   std::string BlockingBackName;
   std::string BlockerName;
-  std::string RunnerInTheClear = "N";
+  ShortText RunnerInTheClear = "N";
   int32_t ErrantThrowSaid = 0;
   int32_t HighThrowSaid = 0;
   int32_t LeapIntoStands = 0;
   int32_t LadderReceiver = 0;           // who takes the lateral on the ladder play
-  std::string SuppressTouchdown = "N";  // "Y": a gain to the goal line is not a touchdown
-  std::string QBScrambled = "N";        // "Y" when the narration had the quarterback leave the pocket
+  ShortText SuppressTouchdown = "N";    // "Y": a gain to the goal line is not a touchdown
+  ShortText QBScrambled = "N";          // "Y" when the narration had the quarterback leave the pocket
   std::string KickerName;               // the place kicker's last name as the narration set it
   // The phrase variants the narration drew for the play (slots 1..200); the built-in texts until
   // it draws its own.
@@ -211,32 +212,32 @@ struct Game {
   std::string FirstDownPhrase{BuiltInPhrase(160)};  // said when the measurement gives the first down
 
   // ---- The game and its sides ------------------------------------------------------------
-  BySide<std::string> SideController{"", "C", "C"};  // "H" human, "C" computer coach
+  BySide<ShortText> SideController{"", "C", "C"};    // "H" human, "C" computer coach
   BySide<int32_t> GameTeams{};                       // team locations 1..192 of the two sides
-  std::string GameType = "L";                        // "L" league game, "E" exhibition
-  std::string LeagueGame = "N";
-  std::string PlayoffGame = "N";
-  std::string ScenarioGame = "N";
+  ShortText GameType = "L";                          // "L" league game, "E" exhibition
+  ShortText LeagueGame = "N";
+  ShortText PlayoffGame = "N";
+  ShortText ScenarioGame = "N";
   // "Y" for an exhibition whose two teams come from different league folders.
-  std::string CrossFolderExhibition = "N";
-  std::string NetHost = "N";    // "Y" on the computer hosting a two-computer session
-  std::string NetClient = "N";  // "Y" on the computer that joined one
+  ShortText CrossFolderExhibition = "N";
+  ShortText NetHost = "N";      // "Y" on the computer hosting a two-computer session
+  ShortText NetClient = "N";    // "Y" on the computer that joined one
   int32_t NetClientSide = 0;    // the side the joining computer coaches; 0 before the game is set up
   // "N" while the peer is calling: the local call box is covered.
-  std::string PlayInputEnabled = "Y";
-  std::string CoinTossShown = "N";      // the coin toss of this game has been shown
+  ShortText PlayInputEnabled = "Y";
+  ShortText CoinTossShown = "N";        // the coin toss of this game has been shown
   int32_t ScheduleGameIndex = 0;        // the game being played in the schedule; 0 when unscheduled
   int32_t PlayoffGameNumber = 0;        // bracket game 1..15 of a playoff game (15 the championship)
-  std::string QuickGame = "N";          // "Y" for an instant game of the automatic schedule
-  std::string GameDoneProcessed = "N";  // "Y" once the finished game has been closed
+  ShortText QuickGame = "N";            // "Y" for an instant game of the automatic schedule
+  ShortText GameDoneProcessed = "N";    // "Y" once the finished game has been closed
   // What the game end leaves behind.
-  std::string InternetGamePlayed = "N";  // "Y" when the finished game was hosted here for a peer
+  ShortText InternetGamePlayed = "N";    // "Y" when the finished game was hosted here for a peer
   std::string FilmFileName;              // the game's film in the league folder
   std::string GameMvp;                   // the winners' most valuable player; a blank when none
   int32_t GameListIndex = 0;             // the game-over window's first list entry
   std::string BoxFilePath;               // "BOX" + game number + ".BOX" of a league game
   int32_t StatSet = 0;                   // the statistics set the game-over reports show (3: this game)
-  std::string SavingCheckpoint = "N";    // "Y" while the in-game checkpoint is written
+  ShortText SavingCheckpoint = "N";      // "Y" while the in-game checkpoint is written
   // The game's weather as the set-up drew it.
   int32_t GameTemperature = 0;    // degrees
   std::string GameWind;           // "0-5" .. "40+", "Calm", "Dome"
@@ -268,14 +269,14 @@ struct Game {
   std::string CoinTossCaption;
 
   // ---- Ends of periods -------------------------------------------------------------------
-  std::array<std::string, 5> TwoMinuteWarningGiven{"", "N", "N", "N", "N"};  // by quarter 1..4
-  std::string TwoMinuteWarningDue = "N";
+  std::array<ShortText, 5> TwoMinuteWarningGiven{"", "N", "N", "N", "N"};  // by quarter 1..4
+  ShortText TwoMinuteWarningDue = "N";
   int32_t TwoMinuteWarningClock = 120;
   BySide<int32_t> AudiblesLeft{};
   BySide<int32_t> OffensePace{};
-  BySide<std::string> ShowClockChoice{};
+  BySide<ShortText> ShowClockChoice{};
   BySide<int32_t> TimeoutJustCalled{};
-  std::string OvertimeStarted = "N";
+  ShortText OvertimeStarted = "N";
   std::string GameClockStamp;
   std::vector<std::string> ScoringSummary{""};  // lines 1..ScoringSummaryCount
   int32_t ScoringSummaryCount = 0;
@@ -361,7 +362,7 @@ struct Game {
   // ---- Replay challenges -----------------------------------------------------------------
   int32_t ChallengingSide = 0;       // side 1..2 that may challenge the ruling
   int32_t ChallengeChance = 0;       // per cent chance 1..99 that the ruling is overturned
-  std::string BoothReview = "N";     // "Y": the booth reviews, no challenge or timeout needed
+  ShortText BoothReview = "N";       // "Y": the booth reviews, no challenge or timeout needed
   BySide<int32_t> ChallengesLeft{};  // this game
   int32_t ThrownAwaySaid = 0;        // 1 once the narration threw the pass away or called it bad
   std::string ChallengeLabel;        // the replay window's question, then the review's result
@@ -372,7 +373,7 @@ struct Game {
   int32_t InjuryGames = 0;           // 0 none, 1 the rest of this game, n > 1 also the next n - 1 games
   int32_t FatigueCheck = 0;          // 1 when the player was taken off to rest, not hurt
   int32_t InjuryVictimAtRandom = 0;  // 1: the injury check may take the victim straight from a slot
-  std::string InjuryOnPlay = "N";
+  ShortText InjuryOnPlay = "N";
   // The slot each player held in each formation when he was taken off: [side][formation][player].
   BySide<std::array<PlayerFormationSlots, kOffenseFormations + 1>> SavedOffenseSlot{};
   BySide<std::array<PlayerFormationSlots, kDefenseFormations + 1>> SavedDefenseSlot{};
@@ -395,19 +396,19 @@ struct Game {
   std::string FirstSlotName;  // the player in offensive formation slot 1
   // "Y" when the narration told the ball carrier down where he fell: a fumble on the play then
   // has no return.
-  std::string NoFumbleReturn = "N";
+  ShortText NoFumbleReturn = "N";
   // The pass being told, set at the start of every pass (ErrantThrowSaid and HighThrowSaid are
   // kept with the result above).
-  std::string GreatCatchKind;  // "", "DIVE", "LEAP" or "GREATCATCH"
+  ShortText GreatCatchKind;    // "", "DIVE", "LEAP" or "GREATCATCH"
   int32_t CoverageSaid = 0;    // 1 once the open or covered line was told
   int32_t BobbleSaid = 0;
   int32_t WrestledSaid = 0;
   int32_t HitSaid = 0;         // 1 once a "drilled by" line was told
   std::string RouteWord;       // the route as the throw line says it
   int32_t ReceiverCoverageLevel = 0;  // 0 no remark, 1 open, 2 covered, 3 double covered
-  std::string PraisePass = "N";
+  ShortText PraisePass = "N";
   std::string ThrowLine;               // the passer's name with a verb, "he throws", "screen pass"
-  std::string ReceiverUnnamed = "N";  // "Y" while the lines have not named the target
+  ShortText ReceiverUnnamed = "N";     // "Y" while the lines have not named the target
   int32_t DifficultCatch = 0;
 
   // ---- Pre-snap set-up and coverage ------------------------------------------------------
@@ -479,7 +480,7 @@ struct Game {
   int32_t PenalizedPlayer = 0;    // roster index of the charged player, 0 for a team foul
   int32_t PenalizedSide = 0;
   int32_t PenaltyChoiceSide = 0;  // the side entitled to accept or decline
-  std::string OffsettingPenalties = "N";
+  ShortText OffsettingPenalties = "N";
   BySide<int32_t> PenaltyCount{};       // fouls charged to each side in this game
   BySide<int32_t> PenaltyYardsTotal{};  // their absolute yards
   int32_t RefereeWindowOpen = 0;        // 1 while the penalty window is shown
@@ -501,20 +502,20 @@ struct Game {
 
   // ---- Kicking, turnover and sack formulas -------------------------------------------------
   // Set by the game set-up and the resolvers before a formula runs.
-  std::string GameInProgress = "N";  // "Y" while a game is loaded or running
+  ShortText GameInProgress = "N";  // "Y" while a game is loaded or running
   // What the team windows are doing: "ROSTER" or "GAMELINEUP" while the roster window shows,
   // "GAME" once a game's lineup visit is over, and the other windows' own values.
   std::string ScreenMode;
   int32_t WindSpeed = 0;         // miles per hour
   double FieldCondition = 0;     // the playing surface, negative on wet or frozen ground
   int32_t KickoffYardLine = 0;   // the kickoff spot: the rules' line plus a kickoff penalty
-  std::string FieldGoalDefense;  // "BLOCK" or "WATCHFAKES"
+  ShortText FieldGoalDefense;    // "BLOCK" or "WATCHFAKES"
   // The defence's era values of the kicking game are kept by the pre-snap set-up (above).
   // Left behind by the formulas.
   int32_t EraYear = 0;  // the era selectors of the last player re-centred
   int32_t EraLeague = 1;
-  std::string WindSign = "-";  // "+" wind with the kicking side, "-" against
-  std::string PuntBouncedBack = "N";
+  ShortText WindSign = "-";  // "+" wind with the kicking side, "-" against
+  ShortText PuntBouncedBack = "N";
   int32_t TempInteger = 0;  // the drawn punt length
   int32_t FieldGoalDistance = 0;
   double FieldGoalChance = 0;
@@ -537,8 +538,8 @@ struct Game {
 
   // ---- Kickoff ---------------------------------------------------------------------------
   int32_t KickoffFielder = 0;            // kick returner 1..3 who fielded it; 1..7 for anyone else
-  std::string KickoffOutOfBounds = "N";  // "Y" when the kick went out of bounds
-  std::string OnsideRecovered = "N";     // "Y" when the kicking side recovered its onside kick
+  ShortText KickoffOutOfBounds = "N";    // "Y" when the kick went out of bounds
+  ShortText OnsideRecovered = "N";       // "Y" when the kicking side recovered its onside kick
   std::string ReturnerName;              // last name of the player who fielded or recovered it
 
   // ---- Fumble recoveries -----------------------------------------------------------------
@@ -567,9 +568,9 @@ struct Game {
   // Set by the callers: 1 while a window asks for expected results without playing them.
   int32_t EstimateMode = 0;
   int32_t Passer = 0;               // roster index of the thrower of the current call
-  std::string PlayedRoute;          // the route actually run ("LADDER" after the ladder switch)
+  ShortText PlayedRoute;            // the route actually run ("LADDER" after the ladder switch)
   int32_t GamePark = 0;             // the game's park in the league's park list; 0 none
-  std::string BoardWindSign = "-";  // the analysis board's wind and home side (no game)
+  ShortText BoardWindSign = "-";    // the analysis board's wind and home side (no game)
   int32_t BoardOffenseAtHome = 0;
   // Game-start corrections of the pass odds.
   double CompletionCorrection = 1;
@@ -578,7 +579,7 @@ struct Game {
   double PassYardageCorrection = 0;  // yards added to the expected gain of a catch
   BySide<int32_t> TrickPlaysUsed{};  // trick plays of each offence this game
   // Position-fit selectors left by the last check.
-  std::string InPosition = "Y";
+  ShortText InPosition = "Y";
   int32_t CurrentFormationSlot = 0;
   int32_t SelectedPlatoon = 0;
   // What the formula leaves.
@@ -613,8 +614,8 @@ struct Game {
   int32_t ScoreMargin = 0;
 
   // ---- Computer offensive play mix -------------------------------------------------------
-  std::string CoachInsideRun;   // the inside run kind drawn for this call: "TRAP", "OFFTACKLE", "DIVE"
-  std::string CoachOutsideRun;  // the outside one: "PITCH", "SWEEP", "FAKEREVERSE", "STRETCH"
+  ShortText CoachInsideRun;   // the inside run kind drawn for this call: "TRAP", "OFFTACKLE", "DIVE"
+  ShortText CoachOutsideRun;  // the outside one: "PITCH", "SWEEP", "FAKEREVERSE", "STRETCH"
 
   // ---- Computer defence's double coverage ------------------------------------------------
   int32_t DoublesAvailable = 0;      // receivers the coverage may double: 0..2
@@ -624,22 +625,22 @@ struct Game {
   // The clock after each play; several of these are read here and set by the game flow, the
   // scrimmage play or the statistics (marked "set elsewhere").
   int32_t FirstHalfSecondsLeft = 999;  // the clock at the snap late in a half, else 999
-  std::string KickoffDue = "N";
-  std::string CallAtSnap;         // set elsewhere: the call as it stood at the snap
+  ShortText KickoffDue = "N";
+  ShortText CallAtSnap;           // set elsewhere: the call as it stood at the snap
   int32_t NetHostSide = 0;        // set elsewhere: the side the hosting computer coaches
   double LeaguePlaysPerGame = 0;  // set elsewhere: plays per team-game of the league season
   // A zoom plays both sides by the computer without display down to ZoomThreshold seconds of
   // GameClock ("N" when no zoom runs); set elsewhere, ended here.
   std::string ZoomThreshold = "N";
-  BySide<std::string> SavedSideControl{};
+  BySide<ShortText> SavedSideControl{};
   int32_t PbpSpeed = 0;
   int32_t CurrentPbpSpeed = 0;
-  std::string GameUnderway = "N";
+  ShortText GameUnderway = "N";
   // "Y" from the read-back of a checkpoint until the game window's activation continues the game.
-  std::string ResumingGame = "N";
+  ShortText ResumingGame = "N";
   int32_t SetupWindowOpen = 0;
   int32_t ClockWindowOpen = 0;         // 1 while the clock-management window is up
-  std::string ClientClockReady = "N";  // on a host: "Y" once the client's clock window is open
+  ShortText ClientClockReady = "N";    // on a host: "Y" once the client's clock window is open
   int32_t PaceSide = 0;                // the side whose pace the pace window may change
   int32_t PaceWindowOpen = 0;          // 1 from the pace window's showing; its opener clears it
 
@@ -666,8 +667,8 @@ struct Game {
   // ---- Around the snap -----------------------------------------------------------------------
   // The ladder: a medium hitch or out turned at the snap into a hitch with a lateral.
   int32_t LadderConversion = 0;  // 1 when this play was converted
-  std::string LadderPriorCall;   // the call and route it replaced, for the play-log label
-  std::string LadderPriorRoute;
+  ShortText LadderPriorCall;     // the call and route it replaced, for the play-log label
+  ShortText LadderPriorRoute;
   int32_t CalledBallCarrier = 0;   // BallCarrier as it stood at the snap
   // The game window's analysis of each play, entry PlayHistoryCount + 1 written at the snap:
   // offence lines 1..4 and defence lines 1..6 (NextPlayHistory sizes them).
@@ -685,7 +686,7 @@ struct Game {
   // ---- Scrimmage play driver and settlement ------------------------------------------------
   int32_t PlayClockSeconds = 0;        // the play clock; 999 once the ball is snapped
   int32_t SnapLine = 1;                // the narration line of the snap
-  std::string ReplayingHistory = "N";  // "Y" while the game window shows an earlier play again
+  ShortText ReplayingHistory = "N";    // "Y" while the game window shows an earlier play again
   // The lines of each shown play 1..PlayHistoryCount, lines 1..30 (0 unused), and the play the
   // "<" and ">" buttons show.
   std::vector<std::array<std::string, 31>> PlayHistoryText{{}};
@@ -693,7 +694,7 @@ struct Game {
   // 1 while a play is being shown (play calls are refused), 1 while its lines are put out.
   int32_t ShowingPlay = 0;
   int32_t PbpLinesShowing = 0;
-  std::string PlayFinished = "N";      // "Y" once the play is over
+  ShortText PlayFinished = "N";        // "Y" once the play is over
   std::string PasserName;              // the thrower as the narration names him
   // By narration line 0..kNarrationLineSlots - 1: its sound code, the ball's yards-to-goal spot
   // (kNoBallSpot when none) and 1 while the ball is in the air.
@@ -703,7 +704,7 @@ struct Game {
   std::array<int16_t, kNarrationLineSlots> LineBallSpot{};
   std::array<int16_t, kNarrationLineSlots> LineBallInAir{};
   // The replay challenge of the play: "WON" or "LOST" once the ruling was reviewed; 1 when the clock-management window was shown while the clock ran.
-  std::string ChallengeResult;
+  ShortText ChallengeResult;
   int32_t ClockWindowShown = 0;
 
   // ---- Play statistics ---------------------------------------------------------------------
@@ -735,8 +736,8 @@ struct Game {
 
   // ---- Between-play driver and call processing ----------------------------------------------
   // "Y": the computer calls every scrimmage offence (defence), whatever the controllers say.
-  std::string ComputerBothOffenses = "N";
-  std::string ComputerBothDefenses = "N";
+  ShortText ComputerBothOffenses = "N";
+  ShortText ComputerBothDefenses = "N";
   // The offence's options as it called them, copied before the defence calls (the defence's use
   // of the shared option controls must not change the offence's call).
   std::array<int32_t, 6> SavedPassBlockFlags{};
@@ -747,15 +748,15 @@ struct Game {
   int32_t CallListColumns = 1;
   int32_t KeyCodeCount = 0;           // keystrokes typed so far of a two-key play code
   int32_t ShownDefenseFormation = 0;  // the defence's formation before the computer's call for it
-  std::string DriverRunning = "N";    // "Y" while the between-play driver runs
+  ShortText DriverRunning = "N";      // "Y" while the between-play driver runs
   // The offence's call box: the defensive call found when it was built (put back at the commit,
   // so that the what-if lists may change it meanwhile); what the play-list pop-up lists ("PLAY"
   // the players of play label SelectedPlayLabel 0..47, "PLAYER" the plays of the player label
   // PickedPlayerSlot 1..6); the box's colours (0xBBGGRR).
-  std::string HeldDefenseCall = "BASIC";
-  std::string HeldCoverageType = "ZONE";
-  std::string HeldCoverageDepth = "NORMAL";
-  std::string PlayListMode = "PLAY";
+  ShortText HeldDefenseCall = "BASIC";
+  ShortText HeldCoverageType = "ZONE";
+  ShortText HeldCoverageDepth = "NORMAL";
+  ShortText PlayListMode = "PLAY";
   int32_t SelectedPlayLabel = 0;
   int32_t PickedPlayerSlot = 0;
   int32_t BoxForeColor = 0;
@@ -768,10 +769,10 @@ struct Game {
 
   // ---- Resume ----------------------------------------------------------------------------
   // The unit the game window's lineup tab shows: "O" offence.
-  std::string LineupUnit = "O";
+  ShortText LineupUnit = "O";
 
   // ---- Play clock and the game window's commands --------------------------------------------
-  std::string PlayClockOn = "N";  // "Y" when the play clock is used for the calls of this game
+  ShortText PlayClockOn = "N";  // "Y" when the play clock is used for the calls of this game
   // Two games are equal when every value is (tests compare a game before and after a step that
   // must leave it alone).
   bool operator==(const Game&) const = default;

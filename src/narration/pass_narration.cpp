@@ -61,7 +61,7 @@ class PassDriver : PassBase {
   }
 
   void RouteWord() {
-    const std::string& r = g_.PassRoute;
+    const ShortText& r = g_.PassRoute;
     std::string word;
     if (r == "QUICK") {
       word = "pass";
@@ -262,7 +262,7 @@ class DropBack : PassBase {
   void Run() {
     g_.FieldGoalDistance = g_.YardsToGoal + 17;
     Add("");
-    const std::string& call = g_.CallAtSnap;
+    const ShortText& call = g_.CallAtSnap;
     if (call == "FAKEPASS") {
       g_.SnapperName = std::string(Trim(t_.LastName(Off(), LongSnapper())));
       Replace(g_.PunterName + " back to punt");
@@ -531,7 +531,7 @@ class AfterCatch : PassBase {
 
   bool ShortGainEnds() {
     const int32_t G = g_.YardsGained;
-    const std::string& route = g_.PassRoute;
+    const ShortText& route = g_.PassRoute;
     if (g_.PlayCall == "SHORT") {
       const int32_t reach = route == "FLAT" || route == "SHOVEL" ? Roll(3) : 5 + Roll(5);
       return G < reach;

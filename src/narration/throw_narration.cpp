@@ -178,7 +178,7 @@ class ThrowTeller : PassBase {
   // ---- Steps 6 to 9 ----
 
   std::string PassText() {
-    const std::string& route = g_.PassRoute;
+    const ShortText& route = g_.PassRoute;
     const std::string& word = g_.RouteWord;
     if (g_.PlayCall == "PASSTOQB") {
       const int32_t d = Roll(10);

@@ -54,9 +54,9 @@ void TakeOffenseCall(const OffenseCallMessage& m, std::string_view type, Game& g
   g.OffensePace[static_cast<size_t>(g.OffenseSide)] = m.OffensePace;
   g.PlayCall = Trimmed(m.PlayCall);
   g.PassRoute = Trimmed(m.PassRoute);
-  std::string* options[] = {&g.RunDirection,       &g.MotionOption,  &g.PlayActionOption, &g.ShotgunOption,
-                            &g.RolloutOption,      &g.CounterOption, &g.StrongSide,       &g.HeadOutOfBounds,
-                            &g.StayInBoundsOption, &g.NdPassOption,  &g.ProtectBall};
+  ShortText* options[] = {&g.RunDirection,       &g.MotionOption,  &g.PlayActionOption, &g.ShotgunOption,
+                          &g.RolloutOption,      &g.CounterOption, &g.StrongSide,       &g.HeadOutOfBounds,
+                          &g.StayInBoundsOption, &g.NdPassOption,  &g.ProtectBall};
   for (size_t k = 0; k < std::size(options); ++k) *options[k] = Trimmed(m.Options[k]);
   g.QbMustPass = Trimmed(m.QbMustPass);
   g.SpecialFormation = m.SpecialFormation;

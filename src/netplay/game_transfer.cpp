@@ -227,6 +227,8 @@ std::string CheckGameComing(const Session& client, std::string_view message) {
     return "formation out of range";
   }
   if (r.GameParkNumber < 0 || r.GameParkNumber > kMaxParks) return "park out of range";
+  // The game holds its phase in a short text: a longer one is no phase of ours.
+  if (RTrim(r.PlayPhase).size() > ShortText::kCapacity) return "phase out of range";
   if (r.Quarter < 1 || r.Down < 1 || r.Down > 5 || r.QuarterClock < 0 ||
       r.QuarterClock > kLongestPeriodSeconds || r.YardsToGoal > 100 || r.YardsToGo > 100) {
     return "situation out of range";

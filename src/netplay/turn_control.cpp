@@ -237,8 +237,8 @@ void IntSetPlaybox(const PlayboxMessage& m, Session& s) {
   for (size_t side = 1; side <= 2; ++side)
     g.CornerbackSwap[side] = std::min<uint8_t>(m.CornerbackSwap[side - 1], 1);
 
-  g.PlayPhase = std::string(Trim(m.PlayPhase));
-  if (!IsCallPhase(g.PlayPhase)) g.PlayPhase = "OFFENSE";
+  const std::string_view phase = Trim(m.PlayPhase);
+  g.PlayPhase = IsCallPhase(phase) ? ShortText(phase) : ShortText("OFFENSE");
   if (In(g.PlayPhase, kKickingPhases)) {
     g.CoverageType = "ZONE";
     g.CoverageDepth = "NORMAL";
@@ -252,8 +252,8 @@ void IntSetPlaybox(const PlayboxMessage& m, Session& s) {
   // The client's own options of the call now due start afresh.
   if (g.PlayPhase == "OFFENSE") {
     g.PassBlockFlags.fill(0);
-    for (std::string* option : {&g.MotionOption, &g.ShotgunOption, &g.QbOptionPlay, &g.PlayActionOption,
-                                &g.RolloutOption, &g.StayInBoundsOption, &g.ProtectBall}) {
+    for (ShortText* option : {&g.MotionOption, &g.ShotgunOption, &g.QbOptionPlay, &g.PlayActionOption,
+                              &g.RolloutOption, &g.StayInBoundsOption, &g.ProtectBall}) {
       *option = "N";
     }
     if (g.DrivePlays == 0) {

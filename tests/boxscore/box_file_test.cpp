@@ -581,6 +581,37 @@ TEST(BoxFileRead, ResumeRestoresTheGame) {
   EXPECT_EQ(r.slots.SlotTeamMisc[1].PossessionSeconds[kGameElement], 1805.4);
 }
 
+// The game's codes fill their fields to the last byte and come back whole; a phase longer than
+// its field comes back cut to it, as it always has (the resume knows the cut phases).
+TEST(BoxFileRead, CodesAtTheirFullFieldWidthComeBackWhole) {
+  const struct {
+    const char* phase;
+    const char* call;
+    const char* defense;
+    const char* phaseBack;
+  } rows[] = {
+      {"FIELDGOALRETURN", "KICKDEEP", "GOALLINE", "FIELDGOALRETURN"},
+      {"EXTRAPOINTDEFENSE", "SCREEN", "PREVENT", "EXTRAPOINTDEFEN"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.phase);
+    test::TempDir dir;
+    Session s;
+    BuildCheckpointGame(s);
+    s.game.PlayPhase = row.phase;
+    s.game.PlayCall = row.call;
+    s.game.DefenseCall = row.defense;
+    WriteBoxFile(s, dir / "abc @ DEF.HAL", {.Today = kToday});
+    Session r;
+    ReadBoxFile(r, dir / "abc @ DEF.HAL", true);
+    EXPECT_EQ(r.game.PlayPhase, row.phaseBack);
+    EXPECT_EQ(r.game.PlayCall, row.call);
+    EXPECT_EQ(r.game.DefenseCall, row.defense);
+    EXPECT_EQ(r.game.LeagueGame, s.game.LeagueGame);
+    EXPECT_EQ(r.game.GameType, s.game.GameType);
+  }
+}
+
 TEST(BoxFileRead, WithoutResumeTheCallAndTheSidesStay) {
   test::TempDir dir;
   Session s;

@@ -55,7 +55,7 @@ TEST(PassResultFormula, DumpOffDrawsOnTheUnadjustedRatesOverAThousand) {
     auto f = PassFixture();
     f->Script(QuietDraws(k.x, 1000));
     PassRates rates;
-    std::string call = "SECONDARY";
+    ShortText call = "SECONDARY";
     FormulaContext context = f->Context();
     EXPECT_EQ(PassResultFormula(context, rates, call), k.code) << k.x;
     EXPECT_EQ(f->dice.Remaining(), 0u) << k.x;
@@ -78,7 +78,7 @@ TEST(PassResultFormula, EveryDrawOfAConditionIsMade) {
     f->slots.SlotHistoryRates[2].rComp = k.historyRate;
     f->Script(QuietDraws(1, 1000));
     PassRates rates;
-    std::string call = "SECONDARY";
+    ShortText call = "SECONDARY";
     FormulaContext context = f->Context();
     EXPECT_EQ(PassResultFormula(context, rates, call), "C") << k.controller << k.historyRate;
     EXPECT_EQ(f->dice.Remaining(), 0u) << k.controller << k.historyRate;
@@ -94,7 +94,7 @@ TEST(PassResultFormula, DrawRangeSplitsIntoCompleteInterceptedIncompleteSackAndR
   probe->game.PassRoute = "FADE";
   probe->Script(QuietDraws(1, 2000));
   PassRates rates;
-  std::string call = "MEDIUM";
+  ShortText call = "MEDIUM";
   FormulaContext probeContext = probe->Context();
   ASSERT_EQ(PassResultFormula(probeContext, rates, call), "C");
   const double c = rates.CompletionRate, i = rates.InterceptionRate;
@@ -118,7 +118,7 @@ TEST(PassResultFormula, DrawRangeSplitsIntoCompleteInterceptedIncompleteSackAndR
     f->game.PassRoute = "FADE";
     f->Script(QuietDraws(k.x, range));
     PassRates again;
-    std::string same = "MEDIUM";
+    ShortText same = "MEDIUM";
     FormulaContext context = f->Context();
     EXPECT_EQ(PassResultFormula(context, again, same), k.code) << k.x;
     EXPECT_EQ(f->dice.Remaining(), 0u) << k.x;
@@ -141,7 +141,7 @@ TEST(PassResultFormula, EstimateChangesNothingOfThePlay) {
   f->game.TrickPlaysUsed[1] = 1;
   f->game.Quarter = 0;
   PassRates rates;
-  std::string call = "HOOK&LAD";
+  ShortText call = "HOOK&LAD";
   FormulaContext context = f->Context();
   EXPECT_EQ(PassResultFormula(context, rates, call), "");
   EXPECT_EQ(20 - f->dice.Remaining(), presnapDraws);
@@ -158,7 +158,7 @@ TEST(PassResultFormula, SecondTrickPassCapsTheCompletionChance) {
   auto f = PassFixture();
   f->Script(QuietDraws(1, 1000));
   PassRates rates;
-  std::string call = "DOUBLEPASS";
+  ShortText call = "DOUBLEPASS";
   FormulaContext context = f->Context();
   PassResultFormula(context, rates, call);
   EXPECT_EQ(f->game.TrickPlaysUsed[1], 1);

@@ -40,15 +40,15 @@ TEST(SessionPenaltyInputs, TakesThePlayFromTheGame) {
 
 TEST(ClearPenaltyFlags, ClearsTheSixFlagsAndLetsThePlayStand) {
   Game g;
-  for (std::string* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
-                            &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
+  for (ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
+                          &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
     *flag = "Y";
   }
   g.PlayStands = "N";
   g.DecisionCode = "A";
   ClearPenaltyFlags(g);
-  for (const std::string* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
-                                  &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
+  for (const ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
+                                &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccept}) {
     EXPECT_EQ(*flag, "N");
   }
   EXPECT_EQ(g.PlayStands, "Y");

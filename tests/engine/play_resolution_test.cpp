@@ -345,7 +345,7 @@ TEST(ResolvePass, EveryResultLeavesAConsistentPlay) {
     g.YardsToGoal = 1 + n % 30;
     FormulaContext c(g, f->slots, f->tables, f->league, dice);
     ResolvePass(c);
-    const std::string& r = g.PassResult;
+    const ShortText& r = g.PassResult;
     ASSERT_TRUE(r == "C" || r == "X" || r == "I" || r == "K" || r == "R") << r;
     if (r == "C" && g.YardsGained >= g.YardsToGoal) {
       EXPECT_EQ(g.Touchdown, "Y");

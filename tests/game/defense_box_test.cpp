@@ -293,8 +293,8 @@ TEST(DefenseBoxLists, TheEstimatesLeaveTheCallAsItWas) {
   EXPECT_EQ(g.BallCarrierSlot, before.BallCarrierSlot);
   EXPECT_EQ(g.Passer, before.Passer);
   EXPECT_EQ(g.KeyedPlayer, before.KeyedPlayer);
-  for (std::string Game::*option : {&Game::PlayActionOption, &Game::CounterOption, &Game::RolloutOption,
-                                    &Game::MotionOption, &Game::QbMustPass})
+  for (ShortText Game::*option : {&Game::PlayActionOption, &Game::CounterOption, &Game::RolloutOption,
+                                  &Game::MotionOption, &Game::QbMustPass})
     EXPECT_EQ(g.*option, before.*option);
   EXPECT_EQ(g.DefenseCall, before.DefenseCall);
   EXPECT_EQ(g.Score, before.Score);

@@ -76,12 +76,12 @@ TEST(GameActivation, ZoomStartsOnlyForTheSixThresholdsStillAhead) {
     a.Activate();
     EXPECT_EQ(a.g.GameClock, c.quarter > 3 ? c.clock : 15 * 60 * (4 - c.quarter) + c.clock);
     if (c.zooms) {
-      EXPECT_EQ(a.g.SideController, (BySide<std::string>{"", "C", "C"}));
-      EXPECT_EQ(a.g.SavedSideControl, (BySide<std::string>{"", "H", "C"}));
+      EXPECT_EQ(a.g.SideController, (BySide<ShortText>{"", "C", "C"}));
+      EXPECT_EQ(a.g.SavedSideControl, (BySide<ShortText>{"", "H", "C"}));
       EXPECT_EQ(a.g.CurrentPbpSpeed, 0);
       EXPECT_EQ(a.g.QuickPlayMode, "Y");
     } else {
-      EXPECT_EQ(a.g.SideController, (BySide<std::string>{"", "H", "C"}));
+      EXPECT_EQ(a.g.SideController, (BySide<ShortText>{"", "H", "C"}));
       EXPECT_EQ(a.g.CurrentPbpSpeed, 6);
       EXPECT_EQ(a.g.QuickPlayMode, "N");
     }
@@ -96,7 +96,7 @@ TEST(GameActivation, ASecondActivationDuringAZoomKeepsTheUsersCoaches) {
   a.g.ZoomThreshold = "900";
   a.Activate();
   a.Activate();
-  EXPECT_EQ(a.g.SavedSideControl, (BySide<std::string>{"", "H", "H"}));
+  EXPECT_EQ(a.g.SavedSideControl, (BySide<ShortText>{"", "H", "H"}));
 }
 
 // A zoom chosen in the preferences before the first kickoff marks the game as under way. The
@@ -267,7 +267,7 @@ TEST(GameActivation, TheJoiningComputerRedrawsAndReopensALostCall) {
     EXPECT_GE(a.counting.scoreboard, 1);
     EXPECT_EQ(a.lineupTabs, 1);
     EXPECT_EQ(a.counting.dispatches > 0, empty);
-    EXPECT_EQ(a.g.SideController, (BySide<std::string>{"", "H", "H"}));  // no zoom here
+    EXPECT_EQ(a.g.SideController, (BySide<ShortText>{"", "H", "H"}));  // no zoom here
   }
 }
 

@@ -46,7 +46,7 @@ TEST_F(OffenseOptions, CheckBoxesExcludeTheirPartners) {
 TEST_F(OffenseOptions, OptionCodesSwitchTheirFlagsAndBoxes) {
   struct Case {
     int code;
-    std::string Game::*flag;
+    ShortText Game::*flag;
     OptionBox box;
   };
   for (const Case c :

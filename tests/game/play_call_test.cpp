@@ -157,7 +157,7 @@ TEST(ProcessPlayCall, ExtraPointChoices) {
     EXPECT_EQ(t.g.YardsToGo, c.toGo);
     EXPECT_EQ(t.g.YardsToGoal, c.toGoal);
     EXPECT_EQ(t.tries, c.tries);
-    EXPECT_EQ(c.tries == 1 ? tryCall : t.g.TryCall, c.tryCall);
+    EXPECT_EQ(c.tries == 1 ? tryCall : std::string(t.g.TryCall), c.tryCall);
     EXPECT_EQ(t.hooks.boxes, std::string(c.phase) == "EXTRAPOINT" ? 0 : 1);
   }
 }

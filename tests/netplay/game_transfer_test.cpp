@@ -108,6 +108,29 @@ TEST_F(NetGameTest, NegativeYardsToGoalIsSentAndKeptAsZero) {
   EXPECT_EQ(host.game.YardsToGoal, 0);
 }
 
+// The phase field is wider than any phase: a message that fills it is refused before anything of
+// it is taken, and one that fits is taken whole.
+TEST_F(NetGameTest, APhaseWiderThanAnyPhaseIsRefused) {
+  HostLoadsGame();
+  host.game.NetHostSide = 1;
+  host.game.NetClientSide = 2;
+  host.game.PlayPhase = "FIELDGOALRETURN";
+  const std::string m = BuildGameComing(host);
+  const size_t at = m.find("FIELDGOALRETURN");
+  ASSERT_LT(at, 20 + GameSetupRecord::kLength);
+  ASSERT_EQ(CheckGameComing(client, m), "");
+
+  std::string wide = m;
+  wide.replace(at, 30, std::string(30, 'X'));
+  EXPECT_EQ(CheckGameComing(client, wide), "phase out of range");
+
+  std::string fits = m;
+  fits.replace(at, 30, std::string(ShortText::kCapacity, 'X') + std::string(30 - ShortText::kCapacity, ' '));
+  ASSERT_EQ(CheckGameComing(client, fits), "");
+  IntGameSetup(client, fits);
+  EXPECT_EQ(client.game.PlayPhase, std::string(ShortText::kCapacity, 'X'));
+}
+
 TEST_F(NetGameTest, ExpectedGamesFollowDurabilityAndTheSeasonLength) {
   HostLoadsGame();
   struct Case {

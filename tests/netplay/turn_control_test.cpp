@@ -65,6 +65,8 @@ TEST(Playbox, TheClientRepairsWhatItHasAlwaysRepaired) {
   const Case cases[] = {
       {"unknown phase", [](PlayboxMessage& m) { m.PlayPhase = "DANCE"; },
        [](const Session& s) { EXPECT_EQ(s.game.PlayPhase, "OFFENSE"); }},
+      {"phase filling the whole field", [](PlayboxMessage& m) { m.PlayPhase = std::string(25, 'X'); },
+       [](const Session& s) { EXPECT_EQ(s.game.PlayPhase, "OFFENSE"); }},
       {"special formation 7", [](PlayboxMessage& m) { m.SpecialFormation = 7; },
        [](const Session& s) { EXPECT_EQ(s.game.SpecialFormation, 0); }},
       {"special formation 5", [](PlayboxMessage& m) { m.SpecialFormation = 5; },

@@ -41,7 +41,7 @@ TEST(MainMenuStartup, MakesTheFoldersAndRemovesBrokenLogos) {
 TEST(MainMenuActivation, SkippedWhileAGameOrClientSessionRuns) {
   Session s;
   EXPECT_TRUE(MainMenuActivationRuns(s));
-  for (std::string Game::*flag : {&Game::QuickPlayMode, &Game::GameInProgress, &Game::NetClient}) {
+  for (ShortText Game::*flag : {&Game::QuickPlayMode, &Game::GameInProgress, &Game::NetClient}) {
     Session busy;
     busy.game.*flag = "Y";
     EXPECT_FALSE(MainMenuActivationRuns(busy));

@@ -116,7 +116,7 @@ TEST_F(GameOverWindows, AGameClosedAfterSomeDownsResumesWhereItStood) {
   // call, where the two agree.
   const auto atScrimmageCall = [&] { return s.game.PlayPhase == "OFFENSE" || s.game.PlayPhase == "DEFENSE"; };
   for (int call = 0; call < 60 && (s.game.FilmPlayCount < 8 || !atScrimmageCall()); ++call) {
-    const std::string& phase = s.game.PlayPhase;
+    const ShortText& phase = s.game.PlayPhase;
     if (phase == "OFFENSE" || phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE") {
       ComputerCall(s);
     } else {

@@ -82,7 +82,7 @@ TEST_F(GameWindowHooksTest, AZoomFromTheWindowsPreferencesEndsWithItsBoxThePrefe
   GAMEFORM* form = Start(main, "KickCommand");
   ASSERT_NE(form, nullptr);
   ASSERT_EQ(s.game.PlayPhase, "KICKOFF");
-  const std::array<std::string, 3> controllers = s.game.SideController;
+  const BySide<ShortText> controllers = s.game.SideController;
   ASSERT_EQ(controllers[2], "H");
   QtMessages boxes;
   s.messages = &boxes;
@@ -162,7 +162,7 @@ TEST_F(GameWindowHooksTest, AZoomChosenBeforeTheFirstKickoffEndsWithItsBoxThePre
   // answer gives up on its own, so a start-up that never plays leaves nothing waiting.
   std::vector<std::string> met;
   std::string boxText;
-  std::array<std::string, 3> controllers;
+  BySide<ShortText> controllers;
   QPointer<GAMEFORM> form;
   auto answerSecondPreferences = [&](QWidget& w) {
     met.push_back(w.objectName().toStdString());
