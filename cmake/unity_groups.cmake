@@ -59,7 +59,6 @@ huddle_unity_group(core core_engine_7
   engine/play_end.cpp
   engine/play_resolution.cpp
   engine/play_settlement.cpp
-  engine/presnap.cpp
   engine/snap_players.cpp)
 huddle_unity_group(core core_engine_8
   engine/injury_check.cpp
