@@ -240,8 +240,9 @@ using coach::DefGroup;
 using coach::OffCode;
 using coach::SlotWants;
 
-template <class... Codes>
-bool In(OffCode code, Codes... codes) {
+// Whether `code` is one of `codes` (offensive and defensive codes alike).
+template <class Code, class... Codes>
+bool In(Code code, Codes... codes) {
   return ((code == codes) || ...);
 }
 
@@ -696,11 +697,6 @@ class OffenseScorer {
 // every candidate of every slot. The wanted code is taken as the table holds it, untrimmed.
 using coach::DefCode;
 using coach::DefWants;
-
-template <class... Codes>
-bool In(DefCode code, Codes... codes) {
-  return ((code == codes) || ...);
-}
 
 // Whether the code fits the slot (as DefensePositionFits compares the texts).
 bool Fits(DefWants w, DefCode d) {
