@@ -3,22 +3,15 @@
 // The position codes the lineup fill compares, as small enums: a slot's wanted code and a
 // player's offensive and defensive codes are classified once per fill instead of compared as
 // texts for every candidate of every slot. Each classifier looks the code up in one switch on
-// `CodeKey` rather than trying its list of texts in turn; a code outside the list is kOther.
+// `CodeKey` (model/position_code_key.h) rather than trying its list of texts in turn; a code
+// outside the list is kOther.
 
 #include <cstdint>
 #include <string_view>
 
-namespace huddle::coach {
+#include "model/position_code_key.h"
 
-// A code of at most seven bytes as one number: its length, then its bytes. Two different codes
-// never share a key (the length keeps "A" and "\0A" apart). Longer codes are none of the ones
-// below; callers check the length first.
-constexpr uint64_t CodeKey(std::string_view code) {
-  uint64_t key = code.size();
-  for (char ch : code) key = key * 256 + static_cast<unsigned char>(ch);
-  return key;
-}
-constexpr size_t kLongestCode = 7;
+namespace huddle::coach {
 
 enum class SlotWants : uint8_t { kOther, kQB, kRB, kWR, kTE, kG, kC, kT };
 enum class OffCode : uint8_t { kOther, kQB, kQBRB, kQBWR, kRB, kRBWR, kHB, kWR, kTE, kTEWR, kT, kG, kC, kGT, kCT, kCG, kOL };

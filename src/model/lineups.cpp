@@ -8,6 +8,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "model/position_code_key.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
 
@@ -202,20 +203,6 @@ void EraseLineups(TeamSlots& slots, int side) {
 
 namespace {
 
-// A code of up to seven characters as one number, its characters and then its length, so that
-// the classifiers below are one switch instead of a row of text compares (every code the files
-// hold is shorter; the length keeps a code with leading zero bytes apart from the same code
-// without them).
-constexpr uint64_t PackedCode(std::string_view code) {
-  uint64_t packed = 0;
-  for (char c : code) packed = packed * 256 + static_cast<unsigned char>(c);
-  return packed * 256 + code.size();
-}
-
-bool PackableCode(std::string_view code) {
-  return !code.empty() && code.size() <= 7;
-}
-
 // The bits of the wanted positions, offence and defence apart, each in a namespace of its own:
 // files compiled in one batch with this one name their own wanted codes alike.
 namespace offense_want {
@@ -239,25 +226,25 @@ constexpr uint16_t kS = 1u << 7;
 constexpr uint16_t kDB = 1u << 8;
 }  // namespace defense_want
 
-// The fit rule as bit sets: a wanted position is one bit (0 for a code the rule does not know), a
+// The fit rule as bit sets, each classifier one switch on the code's key: a wanted position is one bit (0 for a code the rule does not know), a
 // player's code the set of wanted positions that take it ("HB" plays a back's and a tight end's
 // slot, "OL" any line slot, "LB-S" a linebacker's or a safety's; 0 for a code that fits none).
 uint16_t OffenseWantedPositionBit(std::string_view wanted) {
-  if (!PackableCode(wanted)) return 0;
-  switch (PackedCode(wanted)) {
-    case PackedCode("QB"):
+  if (wanted.size() > kLongestCode) return 0;
+  switch (CodeKey(wanted)) {
+    case CodeKey("QB"):
       return offense_want::kQB;
-    case PackedCode("RB"):
+    case CodeKey("RB"):
       return offense_want::kRB;
-    case PackedCode("WR"):
+    case CodeKey("WR"):
       return offense_want::kWR;
-    case PackedCode("TE"):
+    case CodeKey("TE"):
       return offense_want::kTE;
-    case PackedCode("T"):
+    case CodeKey("T"):
       return offense_want::kT;
-    case PackedCode("G"):
+    case CodeKey("G"):
       return offense_want::kG;
-    case PackedCode("C"):
+    case CodeKey("C"):
       return offense_want::kC;
     default:
       return 0;
@@ -265,39 +252,39 @@ uint16_t OffenseWantedPositionBit(std::string_view wanted) {
 }
 
 uint16_t OffensePositionFitMask(std::string_view code) {
-  if (!PackableCode(code)) return 0;
-  switch (PackedCode(code)) {
-    case PackedCode("QB"):
+  if (code.size() > kLongestCode) return 0;
+  switch (CodeKey(code)) {
+    case CodeKey("QB"):
       return offense_want::kQB;
-    case PackedCode("QB-RB"):
+    case CodeKey("QB-RB"):
       return offense_want::kQB | offense_want::kRB;
-    case PackedCode("QB-WR"):
+    case CodeKey("QB-WR"):
       return offense_want::kQB | offense_want::kWR;
-    case PackedCode("RB"):
+    case CodeKey("RB"):
       return offense_want::kRB;
-    case PackedCode("RB-WR"):
+    case CodeKey("RB-WR"):
       return offense_want::kRB | offense_want::kWR;
-    case PackedCode("HB"):
+    case CodeKey("HB"):
       return offense_want::kRB | offense_want::kTE;
-    case PackedCode("WR"):
+    case CodeKey("WR"):
       return offense_want::kWR;
-    case PackedCode("TE-WR"):
+    case CodeKey("TE-WR"):
       return offense_want::kWR | offense_want::kTE;
-    case PackedCode("TE"):
+    case CodeKey("TE"):
       return offense_want::kTE;
-    case PackedCode("T"):
+    case CodeKey("T"):
       return offense_want::kT;
-    case PackedCode("G-T"):
+    case CodeKey("G-T"):
       return offense_want::kT | offense_want::kG;
-    case PackedCode("C-T"):
+    case CodeKey("C-T"):
       return offense_want::kT | offense_want::kC;
-    case PackedCode("OL"):
+    case CodeKey("OL"):
       return offense_want::kT | offense_want::kG | offense_want::kC;
-    case PackedCode("G"):
+    case CodeKey("G"):
       return offense_want::kG;
-    case PackedCode("C-G"):
+    case CodeKey("C-G"):
       return offense_want::kG | offense_want::kC;
-    case PackedCode("C"):
+    case CodeKey("C"):
       return offense_want::kC;
     default:
       return 0;
@@ -305,25 +292,25 @@ uint16_t OffensePositionFitMask(std::string_view code) {
 }
 
 uint16_t DefenseWantedPositionBit(std::string_view wanted) {
-  if (!PackableCode(wanted)) return 0;
-  switch (PackedCode(wanted)) {
-    case PackedCode("DE"):
+  if (wanted.size() > kLongestCode) return 0;
+  switch (CodeKey(wanted)) {
+    case CodeKey("DE"):
       return defense_want::kDE;
-    case PackedCode("DT"):
+    case CodeKey("DT"):
       return defense_want::kDT;
-    case PackedCode("DL"):
+    case CodeKey("DL"):
       return defense_want::kDL;
-    case PackedCode("ILB"):
+    case CodeKey("ILB"):
       return defense_want::kILB;
-    case PackedCode("OLB"):
+    case CodeKey("OLB"):
       return defense_want::kOLB;
-    case PackedCode("LB"):
+    case CodeKey("LB"):
       return defense_want::kLB;
-    case PackedCode("CB"):
+    case CodeKey("CB"):
       return defense_want::kCB;
-    case PackedCode("S"):
+    case CodeKey("S"):
       return defense_want::kS;
-    case PackedCode("DB"):
+    case CodeKey("DB"):
       return defense_want::kDB;
     default:
       return 0;
@@ -331,30 +318,30 @@ uint16_t DefenseWantedPositionBit(std::string_view wanted) {
 }
 
 uint16_t DefensePositionFitMask(std::string_view code) {
-  if (!PackableCode(code)) return 0;
-  switch (PackedCode(code)) {
-    case PackedCode("DE"):
+  if (code.size() > kLongestCode) return 0;
+  switch (CodeKey(code)) {
+    case CodeKey("DE"):
       return defense_want::kDE | defense_want::kDL;
-    case PackedCode("DE-LB"):
+    case CodeKey("DE-LB"):
       return defense_want::kDE | defense_want::kOLB | defense_want::kLB;
-    case PackedCode("DL"):
+    case CodeKey("DL"):
       return defense_want::kDE | defense_want::kDT | defense_want::kDL;
-    case PackedCode("DT"):
+    case CodeKey("DT"):
       return defense_want::kDT | defense_want::kDL;
-    case PackedCode("ILB"):
+    case CodeKey("ILB"):
       return defense_want::kILB | defense_want::kLB;
-    case PackedCode("LB"):
+    case CodeKey("LB"):
       return defense_want::kILB | defense_want::kOLB | defense_want::kLB;
-    case PackedCode("LB-S"):
+    case CodeKey("LB-S"):
       return defense_want::kILB | defense_want::kOLB | defense_want::kLB | defense_want::kS |
              defense_want::kDB;
-    case PackedCode("OLB"):
+    case CodeKey("OLB"):
       return defense_want::kOLB | defense_want::kLB;
-    case PackedCode("CB"):
+    case CodeKey("CB"):
       return defense_want::kCB | defense_want::kDB;
-    case PackedCode("DB"):
+    case CodeKey("DB"):
       return defense_want::kCB | defense_want::kS | defense_want::kDB;
-    case PackedCode("S"):
+    case CodeKey("S"):
       return defense_want::kS | defense_want::kDB;
     default:
       return 0;
