@@ -226,9 +226,10 @@ constexpr uint16_t kS = 1u << 7;
 constexpr uint16_t kDB = 1u << 8;
 }  // namespace defense_want
 
-// The fit rule as bit sets, each classifier one switch on the code's key: a wanted position is one bit (0 for a code the rule does not know), a
-// player's code the set of wanted positions that take it ("HB" plays a back's and a tight end's
-// slot, "OL" any line slot, "LB-S" a linebacker's or a safety's; 0 for a code that fits none).
+// The fit rule as bit sets, each classifier one switch on the code's key: a wanted position is one
+// bit (0 for a code the rule does not know), a player's code the set of wanted positions that take
+// it ("HB" plays a back's and a tight end's slot, "OL" any line slot, "LB-S" a linebacker's or a
+// safety's; 0 for a code that fits none).
 uint16_t OffenseWantedPositionBit(std::string_view wanted) {
   if (wanted.size() > kLongestCode) return 0;
   switch (CodeKey(wanted)) {
@@ -250,6 +251,34 @@ uint16_t OffenseWantedPositionBit(std::string_view wanted) {
       return 0;
   }
 }
+
+uint16_t DefenseWantedPositionBit(std::string_view wanted) {
+  if (wanted.size() > kLongestCode) return 0;
+  switch (CodeKey(wanted)) {
+    case CodeKey("DE"):
+      return defense_want::kDE;
+    case CodeKey("DT"):
+      return defense_want::kDT;
+    case CodeKey("DL"):
+      return defense_want::kDL;
+    case CodeKey("ILB"):
+      return defense_want::kILB;
+    case CodeKey("OLB"):
+      return defense_want::kOLB;
+    case CodeKey("LB"):
+      return defense_want::kLB;
+    case CodeKey("CB"):
+      return defense_want::kCB;
+    case CodeKey("S"):
+      return defense_want::kS;
+    case CodeKey("DB"):
+      return defense_want::kDB;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
 
 uint16_t OffensePositionFitMask(std::string_view code) {
   if (code.size() > kLongestCode) return 0;
@@ -291,32 +320,6 @@ uint16_t OffensePositionFitMask(std::string_view code) {
   }
 }
 
-uint16_t DefenseWantedPositionBit(std::string_view wanted) {
-  if (wanted.size() > kLongestCode) return 0;
-  switch (CodeKey(wanted)) {
-    case CodeKey("DE"):
-      return defense_want::kDE;
-    case CodeKey("DT"):
-      return defense_want::kDT;
-    case CodeKey("DL"):
-      return defense_want::kDL;
-    case CodeKey("ILB"):
-      return defense_want::kILB;
-    case CodeKey("OLB"):
-      return defense_want::kOLB;
-    case CodeKey("LB"):
-      return defense_want::kLB;
-    case CodeKey("CB"):
-      return defense_want::kCB;
-    case CodeKey("S"):
-      return defense_want::kS;
-    case CodeKey("DB"):
-      return defense_want::kDB;
-    default:
-      return 0;
-  }
-}
-
 uint16_t DefensePositionFitMask(std::string_view code) {
   if (code.size() > kLongestCode) return 0;
   switch (CodeKey(code)) {
@@ -347,8 +350,6 @@ uint16_t DefensePositionFitMask(std::string_view code) {
       return 0;
   }
 }
-
-}  // namespace
 
 bool OffensePositionFits(std::string_view wanted, std::string_view code) {
   const uint16_t want = OffenseWantedPositionBit(wanted);

@@ -110,6 +110,13 @@ void EraseLineups(TeamSlots& slots, int side);
 bool OffensePositionFits(std::string_view wanted, std::string_view code);
 bool DefensePositionFits(std::string_view wanted, std::string_view code);
 
+// The same rule as bit sets, for callers that check one code against many slots: the wanted
+// positions a code takes, bit i standing for the i-th wanted code of "QB" "RB" "WR" "TE" "T" "G" "C"
+// on offence and of "DE" "DT" "DL" "ILB" "OLB" "LB" "CB" "S" "DB" on defence (0 for a code that fits
+// none).
+uint16_t OffensePositionFitMask(std::string_view code);
+uint16_t DefensePositionFitMask(std::string_view code);
+
 // The same for slot 1..11 of a formation. On offence a formation outside 0..12 or a slot outside
 // 1..11 fits ("Y"); on defence a formation outside 0..15 or a slot outside 1..11 does not ("N").
 bool CheckOffensePosition(const Tables& tables, int formation, int slot, std::string_view code);

@@ -170,63 +170,10 @@ ZoneShare ZoneShareOf(int want) {
   return {0, 0, 0};
 }
 
-// The wanted codes a position code fits, as bits by the index in kOffenseWants and kDefenseWants
-// (what OffensePositionFits and DefensePositionFits say of each pair; the unit tests hold the two
-// together): one lookup of the code instead of trying every wanted code with its lists.
-constexpr uint64_t Packed(std::string_view c) {
-  uint64_t code = 0;
-  for (char ch : c) code = code * 256 + static_cast<unsigned char>(ch);
-  return code;
-}
-
-uint16_t OffenseMask(std::string_view code) {
-  constexpr uint16_t QB = 1u << 0, RB = 1u << 1, WR = 1u << 2, TE = 1u << 3, T = 1u << 4, G = 1u << 5,
-                     C = 1u << 6;
-  if (code.empty() || code.size() > 8) return 0;
-  switch (Packed(code)) {
-    case Packed("QB"): return QB;
-    case Packed("QB-RB"): return QB | RB;
-    case Packed("QB-WR"): return QB | WR;
-    case Packed("RB"): return RB;
-    case Packed("RB-WR"): return RB | WR;
-    case Packed("HB"): return RB | TE;
-    case Packed("WR"): return WR;
-    case Packed("TE-WR"): return WR | TE;
-    case Packed("TE"): return TE;
-    case Packed("T"): return T;
-    case Packed("G-T"): return T | G;
-    case Packed("C-T"): return T | C;
-    case Packed("OL"): return T | G | C;
-    case Packed("G"): return G;
-    case Packed("C-G"): return G | C;
-    case Packed("C"): return C;
-    default: return 0;
-  }
-}
-
-uint16_t DefenseMask(std::string_view code) {
-  constexpr uint16_t DE = 1u << 0, DT = 1u << 1, DL = 1u << 2, ILB = 1u << 3, OLB = 1u << 4, LB = 1u << 5,
-                     CB = 1u << 6, S = 1u << 7, DB = 1u << 8;
-  if (code.empty() || code.size() > 8) return 0;
-  switch (Packed(code)) {
-    case Packed("DE"): return DE | DL;
-    case Packed("DE-LB"): return DE | OLB | LB;
-    case Packed("DL"): return DE | DT | DL;
-    case Packed("DT"): return DT | DL;
-    case Packed("ILB"): return ILB | LB;
-    case Packed("LB"): return ILB | OLB | LB;
-    case Packed("LB-S"): return ILB | OLB | LB | S | DB;
-    case Packed("OLB"): return OLB | LB;
-    case Packed("CB"): return CB | DB;
-    case Packed("DB"): return CB | S | DB;
-    case Packed("S"): return S | DB;
-    default: return 0;
-  }
-}
-
 // The position checks of one side's players, worked out once a call: bit i of a player's mask
-// says whether his code fits wanted code i (as OffensePositionFits and DefensePositionFits
-// compare the texts), instead of trimming and comparing his code for every formation slot.
+// says whether his code fits wanted code i of kOffenseWants or kDefenseWants (the fit rule's own
+// bit sets, OffensePositionFitMask and DefensePositionFitMask), instead of trimming and comparing
+// his code for every formation slot.
 class PositionFits {
  public:
   PositionFits(const TeamSlots& slots, int side) : slots_(slots), side_(side) {}
@@ -235,7 +182,7 @@ class PositionFits {
     if (wantIndex == kOther) return true;  // a code the checks do not know fits everyone
     Known& k = known_[static_cast<size_t>(p)];
     if (!k.offense) {
-      k.offenseMask = OffenseMask(Trim(slots_.SlotPlayers[side_][p].OffensePosition));
+      k.offenseMask = OffensePositionFitMask(Trim(slots_.SlotPlayers[side_][p].OffensePosition));
       k.offense = true;
     }
     return (k.offenseMask >> wantIndex) & 1u;
@@ -245,7 +192,7 @@ class PositionFits {
     if (wantIndex == kOther) return false;  // a code the checks do not know fits nobody
     Known& k = known_[static_cast<size_t>(p)];
     if (!k.defense) {
-      k.defenseMask = DefenseMask(Trim(slots_.SlotPlayers[side_][p].DefensePosition));
+      k.defenseMask = DefensePositionFitMask(Trim(slots_.SlotPlayers[side_][p].DefensePosition));
       k.defense = true;
     }
     return (k.defenseMask >> wantIndex) & 1u;
