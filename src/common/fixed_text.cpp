@@ -60,17 +60,6 @@ std::string ShownText(std::string_view value, size_t n) {
   return out;
 }
 
-std::string_view RTrim(std::string_view text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-std::string_view Trim(std::string_view text) {
-  text = RTrim(text);
-  size_t start = text.find_first_not_of(' ');
-  return start == std::string_view::npos ? std::string_view{} : text.substr(start);
-}
-
 std::string UpperCase(std::string_view text) {
   std::string out(text);
   for (char& c : out)

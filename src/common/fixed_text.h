@@ -15,15 +15,29 @@ std::string FixedText(std::string_view value, size_t n);
 // FixedText for report lines: a zero byte (a text field never written) is shown as a blank.
 std::string ShownText(std::string_view value, size_t n);
 
-// The text without its trailing spaces (readers compare texts this way).
-std::string_view RTrim(std::string_view text);
+// The text without its trailing spaces (readers compare texts this way). Inline, as plain loops:
+// the engine trims a few short codes thousands of times a game, and a call into the library's
+// searches costs more than the few bytes it looks at.
+inline std::string_view RTrim(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end);
+}
 
 // The text without leading and trailing spaces.
-std::string_view Trim(std::string_view text);
+inline std::string_view Trim(std::string_view text) {
+  text = RTrim(text);
+  size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  return text.substr(start);
+}
 
-// True when `text` equals one of `values` exactly (position codes, calls, keywords).
+// True when `text` equals one of `values` exactly (position codes, calls, keywords). A plain
+// loop the compiler unrolls over the literal list, each value's length checked before its bytes.
 inline bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> values) {
-  return std::find(values.begin(), values.end(), text) != values.end();
+  for (const std::string_view value : values)
+    if (value == text) return true;
+  return false;
 }
 
 // The text with its ASCII letters in upper case (other bytes unchanged): how lists and boxes
