@@ -9,11 +9,15 @@ namespace {
 constexpr int kOffenseFormations = 12;
 constexpr int kDefenseFormations = 15;
 
-void Check(int value, int first, int last, const char* what) {
-  if (value < first || value > last) {
-    throw std::out_of_range(std::string("game plan: ") + what + " " + std::to_string(value) + " outside " +
-                            std::to_string(first) + ".." + std::to_string(last));
-  }
+[[noreturn, gnu::cold, gnu::noinline]] void OutOfRange(int value, int first, int last, const char* what) {
+  throw std::out_of_range(std::string("game plan: ") + what + " " + std::to_string(value) + " outside " +
+                          std::to_string(first) + ".." + std::to_string(last));
+}
+
+// The coaches read the plan thousands of times a game: the range test stays inline and the
+// message is built out of line, only when a selector is out of range.
+inline void Check(int value, int first, int last, const char* what) {
+  if (value < first || value > last) [[unlikely]] OutOfRange(value, first, last, what);
 }
 
 void CheckCell(int down, int band) {
