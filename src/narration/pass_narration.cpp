@@ -375,48 +375,77 @@ class DropBack : PassBase {
     if (OneIn(3)) Add("flea flicker!");
   }
 
-  // The length rule of a drop-back line.
-  std::string Held(std::string line) const { return line.size() > 29 ? Qb() + " fades back to pass" : line; }
+  // The drop-back lines "<passer> <tail>": the length of one decides its form, and the last one's
+  // length decides a draw, so their sizes follow from the sizes of their parts while their text is
+  // made only for a reader.
+
+  // "<passer> <tail>", or the fade-back line when that would be longer than 29 characters.
+  void ReplaceHeld(std::string_view tail) {
+    if (Passer().size() + 1 + tail.size() > 29) {
+      ReplaceLine([&] { return Qb() + " fades back to pass"; });
+      lineSize_ = Qb().size() + 19;
+      return;
+    }
+    ReplacePasser(tail);
+  }
+
+  void ReplacePasser(std::string_view tail) {
+    ReplaceLine([&] { return Passer() + " " + std::string(tail); });
+    lineSize_ = Passer().size() + 1 + tail.size();
+  }
 
   void Ordinary() {
     t_.Spot(g_.YardsToGoal + Roll(6) + 3);
-    std::string line = Passer() + " " + Phrase(23);
-    if (line.size() > 29) line = Roll(10) <= 3 ? Qb() + " fades back to pass" : Qb() + " back to pass";
-    Replace(line);
+    if (Passer().size() + 1 + Phrase(23).size() > 29) {
+      const bool fades = Roll(10) <= 3;
+      ReplaceLine([&] { return Qb() + (fades ? " fades back to pass" : " back to pass"); });
+    } else {
+      ReplacePasser(Phrase(23));
+    }
     if (g_.RolloutOption == "Y") {
-      Replace(Passer() + " " + Phrase(68));
+      ReplaceLine([&] { return Passer() + " " + Phrase(68); });
       return;
     }
     if (!OneIn(2)) return;
     if (g_.PlayCall == "SHORT") {
       const int32_t d = Roll(10);
-      Replace(Held(d == 1 || d == 5 || d == 6 ? Passer() + " with a short drop"
-                   : d == 2                   ? Passer() + " with a quick drop"
-                   : d == 3                   ? Passer() + " with 3 step drop"
-                   : d == 4                   ? Passer() + " sets to throw"
-                                              : Passer() + " " + Phrase(69)));
+      ReplaceHeld(d == 1 || d == 5 || d == 6 ? std::string_view("with a short drop")
+                  : d == 2                   ? std::string_view("with a quick drop")
+                  : d == 3                   ? std::string_view("with 3 step drop")
+                  : d == 4                   ? std::string_view("sets to throw")
+                                             : std::string_view(Phrase(69)));
       t_.Spot(g_.YardsToGoal + Roll(3) + 2);
     } else if (Call({"LONG", "BOMB", "SCREEN"})) {
       const int32_t d = Roll(10);
-      Replace(Held(d == 1   ? Passer() + " drops deep in the pocket"
-                   : d == 2 ? Passer() + " fades deep in the pocket"
-                   : d == 3 ? Passer() + " with a 7 step drop"
-                            : Passer() + " " + Phrase(70)));
+      ReplaceHeld(d == 1   ? std::string_view("drops deep in the pocket")
+                  : d == 2 ? std::string_view("fades deep in the pocket")
+                  : d == 3 ? std::string_view("with a 7 step drop")
+                           : std::string_view(Phrase(70)));
       t_.Spot(g_.YardsToGoal + Roll(7) + 5);
     } else {
-      Replace(Held(Passer() + " " + Phrase(23)));
+      ReplaceHeld(Phrase(23));
       if (OneIn(2)) {
         const int32_t d = Roll(10);
-        Replace(d == 1             ? Passer() + " to throw"
-                : d == 2 || d == 4 ? Passer() + " back to pass"
-                : d == 3           ? Passer() + " sets to throw"
-                                   : Held(Passer() + " " + Phrase(23)));
+        if (d == 1) {
+          ReplacePasser("to throw");
+        } else if (d == 2 || d == 4) {
+          ReplacePasser("back to pass");
+        } else if (d == 3) {
+          ReplacePasser("sets to throw");
+        } else {
+          ReplaceHeld(Phrase(23));
+        }
       }
-      if (g_.PassRoute == "FADE") Replace(Passer() + " " + Phrase(69));
-      if (t_.Last().size() >= 30)
-        Replace(Roll(10) <= 3 ? Qb() + " fades back to pass" : Qb() + " back to pass");
+      if (g_.PassRoute == "FADE") ReplacePasser(Phrase(69));
+      if (lineSize_ >= 30) {
+        const bool fades = Roll(10) <= 3;
+        ReplaceLine([&] { return Qb() + (fades ? " fades back to pass" : " back to pass"); });
+      }
     }
   }
+
+  // The size of the drop-back line last written (ReplaceHeld, ReplacePasser).
+  size_t lineSize_ = 0;
 };
 
 // ---- Scramble ----
