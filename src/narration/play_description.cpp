@@ -598,18 +598,6 @@ class Builder : Telling {
 
 namespace {
 
-// The built-in phrases padded as the drawn phrases hold them; made once, so that a play's draw
-// of its 200 phrases copies into the strings it already has instead of making new ones.
-const PhraseSlots& PaddedBuiltInPhrases() {
-  static const PhraseSlots padded = [] {
-    PhraseSlots phrases{};
-    for (int32_t slot = 1; slot <= kPhraseSlots; ++slot)
-      phrases[static_cast<size_t>(slot)] = FixedText(BuiltInPhrase(slot), kPhraseLength);
-    return phrases;
-  }();
-  return padded;
-}
-
 // A variant's chance, in thousandths: 40% the first; 40% one of 2..5; 15% one of 5..10; 4% one
 // of 11..15; 1% one of 16..20 (each group's variants alike). One draw of 1..1000 picks it with
 // exactly these chances, so 5 (from two groups) has 100 + 25.
@@ -668,7 +656,9 @@ const std::string& PlayPhrase(Session& s, int32_t slot) {
       v < library.size() ? std::string_view(library[v][static_cast<size_t>(source)]) : std::string_view();
   const std::string_view text = Trim(stored);
   if (text.size() < 3) {
-    drawn = PaddedBuiltInPhrases()[static_cast<size_t>(source)];
+    // The built-in phrase, padded as a stored phrase is, written into the string the slot holds.
+    drawn.assign(BuiltInPhrase(source));
+    drawn.resize(kPhraseLength, ' ');
   } else {
     drawn.assign(text);
   }
