@@ -49,6 +49,7 @@ huddle_unity_group(core core_engine_3
   engine/fumble_resolution.cpp
   engine/kick_plays.cpp
   engine/period_end.cpp
+  engine/play_log_text.cpp
   engine/play_state.cpp
   engine/score_records.cpp
   engine/ticker.cpp)

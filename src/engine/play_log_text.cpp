@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -22,39 +23,70 @@ size_t SideIndex(int32_t side) {
   return side == 2 ? 2 : 1;
 }
 
-std::string Left(std::string_view text, size_t n) {
-  return std::string(text.substr(0, n));
-}
-
 std::string LTrim(std::string_view text) {
   size_t first = text.find_first_not_of(' ');
   return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
-// The text with its trailing spaces removed, the mark appended, back in the play-text field.
-std::string Marked(std::string_view text, std::string_view mark) {
-  return FixedText(std::string(RTrim(text)) + std::string(mark), kPlayTextWidth);
+// The play texts are written for every play: each is written into the log line's own string,
+// part after part, instead of made of new strings.
+
+// Appends a team's abbreviation in its 3 columns and a blank.
+void AppendTeam(std::string& text, const TeamSlots& slots, int32_t side) {
+  const std::string_view abbreviation = slots.SlotTeams[SideIndex(side)].Abbreviation;
+  text.append(abbreviation.substr(0, 3));
+  text.append(4 - std::min<size_t>(abbreviation.size(), 3), ' ');
 }
 
-std::string PassText(const Game& g, const TeamSlots& slots) {
+void AppendNumber(std::string& text, int32_t n) {
+  char digits[12];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  text.append(digits, static_cast<size_t>(end - digits));
+}
+
+// The text in the play-text field: cut or padded to its width.
+void FitPlayText(std::string& text) {
+  text.resize(kPlayTextWidth, ' ');
+}
+
+// The text with its trailing spaces removed, the mark appended, back in the play-text field.
+void Mark(std::string& text, std::string_view mark) {
+  text.resize(RTrim(text).size());
+  text.append(mark);
+  FitPlayText(text);
+}
+
+void WritePassText(std::string& text, const Game& g, const TeamSlots& slots) {
   int32_t off = g.OffenseSide;
   int32_t def = g.DefenseSide;
-  std::string text = Abbreviation(slots, off) + " ";
+  AppendTeam(text, slots, off);
   if (g.PassResult == "K") {
-    return text + "Sk-" + LastName(slots, def, g.Tackler) + " " + SignedNumber(g.YardsGained);
+    text += "Sk-";
+    text += LastName(slots, def, g.Tackler);
+    text += ' ';
+    if (g.YardsGained >= 0) text += ' ';
+    AppendNumber(text, g.YardsGained);
+    return;
   }
-  std::string passer = Left(LastName(slots, off, g.Passer), 7);
+  text += std::string_view(LastName(slots, off, g.Passer)).substr(0, 7);
   if (g.PassResult == "I") {
-    return text + passer + "-INT-" + LTrim(StoredLastName(slots, def, g.Interceptor));
+    text += "-INT-";
+    text += LTrim(StoredLastName(slots, def, g.Interceptor));
+    return;
   }
-  std::string receiver = Left(LastName(slots, off, g.BallCarrier), 8);
-  if (g.PassResult == "X") return text + passer + "-" + receiver + " X";
-  text += passer + "-" + receiver;
-  if (g.PassResult != "C") return text;
+  text += '-';
+  text += std::string_view(LastName(slots, off, g.BallCarrier)).substr(0, 8);
+  if (g.PassResult == "X") {
+    text += " X";
+    return;
+  }
+  if (g.PassResult != "C") return;
   if (g.PassRoute == "LADDER") {
-    text += "+" + std::string(Trim(Left(StoredLastName(slots, off, g.LadderReceiver), 7)));
+    text += '+';
+    text += Trim(std::string_view(StoredLastName(slots, off, g.LadderReceiver)).substr(0, 7));
   }
-  return text + " " + PlainNumber(g.YardsGained);
+  text += ' ';
+  AppendNumber(text, g.YardsGained);
 }
 
 }  // namespace
@@ -95,17 +127,21 @@ std::string SummaryScoreText(int32_t visitor, int32_t home) {
 }
 
 void WritePlayText(Game& game, const TeamSlots& slots) {
-  PlayLogLine& line = LogLine(game, game.PlayLogCount);
+  std::string& text = LogLine(game, game.PlayLogCount).Description;
   if (game.PlayKind == 1) {
-    line.Description = FixedText(Abbreviation(slots, game.OffenseSide) + " " +
-                                     LastName(slots, game.OffenseSide, game.BallCarrier) + " " +
-                                     PlainNumber(game.YardsGained),
-                                 kPlayTextWidth);
+    text.clear();
+    AppendTeam(text, slots, game.OffenseSide);
+    text += LastName(slots, game.OffenseSide, game.BallCarrier);
+    text += ' ';
+    AppendNumber(text, game.YardsGained);
+    FitPlayText(text);
   } else if (game.PlayKind == 2) {
-    line.Description = FixedText(PassText(game, slots), kPlayTextWidth);
+    text.clear();
+    WritePassText(text, game, slots);
+    FitPlayText(text);
   }
-  if (game.Touchdown == "Y") line.Description = Marked(line.Description, "/TD");
-  if (game.FumbleOutcome != "N") line.Description = Marked(line.Description, "/F");
+  if (game.Touchdown == "Y") Mark(text, "/TD");
+  if (game.FumbleOutcome != "N") Mark(text, "/F");
 }
 
 void AddPenaltyNote(Game& game) {

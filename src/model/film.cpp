@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/fixed_text.h"
@@ -15,24 +18,66 @@ namespace huddle {
 
 namespace {
 
-// `text` right-aligned in a field of `width` (as "{:>width}" writes it; longer text stays whole).
-std::string RightAligned(std::string text, size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
+// Appends `text` right-aligned in a field of `width` (as "{:>width}" writes it; longer text stays
+// whole).
+void AppendRightAligned(std::string& out, std::string_view text, size_t width) {
+  if (text.size() < width) out.append(width - text.size(), ' ');
+  out.append(text);
+}
+
+// Appends `value`'s digits right-aligned in `width` (0: as they are).
+void AppendNumber(std::string& out, int32_t value, size_t width = 0) {
+  char digits[12];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  AppendRightAligned(out, std::string_view(digits, static_cast<size_t>(end - digits)), width);
+}
+
+// The play-log texts are written for every play of a game: each is written into the string the
+// log line already holds (short texts, kept in the string's own room), part after part, rather
+// than made of new strings or through a format string.
+void WriteClockText(std::string& out, int32_t seconds) {
+  if (seconds < 0) seconds = 0;
+  const int32_t rest = seconds % 60;
+  out.clear();
+  AppendNumber(out, seconds / 60);
+  out += ':';
+  out += static_cast<char>('0' + rest / 10);
+  out += static_cast<char>('0' + rest % 10);
+  if (out.size() == 4) out += ' ';
+}
+
+void WriteDownDistanceText(std::string& out, int32_t down, int32_t yardsToGo) {
+  out.clear();
+  AppendNumber(out, down);
+  AppendNumber(out, yardsToGo, 3);
+}
+
+void WriteFieldPositionText(std::string& out, int32_t yardsToGoal) {
+  if (yardsToGoal == 50) {
+    out.assign("   50");
+    return;
+  }
+  const int32_t line = yardsToGoal < 50 ? yardsToGoal : 100 - yardsToGoal;
+  char text[16] = {'o', 'p', 'p'};
+  if (yardsToGoal >= 50) std::copy_n("own", 3, text);
+  const char* end = std::to_chars(text + 3, text + sizeof text, line).ptr;
+  out.clear();
+  AppendRightAligned(out, std::string_view(text, static_cast<size_t>(end - text)), 5);
+}
+
+constexpr std::array<std::string_view, 13> kOffenseFormationCodes{
+    "", "Bas", "Bas", "Bas", "3W1", "3W2", "4WR", "5WR", "2T1", "2T2", "3TE", "3RB", "Blo"};
+
+std::string_view OffenseFormationCodeText(int32_t formation) {
+  return formation >= 1 && formation <= 12 ? kOffenseFormationCodes[static_cast<size_t>(formation)]
+                                           : std::string_view();
 }
 
 }  // namespace
 
-// The play-log texts are written for every play of a game: built by hand rather than through a
-// format string.
 std::string ClockText(int32_t seconds) {
-  if (seconds < 0) seconds = 0;
-  const int32_t rest = seconds % 60;
-  std::string text = std::to_string(seconds / 60);
-  text += ':';
-  text += static_cast<char>('0' + rest / 10);
-  text += static_cast<char>('0' + rest % 10);
-  if (text.size() == 4) text += ' ';
+  std::string text;
+  WriteClockText(text, seconds);
   return text;
 }
 
@@ -41,19 +86,19 @@ std::string ClockLabelText(int32_t seconds) {
 }
 
 std::string DownDistanceText(int32_t down, int32_t yardsToGo) {
-  return std::to_string(down) + RightAligned(std::to_string(yardsToGo), 3);
+  std::string text;
+  WriteDownDistanceText(text, down, yardsToGo);
+  return text;
 }
 
 std::string FieldPositionText(int32_t yardsToGoal) {
-  if (yardsToGoal == 50) return "   50";
-  int32_t line = yardsToGoal < 50 ? yardsToGoal : 100 - yardsToGoal;
-  return RightAligned((yardsToGoal < 50 ? "opp" : "own") + std::to_string(line), 5);
+  std::string text;
+  WriteFieldPositionText(text, yardsToGoal);
+  return text;
 }
 
 std::string OffenseFormationCode(int32_t formation) {
-  static constexpr std::array<const char*, 13> kCodes{"",    "Bas", "Bas", "Bas", "3W1", "3W2", "4WR",
-                                                      "5WR", "2T1", "2T2", "3TE", "3RB", "Blo"};
-  return formation >= 1 && formation <= 12 ? kCodes[formation] : "";
+  return std::string(OffenseFormationCodeText(formation));
 }
 
 namespace {
@@ -62,17 +107,17 @@ char Lower(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-std::string DefenseFormationCode(int32_t formation) {
-  static constexpr std::array<const char*, 16> kCodes{"",    "4-3", "3-4", "5-2", "3-3", "4-2", "5-1", "3-2",
-                                                      "4-1", "3-1", "5-3", "5-4", "6-2", "6-3", "Blo", "Blo"};
-  return formation >= 1 && formation <= 15 ? kCodes[formation] : "";
+std::string_view DefenseFormationCode(int32_t formation) {
+  static constexpr std::array<std::string_view, 16> kCodes{"",    "4-3", "3-4", "5-2", "3-3", "4-2",
+                                                           "5-1", "3-2", "4-1", "3-1", "5-3", "5-4",
+                                                           "6-2", "6-3", "Blo", "Blo"};
+  return formation >= 1 && formation <= 15 ? kCodes[static_cast<size_t>(formation)] : std::string_view();
 }
 
-}  // namespace
-
-std::string DefenseCode(int32_t formation, std::string_view coverageDepth, std::string_view coverageType,
-                        std::string_view passSpread) {
-  std::string code = DefenseFormationCode(formation) + " ";
+void WriteDefenseCode(std::string& code, int32_t formation, std::string_view coverageDepth,
+                      std::string_view coverageType, std::string_view passSpread) {
+  code.assign(DefenseFormationCode(formation));
+  code += ' ';
   if (coverageDepth == "NORMAL") {
     code += ' ';
   } else if (!coverageDepth.empty()) {
@@ -80,6 +125,14 @@ std::string DefenseCode(int32_t formation, std::string_view coverageDepth, std::
   }
   if (!coverageType.empty()) code += coverageType.front();
   if (passSpread != "NORMAL" && !passSpread.empty()) code += Lower(passSpread.front());
+}
+
+}  // namespace
+
+std::string DefenseCode(int32_t formation, std::string_view coverageDepth, std::string_view coverageType,
+                        std::string_view passSpread) {
+  std::string code;
+  WriteDefenseCode(code, formation, coverageDepth, coverageType, passSpread);
   return code;
 }
 
@@ -131,13 +184,13 @@ void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view h
   film.HomeScore = static_cast<uint8_t>(game.Score[2]);
 
   PlayLogLine& line = AddPlayLogLine(game);
-  line.DownDistance = DownDistanceText(game.Down, game.YardsToGo);
-  line.Clock = ClockText(game.QuarterClock);
+  WriteDownDistanceText(line.DownDistance, game.Down, game.YardsToGo);
+  WriteClockText(line.Clock, game.QuarterClock);
   game.YardLineNumber = game.YardsToGoal <= 50 ? game.YardsToGoal : 100 - game.YardsToGoal;
-  line.FieldPosition = FieldPositionText(game.YardsToGoal);
-  line.OffenseCode = OffenseFormationCode(game.OffenseFormation);
-  line.DefenseCode =
-      DefenseCode(game.DefenseFormation, game.CoverageDepth, game.CoverageType, game.PassSpread);
+  WriteFieldPositionText(line.FieldPosition, game.YardsToGoal);
+  line.OffenseCode.assign(OffenseFormationCodeText(game.OffenseFormation));
+  WriteDefenseCode(line.DefenseCode, game.DefenseFormation, game.CoverageDepth, game.CoverageType,
+                   game.PassSpread);
 }
 
 void SetPlayLogScore(Game& game, int32_t quarterMinutes) {

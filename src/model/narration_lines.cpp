@@ -23,7 +23,7 @@ void Store(Game& g, int32_t line, std::string&& text) {
 
 }  // namespace
 
-bool AddNarrationLine(Game& g, std::string line) {
+bool AddNarrationLine(Game& g, std::string&& line) {
   if (g.PbpLineCount < 0) g.PbpLineCount = 0;
   if (g.PbpLineCount >= kMaxNarrationLines) return false;
   ++g.PbpLineCount;
@@ -31,11 +31,19 @@ bool AddNarrationLine(Game& g, std::string line) {
   return true;
 }
 
-bool ReplaceNarrationLine(Game& g, std::string line) {
+bool AddNarrationLine(Game& g, const std::string& line) {
+  return AddNarrationLine(g, std::string(line));
+}
+
+bool ReplaceNarrationLine(Game& g, std::string&& line) {
   if (g.PbpLineCount < 1) return AddNarrationLine(g, std::move(line));
   if (g.PbpLineCount > kMaxNarrationLines) return false;
   Store(g, g.PbpLineCount, std::move(line));
   return true;
+}
+
+bool ReplaceNarrationLine(Game& g, const std::string& line) {
+  return ReplaceNarrationLine(g, std::string(line));
 }
 
 const std::string& CurrentNarrationLine(const Game& g) {

@@ -13,10 +13,13 @@ inline constexpr int32_t kMaxNarrationLines = 100;
 // The one append rule of every routine that tells a play, the engine's own lines included: the
 // count goes up by one and the new line is written there. The lines of a play end at line 100: an
 // append that would write line 101 writes nothing and returns false (the lines written stand).
-bool AddNarrationLine(Game& game, std::string line);
+// (Taken by reference: the line is moved, or copied, once into its place.)
+bool AddNarrationLine(Game& game, std::string&& line);
+bool AddNarrationLine(Game& game, const std::string& line);
 
 // Writes over the current line (the last one appended); with no line yet it appends.
-bool ReplaceNarrationLine(Game& game, std::string line);
+bool ReplaceNarrationLine(Game& game, std::string&& line);
+bool ReplaceNarrationLine(Game& game, const std::string& line);
 
 // The current line; empty when no line has been written.
 const std::string& CurrentNarrationLine(const Game& game);

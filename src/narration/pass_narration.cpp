@@ -37,7 +37,10 @@ class PassDriver : PassBase {
     if (Call({"FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER"})) g_.PassRoute.clear();
     if (Call({"FLEAFLKR", "REVERSEFLEAFLKR"})) g_.PassRoute = "Flicker";
     t_.Sound(OneIn(5) ? 3 : 2);
-    if (g_.PlayActionOption == "Y") Add(Roll(10) <= 3 ? Phrase(170) : "play action");
+    if (g_.PlayActionOption == "Y") {
+      const bool phrase = Roll(10) <= 3;
+      AddLine([&] { return phrase ? Phrase(170) : std::string("play action"); });
+    }
     TheFake();
     if (!t_.ShortPlayByPlay()) TellDropBack(t_);
     if (g_.PassPressure == "Y" && !t_.ShortPlayByPlay()) Pressure();
@@ -96,7 +99,11 @@ class PassDriver : PassBase {
       return;
     }
     if (!(g_.PassResult == "C" || (g_.PassResult == "X" && drawn))) return;
-    Add(Roll(10) <= 4 ? "nice fake by " + Name(Off(), t_.OffenseInSlot(6)) : "they froze the linebackers");
+    const bool named = Roll(10) <= 4;
+    AddLine([&] {
+      return named ? "nice fake by " + Name(Off(), t_.OffenseInSlot(6))
+                   : std::string("they froze the linebackers");
+    });
   }
 
   void Pressure() {
@@ -105,42 +112,50 @@ class PassDriver : PassBase {
     const bool coverage = OneIn(10);
     if (coverage && !Call({"SCREEN", "SHORT"})) {
       const int32_t d = Roll(10);
-      Add(d <= 2   ? "good coverage by " + t_.City(Def())
-          : d == 3 ? "good downfield coverage"
-                   : "good coverage downfield");
+      AddLine([&] {
+        return d <= 2   ? "good coverage by " + t_.City(Def())
+               : d == 3 ? std::string("good downfield coverage")
+                        : std::string("good coverage downfield");
+      });
     }
     const int32_t d = Roll(10);
     if (g_.RusherChasing != "Y") {
-      Add(d <= 2 ? "heavy rush" : d == 3 ? "here comes the rush" : Phrase(27));
+      AddLine([&] {
+        return d <= 2 ? std::string("heavy rush") : d == 3 ? std::string("here comes the rush") : Phrase(27);
+      });
       return;
     }
-    Add(d <= 3 ? Phrase(27) : d <= 5 ? "here comes the rush" : "heavy rush");
+    AddLine([&] { return d <= 3 ? Phrase(27) : std::string(d <= 5 ? "here comes the rush" : "heavy rush"); });
     if (OneIn(2)) {
       const bool newLine = OneIn(2);
       const int32_t c = Roll(10);
-      const std::string line = c == 1   ? Trimmed(141) + " " + rusher
-                               : c == 2 ? rusher + " after " + Passer()
-                               : c == 3 ? rusher + " in pursuit"
-                               : c == 4 ? rusher + " giving chase"
-                               : c == 5 ? rusher + " chasing " + Passer()
-                               : c == 6 ? Passer() + " chased by " + rusher
-                                        : rusher + " " + Trimmed(140);
+      auto line = [&] {
+        return c == 1   ? Trimmed(141) + " " + rusher
+               : c == 2 ? rusher + " after " + Passer()
+               : c == 3 ? rusher + " in pursuit"
+               : c == 4 ? rusher + " giving chase"
+               : c == 5 ? rusher + " chasing " + Passer()
+               : c == 6 ? Passer() + " chased by " + rusher
+                        : rusher + " " + Trimmed(140);
+      };
       if (newLine) {
-        Add(line);
+        AddLine(line);
       } else {
-        Replace(line);
+        ReplaceLine(line);
       }
     }
     const bool hit = OneIn(10);
     const int32_t reach = Roll(100);
     const StatLine* real = Real(Off(), g_.Passer);
     if (hit && real != nullptr && reach < real->RushAttempts) {
-      Add(Trimmed(2) + " " + rusher);
+      AddLine([&] { return Trimmed(2) + " " + rusher; });
       const int32_t e = Roll(10);
-      Add(e == 2   ? Passer() + " pushed " + rusher + " away!"
-          : e == 3 ? rusher + " lost him"
-          : e == 4 ? Passer() + " shook him off!"
-                   : Passer() + " got away!");
+      AddLine([&] {
+        return e == 2   ? Passer() + " pushed " + rusher + " away!"
+               : e == 3 ? rusher + " lost him"
+               : e == 4 ? Passer() + " shook him off!"
+                        : Passer() + " got away!";
+      });
     }
   }
 
@@ -160,16 +175,18 @@ class PassDriver : PassBase {
     }
     if (!decided || g_.PassPressure == "Y" || t_.ShortPlayByPlay()) return;
     const int32_t d = Roll(10);
-    Add(d == 1   ? std::string("he has time")
-        : d == 2 ? std::string("good protection")
-        : d == 3 ? Passer() + " with time"
-        : d == 4 ? Passer() + " with lots of time"
-        : d == 5 ? Passer() + " has time"
-                 : Phrase(28));
+    AddLine([&] {
+      return d == 1   ? std::string("he has time")
+             : d == 2 ? std::string("good protection")
+             : d == 3 ? Passer() + " with time"
+             : d == 4 ? Passer() + " with lots of time"
+             : d == 5 ? Passer() + " has time"
+                      : Phrase(28);
+    });
     const bool waiting = g_.PassResult == "C" ? OneIn(15) : OneIn(50);
     if (waiting) {
       const int32_t w = Roll(10);
-      Add(w <= 3 ? Phrase(72) : w == 4 ? "looking" : "waiting");
+      AddLine([&] { return w <= 3 ? Phrase(72) : std::string(w == 4 ? "looking" : "waiting"); });
     }
   }
 
@@ -358,48 +375,77 @@ class DropBack : PassBase {
     if (OneIn(3)) Add("flea flicker!");
   }
 
-  // The length rule of a drop-back line.
-  std::string Held(std::string line) const { return line.size() > 29 ? Qb() + " fades back to pass" : line; }
+  // The drop-back lines "<passer> <tail>": the length of one decides its form, and the last one's
+  // length decides a draw, so their sizes follow from the sizes of their parts while their text is
+  // made only for a reader.
+
+  // "<passer> <tail>", or the fade-back line when that would be longer than 29 characters.
+  void ReplaceHeld(std::string_view tail) {
+    if (Passer().size() + 1 + tail.size() > 29) {
+      ReplaceLine([&] { return Qb() + " fades back to pass"; });
+      lineSize_ = Qb().size() + 19;
+      return;
+    }
+    ReplacePasser(tail);
+  }
+
+  void ReplacePasser(std::string_view tail) {
+    ReplaceLine([&] { return Passer() + " " + std::string(tail); });
+    lineSize_ = Passer().size() + 1 + tail.size();
+  }
 
   void Ordinary() {
     t_.Spot(g_.YardsToGoal + Roll(6) + 3);
-    std::string line = Passer() + " " + Phrase(23);
-    if (line.size() > 29) line = Roll(10) <= 3 ? Qb() + " fades back to pass" : Qb() + " back to pass";
-    Replace(line);
+    if (Passer().size() + 1 + Phrase(23).size() > 29) {
+      const bool fades = Roll(10) <= 3;
+      ReplaceLine([&] { return Qb() + (fades ? " fades back to pass" : " back to pass"); });
+    } else {
+      ReplacePasser(Phrase(23));
+    }
     if (g_.RolloutOption == "Y") {
-      Replace(Passer() + " " + Phrase(68));
+      ReplaceLine([&] { return Passer() + " " + Phrase(68); });
       return;
     }
     if (!OneIn(2)) return;
     if (g_.PlayCall == "SHORT") {
       const int32_t d = Roll(10);
-      Replace(Held(d == 1 || d == 5 || d == 6 ? Passer() + " with a short drop"
-                   : d == 2                   ? Passer() + " with a quick drop"
-                   : d == 3                   ? Passer() + " with 3 step drop"
-                   : d == 4                   ? Passer() + " sets to throw"
-                                              : Passer() + " " + Phrase(69)));
+      ReplaceHeld(d == 1 || d == 5 || d == 6 ? std::string_view("with a short drop")
+                  : d == 2                   ? std::string_view("with a quick drop")
+                  : d == 3                   ? std::string_view("with 3 step drop")
+                  : d == 4                   ? std::string_view("sets to throw")
+                                             : std::string_view(Phrase(69)));
       t_.Spot(g_.YardsToGoal + Roll(3) + 2);
     } else if (Call({"LONG", "BOMB", "SCREEN"})) {
       const int32_t d = Roll(10);
-      Replace(Held(d == 1   ? Passer() + " drops deep in the pocket"
-                   : d == 2 ? Passer() + " fades deep in the pocket"
-                   : d == 3 ? Passer() + " with a 7 step drop"
-                            : Passer() + " " + Phrase(70)));
+      ReplaceHeld(d == 1   ? std::string_view("drops deep in the pocket")
+                  : d == 2 ? std::string_view("fades deep in the pocket")
+                  : d == 3 ? std::string_view("with a 7 step drop")
+                           : std::string_view(Phrase(70)));
       t_.Spot(g_.YardsToGoal + Roll(7) + 5);
     } else {
-      Replace(Held(Passer() + " " + Phrase(23)));
+      ReplaceHeld(Phrase(23));
       if (OneIn(2)) {
         const int32_t d = Roll(10);
-        Replace(d == 1             ? Passer() + " to throw"
-                : d == 2 || d == 4 ? Passer() + " back to pass"
-                : d == 3           ? Passer() + " sets to throw"
-                                   : Held(Passer() + " " + Phrase(23)));
+        if (d == 1) {
+          ReplacePasser("to throw");
+        } else if (d == 2 || d == 4) {
+          ReplacePasser("back to pass");
+        } else if (d == 3) {
+          ReplacePasser("sets to throw");
+        } else {
+          ReplaceHeld(Phrase(23));
+        }
       }
-      if (g_.PassRoute == "FADE") Replace(Passer() + " " + Phrase(69));
-      if (t_.Last().size() >= 30)
-        Replace(Roll(10) <= 3 ? Qb() + " fades back to pass" : Qb() + " back to pass");
+      if (g_.PassRoute == "FADE") ReplacePasser(Phrase(69));
+      if (lineSize_ >= 30) {
+        const bool fades = Roll(10) <= 3;
+        ReplaceLine([&] { return Qb() + (fades ? " fades back to pass" : " back to pass"); });
+      }
     }
   }
+
+  // The size of the drop-back line last written (ReplaceHeld, ReplacePasser).
+  size_t lineSize_ = 0;
 };
 
 // ---- Scramble ----
@@ -549,15 +595,17 @@ class AfterCatch : PassBase {
   void BrokenTackle() {
     if (!OneIn(15)) return;
     const int32_t d = Roll(10);
-    const std::string hit = d == 1 ? "drilled!" : d == 2 ? "hit there" : Phrase(142);
+    auto hit = [&] {
+      return d == 1 ? std::string("drilled!") : d == 2 ? std::string("hit there") : Phrase(142);
+    };
     if (g_.HitSaid == 1) {
-      Replace(hit);
+      ReplaceLine(hit);
     } else {
-      Add(hit);
+      AddLine(hit);
     }
     t_.Spot(g_.YardsToGoal - g_.PassDepth);
     const int32_t b = Roll(10);
-    Add(b <= 2 ? Phrase(17) : b == 3 ? "broke loose" : "broke the tackle!");
+    AddLine([&] { return b <= 2 ? Phrase(17) : std::string(b == 3 ? "broke loose" : "broke the tackle!"); });
     t_.Spot(g_.YardsToGoal - g_.PassDepth - Roll(3));
   }
 
@@ -568,32 +616,33 @@ class AfterCatch : PassBase {
     if (!room) {
       if (Touchdown()) return;
       const int32_t d = Roll(10);
-      Add(d == 1   ? Phrase(9)
-          : d == 2 ? "not much room to run"
-          : d <= 4 ? "not much more"
-          : d == 5 ? "not much room"
-          : d <= 7 ? "he won't go much farther"
-                   : "he won't get much more");
+      AddLine([&] {
+        return d == 1 ? Phrase(9)
+                      : std::string(d == 2   ? "not much room to run"
+                                    : d <= 4 ? "not much more"
+                                    : d == 5 ? "not much room"
+                                    : d <= 7 ? "he won't go much farther"
+                                             : "he won't get much more");
+      });
       return;
     }
     const int32_t d = Roll(10);
-    std::string line = d == 1   ? Receiver() + " has running room"
-                       : d == 2 ? Receiver() + " with daylight"
-                       : d == 3 ? Phrase(144)
-                       : d == 4 ? "running room"
-                       : d == 5 ? "with daylight"
-                       : d == 6 ? "got an opening"
-                                : "room to run";
-    if (g_.PlayCall == "SCREEN") {
-      const int32_t w = Roll(10);
-      if (w <= 6) {
+    const int32_t w = g_.PlayCall == "SCREEN" ? Roll(10) : 0;
+    AddLine([&] {
+      if (w >= 1 && w <= 6) {
         constexpr std::string_view kBlocking[] = {"blocking in front",     "blocking in front",
                                                   "he has an escort!",     "lots of blocking",
                                                   "two blockers in front", "a blocker in front"};
-        line = std::string(kBlocking[w - 1]);
+        return std::string(kBlocking[w - 1]);
       }
-    }
-    Add(line);
+      return d == 1   ? Receiver() + " has running room"
+             : d == 2 ? Receiver() + " with daylight"
+             : d == 3 ? Phrase(144)
+             : d == 4 ? std::string("running room")
+             : d == 5 ? std::string("with daylight")
+             : d == 6 ? std::string("got an opening")
+                      : std::string("room to run");
+    });
     t_.Spot(g_.YardsToGoal - g_.PassDepth - Roll(3) - 3);
   }
 
@@ -700,19 +749,17 @@ class AfterCatch : PassBase {
     for (int32_t line : {30, 20, 10, 5}) {
       const int32_t near = Roll(size);
       if (!(G >= least && end < near && g_.YardsToGoal > line && end < line)) continue;
-      const std::string n = Num(line);
-      if (line == 30 || line == 20) {
-        const int32_t d = Roll(line == 30 ? 15 : 25);
-        Add(d == 1   ? "he's at the " + n
-            : d == 2 ? "at the " + n
-            : d == 3 ? "the " + n
-            : d == 4 ? "across the " + n
-            : d == 5 ? "he cuts back at the " + n
-            : d == 6 ? "to the " + n
-                     : n);
-      } else {
-        Add(n);
-      }
+      const int32_t d = line == 30 || line == 20 ? Roll(line == 30 ? 15 : 25) : 0;
+      AddLine([&] {
+        const std::string n = Num(line);
+        return d == 1   ? "he's at the " + n
+               : d == 2 ? "at the " + n
+               : d == 3 ? "the " + n
+               : d == 4 ? "across the " + n
+               : d == 5 ? "he cuts back at the " + n
+               : d == 6 ? "to the " + n
+                        : n;
+      });
       t_.Spot(line);
     }
   }

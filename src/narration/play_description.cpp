@@ -35,6 +35,12 @@ std::string DownWord(int32_t down) {
   }
 }
 
+// Sets a name the play's lines read. Most stay the same from play to play (the same offence on
+// the field), so an unchanged name is left as it is instead of written again.
+void SetName(std::string& name, std::string_view text) {
+  if (name != text) name.assign(text);
+}
+
 // The description builder: names, phrases, lead-in, the play's own lines and the closing.
 class Builder : Telling {
  public:
@@ -81,30 +87,30 @@ class Builder : Telling {
       g_.OffenseCoachName += RTrim(team.Nickname);
       g_.OffenseCoachName += " coach";
     } else {
-      g_.OffenseCoachName = coach;
+      SetName(g_.OffenseCoachName, coach);
     }
     const Lineups& roles = s_.slots.lineups;
     const int32_t holder = Role(roles.Holder);
     if (holder >= 1 && holder <= kRosterPlayers && (Off() == 1 || Off() == 2)) {
-      g_.HolderName = s_.slots.SlotLastNames[Idx(Off())][Idx(holder)];
+      SetName(g_.HolderName, s_.slots.SlotLastNames[Idx(Off())][Idx(holder)]);
     } else {
       g_.HolderName.clear();
     }
-    g_.SnapperName = Trim(t_.LastNameText(Off(), Role(roles.LongSnapper)));
-    g_.PunterName = t_.LastNameText(Off(), Role(roles.Punter));
-    g_.FirstSlotName = t_.LastNameText(Off(), t_.OffenseInSlot(1));
+    SetName(g_.SnapperName, Trim(t_.LastNameText(Off(), Role(roles.LongSnapper))));
+    SetName(g_.PunterName, t_.LastNameText(Off(), Role(roles.Punter)));
+    SetName(g_.FirstSlotName, t_.LastNameText(Off(), t_.OffenseInSlot(1)));
     const int32_t slot4 = t_.OffenseInSlot(4);
-    g_.BlockingBackName = slot4 != 0 && slot4 == g_.BallCarrier
-                              ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(5))
-                              : t_.LastNameText(Off(), slot4);
-    g_.PasserName = g_.PlayCall == "FAKEPASS" ? t_.RecordShortNameText(Off(), Role(roles.Punter))
-                                              : t_.LastNameText(Off(), g_.Passer);
-    g_.KickerName = t_.LastNameText(Off(), Role(roles.FieldGoalKicker));
-    g_.QuarterbackName = g_.SpecialFormation == 4 ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
-                                                  : t_.LastNameText(Off(), t_.OffenseInSlot(6));
-    g_.BallCarrierName = t_.LastNameText(Off(), g_.BallCarrier);
+    SetName(g_.BlockingBackName, slot4 != 0 && slot4 == g_.BallCarrier
+                                     ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(5))
+                                     : t_.LastNameText(Off(), slot4));
+    SetName(g_.PasserName, g_.PlayCall == "FAKEPASS" ? t_.RecordShortNameText(Off(), Role(roles.Punter))
+                                                     : t_.LastNameText(Off(), g_.Passer));
+    SetName(g_.KickerName, t_.LastNameText(Off(), Role(roles.FieldGoalKicker)));
+    SetName(g_.QuarterbackName, g_.SpecialFormation == 4 ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
+                                                         : t_.LastNameText(Off(), t_.OffenseInSlot(6)));
+    SetName(g_.BallCarrierName, t_.LastNameText(Off(), g_.BallCarrier));
 
-    g_.CurrentOffensePosition = CarrierPlace();
+    SetName(g_.CurrentOffensePosition, CarrierPlace());
     DrawBlocker();
     g_.ScoreMargin = g_.Score[Idx(Off() == 2 ? 2 : 1)] - g_.Score[Idx(Def() == 2 ? 2 : 1)];
   }
@@ -139,7 +145,7 @@ class Builder : Telling {
       if (g_.RunDirection == "R") slot = 10;
     }
     if (IsOneOf(g_.PlayCall, {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) slot = g_.RunDirection == "L" ? 7 : 11;
-    g_.BlockerName = t_.LastNameText(Off(), t_.OffenseInSlot(slot));
+    SetName(g_.BlockerName, t_.LastNameText(Off(), t_.OffenseInSlot(slot)));
   }
 
   void DrawPhrases() { DrawPlayPhrases(s_); }
@@ -592,18 +598,6 @@ class Builder : Telling {
 
 namespace {
 
-// The built-in phrases padded as the drawn phrases hold them; made once, so that a play's draw
-// of its 200 phrases copies into the strings it already has instead of making new ones.
-const PhraseSlots& PaddedBuiltInPhrases() {
-  static const PhraseSlots padded = [] {
-    PhraseSlots phrases{};
-    for (int32_t slot = 1; slot <= kPhraseSlots; ++slot)
-      phrases[static_cast<size_t>(slot)] = FixedText(BuiltInPhrase(slot), kPhraseLength);
-    return phrases;
-  }();
-  return padded;
-}
-
 // A variant's chance, in thousandths: 40% the first; 40% one of 2..5; 15% one of 5..10; 4% one
 // of 11..15; 1% one of 16..20 (each group's variants alike). One draw of 1..1000 picks it with
 // exactly these chances, so 5 (from two groups) has 100 + 25.
@@ -662,7 +656,9 @@ const std::string& PlayPhrase(Session& s, int32_t slot) {
       v < library.size() ? std::string_view(library[v][static_cast<size_t>(source)]) : std::string_view();
   const std::string_view text = Trim(stored);
   if (text.size() < 3) {
-    drawn = PaddedBuiltInPhrases()[static_cast<size_t>(source)];
+    // The built-in phrase, padded as a stored phrase is, written into the string the slot holds.
+    drawn.assign(BuiltInPhrase(source));
+    drawn.resize(kPhraseLength, ' ');
   } else {
     drawn.assign(text);
   }

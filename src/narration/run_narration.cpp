@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/fixed_text.h"
 #include "narration/play_description.h"
@@ -81,47 +83,62 @@ class RunTeller : Telling {
 
   // ---- Step 1 ----
 
-  std::string HandOffText(HandOff form) const {
+  // A hand-off line as its parts, the text their concatenation: the line's length picks its form,
+  // so it is measured by its parts and made only for a reader.
+  using Parts = std::array<std::string_view, 5>;
+  static size_t SizeOf(const Parts& parts) {
+    size_t size = 0;
+    for (std::string_view part : parts) size += part.size();
+    return size;
+  }
+  static std::string Joined(const Parts& parts) {
+    std::string text;
+    text.reserve(SizeOf(parts));
+    for (std::string_view part : parts) text += part;
+    return text;
+  }
+
+  Parts HandOffParts(HandOff form) const {
     switch (form) {
       case HandOff::Gives:
-        return qb_ + " gives to " + carrier_;
+        return {qb_, " gives to ", carrier_};
       case HandOff::Hands:
-        return qb_ + " hands to " + carrier_;
+        return {qb_, " hands to ", carrier_};
       case HandOff::WithHandOff:
-        return carrier_ + " with the hand off";
+        return {carrier_, " with the hand off"};
       case HandOff::HandOffTo:
-        return "the hand off to " + carrier_;
+        return {"the hand off to ", carrier_};
       case HandOff::Slot42:
-        return qb_ + " " + Phrase(42) + " " + carrier_;
+        return {qb_, " ", Phrase(42), " ", carrier_};
       case HandOff::Slot43:
-        return Phrase(43) + " " + carrier_;
+        return {Phrase(43), " ", carrier_};
       case HandOff::Slot44:
-        return carrier_ + " " + Phrase(44);
+        return {carrier_, " ", Phrase(44)};
     }
     return {};
   }
 
-  std::string HandOffLine() {
+  Parts HandOffLine() {
     const int32_t r = Roll(10);
-    std::string line = HandOffText(r == 1   ? HandOff::Gives
-                                   : r == 2 ? HandOff::Hands
-                                   : r == 3 ? HandOff::WithHandOff
-                                   : r == 4 ? HandOff::HandOffTo
-                                   : r <= 6 ? HandOff::Slot42
-                                   : r <= 8 ? HandOff::Slot43
-                                            : HandOff::Slot44);
-    if (line.size() > 33) {
+    Parts line = HandOffParts(r == 1   ? HandOff::Gives
+                              : r == 2 ? HandOff::Hands
+                              : r == 3 ? HandOff::WithHandOff
+                              : r == 4 ? HandOff::HandOffTo
+                              : r <= 6 ? HandOff::Slot42
+                              : r <= 8 ? HandOff::Slot43
+                                       : HandOff::Slot44);
+    if (SizeOf(line) > 33) {
       const int32_t again = Roll(10);
-      line = HandOffText(again == 1   ? HandOff::Gives
-                         : again <= 3 ? HandOff::Hands
-                         : again == 4 ? HandOff::WithHandOff
-                         : again <= 6 ? HandOff::HandOffTo
-                         : again <= 8 ? HandOff::Slot43
-                                      : HandOff::Slot44);
-      if (line.size() > 33) line = "the hand off to " + carrier_;
+      line = HandOffParts(again == 1   ? HandOff::Gives
+                          : again <= 3 ? HandOff::Hands
+                          : again == 4 ? HandOff::WithHandOff
+                          : again <= 6 ? HandOff::HandOffTo
+                          : again <= 8 ? HandOff::Slot43
+                                       : HandOff::Slot44);
+      if (SizeOf(line) > 33) line = HandOffParts(HandOff::HandOffTo);
     }
     if (g_.CounterOption == "Y") {
-      line = Roll(10) <= 3 ? "counter give to " + carrier_ : "counter hand off to " + carrier_;
+      line = Roll(10) <= 3 ? Parts{"counter give to ", carrier_} : Parts{"counter hand off to ", carrier_};
     }
     return line;
   }
@@ -153,7 +170,12 @@ class RunTeller : Telling {
       Add(Roll(10) <= 3 ? t_.PlayByPlayName(Off(), t_.OffenseInSlot(9)) + " snaps it to " + carrier_
                         : "direct snap to " + carrier_);
     } else if (Call({"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE"})) {
-      Add(CarrierIsQb() ? qb_ + " " + Phrase(40) : HandOffLine());
+      if (CarrierIsQb()) {
+        AddLine([&] { return qb_ + " " + Phrase(40); });
+      } else {
+        const Parts line = HandOffLine();
+        AddLine([&] { return Joined(line); });
+      }
     }
   }
 
@@ -169,10 +191,12 @@ class RunTeller : Telling {
     return who + (r <= 2 ? " has got it" : r == 3 ? " came up with it" : " has it");
   }
 
-  // The one line that takes the place of the hand-off line and the play's line.
-  void Merge(std::string line) {
+  // The one line that takes the place of the hand-off line and the play's line (made only for a
+  // reader, as Telling::ReplaceLine makes it).
+  template <class Make>
+  void MergeLine(Make&& make) {
     t_.TakeBack();
-    Replace(std::move(line));
+    ReplaceLine(std::forward<Make>(make));
   }
 
   bool Play() {
@@ -262,50 +286,65 @@ class RunTeller : Telling {
       straightToTackle_ = true;
     } else if (Call({"DIVE", "WRONGWAY"})) {
       const int32_t r = Roll(10);
-      Replace(r == 1 ? "quick hitter" : r == 2 ? "dive play" : Phrase(164));
+      ReplaceLine([&] {
+        return r == 1 ? std::string("quick hitter") : r == 2 ? std::string("dive play") : Phrase(164);
+      });
       if (OneIn(2)) {
         const int32_t w = Roll(10);
-        Merge(w == 2   ? "dive play with " + carrier_
-              : w == 3 ? "dive with " + carrier_
-                       : carrier_ + " on the dive play");
+        MergeLine([&] {
+          return w == 2   ? "dive play with " + carrier_
+                 : w == 3 ? "dive with " + carrier_
+                          : carrier_ + " on the dive play";
+        });
       }
     } else if (g_.PlayCall == "TRAP") {
-      Replace((OneIn(10) ? std::string("trap ") : Phrase(165) + " ") + D);
+      const bool plain = OneIn(10);
+      ReplaceLine([&] { return (plain ? std::string("trap ") : Phrase(165) + " ") + D; });
       if (OneIn(2)) {
         const int32_t w = Roll(10);
-        Merge(w == 1   ? carrier_ + " on the trap " + D
-              : w == 2 ? carrier_ + " on the trap to the " + D
-              : w == 3 ? "trap to the " + D + " with " + carrier_
-              : w == 4 ? carrier_ + " " + D + " on the trap " + D
-                       : "trap " + D + " with " + carrier_);
+        MergeLine([&] {
+          return w == 1   ? carrier_ + " on the trap " + D
+                 : w == 2 ? carrier_ + " on the trap to the " + D
+                 : w == 3 ? "trap to the " + D + " with " + carrier_
+                 : w == 4 ? carrier_ + " " + D + " on the trap " + D
+                          : "trap " + D + " with " + carrier_;
+        });
       }
     } else if (g_.PlayCall == "OFFTACKLE") {
       const int32_t r = Roll(10);
-      Replace(r <= 3   ? D + " off tackle"
-              : r <= 6 ? "off tackle behind " + g_.BlockerName
-                       : "off tackle " + D);
+      ReplaceLine([&] {
+        return r <= 3   ? D + " off tackle"
+               : r <= 6 ? "off tackle behind " + g_.BlockerName
+                        : "off tackle " + D;
+      });
       if (OneIn(3)) {
         const int32_t w = Roll(10);
-        Merge(w == 1   ? carrier_ + " off tackle " + D
-              : w == 2 ? carrier_ + " off tackle to the " + D
-              : w == 3 ? "off tackle to the " + D + " with " + carrier_
-              : w == 4 ? carrier_ + " " + D + " off tackle " + D
-                       : "off tackle " + D + " with " + carrier_);
+        MergeLine([&] {
+          return w == 1   ? carrier_ + " off tackle " + D
+                 : w == 2 ? carrier_ + " off tackle to the " + D
+                 : w == 3 ? "off tackle to the " + D + " with " + carrier_
+                 : w == 4 ? carrier_ + " " + D + " off tackle " + D
+                          : "off tackle " + D + " with " + carrier_;
+        });
       }
     } else if (Call({"SWEEP", "FAKEREVERSE"})) {
       const int32_t r = Roll(10);
-      Replace(r <= 3   ? "sweep " + D
-              : r <= 5 ? "sweeps " + D
-              : r == 6 ? "sweeps to the " + D
-                       : Phrase(166) + " " + D);
+      ReplaceLine([&] {
+        return r <= 3   ? "sweep " + D
+               : r <= 5 ? "sweeps " + D
+               : r == 6 ? "sweeps to the " + D
+                        : Phrase(166) + " " + D;
+      });
       if (OneIn(2)) {
         const int32_t w = Roll(10);
-        Merge(w <= 3   ? carrier_ + " sweeps " + D
-              : w == 4 ? carrier_ + " sweeps to the " + D
-              : w == 5 ? "sweep to the " + D + " with " + carrier_
-              : w == 6 ? carrier_ + " on the sweep " + D
-              : w == 7 ? "they sweep " + D + " with " + carrier_
-                       : "sweep " + D + " with " + carrier_);
+        MergeLine([&] {
+          return w <= 3   ? carrier_ + " sweeps " + D
+                 : w == 4 ? carrier_ + " sweeps to the " + D
+                 : w == 5 ? "sweep to the " + D + " with " + carrier_
+                 : w == 6 ? carrier_ + " on the sweep " + D
+                 : w == 7 ? "they sweep " + D + " with " + carrier_
+                          : "sweep " + D + " with " + carrier_;
+        });
       }
       if (g_.PlayCall == "FAKEREVERSE") {
         const size_t f = Idx(g_.OffenseFormation >= 1 && g_.OffenseFormation <= 15 ? g_.OffenseFormation : 0);
@@ -417,7 +456,7 @@ class RunTeller : Telling {
       } else if (r <= 5) {
         put(c_ + "draw to " + carrier_);
       } else {
-        put(HandOffLine());
+        put(Joined(HandOffLine()));
         put(Roll(10) <= 5 ? "draw" : "draw play");
       }
     } else {

@@ -28,11 +28,11 @@ const std::string kNoText;
 
 Teller::Teller(Session& session) : s(session), g(session.game), quiet(!NarrationTextRead(session)) {}
 
-void Teller::Add(std::string line) {
+void Teller::Add(std::string&& line) {
   if (!AddNarrationLine(g, std::move(line))) throw NarrationEnded{};
 }
 
-void Teller::Replace(std::string line) {
+void Teller::Replace(std::string&& line) {
   if (!ReplaceNarrationLine(g, std::move(line))) throw NarrationEnded{};
 }
 

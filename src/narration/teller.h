@@ -30,10 +30,13 @@ class Teller {
   bool OneIn(int32_t n) { return Roll(n) == 1; }
 
   // ---- Lines ----
-  // Appends a line; at line 100 the narration ends (NarrationEnded).
-  void Add(std::string line);
+  // Appends a line; at line 100 the narration ends (NarrationEnded). (By reference: the line is
+  // moved once, into its place.)
+  void Add(std::string&& line);
+  void Add(const std::string& line) { Add(std::string(line)); }
   // Writes over the current line.
-  void Replace(std::string line);
+  void Replace(std::string&& line);
+  void Replace(const std::string& line) { Replace(std::string(line)); }
   // Adds a text to the end of the current line.
   void Append(std::string_view text);
   // Takes the current line back (the count goes down by one).
@@ -86,8 +89,10 @@ class Telling {
  protected:
   int32_t Roll(int32_t n) { return t_.Roll(n); }
   bool OneIn(int32_t n) { return t_.OneIn(n); }
-  void Add(std::string line) { t_.Add(std::move(line)); }
-  void Replace(std::string line) { t_.Replace(std::move(line)); }
+  void Add(std::string&& line) { t_.Add(std::move(line)); }
+  void Add(const std::string& line) { t_.Add(line); }
+  void Replace(std::string&& line) { t_.Replace(std::move(line)); }
+  void Replace(const std::string& line) { t_.Replace(line); }
   // Appends the line `make()` gives; in a quiet game an empty line instead, so the count and the
   // end at line 100 stay. Only for a line whose text no later step measures (its size through
   // Last), and `make` must draw nothing: its draws are taken before it.

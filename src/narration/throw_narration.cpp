@@ -61,7 +61,7 @@ class ThrowTeller : PassBase {
     }
     if (g_.PassRoute == "LADDER" && g_.PassResult == "C") {
       g_.BallCarrierName = Name(Off(), g_.LadderReceiver);
-      Add("he pitched it to " + g_.BallCarrierName + "!");
+      AddLine([&] { return "he pitched it to " + g_.BallCarrierName + "!"; });
     }
     if (g_.PassResult == "I") TellInterceptionReturn(t_);
     if (g_.PassResult == "C") g_.ReceiverUnnamed = "N";
@@ -403,13 +403,13 @@ class ThrowTeller : PassBase {
     if (level == 1) {
       const bool fell = OneIn(30);
       if (fell) {
-        Add(Defender() + " fell down!");
+        AddLine([&] { return Defender() + " fell down!"; });
         InAir();
       }
-      Add(Phrase(79));
+      AddLine([&] { return Phrase(79); });
       if (InEndZone()) {
         if (fell) {
-          Replace(Receiver() + " is wide open in the end zone!");
+          ReplaceLine([&] { return Receiver() + " is wide open in the end zone!"; });
         } else {
           Replace(Roll(10) == 3 ? "open in the end zone!" : "open in the end zone");
         }
@@ -417,38 +417,61 @@ class ThrowTeller : PassBase {
       InAir();
     } else if (level == 2) {
       const int32_t d = Roll(10);
-      std::string line = Defender().empty() ? "well covered"
-                         : d <= 2           ? "covered by " + Defender()
-                                            : Phrase(149) + " " + Defender();
+      // The line's form is decided here, its text made only for a reader.
+      enum class Form { kWell, kBy, kPhrase, kTight, kWellBy, kCovered, kEndZone };
+      Form form = Defender().empty() ? Form::kWell : d <= 2 ? Form::kBy : Form::kPhrase;
       if (g_.CoverageType == "MAN") {
         const bool a = OneIn(2);
         const int32_t need = 4 + Roll(6);
         if (a && CoverManRating() >= need) {
-          line = Phrase(81);
-          if (OneIn(2)) line = Defender().empty() ? Phrase(81) : "well covered by " + Defender();
+          form = Form::kTight;
+          if (OneIn(2) && !Defender().empty()) form = Form::kWellBy;
         }
       }
-      if (CoverManBlitzes()) line = "covered";
-      if (InEndZone()) line = "covered in the end zone";
-      Add(line);
+      if (CoverManBlitzes()) form = Form::kCovered;
+      if (InEndZone()) form = Form::kEndZone;
+      AddLine([&] {
+        switch (form) {
+          case Form::kWell:
+            return std::string("well covered");
+          case Form::kBy:
+            return "covered by " + Defender();
+          case Form::kPhrase:
+            return Phrase(149) + " " + Defender();
+          case Form::kTight:
+            return Phrase(81);
+          case Form::kWellBy:
+            return "well covered by " + Defender();
+          case Form::kCovered:
+            return std::string("covered");
+          case Form::kEndZone:
+            break;
+        }
+        return std::string("covered in the end zone");
+      });
       InAir();
     } else if (level == 3) {
-      Add(InEndZone() ? std::string("double covered in the end zone")
-          : OneIn(10) ? "two guys on him"
-                      : Phrase(82));
+      const bool endZone = InEndZone();
+      const bool two = !endZone && OneIn(10);
+      AddLine([&] {
+        return endZone ? std::string("double covered in the end zone") : two ? "two guys on him" : Phrase(82);
+      });
       InAir();
     }
     if (g_.PlayCall == "HAILMARY") Add("..");
   }
 
-  std::string BadPassText() {
+  // The bad-pass line: its form drawn, its text made only for a reader.
+  void AddBadPass() {
     const int32_t d = Roll(10);
-    return d == 1 ? Phrase(83) + " " + Passer() : d == 2 ? Phrase(7) : "bad pass";
+    AddLine([&] {
+      return d == 1 ? Phrase(83) + " " + Passer() : d == 2 ? Phrase(7) : std::string("bad pass");
+    });
   }
 
   void BadPass() {
     if (t_.ShortPlayByPlay()) return;
-    Add(BadPassText());
+    AddBadPass();
     InAir();
   }
 
@@ -497,17 +520,21 @@ class ThrowTeller : PassBase {
   void NicePass() {
     if (t_.ShortPlayByPlay()) return;
     const int32_t d = Roll(5);
-    Add(d == 1 ? "nice pass by " + Passer() : d == 2 ? Phrase(86) : "nice pass");
+    AddLine([&] {
+      return d == 1 ? "nice pass by " + Passer() : d == 2 ? Phrase(86) : std::string("nice pass");
+    });
     const double u = s_.dice->Uniform();
     const bool drawn = OneIn(2);
     if (g_.CompletionChance < 10 + 15 * u && (g_.PassResult == "C" || drawn || Dropped())) {
       const int32_t w = Roll(10);
-      Replace(std::string(w == 1   ? "nice pass by "
-                          : w == 2 ? "nice pass from "
-                          : w == 3 ? "perfect pass from "
-                          : w <= 5 ? "great pass from "
-                                   : "great pass by ") +
-              Passer() + "!");
+      ReplaceLine([&] {
+        return std::string(w == 1   ? "nice pass by "
+                           : w == 2 ? "nice pass from "
+                           : w == 3 ? "perfect pass from "
+                           : w <= 5 ? "great pass from "
+                                    : "great pass by ") +
+               Passer() + "!";
+      });
     }
   }
 
@@ -533,54 +560,58 @@ class ThrowTeller : PassBase {
     }
     ReceiverHit();
     const bool great = g_.GreatCatchKind == "GREATCATCH";
-    std::string line;
     if (g_.ReceiverUnnamed == "N") {
-      line = OneIn(10) ? "it's complete" : "complete";
-      if (great) {
-        const int32_t d = Roll(10);
-        line = d <= 2   ? "juggling catch!"
-               : d == 3 ? "circus catch!"
-               : d == 4 ? "fingertip catch!"
-                        : "great catch!";
-      }
+      const bool its = OneIn(10);
+      const int32_t d = great ? Roll(10) : 0;
+      AddLine([&] {
+        if (!great) return std::string(its ? "it's complete" : "complete");
+        return std::string(d <= 2   ? "juggling catch!"
+                           : d == 3 ? "circus catch!"
+                           : d == 4 ? "fingertip catch!"
+                                    : "great catch!");
+      });
     } else {
       const int32_t d = Roll(10);
-      line = d <= 2   ? "caught by " + Receiver()
-             : d == 3 ? Receiver() + " with the catch"
-             : d == 4 ? Receiver() + " catches it"
-                      : "complete to " + Receiver();
-      if (great) {
-        const int32_t w = Roll(10);
-        line = (w <= 2   ? "juggling catch by "
-                : w == 3 ? "circus catch by "
-                : w == 4 ? "fingertip catch by "
-                         : "great catch by ") +
-               Receiver();
-      }
+      const int32_t w = great ? Roll(10) : 0;
+      AddLine([&] {
+        if (great) {
+          return (w <= 2   ? "juggling catch by "
+                  : w == 3 ? "circus catch by "
+                  : w == 4 ? "fingertip catch by "
+                           : "great catch by ") +
+                 Receiver();
+        }
+        return d <= 2   ? "caught by " + Receiver()
+               : d == 3 ? Receiver() + " with the catch"
+               : d == 4 ? Receiver() + " catches it"
+                        : "complete to " + Receiver();
+      });
     }
-    Add(line);
     if (g_.HitSaid == 1) Replace(OneIn(10) ? "he held on!" : "he hung on!");
     if (g_.HighThrowSaid == 1 || g_.ErrantThrowSaid == 1) {
       const int32_t w = Roll(10);
-      Replace(w == 1   ? std::string("and he makes the catch!")
-              : w == 2 ? std::string("he's got it!")
-              : w == 3 ? std::string("he caught it!")
-              : w == 4 ? std::string("great catch!")
-              : w == 5 ? Receiver() + " " + Phrase(87)
-              : w == 6 ? (g_.ErrantThrowSaid == 1 ? std::string("and he makes the catch!")
-                                                  : Phrase(8) + " " + Receiver() + "!")
-                       : std::string("and makes the catch!"));
+      ReplaceLine([&] {
+        return w == 1   ? std::string("and he makes the catch!")
+               : w == 2 ? std::string("he's got it!")
+               : w == 3 ? std::string("he caught it!")
+               : w == 4 ? std::string("great catch!")
+               : w == 5 ? Receiver() + " " + Phrase(87)
+               : w == 6 ? (g_.ErrantThrowSaid == 1 ? std::string("and he makes the catch!")
+                                                   : Phrase(8) + " " + Receiver() + "!")
+                        : std::string("and makes the catch!");
+      });
     }
     if (g_.PassDefended == 1 || g_.BadPassCalled == "Y") t_.Append("!");
     const bool clean = g_.ReceiverCoverageLevel > 1 && !Narrated();
     if (OneIn(50) && clean) {
-      Replace(Receiver() + " and " + Defender() + " both have have it!");
-      Add("wrestled away by " + Receiver());
-      if (OneIn(2)) Replace(Receiver() + " pulled it away");
+      ReplaceLine([&] { return Receiver() + " and " + Defender() + " both have have it!"; });
+      AddLine([&] { return "wrestled away by " + Receiver(); });
+      if (OneIn(2)) ReplaceLine([&] { return Receiver() + " pulled it away"; });
       g_.WrestledSaid = 1;
     }
     if (OneIn(50) && clean && g_.WrestledSaid == 0) {
-      Replace(Roll(10) <= 3 ? Receiver() + " bobbles it" : Phrase(88));
+      const bool bobbles = Roll(10) <= 3;
+      ReplaceLine([&] { return bobbles ? Receiver() + " bobbles it" : Phrase(88); });
       Add("but he makes the catch!");
       g_.BobbleSaid = 1;
     }
@@ -616,14 +647,16 @@ class ThrowTeller : PassBase {
     if (!Dropped() && g_.HitSaid == 0 && !near && pick) NearInterception();
     const int32_t w = Roll(10);
     const bool plain = g_.ErrantThrowSaid == 1 || g_.HighThrowSaid == 1 || g_.BadPassCalled == "Y";
-    Add(w == 1   ? std::string("that's incomplete")
-        : w <= 3 ? (plain ? std::string("incomplete") : Phrase(176))
-        : w == 4 ? std::string("incomplete pass")
-                 : std::string("incomplete"));
+    AddLine([&] {
+      return w == 1   ? std::string("that's incomplete")
+             : w <= 3 ? (plain ? std::string("incomplete") : Phrase(176))
+             : w == 4 ? std::string("incomplete pass")
+                      : std::string("incomplete");
+    });
     if (OneIn(100) && g_.ReceiverCoverageLevel > 1 && !Narrated() && !Dropped()) {
-      Replace(Receiver() + " and " + Defender() + " both have have it!");
-      Add("wrestled away by " + Defender());
-      if (OneIn(2)) Replace(Defender() + " pulled it away");
+      ReplaceLine([&] { return Receiver() + " and " + Defender() + " both have have it!"; });
+      AddLine([&] { return "wrestled away by " + Defender(); });
+      if (OneIn(2)) ReplaceLine([&] { return Defender() + " pulled it away"; });
       Add("it's ruled incomplete");
     }
     if (s_.league.LeagueRules.RulesYear <= 1974 && g_.Down == 4 && g_.PassDepth >= g_.YardsToGoal) {
@@ -636,15 +669,21 @@ class ThrowTeller : PassBase {
     bool bobble = false;
     if (g_.ReceiverUnnamed == "N") {
       bobble = d >= 4 && d <= 6;
-      Add(d <= 2 ? "he dropped it" : d == 3 ? "he couldn't hang on" : d <= 6 ? Phrase(88) : Phrase(18));
+      AddLine([&] {
+        return d <= 2   ? std::string("he dropped it")
+               : d == 3 ? std::string("he couldn't hang on")
+                        : Phrase(d <= 6 ? 88 : 18);
+      });
     } else {
       bobble = d == 6 || d == 7;
-      Add(d == 1   ? Receiver() + " " + Phrase(90)
-          : d == 2 ? "off the hands of " + Receiver()
-          : d <= 4 ? "dropped by " + Receiver()
-          : d == 5 ? "it's dropped by " + Receiver()
-          : d <= 7 ? Receiver() + " bobbles it"
-                   : Receiver() + " dropped it");
+      AddLine([&] {
+        return d == 1   ? Receiver() + " " + Phrase(90)
+               : d == 2 ? "off the hands of " + Receiver()
+               : d <= 4 ? "dropped by " + Receiver()
+               : d == 5 ? "it's dropped by " + Receiver()
+               : d <= 7 ? Receiver() + " bobbles it"
+                        : Receiver() + " dropped it";
+      });
     }
     g_.ReceiverUnnamed = "N";
     if (!bobble) return;
@@ -662,10 +701,11 @@ class ThrowTeller : PassBase {
     const bool bad = OneIn(2);
     if (bad && g_.BadPassCalled != "Y") {
       g_.BadPassCalled = "Y";
-      Add(BadPassText());
+      AddBadPass();
     }
     g_.BallDefenderName = t_.LastName(Def(), CoverMan());
-    Add(Interceptor() + (OneIn(2) ? " leaps" : " dives"));
+    const bool leaps = OneIn(2);
+    AddLine([&] { return Interceptor() + (leaps ? " leaps" : " dives"); });
     const int32_t w = Roll(10);
     Add(w <= 2   ? "but he can't come up with it"
         : w == 3 ? "but he can't pull it in"
@@ -693,7 +733,7 @@ class ThrowTeller : PassBase {
     if (rate >= 0 && rate <= 0.02 * u) {
       if (OneIn(2)) {
         g_.BadPassCalled = "Y";
-        Add(BadPassText());
+        AddBadPass();
       }
       Add(Interceptor() + (OneIn(2) || g_.InterceptionReturnYards != 0 ? " leaps" : " dives"));
       Add(PickText());
@@ -739,15 +779,21 @@ class ThrowTeller : PassBase {
       return;
     }
     const int32_t d = Roll(10);
-    Add(d == 1   ? Receiver() + " was the receiver"
-        : d == 2 ? "trying for " + Receiver()
-        : d == 4 ? "pass was intended for " + Receiver()
-                 : "intended for " + Receiver());
+    AddLine([&] {
+      return d == 1   ? Receiver() + " was the receiver"
+             : d == 2 ? "trying for " + Receiver()
+             : d == 4 ? "pass was intended for " + Receiver()
+                      : "intended for " + Receiver();
+    });
     if (g_.CoverageSaid == 1 || CoverManBlitzes()) return;
-    std::string line = Roll(10) <= 2 ? "covered by " + Defender() : Defender() + " on the coverage";
+    const bool by = Roll(10) <= 2;
     const int32_t need = 5 + Roll(5);
-    if (CoverManRating() >= need) line = "good coverage by " + Defender();
-    Add(line);
+    const bool good = CoverManRating() >= need;
+    AddLine([&] {
+      return good ? "good coverage by " + Defender()
+             : by ? "covered by " + Defender()
+                  : Defender() + " on the coverage";
+    });
   }
 
   void HighThrow() {
@@ -759,7 +805,9 @@ class ThrowTeller : PassBase {
     if (g_.ReceiverUnnamed == "N") {
       Add(d == 1 ? "he jumps" : d == 2 ? "he goes up" : d == 3 ? "he stretches" : "he leaps");
     } else {
-      Add(Receiver() + (d == 1 ? " stretches" : d == 2 ? " goes up" : d == 3 ? " jumps" : " leaps"));
+      AddLine([&] {
+        return Receiver() + (d == 1 ? " stretches" : d == 2 ? " goes up" : d == 3 ? " jumps" : " leaps");
+      });
     }
   }
 
@@ -775,7 +823,7 @@ class ThrowTeller : PassBase {
         if (g_.ReceiverUnnamed == "N") {
           Add("he comes back for it ");
         } else {
-          Add(Receiver() + " comes back for it");
+          AddLine([&] { return Receiver() + " comes back for it"; });
           g_.ReceiverUnnamed = "N";
         }
       }
@@ -785,7 +833,7 @@ class ThrowTeller : PassBase {
     if (g_.ReceiverUnnamed == "N") {
       Add(d <= 2 ? "he stretches" : "he dives");
     } else {
-      Add(Receiver() + (d <= 2 ? " stretches" : " dives"));
+      AddLine([&] { return Receiver() + (d <= 2 ? " stretches" : " dives"); });
     }
   }
 
@@ -807,7 +855,11 @@ class ThrowTeller : PassBase {
     }
     if (!hit) return;
     const int32_t d = Roll(10);
-    Add(d == 1 ? "hit by " + Defender() : d == 2 ? Defender() + " drills him" : "drilled by " + Defender());
+    AddLine([&] {
+      return d == 1   ? "hit by " + Defender()
+             : d == 2 ? Defender() + " drills him"
+                      : "drilled by " + Defender();
+    });
     g_.HitSaid = 1;
   }
 

@@ -20,7 +20,10 @@ TEST(PlayLogTexts, DownDistanceAndFieldPosition) {
                                          {1, 10, 80, "1 10", "own20"},
                                          {2, 5, 5, "2  5", " opp5"},
                                          {1, 10, 50, "1 10", "   50"},
-                                         {4, 1, 99, "4  1", " own1"}}) {
+                                         {4, 1, 99, "4  1", " own1"},
+                                         // Figures past the columns' room stay whole.
+                                         {2, 105, 105, "2105", "own-5"},
+                                         {10, 0, -12, "10  0", "opp-12"}}) {
     EXPECT_EQ(DownDistanceText(c.down, c.toGo), c.downDistance);
     EXPECT_EQ(FieldPositionText(c.toGoal), c.position) << c.toGoal;
   }
@@ -43,6 +46,8 @@ TEST(PlayLogTexts, ClockText) {
   EXPECT_EQ(ClockText(65), "1:05 ");
   EXPECT_EQ(ClockText(1), "0:01 ");
   EXPECT_EQ(ClockText(900), "15:00");
+  EXPECT_EQ(ClockText(-5), "0:00 ");
+  EXPECT_EQ(ClockText(6000), "100:00");
 }
 
 Game SnapAt(int32_t down, int32_t toGo, int32_t toGoal) {

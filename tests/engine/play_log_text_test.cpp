@@ -147,6 +147,31 @@ TEST(PlayText, TouchdownAndFumbleMarks) {
   }
 }
 
+// The play's text is written into the log line's own string: what the line held before (a longer
+// text, a marked one) leaves nothing behind.
+TEST(PlayText, ARunOrAPassWritesOverWhatTheLineHeld) {
+  struct Case {
+    int32_t kind;
+    const char* before;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1, "", "CHI Payton 5"},
+           {1, "A text longer than the twenty-five columns/TD", "CHI Payton 5"},
+           {2, "X", "CHI Montgom-Payton 5"},
+           {2, "CHI Montgom-Williams 12/TD/F", "CHI Montgom-Payton 5"},
+       }) {
+    PlayFixture f;
+    f.game.PlayKind = c.kind;
+    f.game.PassResult = "C";
+    f.game.BallCarrier = 22;
+    f.game.YardsGained = 5;
+    LogLine(f.game, 3).Description = c.before;
+    WritePlayText(f.game, f.slots);
+    EXPECT_EQ(f.Text(), FixedText(c.text, 25)) << c.before;
+  }
+}
+
 TEST(PlayText, PenaltyNote) {
   struct Case {
     const char* onPlay;

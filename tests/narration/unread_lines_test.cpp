@@ -67,7 +67,8 @@ void SetSituation(NarrationFixture& f, std::mt19937_64& pick) {
   g.OffenseFormation = 1;
   const bool longNames = upTo(1) == 0;
   for (size_t p = 21; p <= 31; ++p)
-    f.slots().SlotLastNames[2][p] = longNames ? "Defenderlongname" + std::to_string(p) : "D" + std::to_string(p);
+    f.slots().SlotLastNames[2][p] =
+        longNames ? "Defenderlongname" + std::to_string(p) : "D" + std::to_string(p);
   f.slots().SlotLastNames[1][6] = longNames ? "Quarterbackofgreatlength" : "Qb";
   f.slots().SlotTeams[1].CoachName = FixedText(longNames ? "A Coach With A Long Name" : "Coach", 30);
 }
@@ -89,9 +90,10 @@ Told Tell(NarrationFixture& f, uint64_t situation) {
   t.digest = digest.digest;
   t.draws = digest.draws;
   t.lines = g.PbpLineCount;
-  t.facts = g.QBScrambled + " " + std::to_string(g.LadderReceiver) + " " + g.BadPassCalled + " " + g.PhantomFumble +
-            " " + g.PasserName + " " + g.QuarterbackName + " " + g.BlockerName + " " + g.SafetyBlitzing +
-            g.CornerBlitzing + " " + g.OutOfBounds + " " + g.PassResult + " " + std::to_string(g.YardsGained);
+  t.facts = g.QBScrambled + " " + std::to_string(g.LadderReceiver) + " " + g.BadPassCalled + " " +
+            g.PhantomFumble + " " + g.PasserName + " " + g.QuarterbackName + " " + g.BlockerName + " " +
+            g.SafetyBlitzing + g.CornerBlitzing + " " + g.OutOfBounds + " " + g.PassResult + " " +
+            std::to_string(g.YardsGained);
   t.text = f.Lines();
   return t;
 }
@@ -113,6 +115,57 @@ TEST(UnreadLines, APlayToldWithoutTextMakesTheSameDrawsAndLines) {
   }
   // The lead-in's lines were told without their text.
   EXPECT_GT(quietLines, 400);
+}
+
+// The drop-back line's length picks its form and, from 30 characters on, a draw: a passer's
+// drop told without its text makes the same draws as the drop told in full, and the line read
+// never stands as a drop of 30 characters or more (it becomes the fade-back line).
+TEST(UnreadLines, TheDropBackLineIsMeasuredWithoutItsText) {
+  struct DropCase {
+    const char* call;
+    const char* route;
+  };
+  const DropCase calls[] = {{"SHORT", "QUICK"}, {"LONG", "FLY"}, {"MEDIUM", "OUT"}, {"MEDIUM", "FADE"}};
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  for (const DropCase& c : calls) {
+    for (size_t length = 1; length <= 26; ++length) {
+      for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(std::string(c.call) + " " + c.route + ", a passer's name of " + std::to_string(length) +
+                     ", seed " + std::to_string(seed));
+        Told told[2];
+        for (int quiet = 0; quiet <= 1; ++quiet) {
+          NarrationFixture& f = quiet == 1 ? unread : read;
+          Game& g = f.game();
+          g.PbpLineCount = 0;
+          g.PbpLines.assign(1, std::string());
+          g.PlayCall = c.call;
+          g.CallAtSnap = c.call;
+          g.PassRoute = c.route;
+          g.RolloutOption = "N";
+          g.PasserName = std::string(length, 'p');
+          g.QuarterbackName = std::string(length, 'q');
+          auto dice = std::make_unique<test::DigestDice>(seed);
+          test::DigestDice& digest = *dice;
+          f.session->dice = std::move(dice);
+          DrawPlayPhrases(*f.session);
+          DescribeDropBack(*f.session);
+          told[quiet].digest = digest.digest;
+          told[quiet].draws = digest.draws;
+          told[quiet].lines = g.PbpLineCount;
+          told[quiet].text = f.Lines();
+        }
+        EXPECT_EQ(told[1].draws, told[0].draws);
+        EXPECT_EQ(told[1].digest, told[0].digest);
+        ASSERT_EQ(told[1].lines, told[0].lines);
+        ASSERT_GE(told[0].lines, 1);
+        const std::string& line = told[0].text.front();
+        const std::string qb(length, 'q');
+        if (line.size() >= 30)
+          EXPECT_TRUE(line == qb + " fades back to pass" || line == qb + " back to pass") << line;
+      }
+    }
+  }
 }
 
 }  // namespace
