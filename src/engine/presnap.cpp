@@ -50,6 +50,11 @@ constexpr int64_t kSplitWideEnd = 33;   // 0.33
 // The running total plus the term, rounded to the nearest whole number, halves to even.
 void AddRounded(int32_t& total, const Term& term) {
   const int64_t d = term.denominator;
+  // A term no factor touched is whole: most are, and they need no division.
+  if (d == 1) {
+    total = static_cast<int32_t>(static_cast<int64_t>(total) + term.numerator);
+    return;
+  }
   const int64_t sum = static_cast<int64_t>(total) * d + term.numerator;
   int64_t whole = sum / d;
   int64_t rest = sum % d;

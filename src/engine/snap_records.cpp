@@ -13,6 +13,7 @@
 #include "engine/game_situation.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "model/film.h"
 #include "model/game.h"
 #include "model/team_misc.h"
@@ -180,6 +181,10 @@ class SnapRecords {
     std::array<std::string, 7>& def = g_.PlayHistoryDefenseLines[n];
     off = {};
     def = {};
+    g_.PlayHistoryKind[n] = g_.PlayKind;
+    // The lines are the play history's analysis, which only the game window shows: a game
+    // nobody watches leaves them empty.
+    if (!NarrationTextRead(s_)) return;
 
     std::string options;
     if (g_.PlayActionOption == "Y") options += "Play ";
@@ -187,7 +192,6 @@ class SnapRecords {
     if (g_.ShotgunOption == "Y") options += "Shot ";
     if (BlockersKeptIn() >= 1) options += "PassBk" + SignedNumber(BlockersKeptIn());
     off[3] = options;
-    g_.PlayHistoryKind[n] = g_.PlayKind;
 
     std::string call =
         FormationName(s_.tables.OffenseFormationNames, g_.OffenseFormation) + "    " + g_.CallAtSnap;
