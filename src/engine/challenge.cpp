@@ -49,46 +49,40 @@ void ClassifyChallenge(Game& g, const RulesRecord& rules, Dice& dice) {
   // A lost fumble on a failed fourth down changes nothing worth a challenge.
   const bool turnoverOnDowns = g.Down == 4 && g.YardsGained < g.YardsToGo;
 
-  // A ground's chance is drawn only when its fixed conditions hold: a draw that could offer
-  // nothing is not made. The draws are independent, so every ground is still offered with its
-  // own chance, and a later ground still replaces an earlier one.
-  if (run && lostFumble && !turnoverOnDowns) {
-    if (oneIn(4)) offer(kFumbleOffenseLost, g.OffenseSide);
+  if (oneIn(4) && run && lostFumble && !turnoverOnDowns) offer(kFumbleOffenseLost, g.OffenseSide);
+  if (oneIn(3) && pass && g.PassResult == "C" && lostFumble && !turnoverOnDowns) {
+    offer(kFumbleOffenseLost, g.OffenseSide);
   }
-  if (pass && g.PassResult == "C" && lostFumble && !turnoverOnDowns) {
-    if (oneIn(3)) offer(kFumbleOffenseLost, g.OffenseSide);
-  }
-  if (pass && g.PassResult == "K" && lostFumble) {
-    if (oneIn(3)) offer(kFumbleSackIncomplete, g.OffenseSide);
-  }
-  // The two runs to the goal line: RollDice(10) stands for how close the call was, so a gain
-  // beyond its reach can never be offered.
-  if (run && g.RunnerInTheClear == "N" && g.YardsGained >= g.YardsToGoal && g.FumbleOutcome == "N" &&
-      g.YardsGained <= 10) {
+  if (oneIn(3) && pass && g.PassResult == "K" && lostFumble) offer(kFumbleSackIncomplete, g.OffenseSide);
+  {
     const bool chance = oneIn(10);
     const int32_t shortRun = roll(10);
-    if (chance && g.YardsGained <= shortRun) offer(kRunBarelyTouchdown, g.DefenseSide);
-  }
-  if (run && g.YardsGained + 1 == g.YardsToGoal && g.FumbleOutcome == "N" && g.YardsGained < 10) {
-    const bool chance = oneIn(4);
-    const int32_t shortRun = roll(10);
-    if (chance && g.YardsGained < shortRun) offer(kRunShortOfTouchdown, g.OffenseSide);
-  }
-  if (g.PassResult == "C" && g.ErrantThrowSaid == 1 && g.FumbleOutcome == "N" && g.Touchdown == "N") {
-    if (oneIn(5)) offer(kCatchTrapped, g.DefenseSide);
-  }
-  if (!netGame && g.PassResult == "X" && g.BadPassCalled != "Y" && g.PassDeflected != "Y" &&
-      g.ErrantThrowSaid == 1) {
-    if (oneIn(5)) {
-      offer(kCatchNotTrapped, g.OffenseSide);
-      if (g.PassDepth == g.YardsToGo) g.PassDepth = g.YardsToGo + 1;
+    if (chance && run && g.RunnerInTheClear == "N" && g.YardsGained >= g.YardsToGoal &&
+        g.FumbleOutcome == "N" && g.YardsGained <= shortRun) {
+      offer(kRunBarelyTouchdown, g.DefenseSide);
     }
   }
-  if (!netGame && g.PassResult == "I" && g.PassDepth > 10) {
-    if (oneIn(5)) offer(kInterceptionTrapped, g.OffenseSide);
+  {
+    const bool chance = oneIn(4);
+    const int32_t shortRun = roll(10);
+    if (chance && run && g.YardsGained + 1 == g.YardsToGoal && g.FumbleOutcome == "N" &&
+        g.YardsGained < shortRun) {
+      offer(kRunShortOfTouchdown, g.OffenseSide);
+    }
   }
-  if (!netGame && g.PassResult == "X" && g.ThrownAwaySaid != 1) {
-    if (oneIn(100)) offer(kPossibleInterception, g.DefenseSide);
+  if (oneIn(5) && g.PassResult == "C" && g.ErrantThrowSaid == 1 && g.FumbleOutcome == "N" &&
+      g.Touchdown == "N") {
+    offer(kCatchTrapped, g.DefenseSide);
+  }
+  if (oneIn(5) && !netGame && g.PassResult == "X" && g.BadPassCalled != "Y" && g.PassDeflected != "Y" &&
+      g.ErrantThrowSaid == 1) {
+    offer(kCatchNotTrapped, g.OffenseSide);
+    if (g.PassDepth == g.YardsToGo) g.PassDepth = g.YardsToGo + 1;
+  }
+  if (oneIn(5) && !netGame && g.PassResult == "I" && g.PassDepth > 10)
+    offer(kInterceptionTrapped, g.OffenseSide);
+  if (oneIn(100) && !netGame && g.PassResult == "X" && g.ThrownAwaySaid != 1) {
+    offer(kPossibleInterception, g.DefenseSide);
   }
 
   if (g.Safety == "Y" || g.PenaltyOnPlay == "Y") g.ChallengeKind.clear();

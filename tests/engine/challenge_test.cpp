@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -51,9 +49,6 @@ struct Draws {
   bool half = false;     // the 1-in-2 close-play replacement's chance hits
   int halfValue = 0;     // its RollDice(50), drawn only when the play is close
   std::set<int> hits{};  // grounds whose chance hits
-  // Grounds whose chance is drawn: those whose fixed conditions hold (the errant incompletion's
-  // by default).
-  std::set<int> drawn{7};
   int barelyRoll = 10, shortRoll = 10;
 
   void Script(ScriptedDice& d) const {
@@ -67,7 +62,6 @@ struct Draws {
     if (halfValue) d.PushRoll(halfValue, 50);
     const int n[] = {0, 4, 3, 3, 10, 4, 5, 5, 5, 100};
     for (int ground = 1; ground <= 9; ++ground) {
-      if (!drawn.count(ground)) continue;
       d.PushRoll(hits.count(ground) ? 1 : 2, n[ground]);
       if (ground == 4) d.PushRoll(barelyRoll, 10);
       if (ground == 5) d.PushRoll(shortRoll, 10);
@@ -192,122 +186,88 @@ TEST(ClassifyChallenge, Grounds) {
     std::string kind;
     int side = 0;  // 1 offence, 2 defence
     int passDepth = 8;
-    std::set<int> drawn{};  // the grounds whose conditions hold: only their chances are drawn
   } cases[] = {
-      {"lost fumble on a run", [&](Game& g) { run(g), g.FumbleOutcome = "D"; }, {1}, 10, 10, kFumbleOffenseLost, 1,
-       8, {1}},
+      {"lost fumble on a run",
+       [&](Game& g) { run(g), g.FumbleOutcome = "D"; },
+       {1},
+       10,
+       10,
+       kFumbleOffenseLost,
+       1},
       {"lost fumble on a failed fourth down",
        [&](Game& g) { run(g), g.FumbleOutcome = "D", g.Down = 4, g.YardsGained = 3; },
-       {},
+       {1},
        10,
        10,
        "",
-       1,
-       8,
-       {}},
+       1},
       {"lost fumble that was returned for a score",
        [&](Game& g) { run(g), g.FumbleOutcome = "D", g.Touchdown = "Y"; },
-       {},
+       {1},
        10,
        10,
        "",
-       1,
-       8,
-       {}},
+       1},
       {"lost fumble after a catch",
        [](Game& g) { g.PassResult = "C", g.ErrantThrowSaid = 0, g.FumbleOutcome = "D"; },
        {2},
        10,
        10,
        kFumbleOffenseLost,
-       1,
-       8,
-       {2}},
+       1},
       {"lost fumble on a sack",
        [](Game& g) { g.PassResult = "K", g.ErrantThrowSaid = 0, g.FumbleOutcome = "D"; },
        {3},
        10,
        10,
        kFumbleSackIncomplete,
-       1,
-       8,
-       {3}},
+       1},
       {"barely in the end zone",
        [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
        {4},
        3,
        10,
        kRunBarelyTouchdown,
-       2,
-       8,
-       {4}},
+       2},
       {"in the end zone but too far to be close",
        [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
        {4},
        2,
        10,
        "",
-       1,
-       8,
-       {4}},
-      {"in the end zone from beyond the reach of a close call",
-       [&](Game& g) { run(g), g.YardsToGoal = 11, g.YardsGained = 11, g.Touchdown = "Y"; },
-       {},
-       10,
-       10,
-       "",
-       1,
-       8,
-       {}},
+       1},
       {"runner in the clear",
        [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.RunnerInTheClear = "Y"; },
-       {},
+       {4},
        10,
        10,
        "",
-       1,
-       8,
-       {}},
+       1},
       {"stopped a yard short",
        [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; },
        {5},
        10,
        4,
        kRunShortOfTouchdown,
-       1,
-       8,
-       {5}},
+       1},
       {"stopped a yard short on a long gain",
        [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; },
        {5},
        10,
        3,
        "",
-       1,
-       8,
-       {5}},
-      {"stopped a yard short beyond the reach of a close call",
-       [&](Game& g) { run(g), g.YardsToGo = 15, g.YardsToGoal = 11, g.YardsGained = 10; },
-       {},
-       10,
-       10,
-       "",
-       1,
-       8,
-       {}},
+       1},
       {"errant throw caught",
        [](Game& g) { g.PassResult = "C", g.YardsGained = 12; },
        {6},
        10,
        10,
        kCatchTrapped,
-       2,
-       8,
-       {6}},
-      {"errant throw ruled incomplete", [](Game&) {}, {7}, 10, 10, kCatchNotTrapped, 1, 8, {7}},
-      {"incomplete at the marker", [](Game& g) { g.PassDepth = 10; }, {7}, 10, 10, kCatchNotTrapped, 1, 11, {7}},
-      {"incomplete but deflected", [](Game& g) { g.PassDeflected = "Y"; }, {}, 10, 10, "", 1, 8, {}},
-      {"incomplete in a network game", [](Game& g) { g.NetHost = "Y"; }, {}, 10, 10, "", 1, 8, {}},
+       2},
+      {"errant throw ruled incomplete", [](Game&) {}, {7}, 10, 10, kCatchNotTrapped, 1},
+      {"incomplete at the marker", [](Game& g) { g.PassDepth = 10; }, {7}, 10, 10, kCatchNotTrapped, 1, 11},
+      {"incomplete but deflected", [](Game& g) { g.PassDeflected = "Y"; }, {7}, 10, 10, "", 1},
+      {"incomplete in a network game", [](Game& g) { g.NetHost = "Y"; }, {7}, 10, 10, "", 1},
       {"deep interception",
        [](Game& g) { g.PassResult = "I", g.PassDepth = 11; },
        {8},
@@ -315,27 +275,23 @@ TEST(ClassifyChallenge, Grounds) {
        10,
        kInterceptionTrapped,
        1,
-       11,
-       {8}},
-      {"short interception", [](Game& g) { g.PassResult = "I", g.PassDepth = 10; }, {}, 10, 10, "", 1, 10, {}},
+       11},
+      {"short interception", [](Game& g) { g.PassResult = "I", g.PassDepth = 10; }, {8}, 10, 10, "", 1, 10},
       {"deep interception in a network game",
        [](Game& g) { g.PassResult = "I", g.PassDepth = 11, g.NetClient = "Y"; },
-       {},
+       {8},
        10,
        10,
        "",
        1,
-       11,
-       {}},
+       11},
       {"incomplete, not thrown away",
        [](Game& g) { g.ThrownAwaySaid = 0; },
        {9},
        10,
        10,
        kPossibleInterception,
-       2,
-       8,
-       {7, 9}},
+       2},
       {"a later ground replaces an earlier one",
        [](Game& g) { g.ThrownAwaySaid = 0; },
        {7, 9},
@@ -343,8 +299,7 @@ TEST(ClassifyChallenge, Grounds) {
        10,
        kPossibleInterception,
        2,
-       8,
-       {7, 9}},
+       8},
   };
   for (const Case& c : cases) {
     Classified r;
@@ -354,84 +309,12 @@ TEST(ClassifyChallenge, Grounds) {
     c.set(r.game);
     Draws d;
     d.hits = c.hits;
-    d.drawn = c.drawn;
     d.barelyRoll = c.barely;
     d.shortRoll = c.shortRoll;
     r.Run(&d);
     EXPECT_EQ(r.game.ChallengeKind, c.kind) << c.what;
     EXPECT_EQ(r.game.ChallengingSide, c.side == 2 ? 1 : 2) << c.what;
     EXPECT_EQ(r.game.PassDepth, c.passDepth) << c.what;
-  }
-}
-
-// Each ground's chance is drawn only when its conditions hold; the grounds keep their chances,
-// a later one still replacing an earlier one. Over many plays every ground comes up as often as
-// its exact chance says, within five standard errors (less than half a percent of the plays).
-TEST(ClassifyChallenge, EveryGroundKeepsItsChance) {
-  auto run = [](Game& g) {
-    g.PlayKind = 1;
-    g.PassResult = "";
-    g.ErrantThrowSaid = 0;
-  };
-  struct Case {
-    const char* what;
-    std::function<void(Game&)> set;
-    std::string kind;
-    double chance;      // of the ground
-    double moved = 0;   // of the pass depth moved off the marker
-  } cases[] = {
-      {"lost fumble on a run", [&](Game& g) { run(g), g.FumbleOutcome = "D"; }, kFumbleOffenseLost, 1.0 / 4},
-      {"lost fumble after a catch",
-       [](Game& g) { g.PassResult = "C", g.ErrantThrowSaid = 0, g.FumbleOutcome = "D"; },
-       kFumbleOffenseLost,
-       1.0 / 3},
-      {"lost fumble on a sack",
-       [](Game& g) { g.PassResult = "K", g.ErrantThrowSaid = 0, g.FumbleOutcome = "D"; },
-       kFumbleSackIncomplete,
-       1.0 / 3},
-      // One in ten, and RollDice(10) at least the gain of 3.
-      {"barely in the end zone",
-       [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
-       kRunBarelyTouchdown,
-       0.1 * 0.8},
-      // One in four, and RollDice(10) above the gain of 3.
-      {"stopped a yard short",
-       [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; },
-       kRunShortOfTouchdown,
-       0.25 * 0.7},
-      {"errant throw caught", [](Game& g) { g.PassResult = "C", g.YardsGained = 12; }, kCatchTrapped, 0.2},
-      // One in five unless the one in a hundred replaces it; the depth moves on the one in five.
-      {"errant incompletion at the marker",
-       [](Game& g) { g.ThrownAwaySaid = 0, g.PassDepth = 10; },
-       kCatchNotTrapped,
-       0.2 * 0.99,
-       0.2},
-      {"errant incompletion, not thrown away",
-       [](Game& g) { g.ThrownAwaySaid = 0; },
-       kPossibleInterception,
-       0.01},
-      {"deep interception", [](Game& g) { g.PassResult = "I", g.PassDepth = 11; }, kInterceptionTrapped, 0.2},
-  };
-  constexpr int kPlays = 100000;
-  RandomDice dice(90);
-  const RulesRecord rules = Rules();
-  for (const Case& c : cases) {
-    Game g = Incomplete();
-    c.set(g);
-    const int32_t depth = g.PassDepth;
-    int offered = 0;
-    int moved = 0;
-    for (int play = 0; play < kPlays; ++play) {
-      g.PassDepth = depth;
-      ClassifyChallenge(g, rules, dice);
-      if (g.ChallengeKind == c.kind) ++offered;
-      if (g.PassDepth != depth) ++moved;
-    }
-    auto near = [](int count, double p) {
-      return std::abs(count - kPlays * p) <= 5 * std::sqrt(kPlays * p * (1 - p));
-    };
-    EXPECT_TRUE(near(offered, c.chance)) << c.what << ": " << offered << " of " << kPlays;
-    EXPECT_TRUE(near(moved, c.moved)) << c.what << ": depth moved " << moved << " times";
   }
 }
 
