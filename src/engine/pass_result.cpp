@@ -1242,7 +1242,7 @@ std::string PassResult::Draw() {
   d_ *= N;
   g_.YardsGained = 0;
   const int x = Roll(RoundHalfEven(N));
-  std::string result;
+  ShortText result;
   if (x <= VbInt(1000 * c_rate_ + 0.5)) {
     result = "C";
   } else if (x <= VbInt(1000 * (c_rate_ + i_) + 0.5)) {
@@ -1322,7 +1322,7 @@ std::string PassResult::Draw() {
     if (Tight()) ++t.ShortDepthTally;
     if (Loose()) ++t.DeepDepthTally;
   }
-  return result;
+  return std::string(result.view());
 }
 
 std::string PassResult::Run() {

@@ -234,21 +234,21 @@ class SnapRecords {
     line.OffenseCallText = FixedText(calledKind == kPass ? PassLabel() : RunLabel(), kCallColumnWidth);
     OffenseSuffixes(line.OffenseCallText);
 
-    const std::string doubled = DoubledText();
+    // The doubled receivers' names are built only for a column that shows them.
     g_.DoubledReceiverCount = DoubledCount();
     std::string column;
     const auto& call = g_.DefenseCall;
     if (call == "BASIC" || call == "KEY") {
       column = "Basic";
       if (g_.KeyedPlayer > 0) column = "Key-" + OffenseName(g_.KeyedPlayer);
-      if (call == "BASIC" && g_.DoubledReceiverCount > 0) column = doubled;
+      if (call == "BASIC" && g_.DoubledReceiverCount > 0) column = DoubledText();
     } else if (call == "PASS") {
-      column = g_.DoubledReceiverCount > 0 ? "Pass-" + doubled : "Pass";
+      column = g_.DoubledReceiverCount > 0 ? "Pass-" + DoubledText() : "Pass";
     } else if (call == "RUN") {
       column = g_.KeyedPlayer > 0 ? "Run-" + ShortName(g_.KeyedPlayer) : "Run";
     } else if (call == "DOUBLE") {
       column = "Basic";
-      if (g_.DoubledReceiverCount == 1) column = doubled;
+      if (g_.DoubledReceiverCount == 1) column = DoubledText();
       if (g_.DoubledReceiverCount > 1) column = "Dbl-" + PlainNumber(g_.DoubledReceiverCount);
     } else {
       static constexpr auto kPlainCalls =
