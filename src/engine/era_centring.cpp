@@ -15,21 +15,7 @@ namespace {
 // A season outside the era table reads this one.
 constexpr int kEraDefaultYear = 2007;
 
-const StatLine& LineOf(const TeamSlots& slots, int set, int side, int player) {
-  return slots.SlotStats.at(set).at(side).at(player);
-}
-
 }  // namespace
-
-const StatLine& RealLine(const TeamSlots& slots, int side, int player) {
-  return LineOf(slots, kRealStats, side, player);
-}
-const StatLine& LeagueLine(const TeamSlots& slots, int side, int player) {
-  return LineOf(slots, kSeasonStats, side, player);
-}
-const StatLine& GameLine(const TeamSlots& slots, int side, int player) {
-  return LineOf(slots, kGameStats, side, player);
-}
 
 double EraValue(const Tables& tables, EraStatistic statistic, int league, int year) {
   switch (statistic) {

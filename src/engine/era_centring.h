@@ -11,13 +11,12 @@
 #include "engine/engine_tallies.h"
 #include "league/league.h"
 #include "model/lineups.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 
 struct Game;
-struct TeamSlots;
 struct Tables;
-struct StatLine;
 class Dice;
 
 // Everything the kicking, turnover and sack formulas read and write.
@@ -39,10 +38,17 @@ struct FormulaContext {
 };
 
 // A player's three statistics lines: the real-life season, the league season, this game. A side
-// outside 1..2 or a player outside 0..76 throws std::out_of_range.
-const StatLine& RealLine(const TeamSlots& slots, int side, int player);
-const StatLine& LeagueLine(const TeamSlots& slots, int side, int player);
-const StatLine& GameLine(const TeamSlots& slots, int side, int player);
+// outside 1..2 or a player outside 0..76 throws std::out_of_range. Inline: the formulas read a
+// few thousand lines a game, and a call for each cost more than the bounds checks.
+inline const StatLine& RealLine(const TeamSlots& slots, int side, int player) {
+  return slots.SlotStats[kRealStats].at(static_cast<size_t>(side)).at(static_cast<size_t>(player));
+}
+inline const StatLine& LeagueLine(const TeamSlots& slots, int side, int player) {
+  return slots.SlotStats[kSeasonStats].at(static_cast<size_t>(side)).at(static_cast<size_t>(player));
+}
+inline const StatLine& GameLine(const TeamSlots& slots, int side, int player) {
+  return slots.SlotStats[kGameStats].at(static_cast<size_t>(side)).at(static_cast<size_t>(player));
+}
 
 // The league averages that a figure can be re-centred on.
 enum class EraStatistic {

@@ -29,7 +29,7 @@ bool IsPlayer(int32_t player) {
 }
 
 // Depth 1..5 of a pass call, 0 for any other call.
-int32_t CallDepth(const std::string& call) {
+int32_t CallDepth(const ShortText& call) {
   if (call == "SCREEN") return 1;
   if (call == "SHORT") return 2;
   if (call == "MEDIUM") return 3;

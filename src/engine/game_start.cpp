@@ -141,7 +141,12 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
   g.ScoringSummaryCount = 1;
   g.ScoringSummary.assign(2, std::string());
   g.FilmPlayCount = 0;
-  g.GameFilm.fill(FilmPlay{});
+  // Most entries were never written and are empty already: a compare of their texts' sizes
+  // spares assigning their 22 texts again.
+  const FilmPlay empty{};
+  for (FilmPlay& film : g.GameFilm) {
+    if (!(film == empty)) film = empty;
+  }
   g.CoinTossSetUp = 0;
   g.WeatherEdited = 0;
   g.FieldPictureLoaded = 0;

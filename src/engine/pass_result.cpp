@@ -30,7 +30,7 @@ int PasserSeason(int year) {
 // Everything one evaluation reads, gathered once.
 class PassResult {
  public:
-  PassResult(FormulaContext& c, PassRates& rates, ShortText& call, const PassYardageFn& yardage)
+  PassResult(FormulaContext& c, PassRates& rates, ShortText& call, PassYardageFn yardage)
       : c_(c), g_(c.game), rates_(rates), call_(call), yardage_(yardage) {}
 
   std::string Run();
@@ -100,7 +100,7 @@ class PassResult {
   Game& g_;
   PassRates& rates_;
   ShortText& call_;
-  const PassYardageFn& yardage_;
+  PassYardageFn yardage_;
   int off_ = 1;
   int def_ = 2;
   int passer_ = 0;
@@ -167,7 +167,7 @@ void PassResult::LoadPasser() {
 }
 
 void PassResult::CallAndField() {
-  const std::string& call = call_;
+  const ShortText& call = call_;
   if (g_.YardsToGoal < 1 || g_.YardsToGoal > 20) {
     c_rate_ += call == "SECONDARY" ? 0.055 : 0.04;
   } else {
@@ -232,7 +232,7 @@ void PassResult::DoublesAndCoverage() {
       if (Blitzes(DefenseSlot(11))) c_rate_ += 0.25;
     }
   }
-  const std::string& call = call_;
+  const ShortText& call = call_;
   if (g_.KeyedPlayer > 0) {
     if (IsOneOf(call, {"SHORT", "MEDIUM", "PASS", "AVERAGE"})) c_rate_ += 0.02;
     if (g_.KeyedPlayer == receiver_ && (call == "SCREEN" || g_.PassRoute == "FLAT")) {
@@ -314,7 +314,7 @@ void PassResult::Era() {
 }
 
 void PassResult::FormationAndReceiver() {
-  const std::string& call = call_;
+  const ShortText& call = call_;
   for (int slot = 1; slot <= 5; ++slot) {
     if (receiver_ != 0 && OffenseSlot(slot) == receiver_) {
       receiverSlotPosition_ = SlotPosition(slot);
@@ -456,7 +456,7 @@ void PassResult::InterceptionScale() {
 }
 
 void PassResult::SackShare() {
-  const std::string& call = call_;
+  const ShortText& call = call_;
   double p = g_.OnFieldPassRush;
   if (p < 4) {
     p = 3.5 + (p - 3.5) * 0.5;
@@ -536,7 +536,7 @@ void PassResult::SackShare() {
 }
 
 void PassResult::Situation() {
-  const std::string& call = call_;
+  const ShortText& call = call_;
   const ShortText& route = g_.PassRoute;
   if (Hurt(off_, receiver_)) c_rate_ *= 0.9;
   if (Hurt(off_, passer_)) c_rate_ *= 0.9;
@@ -826,7 +826,7 @@ void PassResult::Situation() {
 }
 
 void PassResult::Blitz() {
-  const std::string& call = call_;
+  const ShortText& call = call_;
   if (Blitzes(cover_)) {
     if (g_.CoverageType == "MAN") {
       c_rate_ += 0.25;
@@ -911,7 +911,7 @@ void PassResult::Blitz() {
 }
 
 void PassResult::FloorsAndRecord() {
-  const std::string& call = call_;
+  const ShortText& call = call_;
   r_ = std::max(r_, 0.0);
   c_rate_ = std::max(c_rate_, 0.0);
   const bool screen = call == "SCREEN", shortPass = call == "SHORT", longPass = call == "LONG",
@@ -977,7 +977,7 @@ void PassResult::FloorsAndRecord() {
 }
 
 void PassResult::OddsDisplay() {
-  const std::string& call = call_;
+  const ShortText& call = call_;
   const int k = NextPlayHistory(g_);
   const size_t ks = static_cast<size_t>(k) + 1;
   for (auto* table : {&g_.PlayHistoryCompletePct, &g_.PlayHistoryInterceptPct, &g_.PlayHistorySackPct,
@@ -999,8 +999,8 @@ void PassResult::OddsDisplay() {
       g_.PassResult = "C";
       const StatLine& real = Real(off_, passer_);
       g_.RateResult = real.Completions != 0 ? static_cast<double>(real.PassYards) / real.Completions : 7;
-      const std::string savedCall = call_;
-      const std::string savedRoute = g_.PassRoute;
+      const ShortText savedCall = call_;
+      const ShortText savedRoute = g_.PassRoute;
       yardage_(c_, g_.RateResult, Real(off_, receiver_).ReceivingLong);
       call_ = savedCall;
       g_.PassRoute = savedRoute;
@@ -1084,7 +1084,7 @@ void PassResult::OddsDisplay() {
 }
 
 std::string PassResult::Draw() {
-  const std::string& call = call_;
+  const ShortText& call = call_;
   const TeamRecord& offense = Team(off_);
   const StatLine& passerReal = Real(off_, passer_);
   const StatLine& passerLeague = League(off_, passer_);
@@ -1242,7 +1242,7 @@ std::string PassResult::Draw() {
   d_ *= N;
   g_.YardsGained = 0;
   const int x = Roll(RoundHalfEven(N));
-  std::string result;
+  ShortText result;
   if (x <= VbInt(1000 * c_rate_ + 0.5)) {
     result = "C";
   } else if (x <= VbInt(1000 * (c_rate_ + i_) + 0.5)) {
@@ -1322,7 +1322,7 @@ std::string PassResult::Draw() {
     if (Tight()) ++t.ShortDepthTally;
     if (Loose()) ++t.DeepDepthTally;
   }
-  return result;
+  return std::string(result.view());
 }
 
 std::string PassResult::Run() {
@@ -1356,8 +1356,7 @@ std::string PassResult::Run() {
 
 }  // namespace
 
-std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall,
-                              const PassYardageFn& yardage) {
+std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall, PassYardageFn yardage) {
   return PassResult(c, rates, playCall, yardage).Run();
 }
 

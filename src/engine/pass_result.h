@@ -7,7 +7,6 @@
 // and in a real play one result code is drawn.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "common/short_text.h"
@@ -17,8 +16,9 @@ namespace huddle {
 
 // The yardage of a completed pass from the passer's real-life yards per completion and the
 // receiver's real-life longest reception (the pass yardage formula). In estimate mode it only
-// leaves EstimatedYardsPerCatch, PassLongestGain and PassTouchdownChance.
-using PassYardageFn = std::function<int32_t(FormulaContext&, double passAverage, double receiverLongest)>;
+// leaves EstimatedYardsPerCatch, PassLongestGain and PassTouchdownChance. A plain function: every
+// pass of a game passes one, and a std::function would be built for each.
+using PassYardageFn = int32_t (*)(FormulaContext&, double passAverage, double receiverLongest);
 
 // The five working values the formula leaves in its caller's variables: the passer's real-life
 // attempts n (at least 1), c, i, and the passer-run and sack shares (0..0.2 in estimate mode,
@@ -36,7 +36,7 @@ struct PassRates {
 // the game's PlayCall; it is restored after the yardage pre-computation. Without `yardage` the
 // pre-computation is left out and the yardage figures keep their values, as in quick play.
 std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall,
-                              const PassYardageFn& yardage = {});
+                              PassYardageFn yardage = nullptr);
 
 // The reference catch count of a receiver's league and season; an entry below 1 reads as 40.
 int32_t CatchBenchmark(const Tables& tables, int league, int year);

@@ -90,10 +90,11 @@ class PassYardage {
     return Real(side, p).GameInjury != 0 || s_.lineups.Sidelined.at(side).at(p) != 0;
   }
   bool Blitzes(int p) const { return p > 0 && p < 76 && g_.BlitzFlag.at(p) == 1; }
-  std::string OwnPosition(int p) const { return std::string(Trim(Player(off_, p).OffensePosition)); }
-  std::string SlotPosition(int slot) const {
+  // Views into the roster and the formation table, which the formula never changes.
+  std::string_view OwnPosition(int p) const { return Trim(Player(off_, p).OffensePosition); }
+  std::string_view SlotPosition(int slot) const {
     if (slot < 1 || slot > 11) return {};
-    return std::string(Trim(t_.OffenseSlotPositions.at(slot).at(Formation())));
+    return Trim(t_.OffenseSlotPositions.at(slot).at(Formation()));
   }
   int ReceiverSeason() const { return Real(off_, receiver_).BaseYear + 1850; }
   int LeagueOf(int side, int p) const {
@@ -330,7 +331,7 @@ class PassYardage {
       T_ *= 1.3;
       if (ytg <= 30) T_ *= 1.3;
     }
-    const std::string own = OwnPosition(receiver_);
+    const std::string_view own = OwnPosition(receiver_);
     double t = 0.07;
     if (own == "RB") {
       T_ *= 0.75;

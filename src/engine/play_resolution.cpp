@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "common/dice.h"
 #include "common/fixed_text.h"
@@ -178,7 +179,7 @@ void ResolveCompletion(FormulaContext& c) {
   if (p.Roll(100) == 1) g.PassDefended = 1;
 }
 
-void PassFollowUp(FormulaContext& c, const std::string& result) {
+void PassFollowUp(FormulaContext& c, std::string_view result) {
   PassRules p(c);
   Game& g = c.game;
   if (result == "X") {
@@ -240,7 +241,7 @@ void ResolvePass(FormulaContext& c) {
   PassRules p(c);
   Game& g = c.game;
   ChoosePasser(p);
-  std::string result;
+  ShortText result;
   for (int throws = 1; throws <= kMaxPassThrows; ++throws) {
     PassRates rates;
     result = PassResultFormula(c, rates, g.PlayCall, PassYardageFormula);

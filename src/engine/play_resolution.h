@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/era_centring.h"
 
@@ -39,7 +40,7 @@ void ResolvePass(FormulaContext& c);
 void ResolveSack(FormulaContext& c);
 void ResolveIncompletion(FormulaContext& c);
 void ResolveCompletion(FormulaContext& c);
-void PassFollowUp(FormulaContext& c, const std::string& result);
+void PassFollowUp(FormulaContext& c, std::string_view result);
 
 // The same on a session.
 void ResolveRun(Session& session);

@@ -29,7 +29,7 @@ void HoldTackles(StatLine& line) {
   if (line.Tackles >= 251) line.Tackles = 250;
 }
 
-int32_t PassCategory(const std::string& call) {
+int32_t PassCategory(const ShortText& call) {
   if (call == "SCREEN") return kScreenPass;
   if (call == "SHORT") return kShortPass;
   if (call == "MEDIUM") return kMediumPass;
@@ -38,7 +38,7 @@ int32_t PassCategory(const std::string& call) {
   return kMiscPass;
 }
 
-int32_t RunType(const std::string& call) {
+int32_t RunType(const ShortText& call) {
   if (call == "DIVE") return kDiveRun;
   if (call == "DRAW") return kDrawRun;
   if (call == "TRAP") return kTrapRun;

@@ -50,6 +50,11 @@ constexpr int64_t kSplitWideEnd = 33;   // 0.33
 // The running total plus the term, rounded to the nearest whole number, halves to even.
 void AddRounded(int32_t& total, const Term& term) {
   const int64_t d = term.denominator;
+  // A term no factor touched is whole: most are, and they need no division.
+  if (d == 1) {
+    total = static_cast<int32_t>(static_cast<int64_t>(total) + term.numerator);
+    return;
+  }
   const int64_t sum = static_cast<int64_t>(total) * d + term.numerator;
   int64_t whole = sum / d;
   int64_t rest = sum % d;
@@ -134,6 +139,7 @@ class Presnap {
   // tight end's slot, once for each option naming him.
   // The flags come first: a split is rare, and the slot's code is read only for one.
   void SplitWide(Term& term, int32_t slot, int32_t p) const {
+    if (!anySplit_) return;
     for (size_t option = 1; option <= 2; ++option) {
       if (g_.SplitWideBackFlag[option] == 1 && g_.SplitWideBackPlayer[option] == p &&
           OffenseSlotCode(slot) == "RB"sv)
@@ -491,6 +497,9 @@ class Presnap {
   const TeamSlots& slots_;
   const Tables& tables_;
   const Lineups& lineups_;
+  // Whether any split-wide option is on for this play (mostly none is).
+  const bool anySplit_ = g_.SplitWideBackFlag[1] == 1 || g_.SplitWideBackFlag[2] == 1 ||
+                         g_.SplitWideTightEndFlag[1] == 1 || g_.SplitWideTightEndFlag[2] == 1;
   // OnFieldInPosition's answers by slot: -1 not asked yet, else 0 or 1.
   std::array<int8_t, kFormationSlots + 1> onFieldFits_ = MakeUnasked();
   static std::array<int8_t, kFormationSlots + 1> MakeUnasked() {

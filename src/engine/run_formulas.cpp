@@ -179,7 +179,7 @@ class RunFormula {
         ExpectedFigure(t_, c_.rules.GameEra, EraStatistic::kRushAverage, avg_, era, g_.DefenseEraRushAverage);
 
     // The slot among the skill slots that the carrier fills decides the usage decay.
-    std::string slotPosition;
+    std::string_view slotPosition;
     for (int slot = 1; slot <= 5; ++slot) {
       if (LineupPlayer(slot) == carrier_) {
         slotPosition = t_.OffenseSlotPositions.at(static_cast<size_t>(slot)).at(Of());
@@ -229,7 +229,7 @@ class RunFormula {
     if (call_ == "QBSNEAK") avg_ = std::min(avg_ * 0.3, 1.5);
     if (call_ == "OVERTOP") avg_ = std::min(avg_ * 0.5, 1.0);
 
-    const std::string ownPosition(Trim(Carrier().OffensePosition));
+    const std::string_view ownPosition = Trim(Carrier().OffensePosition);
     g_.InPosition = "Y";
     g_.CurrentOffensePosition = ownPosition;
     g_.SelectedPlatoon = g_.OffenseFormation;
@@ -881,12 +881,12 @@ class RunFormula {
   const int off_;
   const int def_;
   const int carrier_;
-  const std::string call_;  // the call as the formula started
+  const ShortText call_;  // the call as the formula started
   double avg_;
   double long_;
   double carriesPerGame_ = 0;
   double target_ = 0;
-  std::string position_;
+  std::string_view position_;  // a view into the roster or the formation table
   double worstLoss_ = -2;
   double medium_ = 0;
   int32_t lossShare_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/game_situation.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "model/film.h"
 #include "model/game.h"
 #include "model/team_misc.h"
@@ -180,6 +181,10 @@ class SnapRecords {
     std::array<std::string, 7>& def = g_.PlayHistoryDefenseLines[n];
     off = {};
     def = {};
+    g_.PlayHistoryKind[n] = g_.PlayKind;
+    // The lines are the play history's analysis, which only the game window shows: a game
+    // nobody watches leaves them empty.
+    if (!NarrationTextRead(s_)) return;
 
     std::string options;
     if (g_.PlayActionOption == "Y") options += "Play ";
@@ -187,7 +192,6 @@ class SnapRecords {
     if (g_.ShotgunOption == "Y") options += "Shot ";
     if (BlockersKeptIn() >= 1) options += "PassBk" + SignedNumber(BlockersKeptIn());
     off[3] = options;
-    g_.PlayHistoryKind[n] = g_.PlayKind;
 
     std::string call =
         FormationName(s_.tables.OffenseFormationNames, g_.OffenseFormation) + "    " + g_.CallAtSnap;
@@ -230,21 +234,21 @@ class SnapRecords {
     line.OffenseCallText = FixedText(calledKind == kPass ? PassLabel() : RunLabel(), kCallColumnWidth);
     OffenseSuffixes(line.OffenseCallText);
 
-    const std::string doubled = DoubledText();
+    // The doubled receivers' names are built only for a column that shows them.
     g_.DoubledReceiverCount = DoubledCount();
     std::string column;
     const auto& call = g_.DefenseCall;
     if (call == "BASIC" || call == "KEY") {
       column = "Basic";
       if (g_.KeyedPlayer > 0) column = "Key-" + OffenseName(g_.KeyedPlayer);
-      if (call == "BASIC" && g_.DoubledReceiverCount > 0) column = doubled;
+      if (call == "BASIC" && g_.DoubledReceiverCount > 0) column = DoubledText();
     } else if (call == "PASS") {
-      column = g_.DoubledReceiverCount > 0 ? "Pass-" + doubled : "Pass";
+      column = g_.DoubledReceiverCount > 0 ? "Pass-" + DoubledText() : "Pass";
     } else if (call == "RUN") {
       column = g_.KeyedPlayer > 0 ? "Run-" + ShortName(g_.KeyedPlayer) : "Run";
     } else if (call == "DOUBLE") {
       column = "Basic";
-      if (g_.DoubledReceiverCount == 1) column = doubled;
+      if (g_.DoubledReceiverCount == 1) column = DoubledText();
       if (g_.DoubledReceiverCount > 1) column = "Dbl-" + PlainNumber(g_.DoubledReceiverCount);
     } else {
       static constexpr auto kPlainCalls =

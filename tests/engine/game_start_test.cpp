@@ -136,6 +136,13 @@ TEST_F(GameStart, PutsTheGameAtItsFirstSnap) {
   s.slots.SlotGameRunRecAnalysis[2][3].CategoryTargets[4] = 9;
   s.slots.PassingOveruse[2][5] = 3;
   s.slots.SlotTeamMisc[2].TeamPassFirstDowns = {0, 40, 3};
+  // Film entries of the last game, one beyond its count and one that only took a line.
+  g.FilmPlayCount = 3;
+  g.GameFilm[1].VisitorName = "Columbus";
+  g.GameFilm[1].LineCount = 2;
+  g.GameFilm[1].Lines[1] = "he's down at the 30";
+  g.GameFilm[kFilmCapacity].Down = 3;
+  g.GameFilm[0].Lines[19] = "flag";
   s.game.GameType = "E";  // no corrections: nothing is read
 
   InitializeGame(s, std::nullopt);
@@ -163,6 +170,8 @@ TEST_F(GameStart, PutsTheGameAtItsFirstSnap) {
   EXPECT_EQ(s.slots.PassingOveruse[2][5], 0);
   EXPECT_EQ(s.slots.SlotTeamMisc[2].TeamPassFirstDowns[kGameElement], 0);
   EXPECT_EQ(s.slots.SlotTeamMisc[2].TeamPassFirstDowns[kSeasonElement], 40);
+  EXPECT_EQ(g.FilmPlayCount, 0);
+  for (size_t entry = 0; entry < g.GameFilm.size(); ++entry) EXPECT_EQ(g.GameFilm[entry], FilmPlay{}) << entry;
   ExpectNeutral();
 }
 
