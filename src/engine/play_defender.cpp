@@ -364,14 +364,14 @@ class Picker {
     const int32_t cover = Covering();
     const PlayerRecord& r = Record(cover, candidate);
     const std::string_view special = Trim(r.SpecialPosition);
-    return !(r.Injury != 0 || slots_.lineups.Sidelined[Side(cover)][Player(candidate)] != 0 || r.Inactive != 0 ||
-             r.Team == 0 || Record(g_.DefenseSide, candidate).Team == 255 || Trim(r.OffensePosition) == "QB"sv ||
-             IsOneOf(special, {"K", "P", "K-P"}));
+    return !(r.Injury != 0 || slots_.lineups.Sidelined[Side(cover)][Player(candidate)] != 0 ||
+             r.Inactive != 0 || r.Team == 0 || Record(g_.DefenseSide, candidate).Team == 255 ||
+             Trim(r.OffensePosition) == "QB"sv || IsOneOf(special, {"K", "P", "K-P"}));
   }
   // A back or linebacker whose index on the defending side is inactive is taken at once on 1 in 1000.
   bool TakenAtOnce(int32_t candidate) const {
-    return IsOneOf(Position(Covering(), candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) &&
-           Record(g_.DefenseSide, candidate).Inactive != 0;
+    return Record(g_.DefenseSide, candidate).Inactive != 0 &&
+           IsOneOf(Position(Covering(), candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"});
   }
   // Whether the starters' and offensive players' tests apply to him: not the long snapper, after 1960.
   bool StartersRule(int32_t candidate) const {
@@ -600,59 +600,68 @@ class Picker {
     const int64_t m = std::max(RoundHalfEven(p), 1);
     // Sum over the m values x of RollDice(m) of the chance that RollDice(1000) is above x.
     const int64_t upTo = std::min<int64_t>(m, 1000);
-    const double below = static_cast<double>(upTo * 1000 - upTo * (upTo + 1) / 2) / (1000.0 * static_cast<double>(m));
+    const double below =
+        static_cast<double>(upTo * 1000 - upTo * (upTo + 1) / 2) / (1000.0 * static_cast<double>(m));
     return below / (role == Role::kPlayDefender ? 4 : 3);
   }
 
-  // The chance that the position rules (PositionRules) leave the candidate.
-  double PositionRulesPass(Role role, int32_t candidate) {
-    const int32_t def = g_.DefenseSide;
+  // The chances of the position rules (PositionRules) that depend on the play only, by the
+  // candidate's group, and those that depend on him: a record of few stuffs, a blitz, the spy.
+  struct RuleChances {
+    double lineman = 1;       // a lineman left by the yardage rules
+    double linebacker = 1;    // a linebacker left by the yardage rules, his stuffs aside
+    double other = 1;         // anyone else left by the yardage rules
+    double backerStuffs = 0;  // a linebacker turned down for a short gain, times his few-stuffs chance
+    double lossStuffs = 0;    // anyone turned down after a loss, times his few-stuffs chance
+    double blitzer = 1;       // a blitzer left by the blitz rules
+    double spy = 1;           // the spy left on a pass
+  };
+  RuleChances RuleChancesOf(Role role) const {
     const int32_t yards = g_.YardsGained;
-    const PositionGroup& group = GroupOf(def, candidate);
-    const int32_t stuffs = Real(def, candidate).Stuffs;
-    const bool blitz = Blitzes(candidate);
     const double almostAlways = Below(30000, 30000);
-    double pass = 1;
-    auto unless = [&pass](bool condition, double chance) {
-      if (condition) pass *= 1 - chance;
-    };
+    RuleChances r;
     if (role == Role::kPlayDefender) {
-      if (group.lineman) {
-        unless(true, Below(yards - 6, 5));
-        unless(Completed(), Below(yards - 4, 3));
-      } else if (group.linebacker) {
-        unless(true, Below(5, 10) * Above(yards, 3) * Above(stuffs, 10));
-        unless(true, Below(7, 10) * Below(yards - 7, 12));
-        unless(yards > 50, Below(1000, 1000));
-      } else if (IsRun()) {
-        unless(true, Above(yards - 2, 6) * Below(9, 10));
-      }
-      unless(yards < 0, Below(10, 10) * Above(stuffs, 10));
-      unless(blitz, almostAlways * Below(yards, 2));
-      unless(Completed() && blitz, almostAlways);
-      unless(Pass() && candidate == g_.QbSpy && candidate != 0, almostAlways);
-      return pass;
+      r.lineman = (1 - Below(yards - 6, 5)) * (Completed() ? 1 - Below(yards - 4, 3) : 1);
+      r.backerStuffs = Below(5, 10) * Above(yards, 3);
+      r.linebacker = (1 - Below(7, 10) * Below(yards - 7, 12)) * (yards > 50 ? 1 - Below(1000, 1000) : 1);
+      r.other = IsRun() ? 1 - Above(yards - 2, 6) * Below(9, 10) : 1;
+      r.lossStuffs = yards < 0 ? Below(10, 10) : 0;
+      r.blitzer = (1 - almostAlways * Below(yards, 2)) * (Completed() ? 1 - almostAlways : 1);
+      r.spy = Pass() ? 1 - almostAlways : 1;
+      return r;
     }
+    r.lineman = (1 - Below(yards - 3, 7)) * (Completed() ? 1 - Below(5, 5) : 1);
+    r.linebacker = 1 - Below(yards - 10, 20);
+    r.other = (1 - Below(3, 3) * Above(yards, 3)) * (IsRun() ? 1 - Below(3, 3) * Above(yards, 9) : 1) *
+              (1 - Below(3, 3));
+    r.lossStuffs = yards < 0 ? Below(5, 5) : 0;
+    r.blitzer = Completed() ? 1 - Below(1000, 1000) : 1;
+    return r;
+  }
+
+  // The chance that the position rules leave the candidate: every rule a yes-or-no on draws of
+  // its own, so he is left with the product of the chances that each one does not fire.
+  double PositionRulesPass(const RuleChances& r, int32_t candidate) {
+    const int32_t def = g_.DefenseSide;
+    const PositionGroup& group = GroupOf(def, candidate);
+    const double fewStuffs = Above(Real(def, candidate).Stuffs, 10);
+    double pass = r.other;
     if (group.lineman) {
-      unless(true, Below(yards - 3, 7));
-      unless(Completed(), Below(5, 5));
+      pass = r.lineman;
     } else if (group.linebacker) {
-      unless(true, Below(yards - 10, 20));
-    } else {
-      unless(true, Below(3, 3) * Above(yards, 3));
-      unless(IsRun(), Below(3, 3) * Above(yards, 9));
-      unless(true, Below(3, 3));
+      pass = r.linebacker * (1 - r.backerStuffs * fewStuffs);
     }
-    unless(yards < 0, Below(5, 5) * Above(stuffs, 10));
-    unless(Completed() && blitz, Below(1000, 1000));
+    pass *= 1 - r.lossStuffs * fewStuffs;
+    if (Blitzes(candidate)) pass *= r.blitzer;
+    if (candidate == g_.QbSpy && candidate != 0) pass *= r.spy;
     return pass;
   }
 
   // The cover-man rules (CoverMan) as chances: which rule fires last decides the candidate.
   struct CoverChances {
-    double cover = 0;     // the cover man named last
-    double slot11 = 0;    // the slot-11 defender named last
-    double neither = 1;   // no rule fires: the candidate stays
+    double cover = 0;    // the cover man named last
+    double slot11 = 0;   // the slot-11 defender named last
+    double neither = 1;  // no rule fires: the candidate stays
   };
   CoverChances CoverManChances(Role role) const {
     const bool doubled = g_.DoubledReceivers[1] == g_.BallCarrier;
@@ -733,7 +742,8 @@ class Picker {
   // The chance of the override of step 12 (a back makes the play whatever the rules said).
   double OverrideChance(Role role) const {
     const double any = 1 - Below(2, 10000);
-    const double early = role == Role::kPlayDefender && Season(g_.DefenseSide) < 1951 ? 1 - Below(2, 1000) : 1;
+    const double early =
+        role == Role::kPlayDefender && Season(g_.DefenseSide) < 1951 ? 1 - Below(2, 1000) : 1;
     return 1 - any * early;
   }
 
@@ -743,90 +753,96 @@ class Picker {
     const bool main = role == Role::kPlayDefender;
     constexpr size_t kSlots = kFormationSlots + 1;
     constexpr size_t kCoverKey = kFormationSlots + 1;
-    // chance[k][s]: the proposal's candidate comes from key k (the player of slot k, or the cover
-    // man, kCoverKey) with s the slot last drawn (what the run factor reads).
-    std::array<std::array<double, kSlots>, kCoverKey + 1> chance{};
 
-    // The slot drawn, moved behind the line on a pass 9 times in 10 when it is a front slot.
-    std::array<double, kSlots> slot{};
+    // Where a proposal's candidate comes from, with s the slot last drawn (what the run factor
+    // reads). The first slot drawn is s0 with chance first[s0], moved behind the line on a pass
+    // 9 times in 10 when it is a front slot. Without tackler tries the candidate is that slot's
+    // player with s = s0: own[s0] = first[s0]. With them, a try on slot t takes its player with
+    // chance a(t) and leaves s = t: taken at the first, second or third try, own[t] = a(t) / 11
+    // x (1 + f + f^2) with f the chance that a try fails; or all three fail, and the first slot's
+    // player stays with s the third try's slot, of chance first[s0] x third[s] (third[t] = f^2 x
+    // (1 - a(t)) / 11).
+    std::array<double, kSlots> first{};
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const double drawn = 1.0 / 11;
       if (!Pass() || !Group(s).front) {
-        slot[static_cast<size_t>(s)] += drawn;
+        first[static_cast<size_t>(s)] += drawn;
         continue;
       }
       const double moved = drawn * (1 - Above(9, 10));
-      slot[static_cast<size_t>(s)] += drawn - moved;
+      first[static_cast<size_t>(s)] += drawn - moved;
       const int32_t from = main ? Linemen() + 1 : 4;
       for (int32_t t = from; t <= kFormationSlots; ++t)
-        slot[static_cast<size_t>(t)] += moved / (kFormationSlots - from + 1);
+        first[static_cast<size_t>(t)] += moved / (kFormationSlots - from + 1);
     }
+    std::array<double, kSlots> own = first;
+    std::array<double, kSlots> third{};
     if (main && g_.YardsGained >= 0) {
-      // The tackler tries: a try on slot t takes its player with chance a(t) and leaves s = t.
-      // Taken at the first, second or third try; or all three fail, the slot's player stays and
-      // s is the third try's slot.
-      std::array<double, kSlots> fails{};
       double fail = 0;
-      for (int32_t t = 1; t <= kFormationSlots; ++t) {
-        const TackleTry& tt = TackleTryOf(t);
-        const double takes = BelowReal(tt.perGame, tt.sides);
-        fails[static_cast<size_t>(t)] = (1 - takes) / 11;
-        fail += fails[static_cast<size_t>(t)];
-      }
-      const double tries = 1 + fail + fail * fail;
       for (size_t t = 1; t < kSlots; ++t) {
-        chance[t][t] += (1.0 / 11 - fails[t]) * tries;
-        for (size_t k = 1; k < kSlots; ++k) chance[k][t] += slot[k] * fail * fail * fails[t];
+        const TackleTry& tt = TackleTryOf(static_cast<int32_t>(t));
+        third[t] = (1 - BelowReal(tt.perGame, tt.sides)) / 11;
+        fail += third[t];
       }
-    } else {
-      for (size_t s = 1; s < kSlots; ++s) chance[s][s] = slot[s];
-    }
-    if (Completed()) {
-      const CoverChances cover = CoverManChances(role);
-      for (size_t s = 1; s < kSlots; ++s) {
-        double sum = 0;
-        for (auto& key : chance) {
-          sum += key[s];
-          key[s] *= cover.neither;
-        }
-        chance[kCoverKey][s] += cover.cover * sum;
-        chance[kFormationSlots][s] += cover.slot11 * sum;
+      for (size_t t = 1; t < kSlots; ++t) {
+        own[t] = (1.0 / 11 - third[t]) * (1 + fail + fail * fail);
+        third[t] *= fail * fail;
       }
     }
+    // On a completed pass the cover-man rules then name the cover man or the slot-11 defender
+    // whatever the candidate was, keeping s; with no rule firing the candidate stays.
+    const CoverChances cover = Completed() ? CoverManChances(role) : CoverChances{};
 
     // The run factor of each slot, and the slots grouped by their factor: a candidate's acceptance
-    // depends on the slot only through it.
+    // depends on the slot only through it. By group: the chance of s for the all-failed tries
+    // (third) and for any candidate before the cover-man rules (reach = own + third).
     std::array<size_t, kSlots> groupOf{};
     std::array<double, kSlots> factors{};
+    std::array<double, kSlots> thirdBy{};
+    std::array<double, kSlots> reachBy{};
     size_t groups = 1;
     factors[0] = 1;
-    if (IsRun()) {
-      for (size_t s = 1; s < kSlots; ++s) {
+    for (size_t s = 1; s < kSlots; ++s) {
+      if (IsRun()) {
         const double f = RunFactor(role, static_cast<int32_t>(s));
         size_t g = 0;
         while (g < groups && factors[g] != f) ++g;
         if (g == groups) factors[groups++] = f;
         groupOf[s] = g;
       }
+      thirdBy[groupOf[s]] += third[s];
+      reachBy[groupOf[s]] += own[s] + third[s];
     }
+    double thirdSum = 0;
+    for (size_t g = 0; g < groups; ++g) thirdSum += thirdBy[g];
+    // The acceptance draw (RollDice(100) for the defender of the play, RollDice(25) for the
+    // others, at most the weight times the run factor) over the slots of a spread by group.
+    const auto acceptance = [&](double p, const std::array<double, kSlots>& by) {
+      double a = 0;
+      for (size_t g = 0; g < groups; ++g)
+        if (by[g] > 0) a += by[g] * (main ? AtMost(p * factors[g], 100) : AtMost(p * factors[g], 25));
+      return a;
+    };
 
     const double override = OverrideChance(role);
+    const RuleChances rules = RuleChancesOf(role);
     std::array<Outcome, kCoverKey + 1 + 4> outcomes{};
     // keeps[k]: the chance key k's candidate is left by the weight test, for the override's position.
     std::array<double, kCoverKey + 1> keeps{};
     std::array<int32_t, kCoverKey + 1> players{};
     size_t n = 0;
+    // Key k: the player of slot k (1..11), or the cover man (kCoverKey).
     for (size_t k = 1; k <= kCoverKey; ++k) {
       const int32_t c = k == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(k));
       players[k] = c;
       if (c == 0 || !Available(c)) continue;
+      // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
+      const double atOwn = k < kCoverKey ? cover.neither * own[k] : 0;
+      const double asThird = k < kCoverKey ? cover.neither * first[k] : 0;
+      const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
       // Busy tacklers: turned down when RollDice(2) is 1.
       const double free = main && Busy(c) ? 1 - Below(2, 2) : 1;
-      std::array<double, kSlots> byGroup{};
-      for (size_t s = 1; s < kSlots; ++s) byGroup[groupOf[s]] += chance[k][s];
-      double from = 0;
-      for (size_t g = 0; g < groups; ++g) from += byGroup[g];
-      from *= free;
+      const double from = (atOwn + asThird * thirdSum + named) * free;
       if (from <= 0) continue;
       const WeightChances w = WeightsOf(role, c);
       double kept = 0;
@@ -835,16 +851,19 @@ class Picker {
         if (w.chance[i] <= 0) continue;
         const double passes = w.chance[i] * (1 - WeightTestChance(role, w.p[i]));
         kept += passes;
-        double acceptance = 0;
-        for (size_t g = 0; g < groups; ++g) {
-          const double p = w.p[i] * factors[g];
-          acceptance += byGroup[g] * (main ? AtMost(p, 100) : AtMost(p, 25));
+        const double p = w.p[i];
+        double a = 0;
+        if (atOwn > 0) {
+          const double f = factors[groupOf[k]];
+          a += atOwn * (main ? AtMost(p * f, 100) : AtMost(p * f, 25));
         }
-        accepted += passes * acceptance * free;
+        if (asThird > 0 && thirdSum > 0) a += asThird * acceptance(p, thirdBy);
+        if (named > 0) a += named * acceptance(p, reachBy);
+        accepted += passes * a * free;
       }
       keeps[k] = from * kept;
       if (!main && c == g_.PlayDefender) continue;
-      double taken = accepted * PositionRulesPass(role, c);
+      double taken = accepted * PositionRulesPass(rules, c);
       // The blitzer who chases a gain: RollDice(3) below the yards, then RollDice(30000) < 30000.
       if (main && Blitzes(c)) taken *= 1 - Below(g_.YardsGained, 3) * Below(30000, 30000);
       outcomes[n++] = {(1 - override) * taken, c, false};
@@ -887,22 +906,33 @@ class Picker {
       ++onDefense[slots_.lineups.DefenseLineup[Side(cover)][1][slot]];
       ++onOffense[slots_.lineups.OffenseLineup[Side(cover)][1][slot]];
     }
+    // The tests' chances, the same for every candidate.
+    const double atOnceChance = Below(2, 1000);
+    const double onDefenseKeeps = 1 - Below(4, 5);
+    const double onOffenseKeeps = 1 - Below(7, 7);
+    double offensiveKeeps = 1;
+    for (int slot = 1; slot <= kFormationSlots; ++slot) offensiveKeeps *= 1 - Below(5, 5);
+    const bool regularsOut = Season(def) >= 1941;
+    // The chance that a proposal of this candidate takes him.
     auto takes = [&](int32_t candidate) {
-      if (candidate == 0 || !KickEligible(candidate)) return 0.0;
-      const double atOnce = TakenAtOnce(candidate) ? Below(2, 1000) : 0;
-      double passes = 1;
-      if (StartersRule(candidate)) {
+      if (candidate == 0) return 0.0;
+      // A regular on defence or offence is left only the chance of being taken at once, which
+      // needs his index inactive on the defending side: most are settled before any code is read.
+      const bool indexInactive = Record(def, candidate).Inactive != 0;
+      const bool regular = regularsOut && RegularElsewhere(candidate);
+      if (regular && !indexInactive) return 0.0;
+      if (!KickEligible(candidate)) return 0.0;
+      const double atOnce = indexInactive && TakenAtOnce(candidate) ? atOnceChance : 0;
+      double passes = regular ? 0 : 1;
+      if (passes > 0 && StartersRule(candidate)) {
         const bool inRange = candidate > 0 && candidate < 256;
         const size_t index = inRange ? static_cast<size_t>(candidate) : 0;
         const int defense = inRange ? onDefense[index] : 0;
         const int offense = inRange ? onOffense[index] : 0;
-        const bool offensive = !Trim(Record(cover, candidate).OffensePosition).empty();
-        for (int slot = 0; slot < defense; ++slot) passes *= 1 - Below(4, 5);
-        for (int slot = 0; slot < offense; ++slot) passes *= 1 - Below(7, 7);
-        if (offensive)
-          for (int slot = 0; slot < kFormationSlots; ++slot) passes *= 1 - Below(5, 5);
+        for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
+        for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
+        if (!Trim(Record(cover, candidate).OffensePosition).empty()) passes *= offensiveKeeps;
       }
-      if (Season(def) >= 1941 && RegularElsewhere(candidate)) passes = 0;
       return atOnce + (1 - atOnce) * passes;
     };
     const double snapper = g_.PlayKind == 3 ? Below(2, 2000) : 0;
@@ -981,7 +1011,8 @@ class Picker {
 
 }  // namespace
 
-int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws) {
+int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice,
+                         ProposalDraws draws) {
   return Picker(game, slots, tables, dice, draws).Run();
 }
 

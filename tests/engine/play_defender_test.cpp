@@ -199,20 +199,20 @@ TEST(PickPlayDefender, InFullARuleMakesItsDrawsWhenAnEarlierPartFails) {
     f.game->PlayKind = c.kind;
     f.game->FumbleOutcome = "N";
     if (c.kind == 1) {
-      dice.PushRoll(9, 11);                         // slot 9, a corner
-      for (int n = 0; n < 6; ++n) dice.Push(0.0);   // three tackler tries, none taken
-      dice.Push(0.0);                               // busy tacklers
-      for (int n = 0; n < 2; ++n) dice.Push(0.0);   // weight
-      for (int n = 0; n < 3; ++n) dice.Push(0.0);   // the three draws of the weight test
-      for (int n = 0; n < 2; ++n) dice.Push(0.0);   // a short run against a back
-      for (int n = 0; n < 5; ++n) dice.Push(0.0);   // stuffs, blitz after a gain, blitz on a catch
-      for (int n = 0; n < 3; ++n) dice.Push(0.0);   // acceptance
-      dice.Push(0.0);                               // the back of the override
-      dice.Push(0.5);                               // no override
-      dice.Push(0.0);                               // before 1951 only
-      dice.Push(0.0);                               // forced fumble yardage
-      dice.Push(0.0);                               // pursuer slot 1
-      dice.Push(0.5);                               // no deep pursuer
+      dice.PushRoll(9, 11);                        // slot 9, a corner
+      for (int n = 0; n < 6; ++n) dice.Push(0.0);  // three tackler tries, none taken
+      dice.Push(0.0);                              // busy tacklers
+      for (int n = 0; n < 2; ++n) dice.Push(0.0);  // weight
+      for (int n = 0; n < 3; ++n) dice.Push(0.0);  // the three draws of the weight test
+      for (int n = 0; n < 2; ++n) dice.Push(0.0);  // a short run against a back
+      for (int n = 0; n < 5; ++n) dice.Push(0.0);  // stuffs, blitz after a gain, blitz on a catch
+      for (int n = 0; n < 3; ++n) dice.Push(0.0);  // acceptance
+      dice.Push(0.0);                              // the back of the override
+      dice.Push(0.5);                              // no override
+      dice.Push(0.0);                              // before 1951 only
+      dice.Push(0.0);                              // forced fumble yardage
+      dice.Push(0.0);                              // pursuer slot 1
+      dice.Push(0.5);                              // no deep pursuer
     } else {
       f.CoverageUnit(kDefense);
       f.slots->SlotPlayers[kDefense][22].DefensePosition = FixedText("DE", 5);
@@ -252,11 +252,11 @@ TEST(PickPlayDefender, InPlayASearchIsDrawnAtOnce) {
     if (c.kind == 1) {
       for (int p = 1; p <= 11; ++p) f.DefensePlayer(p).Inactive = p == 9 && !c.backsOnly ? 0 : 1;
       if (c.backsOnly) dice.Push(0.5);  // not every proposal takes nobody
-      dice.Push(0.6);                     // the outcome: the corner, or the third of four backs
+      dice.Push(0.6);                   // the outcome: the corner, or the third of four backs
       if (c.backsOnly) dice.Push(0.5);  // the position the override leaves
-      dice.Push(0.0);                     // forced fumble yardage
-      dice.Push(0.0);                     // pursuer slot 1
-      dice.Push(0.5);                     // no deep pursuer
+      dice.Push(0.0);                   // forced fumble yardage
+      dice.Push(0.0);                   // pursuer slot 1
+      dice.Push(0.5);                   // no deep pursuer
     } else {
       f.CoverageUnit(kDefense);
       for (int p = 1; p <= 30; ++p) f.slots->SlotPlayers[kDefense][p].Inactive = p == 22 ? 0 : 1;
