@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -157,13 +158,14 @@ class Picker {
 
   // ---- The draw loop of steps 1..12 ----
 
-  // Proposals until one is taken. A proposal is worked out lazily (Propose); the last try the
-  // loop allows is worked out in full (ProposeInFull), so a search that never takes anybody ends
-  // exactly as the full rules leave it.
+  // Proposals until one is taken, the last try the loop allows worked out in full (ProposeInFull),
+  // so a search that never takes anybody ends exactly as the full rules leave it. In play the
+  // proposals are not made one by one: DrawAtOnce draws where they end from its exact chances.
   int32_t Draw(Role role) {
     if (NobodyCanBeTaken()) return ProposeInFull(role);
+    if (!inFull_) return DrawAtOnce(role);
     for (int32_t n = 0; n + 1 < kMaxDefenderDraws; ++n) {
-      const int32_t taken = inFull_ ? ProposeInFull(role) : Propose(role);
+      const int32_t taken = ProposeInFull(role);
       if (taken != 0) return taken;
     }
     return ProposeInFull(role);
@@ -179,105 +181,39 @@ class Picker {
     return !(Completed() && CoverMan() != 0);
   }
 
-  // One proposal, with the same chance of every outcome as ProposeInFull but without the draws
-  // whose values cannot change it. Each rule's draws are independent, so the order of the tests
-  // that can only turn a candidate down is free: the cheapest come first and a turned-down
-  // proposal stops there. What a proposal leaves besides its player (the position of the
-  // candidate the rules looked at) is read only from the proposal that is taken, so a proposal
-  // turned down leaves it unset.
-  int32_t Propose(Role role) {
-    if (Kick()) return ProposeKick(role);
-    const bool main = role == Role::kPlayDefender;
-    int32_t s = 0;
-    const int32_t candidate = FirstCandidate(role, s, true);
-
-    // The back who now and then makes the play whatever the rules say.
-    const bool anyBack = Roll(10000) == 1;
-    const bool earlyBack = main && Season(g_.DefenseSide) < 1951 && Roll(1000) == 1;
-    if (anyBack || earlyBack) {
-      const int32_t back = DefensePlayer(Roll(4) + 7);
-      if (back == 0 || (!main && back == g_.PlayDefender)) return 0;
-      // Taken: the position left is the candidate's as the weight test leaves him.
-      const double p = Weight(role, candidate);
-      ruledCandidate_ = WeightTestTurnsDown(role, p) ? 0 : candidate;
-      return back;
-    }
-
-    if (candidate == 0 || (!main && candidate == g_.PlayDefender)) return 0;
-    const double weight = Weight(role, candidate);
-    const double p = IsRun() ? weight * RunFactor(role, s) : weight;
-    // Acceptance first: it turns most candidates down.
-    if (main) {
-      if (Roll(100) > p) return 0;
-    } else if (Roll(25) > p) {
-      return 0;
-    }
-    if (WeightTestTurnsDown(role, weight)) return 0;
-    if (PositionRules(role, candidate) == 0) return 0;
-    if (main && Blitzes(candidate)) {
-      const bool chase = Roll(3) < g_.YardsGained;
-      if (chase && Roll(30000) < 30000) return 0;
-    }
-    return candidate;
-  }
-
   // The candidate a non-kick proposal starts from: the slot drawn (left in `s`, as the run
   // factor reads it), the tackler tries, the cover man and the busy-tackler rule.
-  //
-  // `lazy` (a lazy proposal on a completed pass that is not a run) works the cover-man rules out
-  // first, from the last to the first: the last that fires decides the candidate whatever came
-  // before it, so the rules before it, the slot draws and the tackler tries are not drawn. Every
-  // rule's draws are its own, so each candidate keeps his chance; the slot is not read off a run.
-  int32_t FirstCandidate(Role role, int32_t& s, bool lazy = false) {
+  int32_t FirstCandidate(Role role, int32_t& s) {
     const bool main = role == Role::kPlayDefender;
-    const int32_t def = g_.DefenseSide;
-    int32_t candidate = 0;
-    const bool coverFirst = lazy && Completed() && !IsRun();
-    if (coverFirst && CoverManFromTheLast(role, candidate)) {
-      s = 0;
-    } else {
-      s = Roll(11);
-      const bool behindLine = Pass() && Roll(10) <= 9;
-      if (behindLine && Group(s).front) {
-        // Mostly a player behind the line makes the play on a pass.
-        const int32_t linemen = std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
-        s = main ? linemen + Roll(11 - linemen) : Roll(8) + 3;
-      }
-      candidate = DefensePlayer(s);
-      if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
-      if (Completed() && !coverFirst) CoverMan(role, candidate);
+    s = Roll(11);
+    const bool behindLine = Pass() && Roll(10) <= 9;
+    if (behindLine && Group(s).front) {
+      // Mostly a player behind the line makes the play on a pass.
+      s = main ? Linemen() + Roll(11 - Linemen()) : Roll(8) + 3;
     }
-    if (candidate != 0) {
-      const PlayerRecord& r = Record(def, candidate);
-      if (r.Inactive != 0 || r.Team == 0 || r.Team == 255) candidate = 0;
-    }
+    int32_t candidate = DefensePlayer(s);
+    if (main && g_.YardsGained >= 0) TacklerTries(candidate, s);
+    if (Completed()) CoverMan(role, candidate);
+    if (candidate != 0 && !Available(candidate)) candidate = 0;
     if (main && Roll(2) == 1) {
-      static constexpr int32_t kBusy[] = {0, 3, 6, 9, 12};
-      const int32_t busy = kBusy[std::clamp(g_.Quarter, 1, 4)];
-      if (candidate != 0 && ThisGame(def, candidate).Tackles >= busy) candidate = 0;
+      if (candidate != 0 && Busy(candidate)) candidate = 0;
     }
     return candidate;
   }
 
-  // The weight test: with a chance of one in four (the play defender) or three, a candidate whose
-  // weight `p` loses to a draw of 1..1000 is turned down.
-  bool WeightTestTurnsDown(Role role, double p) {
-    if (Roll(role == Role::kPlayDefender ? 4 : 3) != 1) return false;
-    const int32_t second = Roll(1000);
-    return Roll(RoundHalfEven(p)) < second;
+  int32_t Linemen() const {
+    return std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
   }
-
-  // A kick play's proposal: the cover man from KickCandidate, or now and then a back.
-  int32_t ProposeKick(Role role) {
-    const int32_t candidate = KickCandidate(true);
-    if (candidate < 0) return -candidate;
-    if (candidate != 0) return candidate;
-    const bool main = role == Role::kPlayDefender;
-    const bool anyBack = Roll(10000) == 1;
-    const bool earlyBack = main && Season(g_.DefenseSide) < 1951 && Roll(1000) == 1;
-    if (!anyBack && !earlyBack) return 0;
-    const int32_t back = DefensePlayer(Roll(4) + 7);
-    return !main && back == g_.PlayDefender ? 0 : back;
+  // Whether a formation candidate can make the play at all: active and a player of a team.
+  bool Available(int32_t candidate) const {
+    const PlayerRecord& r = Record(g_.DefenseSide, candidate);
+    return !(r.Inactive != 0 || r.Team == 0 || r.Team == 255);
+  }
+  // Whether the defender of the play has made as many tackles this game as the quarter allows.
+  bool Busy(int32_t candidate) const {
+    static constexpr int32_t kBusy[] = {0, 3, 6, 9, 12};
+    const int32_t busy = kBusy[std::clamp(g_.Quarter, 1, 4)];
+    return ThisGame(g_.DefenseSide, candidate).Tackles >= busy;
   }
 
   // One proposal with every draw its rules name, in their written order.
@@ -289,7 +225,7 @@ class Picker {
     if (!Kick()) {
       candidate = FirstCandidate(role, s);
     } else {
-      candidate = KickCandidate(false);
+      candidate = KickCandidate();
       if (candidate < 0) return -candidate;  // taken at once
     }
 
@@ -396,91 +332,57 @@ class Picker {
     }
   }
 
-  // The cover-man rules of CoverMan from the last to the first, each drawn only where its other
-  // conditions hold: true, with the candidate it names, at the first (the last in the rules' order)
-  // that fires; false when none does.
-  bool CoverManFromTheLast(Role role, int32_t& candidate) {
-    const int32_t cover = CoverMan();
-    const bool doubled = g_.DoubledReceivers[1] == g_.BallCarrier;
-    const bool man = man_;
-    const int32_t yards = g_.YardsGained;
-    const int32_t depth = g_.PassDepth;
-    auto names = [&candidate](int32_t player) {
-      candidate = player;
-      return true;
-    };
-    if (role == Role::kPlayDefender) {
-      if (man && yards < depth + 10 && Roll(5) < 3) return names(cover);
-      if (Roll(10) == 1) return names(cover);
-      if (depth > 20 && Roll(10) < 4) return names(cover);
-      if (doubled && yards > 20 && Roll(6) == 1) return names(DefensePlayer(11));
-      if (man) {
-        if (Roll(10) < 10 && yards < Roll(10) + 5) return names(cover);
-        if (routeOut_ && Roll(10) < 10) return names(cover);
-        if (Roll(10) <= 6) return names(cover);
-      }
-      if (Roll(10) <= 3) return names(cover);
-    } else if (role == Role::kPursuit) {
-      if (Roll(5) < 5) return names(cover);
-      if (depth > 20 && Roll(2) == 1) return names(cover);
-      if (doubled && Roll(4) == 1) return names(DefensePlayer(11));
-      if (Roll(5) <= 3) return names(cover);
-    } else {
-      if (Roll(5) < 5) return names(cover);
-      if (depth > 20) return names(cover);
-      if (doubled && Roll(3) == 1) return names(DefensePlayer(11));
-      if (Roll(5) < 5) return names(cover);
-    }
-    return false;
-  }
-
-  // A kick play's candidate from the covering roster: the player, 0 when rejected, or minus the
-  // player when he is taken at once. `lazy` leaves out the draws that cannot change the outcome
-  // (a candidate already turned down draws nothing more; the tests that only turn him down stop
-  // at the first that does), with the same chance of every outcome.
-  int32_t KickCandidate(bool lazy) {
+  // A kick play's candidate from the covering roster, every draw made: the player, 0 when
+  // rejected, or minus the player when he is taken at once.
+  int32_t KickCandidate() {
     const int32_t cover = Covering();
     const int32_t def = g_.DefenseSide;
     int32_t candidate = Roll(75);
     if (g_.PlayKind == 3 && Roll(2000) == 1) candidate = slots_.lineups.LongSnapper[Side(g_.OffenseSide)];
-    const PlayerRecord& r = Record(cover, candidate);
-    const std::string_view special = Trim(r.SpecialPosition);
-    if (r.Injury != 0 || slots_.lineups.Sidelined[Side(cover)][Player(candidate)] != 0 || r.Inactive != 0 ||
-        r.Team == 0 || Record(def, candidate).Team == 255 || Trim(r.OffensePosition) == "QB"sv ||
-        IsOneOf(special, {"K", "P", "K-P"})) {
-      candidate = 0;
-    }
-    if (lazy && candidate == 0) return 0;
-    const bool takenAtOnce = IsOneOf(Position(cover, candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"}) &&
-                             Record(def, candidate).Inactive != 0 && candidate != 0;
-    if (lazy) {
-      if (takenAtOnce && Roll(1000) == 1) return -candidate;
-    } else if (Roll(1000) == 1 && takenAtOnce) {
-      return -candidate;
-    }
-    if (candidate != slots_.lineups.LongSnapper[Side(cover)] && Season(cover) > 1960) {
+    if (!KickEligible(candidate)) candidate = 0;
+    const bool takenAtOnce = TakenAtOnce(candidate) && candidate != 0;
+    if (Roll(1000) == 1 && takenAtOnce) return -candidate;
+    if (StartersRule(candidate)) {
       // Starters and players with an offensive position hardly ever cover kicks.
       const bool offensive = !Trim(Record(cover, candidate).OffensePosition).empty();
       for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
         const bool onDefense = slots_.lineups.DefenseLineup[Side(cover)][1][slot] == candidate;
         const bool onOffense = slots_.lineups.OffenseLineup[Side(cover)][1][slot] == candidate;
-        if (lazy) {
-          if ((onDefense && Roll(5) < 4) || (onOffense && Roll(7) < 7) || (offensive && Roll(5) < 5)) return 0;
-          continue;
-        }
         if (Roll(5) < 4 && onDefense) candidate = 0;
         if (Roll(7) < 7 && onOffense) candidate = 0;
         if (Roll(5) < 5 && offensive) candidate = 0;
       }
     }
-    if (Season(def) >= 1941) {
-      const StatLine& real = Real(cover, candidate);
-      if (real.Tackles > 75 || real.Interceptions > 4 || real.Sacks > 5 || real.RushAttempts > 75 ||
-          real.Receptions > 75 || real.PassAttempts > 25) {
-        candidate = 0;
-      }
-    }
+    if (Season(def) >= 1941 && RegularElsewhere(candidate)) candidate = 0;
     return candidate;
+  }
+
+  // The kick candidate's tests that draw nothing. Eligible: not injured, sidelined or inactive, a
+  // player of a team (and the defending side's player of his index not a bye), no quarterback, no
+  // kicker or punter.
+  bool KickEligible(int32_t candidate) const {
+    const int32_t cover = Covering();
+    const PlayerRecord& r = Record(cover, candidate);
+    const std::string_view special = Trim(r.SpecialPosition);
+    return !(r.Injury != 0 || slots_.lineups.Sidelined[Side(cover)][Player(candidate)] != 0 ||
+             r.Inactive != 0 || r.Team == 0 || Record(g_.DefenseSide, candidate).Team == 255 ||
+             Trim(r.OffensePosition) == "QB"sv || IsOneOf(special, {"K", "P", "K-P"}));
+  }
+  // A back or linebacker whose index on the defending side is inactive is taken at once on 1 in 1000.
+  bool TakenAtOnce(int32_t candidate) const {
+    return Record(g_.DefenseSide, candidate).Inactive != 0 &&
+           IsOneOf(Position(Covering(), candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"});
+  }
+  // Whether the starters' and offensive players' tests apply to him: not the long snapper, after 1960.
+  bool StartersRule(int32_t candidate) const {
+    const int32_t cover = Covering();
+    return candidate != slots_.lineups.LongSnapper[Side(cover)] && Season(cover) > 1960;
+  }
+  // A real-life record of a regular on defence or offence.
+  bool RegularElsewhere(int32_t candidate) const {
+    const StatLine& real = Real(Covering(), candidate);
+    return real.Tackles > 75 || real.Interceptions > 4 || real.Sacks > 5 || real.RushAttempts > 75 ||
+           real.Receptions > 75 || real.PassAttempts > 25;
   }
 
   double Weight(Role role, int32_t candidate) {
@@ -619,6 +521,441 @@ class Picker {
     return c;
   }
 
+  // ---- The proposals' outcome drawn at once ----
+  //
+  // The proposals of a search are alike and independent: each makes its own draws from the same
+  // fixed situation (the formation, the records, the play), so the search ends with an outcome
+  // with the chance that one proposal ends with it over the chance that one takes anybody, unless
+  // every one of the first kMaxDefenderDraws - 1 proposals takes nobody, which happens with that
+  // chance's complement to the power of their number; then the last, full proposal decides, as
+  // in the loop. Every rule of a proposal is a yes-or-no on draws of its own, so the chance of
+  // every outcome is a sum of products of the rules' chances, worked out below step by step in
+  // the rules' order. A pick then costs one or two uniform draws instead of dozens of proposals.
+  //
+  // An outcome is the player taken and, on scrimmage plays, the candidate whose position the
+  // rules looked at last (the position the pick leaves): the candidate himself when he is
+  // accepted, and when a back is taken by the override, the proposal's candidate as the weight
+  // test left him.
+
+  // The chance that RollDice(n) is below x, above x, or at most the real x (n below 1 rolls 1).
+  static double Below(int64_t x, int32_t n) {
+    const int64_t sides = std::max(n, 1);
+    return static_cast<double>(std::clamp<int64_t>(x - 1, 0, sides)) / static_cast<double>(sides);
+  }
+  static double Above(int64_t x, int32_t n) { return 1 - Below(x + 1, n); }
+  static double AtMost(double x, int32_t n) {
+    const int32_t sides = std::max(n, 1);
+    // Held to 0..sides, where cutting the fraction off is the floor.
+    const double held = std::clamp(x, 0.0, static_cast<double>(sides));
+    return static_cast<double>(static_cast<int32_t>(held)) / sides;
+  }
+  // The chance that RollDice(n) is below the real x.
+  static double BelowReal(double x, int32_t n) {
+    const int32_t sides = std::max(n, 1);
+    const double held = std::clamp(x, 0.0, sides + 1.0);
+    int32_t below = static_cast<int32_t>(held);  // 1..below are at most x
+    if (below == held) --below;                  // and x itself is not below x
+    return static_cast<double>(std::clamp(below, 0, sides)) / sides;
+  }
+
+  // The weights a candidate's weight draws can leave, with their chances (Weight).
+  struct WeightChances {
+    double p[2] = {0, 0};
+    double chance[2] = {0, 0};
+  };
+  WeightChances WeightsOf(Role role, int32_t candidate) const {
+    const int32_t def = g_.DefenseSide;
+    const double rating = slots_.SlotRatings[Side(def)][Player(candidate)].TotalDefense;
+    WeightChances w;
+    const StatLine& real = Real(def, candidate);
+    if (Season(def) > 1994 && real.Tackles > 0) {
+      double p = 2 * TacklesPerGame(real);
+      if (role == Role::kPlayDefender) {
+        if (!Starter(def, candidate)) p *= 3;
+        p *= 1.1;
+      }
+      w.p[0] = std::max(p, 1.0);
+      w.chance[0] = 1;
+      return w;
+    }
+    // Cut to 1: the play defender when 10 x rating <= RollDice(10) and RollDice(5) < 3; the others
+    // when their rating is at most 3 and RollDice(5) < 5.
+    double low = 0;
+    if (role == Role::kPlayDefender) {
+      w.p[0] = 10 * rating;
+      low = (1 - BelowReal(w.p[0], 10)) * Below(3, 5);
+    } else {
+      w.p[0] = rating;
+      low = rating <= 3 ? Below(5, 5) : 0;
+    }
+    w.chance[0] = 1 - low;
+    w.p[1] = 1;
+    w.chance[1] = low;
+    return w;
+  }
+
+  // The chance that the weight test turns a candidate of weight p down: RollDice(4) (the others
+  // RollDice(3)) is 1 and RollDice(round(p)) is below RollDice(1000).
+  static double WeightTestChance(Role role, double p) {
+    const int64_t m = std::max(RoundHalfEven(p), 1);
+    // Sum over the m values x of RollDice(m) of the chance that RollDice(1000) is above x.
+    const int64_t upTo = std::min<int64_t>(m, 1000);
+    const double below =
+        static_cast<double>(upTo * 1000 - upTo * (upTo + 1) / 2) / (1000.0 * static_cast<double>(m));
+    return below / (role == Role::kPlayDefender ? 4 : 3);
+  }
+
+  // The chances of the position rules (PositionRules) that depend on the play only, by the
+  // candidate's group, and those that depend on him: a record of few stuffs, a blitz, the spy.
+  struct RuleChances {
+    double lineman = 1;       // a lineman left by the yardage rules
+    double linebacker = 1;    // a linebacker left by the yardage rules, his stuffs aside
+    double other = 1;         // anyone else left by the yardage rules
+    double backerStuffs = 0;  // a linebacker turned down for a short gain, times his few-stuffs chance
+    double lossStuffs = 0;    // anyone turned down after a loss, times his few-stuffs chance
+    double blitzer = 1;       // a blitzer left by the blitz rules
+    double spy = 1;           // the spy left on a pass
+  };
+  RuleChances RuleChancesOf(Role role) const {
+    const int32_t yards = g_.YardsGained;
+    const double almostAlways = Below(30000, 30000);
+    RuleChances r;
+    if (role == Role::kPlayDefender) {
+      r.lineman = (1 - Below(yards - 6, 5)) * (Completed() ? 1 - Below(yards - 4, 3) : 1);
+      r.backerStuffs = Below(5, 10) * Above(yards, 3);
+      r.linebacker = (1 - Below(7, 10) * Below(yards - 7, 12)) * (yards > 50 ? 1 - Below(1000, 1000) : 1);
+      r.other = IsRun() ? 1 - Above(yards - 2, 6) * Below(9, 10) : 1;
+      r.lossStuffs = yards < 0 ? Below(10, 10) : 0;
+      r.blitzer = (1 - almostAlways * Below(yards, 2)) * (Completed() ? 1 - almostAlways : 1);
+      r.spy = Pass() ? 1 - almostAlways : 1;
+      return r;
+    }
+    r.lineman = (1 - Below(yards - 3, 7)) * (Completed() ? 1 - Below(5, 5) : 1);
+    r.linebacker = 1 - Below(yards - 10, 20);
+    r.other = (1 - Below(3, 3) * Above(yards, 3)) * (IsRun() ? 1 - Below(3, 3) * Above(yards, 9) : 1) *
+              (1 - Below(3, 3));
+    r.lossStuffs = yards < 0 ? Below(5, 5) : 0;
+    r.blitzer = Completed() ? 1 - Below(1000, 1000) : 1;
+    return r;
+  }
+
+  // The chance that the position rules leave the candidate: every rule a yes-or-no on draws of
+  // its own, so he is left with the product of the chances that each one does not fire.
+  double PositionRulesPass(const RuleChances& r, int32_t candidate) {
+    const int32_t def = g_.DefenseSide;
+    const PositionGroup& group = GroupOf(def, candidate);
+    const double fewStuffs = Above(Real(def, candidate).Stuffs, 10);
+    double pass = r.other;
+    if (group.lineman) {
+      pass = r.lineman;
+    } else if (group.linebacker) {
+      pass = r.linebacker * (1 - r.backerStuffs * fewStuffs);
+    }
+    pass *= 1 - r.lossStuffs * fewStuffs;
+    if (Blitzes(candidate)) pass *= r.blitzer;
+    if (candidate == g_.QbSpy && candidate != 0) pass *= r.spy;
+    return pass;
+  }
+
+  // The cover-man rules (CoverMan) as chances: which rule fires last decides the candidate.
+  struct CoverChances {
+    double cover = 0;    // the cover man named last
+    double slot11 = 0;   // the slot-11 defender named last
+    double neither = 1;  // no rule fires: the candidate stays
+  };
+  CoverChances CoverManChances(Role role) const {
+    const bool doubled = g_.DoubledReceivers[1] == g_.BallCarrier;
+    const bool man = man_;
+    const int32_t yards = g_.YardsGained;
+    const int32_t depth = g_.PassDepth;
+    // The rules in their order: the chance each fires and whether it names the slot-11 defender.
+    struct Rule {
+      double fires;
+      bool slot11;
+    };
+    std::array<Rule, 8> rules{};
+    size_t n = 0;
+    auto rule = [&](bool condition, double chance, bool slot11 = false) {
+      rules[n++] = {condition ? chance : 0.0, slot11};
+    };
+    if (role == Role::kPlayDefender) {
+      rule(true, 1 - Above(3, 10));
+      rule(man, 1 - Above(6, 10));
+      rule(man && routeOut_, Below(10, 10));
+      rule(man, Below(10, 10) * Above(yards - 5, 10));
+      rule(doubled && yards > 20, Below(2, 6), true);
+      rule(depth > 20, Below(4, 10));
+      rule(true, Below(2, 10));
+      rule(man && yards < depth + 10, Below(3, 5));
+    } else if (role == Role::kPursuit) {
+      rule(true, 1 - Above(3, 5));
+      rule(doubled, Below(2, 4), true);
+      rule(depth > 20, Below(2, 2));
+      rule(true, Below(5, 5));
+    } else {
+      rule(true, Below(5, 5));
+      rule(doubled, Below(2, 3), true);
+      rule(depth > 20, 1);
+      rule(true, Below(5, 5));
+    }
+    CoverChances c;
+    for (size_t k = n; k-- > 0;) {
+      const double last = c.neither * rules[k].fires;
+      (rules[k].slot11 ? c.slot11 : c.cover) += last;
+      c.neither -= last;
+    }
+    return c;
+  }
+
+  // One outcome of a proposal with its chance.
+  struct Outcome {
+    double chance = 0;
+    int32_t player = 0;
+    bool byOverride = false;  // a back taken by the override: the position left is drawn apart
+  };
+
+  // The search's end from the outcomes of one proposal: nobody taken in all the tries before the
+  // last (then the last, full proposal), or one outcome by its chance.
+  template <size_t N>
+  const Outcome* DrawOutcome(const std::array<Outcome, N>& outcomes, size_t n) {
+    double anybody = 0;
+    for (size_t k = 0; k < n; ++k) anybody += outcomes[k].chance;
+    if (anybody <= 0) return nullptr;
+    // (1 - anybody)^(tries) is below exp(-anybody x tries), which is 0 in doubles past 745.
+    constexpr double kTries = kMaxDefenderDraws - 1;
+    const double nobody = anybody * kTries > 750 ? 0 : std::exp(kTries * std::log1p(-std::min(anybody, 1.0)));
+    if (nobody > 0) {
+      const double tries = dice_.Uniform();
+      if (tries < nobody) return nullptr;
+    }
+    double u = dice_.Uniform() * anybody;
+    const Outcome* last = nullptr;
+    for (size_t k = 0; k < n; ++k) {
+      if (outcomes[k].chance <= 0) continue;
+      last = &outcomes[k];
+      u -= outcomes[k].chance;
+      if (u < 0) break;
+    }
+    return last;  // past the end only by the rounding of the sum: the last outcome
+  }
+
+  // The chance of the override of step 12 (a back makes the play whatever the rules said).
+  double OverrideChance(Role role) const {
+    const double any = 1 - Below(2, 10000);
+    const double early =
+        role == Role::kPlayDefender && Season(g_.DefenseSide) < 1951 ? 1 - Below(2, 1000) : 1;
+    return 1 - any * early;
+  }
+
+  // A scrimmage play's search drawn at once.
+  int32_t DrawAtOnce(Role role) {
+    if (Kick()) return KickAtOnce();
+    const bool main = role == Role::kPlayDefender;
+    constexpr size_t kSlots = kFormationSlots + 1;
+    constexpr size_t kCoverKey = kFormationSlots + 1;
+
+    // Where a proposal's candidate comes from, with s the slot last drawn (what the run factor
+    // reads). The first slot drawn is s0 with chance first[s0], moved behind the line on a pass
+    // 9 times in 10 when it is a front slot. Without tackler tries the candidate is that slot's
+    // player with s = s0: own[s0] = first[s0]. With them, a try on slot t takes its player with
+    // chance a(t) and leaves s = t: taken at the first, second or third try, own[t] = a(t) / 11
+    // x (1 + f + f^2) with f the chance that a try fails; or all three fail, and the first slot's
+    // player stays with s the third try's slot, of chance first[s0] x third[s] (third[t] = f^2 x
+    // (1 - a(t)) / 11).
+    std::array<double, kSlots> first{};
+    for (int32_t s = 1; s <= kFormationSlots; ++s) {
+      const double drawn = 1.0 / 11;
+      if (!Pass() || !Group(s).front) {
+        first[static_cast<size_t>(s)] += drawn;
+        continue;
+      }
+      const double moved = drawn * (1 - Above(9, 10));
+      first[static_cast<size_t>(s)] += drawn - moved;
+      const int32_t from = main ? Linemen() + 1 : 4;
+      for (int32_t t = from; t <= kFormationSlots; ++t)
+        first[static_cast<size_t>(t)] += moved / (kFormationSlots - from + 1);
+    }
+    std::array<double, kSlots> own = first;
+    std::array<double, kSlots> third{};
+    if (main && g_.YardsGained >= 0) {
+      double fail = 0;
+      for (size_t t = 1; t < kSlots; ++t) {
+        const TackleTry& tt = TackleTryOf(static_cast<int32_t>(t));
+        third[t] = (1 - BelowReal(tt.perGame, tt.sides)) / 11;
+        fail += third[t];
+      }
+      for (size_t t = 1; t < kSlots; ++t) {
+        own[t] = (1.0 / 11 - third[t]) * (1 + fail + fail * fail);
+        third[t] *= fail * fail;
+      }
+    }
+    // On a completed pass the cover-man rules then name the cover man or the slot-11 defender
+    // whatever the candidate was, keeping s; with no rule firing the candidate stays.
+    const CoverChances cover = Completed() ? CoverManChances(role) : CoverChances{};
+
+    // The run factor of each slot, and the slots grouped by their factor: a candidate's acceptance
+    // depends on the slot only through it. By group: the chance of s for the all-failed tries
+    // (third) and for any candidate before the cover-man rules (reach = own + third).
+    std::array<size_t, kSlots> groupOf{};
+    std::array<double, kSlots> factors{};
+    std::array<double, kSlots> thirdBy{};
+    std::array<double, kSlots> reachBy{};
+    size_t groups = 1;
+    factors[0] = 1;
+    for (size_t s = 1; s < kSlots; ++s) {
+      if (IsRun()) {
+        const double f = RunFactor(role, static_cast<int32_t>(s));
+        size_t g = 0;
+        while (g < groups && factors[g] != f) ++g;
+        if (g == groups) factors[groups++] = f;
+        groupOf[s] = g;
+      }
+      thirdBy[groupOf[s]] += third[s];
+      reachBy[groupOf[s]] += own[s] + third[s];
+    }
+    double thirdSum = 0;
+    for (size_t g = 0; g < groups; ++g) thirdSum += thirdBy[g];
+    // The acceptance draw (RollDice(100) for the defender of the play, RollDice(25) for the
+    // others, at most the weight times the run factor) over the slots of a spread by group.
+    const auto acceptance = [&](double p, const std::array<double, kSlots>& by) {
+      double a = 0;
+      for (size_t g = 0; g < groups; ++g)
+        if (by[g] > 0) a += by[g] * (main ? AtMost(p * factors[g], 100) : AtMost(p * factors[g], 25));
+      return a;
+    };
+
+    const double override = OverrideChance(role);
+    const RuleChances rules = RuleChancesOf(role);
+    std::array<Outcome, kCoverKey + 1 + 4> outcomes{};
+    // keeps[k]: the chance key k's candidate is left by the weight test, for the override's position.
+    std::array<double, kCoverKey + 1> keeps{};
+    std::array<int32_t, kCoverKey + 1> players{};
+    size_t n = 0;
+    // Key k: the player of slot k (1..11), or the cover man (kCoverKey).
+    for (size_t k = 1; k <= kCoverKey; ++k) {
+      const int32_t c = k == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(k));
+      players[k] = c;
+      if (c == 0 || !Available(c)) continue;
+      // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
+      const double atOwn = k < kCoverKey ? cover.neither * own[k] : 0;
+      const double asThird = k < kCoverKey ? cover.neither * first[k] : 0;
+      const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
+      // Busy tacklers: turned down when RollDice(2) is 1.
+      const double free = main && Busy(c) ? 1 - Below(2, 2) : 1;
+      const double from = (atOwn + asThird * thirdSum + named) * free;
+      if (from <= 0) continue;
+      const WeightChances w = WeightsOf(role, c);
+      double kept = 0;
+      double accepted = 0;
+      for (int i = 0; i < 2; ++i) {
+        if (w.chance[i] <= 0) continue;
+        const double passes = w.chance[i] * (1 - WeightTestChance(role, w.p[i]));
+        kept += passes;
+        const double p = w.p[i];
+        double a = 0;
+        if (atOwn > 0) {
+          const double f = factors[groupOf[k]];
+          a += atOwn * (main ? AtMost(p * f, 100) : AtMost(p * f, 25));
+        }
+        if (asThird > 0 && thirdSum > 0) a += asThird * acceptance(p, thirdBy);
+        if (named > 0) a += named * acceptance(p, reachBy);
+        accepted += passes * a * free;
+      }
+      keeps[k] = from * kept;
+      if (!main && c == g_.PlayDefender) continue;
+      double taken = accepted * PositionRulesPass(rules, c);
+      // The blitzer who chases a gain: RollDice(3) below the yards, then RollDice(30000) < 30000.
+      if (main && Blitzes(c)) taken *= 1 - Below(g_.YardsGained, 3) * Below(30000, 30000);
+      outcomes[n++] = {(1 - override) * taken, c, false};
+    }
+    for (int32_t back = 8; back <= kFormationSlots; ++back) {
+      const int32_t b = DefensePlayer(back);
+      if (b == 0 || (!main && b == g_.PlayDefender)) continue;
+      outcomes[n++] = {override / 4, b, true};
+    }
+
+    const Outcome* end = DrawOutcome(outcomes, n);
+    if (end == nullptr) return ProposeInFull(role);
+    if (!end->byOverride) {
+      ruledCandidate_ = end->player;
+      return end->player;
+    }
+    // The override's position: the proposal's candidate if the weight test left him, else 0.
+    double u = dice_.Uniform();
+    ruledCandidate_ = 0;
+    for (size_t k = 1; k <= kCoverKey; ++k) {
+      u -= keeps[k];
+      if (keeps[k] > 0 && u < 0) {
+        ruledCandidate_ = players[k];
+        break;
+      }
+    }
+    return end->player;
+  }
+
+  // A kick play's search drawn at once: the candidate (RollDice(75), on a punt the long snapper
+  // on 1 in 2000) is taken at once on 1 in 1000 when the rule allows, else when he passes the
+  // rest of the tests; a proposal that takes no candidate takes a back by the override.
+  int32_t KickAtOnce() {
+    const int32_t cover = Covering();
+    const int32_t def = g_.DefenseSide;
+    // How many slots of formation 1 each roster index holds, on defence and on offence.
+    std::array<uint8_t, 256> onDefense{};
+    std::array<uint8_t, 256> onOffense{};
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+      ++onDefense[slots_.lineups.DefenseLineup[Side(cover)][1][slot]];
+      ++onOffense[slots_.lineups.OffenseLineup[Side(cover)][1][slot]];
+    }
+    // The tests' chances, the same for every candidate.
+    const double atOnceChance = Below(2, 1000);
+    const double onDefenseKeeps = 1 - Below(4, 5);
+    const double onOffenseKeeps = 1 - Below(7, 7);
+    double offensiveKeeps = 1;
+    for (int slot = 1; slot <= kFormationSlots; ++slot) offensiveKeeps *= 1 - Below(5, 5);
+    const bool regularsOut = Season(def) >= 1941;
+    // The chance that a proposal of this candidate takes him.
+    auto takes = [&](int32_t candidate) {
+      if (candidate == 0) return 0.0;
+      // A regular on defence or offence is left only the chance of being taken at once, which
+      // needs his index inactive on the defending side: most are settled before any code is read.
+      const bool indexInactive = Record(def, candidate).Inactive != 0;
+      const bool regular = regularsOut && RegularElsewhere(candidate);
+      if (regular && !indexInactive) return 0.0;
+      if (!KickEligible(candidate)) return 0.0;
+      const double atOnce = indexInactive && TakenAtOnce(candidate) ? atOnceChance : 0;
+      double passes = regular ? 0 : 1;
+      if (passes > 0 && StartersRule(candidate)) {
+        const bool inRange = candidate > 0 && candidate < 256;
+        const size_t index = inRange ? static_cast<size_t>(candidate) : 0;
+        const int defense = inRange ? onDefense[index] : 0;
+        const int offense = inRange ? onOffense[index] : 0;
+        for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
+        for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
+        if (!Trim(Record(cover, candidate).OffensePosition).empty()) passes *= offensiveKeeps;
+      }
+      return atOnce + (1 - atOnce) * passes;
+    };
+    const double snapper = g_.PlayKind == 3 ? Below(2, 2000) : 0;
+    std::array<Outcome, 75 + 1 + 4> outcomes{};
+    size_t n = 0;
+    double anyCandidate = 0;
+    auto add = [&](int32_t candidate, double drawn) {
+      const double chance = drawn * takes(candidate);
+      if (chance <= 0) return;
+      outcomes[n++] = {chance, candidate, false};
+      anyCandidate += chance;
+    };
+    for (int32_t candidate = 1; candidate <= 75; ++candidate) add(candidate, (1 - snapper) / 75);
+    if (snapper > 0) add(slots_.lineups.LongSnapper[Side(g_.OffenseSide)], snapper);
+    const double override = OverrideChance(Role::kPlayDefender) * (1 - anyCandidate);
+    for (int32_t back = 8; back <= kFormationSlots; ++back) {
+      const int32_t b = DefensePlayer(back);
+      if (b != 0) outcomes[n++] = {override / 4, b, true};
+    }
+    const Outcome* end = DrawOutcome(outcomes, n);
+    return end == nullptr ? ProposeInFull(Role::kPlayDefender) : end->player;
+  }
+
   // A defender with a record of forcing fumbles is credited with the loose ball.
   void ForcedFumble() {
     if (Kick()) return;
@@ -674,7 +1011,8 @@ class Picker {
 
 }  // namespace
 
-int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws) {
+int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice,
+                         ProposalDraws draws) {
   return Picker(game, slots, tables, dice, draws).Run();
 }
 

@@ -15,10 +15,10 @@ struct TeamSlots;
 struct Tables;
 class Dice;
 
-// How the proposals are worked out. kLazy (play) leaves out every draw that cannot change a
-// proposal's outcome and tries the tests that turn a candidate down cheapest first; kInFull makes
-// every draw the rules name, in their written order. Both give every outcome the same chance; the
-// streams of draws differ.
+// How the proposals are worked out. kLazy (play) does not make them one by one: it works out the
+// exact chance of every way the search can end and draws one at once (one uniform draw, rarely two
+// or three); kInFull makes every proposal with every draw the rules name, in their written order.
+// Both give every outcome the same chance; the streams of draws differ.
 enum class ProposalDraws { kLazy, kInFull };
 
 // Sets and returns `PlayDefender` (a roster index of the covering side: the defence, on a punt
@@ -29,7 +29,9 @@ int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dic
                          ProposalDraws draws = ProposalDraws::kLazy);
 
 // Every draw loop stops after this many proposals, the last worked out in full; a formation where
-// nobody can ever be accepted goes straight to that last proposal and ends with nobody (0).
+// nobody can ever be accepted goes straight to that last proposal and ends with nobody (0). Drawn
+// at once, the search reaches that last proposal with the chance that all the ones before it take
+// nobody.
 inline constexpr int32_t kMaxDefenderDraws = 100'000;
 
 }  // namespace huddle

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -198,20 +199,20 @@ TEST(PickPlayDefender, InFullARuleMakesItsDrawsWhenAnEarlierPartFails) {
     f.game->PlayKind = c.kind;
     f.game->FumbleOutcome = "N";
     if (c.kind == 1) {
-      dice.PushRoll(9, 11);                         // slot 9, a corner
-      for (int n = 0; n < 6; ++n) dice.Push(0.0);   // three tackler tries, none taken
-      dice.Push(0.0);                               // busy tacklers
-      for (int n = 0; n < 2; ++n) dice.Push(0.0);   // weight
-      for (int n = 0; n < 3; ++n) dice.Push(0.0);   // the three draws of the weight test
-      for (int n = 0; n < 2; ++n) dice.Push(0.0);   // a short run against a back
-      for (int n = 0; n < 5; ++n) dice.Push(0.0);   // stuffs, blitz after a gain, blitz on a catch
-      for (int n = 0; n < 3; ++n) dice.Push(0.0);   // acceptance
-      dice.Push(0.0);                               // the back of the override
-      dice.Push(0.5);                               // no override
-      dice.Push(0.0);                               // before 1951 only
-      dice.Push(0.0);                               // forced fumble yardage
-      dice.Push(0.0);                               // pursuer slot 1
-      dice.Push(0.5);                               // no deep pursuer
+      dice.PushRoll(9, 11);                        // slot 9, a corner
+      for (int n = 0; n < 6; ++n) dice.Push(0.0);  // three tackler tries, none taken
+      dice.Push(0.0);                              // busy tacklers
+      for (int n = 0; n < 2; ++n) dice.Push(0.0);  // weight
+      for (int n = 0; n < 3; ++n) dice.Push(0.0);  // the three draws of the weight test
+      for (int n = 0; n < 2; ++n) dice.Push(0.0);  // a short run against a back
+      for (int n = 0; n < 5; ++n) dice.Push(0.0);  // stuffs, blitz after a gain, blitz on a catch
+      for (int n = 0; n < 3; ++n) dice.Push(0.0);  // acceptance
+      dice.Push(0.0);                              // the back of the override
+      dice.Push(0.5);                              // no override
+      dice.Push(0.0);                              // before 1951 only
+      dice.Push(0.0);                              // forced fumble yardage
+      dice.Push(0.0);                              // pursuer slot 1
+      dice.Push(0.5);                              // no deep pursuer
     } else {
       f.CoverageUnit(kDefense);
       f.slots->SlotPlayers[kDefense][22].DefensePosition = FixedText("DE", 5);
@@ -228,50 +229,38 @@ TEST(PickPlayDefender, InFullARuleMakesItsDrawsWhenAnEarlierPartFails) {
   }
 }
 
-// Worked out lazily, a proposal makes only the draws that can still change it: the override's
-// chance before anything else, the acceptance before the weight test, the weight test's other two
-// draws only after its one in four, and a kick's cover man only his own tests.
-TEST(PickPlayDefender, LazilyAProposalStopsAtTheDrawThatDecidesIt) {
+// In play a search is not made proposal by proposal: where it ends is drawn at once, with one
+// uniform draw, a second one only when every proposal before the last may take nobody, and a third
+// for the position left when the override takes a back.
+TEST(PickPlayDefender, InPlayASearchIsDrawnAtOnce) {
   struct Case {
     const char* name;
     int kind;
+    bool backsOnly;  // every formation player inactive: only the override takes anybody
     int32_t expected;
   };
-  for (const Case& c : {Case{"run of 3 yards", 1, 9}, Case{"kickoff covered by a lineman", 5, 22}}) {
+  const Case cases[] = {
+      {"a run where only the corner in slot 9 can be taken", 1, false, 9},
+      {"a run where only the override can take a back", 1, true, 10},
+      {"a kickoff covered by one player", 5, false, 22},
+  };
+  for (const Case& c : cases) {
     DefenderFixture f;
     ScriptedDice dice;
     f.game->PlayKind = c.kind;
     f.game->FumbleOutcome = "N";
     if (c.kind == 1) {
-      // A first proposal turned down by its acceptance draw: nothing after it is drawn.
-      dice.PushRoll(9, 11);                        // slot 9, a corner
-      for (int n = 0; n < 6; ++n) dice.Push(0.0);  // three tackler tries, none taken
-      dice.Push(0.0);                              // busy tacklers
-      dice.Push(0.5);                              // no override (no draw of the 1951 rule in 2006)
-      for (int n = 0; n < 2; ++n) dice.Push(0.0);  // weight: 50, times 0.1 for the corner's side
-      dice.PushRoll(6, 100);                       // acceptance: 6 > 5, turned down
-      // The second is taken.
-      dice.PushRoll(9, 11);
-      for (int n = 0; n < 7; ++n) dice.Push(0.0);
-      dice.Push(0.5);
-      for (int n = 0; n < 2; ++n) dice.Push(0.0);
-      dice.PushRoll(5, 100);                       // acceptance: 5 is not over 5
-      dice.PushRoll(2, 4);                         // no weight test: its other draws are not made
-      for (int n = 0; n < 2; ++n) dice.Push(0.0);  // a short run against a back
-      for (int n = 0; n < 5; ++n) dice.Push(0.0);  // stuffs, blitz after a gain, blitz on a catch
-      dice.Push(0.0);                              // forced fumble yardage
-      dice.Push(0.0);                              // pursuer slot 1
-      dice.Push(0.5);                              // no deep pursuer
+      for (int p = 1; p <= 11; ++p) f.DefensePlayer(p).Inactive = p == 9 && !c.backsOnly ? 0 : 1;
+      if (c.backsOnly) dice.Push(0.5);  // not every proposal takes nobody
+      dice.Push(0.6);                   // the outcome: the corner, or the third of four backs
+      if (c.backsOnly) dice.Push(0.5);  // the position the override leaves
+      dice.Push(0.0);                   // forced fumble yardage
+      dice.Push(0.0);                   // pursuer slot 1
+      dice.Push(0.5);                   // no deep pursuer
     } else {
       f.CoverageUnit(kDefense);
-      f.slots->SlotPlayers[kDefense][22].DefensePosition = FixedText("DE", 5);
-      f.slots->SlotTeams[kDefense].SeasonYear = 1960;  // no starter rejections
-      // A quarterback turned down draws nothing more; a lineman is never taken at once, so that
-      // draw is not made for him either.
-      f.slots->SlotPlayers[kDefense][21].OffensePosition = FixedText("QB", 5);
-      dice.PushRoll(21, 75);
-      dice.Push(0.5);  // no override
-      dice.PushRoll(22, 75);
+      for (int p = 1; p <= 30; ++p) f.slots->SlotPlayers[kDefense][p].Inactive = p == 22 ? 0 : 1;
+      dice.Push(0.6);
       dice.Push(0.0);  // pursuer
     }
     EXPECT_EQ(PickPlayDefender(*f.game, *f.slots, *f.tables, dice), c.expected) << c.name;
@@ -279,34 +268,121 @@ TEST(PickPlayDefender, LazilyAProposalStopsAtTheDrawThatDecidesIt) {
   }
 }
 
-// The lazy proposals leave every outcome with the chance the full ones give it: the tackler, the
-// pursuit defender, the assist tackler and the position the rules looked at last, over many picks
-// of each kind of play.
+// Chi-square of two samples of equal size over their outcomes, cells with fewer than ten in both
+// pooled, against the value a chance of 1 in 10,000 exceeds (Wilson-Hilferty).
+struct ChiSquare {
+  double value = 0;
+  double limit = 0;
+};
+ChiSquare CompareSamples(const std::map<std::string, int>& a, const std::map<std::string, int>& b) {
+  std::map<std::string, int> keys = a;
+  keys.insert(b.begin(), b.end());
+  double chi = 0;
+  int cells = 0;
+  int pooledA = 0;
+  int pooledB = 0;
+  auto count = [](const std::map<std::string, int>& m, const std::string& key) {
+    const auto it = m.find(key);
+    return it == m.end() ? 0 : it->second;
+  };
+  auto cell = [&](int x, int y) {
+    chi += static_cast<double>((x - y) * (x - y)) / (x + y);
+    ++cells;
+  };
+  for (const auto& [key, unused] : keys) {
+    const int x = count(a, key);
+    const int y = count(b, key);
+    if (x + y < 10) {
+      pooledA += x;
+      pooledB += y;
+    } else {
+      cell(x, y);
+    }
+  }
+  if (pooledA + pooledB > 0) cell(pooledA, pooledB);
+  const double df = std::max(cells - 1, 1);
+  const double h = 2 / (9 * df);
+  return {chi, df * std::pow(1 - h + 3.719 * std::sqrt(h), 3)};
+}
+
+// In play a search is drawn at once from its exact chances; in full every proposal is made with
+// every draw, as the rules write them, until one is taken. Both leave every outcome with the same
+// chance: the tackler, the pursuit defender, the assist tackler and the position the rules looked
+// at last, over a table of plays (a per-outcome bound and a chi-square of the two samples).
 TEST(PickPlayDefender, LazyAndFullProposalsPickAlike) {
   struct Case {
     const char* name;
     int kind;
     int yards;
     int season;
+    void (*setup)(DefenderFixture&);
+    const char* quick = "N";  // "Y": the tackler only, where the others' searches are long in full
+    int trials = 10000;
   };
+  const auto none = [](DefenderFixture&) {};
   const Case cases[] = {
-      {"a short run", 1, 3, 2006},
-      {"a run for a loss", 1, -2, 2006},
-      {"a completed pass against man cover", 2, 9, 2006},
-      {"a run in 1948, when a back is taken more often", 1, 5, 1948},
-      {"a run in 1985, scored by ratings", 1, 6, 1985},
-      {"a punt", 3, 8, 2006},
-      {"a kickoff", 5, 20, 2006},
+      {"a short run", 1, 3, 2006, none},
+      {"a run right for a loss in 1985, scored by ratings", 1, -2, 1985,
+       [](DefenderFixture& f) { f.game->RunDirection = "R"; }},
+      {"a run of 1 yard in 1948 into blitzers, with a busy tackler and two empty slots", 1, 1, 1948,
+       [](DefenderFixture& f) {
+         f.game->BlitzFlag[3] = 1;
+         f.game->BlitzFlag[6] = 1;
+         f.game->Quarter = 1;
+         f.DefenseLine(kGameStats, 4).Tackles = 3;
+         f.slots->lineups.DefenseLineup[kDefense][1][2] = 0;
+         f.slots->lineups.DefenseLineup[kDefense][1][10] = 0;
+       }},
+      {"a completed pass to a doubled receiver against man cover", 2, 9, 2006,
+       [](DefenderFixture& f) {
+         f.game->PassResult = "C";
+         f.game->CoverageType = "MAN";
+         f.game->PassDepth = 7;
+         f.game->DoubledReceivers[1] = 3;
+       },
+       "N", 4000},
+      {"a completed out route, deep, to a doubled receiver against man cover", 2, 21, 2006,
+       [](DefenderFixture& f) {
+         f.game->PassResult = "C";
+         f.game->CoverageType = "MAN";
+         f.game->PassRoute = "OUT";
+         f.game->PassDepth = 22;
+         f.game->DoubledReceivers[1] = 3;
+       },
+       "Y"},
+      {"a completed pass against zone cover in 1985", 2, 12, 1985,
+       [](DefenderFixture& f) {
+         f.game->PassResult = "C";
+         f.game->CoverageType = "ZONE";
+         f.game->PassDepth = 10;
+       },
+       "N", 4000},
+      {"an incomplete pass with a spy", 2, 0, 2006,
+       [](DefenderFixture& f) {
+         f.game->PassResult = "I";
+         f.game->QbSpy = 6;
+       }},
+      {"a punt", 3, 8, 2006, none},
+      {"a kickoff", 5, 20, 2006, none},
+      {"a punt in 1955 with inactive backs on the receiving side and a long snapper", 3, 6, 1955,
+       [](DefenderFixture& f) {
+         for (int p : {23, 24}) {
+           f.slots->SlotPlayers[kOffense][p].DefensePosition = FixedText("CB", 5);
+           f.slots->SlotPlayers[kDefense][p].Inactive = 1;
+         }
+         f.slots->lineups.LongSnapper[kOffense] = 25;
+       }},
   };
-  constexpr int kTrials = 4000;
+  const char* const kWhat[] = {"tackler", "pursuit defender", "assist tackler", "position"};
   for (const Case& c : cases) {
-    std::map<std::string, int> counts[2];
+    // By what is counted (kWhat), then by its value: the counts of each way of drawing.
+    std::array<std::map<std::string, int>, 4> counts[2];
     for (int mode = 0; mode < 2; ++mode) {
       DefenderFixture f;
       f.CoverageUnit(kOffense);
       f.CoverageUnit(kDefense);
       f.random.Reseed(77 + static_cast<uint64_t>(mode));
-      f.game->QuickPlayMode = "N";
+      f.game->QuickPlayMode = c.quick;
       f.game->PlayKind = c.kind;
       f.game->YardsGained = c.yards;
       for (int side : {1, 2}) f.slots->SlotTeams[side].SeasonYear = c.season;
@@ -319,38 +395,76 @@ TEST(PickPlayDefender, LazyAndFullProposalsPickAlike) {
       f.game->BlitzFlag[5] = 1;
       f.DefensePlayer(9).Inactive = 1;
       if (c.kind == 2) {
-        f.game->PassResult = "C";
-        f.game->CoverageType = "MAN";
-        f.game->PassDepth = 7;
         f.game->BallCarrier = 3;
         f.game->CoverageDefender[3] = 8;
       }
+      c.setup(f);
       const ProposalDraws draws = mode == 0 ? ProposalDraws::kLazy : ProposalDraws::kInFull;
-      for (int n = 0; n < kTrials; ++n) {
+      for (int n = 0; n < c.trials; ++n) {
         PickPlayDefender(*f.game, *f.slots, *f.tables, f.random, draws);
-        ++counts[mode]["tackler " + std::to_string(f.game->PlayDefender)];
-        ++counts[mode]["pursuit " + std::to_string(f.game->PursuitDefender)];
-        ++counts[mode]["assist " + std::to_string(f.game->AssistTackler)];
-        ++counts[mode]["position " + f.game->CurrentDefensePosition];
+        ++counts[mode][0][std::to_string(f.game->PlayDefender)];
+        ++counts[mode][1][std::to_string(f.game->PursuitDefender)];
+        ++counts[mode][2][std::to_string(f.game->AssistTackler)];
+        ++counts[mode][3][f.game->CurrentDefensePosition];
       }
     }
-    std::map<std::string, int> keys = counts[0];
-    keys.insert(counts[1].begin(), counts[1].end());
-    for (const auto& [key, unused] : keys) {
-      const double a = static_cast<double>(counts[0][key]) / kTrials;
-      const double b = static_cast<double>(counts[1][key]) / kTrials;
-      // Five standard errors of the difference of two shares (at least that of a share of 1%).
-      const double se = std::sqrt((std::max(a, 0.01) * (1 - a) + std::max(b, 0.01) * (1 - b)) / kTrials);
-      EXPECT_LE(std::abs(a - b), 5 * se) << c.name << ": " << key << " lazy " << a << " in full " << b;
+    for (size_t what = 0; what < 4; ++what) {
+      std::map<std::string, int> values = counts[0][what];
+      values.insert(counts[1][what].begin(), counts[1][what].end());
+      for (const auto& [value, unused] : values) {
+        const double a = static_cast<double>(counts[0][what][value]) / c.trials;
+        const double b = static_cast<double>(counts[1][what][value]) / c.trials;
+        // Five standard errors of the difference of two shares (at least that of a share of 1%).
+        const double se = std::sqrt((std::max(a, 0.01) * (1 - a) + std::max(b, 0.01) * (1 - b)) / c.trials);
+        EXPECT_LE(std::abs(a - b), 5 * se)
+            << c.name << ": " << kWhat[what] << " " << value << " lazy " << a << " in full " << b;
+      }
+      const ChiSquare chi = CompareSamples(counts[0][what], counts[1][what]);
+      EXPECT_LE(chi.value, chi.limit) << c.name << ": " << kWhat[what];
     }
   }
 }
 
-TEST(PickPlayDefender, AnEmptyDefenceEndsWithNobody) {
-  DefenderFixture f;
-  f.slots->lineups.DefenseLineup[kDefense][1] = {};
-  EXPECT_EQ(f.Pick(), 0);
-  EXPECT_EQ(f.game->TacklerName, "");
+// Where every formation player is inactive only the override takes anybody: each of the four
+// backs with the same chance, also in 1948, when the override comes more often.
+TEST(PickPlayDefender, WhenOnlyTheOverrideCanTakeAnybodyEachBackIsAsLikely) {
+  constexpr int kTrials = 4000;
+  for (int season : {2006, 1948}) {
+    DefenderFixture f;
+    for (int side : {1, 2}) f.slots->SlotTeams[side].SeasonYear = season;
+    for (int p = 1; p <= 11; ++p) f.DefensePlayer(p).Inactive = 1;
+    std::map<int, int> backs;
+    for (int n = 0; n < kTrials; ++n) ++backs[f.Pick()];
+    double chi = 0;
+    for (int back = 8; back <= 11; ++back) {
+      const double expected = kTrials / 4.0;
+      chi += (backs[back] - expected) * (backs[back] - expected) / expected;
+    }
+    EXPECT_EQ(backs.size(), 4U) << season;
+    EXPECT_LE(chi, 21.1) << season;  // chi-square of 3 degrees of freedom at 1 in 10,000
+  }
+}
+
+// A search where nobody can be taken ends as its last proposal leaves it: with nobody, and with
+// the position of nobody as the one the rules looked at last.
+TEST(PickPlayDefender, ASearchWhereNobodyCanBeTakenEndsWithNobody) {
+  struct Case {
+    const char* name;
+    int firstEmpty;  // slots from here on are empty
+  };
+  const Case cases[] = {
+      {"an empty defence", 1},
+      {"a formation of inactive players without backs", 8},
+  };
+  for (const Case& c : cases) {
+    DefenderFixture f;
+    for (int p = 1; p <= 11; ++p) f.DefensePlayer(p).Inactive = 1;
+    for (int slot = c.firstEmpty; slot <= 11; ++slot) f.slots->lineups.DefenseLineup[kDefense][1][slot] = 0;
+    f.game->CurrentDefensePosition = "OLB";
+    EXPECT_EQ(f.Pick(), 0) << c.name;
+    EXPECT_EQ(f.game->TacklerName, "") << c.name;
+    EXPECT_EQ(f.game->CurrentDefensePosition, "") << c.name;
+  }
 }
 
 }  // namespace

@@ -186,12 +186,16 @@ TEST_F(UnreadNarration, AGameAfterAnUnreadOneIsToldInFull) {
   const UnreadCase leagueGame{"league", "L", 31, UnreadBy::kOption};
   Play(s, teams[0], teams[1], unreadGame, false);
   EXPECT_TRUE(s.narrator->textRead);
+  // The one thing the narration keeps from game to game by its rules: whether a pass was ever
+  // told as underthrown. The fresh session starts the game with it as the first game left it.
+  const int32_t underthrown = s.UnderthrownSaid;
   const Played after = Play(s, teams[2], teams[3], leagueGame, true);
   ASSERT_TRUE(after.result.Ended);
 
   test::TempDir freshDir;
   Session fresh;
   OpenCopy(fresh, freshDir.Path());
+  fresh.UnderthrownSaid = underthrown;
   ASSERT_TRUE(Play(fresh, teams[2], teams[3], leagueGame, true).result.Ended);
   const std::string film = s.game.FilmFileName;
   const std::vector<uint8_t> bytes = test::FileBytes(s.setup.LeagueFolder / film);

@@ -180,11 +180,16 @@ TEST_F(DemoAutoplay, AGameLeavesTheSameFilesWhateverTheSessionPlayedBeforeIt) {
 
   Session chain;
   PlayGames(chain, dir.Path(), {second[0], second[1]});
+  // The one thing the narration keeps from game to game by its rules, whether a pass was ever
+  // told as underthrown, goes with the session: the fresh one starts as the first game left it.
+  int32_t underthrown = 0;
   {
     Session first;
     PlayGames(first, other.Path(), {second[0]});
+    underthrown = first.UnderthrownSaid;
   }
   Session alone;
+  alone.UnderthrownSaid = underthrown;
   PlayGames(alone, other.Path(), {second[1]});
 
   const std::map<std::string, std::string> chained = test::FolderContents(dir / "league");
