@@ -132,8 +132,11 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
 
     for (int s = 1; s <= kFormationSlots; ++s) {
       if (lineup[f][s] != 0) continue;
+      // What the scorer works out once per slot instead of for every candidate.
+      if constexpr (requires { score.Slot(1, 1); }) score.Slot(static_cast<int>(f), s);
       // The candidates' scores in roster order, and the first best of those that need no draw.
       int count = 0;
+      int applied = 0;  // candidates whose quick score this slot applied for the first time
       int settledBest = 0;
       int settledAt = -1;
       const auto* quickRow = [&] {
@@ -163,7 +166,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
           if (quickRow != nullptr && (*quickRow)[static_cast<size_t>(p)].applied) {
             sc = {(*quickRow)[static_cast<size_t>(p)].value, 10};
-          } else if (!score.Quick(static_cast<int>(f), s, p, sc)) {
+          } else if (score.Quick(static_cast<int>(f), s, p, sc)) {
+            ++applied;
+          } else if (!score.Settled(p, sc)) {
             sc = score(static_cast<int>(f), s, p);
           }
         } else {
@@ -199,9 +204,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
             for (int i = 0; i < merged; ++i) firstAt[scored[static_cast<size_t>(i)]] = 0;
             count = merged;
           }
-          // The members applied by this slot's scores leave the kind's pool.
-          int kept = 0;
-          for (int i = 0; i < kind->size; ++i) {
+          // The members applied by this slot's scores leave the kind's pool (when it applied any).
+          int kept = applied > 0 ? 0 : kind->size;
+          for (int i = 0; i < kind->size && applied > 0; ++i) {
             const uint8_t p = kind->members[static_cast<size_t>(i)];
             const auto& q = (*quickRow)[static_cast<size_t>(p)];
             if (q.applied) {
@@ -287,20 +292,35 @@ class OffenseScorer {
         marksLifted_(!inGame_ || (startersOnly_ && (c.game.Quarter > 3 || c.game.DrivePlays < 2 ||
                                                     c.game.QuarterClock == 900))) {}
 
+  // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
+  // per slot by the fill (it calls Slot before the slot's first candidate).
+  void Slot(int f, int s) {
+    SlotFacts& x = slot_;
+    x.f = f;
+    x.s = s;
+    x.inTable = f >= 0 && f <= kOffenseFormations && s >= 1 && s <= kFormationSlots;
+    x.W = Wants(f, s);
+    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
+    x.blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
+    x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
+    x.receivingSlot = (f == 4 && s == 1) || (f == 5 && s == 2) || (f == 6 && s == 1);
+    // Quick scores and settled scores hold for every slot of the kind but those of "Pro
+    // Blowout" and the receiving back's slots, whose steps read the formation and slot.
+    x.quickRow = inGame_ && f != 12 && f >= 1 && x.inTable ? &quick_[x.kind] : nullptr;
+    x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
+  }
+
   // The score of a player out of the slot's group whose scoring draws nothing: from figures kept
   // per fill instead of the steps below, with the same score and the same over-use mark. False
   // (and nothing done) where the steps are needed: outside a game, in "Pro Blowout", for a player
   // of the slot's group, where A could draw, or before B's first lifting of the marks.
   bool Quick(int f, int s, int p, FillScore& out) {
-    if (!inGame_ || f == 12 || f < 1 || f > kOffenseFormations || s < 1 || s > kFormationSlots) return false;
+    if (f != slot_.f || s != slot_.s) Slot(f, s);
+    if (slot_.quickRow == nullptr) return false;
     if (marksLifted_ && !overuseCleared_) return false;
-    const SlotWants W = Wants(f, s);
-    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
-    const bool blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
-    const size_t kind = W == SlotWants::kRB && blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(W);
     const size_t pi = static_cast<size_t>(p);
-    QuickScore& q = quick_[kind][pi];
-    if (!q.known) q = QuickScoreOf(W, blockingBackSlot, p);
+    QuickScore& q = quick_[slot_.kind][pi];
+    if (!q.known) q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
     if (!q.quick) return false;
     uint8_t& mark = c_.slots.Overused[side_][pi];
     if (marksLifted_) {
@@ -319,16 +339,35 @@ class OffenseScorer {
   // at the starters' moments nothing sets a mark once B has run; otherwise marks are only ever
   // set.)
   const auto* QuickRow(int f, int s) {
-    if (!inGame_ || f == 12 || f < 1 || f > kOffenseFormations || s < 1 || s > kFormationSlots) {
-      return static_cast<const QuickScoreRow*>(nullptr);
-    }
-    const SlotWants W = Wants(f, s);
-    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
-    const bool blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
-    return static_cast<const QuickScoreRow*>(&quick_[W == SlotWants::kRB && blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(W)]);
+    if (f != slot_.f || s != slot_.s) Slot(f, s);
+    return static_cast<const QuickScoreRow*>(slot_.quickRow);
+  }
+
+  // The score of an earlier scoring of this player for a slot of the kind, when that scoring drew
+  // nothing and found the over-use mark he has now: the steps read nothing else that can differ
+  // between the slots of a kind (the player's figures, the game and the fill's flags stay as they
+  // are all fill long), so they would draw nothing again, give the same score and leave the same
+  // mark, which is set as they would set it. False where no such scoring was kept.
+  bool Settled(int p, FillScore& out) {
+    if (slot_.settledRow == nullptr) return false;
+    const SettledScore& kept = (*slot_.settledRow)[static_cast<size_t>(p)];
+    uint8_t& mark = c_.slots.Overused[side_][static_cast<size_t>(p)];
+    if (!kept.known || kept.markBefore != mark) return false;
+    mark = kept.markAfter;
+    out = kept.score;
+    return true;
   }
 
   FillScore operator()(int f, int s, int p) {
+    if (f != slot_.f || s != slot_.s) Slot(f, s);
+    const FillScore score = Steps(f, s, p);
+    return score;
+  }
+
+ private:
+  // The rule's steps for candidate p in slot s of formation f (the current slot). A scoring that
+  // drew nothing is kept for the later slots of the kind (Settled).
+  FillScore Steps(int f, int s, int p) {
     const Game& g = c_.game;
     TeamSlots& st = c_.slots;
     const size_t pi = static_cast<size_t>(p);
@@ -337,7 +376,7 @@ class OffenseScorer {
     const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
     const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
     const DepthChartRecord& depth = c_.slots.SlotDepthCharts[side_][pi];
-    const SlotWants W = Wants(f, s);
+    const SlotWants W = slot_.W;
     const Candidate& cand = CandidateOf(p);
     const OffCode off = cand.off;
     const bool decided = decided_;
@@ -346,7 +385,12 @@ class OffenseScorer {
     // The candidate's mark is worked on in a local and stored once at the end (a store through a
     // byte reference would make every later read of the call go back to memory).
     uint8_t overused = st.Overused[side_][pi];
-    auto roll = [&](int n) { return c_.dice.RollDice(n); };
+    const uint8_t markBefore = overused;
+    bool drew = false;
+    auto roll = [&](int n) {
+      drew = true;
+      return c_.dice.RollDice(n);
+    };
 
     // A. In-game over-use marks.
     auto usageMarks = [&](int realStat, int leagueStat, int gameStat, int bRoll) {
@@ -401,8 +445,7 @@ class OffenseScorer {
     // would be overwritten, and its draws are not made.
     const uint8_t passing = st.PassingOveruse[side_][pi];
     const int seasonYear = c_.slots.SlotTeams[side_].SeasonYear;
-    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
-    const bool blockingBackSlot = backs >= 2 && s == backs && seasonYear > 1977;
+    const bool blockingBackSlot = slot_.blockingBackSlot;
     enum class PositionScore {
       kNone,
       kQuarterback,
@@ -489,8 +532,7 @@ class OffenseScorer {
         if (!decided) score += depth.RunningBackDepth * 1000;
       }
       // The receiving back's slot of the one-back and three-wide sets.
-      bool receivingSlot = (f == 4 && s == 1) || (f == 5 && s == 2) || (f == 6 && s == 1);
-      if (receivingSlot && real.RushAttempts > 4 && real.Receptions > 9) {
+      if (slot_.receivingSlot && real.RushAttempts > 4 && real.Receptions > 9) {
         double q = static_cast<double>(real.Receptions) / real.RushAttempts;
         if (q < 0.2) score = RoundHalfEven(score * 0.5);
         if (q > 0.5) score *= 2;
@@ -536,13 +578,13 @@ class OffenseScorer {
     }
 
     // G. Position fit (a slot outside the formation table's range fits everyone).
-    const bool inTable = f >= 0 && f <= kOffenseFormations && s >= 1 && s <= kFormationSlots;
-    if (!inTable || Fits(W, off)) score += 10000;
+    if (!slot_.inTable || Fits(W, off)) score += 10000;
     st.Overused[side_][pi] = overused;
-    return {score, mismatch ? 10 : 0};
+    const FillScore result{score, mismatch ? 10 : 0};
+    if (!drew && slot_.settledRow != nullptr) (*slot_.settledRow)[pi] = {true, markBefore, overused, result};
+    return result;
   }
 
- private:
   // What a candidate brings to every slot of one fill: his position codes, trimmed and classified
   // once, and his runner and receiver scores (their figures do not change during a fill).
   struct Candidate {
@@ -688,6 +730,29 @@ class OffenseScorer {
   const bool marksLifted_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
   std::array<QuickScoreRow, kBlockingBackKind + 1> quick_{};
+  // A scoring that drew nothing, by kind of slot and player (Settled): the mark it found and the
+  // mark and score it left. Made afresh for each fill; a kept score is used only while the
+  // player's mark is the one it found.
+  struct SettledScore {
+    bool known = false;
+    uint8_t markBefore = 0;
+    uint8_t markAfter = 0;
+    FillScore score;
+  };
+  std::array<std::array<SettledScore, kSlotPlayerEntries>, kBlockingBackKind + 1> settled_{};
+  // The slot being filled (Slot).
+  struct SlotFacts {
+    int f = -1;
+    int s = -1;
+    bool inTable = false;
+    SlotWants W = SlotWants::kOther;
+    bool blockingBackSlot = false;
+    bool receivingSlot = false;
+    size_t kind = 0;
+    QuickScoreRow* quickRow = nullptr;
+    std::array<SettledScore, kSlotPlayerEntries>* settledRow = nullptr;
+  };
+  SlotFacts slot_;
   std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
   bool overuseCleared_ = false;
 };
