@@ -166,9 +166,11 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
           if (quickRow != nullptr && (*quickRow)[static_cast<size_t>(p)].applied) {
             sc = {(*quickRow)[static_cast<size_t>(p)].value, 10};
+          } else if (score.Settled(p, sc)) {
+            // a scoring kept from an earlier slot of the kind
           } else if (score.Quick(static_cast<int>(f), s, p, sc)) {
             ++applied;
-          } else if (!score.Settled(p, sc)) {
+          } else {
             sc = score(static_cast<int>(f), s, p);
           }
         } else {
