@@ -111,9 +111,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
     const void* row = nullptr;
     int size = 0;
     int appliedMax = -1;
-    std::array<uint8_t, kRosterPlayers> members{};
+    std::array<uint8_t, kRosterPlayers> members;  // set when the kind is first met
   };
-  std::array<KindPool, kFormationSlots * 2> kinds{};
+  std::array<KindPool, kFormationSlots * 2> kinds;
   size_t kindCount = 0;
   // The position (plus 1) of a candidate among the slot's first scores; 0 for the others.
   PlayerValues<uint8_t> firstAt{};
@@ -305,6 +305,11 @@ class OffenseScorer {
     const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
     x.blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
     x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
+    if ((rowsCleared_ & (1u << x.kind)) == 0) {
+      quick_[x.kind].fill(QuickScore{});
+      settled_[x.kind].fill(SettledScore{});
+      rowsCleared_ |= 1u << x.kind;
+    }
     x.receivingSlot = (f == 4 && s == 1) || (f == 5 && s == 2) || (f == 6 && s == 1);
     // Quick scores and settled scores hold for every slot of the kind but those of "Pro
     // Blowout" and the receiving back's slots, whose steps read the formation and slot.
@@ -356,7 +361,7 @@ class OffenseScorer {
     uint8_t& mark = c_.slots.Overused[side_][static_cast<size_t>(p)];
     if (!kept.known || kept.markBefore != mark) return false;
     mark = kept.markAfter;
-    out = kept.score;
+    out = {kept.value, kept.roll};
     return true;
   }
 
@@ -583,7 +588,9 @@ class OffenseScorer {
     if (!slot_.inTable || Fits(W, off)) score += 10000;
     st.Overused[side_][pi] = overused;
     const FillScore result{score, mismatch ? 10 : 0};
-    if (!drew && slot_.settledRow != nullptr) (*slot_.settledRow)[pi] = {true, markBefore, overused, result};
+    if (!drew && slot_.settledRow != nullptr) {
+      (*slot_.settledRow)[pi] = {true, markBefore, overused, result.value, result.roll};
+    }
     return result;
   }
 
@@ -598,13 +605,14 @@ class OffenseScorer {
   };
 
   // What Quick needs of a candidate for one kind of slot (the slot's wanted position, a blocking
-  // back's slot apart); nothing it reads changes during a fill.
+  // back's slot apart); nothing it reads changes during a fill. (No member initializers: a row is
+  // cleared when the fill first meets its kind, see Slot, not every row with each scorer.)
   struct QuickScore {
-    bool known = false;
-    bool quick = false;  // a mismatch score whose scoring draws nothing
-    bool marks = false;  // A marks him whatever the draws
-    bool applied = false;  // Quick has scored him once and applied his mark
-    int value = 0;       // the score before its draw of 1..10
+    bool known;
+    bool quick;    // a mismatch score whose scoring draws nothing
+    bool marks;    // A marks him whatever the draws
+    bool applied;  // Quick has scored him once and applied his mark
+    int value;     // the score before its draw of 1..10
   };
   using QuickScoreRow = std::array<QuickScore, kSlotPlayerEntries>;
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
@@ -620,7 +628,7 @@ class OffenseScorer {
     const DepthChartRecord& depth = st.SlotDepthCharts[side_][pi];
     const Candidate& cand = CandidateOf(p);
     const OffCode off = cand.off;
-    QuickScore q;
+    QuickScore q{};
     q.known = true;
     // Whether the position score of E leaves him out (as the scorer chooses it).
     bool mismatch = false;
@@ -731,17 +739,22 @@ class OffenseScorer {
   // B lifts every in-game mark for the whole fill (nothing it reads changes during a fill).
   const bool marksLifted_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
-  std::array<QuickScoreRow, kBlockingBackKind + 1> quick_{};
+  // The rows of quick_ and settled_ are left uncleared until the fill first meets their kind of
+  // slot (Slot clears them then and marks the kind here), so a fill clears only the kinds it
+  // fills.
+  std::array<QuickScoreRow, kBlockingBackKind + 1> quick_;
   // A scoring that drew nothing, by kind of slot and player (Settled): the mark it found and the
   // mark and score it left. Made afresh for each fill; a kept score is used only while the
   // player's mark is the one it found.
   struct SettledScore {
-    bool known = false;
-    uint8_t markBefore = 0;
-    uint8_t markAfter = 0;
-    FillScore score;
+    bool known;
+    uint8_t markBefore;
+    uint8_t markAfter;
+    int value;
+    int roll;
   };
-  std::array<std::array<SettledScore, kSlotPlayerEntries>, kBlockingBackKind + 1> settled_{};
+  std::array<std::array<SettledScore, kSlotPlayerEntries>, kBlockingBackKind + 1> settled_;
+  uint32_t rowsCleared_ = 0;  // bit k: the rows of kind k are cleared
   // The slot being filled (Slot).
   struct SlotFacts {
     int f = -1;
