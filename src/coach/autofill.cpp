@@ -242,6 +242,19 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   }
 }
 
+// Whether any formation has an empty slot. A fill of formations that are all full visits none and
+// draws nothing, so a filler without an empty slot sets up no scorer (most refills in a game
+// leave one side of the ball as it was).
+template <size_t Formations>
+bool AnySlotEmpty(const std::array<FormationSlots, Formations>& lineup) {
+  for (size_t f = 1; f < Formations; ++f) {
+    for (int s = 1; s <= kFormationSlots; ++s) {
+      if (lineup[f][s] == 0) return true;
+    }
+  }
+  return false;
+}
+
 // The codes the offensive scorer compares (coach/position_codes.h), classified once per fill.
 using coach::DefGroup;
 using coach::OffCode;
@@ -948,6 +961,7 @@ AutofillContext SessionAutofill(Session& s, AutofillState state) {
 void AutofillOffense(const AutofillContext& c, int side) {
   StartersOnlyRule(c, 7, 8, c.game.DefenseSide, c.game.OffenseSide);
   Lineups& l = c.slots.lineups;
+  if (!AnySlotEmpty(l.OffenseLineup[side])) return;
   OffenseScorer scorer(c, side);
   FillFormations(c, side, l.OffenseLineup[side], l.OffensePlatoonSlot[side], true, scorer);
 }
@@ -955,6 +969,7 @@ void AutofillOffense(const AutofillContext& c, int side) {
 void AutofillDefense(const AutofillContext& c, int side) {
   StartersOnlyRule(c, 14, 16, c.game.OffenseSide, c.game.DefenseSide);
   Lineups& l = c.slots.lineups;
+  if (!AnySlotEmpty(l.DefenseLineup[side])) return;
   DefenseScorer scorer(c, side);
   FillFormations(c, side, l.DefenseLineup[side], l.DefensePlatoonSlot[side], false, scorer);
 }
