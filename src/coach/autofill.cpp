@@ -457,9 +457,10 @@ class OffenseScorer {
     }
 
     // C. Runner and receiver scores, halved for players used above their real-life pace in a
-    // league game and raised for those used below it (the same all fill long: figured once).
-    const int runner = cand.runner;
-    const int receiver = cand.receiver;
+    // league game and raised for those used below it (the same all fill long: figured once, when
+    // a position score of E first reads them).
+    auto runner = [&] { return FiguresOf(p, candidates_[pi]).runner; };
+    auto receiver = [&] { return FiguresOf(p, candidates_[pi]).receiver; };
 
     // E's choice of position score comes first: where it scores the player, D's mismatch score
     // would be overwritten, and its draws are not made.
@@ -538,14 +539,14 @@ class OffenseScorer {
       if (passing > 0 && g.Quarter == 1 && fullQuarter) score = roll(3) + 5;
     } else if (positionScore == PositionScore::kBlockingBack) {
       const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
-      score = runner;
+      score = runner();
       if (seasonYear > 1979) score += ratings.RunBlock * player.Durability * 15;
       score += 5;
       usageCheck(st.RushingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.BlockingBackDepth * 1000;
     } else if (positionScore == PositionScore::kRunningBack) {
-      score = runner + 5;
+      score = runner() + 5;
       usageCheck(st.RushingOveruse[side_][pi]);
       if (overused == 0 && real.RushAttempts > 0) {
         score += 1000;
@@ -558,13 +559,13 @@ class OffenseScorer {
         if (q > 0.5) score *= 2;
       }
     } else if (positionScore == PositionScore::kReceiver) {
-      score = receiver + 5;
+      score = receiver() + 5;
       usageCheck(st.ReceivingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.WideReceiverDepth * 1000;
     } else if (positionScore == PositionScore::kTightEnd) {
       const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
-      score = receiver + ratings.RunBlock * 15 + 10;
+      score = receiver() + ratings.RunBlock * 15 + 10;
       usageCheck(st.ReceivingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.TightEndDepth * 1000;
@@ -614,7 +615,8 @@ class OffenseScorer {
     DefGroup def = DefGroup::kOther;
     int runner = 0;
     int receiver = 0;
-    bool known = false;
+    bool known = false;    // off and def are set
+    bool figured = false;  // runner and receiver are set
   };
 
   // What Quick needs of a candidate for one kind of slot (the slot's wanted position, a blocking
@@ -707,13 +709,24 @@ class OffenseScorer {
   }
 
   [[gnu::noinline]] void Classify(int p, Candidate& cand) {
+    const PlayerRecord& player = c_.slots.SlotPlayers[side_][static_cast<size_t>(p)];
+    cand.off = coach::OffCodeOf(Trim(player.OffensePosition));
+    cand.def = coach::DefGroupOf(Trim(player.DefensePosition));
+    cand.known = true;
+  }
+
+  // The candidate's runner and receiver scores (step C), worked out the first time a scoring of
+  // the fill reads them: a player scored only out of his group never needs them.
+  const Candidate& FiguresOf(int p, Candidate& cand) {
+    if (!cand.figured) Figure(p, cand);
+    return cand;
+  }
+
+  [[gnu::noinline]] void Figure(int p, Candidate& cand) {
     const size_t pi = static_cast<size_t>(p);
-    const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
     const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
     const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
     const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
-    cand.off = coach::OffCodeOf(Trim(player.OffensePosition));
-    cand.def = coach::DefGroupOf(Trim(player.DefensePosition));
     int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
     int receiver = c_.slots.SlotRatings[side_][pi].Receiving * 10;
     if (paced_) {
@@ -728,7 +741,7 @@ class OffenseScorer {
     }
     cand.runner = runner;
     cand.receiver = receiver;
-    cand.known = true;
+    cand.figured = true;
   }
 
   SlotWants Wants(int f, int s) {
