@@ -111,9 +111,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
     const void* row = nullptr;
     int size = 0;
     int appliedMax = -1;
-    std::array<uint8_t, kRosterPlayers> members{};
+    std::array<uint8_t, kRosterPlayers> members;  // set when the kind is first met
   };
-  std::array<KindPool, kFormationSlots * 2> kinds{};
+  std::array<KindPool, kFormationSlots * 2> kinds;
   size_t kindCount = 0;
   // The position (plus 1) of a candidate among the slot's first scores; 0 for the others.
   PlayerValues<uint8_t> firstAt{};
@@ -132,8 +132,11 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
 
     for (int s = 1; s <= kFormationSlots; ++s) {
       if (lineup[f][s] != 0) continue;
+      // What the scorer works out once per slot instead of for every candidate.
+      if constexpr (requires { score.Slot(1, 1); }) score.Slot(static_cast<int>(f), s);
       // The candidates' scores in roster order, and the first best of those that need no draw.
       int count = 0;
+      int applied = 0;  // candidates whose quick score this slot applied for the first time
       int settledBest = 0;
       int settledAt = -1;
       const auto* quickRow = [&] {
@@ -163,7 +166,11 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
           if (quickRow != nullptr && (*quickRow)[static_cast<size_t>(p)].applied) {
             sc = {(*quickRow)[static_cast<size_t>(p)].value, 10};
-          } else if (!score.Quick(static_cast<int>(f), s, p, sc)) {
+          } else if (score.Settled(p, sc)) {
+            // a scoring kept from an earlier slot of the kind
+          } else if (score.Quick(static_cast<int>(f), s, p, sc)) {
+            ++applied;
+          } else {
             sc = score(static_cast<int>(f), s, p);
           }
         } else {
@@ -199,9 +206,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
             for (int i = 0; i < merged; ++i) firstAt[scored[static_cast<size_t>(i)]] = 0;
             count = merged;
           }
-          // The members applied by this slot's scores leave the kind's pool.
-          int kept = 0;
-          for (int i = 0; i < kind->size; ++i) {
+          // The members applied by this slot's scores leave the kind's pool (when it applied any).
+          int kept = applied > 0 ? 0 : kind->size;
+          for (int i = 0; i < kind->size && applied > 0; ++i) {
             const uint8_t p = kind->members[static_cast<size_t>(i)];
             const auto& q = (*quickRow)[static_cast<size_t>(p)];
             if (q.applied) {
@@ -233,6 +240,19 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       plan[f][choice] = static_cast<uint8_t>(s);
     }
   }
+}
+
+// Whether any formation has an empty slot. A fill of formations that are all full visits none and
+// draws nothing, so a filler without an empty slot sets up no scorer (most refills in a game
+// leave one side of the ball as it was).
+template <size_t Formations>
+bool AnySlotEmpty(const std::array<FormationSlots, Formations>& lineup) {
+  for (size_t f = 1; f < Formations; ++f) {
+    for (int s = 1; s <= kFormationSlots; ++s) {
+      if (lineup[f][s] == 0) return true;
+    }
+  }
+  return false;
 }
 
 // The codes the offensive scorer compares (coach/position_codes.h), classified once per fill.
@@ -287,20 +307,40 @@ class OffenseScorer {
         marksLifted_(!inGame_ || (startersOnly_ && (c.game.Quarter > 3 || c.game.DrivePlays < 2 ||
                                                     c.game.QuarterClock == 900))) {}
 
+  // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
+  // per slot by the fill (it calls Slot before the slot's first candidate).
+  void Slot(int f, int s) {
+    SlotFacts& x = slot_;
+    x.f = f;
+    x.s = s;
+    x.inTable = f >= 0 && f <= kOffenseFormations && s >= 1 && s <= kFormationSlots;
+    x.W = Wants(f, s);
+    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
+    x.blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
+    x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
+    if ((rowsCleared_ & (1u << x.kind)) == 0) {
+      quick_[x.kind].fill(QuickScore{});
+      settled_[x.kind].fill(SettledScore{});
+      rowsCleared_ |= 1u << x.kind;
+    }
+    x.receivingSlot = (f == 4 && s == 1) || (f == 5 && s == 2) || (f == 6 && s == 1);
+    // Quick scores and settled scores hold for every slot of the kind but those of "Pro
+    // Blowout" and the receiving back's slots, whose steps read the formation and slot.
+    x.quickRow = inGame_ && f != 12 && f >= 1 && x.inTable ? &quick_[x.kind] : nullptr;
+    x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
+  }
+
   // The score of a player out of the slot's group whose scoring draws nothing: from figures kept
   // per fill instead of the steps below, with the same score and the same over-use mark. False
   // (and nothing done) where the steps are needed: outside a game, in "Pro Blowout", for a player
   // of the slot's group, where A could draw, or before B's first lifting of the marks.
   bool Quick(int f, int s, int p, FillScore& out) {
-    if (!inGame_ || f == 12 || f < 1 || f > kOffenseFormations || s < 1 || s > kFormationSlots) return false;
+    if (f != slot_.f || s != slot_.s) Slot(f, s);
+    if (slot_.quickRow == nullptr) return false;
     if (marksLifted_ && !overuseCleared_) return false;
-    const SlotWants W = Wants(f, s);
-    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
-    const bool blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
-    const size_t kind = W == SlotWants::kRB && blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(W);
     const size_t pi = static_cast<size_t>(p);
-    QuickScore& q = quick_[kind][pi];
-    if (!q.known) q = QuickScoreOf(W, blockingBackSlot, p);
+    QuickScore& q = quick_[slot_.kind][pi];
+    if (!q.known) q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
     if (!q.quick) return false;
     uint8_t& mark = c_.slots.Overused[side_][pi];
     if (marksLifted_) {
@@ -319,16 +359,35 @@ class OffenseScorer {
   // at the starters' moments nothing sets a mark once B has run; otherwise marks are only ever
   // set.)
   const auto* QuickRow(int f, int s) {
-    if (!inGame_ || f == 12 || f < 1 || f > kOffenseFormations || s < 1 || s > kFormationSlots) {
-      return static_cast<const QuickScoreRow*>(nullptr);
-    }
-    const SlotWants W = Wants(f, s);
-    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
-    const bool blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
-    return static_cast<const QuickScoreRow*>(&quick_[W == SlotWants::kRB && blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(W)]);
+    if (f != slot_.f || s != slot_.s) Slot(f, s);
+    return static_cast<const QuickScoreRow*>(slot_.quickRow);
+  }
+
+  // The score of an earlier scoring of this player for a slot of the kind, when that scoring drew
+  // nothing and found the over-use mark he has now: the steps read nothing else that can differ
+  // between the slots of a kind (the player's figures, the game and the fill's flags stay as they
+  // are all fill long), so they would draw nothing again, give the same score and leave the same
+  // mark, which is set as they would set it. False where no such scoring was kept.
+  bool Settled(int p, FillScore& out) {
+    if (slot_.settledRow == nullptr) return false;
+    const SettledScore& kept = (*slot_.settledRow)[static_cast<size_t>(p)];
+    uint8_t& mark = c_.slots.Overused[side_][static_cast<size_t>(p)];
+    if (!kept.known || kept.markBefore != mark) return false;
+    mark = kept.markAfter;
+    out = {kept.value, kept.roll};
+    return true;
   }
 
   FillScore operator()(int f, int s, int p) {
+    if (f != slot_.f || s != slot_.s) Slot(f, s);
+    const FillScore score = Steps(f, s, p);
+    return score;
+  }
+
+ private:
+  // The rule's steps for candidate p in slot s of formation f (the current slot). A scoring that
+  // drew nothing is kept for the later slots of the kind (Settled).
+  FillScore Steps(int f, int s, int p) {
     const Game& g = c_.game;
     TeamSlots& st = c_.slots;
     const size_t pi = static_cast<size_t>(p);
@@ -337,7 +396,7 @@ class OffenseScorer {
     const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
     const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
     const DepthChartRecord& depth = c_.slots.SlotDepthCharts[side_][pi];
-    const SlotWants W = Wants(f, s);
+    const SlotWants W = slot_.W;
     const Candidate& cand = CandidateOf(p);
     const OffCode off = cand.off;
     const bool decided = decided_;
@@ -346,7 +405,12 @@ class OffenseScorer {
     // The candidate's mark is worked on in a local and stored once at the end (a store through a
     // byte reference would make every later read of the call go back to memory).
     uint8_t overused = st.Overused[side_][pi];
-    auto roll = [&](int n) { return c_.dice.RollDice(n); };
+    const uint8_t markBefore = overused;
+    bool drew = false;
+    auto roll = [&](int n) {
+      drew = true;
+      return c_.dice.RollDice(n);
+    };
 
     // A. In-game over-use marks.
     auto usageMarks = [&](int realStat, int leagueStat, int gameStat, int bRoll) {
@@ -393,16 +457,16 @@ class OffenseScorer {
     }
 
     // C. Runner and receiver scores, halved for players used above their real-life pace in a
-    // league game and raised for those used below it (the same all fill long: figured once).
-    const int runner = cand.runner;
-    const int receiver = cand.receiver;
+    // league game and raised for those used below it (the same all fill long: figured once, when
+    // a position score of E first reads them).
+    auto runner = [&] { return FiguresOf(p, candidates_[pi]).runner; };
+    auto receiver = [&] { return FiguresOf(p, candidates_[pi]).receiver; };
 
     // E's choice of position score comes first: where it scores the player, D's mismatch score
     // would be overwritten, and its draws are not made.
     const uint8_t passing = st.PassingOveruse[side_][pi];
     const int seasonYear = c_.slots.SlotTeams[side_].SeasonYear;
-    const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
-    const bool blockingBackSlot = backs >= 2 && s == backs && seasonYear > 1977;
+    const bool blockingBackSlot = slot_.blockingBackSlot;
     enum class PositionScore {
       kNone,
       kQuarterback,
@@ -475,34 +539,33 @@ class OffenseScorer {
       if (passing > 0 && g.Quarter == 1 && fullQuarter) score = roll(3) + 5;
     } else if (positionScore == PositionScore::kBlockingBack) {
       const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
-      score = runner;
+      score = runner();
       if (seasonYear > 1979) score += ratings.RunBlock * player.Durability * 15;
       score += 5;
       usageCheck(st.RushingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.BlockingBackDepth * 1000;
     } else if (positionScore == PositionScore::kRunningBack) {
-      score = runner + 5;
+      score = runner() + 5;
       usageCheck(st.RushingOveruse[side_][pi]);
       if (overused == 0 && real.RushAttempts > 0) {
         score += 1000;
         if (!decided) score += depth.RunningBackDepth * 1000;
       }
       // The receiving back's slot of the one-back and three-wide sets.
-      bool receivingSlot = (f == 4 && s == 1) || (f == 5 && s == 2) || (f == 6 && s == 1);
-      if (receivingSlot && real.RushAttempts > 4 && real.Receptions > 9) {
+      if (slot_.receivingSlot && real.RushAttempts > 4 && real.Receptions > 9) {
         double q = static_cast<double>(real.Receptions) / real.RushAttempts;
         if (q < 0.2) score = RoundHalfEven(score * 0.5);
         if (q > 0.5) score *= 2;
       }
     } else if (positionScore == PositionScore::kReceiver) {
-      score = receiver + 5;
+      score = receiver() + 5;
       usageCheck(st.ReceivingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.WideReceiverDepth * 1000;
     } else if (positionScore == PositionScore::kTightEnd) {
       const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
-      score = receiver + ratings.RunBlock * 15 + 10;
+      score = receiver() + ratings.RunBlock * 15 + 10;
       usageCheck(st.ReceivingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.TightEndDepth * 1000;
@@ -536,13 +599,15 @@ class OffenseScorer {
     }
 
     // G. Position fit (a slot outside the formation table's range fits everyone).
-    const bool inTable = f >= 0 && f <= kOffenseFormations && s >= 1 && s <= kFormationSlots;
-    if (!inTable || Fits(W, off)) score += 10000;
+    if (!slot_.inTable || Fits(W, off)) score += 10000;
     st.Overused[side_][pi] = overused;
-    return {score, mismatch ? 10 : 0};
+    const FillScore result{score, mismatch ? 10 : 0};
+    if (!drew && slot_.settledRow != nullptr) {
+      (*slot_.settledRow)[pi] = {true, markBefore, overused, result.value, result.roll};
+    }
+    return result;
   }
 
- private:
   // What a candidate brings to every slot of one fill: his position codes, trimmed and classified
   // once, and his runner and receiver scores (their figures do not change during a fill).
   struct Candidate {
@@ -550,17 +615,19 @@ class OffenseScorer {
     DefGroup def = DefGroup::kOther;
     int runner = 0;
     int receiver = 0;
-    bool known = false;
+    bool known = false;    // off and def are set
+    bool figured = false;  // runner and receiver are set
   };
 
   // What Quick needs of a candidate for one kind of slot (the slot's wanted position, a blocking
-  // back's slot apart); nothing it reads changes during a fill.
+  // back's slot apart); nothing it reads changes during a fill. (No member initializers: a row is
+  // cleared when the fill first meets its kind, see Slot, not every row with each scorer.)
   struct QuickScore {
-    bool known = false;
-    bool quick = false;  // a mismatch score whose scoring draws nothing
-    bool marks = false;  // A marks him whatever the draws
-    bool applied = false;  // Quick has scored him once and applied his mark
-    int value = 0;       // the score before its draw of 1..10
+    bool known;
+    bool quick;    // a mismatch score whose scoring draws nothing
+    bool marks;    // A marks him whatever the draws
+    bool applied;  // Quick has scored him once and applied his mark
+    int value;     // the score before its draw of 1..10
   };
   using QuickScoreRow = std::array<QuickScore, kSlotPlayerEntries>;
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
@@ -576,7 +643,7 @@ class OffenseScorer {
     const DepthChartRecord& depth = st.SlotDepthCharts[side_][pi];
     const Candidate& cand = CandidateOf(p);
     const OffCode off = cand.off;
-    QuickScore q;
+    QuickScore q{};
     q.known = true;
     // Whether the position score of E leaves him out (as the scorer chooses it).
     bool mismatch = false;
@@ -642,13 +709,24 @@ class OffenseScorer {
   }
 
   [[gnu::noinline]] void Classify(int p, Candidate& cand) {
+    const PlayerRecord& player = c_.slots.SlotPlayers[side_][static_cast<size_t>(p)];
+    cand.off = coach::OffCodeOf(Trim(player.OffensePosition));
+    cand.def = coach::DefGroupOf(Trim(player.DefensePosition));
+    cand.known = true;
+  }
+
+  // The candidate's runner and receiver scores (step C), worked out the first time a scoring of
+  // the fill reads them: a player scored only out of his group never needs them.
+  const Candidate& FiguresOf(int p, Candidate& cand) {
+    if (!cand.figured) Figure(p, cand);
+    return cand;
+  }
+
+  [[gnu::noinline]] void Figure(int p, Candidate& cand) {
     const size_t pi = static_cast<size_t>(p);
-    const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
     const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
     const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
     const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
-    cand.off = coach::OffCodeOf(Trim(player.OffensePosition));
-    cand.def = coach::DefGroupOf(Trim(player.DefensePosition));
     int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
     int receiver = c_.slots.SlotRatings[side_][pi].Receiving * 10;
     if (paced_) {
@@ -663,7 +741,7 @@ class OffenseScorer {
     }
     cand.runner = runner;
     cand.receiver = receiver;
-    cand.known = true;
+    cand.figured = true;
   }
 
   SlotWants Wants(int f, int s) {
@@ -687,7 +765,35 @@ class OffenseScorer {
   // B lifts every in-game mark for the whole fill (nothing it reads changes during a fill).
   const bool marksLifted_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
-  std::array<QuickScoreRow, kBlockingBackKind + 1> quick_{};
+  // The rows of quick_ and settled_ are left uncleared until the fill first meets their kind of
+  // slot (Slot clears them then and marks the kind here), so a fill clears only the kinds it
+  // fills.
+  std::array<QuickScoreRow, kBlockingBackKind + 1> quick_;
+  // A scoring that drew nothing, by kind of slot and player (Settled): the mark it found and the
+  // mark and score it left. Made afresh for each fill; a kept score is used only while the
+  // player's mark is the one it found.
+  struct SettledScore {
+    bool known;
+    uint8_t markBefore;
+    uint8_t markAfter;
+    int value;
+    int roll;
+  };
+  std::array<std::array<SettledScore, kSlotPlayerEntries>, kBlockingBackKind + 1> settled_;
+  uint32_t rowsCleared_ = 0;  // bit k: the rows of kind k are cleared
+  // The slot being filled (Slot).
+  struct SlotFacts {
+    int f = -1;
+    int s = -1;
+    bool inTable = false;
+    SlotWants W = SlotWants::kOther;
+    bool blockingBackSlot = false;
+    bool receivingSlot = false;
+    size_t kind = 0;
+    QuickScoreRow* quickRow = nullptr;
+    std::array<SettledScore, kSlotPlayerEntries>* settledRow = nullptr;
+  };
+  SlotFacts slot_;
   std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
   bool overuseCleared_ = false;
 };
@@ -868,6 +974,7 @@ AutofillContext SessionAutofill(Session& s, AutofillState state) {
 void AutofillOffense(const AutofillContext& c, int side) {
   StartersOnlyRule(c, 7, 8, c.game.DefenseSide, c.game.OffenseSide);
   Lineups& l = c.slots.lineups;
+  if (!AnySlotEmpty(l.OffenseLineup[side])) return;
   OffenseScorer scorer(c, side);
   FillFormations(c, side, l.OffenseLineup[side], l.OffensePlatoonSlot[side], true, scorer);
 }
@@ -875,6 +982,7 @@ void AutofillOffense(const AutofillContext& c, int side) {
 void AutofillDefense(const AutofillContext& c, int side) {
   StartersOnlyRule(c, 14, 16, c.game.OffenseSide, c.game.DefenseSide);
   Lineups& l = c.slots.lineups;
+  if (!AnySlotEmpty(l.DefenseLineup[side])) return;
   DefenseScorer scorer(c, side);
   FillFormations(c, side, l.DefenseLineup[side], l.DefensePlatoonSlot[side], false, scorer);
 }

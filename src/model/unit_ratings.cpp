@@ -29,6 +29,10 @@ template <class Total>
 void AddRounded(Total& total, Share share) {
   if (share.numerator == 0) return;  // adds nothing, and no rounding is due
   const int64_t d = share.denominator;
+  if (d == 1) {  // a whole contribution: added exactly, without the division
+    total = static_cast<Total>(total + share.numerator);
+    return;
+  }
   const int64_t sum = static_cast<int64_t>(total) * d + share.numerator;
   int64_t whole = sum / d;
   int64_t rest = sum % d;
@@ -40,9 +44,17 @@ void AddRounded(Total& total, Share share) {
   total = static_cast<Total>(whole);
 }
 
-// A rating times a factor in hundredths.
+// A rating times a factor in hundredths (a factor of 1 gives the rating as a whole share, which
+// AddRounded adds without dividing).
 Share Hundredths(int64_t value, int64_t hundredths) {
+  if (hundredths == 100) return {value, 1};
   return {value * hundredths, 100};
+}
+
+// A rating times a factor in tenths, likewise.
+Share Tenths(int64_t value, int64_t tenths) {
+  if (tenths == 10) return {value, 1};
+  return {value * tenths, 10};
 }
 // A share (an exact fraction) times a factor in hundredths.
 Share Scale(Share s, int64_t hundredths) {
@@ -315,10 +327,10 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
         const int want = in.want;
         // Out of position a defender counts 0.7; injuries do not count on defence.
         const int64_t tenths = (in.marks & kOutOfPosition) ? 7 : 10;
-        const Share rd{in.first * tenths, 10};
+        const Share rd = Tenths(in.first, tenths);
         AddRounded(vsRun, rd);
-        AddRounded(vsPass, Share{in.second * tenths, 10});
-        AddRounded(passRush, Share{in.third * tenths, 10});
+        AddRounded(vsPass, Tenths(in.second, tenths));
+        AddRounded(passRush, Tenths(in.third, tenths));
 
         if (want == kWantDT || want == kWantDE || want == kWantOLB || want == kWantDL) {
           const FrontShare front = FrontShareOf(slot, now.linemen);

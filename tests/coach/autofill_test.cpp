@@ -480,6 +480,114 @@ TEST(AutofillOffense, AMarkSetInAnotherSlotCarriesToHisOwn) {
   }
 }
 
+// What a fill keeps from one slot to the next of a kind (quick scores, scores that drew nothing,
+// the roster sifted once) must give what fresh scoring gives: filling every formation in one call
+// chooses the same players, leaves the same marks and makes the same draws as filling the
+// formations one call at a time (each call a fresh scorer, the other formations held full), in
+// every game state that decides whether marks are drawn, lifted or set.
+TEST(AutofillOffense, OneFillOfEveryFormationMatchesOneFillPerFormation) {
+  struct Case {
+    const char* name;
+    const char* inGame;
+    int quarter, drivePlays, clock;
+    const char* decided;
+    int gamesPlayed;
+  };
+  const Case cases[] = {
+      {"outside a game", "N", 1, 0, 900, "N", 0},
+      {"a starters' moment: marks lifted", "Y", 2, 0, 600, "N", 5},
+      {"mid-drive: usage marks drawn", "Y", 2, 5, 600, "N", 5},
+      {"a decided game: first choices marked", "Y", 4, 6, 200, "Y", 5},
+      {"early in the season: no usage draws", "Y", 3, 4, 500, "N", 1},
+  };
+  // Offensive codes in roster order, with figures that differ from player to player.
+  const std::vector<std::pair<const char*, const char*>> roster = {
+      {"QB", ""},    {"QB", ""},   {"QB-RB", ""}, {"RB", ""},  {"RB", ""},   {"HB", ""},   {"RB-WR", ""},
+      {"WR", "CB"},  {"WR", ""},   {"WR", ""},    {"WR", "S"}, {"TE-WR", ""}, {"TE", ""},  {"TE", "LB"},
+      {"T", "DE"},   {"T", ""},    {"G", ""},     {"G", ""},   {"C", ""},    {"OL", ""},   {"G-T", ""},
+      {"", "LB"},    {"", "CB"},   {"K", ""},     {"T", ""},   {"WR", ""},   {"RB", "OLB"},
+  };
+  auto build = [&](const Case& c, AutofillTeam& one) {
+    one.game->GameInProgress = c.inGame;
+    one.game->GameUnderway = c.inGame;
+    one.game->Quarter = c.quarter;
+    one.game->DrivePlays = c.drivePlays;
+    one.game->QuarterClock = c.clock;
+    one.game->OffenseSide = kSide;
+    one.game->DefenseSide = 2;
+    one.game->Score = {0, 10, 38};
+    one.situation.GameDecided = c.decided;
+    one.slots.GamesPlayed[kSide] = c.gamesPlayed;
+    one.slots.UsageScale[kSide] = 0.5;
+    for (size_t i = 0; i < roster.size(); ++i) {
+      const int p = AddPadded(one, roster[i].first, roster[i].second);
+      const int k = static_cast<int>(i);
+      one.Real(p).PassAttempts = (k * 37) % 300;
+      one.Real(p).RushAttempts = (k * 53) % 250;
+      one.Real(p).Receptions = (k * 29) % 90;
+      one.Real(p).Games = 10 + k % 7;
+      one.slots.SlotStats[kSeasonStats][kSide][p].RushAttempts = (k * 31) % 120;
+      one.slots.SlotStats[kSeasonStats][kSide][p].Receptions = (k * 17) % 50;
+      one.slots.SlotStats[kSeasonStats][kSide][p].PassAttempts = (k * 41) % 200;
+      one.slots.SlotStats[kGameStats][kSide][p].RushAttempts = k % 5;
+      one.slots.SlotStats[kGameStats][kSide][p].Receptions = (k + 2) % 4;
+      one.Ratings(p).Receiving = static_cast<uint8_t>(k % 9);
+      one.Ratings(p).RunBlock = static_cast<uint8_t>((k * 3) % 10);
+      one.Ratings(p).PassBlock = static_cast<uint8_t>((k * 7) % 10);
+      one.Depth(p).QuarterbackDepth = static_cast<uint8_t>(k < 3 ? 10 - 2 * k : 0);
+      one.Depth(p).RunningBackDepth = static_cast<uint8_t>(k >= 3 && k < 7 ? 10 - k : 0);
+      one.Depth(p).BlockingBackDepth = static_cast<uint8_t>(k == 5 ? 10 : 0);
+      one.Depth(p).WideReceiverDepth = static_cast<uint8_t>(k >= 7 && k < 12 ? 16 - k : 0);
+      one.Depth(p).TightEndDepth = static_cast<uint8_t>(k >= 11 && k < 14 ? 21 - k : 0);
+      one.slots.RushingOveruse[kSide][p] = static_cast<uint8_t>(k == 4 ? 1 : 0);
+      one.slots.ReceivingOveruse[kSide][p] = static_cast<uint8_t>(k == 8 ? 2 : 0);
+      one.slots.PassingOveruse[kSide][p] = static_cast<uint8_t>(k == 1 ? 1 : 0);
+      one.slots.Overused[kSide][p] = static_cast<uint8_t>(k == 9 ? 1 : 0);
+    }
+    // The line is in place in every formation; every other slot is open, as when the coach has
+    // taken his skill players out.
+    for (int f = 1; f <= kOffenseFormations; ++f) {
+      for (int s = 7; s <= kFormationSlots; ++s) {
+        const int p = 15 + s;
+        one.L().OffenseLineup[kSide][f][s] = static_cast<uint8_t>(p);
+        one.L().OffensePlatoonSlot[kSide][f][p] = static_cast<uint8_t>(s);
+      }
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutofillTeam one, each;  // the same seed
+    build(c, one);
+    build(c, each);
+    const int outsider = each.Add("", "");
+    each.Player(outsider).Team = AutofillTeam::kTeam + 1;
+
+    AutofillOffense(one.Context(), kSide);
+    for (int f = 1; f <= kOffenseFormations; ++f) {
+      // Every other formation's open slots are held by the outsider for this call.
+      std::vector<std::pair<int, int>> held;
+      for (int g = f + 1; g <= kOffenseFormations; ++g) {
+        for (int s = 1; s <= kFormationSlots; ++s) {
+          if (each.Offense(g, s) != 0) continue;
+          each.L().OffenseLineup[kSide][g][s] = static_cast<uint8_t>(outsider);
+          held.emplace_back(g, s);
+        }
+      }
+      AutofillOffense(each.Context(), kSide);
+      for (const auto& [g, s] : held) each.L().OffenseLineup[kSide][g][s] = 0;
+    }
+
+    for (int f = 1; f <= kOffenseFormations; ++f) {
+      for (int s = 1; s <= kFormationSlots; ++s) {
+        EXPECT_EQ(one.Offense(f, s), each.Offense(f, s)) << "formation " << f << " slot " << s;
+      }
+      EXPECT_EQ(one.L().OffensePlatoonSlot[kSide][f], each.L().OffensePlatoonSlot[kSide][f]) << "formation " << f;
+    }
+    EXPECT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
+    EXPECT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
+  }
+}
+
 TEST(AutofillSpecialTeams, RolesByPositionAndFigures) {
   AutofillTeam t;
   int center = AddPadded(t, "C"), snapper = AddPadded(t, "TE");
