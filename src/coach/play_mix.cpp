@@ -8,6 +8,7 @@
 
 #include "coach/game_plan_view.h"
 #include "coach/offense_coach.h"
+#include "coach/settled_tests.h"
 
 namespace huddle {
 
@@ -17,7 +18,9 @@ using namespace std::string_view_literals;
 namespace {
 
 // The first item k (1..n) whose rounded running sum reaches a draw of the rounded total; 0 when
-// the weights sum to less than 1 (nothing drawn).
+// the weights sum to less than 1 (nothing drawn). When the first item that reaches the rounded
+// total comes before any other that reaches 1, every value of the draw picks it: it is taken
+// without drawing.
 template <size_t N>
 int DrawItem(const CoachContext& c, const std::array<double, N>& w) {
   std::array<double, N> sums{};
@@ -27,7 +30,13 @@ int DrawItem(const CoachContext& c, const std::array<double, N>& w) {
     sums[k] = total;
   }
   if (total < 1) return 0;
-  const int32_t pick = c.d(RoundHalfEven(total));
+  const int32_t rounded = RoundHalfEven(total);
+  for (size_t k = 1; k < N; ++k) {
+    const int32_t sum = RoundHalfEven(sums[k]);
+    if (sum >= rounded) return static_cast<int>(k);
+    if (sum >= 1) break;
+  }
+  const int32_t pick = c.d(rounded);
   for (size_t k = 1; k < N; ++k) {
     if (RoundHalfEven(sums[k]) >= pick) return static_cast<int>(k);
   }
@@ -52,7 +61,8 @@ class PlayMix {
 
   void Run() {
     RunShare();
-    if (RoundHalfEven(RS) < d(100)) {
+    const int32_t share = RoundHalfEven(RS);
+    if (coach::RollTest(c_.dice, 100, [&](int32_t a) { return share < a; })) {
       Pass();
     } else {
       RunPlay();
@@ -61,7 +71,15 @@ class PlayMix {
 
  private:
   int32_t d(int32_t n) { return c_.d(n); }
-  double r() { return c_.r(); }
+  // A threshold test on d(n) (or on r()), drawn only when the draw can change its answer.
+  template <class Pred>
+  bool Roll(int32_t n, Pred&& pred) {
+    return coach::RollTest(c_.dice, n, pred);
+  }
+  template <class Pred>
+  bool Uniform(Pred&& pred) {
+    return coach::UniformTest(c_.dice, pred);
+  }
   int Formation() const { return std::clamp(g_.OffenseFormation, 0, kOffenseFormations); }
   int SlotPlayer(int slot) const { return c_.slots.lineups.OffenseLineup[off_][Formation()][slot]; }
   const StatLine& Line(int set, int side, int p) const {
@@ -95,14 +113,15 @@ class PlayMix {
     {
       const StatLine& qb = Line(kRealStats, off_, SlotPlayer(kQuarterbackSlot));
       if (qb.Games > 2) {
-        if (int32_t a = d(30); qb.PassAttempts < 30 + a) RS *= 1.2;
-        if (int32_t a = d(30); qb.PassAttempts < a) RS *= 1.2;
+        if (Roll(30, [&](int32_t a) { return qb.PassAttempts < 30 + a; })) RS *= 1.2;
+        if (Roll(30, [&](int32_t a) { return qb.PassAttempts < a; })) RS *= 1.2;
       }
     }
     AdjustByCode(plan.OffFieldPositionAdjust(FieldPositionEntry(Y)));
     {
-      const int32_t a = d(3), b = d(5);
-      if (a >= Down && b >= Y) RS *= 1.2;
+      const auto down = [&](int32_t a) { return a >= Down; };
+      const auto yards = [&](int32_t b) { return b >= Y; };
+      if (coach::RollCanPass(5, yards) && Roll(3, down) && Roll(5, yards)) RS *= 1.2;
     }
     if (Down == 4 && T < 2) RS *= 1.2;
     {
@@ -113,40 +132,41 @@ class PlayMix {
     AdjustByCode(special);
     if (special == 7) RS = 100;
     if (special == 8) RS = 0;
-    if (int32_t a = d(7); Yr <= 1975 + a) RS *= 1.02;
+    if (Roll(7, [&](int32_t a) { return Yr <= 1975 + a; })) RS *= 1.02;
     {
-      const int32_t a = d(10), b = d(10);
-      if (Y <= 5 + a && Yr <= 1973 + b) {
+      const auto close = [&](int32_t a) { return Y <= 5 + a; };
+      const auto era = [&](int32_t b) { return Yr <= 1973 + b; };
+      if (coach::RollCanPass(10, era) && Roll(10, close) && Roll(10, era)) {
         RS *= 1.5;
-        if (int32_t e = d(5); Y <= e) RS *= 1.5;
+        if (Roll(5, [&](int32_t e) { return Y <= e; })) RS *= 1.5;
         if (Y == 1) RS *= 1.2;
       }
     }
-    if (int32_t a = d(10); Yr > 1940 + a) {
+    if (Roll(10, [&](int32_t a) { return Yr > 1940 + a; })) {
       if (T * Down > 26) RS *= 0.2;
       if (T * Down > 36) RS *= 0.2;
       if (Q == 2 && C < 120 && Y >= 11 && Y <= 59) RS -= 20;
       if (G < 60 && M == 0 && Y >= 26 && Y <= 49) RS -= 40;
     }
-    if (int32_t a = d(3); Y <= a && Down < 3) RS *= 1.2;
+    if (Down < 3 && Roll(3, [&](int32_t a) { return Y <= a; })) RS *= 1.2;
     if (Y == 1) RS *= 1.2;
     LateGame();
     RS = std::clamp(RS, 0.0, 100.0);
     RunKinds();
     if (s_.SituationOverride == "MUST-PASS"sv) {
-      if (int32_t a = d(20); Yr < 1940 + a) {
+      if (Roll(20, [&](int32_t a) { return Yr < 1940 + a; })) {
         RS *= 0.05;
       } else {
         RS = 0;
       }
-      if (int32_t a = d(180); G < 180 + a) RS = 0;
+      if (Roll(180, [&](int32_t a) { return G < 180 + a; })) RS = 0;
     } else if (s_.SituationOverride == "MUST-RUN"sv) {
       RS = 100;
     }
     const bool twoPoint = c_.league.LeagueRules.TwoPointConversions == 1;
-    if (int32_t a = d(60); G <= 240 + a && M > (twoPoint ? 24 : 21)) RS = 100;
-    if (int32_t a = d(60); G <= 120 + a && M > (twoPoint ? 16 : 14)) RS = 100;
-    if (int32_t a = d(60); G <= 90 + a && M > (twoPoint ? 8 : 7)) RS = 100;
+    if (M > (twoPoint ? 24 : 21) && Roll(60, [&](int32_t a) { return G <= 240 + a; })) RS = 100;
+    if (M > (twoPoint ? 16 : 14) && Roll(60, [&](int32_t a) { return G <= 120 + a; })) RS = 100;
+    if (M > (twoPoint ? 8 : 7) && Roll(60, [&](int32_t a) { return G <= 90 + a; })) RS = 100;
     if (RS >= 10 && RS <= 90) RS *= 1.02;
   }
 
@@ -161,8 +181,8 @@ class PlayMix {
       const double leagueGames = std::max<int>(league.Games, 1);
       const std::string_view wants = coach::OffenseSlotWants(c_.tables, Formation(), s);
       if (wants == "RB"sv) {
-        const int32_t a = d(10);
-        if (coach::PerGame(real.RushAttempts, real.Games) >= 5 + a && league.RushAttempts > 50) {
+        const double carries = coach::PerGame(real.RushAttempts, real.Games);
+        if (league.RushAttempts > 50 && Roll(10, [&](int32_t a) { return carries >= 5 + a; })) {
           RS -= 1.5 * c_.slots.RushingOveruse[off_][pi];
           const double a1 = real.RushAttempts / realGames, a2 = league.RushAttempts / leagueGames;
           if (a2 < a1) RS += 1;
@@ -170,8 +190,8 @@ class PlayMix {
           if (a2 > 1.05 * a1) RS -= 1;
         }
       } else if (wants == "WR"sv || wants == "TE"sv) {
-        const int32_t a = d(5);
-        if (coach::PerGame(real.Receptions, real.Games) >= 2 + a && league.Receptions > 10) {
+        const double catches = coach::PerGame(real.Receptions, real.Games);
+        if (league.Receptions > 10 && Roll(5, [&](int32_t a) { return catches >= 2 + a; })) {
           RS += 1.5 * c_.slots.ReceivingOveruse[off_][pi];
           const double a1 = real.Receptions / realGames, a2 = league.Receptions / leagueGames;
           if (a2 < a1) RS -= 2;
@@ -197,29 +217,29 @@ class PlayMix {
       rd += ratings.RunDefense;
       pd += ratings.PassDefense;
     }
-    if (rd >= 42 + d(7)) {
+    if (Roll(7, [&](int32_t a) { return rd >= 42 + a; })) {
       RS -= 3;
-    } else if (rd <= 38 - d(7)) {
+    } else if (Roll(7, [&](int32_t a) { return rd <= 38 - a; })) {
       RS += 3;
     }
-    if (pd >= 37 + d(7)) {
+    if (Roll(7, [&](int32_t a) { return pd >= 37 + a; })) {
       RS += 3;
-    } else if (pd <= 33 - d(7)) {
+    } else if (Roll(7, [&](int32_t a) { return pd <= 33 - a; })) {
       RS -= 3;
     }
   }
 
   // 13.
   void LateGame() {
-    if (int32_t a = d(60); G < 120 + a && M < -7) RS = 0;
-    if (int32_t a = d(60); G < 240 + a && M < -14) RS = 0;
+    if (M < -7 && Roll(60, [&](int32_t a) { return G < 120 + a; })) RS = 0;
+    if (M < -14 && Roll(60, [&](int32_t a) { return G < 240 + a; })) RS = 0;
     if (G < 60 && M > 0 && !coach::HasTimeout(g_, def_)) RS = 100;
     if (G < 60 && Y > 35 && M < 0) RS = 0;
     if (Q > 3 && M < -30) RS = std::max(RS, 35.0);
     if (Q == 2 && Y > 70 && C < 30) RS = 99;
     if (Q == 2 && Y > 65 && Down > 2 && T > 4 && C < 50) RS = 99;
     if (G < 20 && M <= 0 && Y >= 21 && Y <= 64) RS = 0;
-    if (int32_t a = d(5); Down == 4 && T >= 5 + a && M <= 0) RS = 0;
+    if (Down == 4 && M <= 0 && Roll(5, [&](int32_t a) { return T >= 5 + a; })) RS = 0;
   }
 
   // 15.
@@ -231,7 +251,7 @@ class PlayMix {
     } else {
       g_.CoachOutsideRun = "SWEEP";
       if (d(100) == 1) g_.CoachOutsideRun = "FAKEREVERSE";
-      if (int32_t a = d(5); Yr > 2000 && a == 1) g_.CoachOutsideRun = "STRETCH";
+      if (Yr > 2000 && d(5) == 1) g_.CoachOutsideRun = "STRETCH";
     }
   }
 
@@ -239,13 +259,13 @@ class PlayMix {
   double BlitzTilt(double w, double firstRate, const std::array<double, 5>& factors, double lowRate) {
     const double S = t_.Calls, B = t_.Blitzes, rate = B / S;
     if (S <= 10) return w;
-    if (int32_t a = d(20); rate > firstRate && S > 30 + a) w *= 2;
-    if (rate > 0.5 + r()) w *= factors[0];
-    if (rate > 0.4 + r()) w *= factors[1];
-    if (rate > 0.3 + r()) w *= factors[2];
-    if (rate > 0.2 + r()) w *= factors[3];
-    if (rate < lowRate * r()) w *= 0.5;
-    if (int32_t a = d(20); B == 0 && S > 30 + a) w *= 0.1;
+    if (rate > firstRate && Roll(20, [&](int32_t a) { return S > 30 + a; })) w *= 2;
+    if (Uniform([&](double u) { return rate > 0.5 + u; })) w *= factors[0];
+    if (Uniform([&](double u) { return rate > 0.4 + u; })) w *= factors[1];
+    if (Uniform([&](double u) { return rate > 0.3 + u; })) w *= factors[2];
+    if (Uniform([&](double u) { return rate > 0.2 + u; })) w *= factors[3];
+    if (Uniform([&](double u) { return rate < lowRate * u; })) w *= 0.5;
+    if (B == 0 && Roll(20, [&](int32_t a) { return S > 30 + a; })) w *= 0.1;
     return w;
   }
 
@@ -255,11 +275,14 @@ class PlayMix {
   void Pass() {
     ShortText& call = Call();
     call = "MEDIUM";
-    if (d(2) == 1) call = g_.CoachOutsideRun;
     const GamePlanView plan = Plan();
     std::array<double, 7> w{};
     for (int k = kPlanScreen; k <= kPlanTrickPass; ++k)
       w[k] = plan.OffPassTypeWeight(s_.PlanDown, s_.PlanToGo, k);
+    // Every item the draw below picks sets the call: this call is read only when the weights sum
+    // to less than 1, which the screen's weight (never below 0) cannot prevent once the others
+    // reach 1.
+    if (w[2] + w[3] + w[4] + w[5] + w[6] < 1 && d(2) == 1) call = g_.CoachOutsideRun;
     w[kPlanScreen] = BlitzTilt(w[kPlanScreen], 0.5, {3, 2.5, 2, 1.5, 0}, 0.2);
     switch (DrawItem(c_, w)) {
       case 1:
@@ -273,7 +296,7 @@ class PlayMix {
         break;
       case 4:
         call = "LONG";
-        if (int32_t a = d(500); a == 1 && std::abs(lead_) < 17 && Y >= 41 && Y <= 69) {
+        if (std::abs(lead_) < 17 && Y >= 41 && Y <= 69 && d(500) == 1) {
           call = "FLEAFLKR";
           if (d(10) == 1) call = "REVERSEFLEAFLKR";
         }
@@ -286,7 +309,7 @@ class PlayMix {
         break;
       case 6:
         call = "FLEAFLKR";
-        if (d(10) == 1) call = "REVERSEFLEAFLKR";
+        if (Y > 30 && d(10) == 1) call = "REVERSEFLEAFLKR";
         if (Y <= 30) call = "LONG";
         if (Y <= 20) call = "MEDIUM";
         break;
@@ -314,8 +337,7 @@ class PlayMix {
     } else if (call == "MEDIUM"sv) {
       const int32_t a = d(10);
       route = a == 1 ? "OUT" : a == 2 ? "FLY" : a <= 4 ? "SLANT" : (a == 6 || a == 7) ? "HITCH" : "CROSS";
-      const int32_t b = d(15), e = d(5);
-      if (Y < b && e == 1) route = "FADE";
+      if (Roll(15, [&](int32_t b) { return Y < b; }) && d(5) == 1) route = "FADE";
     } else if (call == "LONG"sv) {
       const int32_t a = d(10);
       route = a == 1   ? "OUT"
@@ -326,7 +348,7 @@ class PlayMix {
                        : "CROSS";
     } else if (call == "BOMB"sv) {
       route = "POST";
-      if (d(2) == 1) route = "FLY";
+      if (Y >= 30 && d(2) == 1) route = "FLY";
       if (Y < 30) {
         call = "MEDIUM";
         route = "HITCH";
@@ -340,22 +362,21 @@ class PlayMix {
     ShortText& route = Route();
     if (call != "SHORT"sv && call != "MEDIUM"sv && call != "LONG"sv) return;
     const bool timeout = OffenseTimeout();
-    if (int32_t a = d(4); M < 0 && G < 180 && a == 1) route = "OUT";
-    if (int32_t a = d(30); M < 0 && !timeout && G < 30 + a) route = "OUT";
+    if (M < 0 && G < 180 && d(4) == 1) route = "OUT";
+    if (M < 0 && !timeout && Roll(30, [&](int32_t a) { return G < 30 + a; })) route = "OUT";
     {
-      const int32_t a = d(3), b = d(20), e = d(2);
-      if (H < 120 && a == 1 && Y < 60 + b && e == 1) route = "OUT";
+      const auto near = [&](int32_t b) { return Y < 60 + b; };
+      if (H < 120 && coach::RollCanPass(20, near) && d(3) == 1 && Roll(20, near) && d(2) == 1) route = "OUT";
     }
     {
-      const int32_t a = d(3), b = d(2);
       const int32_t left = off_ == 1 || off_ == 2 ? g_.TimeoutsLeft[off_] : 0;
-      if (Y < 60 && left < a && H < 120 && b == 1) route = "OUT";
+      if (Y < 60 && H < 120 && Roll(3, [&](int32_t a) { return left < a; }) && d(2) == 1) route = "OUT";
     }
-    if (int32_t a = d(2); Y < 60 && !timeout && H < 90 && a == 1) route = "OUT";
-    if (int32_t a = d(2); Y < 60 && !timeout && H < 45 && a == 1) route = "OUT";
+    if (Y < 60 && !timeout && H < 90 && d(2) == 1) route = "OUT";
+    if (Y < 60 && !timeout && H < 45 && d(2) == 1) route = "OUT";
     if (route == "OUT"sv) {
-      const int32_t a = d(30), b = d(300);
-      if ((a < M && Q == 4) || (M > 0 && G < 300 + b)) {
+      if ((Q == 4 && Roll(30, [&](int32_t a) { return a < M; })) ||
+          (M > 0 && Roll(300, [&](int32_t b) { return G < 300 + b; }))) {
         route = "SLANT";
         if (d(2) == 1) route = "HITCH";
       }
@@ -367,12 +388,15 @@ class PlayMix {
     ShortText& call = Call();
     ShortText& route = Route();
     {
-      const int32_t a = d(10), b = d(10), e = d(10);
-      if (Q == 2 && C <= 10 + a && 20 + b < Y && Y < 50 + e) {
+      const auto clock = [&](int32_t a) { return C <= 10 + a; };
+      const auto beyond = [&](int32_t b) { return 20 + b < Y; };
+      const auto within = [&](int32_t e) { return Y < 50 + e; };
+      if (Q == 2 && coach::RollCanPass(10, clock) && coach::RollCanPass(10, beyond) &&
+          coach::RollCanPass(10, within) && Roll(10, clock) && Roll(10, beyond) && Roll(10, within)) {
         call = "LONG";
         route = "SLANT";
         if (d(2) == 1) route = "OUT";
-        if (int32_t f = d(10); Y > 25 + f) {
+        if (Roll(10, [&](int32_t f) { return Y > 25 + f; })) {
           call = "BOMB";
           route = "POST";
         }
@@ -388,35 +412,43 @@ class PlayMix {
       }
     }
     {
-      const int32_t a = d(2), b = d(2);
-      if ((call == "LONG"sv || call == "BOMB"sv) && a == 1 && Down >= 3 && T <= 9 + b) {
+      const auto shortYardage = [&](int32_t b) { return T <= 9 + b; };
+      if ((call == "LONG"sv || call == "BOMB"sv) && Down >= 3 && coach::RollCanPass(2, shortYardage) &&
+          d(2) == 1 && Roll(2, shortYardage)) {
         call = "MEDIUM";
         const int32_t e = d(10);
         route = e == 1 ? "OUT" : e == 2 ? "FLY" : e <= 4 ? "SLANT" : (e == 6 || e == 7) ? "HITCH" : "CROSS";
       }
     }
     {
-      const int32_t a = d(3), b = d(7);
-      if (call == "MEDIUM"sv && a == 1 && Down >= 3 && T <= b) {
+      const auto shortYardage = [&](int32_t b) { return T <= b; };
+      if (call == "MEDIUM"sv && Down >= 3 && coach::RollCanPass(7, shortYardage) && d(3) == 1 &&
+          Roll(7, shortYardage)) {
         call = "SHORT";
         const int32_t e = d(10);
         route = e == 1 ? "OUT" : e <= 3 ? "SLANT" : e <= 7 ? "HITCH" : e == 8 ? "FLAT" : "CROSS";
       }
     }
     {
-      const int32_t a = d(3), b = d(3);
-      if ((call == "SCREEN"sv || call == "SHORT"sv) && a == 1 && Down >= 3 && T >= 9 + b) {
+      const auto longYardage = [&](int32_t b) { return T >= 9 + b; };
+      if ((call == "SCREEN"sv || call == "SHORT"sv) && Down >= 3 && coach::RollCanPass(3, longYardage) &&
+          d(3) == 1 && Roll(3, longYardage)) {
         call = "MEDIUM";
         const int32_t e = d(10);
         route = e == 1 ? "OUT" : e <= 3 ? "SLANT" : e <= 7 ? "HITCH" : "CROSS";
       }
     }
-    if (d(3) == 1) {
-      const int32_t a = d(30), b = d(480), e = d(200), f = d(5);
-      bool deep = M < -14 || (a < std::abs(M) && G < b) || (M < -7 && G < e) || (M < 0 && G < 60 && Y > 60) ||
-                  (Down > 2 && T > 13 && Q < 4) || (M < -7 && T > 15 && Down > 2 && Q > 2) ||
-                  (Down > 2 && T > 15 + f && M > 0) || (Y < 90 && T > 15 && Down > 2 && M < 9);
-      if (Y < 20) deep = false;
+    // Inside 20 yards nothing of this step is read. Its tests are joined by "or" and read in
+    // their written order, each draw only while the answer is still open.
+    if (Y >= 20 && d(3) == 1) {
+      const bool deep = M < -14 ||
+                        (Roll(30, [&](int32_t a) { return a < std::abs(M); }) &&
+                         Roll(480, [&](int32_t b) { return G < b; })) ||
+                        (M < -7 && Roll(200, [&](int32_t e) { return G < e; })) ||
+                        (M < 0 && G < 60 && Y > 60) || (Down > 2 && T > 13 && Q < 4) ||
+                        (M < -7 && T > 15 && Down > 2 && Q > 2) ||
+                        (Down > 2 && M > 0 && Roll(5, [&](int32_t f) { return T > 15 + f; })) ||
+                        (Y < 90 && T > 15 && Down > 2 && M < 9);
       if (deep) {
         call = "LONG";
         const int32_t h = d(10);
@@ -434,24 +466,28 @@ class PlayMix {
   // 31.
   void PassOptions() {
     const CoachRecord& coach = c_.slots.SlotCoaches[off_];
-    if (int32_t a = d(10); coach.ShotgunTendency >= a) g_.ShotgunOption = "Y";
     const int receivers = Receivers();
-    if (int32_t a = d(2); receivers < 3 && T < 11 && a == 1) g_.ShotgunOption = "N";
-    {
-      const int32_t a = d(10), b = d(2);
-      if (receivers < 3 && T <= a && b == 1) g_.ShotgunOption = "N";
+    const auto heavy = [&](int32_t a) { return RS > 20 + a; };
+    // With one receiver or less, or a share of runs that takes the shotgun away whatever is
+    // drawn, the shotgun's earlier tests are never read.
+    if (receivers > 1 && !coach::RollMustPass(20, heavy)) {
+      if (Roll(10, [&](int32_t a) { return coach.ShotgunTendency >= a; })) g_.ShotgunOption = "Y";
+      if (receivers < 3 && T < 11 && d(2) == 1) g_.ShotgunOption = "N";
+      if (receivers < 3 && Roll(10, [&](int32_t a) { return T <= a; }) && d(2) == 1) g_.ShotgunOption = "N";
     }
-    if (receivers <= 1) g_.ShotgunOption = "N";
-    if (int32_t a = d(20); RS > 20 + a) g_.ShotgunOption = "N";
-    {
-      const int32_t a = d(4), b = d(10);
-      if (T < a && coach.PlayActionTendency >= b) g_.PlayActionOption = "Y";
+    if (receivers <= 1 || Roll(20, heavy)) g_.ShotgunOption = "N";
+    // Play action is taken back from the shotgun and the flea flicker: its tests are read only
+    // without them.
+    if (g_.ShotgunOption == "Y"sv || Call() == "FLEAFLKR"sv) {
+      g_.PlayActionOption = "N";
+    } else {
+      const auto shortYardage4 = [&](int32_t a) { return T < a; };
+      if (coach::RollCanPass(10, [&](int32_t b) { return coach.PlayActionTendency >= b; }) &&
+          Roll(4, shortYardage4) && Roll(10, [&](int32_t b) { return coach.PlayActionTendency >= b; })) {
+        g_.PlayActionOption = "Y";
+      }
+      if (Roll(3, [&](int32_t a) { return T < a; }) && d(10) == 1) g_.PlayActionOption = "Y";
     }
-    {
-      const int32_t a = d(3), b = d(10);
-      if (T < a && b == 1) g_.PlayActionOption = "Y";
-    }
-    if (g_.ShotgunOption == "Y"sv || Call() == "FLEAFLKR"sv) g_.PlayActionOption = "N";
   }
 
   // 32.-42.
@@ -459,12 +495,16 @@ class PlayMix {
     ShortText& call = Call();
     const ShortText& inside = g_.CoachInsideRun;
     const ShortText& outside = g_.CoachOutsideRun;
-    call = d(2) == 1 ? outside : inside;
-    if (int32_t a = d(3); Down > 2 && T >= 3 + a) call = "DRAW";
     const GamePlanView plan = Plan();
     std::array<double, 5> w{};
     for (int k = kPlanDraw; k <= kPlanTrickRun; ++k)
       w[k] = plan.OffRunTypeWeight(s_.PlanDown, s_.PlanToGo, k);
+    // Every item the draw below picks sets the call: these are read only when the weights sum to
+    // less than 1, which the draw's weight (never below 0) cannot prevent once the others reach 1.
+    if (w[2] + w[3] + w[4] < 1) {
+      call = d(2) == 1 ? outside : inside;
+      if (Down > 2 && Roll(3, [&](int32_t a) { return T >= 3 + a; })) call = "DRAW";
+    }
     w[kPlanDraw] = BlitzTilt(w[kPlanDraw], 0.1, {3.5, 3, 2.5, 1.5, 0}, 0.1);
     switch (DrawItem(c_, w)) {
       case 1:
@@ -484,9 +524,9 @@ class PlayMix {
     }
     if (call == "TRICK-RUN"sv && G < 150) call = outside;
     if (call == "TRICK-RUN"sv && H < 90) call = outside;
-    if (int32_t a = d(3); call == "TRICK-RUN"sv && a < 3 && Down > 2 && T > 10) call = outside;
-    if (int32_t a = d(450); M > 13 && Q > 3 && G < 300 + a) call = inside;
-    if (int32_t a = d(2); a == 1 && T > 15) call = "DRAW";
+    if (call == "TRICK-RUN"sv && Down > 2 && T > 10 && d(3) < 3) call = outside;
+    if (M > 13 && Q > 3 && Roll(450, [&](int32_t a) { return G < 300 + a; })) call = inside;
+    if (T > 15 && d(2) == 1) call = "DRAW";
     CoachChooseRunPlay(c_);
 
     const int carrier = g_.BallCarrier;
@@ -508,12 +548,12 @@ class PlayMix {
         if (d(100) == 1) call = "DELAYDRAW";
       } else {
         call = "DELAYDRAW";
-        if (int32_t a = d(100); a == 1 && std::abs(lead_) < 16) call = "DIRECTSNAP";
+        if (std::abs(lead_) < 16 && d(100) == 1) call = "DIRECTSNAP";
       }
     }
-    if (int32_t a = d(3); T < 2 && a == 1 && call == inside) {
+    if (T < 2 && call == inside && d(3) == 1) {
       call = "OVERTOP";
-      if (int32_t b = d(2); quarterback && b == 1) call = "QBSNEAK";
+      if (quarterback && d(2) == 1) call = "QBSNEAK";
     }
     if (g_.SpecialFormation == 2) {
       g_.BallCarrier = SlotPlayer(kQuarterbackSlot);
@@ -521,13 +561,16 @@ class PlayMix {
     }
     g_.PlayActionOption = "N";
     g_.ShotgunOption = "N";
-    if (int32_t a = d(100); plan.ShotgunLevel() * 10 >= a) {
-      if (int32_t b = d(3); call == "DRAW"sv && T >= 3 + b) g_.ShotgunOption = "Y";
+    // The shotgun level is read only for a draw or a direct snap.
+    const bool draw = call == "DRAW"sv;
+    if ((draw || call == "DIRECTSNAP"sv) &&
+        Roll(100, [&, level = plan.ShotgunLevel()](int32_t a) { return level * 10 >= a; })) {
+      if (draw && Roll(3, [&](int32_t b) { return T >= 3 + b; })) g_.ShotgunOption = "Y";
       if (call == "DIRECTSNAP"sv) g_.ShotgunOption = "Y";
     }
     g_.CounterOption = "N";
-    if (int32_t a = d(100); plan.RunCounterLevel() * 10 >= a &&
-                            (call == "TRAP"sv || call == "OFFTACKLE"sv || call == "SWEEP"sv || call == "PITCH"sv)) {
+    if ((call == "TRAP"sv || call == "OFFTACKLE"sv || call == "SWEEP"sv || call == "PITCH"sv) &&
+        Roll(100, [&, level = plan.RunCounterLevel()](int32_t a) { return level * 10 >= a; })) {
       g_.CounterOption = "Y";
     }
   }
