@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "coach/game_plan_view.h"
+#include "coach/settled_tests.h"
 
 namespace huddle {
 
@@ -57,7 +58,15 @@ class DefenseCall {
 
  private:
   int32_t d(int32_t n) { return c_.d(n); }
-  double r() { return c_.r(); }
+  // A threshold test on d(n) (or on r()), drawn only when the draw can change its answer.
+  template <class Pred>
+  bool Roll(int32_t n, Pred&& pred) {
+    return coach::RollTest(c_.dice, n, pred);
+  }
+  template <class Pred>
+  bool Uniform(Pred&& pred) {
+    return coach::UniformTest(c_.dice, pred);
+  }
   int DB() const {
     const int f = g_.DefenseFormation;
     return f >= 1 && f <= kDefenseFormations ? c_.tables.FormationDefensiveBacks[f] : 0;
@@ -75,6 +84,22 @@ class DefenseCall {
   // 2.-6.
   void Formation() {
     int& f = g_.DefenseFormation;
+    // In the hurry-up the formation stays the previous call's: nothing the choice draws is read.
+    if (g_.HurryUp == "Y"sv) {
+      f = entry_;
+    } else {
+      Choose(f);
+    }
+    if (f != entry_) g_.FieldRedrawNeeded = "Y";
+    g_.CoverageType = "ZONE";
+    if (Roll(100, [&, level = plan_.ManCoverageLevel()](int32_t a) { return level * 25 >= a; })) {
+      g_.CoverageType = "MAN";
+    }
+  }
+
+  // The formation by the plan and the offence's mix of plays. Each test of the mix reads its
+  // draws in their written order, and only when some values of all of them could pass.
+  void Choose(int& f) {
     {
       const int32_t choice = d(3);
       f = plan_.DefFormationPref(s_.PlanDown, s_.PlanToGo, choice);
@@ -87,31 +112,31 @@ class DefenseCall {
     }
     if (Yr > 1977) {
       const auto basic = [&] { return (f >= 1 && f <= 3) || (f >= 10 && f <= 13); };
-      {
-        const double rr = r();
-        const int32_t a = d(10), b = d(3);
-        if (ps > 0.7 + 0.2 * rr && S2 > 10 + a && b < T && basic()) f = 4;
+      const auto plays = [&](int base) { return [&, base](int32_t a) { return S2 > base + a; }; };
+      const auto toGo = [&](int32_t b) { return b < T; };
+      const auto passes = [&](double low, double span) {
+        return [&, low, span](double u) { return ps > low + span * u; };
+      };
+      const auto runs = [&](double low, double span) {
+        return [&, low, span](double u) { return ps < low + span * u; };
+      };
+      const auto spread = [&](double low, double span, int base) {
+        return basic() && coach::UniformCanPass(passes(low, span)) && coach::RollCanPass(10, plays(base)) &&
+               coach::RollCanPass(3, toGo) && Uniform(passes(low, span)) && Roll(10, plays(base)) &&
+               Roll(3, toGo);
+      };
+      if (spread(0.7, 0.2, 10)) f = 4;
+      if (spread(0.85, 0.15, 20)) f = 4;
+      const bool shortYardage = Down * T < 21;
+      if (shortYardage && f >= 4 && f <= 9 && coach::RollCanPass(10, plays(10)) && Uniform(runs(0.1, 0.25)) &&
+          Roll(10, plays(10))) {
+        f = B;
       }
-      {
-        const double rr = r();
-        const int32_t a = d(10), b = d(3);
-        if (ps > 0.85 + 0.15 * rr && S2 > 20 + a && b < T && basic()) f = 4;
-      }
-      {
-        const double rr = r();
-        const int32_t a = d(10);
-        if (ps < 0.1 + 0.25 * rr && S2 > 10 + a && Down * T < 21 && f >= 4 && f <= 9) f = B;
-      }
-      {
-        const double rr = r();
-        const int32_t a = d(10);
-        if (ps < 0.1 + 0.15 * rr && S2 > 20 + a && Down * T < 21 && f <= 9) f = B;
+      if (shortYardage && f <= 9 && coach::RollCanPass(10, plays(20)) && Uniform(runs(0.1, 0.15)) &&
+          Roll(10, plays(20))) {
+        f = B;
       }
     }
-    if (g_.HurryUp == "Y"sv) f = entry_;
-    if (f != entry_) g_.FieldRedrawNeeded = "Y";
-    g_.CoverageType = "ZONE";
-    if (int32_t a = d(100); plan_.ManCoverageLevel() * 25 >= a) g_.CoverageType = "MAN";
   }
 
   // 7.-11.
@@ -187,7 +212,10 @@ class DefenseCall {
     const int32_t wB = w_[kCallBasic], wR = w_[kCallRun], wP = w_[kCallPass], wV = w_[kCallPrevent],
                   wG = w_[kCallGoalLine];
     call = "BASIC";
-    const int32_t W = d(wB + wR + wP + wV + wG);
+    // With one weight above zero every value of the draw lands on it: it is not drawn.
+    const int32_t sum = wB + wR + wP + wV + wG;
+    const int positive = (wB > 0) + (wR > 0) + (wP > 0) + (wV > 0) + (wG > 0);
+    const int32_t W = positive == 1 && wB >= 0 && wR >= 0 && wP >= 0 && wV >= 0 && wG >= 0 ? sum : d(sum);
     if (W <= wB) {
       Basic();
     } else if (W <= wB + wR) {
@@ -208,13 +236,14 @@ class DefenseCall {
   void Basic() {
     auto& call = Call();
     const int keyLevel = plan_.KeyRunnersLevel(), doubleLevel = plan_.DoubleReceiversLevel();
-    {
+    const auto levelAtLeast = [](int level) { return [level](int32_t a) { return level >= a; }; };
+    // With neither level able to pass, which one is tried is never read.
+    if (coach::RollCanPass(5, levelAtLeast(keyLevel)) || coach::RollCanPass(5, levelAtLeast(doubleLevel))) {
       const bool key = d(100) <= 45;
-      const int32_t a = d(5);
-      if ((key ? keyLevel : doubleLevel) >= a) call = key ? "KEY" : "DOUBLE";
+      if (Roll(5, levelAtLeast(key ? keyLevel : doubleLevel))) call = key ? "KEY" : "DOUBLE";
     }
-    if (int32_t a = d(5); call != "KEY"sv && doubleLevel >= a) call = "DOUBLE";
-    if (int32_t a = d(5); call != "DOUBLE"sv && keyLevel >= a) call = "KEY";
+    if (call != "KEY"sv && Roll(5, levelAtLeast(doubleLevel))) call = "DOUBLE";
+    if (call != "DOUBLE"sv && Roll(5, levelAtLeast(keyLevel))) call = "KEY";
     const double second = CarriesPerGame(2), first = CarriesPerGame(1);
     struct Rule {
       int bound, range;
@@ -222,8 +251,12 @@ class DefenseCall {
     };
     for (const Rule& rule :
          {Rule{9, 10, second}, Rule{13, 5, second}, Rule{12, 10, first}, Rule{17, 5, first}}) {
-      const int32_t a = d(5), b = d(rule.range);
-      if (call != "DOUBLE"sv && keyLevel >= a && rule.carries >= rule.bound + b) call = "KEY";
+      // A call already keying or doubling is not changed by the rule: its draws are not read.
+      const auto carries = [&](int32_t b) { return rule.carries >= rule.bound + b; };
+      if (call != "DOUBLE"sv && call != "KEY"sv && coach::RollCanPass(rule.range, carries) &&
+          Roll(5, levelAtLeast(keyLevel)) && Roll(rule.range, carries)) {
+        call = "KEY";
+      }
     }
     if (call == "DOUBLE"sv && Md < 0 && G < 240) call = "BASIC";
     if (call == "KEY"sv &&
@@ -237,76 +270,66 @@ class DefenseCall {
     auto& call = Call();
     if (Down == 1) {
       if (T > 19) call = "PASS";
-      {
-        const int32_t a = d(2), b = d(4);
-        if (T <= a && b == 1) call = "RUN";
-      }
+      if (Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = "RUN";
       if (S2 > 10) {
         if (ps > 0.9) {
           call = "PASS";
         } else if (ps > 0.8) {
-          if (int32_t a = d(10); T > 4 && a < 10) call = "PASS";
+          if (T > 4 && d(10) < 10) call = "PASS";
         } else if (ps > 0.7) {
-          if (int32_t a = d(10); T > 4 && a < 8) call = "PASS";
+          if (T > 4 && d(10) < 8) call = "PASS";
         } else if (ps < 0.51) {
-          const int32_t a = d(3), b = d(10);
           const int32_t limit = ps < 0.25 ? 7 : ps < 0.35 ? 6 : 4;
-          if (T <= 3 + a && b < limit) call = "RUN";
+          if (Roll(3, [&](int32_t a) { return T <= 3 + a; }) && d(10) < limit) call = "RUN";
         }
       }
     } else if (Down == 2) {
-      if (int32_t a = d(5); T >= 10 + a) call = "PASS";
-      {
-        const int32_t a = d(2), b = d(4);
-        if (T <= a && b == 1) call = "RUN";
-      }
+      if (Roll(5, [&](int32_t a) { return T >= 10 + a; })) call = "PASS";
+      if (Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = "RUN";
       if (S2 > 10) {
         if (ps > 0.9) {
           call = "PASS";
         } else if (ps > 0.8) {
-          if (int32_t a = d(2); T > 3 + a) call = "PASS";
+          if (Roll(2, [&](int32_t a) { return T > 3 + a; })) call = "PASS";
         } else if (ps > 0.7) {
-          if (int32_t a = d(2); T > 4 + a) call = "PASS";
+          if (Roll(2, [&](int32_t a) { return T > 4 + a; })) call = "PASS";
         } else if (ps < 0.45) {
           const int32_t base = ps < 0.25 ? 4 : ps < 0.35 ? 3 : 2;
-          if (int32_t a = d(2); T < base + a) call = "RUN";
+          if (Roll(2, [&](int32_t a) { return T < base + a; })) call = "RUN";
         }
       }
     } else {
-      {
-        const int32_t a = d(2), b = d(10);
-        if (T <= a && b == 1) call = "RUN";
-      }
-      if (int32_t a = d(4); T >= 5 + a) call = "PASS";
+      if (Roll(2, [&](int32_t a) { return T <= a; }) && d(10) == 1) call = "RUN";
+      if (Roll(4, [&](int32_t a) { return T >= 5 + a; })) call = "PASS";
       if (S2 > 15) {
         if (ps > 0.9) {
           call = "PASS";
         } else if (ps > 0.8) {
-          if (int32_t a = d(2); T > 2 + a) call = "PASS";
+          if (Roll(2, [&](int32_t a) { return T > 2 + a; })) call = "PASS";
         } else if (ps > 0.7) {
-          if (int32_t a = d(2); T > 3 + a) call = "PASS";
+          if (Roll(2, [&](int32_t a) { return T > 3 + a; })) call = "PASS";
         } else if (ps < 0.25) {
           const int32_t base = ps < 0.05 ? 3 : ps < 0.15 ? 2 : 1;
-          if (int32_t a = d(2); T < base + a) call = "RUN";
+          if (Roll(2, [&](int32_t a) { return T < base + a; })) call = "RUN";
         }
       }
     }
     if (G > 500) {
-      if (int32_t a = d(5); a == 1 && Down * T < 7 && g_.PlayKind == 1) {
+      if (Down * T < 7 && g_.PlayKind == 1 && d(5) == 1) {
         call = "RUN";
         if (DB() > 4) g_.DefenseFormation = B;
       }
-      if (int32_t a = d(5);
-          a == 1 && Down * T > 30 && g_.PlayKind == 2 && call != "PASS"sv && call != "PREVENT"sv) {
+      if (Down * T > 30 && g_.PlayKind == 2 && call != "PASS"sv && call != "PREVENT"sv && d(5) == 1) {
         call = "PASS";
         if (DB() <= 4) g_.DefenseFormation = B;
       }
     }
     {
-      const int32_t a = d(420), b = d(10);
-      if (G < 120 + a && Y > 5 + b) {
+      const auto fromGoal = [&](int32_t b) { return Y > 5 + b; };
+      if (coach::RollCanPass(10, fromGoal) && Roll(420, [&](int32_t a) { return G < 120 + a; }) &&
+          Roll(10, fromGoal)) {
         if (Md > 14 && call != "PREVENT"sv) call = "PASS";
-        if (int32_t e = d(5); Md > 8 && T > e && call != "PREVENT"sv) call = "PASS";
+        if (Md > 8 && call != "PREVENT"sv && Roll(5, [&](int32_t e) { return T > e; })) call = "PASS";
         if (Md < -14 && Down * T < 27) {
           call = "RUN";
           g_.DefenseFormation = B;
@@ -324,18 +347,22 @@ class DefenseCall {
   // 19.-21.
   void Corrections() {
     auto& call = Call();
+    // Each test reads its draws in their written order, only while they can still pass.
     {
-      const int32_t a = d(2), b = d(4), e = d(4);
-      if (Y <= a && b == 1 && e >= Down) call = "GOALLINE";
+      const auto downs = [&](int32_t e) { return e >= Down; };
+      if (coach::RollCanPass(4, downs) && Roll(2, [&](int32_t a) { return Y <= a; }) && d(4) == 1 &&
+          Roll(4, downs)) {
+        call = "GOALLINE";
+      }
     }
     {
-      const int32_t a = d(5), b = d(3), e = d(5);
-      if (Y < a && b >= Down && e == 1) call = "GOALLINE";
+      const auto downs = [&](int32_t b) { return b >= Down; };
+      if (coach::RollCanPass(3, downs) && Roll(5, [&](int32_t a) { return Y < a; }) && Roll(3, downs) &&
+          d(5) == 1) {
+        call = "GOALLINE";
+      }
     }
-    {
-      const int32_t a = d(10), b = d(5);
-      if (T < 2 && Y < a && b == 1 && G > 360) call = "GOALLINE";
-    }
+    if (T < 2 && G > 360 && Roll(10, [&](int32_t a) { return Y < a; }) && d(5) == 1) call = "GOALLINE";
     if (call == "PREVENT"sv && ((Md < -14 && T < 20) || (Q == 4 && Md < -8))) call = "PASS";
     if (call == "RUN"sv && ((Md > 14 && Q > 3) || (Md > 8 && G < 240) || (Md < 0 && G < 60 && Y > 50))) {
       call = "BASIC";
