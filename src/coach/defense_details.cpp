@@ -11,6 +11,7 @@
 
 #include "coach/defense_coach.h"
 #include "coach/game_plan_view.h"
+#include "coach/settled_tests.h"
 
 namespace huddle {
 
@@ -64,6 +65,15 @@ class DefenseDetails {
  private:
   int32_t d(int32_t n) { return c_.d(n); }
   double r() { return c_.r(); }
+  // A threshold test on d(n) (or on r()), drawn only when the draw can change its answer.
+  template <class Pred>
+  bool Roll(int32_t n, Pred&& pred) {
+    return coach::RollTest(c_.dice, n, pred);
+  }
+  template <class Pred>
+  bool Uniform(Pred&& pred) {
+    return coach::UniformTest(c_.dice, pred);
+  }
   int DB() const {
     const int f = g_.DefenseFormation;
     return f >= 1 && f <= kDefenseFormations ? c_.tables.FormationDefensiveBacks[f] : 0;
@@ -93,7 +103,7 @@ class DefenseDetails {
     for (int slot = 1; slot <= lastSlot && !anyKeyable; ++slot) anyKeyable = Keyable(OffensePlayer(slot));
     for (int tries = 0; anyKeyable && keyed == 0 && tries < kMaxTries; ++tries) {
       int slot = d(6);
-      if (int32_t a = d(2); backs > 0 && a == 1) slot = d(backs);
+      if (backs > 0 && d(2) == 1) slot = d(backs);
       const int p = OffensePlayer(slot);
       const StatLine& real = Line(kRealStats, off_, p);
       const StatLine& league = Line(kSeasonStats, off_, p);
@@ -101,27 +111,33 @@ class DefenseDetails {
       const double a1 = coach::PerGame(real.RushAttempts, real.Games);
       const double a2 = coach::PerGame(league.RushAttempts, league.Games);
       const double average = static_cast<double>(real.RushYards) / (real.RushAttempts + 1);
-      bool key = false;
-      if (int32_t a = d(3); carries >= Q * (2 + a) + 1) key = true;
-      if (int32_t a = d(10); a1 >= 10 + a) key = true;
-      if (int32_t a = d(10); a2 >= 10 + a) key = true;
-      {
-        const double r1 = r(), r2 = r();
-        if (a1 >= 3 + 5 * r1 && average > 4 + 1.5 * r2) key = true;
+      // Each test only keys the player: once one has, the rest of the try is not read. The tests
+      // run in their written order, each drawing only while its answer is open.
+      const auto carriesAtLeast = [&](int base) {
+        return [&, base](int32_t a) { return carries >= Q * (base + a) + 1; };
+      };
+      const auto rateAtLeast = [](double rate, int base) {
+        return [rate, base](int32_t a) { return rate >= base + a; };
+      };
+      const auto heavyUse = [&](double u) { return a1 >= 3 + 5 * u; };
+      const auto longRuns = [&](double u) { return average > 4 + 1.5 * u; };
+      const auto second = [&](int32_t a) { return a1 >= 5 + a; };
+      const auto busy = [&](int32_t e) { return carries >= 3 + e; };
+      bool key = Roll(3, carriesAtLeast(2)) || Roll(10, rateAtLeast(a1, 10)) ||
+                 Roll(10, rateAtLeast(a2, 10)) ||
+                 (coach::UniformCanPass(longRuns) && Uniform(heavyUse) && Uniform(longRuns));
+      if (!key && (coach::RollCanPass(2, carriesAtLeast(2)) || coach::RollCanPass(7, rateAtLeast(a1, 7)) ||
+                   coach::RollCanPass(7, rateAtLeast(a2, 7)))) {
+        key = d(3) == 1 &&
+              (Roll(2, carriesAtLeast(2)) || Roll(7, rateAtLeast(a1, 7)) || Roll(7, rateAtLeast(a2, 7)));
       }
-      if (d(3) == 1) {
-        if (int32_t a = d(2); carries >= Q * (2 + a) + 1) key = true;
-        if (int32_t a = d(7); a1 >= 7 + a) key = true;
-        if (int32_t a = d(7); a2 >= 7 + a) key = true;
+      if (!key && (coach::RollCanPass(2, carriesAtLeast(1)) || coach::RollCanPass(4, rateAtLeast(a1, 4)) ||
+                   coach::RollCanPass(4, rateAtLeast(a2, 4)))) {
+        key = d(10) == 1 &&
+              (Roll(2, carriesAtLeast(1)) || Roll(4, rateAtLeast(a1, 4)) || Roll(4, rateAtLeast(a2, 4)));
       }
-      if (d(10) == 1) {
-        if (int32_t a = d(2); carries >= Q * (1 + a) + 1) key = true;
-        if (int32_t a = d(4); a1 >= 4 + a) key = true;
-        if (int32_t a = d(4); a2 >= 4 + a) key = true;
-      }
-      {
-        const int32_t a = d(2), b = d(5), e = d(3);
-        if (a == 1 && p == g_.BallCarrier && a1 >= 5 + b && carries >= 3 + e) key = true;
+      if (!key && p == g_.BallCarrier && coach::RollCanPass(5, second) && coach::RollCanPass(3, busy)) {
+        key = d(2) == 1 && Roll(5, second) && Roll(3, busy);
       }
       if (key) keyed = p;
       if (d(1000) == 1) {
@@ -131,8 +147,9 @@ class DefenseDetails {
     }
     const int level = plan_.KeyRunnersLevel();
     if (level == 0) keyed = 0;
-    if (g_.DefenseCall == "RUN"sv) {
-      if (d(5) >= level) keyed = 0;
+    // Nobody keyed: the test would take nothing back.
+    if (g_.DefenseCall == "RUN"sv && keyed != 0) {
+      if (Roll(5, [&](int32_t a) { return a >= level; })) keyed = 0;
     }
     for (int option = 1; option <= 2; ++option) {
       if (g_.SplitWideBackFlag[option] == 1 && keyed != 0 && g_.SplitWideBackPlayer[option] == keyed)
@@ -181,20 +198,27 @@ class DefenseDetails {
     int32_t total = 1;
     for (int s = 1; s <= 5; ++s) total += Line(kGameStats, off_, OffensePlayer(s)).Receptions;
     const double TC = total;
-    for (int s = 1; s <= 5; ++s) {
-      if (d(2) != 1) continue;
+    // These steps only turn the coverage to man: once it is, nothing more of them is read. A
+    // receiver's step is read only when some draws could pass its first test; its tests then run
+    // in their written order, each drawing only while its answer is open.
+    for (int s = 1; s <= 5 && g_.CoverageType != "MAN"sv; ++s) {
       const StatLine& game = Line(kGameStats, off_, OffensePlayer(s));
-      const int32_t a = d(3), b = d(50), e = d(5);
-      if (!((game.Receptions >= 2 + a || game.ReceivingYards >= 100 + b || game.ReceivingTouchdowns > 1) &&
-            TC >= 5 + e)) {
+      const auto catches = [&](int32_t a) { return game.Receptions >= 2 + a; };
+      const auto yards = [&](int32_t b) { return game.ReceivingYards >= 100 + b; };
+      const auto targets = [&](int32_t e) { return TC >= 5 + e; };
+      const bool canPass =
+          (game.ReceivingTouchdowns > 1 || coach::RollCanPass(3, catches) || coach::RollCanPass(50, yards)) &&
+          coach::RollCanPass(5, targets);
+      if (!canPass || d(2) != 1) continue;
+      if (!((game.ReceivingTouchdowns > 1 || Roll(3, catches) || Roll(50, yards)) && Roll(5, targets)))
         continue;
-      }
       const double share = game.Receptions / TC;
-      if (share > 0.6) g_.CoverageType = "MAN";
-      if (int32_t f = d(3); share > 0.4 && game.Receptions >= 3 + f) g_.CoverageType = "MAN";
-      if (int32_t f = d(4); share > 0.3 && game.Receptions >= 5 + f) g_.CoverageType = "MAN";
-      if (int32_t f = d(50); game.ReceivingYards >= 100 + f) g_.CoverageType = "MAN";
-      if (int32_t f = d(50); Q < 3 && game.ReceivingYards >= 80 + f) g_.CoverageType = "MAN";
+      if (share > 0.6 || (share > 0.4 && Roll(3, [&](int32_t f) { return game.Receptions >= 3 + f; })) ||
+          (share > 0.3 && Roll(4, [&](int32_t f) { return game.Receptions >= 5 + f; })) ||
+          Roll(50, [&](int32_t f) { return game.ReceivingYards >= 100 + f; }) ||
+          (Q < 3 && Roll(50, [&](int32_t f) { return game.ReceivingYards >= 80 + f; }))) {
+        g_.CoverageType = "MAN";
+      }
     }
     g_.DoubledReceivers.fill(0);
     g_.DoubledReceiverCount = 0;
@@ -222,27 +246,43 @@ class DefenseDetails {
         g_.DoubledReceivers[static_cast<size_t>(slot)] = p;
         ++g_.DoubledReceiverCount;
       };
-      if (int32_t a = d(3); catches >= Q * a + 1) mark();
-      if (int32_t a = d(5); a1 >= 2 + a) mark();
-      if (int32_t a = d(5); a2 >= 2 + a) mark();
+      // Every test counts a mark, so each is read; one that cannot pass leaves its group's
+      // opening draw unread as well.
+      const auto manyCatches = [&](int32_t a) { return catches >= Q * a + 1; };
+      const auto rateAtLeast = [](double rate, int base) {
+        return [rate, base](int32_t a) { return rate >= base + a; };
+      };
+      if (Roll(3, manyCatches)) mark();
+      if (Roll(5, rateAtLeast(a1, 2))) mark();
+      if (Roll(5, rateAtLeast(a2, 2))) mark();
       {
-        const double rr = r();
-        const int32_t a = d(6);
-        if (a1 >= 3 * rr && ypc > 10 + a) mark();
+        const auto longCatches = [&](int32_t a) { return ypc > 10 + a; };
+        if (coach::RollCanPass(6, longCatches) && Uniform([&](double u) { return a1 >= 3 * u; }) &&
+            Roll(6, longCatches)) {
+          mark();
+        }
       }
-      if (d(5) == 1) {
-        if (int32_t a = d(2); catches >= Q * a + 1) mark();
-        if (int32_t a = d(3); a1 >= 2 + a) mark();
-        if (int32_t a = d(3); a2 >= 2 + a) mark();
+      if ((coach::RollCanPass(2, manyCatches) || coach::RollCanPass(3, rateAtLeast(a1, 2)) ||
+           coach::RollCanPass(3, rateAtLeast(a2, 2))) &&
+          d(5) == 1) {
+        if (Roll(2, manyCatches)) mark();
+        if (Roll(3, rateAtLeast(a1, 2))) mark();
+        if (Roll(3, rateAtLeast(a2, 2))) mark();
       }
-      if (d(10) == 1) {
-        if (int32_t a = d(2); catches >= Q * a + 1) mark();
-        if (int32_t a = d(3); a1 >= 1 + a) mark();
-        if (int32_t a = d(3); a2 >= 1 + a) mark();
+      if ((coach::RollCanPass(2, manyCatches) || coach::RollCanPass(3, rateAtLeast(a1, 1)) ||
+           coach::RollCanPass(3, rateAtLeast(a2, 1))) &&
+          d(10) == 1) {
+        if (Roll(2, manyCatches)) mark();
+        if (Roll(3, rateAtLeast(a1, 1))) mark();
+        if (Roll(3, rateAtLeast(a2, 1))) mark();
       }
       {
-        const int32_t a = d(3), b = d(3), e = d(4);
-        if (a == 1 && p == g_.BallCarrier && a1 > 1 + b && catches >= e) mark();
+        const auto rate = [&](int32_t b) { return a1 > 1 + b; };
+        const auto some = [&](int32_t e) { return catches >= e; };
+        if (p == g_.BallCarrier && coach::RollCanPass(3, rate) && coach::RollCanPass(4, some) && d(3) == 1 &&
+            Roll(3, rate) && Roll(4, some)) {
+          mark();
+        }
       }
       if (d(1000) == 1) {
         g_.DoubledReceivers.fill(0);
@@ -250,14 +290,24 @@ class DefenseDetails {
         g_.DoublesAvailable = 0;
       }
     }
-    if (d(5) >= plan_.DoubleReceiversLevel()) g_.DoubledReceivers.fill(0);
+    // With nobody marked the test would clear nothing.
+    const bool anyMarked =
+        std::any_of(g_.DoubledReceivers.begin(), g_.DoubledReceivers.end(), [](auto p) { return p != 0; });
+    if (anyMarked && Roll(5, [&, level = plan_.DoubleReceiversLevel()](int32_t a) { return a >= level; })) {
+      g_.DoubledReceivers.fill(0);
+    }
   }
 
   // 7.-9.
   void Depth() {
     auto& depth = g_.CoverageDepth;
     depth = "NORMAL";
-    if (int32_t a = d(100); plan_.VaryDepthLevel() * 10 >= a) {
+    // A goal-line or prevent call sets the depth at the end, and so does a ball inside the 8:
+    // nothing drawn for the depth before then is read (the pass spread's draws still are).
+    const bool setByCall = g_.DefenseCall == "GOALLINE"sv || g_.DefenseCall == "PREVENT"sv;
+    const auto nearGoal = [&](int32_t a) { return Y < 7 + a; };
+    const bool setAtEnd = setByCall || coach::RollMustPass(7, nearGoal);
+    if (!setAtEnd && Roll(100, [&, level = plan_.VaryDepthLevel()](int32_t a) { return level * 10 >= a; })) {
       depth = d(3) == 1 ? "DEEP" : "SHORT";
       {
         const int32_t a20 = d(20);
@@ -271,41 +321,33 @@ class DefenseDetails {
         const double bombs = misc.PassDepths[kGameElement][5];
         const double f = (screens + shorts) / passes;
         if (f > 0.63) depth = "SHORT";
-        if (int32_t b = d(2); f > 0.57 && b == 1) depth = "SHORT";
-        if (int32_t b = d(4); f > 0.51 && b == 1) depth = "SHORT";
-        if (int32_t b = d(2); f > 0.39 && f <= 0.45 && b == 1) depth = "DEEP";
+        if (f > 0.57 && d(2) == 1) depth = "SHORT";
+        if (f > 0.51 && d(4) == 1) depth = "SHORT";
+        if (f > 0.39 && f <= 0.45 && d(2) == 1) depth = "DEEP";
         if (f <= 0.39) depth = "DEEP";
         if (bombs / passes > 0.7) depth = "DEEP";
         if (screens / passes > 0.7) depth = "SHORT";
       }
-      if (int32_t b = d(4); depth == "SHORT"sv && T >= 10 + b) depth = "DEEP";
-      if (int32_t b = d(3); depth == "DEEP"sv && T <= 7 + b) depth = "SHORT";
-      if (int32_t b = d(3); T <= 3 + b) depth = "SHORT";
-      {
-        const int32_t b = d(3), e = d(3);
-        if (T < 1 + b && e == 1) depth = "SHORT";
-      }
-      if (int32_t b = d(5); T >= 10 + b) depth = "DEEP";
-      {
-        const int32_t b = d(5), e = d(3);
-        if (T > 12 + b && e == 1) depth = "DEEP";
-      }
-      if (int32_t b = d(3); depth == "DEEP"sv && T <= 8 + b) depth = "NORMAL";
+      if (depth == "SHORT"sv && Roll(4, [&](int32_t b) { return T >= 10 + b; })) depth = "DEEP";
+      if (depth == "DEEP"sv && Roll(3, [&](int32_t b) { return T <= 7 + b; })) depth = "SHORT";
+      if (Roll(3, [&](int32_t b) { return T <= 3 + b; })) depth = "SHORT";
+      if (Roll(3, [&](int32_t b) { return T < 1 + b; }) && d(3) == 1) depth = "SHORT";
+      if (Roll(5, [&](int32_t b) { return T >= 10 + b; })) depth = "DEEP";
+      if (Roll(5, [&](int32_t b) { return T > 12 + b; }) && d(3) == 1) depth = "DEEP";
+      if (depth == "DEEP"sv && Roll(3, [&](int32_t b) { return T <= 8 + b; })) depth = "NORMAL";
       if (Md < 0 && G < 120) depth = T > 10 ? "NORMAL" : "SHORT";
-      if (int32_t b = d(10); depth == "DEEP"sv && Y < 10 + b) depth = "SHORT";
+      if (depth == "DEEP"sv && Roll(10, [&](int32_t b) { return Y < 10 + b; })) depth = "SHORT";
     }
-    {
-      const int32_t a = d(120), b = d(3);
-      if (H < 60 + a && H > 15 && b == 1) {
-        if (Md > 0) g_.PassSpread = "OUT";
-        if (Md < 0) g_.PassSpread = "IN";
-      }
+    // A tied game spreads nothing.
+    if (Md != 0 && H > 15 && Roll(120, [&](int32_t a) { return H < 60 + a; }) && d(3) == 1) {
+      if (Md > 0) g_.PassSpread = "OUT";
+      if (Md < 0) g_.PassSpread = "IN";
     }
     if (T * Down > 35) {
       if (depth == "SHORT"sv) depth = "DEEP";
-      if (int32_t a = d(4); a < 4) depth = "DEEP";
+      if (!setAtEnd && d(4) < 4) depth = "DEEP";
     }
-    if (int32_t a = d(7); Y < 7 + a) depth = "SHORT";
+    if (!setByCall && Roll(7, nearGoal)) depth = "SHORT";
     if (g_.DefenseCall == "GOALLINE"sv) depth = "SHORT";
     if (g_.DefenseCall == "PREVENT"sv) {
       depth = "DEEP";
@@ -317,7 +359,7 @@ class DefenseDetails {
   void SlantAndTimeout() {
     auto& slant = g_.DefenseLineSlant;
     slant = "NORMAL";
-    if (int32_t a = d(20); plan_.LineSlantLevel() >= a) {
+    if (Roll(20, [&, level = plan_.LineSlantLevel()](int32_t a) { return level >= a; })) {
       switch (d(3)) {
         case 1:
           slant = "LEFT";
@@ -330,7 +372,8 @@ class DefenseDetails {
           slant = "INSIDE";
           break;
       }
-      if (d(3) == 1) {
+      // Only a run direction of L or R turns the slant.
+      if ((g_.RunDirection == "L"sv || g_.RunDirection == "R"sv) && d(3) == 1) {
         if (g_.RunDirection == "L"sv) slant = "RIGHT";
         if (g_.RunDirection == "R"sv) slant = "LEFT";
       }
@@ -345,10 +388,14 @@ class DefenseDetails {
     if (f < 1 || f > kDefenseFormations) f = B;
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
     if (g_.SideController[def_] != "C"sv) g_.TimeoutCalled[def_] = "N";
-    if (int32_t a = d(3); (f == 7 || f == 8) && a == 1 && T > 19 && Down > 2) f = 9;
+    if ((f == 7 || f == 8) && T > 19 && Down > 2 && d(3) == 1) f = 9;
     {
-      const int32_t a = d(3), b = d(30), e = d(2);
-      if (f == 10 && a == 1 && T <= b && T < e) f = 12;
+      const auto within = [&](int32_t b) { return T <= b; };
+      const auto below = [&](int32_t e) { return T < e; };
+      if (f == 10 && coach::RollCanPass(30, within) && coach::RollCanPass(2, below) && d(3) == 1 &&
+          Roll(30, within) && Roll(2, below)) {
+        f = 12;
+      }
     }
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
     if (g_.HurryUp == "Y"sv) f = entry_;
@@ -361,28 +408,39 @@ class DefenseDetails {
 
   // 15.-19.
   void Blitz() {
-    double K = 25;
-    if (Down == 1) {
-      if (T > 10) K *= 1.5;
-      if (int32_t a = d(5); T <= a + 3) K *= 0.5;
-    } else if (Down == 2) {
-      if (int32_t a = d(4); T >= 7 + a) K *= 1.25;
-      if (int32_t a = d(5); T <= a + 1) K *= 0.5;
-    } else {
-      if (int32_t a = d(4); T >= 3 + a) K *= 1.75;
-      if (int32_t a = d(2); T <= a + 1) K *= 0.5;
+    // A prevent or goal-line call sends nobody, and with no first blitz level the chance is nil:
+    // the draws that would weigh the chance are not read then.
+    if (g_.DefenseCall == "PREVENT"sv || g_.DefenseCall == "GOALLINE"sv) {
+      g_.BlitzerCount = 0;
+      ChooseBlitzers(0);
+      return;
     }
-    if (int32_t a = d(3); DB() >= 4 + a) K *= 0.5;
-    if (int32_t a = d(30); guess_.Basic + guess_.Run > 60 + a) K *= 0.25;
-    K *= plan_.Blitz1Level() / 2.0;
+    double K = 25;
+    const int firstLevel = plan_.Blitz1Level();
+    if (firstLevel != 0) {
+      if (Down == 1) {
+        if (T > 10) K *= 1.5;
+        if (Roll(5, [&](int32_t a) { return T <= a + 3; })) K *= 0.5;
+      } else if (Down == 2) {
+        if (Roll(4, [&](int32_t a) { return T >= 7 + a; })) K *= 1.25;
+        if (Roll(5, [&](int32_t a) { return T <= a + 1; })) K *= 0.5;
+      } else {
+        if (Roll(4, [&](int32_t a) { return T >= 3 + a; })) K *= 1.75;
+        if (Roll(2, [&](int32_t a) { return T <= a + 1; })) K *= 0.5;
+      }
+      if (Roll(3, [&, backs = DB()](int32_t a) { return backs >= 4 + a; })) K *= 0.5;
+      if (Roll(30, [&](int32_t a) { return guess_.Basic + guess_.Run > 60 + a; })) K *= 0.25;
+    }
+    K *= firstLevel / 2.0;
     int32_t& count = g_.BlitzerCount;
-    if (d(100) <= K) {
+    if (Roll(100, [&](int32_t a) { return a <= K; })) {
       count = 1;
-      if (plan_.Blitz2Level() >= d(10)) count = 2;
-      if (plan_.Blitz2Level() >= d(20)) count = 3;
+      const int secondLevel = plan_.Blitz2Level();
+      if (Roll(10, [&](int32_t a) { return secondLevel >= a; })) count = 2;
+      if (Roll(20, [&](int32_t a) { return secondLevel >= a; })) count = 3;
     }
     if (Yr < 1982 && count == 0) {
-      if (int32_t a = d(3); T * Down > 20 && a == 1) {
+      if (T * Down > 20 && d(3) == 1) {
         for (int s = 3; s <= kFormationSlots; ++s) {
           if (IsLineman(DefenseWants(s))) continue;
           const int p = DefensePlayer(s);
@@ -391,7 +449,6 @@ class DefenseDetails {
         }
       }
     }
-    if (g_.DefenseCall == "PREVENT"sv || g_.DefenseCall == "GOALLINE"sv) count = 0;
     ChooseBlitzers(count);
   }
 
@@ -538,21 +595,22 @@ class DefenseDetails {
     auto& call = g_.DefenseCall;
     auto& depth = g_.CoverageDepth;
     if (Q == 4) {
-      if (int32_t a = d(600); G < 120 + a) {
-        if (int32_t b = d(5); Md < -14 && b == 1) style = "AGGRESSIVE";
-        if (int32_t b = d(5); Md < -7 && b == 1) style = "AGGRESSIVE";
-        if (int32_t b = d(10); Md > 14 && b == 1) style = "CONSERVATIVE";
-        if (int32_t b = d(10); Md > 7 && b == 1) style = "CONSERVATIVE";
+      // Within a touchdown either way nothing here changes the style.
+      if ((Md < -7 || Md > 7) && Roll(600, [&](int32_t a) { return G < 120 + a; })) {
+        if (Md < -14 && d(5) == 1) style = "AGGRESSIVE";
+        if (Md < -7 && d(5) == 1) style = "AGGRESSIVE";
+        if (Md > 14 && d(10) == 1) style = "CONSERVATIVE";
+        if (Md > 7 && d(10) == 1) style = "CONSERVATIVE";
       }
     } else {
       if (d(250) == 1) style = "CONSERVATIVE";
       if (d(250) == 1) style = "AGGRESSIVE";
-      if (int32_t a = d(200); G < 100 + a || (Q == 2 && C < 120)) {
-        if (int32_t b = d(50); Md < 7 && b == 1) style = "AGGRESSIVE";
-        if (int32_t b = d(50); Md > 6 && b == 1) style = "CONSERVATIVE";
+      if ((Q == 2 && C < 120) || Roll(200, [&](int32_t a) { return G < 100 + a; })) {
+        if (Md < 7 && d(50) == 1) style = "AGGRESSIVE";
+        if (Md > 6 && d(50) == 1) style = "CONSERVATIVE";
       }
     }
-    if (int32_t a = d(10); depth == "DEEP"sv && Y < 11 + a) depth = "NORMAL";
+    if (depth == "DEEP"sv && Roll(10, [&](int32_t a) { return Y < 11 + a; })) depth = "NORMAL";
     if (call == "PREVENT"sv || call == "GOALLINE"sv) {
       g_.BlitzFlag.fill(0);
       g_.BlitzerCount = 0;
@@ -584,8 +642,10 @@ class DefenseDetails {
       if (depth == "DEEP"sv) depth = "LOOSE";
     }
     {
-      const int32_t a = d(2), b = d(20);
-      if (a == 1 && Y < b) depth = g_.CoverageType == "MAN"sv ? "TIGHT" : "SHORT";
+      const auto inside = [&](int32_t b) { return Y < b; };
+      if (coach::RollCanPass(20, inside) && d(2) == 1 && Roll(20, inside)) {
+        depth = g_.CoverageType == "MAN"sv ? "TIGHT" : "SHORT";
+      }
     }
     if (DB() > 4) g_.KeyedPlayer = 0;
   }
