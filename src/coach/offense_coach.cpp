@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "coach/game_plan_view.h"
+#include "coach/settled_tests.h"
 
 namespace huddle {
 
@@ -48,6 +49,11 @@ class OffenseCall {
  private:
   int32_t d(int32_t n) { return c_.d(n); }
   double r() { return c_.r(); }
+  // A threshold test on d(n), drawn only when the draw can change its answer.
+  template <class Pred>
+  bool Roll(int32_t n, Pred&& pred) {
+    return coach::RollTest(c_.dice, n, pred);
+  }
   int SlotPlayer(int slot) const {
     const int f = std::clamp(g_.OffenseFormation, 0, kOffenseFormations);
     return c_.slots.lineups.OffenseLineup[off_][f][slot];
@@ -85,17 +91,17 @@ class OffenseCall {
     g_.StrongSide = d(2) == 1 ? "L" : "R";
     g_.RunDirection = g_.StrongSide;
     const GamePlanView plan(c_.slots.SlotGamePlans[off_]);
-    if (plan.RunWeakLevel() >= d(100)) g_.RunDirection = g_.StrongSide == "L"sv ? "R" : "L";
+    if (Roll(100, [level = plan.RunWeakLevel()](int32_t a) { return level >= a; }))
+      g_.RunDirection = g_.StrongSide == "L"sv ? "R" : "L";
   }
 
   // 4. Hurry when behind late, slow down when ahead.
   void Pace() {
     int32_t pace = 0;
     if (Q == 2) {
-      if (M > 21 + d(7)) pace = 2;
+      if (Roll(7, [&](int32_t a) { return M > 21 + a; })) pace = 2;
     } else if (Q == 3 && C < 360) {
-      const int32_t a = d(3);
-      if (M >= 17 || M > 14 + a) {
+      if (M >= 17 || Roll(3, [&](int32_t a) { return M > 14 + a; })) {
         pace = 2;
       } else if (M < -21) {
         pace = 1;
@@ -189,7 +195,7 @@ class OffenseCall {
   // 7. Old-time teams quick-kick on third down.
   void ThirdDownQuickKick() {
     ShortText& call = g_.PlayCall;
-    if (Yr > 1928 + d(10)) return;
+    if (Roll(10, [&](int32_t a) { return Yr > 1928 + a; })) return;
     {
       const int32_t a = d(10), b = d(2);
       if (Y > 30 + a && G > 120 && T > b) call = "PT";
@@ -394,46 +400,56 @@ class OffenseCall {
   void OnEveryDown() {
     ShortText& call = g_.PlayCall;
     const int32_t down = g_.Down;
+    // A test that only clears the call is not read once the call is empty; one joined by "and"
+    // to a test that cannot pass is not read either. The draws that are made keep their order.
     if (call == "PT"sv) {
       {
-        const int32_t a = d(2), b = d(5);
-        if (T <= a && Y <= 30 + b) call.clear();
+        const auto near = [&](int32_t b) { return Y <= 30 + b; };
+        if (coach::RollCanPass(5, near) && Roll(2, [&](int32_t a) { return T <= a; }) && Roll(5, near))
+          call.clear();
       }
       {
-        const int32_t a = d(5), b = d(3);
-        if (Y <= 29 + a && T <= b) call.clear();
+        const auto toGo = [&](int32_t b) { return T <= b; };
+        if (!call.empty() && coach::RollCanPass(3, toGo) && Roll(5, [&](int32_t a) { return Y <= 29 + a; }) &&
+            Roll(3, toGo)) {
+          call.clear();
+        }
       }
       if (Y <= 25) call.clear();
     }
     {
-      const int32_t a = d(3), b = d(5);
-      if (down == 4 && call.empty() && Q < 4 && T >= a && Y >= 40 + b) call = "PT";
+      const auto far = [&](int32_t b) { return Y >= 40 + b; };
+      if (down == 4 && call.empty() && Q < 4 && coach::RollCanPass(5, far) &&
+          Roll(3, [&](int32_t a) { return T >= a; }) && Roll(5, far)) {
+        call = "PT";
+      }
     }
     if (!OffenseTimeout() && D > 0.25 && H < 20 && F < R + 3) call = "FG";
     if (D > 0.05 && H < 10 && F < R + 3) call = "FG";
-    if (int32_t a = d(20); G < 180 && M < -3 && Y < 80 && Yr > 1925 + a) call.clear();
-    if (int32_t a = d(20); G < 240 && M < -3 && Y < 50 && Yr > 1925 + a) call.clear();
-    {
-      const int32_t a = d(190), b = d(20);
-      if (M < -10 && G < 180 + a && Yr > 1925 + b) call.clear();
+    const auto modern = [&](int32_t a) { return Yr > 1925 + a; };
+    if (!call.empty() && G < 180 && M < -3 && Y < 80 && Roll(20, modern)) call.clear();
+    if (!call.empty() && G < 240 && M < -3 && Y < 50 && Roll(20, modern)) call.clear();
+    if (!call.empty() && M < -10 && coach::RollCanPass(20, modern) &&
+        Roll(190, [&](int32_t a) { return G < 180 + a; }) && Roll(20, modern)) {
+      call.clear();
     }
-    if (int32_t a = d(5); call == "PT"sv && Y < 30 + a) call.clear();
+    if (call == "PT"sv && Roll(5, [&](int32_t a) { return Y < 30 + a; })) call.clear();
     if (TryTwo()) call.clear();
     if (G < 60 && M > 0 && down < 4) call.clear();
     if (call == "PT"sv && G < 120 && M < 0) call.clear();
-    if (int32_t a = d(10); call == "PT"sv && G < 120 && M == 0 && Y < 40 + a) call.clear();
+    if (call == "PT"sv && G < 120 && M == 0 && Roll(10, [&](int32_t a) { return Y < 40 + a; })) call.clear();
     if (call.empty() && F <= R && down == 4 && T > 1 && Y > 1 && H > 90 && G > 240) {
       if (M >= -10) call = "FG";
       if (Q <= 3) call = "FG";
     }
     if (call.empty() && down == 4 && G > 300) {
       if (Y > 60) call = "PT";
-      if (int32_t a = d(3); T >= a + 1 && Y > 50) call = "PT";
+      if (call != "PT"sv && Y > 50 && Roll(3, [&](int32_t a) { return T >= a + 1; })) call = "PT";
     }
     if (G < 30 && down == 4 && F <= R + 3) {
       if (M >= -3 && M <= 0 && D > 0.25) call = "FG";
     }
-    if (int32_t a = d(7); G < 28 + a && M >= -3 && M <= 0 && F < R + 3) {
+    if (M >= -3 && M <= 0 && F < R + 3 && Roll(7, [&](int32_t a) { return G < 28 + a; })) {
       if (!OffenseTimeout() && D > 0.25) call = "FG";
       if (G < 25) call = "FG";
     }
@@ -457,23 +473,30 @@ class OffenseCall {
       g_.BallCarrier = SlotPlayer(kQuarterbackSlot);
     }
     // 18.
+    // Both kinds of throw need a clock under a minute, which also settles the bound's draw; the
+    // draws that are made keep their order.
     {
-      const int32_t a = d(60), b = d(2), e = d(2);
-      const bool deep = (call == "LONG"sv || call == "BOMB"sv || call == "HAILMARY"sv) && G < 60;
-      const bool medium = call == "MEDIUM"sv && Y > 20 && b == 1 && G < 60 && e == 1;
-      if (G < 60 + a && M < 0 && (deep || medium)) g_.QbMustPass = "Y";
+      const bool deep = call == "LONG"sv || call == "BOMB"sv || call == "HAILMARY"sv;
+      const bool medium = call == "MEDIUM"sv && Y > 20;
+      if (M < 0 && G < 60 && (deep || medium) && Roll(60, [&](int32_t a) { return G < 60 + a; }) &&
+          (deep || (d(2) == 1 && d(2) == 1))) {
+        g_.QbMustPass = "Y";
+      }
     }
     if (g_.PlayKind == 2) {
-      if (int32_t a = d(3); H < 150 && Y < 80 && a < 3) {
+      // The second test sets what the first did: once the first has, it is not read.
+      bool out = false;
+      if (H < 150 && Y < 80 && d(3) < 3) {
         g_.PassRoute = "OUT";
         g_.HeadOutOfBounds = "Y";
+        out = true;
       }
-      if (int32_t a = d(3); G < 240 && M <= 0 && a < 3) {
+      if (!out && G < 240 && M <= 0 && d(3) < 3) {
         g_.PassRoute = "OUT";
         g_.HeadOutOfBounds = "Y";
       }
     }
-    if (int32_t a = d(120); G < 120 + a && M > 0) g_.StayInBoundsOption = "Y";
+    if (M > 0 && Roll(120, [&](int32_t a) { return G < 120 + a; })) g_.StayInBoundsOption = "Y";
     if (call == "QBKNEEL"sv) g_.StayInBoundsOption = "N";
     if (M <= 0 && G < 120 && OffenseTimeout()) timeout = "Y";
     if (g_.DrivePlays == 0) g_.HurryUp = "N";
