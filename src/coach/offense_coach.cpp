@@ -15,12 +15,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
-bool IsRunCall(const std::string& call) {
-  static constexpr const char* kRuns[] = {
-      "DELAYDRAW", "DRAW",      "DIVE",    "TRAP",       "OFFTACKLE", "ENDAROUND",   "REVERSE",
-      "SWEEP",     "PITCH",     "RBRUN",   "QBRUN",      "QBPITCH",   "OVERTOP",     "BOOTLEG",
-      "QBFLOP",    "DOUBLEREV", "STRETCH", "DIRECTSNAP", "QBSNEAK",   "FAKEREVERSE", "QBKNEEL"};
-  return std::any_of(std::begin(kRuns), std::end(kRuns), [&](const char* run) { return call == run; });
+// The call is compared as a view against views: no temporary text and no measuring of each name.
+bool IsRunCall(std::string_view call) {
+  static constexpr std::string_view kRuns[] = {
+      "DELAYDRAW"sv, "DRAW"sv,      "DIVE"sv,    "TRAP"sv,       "OFFTACKLE"sv, "ENDAROUND"sv,   "REVERSE"sv,
+      "SWEEP"sv,     "PITCH"sv,     "RBRUN"sv,   "QBRUN"sv,      "QBPITCH"sv,   "OVERTOP"sv,     "BOOTLEG"sv,
+      "QBFLOP"sv,    "DOUBLEREV"sv, "STRETCH"sv, "DIRECTSNAP"sv, "QBSNEAK"sv,   "FAKEREVERSE"sv, "QBKNEEL"sv};
+  return std::any_of(std::begin(kRuns), std::end(kRuns), [&](std::string_view run) { return call == run; });
 }
 
 // One offensive call. Members hold the notation the rules use: G, H, M, Y, T, Q, C, Yr.
