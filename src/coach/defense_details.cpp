@@ -493,15 +493,20 @@ class DefenseDetails {
     int64_t triesLeft = kMaxTries;
     constexpr int kFirst = 4;
     constexpr int kSlots = kFormationSlots - kFirst + 1;  // 3 + d(8)
+    // A slot's chances change only when its player is marked: they are worked out once and then
+    // again for the slots of the player just marked (the same figures as working them all out).
+    std::array<std::array<double, 4>, kSlots> marks{};
+    std::array<double, kSlots> marking{};
+    const auto work = [&](int i) {
+      marks[static_cast<size_t>(i)] = ModernTryMarks(kFirst + i);
+      marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
+    };
+    if (n < count) {
+      for (int i = 0; i < kSlots; ++i) work(i);
+    }
     while (n < count && triesLeft > 0) {
-      std::array<std::array<double, 4>, kSlots> marks{};
-      std::array<double, kSlots> marking{};
       double total = 0;
-      for (int i = 0; i < kSlots; ++i) {
-        marks[static_cast<size_t>(i)] = ModernTryMarks(kFirst + i);
-        marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
-        total += marking[static_cast<size_t>(i)];
-      }
+      for (int i = 0; i < kSlots; ++i) total += marking[static_cast<size_t>(i)];
       if (total <= 0) return;  // nobody left who could be marked
       const double perTry = std::min(total / kSlots, 1.0);
       if (perTry < 1) {
@@ -518,8 +523,12 @@ class DefenseDetails {
       size_t k = 1;
       while (k < m.size() - 1 && times >= m[k]) times -= m[k++];
       const int p = DefensePlayer(kFirst + i);
-      g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] = 1;
+      const size_t flag = static_cast<size_t>(std::clamp(p, 0, 75));
+      g_.BlitzFlag[flag] = 1;
       n += static_cast<int32_t>(k);
+      for (int j = 0; j < kSlots; ++j) {
+        if (static_cast<size_t>(std::clamp(DefensePlayer(kFirst + j), 0, 75)) == flag) work(j);
+      }
     }
   }
 
