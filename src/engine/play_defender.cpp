@@ -54,9 +54,14 @@ class Picker {
  public:
   Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws)
       : g_(game), slots_(slots), tables_(tables), dice_(dice), inFull_(draws == ProposalDraws::kInFull) {
-    // The defence's formation stands for the whole pick: its slot codes are read once.
-    for (int32_t slot = 1; slot <= kFormationSlots; ++slot)
+    // The defence's formation and lineup stand for the whole pick: its slot codes and players are
+    // read once.
+    const auto& lineup =
+        slots_.lineups.DefenseLineup[Side(g_.DefenseSide)][static_cast<size_t>(Formation())];
+    for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
       groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
+      defenders_[static_cast<size_t>(slot)] = lineup[static_cast<size_t>(slot)];
+    }
     // So do the play's result, coverage, route and direction, which every proposal asks about.
     completed_ = g_.PassResult == "C"sv;
     man_ = g_.CoverageType == "MAN"sv;
@@ -105,9 +110,7 @@ class Picker {
     return f < 1 || f > kDefenseFormations ? 1 : f;
   }
   int32_t DefensePlayer(int32_t slot) const {
-    if (slot < 1 || slot > kFormationSlots) return 0;
-    return slots_.lineups
-        .DefenseLineup[Side(g_.DefenseSide)][static_cast<size_t>(Formation())][static_cast<size_t>(slot)];
+    return slot < 1 || slot > kFormationSlots ? 0 : defenders_[static_cast<size_t>(slot)];
   }
   const SlotGroup& Group(int32_t slot) const {
     return groups_[slot >= 1 && slot <= kFormationSlots ? static_cast<size_t>(slot) : 0];
@@ -998,6 +1001,7 @@ class Picker {
   Dice& dice_;
   const bool inFull_;
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
+  std::array<int32_t, kFormationSlots + 1> defenders_{};
   std::array<TackleTry, kFormationSlots + 1> tackleTries_{};
   std::array<PositionGroup, kSlotPlayerEntries> positionGroups_{};
   PositionGroup scratch_;

@@ -357,20 +357,8 @@ class Presnap {
 
   // ---- Coverage ----
 
-  struct Entry {
-    int32_t player = 0;
-    int32_t priority = 0;
-  };
-
-  // The exchange sort of the match-ups: the highest priority ends first; how ties end up is
-  // decided by this exact sequence of exchanges.
-  static void ExchangeSort(Entry* entries, int32_t n) {
-    for (int32_t a = 1; a <= n; ++a) {
-      for (int32_t b = 1; b <= n; ++b) {
-        if (entries[b].priority < entries[a].priority) std::swap(entries[a], entries[b]);
-      }
-    }
-  }
+  using Entry = CoverageEntry;
+  static void ExchangeSort(Entry* entries, int32_t n) { ExchangeSortCoverage(entries, n); }
 
   void Coverage(GameHooks& hooks) {
     g_.DefenseFormation = DefenseFormationOf(g_.DefenseFormation);
@@ -510,6 +498,24 @@ class Presnap {
 };
 
 }  // namespace
+
+// The rule's exchanges are two full passes, a over 1..n and b over 1..n, exchanging entries a and
+// b when b's priority is below a's; only the compares that can exchange anything are made. The
+// pass of a = 1 leaves a lowest priority of all at 1. Each later pass of a reaches b = a - 1,
+// whose entry has not moved yet in that pass and holds a lowest priority (left there by the pass
+// before), so entry a leaves it holding a lowest priority too: then no b above a is below it,
+// and those compares of the full pass never exchange. The entries end exactly where the full
+// passes leave them, ties included.
+void ExchangeSortCoverage(CoverageEntry* entries, int32_t n) {
+  for (int32_t b = 1; b <= n; ++b) {
+    if (entries[b].priority < entries[1].priority) std::swap(entries[1], entries[b]);
+  }
+  for (int32_t a = 2; a <= n; ++a) {
+    for (int32_t b = 1; b < a; ++b) {
+      if (entries[b].priority < entries[a].priority) std::swap(entries[a], entries[b]);
+    }
+  }
+}
 
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
   Presnap(game, slots, tables).Run(dice);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace huddle {
 
 struct Game;
@@ -24,6 +26,17 @@ void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice
 // side, and names the defender who watches the quarterback. An empty skill slot leaves every
 // assignment clear.
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks);
+
+// A player of the match-ups and his priority.
+struct CoverageEntry {
+  int32_t player = 0;
+  int32_t priority = 0;
+};
+
+// The match-ups' exchange sort of entries[1..n] (entry 0 unused): the highest priority ends
+// first, and where ties end is decided by the rule's exact sequence of exchanges (two full passes,
+// exchanging entries a and b whenever b's priority is below a's).
+void ExchangeSortCoverage(CoverageEntry* entries, int32_t n);
 
 // The same on a session: its game, team slots, tables, dice and hooks.
 void PrePlaySetup(Session& session);

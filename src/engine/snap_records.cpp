@@ -58,6 +58,14 @@ char Upper(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
+// The value written over a call column, left-aligned in exactly its width (FixedText in place):
+// the column keeps its buffer instead of taking a new text's and freeing its own every snap.
+// The value must not be the column itself.
+void SetColumn(std::string& column, std::string_view value) {
+  column.assign(value.substr(0, kCallColumnWidth));
+  column.resize(kCallColumnWidth, ' ');
+}
+
 // ---- Tables of the labels and codes ----------------------------------------------------------
 
 constexpr auto kRouteWords = std::to_array<Label>({{"HITCH", "Hitch"},
@@ -231,7 +239,7 @@ class SnapRecords {
 
   void CallColumns(int32_t calledKind) {
     PlayLogLine& line = LogLine(g_, g_.PlayLogCount);
-    line.OffenseCallText = FixedText(calledKind == kPass ? PassLabel() : RunLabel(), kCallColumnWidth);
+    SetColumn(line.OffenseCallText, calledKind == kPass ? PassLabel() : RunLabel());
     OffenseSuffixes(line.OffenseCallText);
 
     // The doubled receivers' names are built only for a column that shows them.
@@ -256,7 +264,7 @@ class SnapRecords {
       const Label* plain = Find(kPlainCalls, call);
       column = plain != nullptr ? std::string(plain->text) : line.DefenseCallText;
     }
-    line.DefenseCallText = FixedText(column, kCallColumnWidth);
+    SetColumn(line.DefenseCallText, column);
     DefenseSuffixes(line.DefenseCallText);
   }
 
@@ -417,8 +425,12 @@ class SnapRecords {
     return label;
   }
 
+  // The suffix after the column's text without its trailing blanks, the whole cut or padded to
+  // the column's width again; in place (the suffix is never the column).
   static void Append(std::string& column, std::string_view suffix) {
-    column = FixedText(std::string(RTrim(column)) + std::string(suffix), kCallColumnWidth);
+    column.resize(RTrim(column).size());
+    column.append(suffix);
+    column.resize(kCallColumnWidth, ' ');
   }
 
   void OffenseSuffixes(std::string& column) const {

@@ -104,6 +104,38 @@ TEST(PickPlayDefender, ABlitzerAlmostNeverMakesTheTackle) {
   }
 }
 
+// The defenders are the players of the defending side's formation on the field (formation 1 for
+// a number outside the table), whichever role or rule names a slot.
+TEST(PickPlayDefender, TheDefendersAreTheFormationOnTheField) {
+  struct Case {
+    const char* name;
+    int32_t formation;
+    int32_t first;  // the formation's players are first..first + 10
+  };
+  for (const Case& c : {Case{"the nickel on the field", 5, 31}, Case{"a number outside the table", 99, 1}}) {
+    SCOPED_TRACE(c.name);
+    DefenderFixture f;
+    const char* positions[] = {"", "DE", "DE", "DT", "DT", "OLB", "ILB", "OLB", "CB", "CB", "S", "S"};
+    for (int s = 1; s <= 11; ++s) f.Defense(5, s, 30 + s, positions[s]).TotalDefense = 5;
+    f.Field();
+    f.game->DefenseFormation = c.formation;
+    f.game->QuickPlayMode = "N";
+    for (const int kind : {1, 2}) {
+      f.game->PlayKind = kind;
+      f.game->PassResult = kind == 2 ? "C" : "";
+      f.game->CoverageDefender[1] = c.first + 9;
+      for (int n = 0; n < 300; ++n) {
+        for (const int32_t p : {f.Pick(), f.game->PursuitDefender, f.game->AssistTackler, f.game->Pursuer}) {
+          if (p != 0) {
+            ASSERT_GE(p, c.first) << "play kind " << kind;
+            ASSERT_LE(p, c.first + 10) << "play kind " << kind;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(PickPlayDefender, TheForcedFumbleGoesToTheLowestSlotWithARecord) {
   DefenderFixture f;
   f.game->FumbleOutcome = "Y";

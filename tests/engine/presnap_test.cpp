@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/presnap_fixture.h"
@@ -452,6 +456,52 @@ TEST_F(CoverageTest, PoorReceivingBacksTakeLinebackersFromAMovingSearchStart) {
   EXPECT_EQ(CoveredBy(6), 4);   // quarterback: slot 4, after three linemen
   EXPECT_EQ(game->FreeDefenders, (std::vector<int32_t>{11, 9, 8}));
   EXPECT_EQ(game->FreeSafetyCaption, "Free: D11 D9 D8 ");
+}
+
+// The match-ups' sort makes only the exchanges that can happen: every arrangement of priorities,
+// ties above all, ends exactly as the rule's two full passes of compares leave it.
+TEST(ExchangeSortCoverage, EndsAsTheFullPassesOfExchanges) {
+  using Entries = std::array<CoverageEntry, 12>;
+  const auto fullPasses = [](Entries entries, int32_t n) {
+    for (int32_t a = 1; a <= n; ++a) {
+      for (int32_t b = 1; b <= n; ++b) {
+        if (entries[static_cast<size_t>(b)].priority < entries[static_cast<size_t>(a)].priority)
+          std::swap(entries[static_cast<size_t>(a)], entries[static_cast<size_t>(b)]);
+      }
+    }
+    return entries;
+  };
+  const auto check = [&](const Entries& entries, int32_t n) {
+    Entries sorted = entries;
+    ExchangeSortCoverage(sorted.data(), n);
+    const Entries expected = fullPasses(entries, n);
+    for (size_t k = 0; k < sorted.size(); ++k) {
+      ASSERT_EQ(sorted[k].player, expected[k].player) << "n " << n << " entry " << k;
+      ASSERT_EQ(sorted[k].priority, expected[k].priority) << "n " << n << " entry " << k;
+    }
+  };
+  // Every arrangement of up to 7 entries over three priorities (many ties).
+  for (int32_t n = 1; n <= 7; ++n) {
+    int32_t arrangements = 1;
+    for (int32_t k = 0; k < n; ++k) arrangements *= 3;
+    for (int32_t code = 0; code < arrangements; ++code) {
+      Entries entries{};
+      int32_t rest = code;
+      for (int32_t k = 1; k <= n; ++k) {
+        entries[static_cast<size_t>(k)] = {k, rest % 3};
+        rest /= 3;
+      }
+      check(entries, n);
+    }
+  }
+  // Full defences: eleven entries of a few priorities, the entries past n left alone.
+  std::mt19937 random(90);
+  for (int round = 0; round < 20000; ++round) {
+    Entries entries{};
+    for (int32_t k = 1; k <= 11; ++k)
+      entries[static_cast<size_t>(k)] = {k, static_cast<int32_t>(random() % 5) * 100};
+    check(entries, 9 + static_cast<int32_t>(random() % 3));
+  }
 }
 
 }  // namespace

@@ -189,6 +189,61 @@ TEST(WriteCallColumns, ColumnsAreCutAt21) {
   EXPECT_EQ(g.DoubledReceiverCount, 5);
 }
 
+// The columns are written over a log line's own texts: whatever the line held before (a longer
+// text, the defence's text another step left) ends as the new column, and a suffix after a full
+// column is cut with it.
+TEST(WriteCallColumns, ColumnsOverwriteTheLinesTextsAndSuffixesAreCutAtTheWidth) {
+  struct Case {
+    std::string name;
+    std::function<void(Game&)> set;
+    std::string before;
+    std::string offence;
+    std::string defence;
+  };
+  const std::vector<Case> cases = {
+      {"a longer text left on the line", [](Game&) {}, std::string(30, 'X'), "S-Slant", "Basic"},
+      {"a blitz after a full column",
+       [](Game& g) {
+         g.DefenseCall = "PASS";
+         for (size_t slot = 1; slot <= 5; ++slot) g.DoubledReceivers[slot] = static_cast<int32_t>(slot);
+         g.BlitzerCount = 2;
+       },
+       "", "S-Slant", "Pass-Dbl-Off1/Off2/Of"},
+      {"suffixes that reach past the width",
+       [](Game& g) {
+         g.DefenseCall = "PASS";
+         g.DoubledReceivers[1] = 1;
+         g.DoubledReceivers[2] = 2;
+         g.BlitzerCount = 4;
+         g.DefenseLineSlant = "OUTSIDE";
+         g.DefenseStyle = "AGGRESSIVE";
+         g.AudibleCalled = "Y";
+         g.ShotgunOption = "Y";
+         g.PassBlockFlags[2] = 1;
+         g.SplitWideBackFlag[1] = 1;
+         g.NdPassOption = "Y";
+         g.QbMustPass = "Y";
+         g.HeadOutOfBounds = "Y";
+       },
+       "", "S-Slant/A/SG/ND/NS/HO", "Pass-Dbl-Off1/Off2/Bz"},
+      {"an unnamed call keeps the line's defence text", [](Game& g) { g.DefenseCall = "SPECIAL"; g.BlitzerCount = 1; },
+       "Own text   ", "S-Slant", "Own text/Bz1 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapFixture f;
+    Game& g = f.game();
+    ShortSlant(g);
+    c.set(g);
+    PlayLogLine& line = g.PlayLog[static_cast<size_t>(g.PlayLogCount)];
+    line.OffenseCallText = c.before;
+    line.DefenseCallText = c.before;
+    WriteCallColumns(*f.session, 2);
+    EXPECT_EQ(line.OffenseCallText, FixedText(c.offence, kCallColumnWidth));
+    EXPECT_EQ(line.DefenseCallText, FixedText(c.defence, kCallColumnWidth));
+  }
+}
+
 TEST(WriteAnalysisLines, LinesOfTheOffenceAndTheDefence) {
   SnapFixture f;
   Game& g = f.game();
