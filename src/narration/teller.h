@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/fixed_text.h"
 #include "common/session.h"
 
 namespace huddle::narration {
@@ -66,13 +67,48 @@ class Teller {
   }
   // The same names as views into the slots (no trailing blanks; empty for no side or player), for
   // a caller that assigns or measures them without making a string.
-  std::string_view CityText(int32_t side) const;
-  std::string_view LastNameText(int32_t side, int32_t player) const;
-  std::string_view PlayByPlayNameText(int32_t side, int32_t player) const;
-  std::string_view RecordShortNameText(int32_t side, int32_t player) const;
-  const PlayerRecord* Player(int32_t side, int32_t player) const;
-  int32_t OffenseInSlot(int32_t slot) const;
-  int32_t DefenseInSlot(int32_t slot) const;
+  std::string_view CityText(int32_t side) const {
+    return ValidSide(side) ? RTrim(s.slots.SlotTeams[static_cast<size_t>(side)].City) : std::string_view();
+  }
+  std::string_view LastNameText(int32_t side, int32_t player) const {
+    if (!ValidSide(side) || !ValidPlayer(player)) return {};
+    return RTrim(s.slots.SlotLastNames[static_cast<size_t>(side)][static_cast<size_t>(player)]);
+  }
+  std::string_view PlayByPlayNameText(int32_t side, int32_t player) const {
+    if (!ValidSide(side) || !ValidPlayer(player)) return {};
+    return RTrim(s.slots.SlotShortNames[static_cast<size_t>(side)][static_cast<size_t>(player)]);
+  }
+  std::string_view RecordShortNameText(int32_t side, int32_t player) const {
+    const PlayerRecord* p = Player(side, player);
+    return p == nullptr ? std::string_view() : RTrim(p->ShortName);
+  }
+  const PlayerRecord* Player(int32_t side, int32_t player) const {
+    if (!ValidSide(side) || !ValidPlayer(player)) return nullptr;
+    return &s.slots.SlotPlayers[static_cast<size_t>(side)][static_cast<size_t>(player)];
+  }
+  // The player in slot 1..11 of the offence's (defence's) current formation, 0 for an empty slot
+  // or a side, formation or slot out of range: what OffensePlayerInSlot (DefensePlayerInSlot)
+  // reads, looked up here in place, as a play's names and lead-in look up some forty slots.
+  int32_t OffenseInSlot(int32_t slot) const {
+    const int32_t side = g.OffenseSide;
+    const int32_t formation = g.OffenseFormation;
+    if (!ValidSide(side) || formation < 1 || formation > kOffenseFormations || slot < 1 || slot > kFormationSlots)
+      return 0;
+    return s.slots.lineups.OffenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)]
+                                        [static_cast<size_t>(slot)];
+  }
+  int32_t DefenseInSlot(int32_t slot) const {
+    const int32_t side = g.DefenseSide;
+    const int32_t formation = g.DefenseFormation;
+    if (!ValidSide(side) || formation < 1 || formation > kDefenseFormations || slot < 1 || slot > kFormationSlots)
+      return 0;
+    return s.slots.lineups.DefenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)]
+                                        [static_cast<size_t>(slot)];
+  }
+
+ private:
+  static bool ValidSide(int32_t side) { return side == 1 || side == 2; }
+  static bool ValidPlayer(int32_t player) { return player >= 1 && player <= kRosterPlayers; }
 };
 
 // An index from a value that may be negative (0 then).
