@@ -51,8 +51,14 @@ TEST(TellerLookUps, SlotsAreReadAsTheEngineReadsThem) {
 
 TEST(TellerLookUps, NamesAreTheSlotsTextsWithoutTrailingBlanks) {
   NarrationFixture f;
-  f.slots().SlotLastNames[2][75] = "Longname   ";
+  f.slots().SlotLastNames[1][3] = "P3  ";
   f.slots().SlotShortNames[1][3] = " R 3  ";
+  f.slots().SlotPlayers[1][3].ShortName = FixedText("Sh3", 10);
+  f.slots().SlotLastNames[2][75] = "Longname   ";
+  f.slots().SlotShortNames[2][75].clear();
+  f.slots().SlotPlayers[2][75].ShortName.clear();
+  f.slots().SlotLastNames[2][1] = "P1";
+  f.slots().SlotShortNames[2][1].clear();
   f.slots().SlotPlayers[2][1].ShortName = FixedText("Sh b", 10);
   f.slots().SlotTeams[1].City = FixedText("Visitor City", 15);
   struct NameCase {
