@@ -25,6 +25,14 @@ void Teller::Add(std::string&& line) {
   if (!AddNarrationLine(g, std::move(line))) throw NarrationEnded{};
 }
 
+void Teller::AddBlank() {
+  if (!AddBlankNarrationLine(g)) throw NarrationEnded{};
+}
+
+void Teller::ReplaceWithBlank() {
+  if (!ReplaceWithBlankNarrationLine(g)) throw NarrationEnded{};
+}
+
 void Teller::Replace(std::string&& line) {
   if (!ReplaceNarrationLine(g, std::move(line))) throw NarrationEnded{};
 }

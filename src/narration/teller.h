@@ -35,9 +35,12 @@ class Teller {
   // moved once, into its place.)
   void Add(std::string&& line);
   void Add(const std::string& line) { Add(std::string(line)); }
+  // The same for a line nobody reads: an empty line, with no string made for it.
+  void AddBlank();
   // Writes over the current line.
   void Replace(std::string&& line);
   void Replace(const std::string& line) { Replace(std::string(line)); }
+  void ReplaceWithBlank();
   // Adds a text to the end of the current line.
   void Append(std::string_view text);
   // Takes the current line back (the count goes down by one).
@@ -134,12 +137,20 @@ class Telling {
   // Last), and `make` must draw nothing: its draws are taken before it.
   template <class Make>
   void AddLine(Make&& make) {
-    t_.Add(t_.quiet ? std::string() : make());
+    if (t_.quiet) {
+      t_.AddBlank();
+    } else {
+      t_.Add(make());
+    }
   }
   // Writes the line `make()` gives over the current line, on the same terms.
   template <class Make>
   void ReplaceLine(Make&& make) {
-    t_.Replace(t_.quiet ? std::string() : make());
+    if (t_.quiet) {
+      t_.ReplaceWithBlank();
+    } else {
+      t_.Replace(make());
+    }
   }
   const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
 
