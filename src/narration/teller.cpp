@@ -22,18 +22,22 @@ const std::string kNoText;
 Teller::Teller(Session& session) : s(session), g(session.game), quiet(!NarrationTextRead(session)) {}
 
 void Teller::Add(std::string&& line) {
+  keptLine_ = -1;
   if (!AddNarrationLine(g, std::move(line))) throw NarrationEnded{};
 }
 
 void Teller::AddBlank() {
+  keptLine_ = -1;
   if (!AddBlankNarrationLine(g)) throw NarrationEnded{};
 }
 
 void Teller::ReplaceWithBlank() {
+  keptLine_ = -1;
   if (!ReplaceWithBlankNarrationLine(g)) throw NarrationEnded{};
 }
 
 void Teller::Replace(std::string&& line) {
+  keptLine_ = -1;
   if (!ReplaceNarrationLine(g, std::move(line))) throw NarrationEnded{};
 }
 
@@ -42,6 +46,7 @@ void Teller::Append(std::string_view text) {
 }
 
 void Teller::TakeBack() {
+  keptLine_ = -1;
   if (g.PbpLineCount < 1) return;
   if (static_cast<size_t>(g.PbpLineCount) < g.PbpLines.size())
     g.PbpLines[static_cast<size_t>(g.PbpLineCount)].clear();
@@ -67,6 +72,22 @@ void Teller::InAirAt(int32_t line) {
 const std::string& Teller::Phrase(int32_t slot) const {
   if (slot < 1 || slot > kPhraseSlots) return kNoText;
   return PlayPhrase(s, slot);
+}
+
+LineSize SizeOf(std::initializer_list<std::string_view> parts) {
+  LineSize size;
+  for (const std::string_view part : parts) size.whole += part.size();
+  size_t before = size.whole;
+  for (auto part = parts.end(); part != parts.begin();) {
+    --part;
+    before -= part->size();
+    const size_t kept = RTrim(*part).size();
+    if (kept > 0) {
+      size.trimmed = before + kept;
+      break;
+    }
+  }
+  return size;
 }
 
 std::string Num(int32_t value) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,14 @@ namespace huddle::narration {
 
 // Thrown by an append that would write line 101: the narration of the play ends there.
 struct NarrationEnded {};
+
+// The sizes of a line made of parts, found without making it: as it stands, and without its
+// trailing blanks (a built-in phrase is padded).
+struct LineSize {
+  size_t whole = 0;
+  size_t trimmed = 0;
+};
+LineSize SizeOf(std::initializer_list<std::string_view> parts);
 
 class Teller {
  public:
@@ -46,6 +55,17 @@ class Teller {
   // Takes the current line back (the count goes down by one).
   void TakeBack();
   const std::string& Last() const;
+  // The current line's size, and its size without trailing blanks. A quiet game's line written
+  // by its sizes alone (KeepSize) keeps them until the next line is written or taken back.
+  size_t LastSize() const { return keptLine_ >= 1 && keptLine_ == Count() ? kept_.whole : Last().size(); }
+  size_t LastTrimmedSize() const {
+    return keptLine_ >= 1 && keptLine_ == Count() ? kept_.trimmed : RTrim(Last()).size();
+  }
+  // The sizes of the empty line just written in place of a line of that size.
+  void KeepSize(LineSize size) {
+    kept_ = size;
+    keptLine_ = Count();
+  }
   int32_t Count() const { return g.PbpLineCount; }
   void Sound(int32_t code) { SoundAt(Count(), code); }
   void SoundAt(int32_t line, int32_t code);
@@ -110,6 +130,9 @@ class Teller {
   }
 
  private:
+  LineSize kept_;
+  int32_t keptLine_ = -1;
+
   static bool ValidSide(int32_t side) { return side == 1 || side == 2; }
   static bool ValidPlayer(int32_t player) { return player >= 1 && player <= kRosterPlayers; }
 };
@@ -148,6 +171,26 @@ class Telling {
   void ReplaceLine(Make&& make) {
     if (t_.quiet) {
       t_.ReplaceWithBlank();
+    } else {
+      t_.Replace(make());
+    }
+  }
+  // A line whose size a later step reads (LastSize, LastTrimmedSize): in a quiet game an empty line
+  // that keeps the sizes `size` says the line `make()` would have (as SizeOf its parts gives them).
+  template <class Make>
+  void AddSizedLine(LineSize size, Make&& make) {
+    if (t_.quiet) {
+      t_.AddBlank();
+      t_.KeepSize(size);
+    } else {
+      t_.Add(make());
+    }
+  }
+  template <class Make>
+  void ReplaceSizedLine(LineSize size, Make&& make) {
+    if (t_.quiet) {
+      t_.ReplaceWithBlank();
+      t_.KeepSize(size);
     } else {
       t_.Replace(make());
     }
