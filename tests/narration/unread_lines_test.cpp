@@ -196,6 +196,15 @@ TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
   constexpr int32_t kPhrasesSaid[] = {1, 2, 4, 5, 184};
   for (const TackleCase& c : cases) {
     for (const bool padded : {false, true}) {
+      NarrationFixture read, unread;
+      unread.session->narrator->textRead = false;
+      // A library text under 3 characters says the built-in phrase, padded.
+      if (padded) {
+        for (NarrationFixture* f : {&read, &unread})
+          for (int32_t slot : kPhrasesSaid)
+            for (int variant = 1; variant <= kPhraseVariants; ++variant)
+              f->session->league.PlayPhrases[static_cast<size_t>(variant)][static_cast<size_t>(slot)].clear();
+      }
       for (size_t length = 1; length <= 24; ++length) {
         const std::string tackler = std::string(length, 't') + (length % 3 == 0 ? "  " : "");
         for (uint64_t seed = 1; seed <= 30; ++seed) {
@@ -203,13 +212,7 @@ TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
                        std::to_string(length) + ", seed " + std::to_string(seed));
           Told told[2];
           for (int quiet = 0; quiet <= 1; ++quiet) {
-            NarrationFixture f;
-            f.session->narrator->textRead = quiet == 0;
-            // A library text under 3 characters says the built-in phrase, padded.
-            if (padded)
-              for (int32_t slot : kPhrasesSaid)
-                for (int variant = 1; variant <= kPhraseVariants; ++variant)
-                  f.session->league.PlayPhrases[static_cast<size_t>(variant)][static_cast<size_t>(slot)].clear();
+            NarrationFixture& f = quiet == 1 ? unread : read;
             Game& g = f.game();
             g.PlayKind = c.kind;
             g.PlayCall = c.kind == 5 ? "KICKDEEP" : c.kind == 3 ? "PUNTDEEP" : c.kind == 2 ? "MEDIUM" : "DIVE";
@@ -221,10 +224,11 @@ TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
             g.Touchdown = "N";
             g.OutOfBounds = "N";
             g.TacklerName = tackler;
+            // A punt's or kickoff's stop by the kicker names him and makes him the tackler.
+            g.PlayDefender = c.kind == 5 ? 5 : test::kSnapDefenseBase + 5;
             if (c.kind == 5) {
               g.OffenseSide = 2;  // the receiving side
               g.DefenseSide = 1;
-              g.PlayDefender = 5;
               g.ReturnerName = "Dash";
             }
             g.PbpLineCount = 0;
@@ -242,7 +246,6 @@ TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
             told[quiet].digest = digest.digest;
             told[quiet].draws = digest.draws;
             told[quiet].lines = g.PbpLineCount;
-            told[quiet].text = f.Lines();
           }
           EXPECT_EQ(told[1].draws, told[0].draws);
           EXPECT_EQ(told[1].digest, told[0].digest);
