@@ -21,6 +21,17 @@ void Store(Game& g, int32_t line, std::string&& text) {
   }
 }
 
+void StoreBlank(Game& g, int32_t line) {
+  const auto index = static_cast<size_t>(line);
+  if (index < g.PbpLines.size()) {
+    g.PbpLines[index].clear();
+  } else if (index == g.PbpLines.size()) {
+    g.PbpLines.emplace_back();
+  } else {
+    g.PbpLines.resize(index + 1);
+  }
+}
+
 }  // namespace
 
 bool AddNarrationLine(Game& g, std::string&& line) {
@@ -44,6 +55,21 @@ bool ReplaceNarrationLine(Game& g, std::string&& line) {
 
 bool ReplaceNarrationLine(Game& g, const std::string& line) {
   return ReplaceNarrationLine(g, std::string(line));
+}
+
+bool AddBlankNarrationLine(Game& g) {
+  if (g.PbpLineCount < 0) g.PbpLineCount = 0;
+  if (g.PbpLineCount >= kMaxNarrationLines) return false;
+  ++g.PbpLineCount;
+  StoreBlank(g, g.PbpLineCount);
+  return true;
+}
+
+bool ReplaceWithBlankNarrationLine(Game& g) {
+  if (g.PbpLineCount < 1) return AddBlankNarrationLine(g);
+  if (g.PbpLineCount > kMaxNarrationLines) return false;
+  StoreBlank(g, g.PbpLineCount);
+  return true;
 }
 
 const std::string& CurrentNarrationLine(const Game& g) {

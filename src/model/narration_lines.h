@@ -21,6 +21,11 @@ bool AddNarrationLine(Game& game, const std::string& line);
 bool ReplaceNarrationLine(Game& game, std::string&& line);
 bool ReplaceNarrationLine(Game& game, const std::string& line);
 
+// The same two rules for a line whose text nobody reads (a game whose lines nobody reads): the same
+// count and the same end at line 100, an empty line in its place, without a string to make and move.
+bool AddBlankNarrationLine(Game& game);
+bool ReplaceWithBlankNarrationLine(Game& game);
+
 // The current line; empty when no line has been written.
 const std::string& CurrentNarrationLine(const Game& game);
 

@@ -843,7 +843,7 @@ class KickoffReturnTeller : KickTelling {
     if (g_.Touchdown != "N") return;
     t_.Sound(kTackleSound);
     const std::string at = SpotText(e_ < 50 ? e_ : 100 - e_);
-    if (t_.Last().size() > 24) {
+    if (t_.LastSize() > 24) {
       Add("at the" + at);
     } else {
       t_.Append(" at the" + at);

@@ -64,11 +64,10 @@ class TackleTeller : EndTeller {
     }
     if (!RunOrPass()) return;
     if (!spot.empty()) {
-      const std::string last(RTrim(t_.Last()));
-      if (last.size() + spot.size() > 28) {
+      if (t_.LastTrimmedSize() + spot.size() > 28) {
         Add(spot);
       } else {
-        t_.Replace(last + " " + spot);
+        ReplaceLine([&] { return std::string(RTrim(t_.Last())) + " " + spot; });
       }
     }
     const bool exclaim = OneIn(3);
@@ -77,46 +76,56 @@ class TackleTeller : EndTeller {
   }
 
  private:
+  // The tackle's line, "<a><b>" (or "<a><b><c>"): its size decides how the spot is told after it
+  // (and after a kick return, how its yard line is told), so a quiet game keeps its sizes.
+  void ReplaceTackle(std::string_view a, std::string_view b, std::string_view c = {}) {
+    ReplaceSizedLine(SizeOf({a, b, c}), [&] { return std::string(a).append(b).append(c); });
+  }
+
   void TackleWording() {
     tackleLine_ = t_.Count();
     if (OneIn(300)) {
       t_.Replace(Phrase(4));
-      Add(OneIn(10) ? T() + " touches him down" : T() + " " + Phrase(184));
+      const bool touches = OneIn(10);
+      if (touches) {
+        AddSizedLine(SizeOf({T(), " touches him down"}), [&] { return T() + " touches him down"; });
+      } else {
+        AddSizedLine(SizeOf({T(), " ", Phrase(184)}), [&] { return T() + " " + Phrase(184); });
+      }
       tackleLine_ = t_.Count();
       return;
     }
     const int32_t r = Roll(30);
-    std::string line;
     if (r <= 3 || r == 14) {
-      line = "tackled by " + T();
+      ReplaceTackle("tackled by ", T());
     } else if (r == 4) {
-      line = T() + " brings him down";
+      ReplaceTackle(T(), " brings him down");
     } else if (r == 5 || r == 15) {
-      line = T() + " with the tackle";
+      ReplaceTackle(T(), " with the tackle");
     } else if (r == 6 || r == 13) {
-      line = Phrase(1) + " " + T();
+      ReplaceTackle(Phrase(1), " ", T());
     } else if (r == 7) {
-      line = "spun down by " + T();
+      ReplaceTackle("spun down by ", T());
     } else if (r == 8) {
-      line = "whipped down by " + T();
+      ReplaceTackle("whipped down by ", T());
     } else if (r == 9) {
-      line = T() + " spins him down";
+      ReplaceTackle(T(), " spins him down");
     } else if (r == 10) {
-      line = T() + " pancakes him";
+      ReplaceTackle(T(), " pancakes him");
     } else if (r == 11) {
-      line = "tripped up by " + T();
+      ReplaceTackle("tripped up by ", T());
     } else if (r == 12) {
-      line = T() + " pulls him down";
+      ReplaceTackle(T(), " pulls him down");
     } else if (r == 16) {
-      line = T() + " tackles him";
+      ReplaceTackle(T(), " tackles him");
     } else if (r == 17) {
-      line = "brought down by " + T();
+      ReplaceTackle("brought down by ", T());
     } else if (r == 18) {
-      line = T() + " on the stop";
+      ReplaceTackle(T(), " on the stop");
     } else if (r == 19) {
-      line = T() + " with the stop";
+      ReplaceTackle(T(), " with the stop");
     } else {
-      line = Roll(3) <= 2 ? "tackled by " + T() : T() + " " + Phrase(5);
+      const bool tackled = Roll(3) <= 2;
       if (OneIn(50)) {
         const std::string part = BodyPart(Roll(10));
         if (Roll(10) <= 9) {
@@ -133,8 +142,12 @@ class TackleTeller : EndTeller {
         }
         return;
       }
+      if (tackled) {
+        ReplaceTackle("tackled by ", T());
+      } else {
+        ReplaceTackle(T(), " ", Phrase(5));
+      }
     }
-    t_.Replace(line);
   }
 
   static std::string BodyPart(int32_t r) {
@@ -178,18 +191,31 @@ class TackleTeller : EndTeller {
     }
     if (!finally) return;
     const int32_t r = Roll(10);
-    std::string line = r == 1   ? T() + " finally drags him down"
-                       : r == 2 ? T() + " finally pulls him down"
-                       : r == 3 ? T() + " finally brings him down"
-                       : r == 4 ? "finally brought down by " + T()
-                       : r == 5 ? "finally pulled down by " + T()
-                       : r == 6 ? "finally dragged down by " + T()
-                                : "finally tackled by " + T();
+    const std::string_view tackler = T();
+    std::string_view a = r <= 3   ? tackler
+                         : r == 4 ? "finally brought down by "
+                         : r == 5 ? "finally pulled down by "
+                         : r == 6 ? "finally dragged down by "
+                                  : "finally tackled by ";
+    std::string_view b = r == 1   ? " finally drags him down"
+                         : r == 2 ? " finally pulls him down"
+                         : r == 3 ? " finally brings him down"
+                                  : tackler;
+    std::string_view c;
     if ((g_.PlayKind == 3 || g_.PlayKind == 5) && OneIn(2)) {
-      line = (g_.PlayKind == 3 ? "the punter " : "the kicker ") + T() + " drags him down";
+      a = g_.PlayKind == 3 ? "the punter " : "the kicker ";
+      b = tackler;
+      c = " drags him down";
     }
+    // The tackle's line is written over where it stands (it may be the current line).
     if (tackleLine_ >= 1 && static_cast<size_t>(tackleLine_) < g_.PbpLines.size()) {
-      g_.PbpLines[static_cast<size_t>(tackleLine_)] = std::move(line);
+      std::string& line = g_.PbpLines[static_cast<size_t>(tackleLine_)];
+      if (t_.quiet) {
+        line.clear();
+        if (tackleLine_ == t_.Count()) t_.KeepSize(SizeOf({a, b, c}));
+      } else {
+        line.assign(a).append(b).append(c);
+      }
     }
   }
 
@@ -209,12 +235,17 @@ class TackleTeller : EndTeller {
 
   void Hit() {
     const int32_t r = Roll(10);
-    t_.Replace(r == 1 || r == 6 ? "nailed by " + T()
-               : r == 2         ? "decked by " + T()
-               : r == 3         ? "drilled by " + T()
-               : r == 4         ? T() + " drills him"
-               : r == 5         ? "hammered by " + T()
-                                : Phrase(2) + " " + T());
+    if (r == 4) {
+      ReplaceTackle(T(), " drills him");
+    } else if (r <= 6) {
+      ReplaceTackle(r == 1 || r == 6 ? "nailed by "
+                    : r == 2         ? "decked by "
+                    : r == 3         ? "drilled by "
+                                     : "hammered by ",
+                    T());
+    } else {
+      ReplaceTackle(Phrase(2), " ", T());
+    }
   }
 
   int32_t tackleLine_ = 0;

@@ -4,7 +4,6 @@
 
 #include "common/fixed_text.h"
 #include "engine/play_narrator.h"
-#include "engine/snap_players.h"
 #include "model/narration_lines.h"
 #include "narration/play_description.h"
 
@@ -12,12 +11,6 @@ namespace huddle::narration {
 
 namespace {
 
-bool ValidSide(int32_t side) {
-  return side == 1 || side == 2;
-}
-bool ValidPlayer(int32_t player) {
-  return player >= 1 && player <= kRosterPlayers;
-}
 bool ValidLine(int32_t line) {
   return line >= 0 && line < static_cast<int32_t>(Game::kNarrationLineSlots);
 }
@@ -29,10 +22,22 @@ const std::string kNoText;
 Teller::Teller(Session& session) : s(session), g(session.game), quiet(!NarrationTextRead(session)) {}
 
 void Teller::Add(std::string&& line) {
+  keptLine_ = -1;
   if (!AddNarrationLine(g, std::move(line))) throw NarrationEnded{};
 }
 
+void Teller::AddBlank() {
+  keptLine_ = -1;
+  if (!AddBlankNarrationLine(g)) throw NarrationEnded{};
+}
+
+void Teller::ReplaceWithBlank() {
+  keptLine_ = -1;
+  if (!ReplaceWithBlankNarrationLine(g)) throw NarrationEnded{};
+}
+
 void Teller::Replace(std::string&& line) {
+  keptLine_ = -1;
   if (!ReplaceNarrationLine(g, std::move(line))) throw NarrationEnded{};
 }
 
@@ -41,6 +46,7 @@ void Teller::Append(std::string_view text) {
 }
 
 void Teller::TakeBack() {
+  keptLine_ = -1;
   if (g.PbpLineCount < 1) return;
   if (static_cast<size_t>(g.PbpLineCount) < g.PbpLines.size())
     g.PbpLines[static_cast<size_t>(g.PbpLineCount)].clear();
@@ -68,35 +74,20 @@ const std::string& Teller::Phrase(int32_t slot) const {
   return PlayPhrase(s, slot);
 }
 
-std::string_view Teller::CityText(int32_t side) const {
-  return ValidSide(side) ? RTrim(s.slots.SlotTeams[static_cast<size_t>(side)].City) : std::string_view();
-}
-
-std::string_view Teller::LastNameText(int32_t side, int32_t player) const {
-  if (!ValidSide(side) || !ValidPlayer(player)) return {};
-  return RTrim(s.slots.SlotLastNames[static_cast<size_t>(side)][static_cast<size_t>(player)]);
-}
-
-std::string_view Teller::PlayByPlayNameText(int32_t side, int32_t player) const {
-  if (!ValidSide(side) || !ValidPlayer(player)) return {};
-  return RTrim(s.slots.SlotShortNames[static_cast<size_t>(side)][static_cast<size_t>(player)]);
-}
-
-std::string_view Teller::RecordShortNameText(int32_t side, int32_t player) const {
-  const PlayerRecord* p = Player(side, player);
-  return p == nullptr ? std::string_view() : RTrim(p->ShortName);
-}
-
-const PlayerRecord* Teller::Player(int32_t side, int32_t player) const {
-  if (!ValidSide(side) || !ValidPlayer(player)) return nullptr;
-  return &s.slots.SlotPlayers[static_cast<size_t>(side)][static_cast<size_t>(player)];
-}
-
-int32_t Teller::OffenseInSlot(int32_t slot) const {
-  return OffensePlayerInSlot(g, s.slots, slot);
-}
-int32_t Teller::DefenseInSlot(int32_t slot) const {
-  return DefensePlayerInSlot(g, s.slots, slot);
+LineSize SizeOf(std::initializer_list<std::string_view> parts) {
+  LineSize size;
+  for (const std::string_view part : parts) size.whole += part.size();
+  size_t before = size.whole;
+  for (auto part = parts.end(); part != parts.begin();) {
+    --part;
+    before -= part->size();
+    const size_t kept = RTrim(*part).size();
+    if (kept > 0) {
+      size.trimmed = before + kept;
+      break;
+    }
+  }
+  return size;
 }
 
 std::string Num(int32_t value) {

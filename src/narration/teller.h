@@ -5,15 +5,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "common/fixed_text.h"
 #include "common/session.h"
 
 namespace huddle::narration {
 
 // Thrown by an append that would write line 101: the narration of the play ends there.
 struct NarrationEnded {};
+
+// The sizes of a line made of parts, found without making it: as it stands, and without its
+// trailing blanks (a built-in phrase is padded).
+struct LineSize {
+  size_t whole = 0;
+  size_t trimmed = 0;
+};
+LineSize SizeOf(std::initializer_list<std::string_view> parts);
 
 class Teller {
  public:
@@ -34,14 +44,28 @@ class Teller {
   // moved once, into its place.)
   void Add(std::string&& line);
   void Add(const std::string& line) { Add(std::string(line)); }
+  // The same for a line nobody reads: an empty line, with no string made for it.
+  void AddBlank();
   // Writes over the current line.
   void Replace(std::string&& line);
   void Replace(const std::string& line) { Replace(std::string(line)); }
+  void ReplaceWithBlank();
   // Adds a text to the end of the current line.
   void Append(std::string_view text);
   // Takes the current line back (the count goes down by one).
   void TakeBack();
   const std::string& Last() const;
+  // The current line's size, and its size without trailing blanks. A quiet game's line written
+  // by its sizes alone (KeepSize) keeps them until the next line is written or taken back.
+  size_t LastSize() const { return keptLine_ >= 1 && keptLine_ == Count() ? kept_.whole : Last().size(); }
+  size_t LastTrimmedSize() const {
+    return keptLine_ >= 1 && keptLine_ == Count() ? kept_.trimmed : RTrim(Last()).size();
+  }
+  // The sizes of the empty line just written in place of a line of that size.
+  void KeepSize(LineSize size) {
+    kept_ = size;
+    keptLine_ = Count();
+  }
   int32_t Count() const { return g.PbpLineCount; }
   void Sound(int32_t code) { SoundAt(Count(), code); }
   void SoundAt(int32_t line, int32_t code);
@@ -66,13 +90,51 @@ class Teller {
   }
   // The same names as views into the slots (no trailing blanks; empty for no side or player), for
   // a caller that assigns or measures them without making a string.
-  std::string_view CityText(int32_t side) const;
-  std::string_view LastNameText(int32_t side, int32_t player) const;
-  std::string_view PlayByPlayNameText(int32_t side, int32_t player) const;
-  std::string_view RecordShortNameText(int32_t side, int32_t player) const;
-  const PlayerRecord* Player(int32_t side, int32_t player) const;
-  int32_t OffenseInSlot(int32_t slot) const;
-  int32_t DefenseInSlot(int32_t slot) const;
+  std::string_view CityText(int32_t side) const {
+    return ValidSide(side) ? RTrim(s.slots.SlotTeams[static_cast<size_t>(side)].City) : std::string_view();
+  }
+  std::string_view LastNameText(int32_t side, int32_t player) const {
+    if (!ValidSide(side) || !ValidPlayer(player)) return {};
+    return RTrim(s.slots.SlotLastNames[static_cast<size_t>(side)][static_cast<size_t>(player)]);
+  }
+  std::string_view PlayByPlayNameText(int32_t side, int32_t player) const {
+    if (!ValidSide(side) || !ValidPlayer(player)) return {};
+    return RTrim(s.slots.SlotShortNames[static_cast<size_t>(side)][static_cast<size_t>(player)]);
+  }
+  std::string_view RecordShortNameText(int32_t side, int32_t player) const {
+    const PlayerRecord* p = Player(side, player);
+    return p == nullptr ? std::string_view() : RTrim(p->ShortName);
+  }
+  const PlayerRecord* Player(int32_t side, int32_t player) const {
+    if (!ValidSide(side) || !ValidPlayer(player)) return nullptr;
+    return &s.slots.SlotPlayers[static_cast<size_t>(side)][static_cast<size_t>(player)];
+  }
+  // The player in slot 1..11 of the offence's (defence's) current formation, 0 for an empty slot
+  // or a side, formation or slot out of range: what OffensePlayerInSlot (DefensePlayerInSlot)
+  // reads, looked up here in place, as a play's names and lead-in look up some forty slots.
+  int32_t OffenseInSlot(int32_t slot) const {
+    const int32_t side = g.OffenseSide;
+    const int32_t formation = g.OffenseFormation;
+    if (!ValidSide(side) || formation < 1 || formation > kOffenseFormations || slot < 1 || slot > kFormationSlots)
+      return 0;
+    return s.slots.lineups.OffenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)]
+                                        [static_cast<size_t>(slot)];
+  }
+  int32_t DefenseInSlot(int32_t slot) const {
+    const int32_t side = g.DefenseSide;
+    const int32_t formation = g.DefenseFormation;
+    if (!ValidSide(side) || formation < 1 || formation > kDefenseFormations || slot < 1 || slot > kFormationSlots)
+      return 0;
+    return s.slots.lineups.DefenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)]
+                                        [static_cast<size_t>(slot)];
+  }
+
+ private:
+  LineSize kept_;
+  int32_t keptLine_ = -1;
+
+  static bool ValidSide(int32_t side) { return side == 1 || side == 2; }
+  static bool ValidPlayer(int32_t player) { return player >= 1 && player <= kRosterPlayers; }
 };
 
 // An index from a value that may be negative (0 then).
@@ -98,12 +160,40 @@ class Telling {
   // Last), and `make` must draw nothing: its draws are taken before it.
   template <class Make>
   void AddLine(Make&& make) {
-    t_.Add(t_.quiet ? std::string() : make());
+    if (t_.quiet) {
+      t_.AddBlank();
+    } else {
+      t_.Add(make());
+    }
   }
   // Writes the line `make()` gives over the current line, on the same terms.
   template <class Make>
   void ReplaceLine(Make&& make) {
-    t_.Replace(t_.quiet ? std::string() : make());
+    if (t_.quiet) {
+      t_.ReplaceWithBlank();
+    } else {
+      t_.Replace(make());
+    }
+  }
+  // A line whose size a later step reads (LastSize, LastTrimmedSize): in a quiet game an empty line
+  // that keeps the sizes `size` says the line `make()` would have (as SizeOf its parts gives them).
+  template <class Make>
+  void AddSizedLine(LineSize size, Make&& make) {
+    if (t_.quiet) {
+      t_.AddBlank();
+      t_.KeepSize(size);
+    } else {
+      t_.Add(make());
+    }
+  }
+  template <class Make>
+  void ReplaceSizedLine(LineSize size, Make&& make) {
+    if (t_.quiet) {
+      t_.ReplaceWithBlank();
+      t_.KeepSize(size);
+    } else {
+      t_.Replace(make());
+    }
   }
   const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
 

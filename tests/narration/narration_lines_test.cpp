@@ -67,5 +67,41 @@ TEST(NarrationLineRule, ThePlayEndsAtLineOneHundred) {
   EXPECT_EQ(CurrentNarrationLine(g), "the last");
 }
 
+// A line nobody reads is appended (or written over the current one) by its own rule, without its
+// text: it must land exactly where an empty text would, keep the same count and end at line 100.
+TEST(NarrationLineRule, ABlankLineLandsWhereAnEmptyTextWould) {
+  const struct {
+    const char* name;
+    int32_t count;
+    std::vector<std::string> before;
+  } cases[] = {
+      {"a fresh play", 0, {""}},
+      {"after two lines", 2, {"", "a", "b"}},
+      {"after a line taken back", 1, {"", "a", "long enough to live on the heap"}},
+      {"after two lines taken back", 1, {"", "a", "", "b"}},
+      {"a list shorter than the count", 3, {""}},
+      {"a list one short of the count", 2, {"", "a"}},
+      {"an empty list", 0, {}},
+      {"a negative count", -2, {"", "a"}},
+      {"the hundredth line", kMaxNarrationLines - 1, std::vector<std::string>(kMaxNarrationLines, "x")},
+      {"a full play", kMaxNarrationLines, std::vector<std::string>(kMaxNarrationLines + 1, "x")},
+      {"a count past the end", kMaxNarrationLines + 1, std::vector<std::string>(kMaxNarrationLines + 1, "x")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool replace : {false, true}) {
+      SCOPED_TRACE(replace ? "replace" : "append");
+      Game text;
+      text.PbpLineCount = c.count;
+      text.PbpLines = c.before;
+      Game blank = text;
+      const bool wrote = replace ? ReplaceNarrationLine(text, std::string()) : AddNarrationLine(text, std::string());
+      EXPECT_EQ(replace ? ReplaceWithBlankNarrationLine(blank) : AddBlankNarrationLine(blank), wrote);
+      EXPECT_EQ(blank.PbpLineCount, text.PbpLineCount);
+      EXPECT_EQ(blank.PbpLines, text.PbpLines);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace huddle

@@ -14,6 +14,8 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/play_narrator.h"
+#include "model/default_phrases.h"
+#include "model/narration_lines.h"
 #include "narration/narration_fixture.h"
 #include "narration/play_description.h"
 #include "support/digest_dice.h"
@@ -163,6 +165,93 @@ TEST(UnreadLines, TheDropBackLineIsMeasuredWithoutItsText) {
         const std::string qb(length, 'q');
         if (line.size() >= 30)
           EXPECT_TRUE(line == qb + " fades back to pass" || line == qb + " back to pass") << line;
+      }
+    }
+  }
+}
+
+// The tackle's line is measured by the spot told after it (a run's or a pass's), and by the yard
+// line told after a kickoff's return: a tackle told without its text makes the same draws and the
+// same lines as the tackle told in full, whatever the tackler's name and the phrases' padding (a
+// built-in phrase is padded with blanks, and a name may end in them).
+TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
+  struct TackleCase {
+    const char* name;
+    int32_t kind;  // 1 run, 2 pass, 3 punt, 5 kickoff
+    int32_t yardsToGoal;
+    int32_t gained;
+    const char* fumble;
+  };
+  const TackleCase cases[] = {
+      {"a short run", 1, 60, 3, "N"},
+      {"a run lost", 1, 60, -2, "N"},
+      {"a long run", 1, 70, 45, "N"},
+      {"a run fumbled", 1, 60, 4, "Y"},
+      {"a pass caught deep", 2, 70, 40, "N"},
+      {"a pass caught short", 2, 50, 6, "O"},
+      {"a punt returned", 3, 50, 12, "N"},
+      {"a kickoff returned", 5, 95, 22, "N"},
+      {"a kickoff returned far", 5, 95, 70, "N"},
+  };
+  constexpr int32_t kPhrasesSaid[] = {1, 2, 4, 5, 184};
+  for (const TackleCase& c : cases) {
+    for (const bool padded : {false, true}) {
+      NarrationFixture read, unread;
+      unread.session->narrator->textRead = false;
+      // A library text under 3 characters says the built-in phrase, padded.
+      if (padded) {
+        for (NarrationFixture* f : {&read, &unread})
+          for (int32_t slot : kPhrasesSaid)
+            for (int variant = 1; variant <= kPhraseVariants; ++variant)
+              f->session->league.PlayPhrases[static_cast<size_t>(variant)][static_cast<size_t>(slot)].clear();
+      }
+      for (size_t length = 1; length <= 24; ++length) {
+        const std::string tackler = std::string(length, 't') + (length % 3 == 0 ? "  " : "");
+        for (uint64_t seed = 1; seed <= 30; ++seed) {
+          SCOPED_TRACE(std::string(c.name) + (padded ? ", padded phrases" : "") + ", a tackler's name of " +
+                       std::to_string(length) + ", seed " + std::to_string(seed));
+          Told told[2];
+          for (int quiet = 0; quiet <= 1; ++quiet) {
+            NarrationFixture& f = quiet == 1 ? unread : read;
+            Game& g = f.game();
+            g.PlayKind = c.kind;
+            g.PlayCall = c.kind == 5 ? "KICKDEEP" : c.kind == 3 ? "PUNTDEEP" : c.kind == 2 ? "MEDIUM" : "DIVE";
+            g.YardsToGoal = c.yardsToGoal;
+            g.YardsGained = c.gained;
+            g.ReturnYards = c.gained;
+            g.PassDepth = c.gained / 2;
+            g.FumbleOutcome = c.fumble;
+            g.Touchdown = "N";
+            g.OutOfBounds = "N";
+            g.TacklerName = tackler;
+            // A punt's or kickoff's stop by the kicker names him and makes him the tackler.
+            g.PlayDefender = c.kind == 5 ? 5 : test::kSnapDefenseBase + 5;
+            if (c.kind == 5) {
+              g.OffenseSide = 2;  // the receiving side
+              g.DefenseSide = 1;
+              g.ReturnerName = "Dash";
+            }
+            g.PbpLineCount = 0;
+            g.PbpLines.assign(1, std::string());
+            AddNarrationLine(g, "Dash catches it at the 5");
+            auto dice = std::make_unique<test::DigestDice>(seed);
+            test::DigestDice& digest = *dice;
+            f.session->dice = std::move(dice);
+            DrawPlayPhrases(*f.session);
+            if (c.kind == 5) {
+              DescribeKickoffReturn(*f.session);
+            } else {
+              DescribeTackle(*f.session);
+            }
+            told[quiet].digest = digest.digest;
+            told[quiet].draws = digest.draws;
+            told[quiet].lines = g.PbpLineCount;
+          }
+          EXPECT_EQ(told[1].draws, told[0].draws);
+          EXPECT_EQ(told[1].digest, told[0].digest);
+          ASSERT_EQ(told[1].lines, told[0].lines);
+          ASSERT_GE(told[0].lines, 2) << "the tackle was told";
+        }
       }
     }
   }

@@ -1,0 +1,94 @@
+// The teller reads who stands in a slot and the names the lines say in place, for every play: it
+// must read them exactly as the engine's own readers do, out-of-range sides, formations, slots
+// and players included.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/snap_players.h"
+#include "narration/narration_fixture.h"
+#include "narration/teller.h"
+
+namespace huddle {
+namespace {
+
+using test::NarrationFixture;
+
+TEST(TellerLookUps, SlotsAreReadAsTheEngineReadsThem) {
+  NarrationFixture f;
+  Game& g = f.game();
+  // Every slot a distinct player, so that a wrong side, formation or slot shows.
+  for (size_t side = 1; side <= 2; ++side) {
+    for (size_t formation = 1; formation <= kOffenseFormations; ++formation)
+      for (size_t slot = 1; slot <= kFormationSlots; ++slot)
+        f.slots().lineups.OffenseLineup[side][formation][slot] = static_cast<int32_t>(side * 1000 + formation * 20 + slot);
+    for (size_t formation = 1; formation <= kDefenseFormations; ++formation)
+      for (size_t slot = 1; slot <= kFormationSlots; ++slot)
+        f.slots().lineups.DefenseLineup[side][formation][slot] = static_cast<int32_t>(side * 5000 + formation * 20 + slot);
+  }
+  const int32_t sides[] = {-1, 0, 1, 2, 3};
+  const int32_t formations[] = {-1, 0, 1, 7, kOffenseFormations, kDefenseFormations, kDefenseFormations + 1};
+  const int32_t slots[] = {-1, 0, 1, 6, kFormationSlots, kFormationSlots + 1};
+  narration::Teller t(*f.session);
+  for (const int32_t side : sides) {
+    for (const int32_t formation : formations) {
+      g.OffenseSide = side;
+      g.DefenseSide = side;
+      g.OffenseFormation = formation;
+      g.DefenseFormation = formation;
+      for (const int32_t slot : slots) {
+        SCOPED_TRACE("side " + std::to_string(side) + ", formation " + std::to_string(formation) + ", slot " +
+                     std::to_string(slot));
+        EXPECT_EQ(t.OffenseInSlot(slot), OffensePlayerInSlot(g, f.slots(), slot));
+        EXPECT_EQ(t.DefenseInSlot(slot), DefensePlayerInSlot(g, f.slots(), slot));
+      }
+    }
+  }
+}
+
+TEST(TellerLookUps, NamesAreTheSlotsTextsWithoutTrailingBlanks) {
+  NarrationFixture f;
+  f.slots().SlotLastNames[1][3] = "P3  ";
+  f.slots().SlotShortNames[1][3] = " R 3  ";
+  f.slots().SlotPlayers[1][3].ShortName = FixedText("Sh3", 10);
+  f.slots().SlotLastNames[2][75] = "Longname   ";
+  f.slots().SlotShortNames[2][75].clear();
+  f.slots().SlotPlayers[2][75].ShortName.clear();
+  f.slots().SlotLastNames[2][1] = "P1";
+  f.slots().SlotShortNames[2][1].clear();
+  f.slots().SlotPlayers[2][1].ShortName = FixedText("Sh b", 10);
+  f.slots().SlotTeams[1].City = FixedText("Visitor City", 15);
+  struct NameCase {
+    int32_t side;
+    int32_t player;
+    std::string_view last;
+    std::string_view playByPlay;
+    std::string_view recordShort;
+  };
+  const NameCase cases[] = {
+      {1, 3, "P3", " R 3", "Sh3"},   // leading blanks stay
+      {2, 75, "Longname", "", ""},   // the last player of the roster
+      {2, 1, "P1", "", "Sh b"},      // a blank inside stays
+      {0, 3, "", "", ""},            // no side
+      {3, 3, "", "", ""},            // no such side
+      {1, 0, "", "", ""},            // no player
+      {1, kRosterPlayers + 1, "", "", ""},
+  };
+  narration::Teller t(*f.session);
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE("side " + std::to_string(c.side) + ", player " + std::to_string(c.player));
+    EXPECT_EQ(t.LastNameText(c.side, c.player), c.last);
+    EXPECT_EQ(t.PlayByPlayNameText(c.side, c.player), c.playByPlay);
+    EXPECT_EQ(t.RecordShortNameText(c.side, c.player), c.recordShort);
+    EXPECT_EQ(t.Player(c.side, c.player) == nullptr, c.side < 1 || c.side > 2 || c.player < 1 ||
+                                                          c.player > kRosterPlayers);
+  }
+  EXPECT_EQ(t.CityText(1), "Visitor City");
+  EXPECT_EQ(t.CityText(0), "");
+}
+
+}  // namespace
+}  // namespace huddle
