@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
@@ -260,34 +261,40 @@ using coach::DefGroup;
 using coach::OffCode;
 using coach::SlotWants;
 
-// Whether `code` is one of `codes` (offensive and defensive codes alike).
+// The set of `codes` as bits, one per value (every code enum has fewer than 32 values).
+template <class... Codes>
+constexpr uint32_t CodeSet(Codes... codes) {
+  return ((uint32_t{1} << static_cast<unsigned>(codes)) | ...);
+}
+static_assert(static_cast<unsigned>(OffCode::kOL) < 32 && static_cast<unsigned>(coach::DefCode::kDB) < 32);
+
+// Whether `code` is one of `codes` (offensive and defensive codes alike): one test of a bit in a
+// constant set, as the scorers ask it for every candidate of every slot.
 template <class Code, class... Codes>
 bool In(Code code, Codes... codes) {
-  return ((code == codes) || ...);
+  return (CodeSet(codes...) >> static_cast<unsigned>(code)) & 1u;
 }
 
-// Whether the code fits the slot (as OffensePositionFits compares the texts).
-bool Fits(SlotWants w, OffCode o) {
+// The offensive codes that fit each wanted code, by SlotWants (as OffensePositionFits compares
+// the texts); any code fits a slot that wants another code.
+constexpr std::array<uint32_t, 8> kOffenseFits = [] {
   using O = OffCode;
-  switch (w) {
-    case SlotWants::kQB:
-      return In(o, O::kQB, O::kQBRB, O::kQBWR);
-    case SlotWants::kRB:
-      return In(o, O::kRB, O::kQBRB, O::kRBWR, O::kHB);
-    case SlotWants::kWR:
-      return In(o, O::kWR, O::kQBWR, O::kRBWR, O::kTEWR);
-    case SlotWants::kTE:
-      return In(o, O::kTE, O::kTEWR, O::kHB);
-    case SlotWants::kT:
-      return In(o, O::kT, O::kGT, O::kCT, O::kOL);
-    case SlotWants::kG:
-      return In(o, O::kG, O::kGT, O::kCG, O::kOL);
-    case SlotWants::kC:
-      return In(o, O::kC, O::kCG, O::kCT, O::kOL);
-    case SlotWants::kOther:
-      return true;
-  }
-  return true;
+  std::array<uint32_t, 8> fits{};
+  fits[static_cast<size_t>(SlotWants::kOther)] = ~uint32_t{0};
+  fits[static_cast<size_t>(SlotWants::kQB)] = CodeSet(O::kQB, O::kQBRB, O::kQBWR);
+  fits[static_cast<size_t>(SlotWants::kRB)] = CodeSet(O::kRB, O::kQBRB, O::kRBWR, O::kHB);
+  fits[static_cast<size_t>(SlotWants::kWR)] = CodeSet(O::kWR, O::kQBWR, O::kRBWR, O::kTEWR);
+  fits[static_cast<size_t>(SlotWants::kTE)] = CodeSet(O::kTE, O::kTEWR, O::kHB);
+  fits[static_cast<size_t>(SlotWants::kT)] = CodeSet(O::kT, O::kGT, O::kCT, O::kOL);
+  fits[static_cast<size_t>(SlotWants::kG)] = CodeSet(O::kG, O::kGT, O::kCG, O::kOL);
+  fits[static_cast<size_t>(SlotWants::kC)] = CodeSet(O::kC, O::kCG, O::kCT, O::kOL);
+  return fits;
+}();
+static_assert(static_cast<size_t>(SlotWants::kT) < kOffenseFits.size());
+
+// Whether the code fits the slot.
+bool Fits(SlotWants w, OffCode o) {
+  return (kOffenseFits[static_cast<size_t>(w)] >> static_cast<unsigned>(o)) & 1u;
 }
 
 // Scores of one offensive candidate. Members mirror the rule's steps.
@@ -308,7 +315,8 @@ class OffenseScorer {
                                                     c.game.QuarterClock == 900))) {}
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
-  // per slot by the fill (it calls Slot before the slot's first candidate).
+  // per slot by the fill (it calls Slot before the slot's first candidate; Quick, QuickRow and the
+  // full steps read the slot it last set, and the f and s they are given are that slot's).
   void Slot(int f, int s) {
     SlotFacts& x = slot_;
     x.f = f;
@@ -334,8 +342,7 @@ class OffenseScorer {
   // per fill instead of the steps below, with the same score and the same over-use mark. False
   // (and nothing done) where the steps are needed: outside a game, in "Pro Blowout", for a player
   // of the slot's group, where A could draw, or before B's first lifting of the marks.
-  bool Quick(int f, int s, int p, FillScore& out) {
-    if (f != slot_.f || s != slot_.s) Slot(f, s);
+  bool Quick(int /*f*/, int /*s*/, int p, FillScore& out) {
     if (slot_.quickRow == nullptr) return false;
     if (marksLifted_ && !overuseCleared_) return false;
     const size_t pi = static_cast<size_t>(p);
@@ -358,8 +365,7 @@ class OffenseScorer {
   // later slot of the kind: applying the mark again changes nothing. (Lifted marks stay lifted:
   // at the starters' moments nothing sets a mark once B has run; otherwise marks are only ever
   // set.)
-  const auto* QuickRow(int f, int s) {
-    if (f != slot_.f || s != slot_.s) Slot(f, s);
+  const auto* QuickRow(int /*f*/, int /*s*/) {
     return static_cast<const QuickScoreRow*>(slot_.quickRow);
   }
 
@@ -379,7 +385,6 @@ class OffenseScorer {
   }
 
   FillScore operator()(int f, int s, int p) {
-    if (f != slot_.f || s != slot_.s) Slot(f, s);
     const FillScore score = Steps(f, s, p);
     return score;
   }
