@@ -12,6 +12,7 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "coach/autofill_fits.h"
 #include "coach/position_codes.h"
 #include "model/unit_ratings.h"
 
@@ -257,44 +258,17 @@ bool AnySlotEmpty(const std::array<FormationSlots, Formations>& lineup) {
 }
 
 // The codes the offensive scorer compares (coach/position_codes.h), classified once per fill.
+using coach::CodeSet;
 using coach::DefGroup;
+using coach::Fits;
 using coach::OffCode;
 using coach::SlotWants;
-
-// The set of `codes` as bits, one per value (every code enum has fewer than 32 values).
-template <class... Codes>
-constexpr uint32_t CodeSet(Codes... codes) {
-  return ((uint32_t{1} << static_cast<unsigned>(codes)) | ...);
-}
-static_assert(static_cast<unsigned>(OffCode::kOL) < 32 && static_cast<unsigned>(coach::DefCode::kDB) < 32);
 
 // Whether `code` is one of `codes` (offensive and defensive codes alike): one test of a bit in a
 // constant set, as the scorers ask it for every candidate of every slot.
 template <class Code, class... Codes>
 bool In(Code code, Codes... codes) {
   return (CodeSet(codes...) >> static_cast<unsigned>(code)) & 1u;
-}
-
-// The offensive codes that fit each wanted code, by SlotWants (as OffensePositionFits compares
-// the texts); any code fits a slot that wants another code.
-constexpr std::array<uint32_t, 8> kOffenseFits = [] {
-  using O = OffCode;
-  std::array<uint32_t, 8> fits{};
-  fits[static_cast<size_t>(SlotWants::kOther)] = ~uint32_t{0};
-  fits[static_cast<size_t>(SlotWants::kQB)] = CodeSet(O::kQB, O::kQBRB, O::kQBWR);
-  fits[static_cast<size_t>(SlotWants::kRB)] = CodeSet(O::kRB, O::kQBRB, O::kRBWR, O::kHB);
-  fits[static_cast<size_t>(SlotWants::kWR)] = CodeSet(O::kWR, O::kQBWR, O::kRBWR, O::kTEWR);
-  fits[static_cast<size_t>(SlotWants::kTE)] = CodeSet(O::kTE, O::kTEWR, O::kHB);
-  fits[static_cast<size_t>(SlotWants::kT)] = CodeSet(O::kT, O::kGT, O::kCT, O::kOL);
-  fits[static_cast<size_t>(SlotWants::kG)] = CodeSet(O::kG, O::kGT, O::kCG, O::kOL);
-  fits[static_cast<size_t>(SlotWants::kC)] = CodeSet(O::kC, O::kCG, O::kCT, O::kOL);
-  return fits;
-}();
-static_assert(static_cast<size_t>(SlotWants::kT) < kOffenseFits.size());
-
-// Whether the code fits the slot.
-bool Fits(SlotWants w, OffCode o) {
-  return (kOffenseFits[static_cast<size_t>(w)] >> static_cast<unsigned>(o)) & 1u;
 }
 
 // Scores of one offensive candidate. Members mirror the rule's steps.
