@@ -288,7 +288,7 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
     const char* change;
     std::function<void(test::LineupFixture&)> apply;
     bool changesFigures = true;
-    // Set before the first rating, beside formation 1 of each unit.
+    // Done to the fixture (formation 1 of each unit filled) before the first rating.
     std::function<void(test::LineupFixture&)> prepare = nullptr;
   };
   // A player in the last slot of the last formation of each unit only, rated 20 in everything.
@@ -333,7 +333,9 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
       {"the code a defensive slot wants", [](test::LineupFixture& x) { x.tables->DefenseSlotPositions[9][1] = "S"; }},
       {"the formation's number of linemen", [](test::LineupFixture& x) { x.tables->FormationLinemen[1] = 3; }},
       {"the code a line slot wants, one longer than any code",
-       [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "CENTER"; }},
+       [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "CENTER"; }, true,
+       // A quarterback at center: out of position, until the slot wants a code no check knows.
+       [](test::LineupFixture& x) { x.slots->SlotPlayers[1][9].OffensePosition = "QB"; }},
       {"the code a defensive slot wants, one longer than any code",
        [](test::LineupFixture& x) { x.tables->DefenseSlotPositions[1][1] = "DEFENSIVE END"; }},
       {"a blocker enters the last formation", [](test::LineupFixture& x) { x.L().OffenseLineup[1][12][7] = 9; }},
@@ -374,7 +376,6 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
     test::LineupFixture x;
-    if (c.prepare) c.prepare(x);
     for (int slot = 1; slot <= kFormationSlots; ++slot) {
       x.AddPlayer(1, slot, x.tables->OffenseSlotPositions[static_cast<size_t>(slot)][1]);
       x.Ratings(1, slot).RunBlock = static_cast<uint8_t>(4 + slot);
@@ -387,6 +388,7 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
       x.Ratings(1, d).PassRush = static_cast<uint8_t>(1 + slot);
       x.L().DefenseLineup[1][1][static_cast<size_t>(slot)] = static_cast<uint8_t>(d);
     }
+    if (c.prepare) c.prepare(x);
     ComputeUnitRatings(*x.slots, *x.tables, 1);
     const std::vector<int> before = FiguresOf(x.L().Units, 1);
 
