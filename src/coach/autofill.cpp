@@ -166,9 +166,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         if (plan[f][p] != 0 || onField[p]) continue;
         FillScore sc;
         if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
-          if (quickRow != nullptr && (*quickRow)[static_cast<size_t>(p)].applied) {
-            sc = {(*quickRow)[static_cast<size_t>(p)].value, 10};
-          } else if (score.Settled(p, sc)) {
+          // No candidate here has a quick score applied before this slot: those leave the kind's
+          // pool (below), and without a kind there are no quick scores.
+          if (score.Settled(p, sc)) {
             // a scoring kept from an earlier slot of the kind
           } else if (score.Quick(static_cast<int>(f), s, p, sc)) {
             ++applied;
