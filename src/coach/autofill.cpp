@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "coach/autofill_fits.h"
 #include "coach/position_codes.h"
 #include "model/unit_ratings.h"
 
@@ -164,9 +166,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         if (plan[f][p] != 0 || onField[p]) continue;
         FillScore sc;
         if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
-          if (quickRow != nullptr && (*quickRow)[static_cast<size_t>(p)].applied) {
-            sc = {(*quickRow)[static_cast<size_t>(p)].value, 10};
-          } else if (score.Settled(p, sc)) {
+          // No candidate here has a quick score applied before this slot: those leave the kind's
+          // pool (below), and without a kind there are no quick scores.
+          if (score.Settled(p, sc)) {
             // a scoring kept from an earlier slot of the kind
           } else if (score.Quick(static_cast<int>(f), s, p, sc)) {
             ++applied;
@@ -256,38 +258,17 @@ bool AnySlotEmpty(const std::array<FormationSlots, Formations>& lineup) {
 }
 
 // The codes the offensive scorer compares (coach/position_codes.h), classified once per fill.
+using coach::CodeSet;
 using coach::DefGroup;
+using coach::Fits;
 using coach::OffCode;
 using coach::SlotWants;
 
-// Whether `code` is one of `codes` (offensive and defensive codes alike).
+// Whether `code` is one of `codes` (offensive and defensive codes alike): one test of a bit in a
+// constant set, as the scorers ask it for every candidate of every slot.
 template <class Code, class... Codes>
 bool In(Code code, Codes... codes) {
-  return ((code == codes) || ...);
-}
-
-// Whether the code fits the slot (as OffensePositionFits compares the texts).
-bool Fits(SlotWants w, OffCode o) {
-  using O = OffCode;
-  switch (w) {
-    case SlotWants::kQB:
-      return In(o, O::kQB, O::kQBRB, O::kQBWR);
-    case SlotWants::kRB:
-      return In(o, O::kRB, O::kQBRB, O::kRBWR, O::kHB);
-    case SlotWants::kWR:
-      return In(o, O::kWR, O::kQBWR, O::kRBWR, O::kTEWR);
-    case SlotWants::kTE:
-      return In(o, O::kTE, O::kTEWR, O::kHB);
-    case SlotWants::kT:
-      return In(o, O::kT, O::kGT, O::kCT, O::kOL);
-    case SlotWants::kG:
-      return In(o, O::kG, O::kGT, O::kCG, O::kOL);
-    case SlotWants::kC:
-      return In(o, O::kC, O::kCG, O::kCT, O::kOL);
-    case SlotWants::kOther:
-      return true;
-  }
-  return true;
+  return (CodeSet(codes...) >> static_cast<unsigned>(code)) & 1u;
 }
 
 // Scores of one offensive candidate. Members mirror the rule's steps.
@@ -308,7 +289,8 @@ class OffenseScorer {
                                                     c.game.QuarterClock == 900))) {}
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
-  // per slot by the fill (it calls Slot before the slot's first candidate).
+  // per slot by the fill (it calls Slot before the slot's first candidate; Quick, QuickRow and the
+  // full steps read the slot it last set, and the f and s they are given are that slot's).
   void Slot(int f, int s) {
     SlotFacts& x = slot_;
     x.f = f;
@@ -334,8 +316,7 @@ class OffenseScorer {
   // per fill instead of the steps below, with the same score and the same over-use mark. False
   // (and nothing done) where the steps are needed: outside a game, in "Pro Blowout", for a player
   // of the slot's group, where A could draw, or before B's first lifting of the marks.
-  bool Quick(int f, int s, int p, FillScore& out) {
-    if (f != slot_.f || s != slot_.s) Slot(f, s);
+  bool Quick(int /*f*/, int /*s*/, int p, FillScore& out) {
     if (slot_.quickRow == nullptr) return false;
     if (marksLifted_ && !overuseCleared_) return false;
     const size_t pi = static_cast<size_t>(p);
@@ -358,8 +339,7 @@ class OffenseScorer {
   // later slot of the kind: applying the mark again changes nothing. (Lifted marks stay lifted:
   // at the starters' moments nothing sets a mark once B has run; otherwise marks are only ever
   // set.)
-  const auto* QuickRow(int f, int s) {
-    if (f != slot_.f || s != slot_.s) Slot(f, s);
+  const auto* QuickRow(int /*f*/, int /*s*/) {
     return static_cast<const QuickScoreRow*>(slot_.quickRow);
   }
 
@@ -379,7 +359,6 @@ class OffenseScorer {
   }
 
   FillScore operator()(int f, int s, int p) {
-    if (f != slot_.f || s != slot_.s) Slot(f, s);
     const FillScore score = Steps(f, s, p);
     return score;
   }

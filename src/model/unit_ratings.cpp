@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "common/fixed_text.h"
@@ -124,19 +125,32 @@ constexpr int Code(std::string_view c) {
   return code;
 }
 
-// Code() of a code of one to three letters, without a loop.
-int ShortCode(std::string_view c) {
-  const auto at = [&](size_t i) { return static_cast<int>(static_cast<unsigned char>(c[i])); };
-  switch (c.size()) {
-    case 1: return at(0);
-    case 2: return at(0) * 256 + at(1);
-    default: return (at(0) * 256 + at(1)) * 256 + at(2);
+// A wanted code's text as one number: its length (0xFF for a text longer than three letters,
+// which no check knows) over its letters, one byte each as Code packs them (without a loop: every
+// slot of every formation asks it at every recompute). The unit record keeps these, and the want
+// indexes are read from them.
+uint32_t WantedKey(const std::string& wanted) {
+  const auto at = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(wanted[i])); };
+  switch (wanted.size()) {
+    case 0: return 0;
+    case 1: return 1u << 24 | at(0);
+    case 2: return 2u << 24 | at(0) << 8 | at(1);
+    case 3: return 3u << 24 | at(0) << 16 | at(1) << 8 | at(2);
+    default: return 0xFFu << 24;
   }
 }
 
-int OffenseWantIndex(std::string_view wanted) {
-  if (wanted.empty() || wanted.size() > 2) return kOther;
-  switch (ShortCode(wanted)) {
+// The letters of a key (Code of its text) and its length.
+int KeyLetters(uint32_t key) {
+  return static_cast<int>(key & 0xFFFFFFu);
+}
+uint32_t KeyLength(uint32_t key) {
+  return key >> 24;
+}
+
+int OffenseWantIndex(uint32_t key) {
+  if (KeyLength(key) == 0 || KeyLength(key) > 2) return kOther;
+  switch (KeyLetters(key)) {
     case Code("QB"): return 0;
     case Code("RB"): return 1;
     case Code("WR"): return 2;
@@ -148,9 +162,9 @@ int OffenseWantIndex(std::string_view wanted) {
   }
 }
 
-int DefenseWantIndex(std::string_view wanted) {
-  if (wanted.empty() || wanted.size() > 3) return kOther;
-  switch (ShortCode(wanted)) {
+int DefenseWantIndex(uint32_t key) {
+  if (KeyLength(key) == 0 || KeyLength(key) > 3) return kOther;
+  switch (KeyLetters(key)) {
     case Code("DE"): return 0;
     case Code("DT"): return 1;
     case Code("DL"): return 2;
@@ -192,22 +206,30 @@ class PositionFits {
 
   bool Offense(int wantIndex, int p) {
     if (wantIndex == kOther) return true;  // a code the checks do not know fits everyone
+    return (OffenseMask(p) >> wantIndex) & 1u;
+  }
+
+  bool Defense(int wantIndex, int p) {
+    if (wantIndex == kOther) return false;  // a code the checks do not know fits nobody
+    return (DefenseMask(p) >> wantIndex) & 1u;
+  }
+
+  uint16_t OffenseMask(int p) {
     Known& k = known_[static_cast<size_t>(p)];
     if (!k.offense) {
       k.offenseMask = OffensePositionFitMask(Trim(slots_.SlotPlayers[side_][p].OffensePosition));
       k.offense = true;
     }
-    return (k.offenseMask >> wantIndex) & 1u;
+    return k.offenseMask;
   }
 
-  bool Defense(int wantIndex, int p) {
-    if (wantIndex == kOther) return false;  // a code the checks do not know fits nobody
+  uint16_t DefenseMask(int p) {
     Known& k = known_[static_cast<size_t>(p)];
     if (!k.defense) {
       k.defenseMask = DefensePositionFitMask(Trim(slots_.SlotPlayers[side_][p].DefensePosition));
       k.defense = true;
     }
-    return (k.defenseMask >> wantIndex) & 1u;
+    return k.defenseMask;
   }
 
  private:
@@ -235,12 +257,110 @@ bool RatedAsBefore(RatedFormation& rated, const RatedFormation& now) {
   return false;
 }
 
+using SlotTexts = std::array<std::array<std::string, 16>, 12>;
+
+// What the unit record keeps of one player of the offence: his run and pass blocking, his
+// offensive fits and whether he counts as hurt.
+RatedUnit::Player OffenseInputs(const TeamSlots& slots, int side, int p, PositionFits& fits) {
+  const PlayerRatings& r = slots.SlotRatings[side][p];
+  const bool hurt = slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
+  return {static_cast<uint8_t>(p), r.RunBlock, r.PassBlock, 0, static_cast<uint8_t>(hurt), fits.OffenseMask(p)};
+}
+
+// Of one player of the defence: his run defence, pass defence and pass rush and his defensive fits.
+RatedUnit::Player DefenseInputs(const TeamSlots& slots, int side, int p, PositionFits& fits) {
+  const PlayerRatings& r = slots.SlotRatings[side][p];
+  return {static_cast<uint8_t>(p), r.RunDefense, r.PassDefense, r.PassRush, 0, fits.DefenseMask(p)};
+}
+
+// The wanted codes' keys of a unit's formations, [formation][slot], where the rating read them (a
+// slot with a player that counts); 0 elsewhere.
+using WantedKeys = std::array<std::array<uint32_t, 12>, 16>;
+
+// Whether a unit's inputs are all as its record keeps them (then each of its formations would
+// find its own inputs as before, and its figures stand). The lineups are compared first, so a
+// wanted code is read only where the rating read it: in a slot with a player, but `ignoredSlot`.
+template <size_t Formations, class Inputs>
+bool UnitAsBefore(const RatedUnit& rated, const std::array<FormationSlots, Formations>& lineup,
+                  const SlotTexts& wanted, size_t ignoredSlot, const std::array<int32_t, 16>* linemen,
+                  Inputs inputsOf) {
+  static_assert(Formations <= 16 && sizeof(FormationSlots) == 12);
+  if (!rated.known || std::memcmp(lineup.data(), rated.lineup.data(), sizeof lineup) != 0) return false;
+  for (size_t f = 1; f < Formations; ++f) {
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+      if (lineup[f][slot] == 0 || slot == ignoredSlot) continue;
+      if (WantedKey(wanted[slot][f]) != rated.wanted[f][slot]) return false;
+    }
+    if (linemen != nullptr && (*linemen)[f] != rated.linemen[f]) return false;
+  }
+  for (int i = 0; i < rated.players; ++i) {
+    const RatedUnit::Player& was = rated.inputs[static_cast<size_t>(i)];
+    if (inputsOf(was.player) != was) return false;
+  }
+  return true;
+}
+
+// The record of a unit just rated from these inputs.
+template <size_t Formations, class Inputs>
+void RecordUnit(RatedUnit& rated, const std::array<FormationSlots, Formations>& lineup, const WantedKeys& keys,
+                const std::array<int32_t, 16>* linemen, Inputs inputsOf) {
+  rated.known = true;
+  std::memcpy(rated.lineup.data(), lineup.data(), sizeof lineup);
+  rated.wanted = keys;
+  std::array<bool, kSlotPlayerEntries> listed{};
+  rated.players = 0;
+  for (size_t f = 1; f < Formations; ++f) {
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+      const int p = lineup[f][slot];
+      if (p == 0 || listed[static_cast<size_t>(p)]) continue;
+      listed[static_cast<size_t>(p)] = true;
+      rated.inputs[static_cast<size_t>(rated.players++)] = inputsOf(p);
+    }
+    if (linemen != nullptr) rated.linemen[f] = (*linemen)[f];
+  }
+}
+
 // Marks of a slot's player.
 constexpr uint8_t kOutOfPosition = 1;
 constexpr uint8_t kHurt = 2;
 
+// The offence's figures of every formation, as its records hold them.
+void GiveOffenseFigures(UnitRatings& u, int side) {
+  for (int f = 1; f <= kOffenseFormations; ++f) {
+    const RatedFormation& rated = u.RatedOffense[side][f];
+    u.OffenseRunBlocking[side][f] = rated.figures[0];
+    u.OffensePassBlocking[side][f] = rated.figures[1];
+    u.RunBlockingLeft[side][f] = rated.figures[2];
+    u.RunBlockingRight[side][f] = rated.figures[3];
+    u.RunBlockingMiddle[side][f] = static_cast<int16_t>(rated.figures[4]);
+  }
+}
+
+void GiveDefenseFigures(UnitRatings& u, int side) {
+  for (int f = 1; f <= kDefenseFormations; ++f) {
+    const auto& fig = u.RatedDefense[side][f].figures;
+    u.DefenseVsRun[side][f] = fig[0];
+    u.DefenseVsPass[side][f] = fig[1];
+    u.DefensePassRush[side][f] = fig[2];
+    u.RunDefenseLeft[side][f] = fig[3];
+    u.RunDefenseRight[side][f] = fig[4];
+    u.RunDefenseMiddle[side][f] = fig[5];
+    u.ShortZoneCoverage[side][f] = fig[6];
+    u.MediumZoneCoverage[side][f] = fig[7];
+    u.DeepZoneCoverage[side][f] = fig[8];
+    u.DefenseTotal[side][f] = fig[0] + fig[1] + fig[2];
+  }
+}
+
 void RateOffense(TeamSlots& slots, const Tables& tables, int side, PositionFits& fits) {
   UnitRatings& u = slots.lineups.Units;
+  auto inputsOf = [&](int p) { return OffenseInputs(slots, side, p, fits); };
+  const auto& lineup = slots.lineups.OffenseLineup[side];
+  if (UnitAsBefore(u.RatedOffenseUnit[side], lineup, tables.OffenseSlotPositions, 6, nullptr, inputsOf)) {
+    GiveOffenseFigures(u, side);
+    return;
+  }
+  WantedKeys keys{};
   for (int f = 1; f <= kOffenseFormations; ++f) {
     // The inputs: each blocker's run blocking (and pass blocking on the line) and whether he is out
     // of position or hurt; the quarterback counts nowhere.
@@ -250,8 +370,9 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
       const int p = slots.lineups.OffenseLineup[side][f][slot];
       if (p == 0 || slot == 6) continue;
       const PlayerRatings& ratings = slots.SlotRatings[side][p];
-      const int want =
-          OffenseWantIndex(tables.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
+      const uint32_t key = WantedKey(tables.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
+      keys[static_cast<size_t>(f)][static_cast<size_t>(slot)] = key;
+      const int want = OffenseWantIndex(key);
       uint8_t marks = fits.Offense(want, p) ? 0 : kOutOfPosition;
       if (slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1) {
         marks |= kHurt;
@@ -291,16 +412,21 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
       }
       rated.figures = {runBlocking, passBlocking, left, right, middle, 0, 0, 0, 0};
     }
-    u.OffenseRunBlocking[side][f] = rated.figures[0];
-    u.OffensePassBlocking[side][f] = rated.figures[1];
-    u.RunBlockingLeft[side][f] = rated.figures[2];
-    u.RunBlockingRight[side][f] = rated.figures[3];
-    u.RunBlockingMiddle[side][f] = static_cast<int16_t>(rated.figures[4]);
   }
+  GiveOffenseFigures(u, side);
+  RecordUnit(u.RatedOffenseUnit[side], lineup, keys, nullptr, inputsOf);
 }
 
 void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits& fits) {
   UnitRatings& u = slots.lineups.Units;
+  auto inputsOf = [&](int p) { return DefenseInputs(slots, side, p, fits); };
+  const auto& lineup = slots.lineups.DefenseLineup[side];
+  if (UnitAsBefore(u.RatedDefenseUnit[side], lineup, tables.DefenseSlotPositions, 0, &tables.FormationLinemen,
+                   inputsOf)) {
+    GiveDefenseFigures(u, side);
+    return;
+  }
+  WantedKeys keys{};
   for (int f = 1; f <= kDefenseFormations; ++f) {
     // The inputs: each defender's run defence, pass defence and pass rush, the code his slot
     // wants and whether he fits it, and the formation's number of linemen.
@@ -311,8 +437,9 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
       const int p = slots.lineups.DefenseLineup[side][f][slot];
       if (p == 0) continue;
       const PlayerRatings& ratings = slots.SlotRatings[side][p];
-      const int want =
-          DefenseWantIndex(tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
+      const uint32_t key = WantedKey(tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
+      keys[static_cast<size_t>(f)][static_cast<size_t>(slot)] = key;
+      const int want = DefenseWantIndex(key);
       now.slots[static_cast<size_t>(slot)] = {static_cast<uint8_t>(p), ratings.RunDefense, ratings.PassDefense,
                                               ratings.PassRush, static_cast<int8_t>(want),
                                               fits.Defense(want, p) ? uint8_t{0} : kOutOfPosition};
@@ -349,18 +476,9 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits&
       for (int32_t* zone : {&shortZone, &mediumZone, &deepZone}) *zone = std::clamp(*zone, -10, 10);
       rated.figures = {vsRun, vsPass, passRush, left, right, middle, shortZone, mediumZone, deepZone};
     }
-    const auto& fig = rated.figures;
-    u.DefenseVsRun[side][f] = fig[0];
-    u.DefenseVsPass[side][f] = fig[1];
-    u.DefensePassRush[side][f] = fig[2];
-    u.RunDefenseLeft[side][f] = fig[3];
-    u.RunDefenseRight[side][f] = fig[4];
-    u.RunDefenseMiddle[side][f] = fig[5];
-    u.ShortZoneCoverage[side][f] = fig[6];
-    u.MediumZoneCoverage[side][f] = fig[7];
-    u.DeepZoneCoverage[side][f] = fig[8];
-    u.DefenseTotal[side][f] = fig[0] + fig[1] + fig[2];
   }
+  GiveDefenseFigures(u, side);
+  RecordUnit(u.RatedDefenseUnit[side], lineup, keys, &tables.FormationLinemen, inputsOf);
 }
 
 }  // namespace

@@ -44,6 +44,31 @@ struct RatedFormation {
   std::array<int32_t, 9> figures{};
 };
 
+// What ComputeUnitRatings last rated one unit of a side from (its offensive or its defensive
+// formations as a whole): the unit's lineups, each slot's wanted code (its length and letters,
+// one key for every code longer than three letters, which no check knows), the fronts' numbers
+// of linemen, and each player of the unit's slots once, with the ratings it reads of him, his fit
+// mask and his hurt mark. While they are all the same, every formation of the unit would find
+// its inputs as before (RatedFormation), so the unit's figures are given back without looking at
+// each slot (a refill mostly changes one side of the ball, and often neither).
+struct RatedUnit {
+  struct Player {
+    uint8_t player = 0;
+    uint8_t first = 0;
+    uint8_t second = 0;
+    uint8_t third = 0;
+    uint8_t hurt = 0;
+    uint16_t fits = 0;
+    bool operator==(const Player&) const = default;
+  };
+  bool known = false;  // false until rated once
+  std::array<std::array<uint8_t, 12>, 16> lineup{};
+  std::array<std::array<uint32_t, 12>, 16> wanted{};
+  std::array<int32_t, 16> linemen{};
+  int32_t players = 0;
+  std::array<Player, 96> inputs{};
+};
+
 // Every figure is [side][formation].
 struct UnitRatings {
   // Defined in unit_ratings.cpp: the members are many, so their code is generated there once
@@ -74,10 +99,12 @@ struct UnitRatings {
   PerSide<ByDefenseFormation<int32_t>> MediumZoneCoverage{};
   PerSide<ByDefenseFormation<int32_t>> DeepZoneCoverage{};
 
-  // ComputeUnitRatings' own record of the inputs behind the figures above (see RatedFormation);
-  // nothing else reads or writes it.
+  // ComputeUnitRatings' own record of the inputs behind the figures above (see RatedFormation
+  // and RatedUnit); nothing else reads or writes it.
   PerSide<ByOffenseFormation<RatedFormation>> RatedOffense{};
   PerSide<ByDefenseFormation<RatedFormation>> RatedDefense{};
+  PerSide<RatedUnit> RatedOffenseUnit{};
+  PerSide<RatedUnit> RatedDefenseUnit{};
 };
 
 // Recomputes every unit rating of the side (slots.lineups.Units) from its forward lineups, the

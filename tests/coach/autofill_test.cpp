@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "coach/autofill_fits.h"
 #include "coach/depth_chart.h"
 #include "coach_fixture.h"
 #include "common/fixed_text.h"
@@ -294,6 +295,21 @@ TEST(AutofillDefense, SlotFitAgreesWithThePositionCheck) {
         EXPECT_EQ(fitterTook, CheckDefensePosition(*t.tables, f, s, code))
             << code << " formation " << f << " slot " << s << " wants " << t.tables->DefenseSlotPositions[s][f];
       }
+    }
+  }
+}
+
+// The offence's fill gives the fit's 10,000 from its own set of fitting codes per wanted code: for
+// every wanted code and every player's code (the known ones and some that no check knows), it
+// must say what the position check says of the texts.
+TEST(AutofillOffense, SlotFitAgreesWithThePositionCheck) {
+  const char* wanted[] = {"QB", "RB", "WR", "TE", "T", "G", "C", "", "K", "DE"};
+  const char* codes[] = {"QB", "QB-RB", "QB-WR", "RB", "RB-WR", "HB", "WR", "TE", "TE-WR", "T",  "G",
+                         "C",  "G-T",   "C-T",   "C-G", "OL",   "",   "K",  "DE", "C-G-T", "qb", "Q"};
+  for (const char* w : wanted) {
+    for (const char* code : codes) {
+      EXPECT_EQ(coach::Fits(coach::SlotWantsOf(w), coach::OffCodeOf(code)), OffensePositionFits(w, code))
+          << "wants " << w << ", code " << code;
     }
   }
 }

@@ -288,6 +288,19 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
     const char* change;
     std::function<void(test::LineupFixture&)> apply;
     bool changesFigures = true;
+    // Done to the fixture (formation 1 of each unit filled) before the first rating.
+    std::function<void(test::LineupFixture&)> prepare = nullptr;
+  };
+  // A player in the last slot of the last formation of each unit only, rated 20 in everything.
+  auto lastSlots = [](test::LineupFixture& x) {
+    x.AddPlayer(1, 60, x.tables->OffenseSlotPositions[kFormationSlots][kOffenseFormations]);
+    x.AddPlayer(1, 61, "", x.tables->DefenseSlotPositions[kFormationSlots][kDefenseFormations]);
+    for (int p : {60, 61}) {
+      PlayerRatings& r = x.Ratings(1, p);
+      r.RunBlock = r.PassBlock = r.RunDefense = r.PassDefense = r.PassRush = 20;
+    }
+    x.L().OffenseLineup[1][kOffenseFormations][kFormationSlots] = 60;
+    x.L().DefenseLineup[1][kDefenseFormations][kFormationSlots] = 61;
   };
   const std::vector<Case> cases = {
       {"a blocker leaves his slot", [](test::LineupFixture& x) { x.L().OffenseLineup[1][1][8] = 0; }},
@@ -319,6 +332,40 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
        [](test::LineupFixture& x) { x.slots->SlotPlayers[1][21].DefensePosition = FixedText("CB", 5); }},
       {"the code a defensive slot wants", [](test::LineupFixture& x) { x.tables->DefenseSlotPositions[9][1] = "S"; }},
       {"the formation's number of linemen", [](test::LineupFixture& x) { x.tables->FormationLinemen[1] = 3; }},
+      {"the code a line slot wants, one longer than any code",
+       [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "CENTER"; }, true,
+       // A quarterback at center: out of position, until the slot wants a code no check knows.
+       [](test::LineupFixture& x) { x.slots->SlotPlayers[1][9].OffensePosition = "QB"; }},
+      {"the code a defensive slot wants, one longer than any code",
+       [](test::LineupFixture& x) { x.tables->DefenseSlotPositions[1][1] = "DEFENSIVE END"; }},
+      {"a blocker enters the last formation", [](test::LineupFixture& x) { x.L().OffenseLineup[1][12][7] = 9; }},
+      {"a defender enters the last front", [](test::LineupFixture& x) { x.L().DefenseLineup[1][15][1] = 21; }},
+      {"the run blocking of a blocker only in the last formation",
+       [](test::LineupFixture& x) { x.Ratings(1, 60).RunBlock = 40; }, true, lastSlots},
+      {"the injury of a blocker only in the last formation",
+       [](test::LineupFixture& x) { x.slots->SlotStats[kRealStats][1][60].GameInjury = 1; }, true, lastSlots},
+      {"the position of a blocker only in the last formation",
+       [](test::LineupFixture& x) { x.slots->SlotPlayers[1][60].OffensePosition = "QB"; }, true, lastSlots},
+      {"the pass rush of a defender only in the last front",
+       [](test::LineupFixture& x) { x.Ratings(1, 61).PassRush = 40; }, true, lastSlots},
+      {"the position of a defender only in the last front",
+       [](test::LineupFixture& x) { x.slots->SlotPlayers[1][61].DefensePosition = "QB"; }, true, lastSlots},
+      {"the code the last slot of the last formation wants",
+       [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[kFormationSlots][kOffenseFormations] = "QB"; },
+       true, lastSlots},
+      {"the code the last slot of the last front wants",
+       [](test::LineupFixture& x) { x.tables->DefenseSlotPositions[kFormationSlots][kDefenseFormations] = "QB"; },
+       true, lastSlots},
+      {"the last front's number of linemen",
+       [](test::LineupFixture& x) {
+         // Slot 3 of a front counts to the left by its number of linemen.
+         x.L().DefenseLineup[1][kDefenseFormations][3] = 61;
+         x.tables->DefenseSlotPositions[3][kDefenseFormations] = "DE";
+         x.slots->SlotPlayers[1][61].DefensePosition = "DE";
+         ComputeUnitRatings(*x.slots, *x.tables, 1);
+         x.tables->FormationLinemen[kDefenseFormations] = x.tables->FormationLinemen[kDefenseFormations] == 4 ? 3 : 4;
+       },
+       true, lastSlots},
       {"its figures written over",
        [](test::LineupFixture& x) {
          x.L().Units.OffenseRunBlocking[1][1] = 999;
@@ -341,6 +388,7 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
       x.Ratings(1, d).PassRush = static_cast<uint8_t>(1 + slot);
       x.L().DefenseLineup[1][1][static_cast<size_t>(slot)] = static_cast<uint8_t>(d);
     }
+    if (c.prepare) c.prepare(x);
     ComputeUnitRatings(*x.slots, *x.tables, 1);
     const std::vector<int> before = FiguresOf(x.L().Units, 1);
 
