@@ -10,6 +10,7 @@
 
 #include "coach/autofill.h"
 #include "coach/coach_situation.h"
+#include "coach/settled_tests.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
@@ -36,6 +37,15 @@ struct CoachContext {
 
   int32_t d(int32_t n) const { return dice.RollDice(n); }
   double r() const { return dice.Uniform(); }
+  // A threshold test on d(n) (or on r()), drawn only when the draw can change its answer.
+  template <class Pred>
+  bool Roll(int32_t n, Pred&& pred) const {
+    return coach::RollTest(dice, n, pred);
+  }
+  template <class Pred>
+  bool Uniform(Pred&& pred) const {
+    return coach::UniformTest(dice, pred);
+  }
   AutofillContext Autofill() const {
     return {slots, tables, league.LeagueRules, game, refill, situation, dice};
   }

@@ -58,15 +58,6 @@ class DefenseCall {
 
  private:
   int32_t d(int32_t n) { return c_.d(n); }
-  // A threshold test on d(n) (or on r()), drawn only when the draw can change its answer.
-  template <class Pred>
-  bool Roll(int32_t n, Pred&& pred) {
-    return coach::RollTest(c_.dice, n, pred);
-  }
-  template <class Pred>
-  bool Uniform(Pred&& pred) {
-    return coach::UniformTest(c_.dice, pred);
-  }
   int DB() const {
     const int f = g_.DefenseFormation;
     return f >= 1 && f <= kDefenseFormations ? c_.tables.FormationDefensiveBacks[f] : 0;
@@ -92,7 +83,7 @@ class DefenseCall {
     }
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
     g_.CoverageType = "ZONE";
-    if (Roll(100, [&, level = plan_.ManCoverageLevel()](int32_t a) { return level * 25 >= a; })) {
+    if (c_.Roll(100, [&, level = plan_.ManCoverageLevel()](int32_t a) { return level * 25 >= a; })) {
       g_.CoverageType = "MAN";
     }
   }
@@ -122,18 +113,18 @@ class DefenseCall {
       };
       const auto spread = [&](double low, double span, int base) {
         return basic() && coach::UniformCanPass(passes(low, span)) && coach::RollCanPass(10, plays(base)) &&
-               coach::RollCanPass(3, toGo) && Uniform(passes(low, span)) && Roll(10, plays(base)) &&
-               Roll(3, toGo);
+               coach::RollCanPass(3, toGo) && c_.Uniform(passes(low, span)) && c_.Roll(10, plays(base)) &&
+               c_.Roll(3, toGo);
       };
       if (spread(0.7, 0.2, 10)) f = 4;
       if (spread(0.85, 0.15, 20)) f = 4;
       const bool shortYardage = Down * T < 21;
-      if (shortYardage && f >= 4 && f <= 9 && coach::RollCanPass(10, plays(10)) && Uniform(runs(0.1, 0.25)) &&
-          Roll(10, plays(10))) {
+      if (shortYardage && f >= 4 && f <= 9 && coach::RollCanPass(10, plays(10)) &&
+          c_.Uniform(runs(0.1, 0.25)) && c_.Roll(10, plays(10))) {
         f = B;
       }
-      if (shortYardage && f <= 9 && coach::RollCanPass(10, plays(20)) && Uniform(runs(0.1, 0.15)) &&
-          Roll(10, plays(20))) {
+      if (shortYardage && f <= 9 && coach::RollCanPass(10, plays(20)) && c_.Uniform(runs(0.1, 0.15)) &&
+          c_.Roll(10, plays(20))) {
         f = B;
       }
     }
@@ -240,10 +231,10 @@ class DefenseCall {
     // With neither level able to pass, which one is tried is never read.
     if (coach::RollCanPass(5, levelAtLeast(keyLevel)) || coach::RollCanPass(5, levelAtLeast(doubleLevel))) {
       const bool key = d(100) <= 45;
-      if (Roll(5, levelAtLeast(key ? keyLevel : doubleLevel))) call = key ? "KEY" : "DOUBLE";
+      if (c_.Roll(5, levelAtLeast(key ? keyLevel : doubleLevel))) call = key ? "KEY" : "DOUBLE";
     }
-    if (call != "KEY"sv && Roll(5, levelAtLeast(doubleLevel))) call = "DOUBLE";
-    if (call != "DOUBLE"sv && Roll(5, levelAtLeast(keyLevel))) call = "KEY";
+    if (call != "KEY"sv && c_.Roll(5, levelAtLeast(doubleLevel))) call = "DOUBLE";
+    if (call != "DOUBLE"sv && c_.Roll(5, levelAtLeast(keyLevel))) call = "KEY";
     const double second = CarriesPerGame(2), first = CarriesPerGame(1);
     struct Rule {
       int bound, range;
@@ -254,7 +245,7 @@ class DefenseCall {
       // A call already keying or doubling is not changed by the rule: its draws are not read.
       const auto carries = [&](int32_t b) { return rule.carries >= rule.bound + b; };
       if (call != "DOUBLE"sv && call != "KEY"sv && coach::RollCanPass(rule.range, carries) &&
-          Roll(5, levelAtLeast(keyLevel)) && Roll(rule.range, carries)) {
+          c_.Roll(5, levelAtLeast(keyLevel)) && c_.Roll(rule.range, carries)) {
         call = "KEY";
       }
     }
@@ -270,7 +261,7 @@ class DefenseCall {
     auto& call = Call();
     if (Down == 1) {
       if (T > 19) call = "PASS";
-      if (Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = "RUN";
+      if (c_.Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = "RUN";
       if (S2 > 10) {
         if (ps > 0.9) {
           call = "PASS";
@@ -280,37 +271,37 @@ class DefenseCall {
           if (T > 4 && d(10) < 8) call = "PASS";
         } else if (ps < 0.51) {
           const int32_t limit = ps < 0.25 ? 7 : ps < 0.35 ? 6 : 4;
-          if (Roll(3, [&](int32_t a) { return T <= 3 + a; }) && d(10) < limit) call = "RUN";
+          if (c_.Roll(3, [&](int32_t a) { return T <= 3 + a; }) && d(10) < limit) call = "RUN";
         }
       }
     } else if (Down == 2) {
-      if (Roll(5, [&](int32_t a) { return T >= 10 + a; })) call = "PASS";
-      if (Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = "RUN";
+      if (c_.Roll(5, [&](int32_t a) { return T >= 10 + a; })) call = "PASS";
+      if (c_.Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = "RUN";
       if (S2 > 10) {
         if (ps > 0.9) {
           call = "PASS";
         } else if (ps > 0.8) {
-          if (Roll(2, [&](int32_t a) { return T > 3 + a; })) call = "PASS";
+          if (c_.Roll(2, [&](int32_t a) { return T > 3 + a; })) call = "PASS";
         } else if (ps > 0.7) {
-          if (Roll(2, [&](int32_t a) { return T > 4 + a; })) call = "PASS";
+          if (c_.Roll(2, [&](int32_t a) { return T > 4 + a; })) call = "PASS";
         } else if (ps < 0.45) {
           const int32_t base = ps < 0.25 ? 4 : ps < 0.35 ? 3 : 2;
-          if (Roll(2, [&](int32_t a) { return T < base + a; })) call = "RUN";
+          if (c_.Roll(2, [&](int32_t a) { return T < base + a; })) call = "RUN";
         }
       }
     } else {
-      if (Roll(2, [&](int32_t a) { return T <= a; }) && d(10) == 1) call = "RUN";
-      if (Roll(4, [&](int32_t a) { return T >= 5 + a; })) call = "PASS";
+      if (c_.Roll(2, [&](int32_t a) { return T <= a; }) && d(10) == 1) call = "RUN";
+      if (c_.Roll(4, [&](int32_t a) { return T >= 5 + a; })) call = "PASS";
       if (S2 > 15) {
         if (ps > 0.9) {
           call = "PASS";
         } else if (ps > 0.8) {
-          if (Roll(2, [&](int32_t a) { return T > 2 + a; })) call = "PASS";
+          if (c_.Roll(2, [&](int32_t a) { return T > 2 + a; })) call = "PASS";
         } else if (ps > 0.7) {
-          if (Roll(2, [&](int32_t a) { return T > 3 + a; })) call = "PASS";
+          if (c_.Roll(2, [&](int32_t a) { return T > 3 + a; })) call = "PASS";
         } else if (ps < 0.25) {
           const int32_t base = ps < 0.05 ? 3 : ps < 0.15 ? 2 : 1;
-          if (Roll(2, [&](int32_t a) { return T < base + a; })) call = "RUN";
+          if (c_.Roll(2, [&](int32_t a) { return T < base + a; })) call = "RUN";
         }
       }
     }
@@ -326,10 +317,10 @@ class DefenseCall {
     }
     {
       const auto fromGoal = [&](int32_t b) { return Y > 5 + b; };
-      if (coach::RollCanPass(10, fromGoal) && Roll(420, [&](int32_t a) { return G < 120 + a; }) &&
-          Roll(10, fromGoal)) {
+      if (coach::RollCanPass(10, fromGoal) && c_.Roll(420, [&](int32_t a) { return G < 120 + a; }) &&
+          c_.Roll(10, fromGoal)) {
         if (Md > 14 && call != "PREVENT"sv) call = "PASS";
-        if (Md > 8 && call != "PREVENT"sv && Roll(5, [&](int32_t e) { return T > e; })) call = "PASS";
+        if (Md > 8 && call != "PREVENT"sv && c_.Roll(5, [&](int32_t e) { return T > e; })) call = "PASS";
         if (Md < -14 && Down * T < 27) {
           call = "RUN";
           g_.DefenseFormation = B;
@@ -350,19 +341,19 @@ class DefenseCall {
     // Each test reads its draws in their written order, only while they can still pass.
     {
       const auto downs = [&](int32_t e) { return e >= Down; };
-      if (coach::RollCanPass(4, downs) && Roll(2, [&](int32_t a) { return Y <= a; }) && d(4) == 1 &&
-          Roll(4, downs)) {
+      if (coach::RollCanPass(4, downs) && c_.Roll(2, [&](int32_t a) { return Y <= a; }) && d(4) == 1 &&
+          c_.Roll(4, downs)) {
         call = "GOALLINE";
       }
     }
     {
       const auto downs = [&](int32_t b) { return b >= Down; };
-      if (coach::RollCanPass(3, downs) && Roll(5, [&](int32_t a) { return Y < a; }) && Roll(3, downs) &&
+      if (coach::RollCanPass(3, downs) && c_.Roll(5, [&](int32_t a) { return Y < a; }) && c_.Roll(3, downs) &&
           d(5) == 1) {
         call = "GOALLINE";
       }
     }
-    if (T < 2 && G > 360 && Roll(10, [&](int32_t a) { return Y < a; }) && d(5) == 1) call = "GOALLINE";
+    if (T < 2 && G > 360 && c_.Roll(10, [&](int32_t a) { return Y < a; }) && d(5) == 1) call = "GOALLINE";
     if (call == "PREVENT"sv && ((Md < -14 && T < 20) || (Q == 4 && Md < -8))) call = "PASS";
     if (call == "RUN"sv && ((Md > 14 && Q > 3) || (Md > 8 && G < 240) || (Md < 0 && G < 60 && Y > 50))) {
       call = "BASIC";

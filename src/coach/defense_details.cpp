@@ -65,15 +65,6 @@ class DefenseDetails {
  private:
   int32_t d(int32_t n) { return c_.d(n); }
   double r() { return c_.r(); }
-  // A threshold test on d(n) (or on r()), drawn only when the draw can change its answer.
-  template <class Pred>
-  bool Roll(int32_t n, Pred&& pred) {
-    return coach::RollTest(c_.dice, n, pred);
-  }
-  template <class Pred>
-  bool Uniform(Pred&& pred) {
-    return coach::UniformTest(c_.dice, pred);
-  }
   int DB() const {
     const int f = g_.DefenseFormation;
     return f >= 1 && f <= kDefenseFormations ? c_.tables.FormationDefensiveBacks[f] : 0;
@@ -123,21 +114,21 @@ class DefenseDetails {
       const auto longRuns = [&](double u) { return average > 4 + 1.5 * u; };
       const auto second = [&](int32_t a) { return a1 >= 5 + a; };
       const auto busy = [&](int32_t e) { return carries >= 3 + e; };
-      bool key = Roll(3, carriesAtLeast(2)) || Roll(10, rateAtLeast(a1, 10)) ||
-                 Roll(10, rateAtLeast(a2, 10)) ||
-                 (coach::UniformCanPass(longRuns) && Uniform(heavyUse) && Uniform(longRuns));
+      bool key = c_.Roll(3, carriesAtLeast(2)) || c_.Roll(10, rateAtLeast(a1, 10)) ||
+                 c_.Roll(10, rateAtLeast(a2, 10)) ||
+                 (coach::UniformCanPass(longRuns) && c_.Uniform(heavyUse) && c_.Uniform(longRuns));
       if (!key && (coach::RollCanPass(2, carriesAtLeast(2)) || coach::RollCanPass(7, rateAtLeast(a1, 7)) ||
                    coach::RollCanPass(7, rateAtLeast(a2, 7)))) {
-        key = d(3) == 1 &&
-              (Roll(2, carriesAtLeast(2)) || Roll(7, rateAtLeast(a1, 7)) || Roll(7, rateAtLeast(a2, 7)));
+        key = d(3) == 1 && (c_.Roll(2, carriesAtLeast(2)) || c_.Roll(7, rateAtLeast(a1, 7)) ||
+                            c_.Roll(7, rateAtLeast(a2, 7)));
       }
       if (!key && (coach::RollCanPass(2, carriesAtLeast(1)) || coach::RollCanPass(4, rateAtLeast(a1, 4)) ||
                    coach::RollCanPass(4, rateAtLeast(a2, 4)))) {
-        key = d(10) == 1 &&
-              (Roll(2, carriesAtLeast(1)) || Roll(4, rateAtLeast(a1, 4)) || Roll(4, rateAtLeast(a2, 4)));
+        key = d(10) == 1 && (c_.Roll(2, carriesAtLeast(1)) || c_.Roll(4, rateAtLeast(a1, 4)) ||
+                             c_.Roll(4, rateAtLeast(a2, 4)));
       }
       if (!key && p == g_.BallCarrier && coach::RollCanPass(5, second) && coach::RollCanPass(3, busy)) {
-        key = d(2) == 1 && Roll(5, second) && Roll(3, busy);
+        key = d(2) == 1 && c_.Roll(5, second) && c_.Roll(3, busy);
       }
       if (key) keyed = p;
       if (d(1000) == 1) {
@@ -149,7 +140,7 @@ class DefenseDetails {
     if (level == 0) keyed = 0;
     // Nobody keyed: the test would take nothing back.
     if (g_.DefenseCall == "RUN"sv && keyed != 0) {
-      if (Roll(5, [&](int32_t a) { return a >= level; })) keyed = 0;
+      if (c_.Roll(5, [&](int32_t a) { return a >= level; })) keyed = 0;
     }
     for (int option = 1; option <= 2; ++option) {
       if (g_.SplitWideBackFlag[option] == 1 && keyed != 0 && g_.SplitWideBackPlayer[option] == keyed)
@@ -210,13 +201,14 @@ class DefenseDetails {
           (game.ReceivingTouchdowns > 1 || coach::RollCanPass(3, catches) || coach::RollCanPass(50, yards)) &&
           coach::RollCanPass(5, targets);
       if (!canPass || d(2) != 1) continue;
-      if (!((game.ReceivingTouchdowns > 1 || Roll(3, catches) || Roll(50, yards)) && Roll(5, targets)))
+      if (!((game.ReceivingTouchdowns > 1 || c_.Roll(3, catches) || c_.Roll(50, yards)) &&
+            c_.Roll(5, targets)))
         continue;
       const double share = game.Receptions / TC;
-      if (share > 0.6 || (share > 0.4 && Roll(3, [&](int32_t f) { return game.Receptions >= 3 + f; })) ||
-          (share > 0.3 && Roll(4, [&](int32_t f) { return game.Receptions >= 5 + f; })) ||
-          Roll(50, [&](int32_t f) { return game.ReceivingYards >= 100 + f; }) ||
-          (Q < 3 && Roll(50, [&](int32_t f) { return game.ReceivingYards >= 80 + f; }))) {
+      if (share > 0.6 || (share > 0.4 && c_.Roll(3, [&](int32_t f) { return game.Receptions >= 3 + f; })) ||
+          (share > 0.3 && c_.Roll(4, [&](int32_t f) { return game.Receptions >= 5 + f; })) ||
+          c_.Roll(50, [&](int32_t f) { return game.ReceivingYards >= 100 + f; }) ||
+          (Q < 3 && c_.Roll(50, [&](int32_t f) { return game.ReceivingYards >= 80 + f; }))) {
         g_.CoverageType = "MAN";
       }
     }
@@ -252,35 +244,35 @@ class DefenseDetails {
       const auto rateAtLeast = [](double rate, int base) {
         return [rate, base](int32_t a) { return rate >= base + a; };
       };
-      if (Roll(3, manyCatches)) mark();
-      if (Roll(5, rateAtLeast(a1, 2))) mark();
-      if (Roll(5, rateAtLeast(a2, 2))) mark();
+      if (c_.Roll(3, manyCatches)) mark();
+      if (c_.Roll(5, rateAtLeast(a1, 2))) mark();
+      if (c_.Roll(5, rateAtLeast(a2, 2))) mark();
       {
         const auto longCatches = [&](int32_t a) { return ypc > 10 + a; };
-        if (coach::RollCanPass(6, longCatches) && Uniform([&](double u) { return a1 >= 3 * u; }) &&
-            Roll(6, longCatches)) {
+        if (coach::RollCanPass(6, longCatches) && c_.Uniform([&](double u) { return a1 >= 3 * u; }) &&
+            c_.Roll(6, longCatches)) {
           mark();
         }
       }
       if ((coach::RollCanPass(2, manyCatches) || coach::RollCanPass(3, rateAtLeast(a1, 2)) ||
            coach::RollCanPass(3, rateAtLeast(a2, 2))) &&
           d(5) == 1) {
-        if (Roll(2, manyCatches)) mark();
-        if (Roll(3, rateAtLeast(a1, 2))) mark();
-        if (Roll(3, rateAtLeast(a2, 2))) mark();
+        if (c_.Roll(2, manyCatches)) mark();
+        if (c_.Roll(3, rateAtLeast(a1, 2))) mark();
+        if (c_.Roll(3, rateAtLeast(a2, 2))) mark();
       }
       if ((coach::RollCanPass(2, manyCatches) || coach::RollCanPass(3, rateAtLeast(a1, 1)) ||
            coach::RollCanPass(3, rateAtLeast(a2, 1))) &&
           d(10) == 1) {
-        if (Roll(2, manyCatches)) mark();
-        if (Roll(3, rateAtLeast(a1, 1))) mark();
-        if (Roll(3, rateAtLeast(a2, 1))) mark();
+        if (c_.Roll(2, manyCatches)) mark();
+        if (c_.Roll(3, rateAtLeast(a1, 1))) mark();
+        if (c_.Roll(3, rateAtLeast(a2, 1))) mark();
       }
       {
         const auto rate = [&](int32_t b) { return a1 > 1 + b; };
         const auto some = [&](int32_t e) { return catches >= e; };
         if (p == g_.BallCarrier && coach::RollCanPass(3, rate) && coach::RollCanPass(4, some) && d(3) == 1 &&
-            Roll(3, rate) && Roll(4, some)) {
+            c_.Roll(3, rate) && c_.Roll(4, some)) {
           mark();
         }
       }
@@ -293,7 +285,8 @@ class DefenseDetails {
     // With nobody marked the test would clear nothing.
     const bool anyMarked =
         std::any_of(g_.DoubledReceivers.begin(), g_.DoubledReceivers.end(), [](auto p) { return p != 0; });
-    if (anyMarked && Roll(5, [&, level = plan_.DoubleReceiversLevel()](int32_t a) { return a >= level; })) {
+    if (anyMarked &&
+        c_.Roll(5, [&, level = plan_.DoubleReceiversLevel()](int32_t a) { return a >= level; })) {
       g_.DoubledReceivers.fill(0);
     }
   }
@@ -307,7 +300,8 @@ class DefenseDetails {
     const bool setByCall = g_.DefenseCall == "GOALLINE"sv || g_.DefenseCall == "PREVENT"sv;
     const auto nearGoal = [&](int32_t a) { return Y < 7 + a; };
     const bool setAtEnd = setByCall || coach::RollMustPass(7, nearGoal);
-    if (!setAtEnd && Roll(100, [&, level = plan_.VaryDepthLevel()](int32_t a) { return level * 10 >= a; })) {
+    if (!setAtEnd &&
+        c_.Roll(100, [&, level = plan_.VaryDepthLevel()](int32_t a) { return level * 10 >= a; })) {
       depth = d(3) == 1 ? "DEEP" : "SHORT";
       {
         const int32_t a20 = d(20);
@@ -328,18 +322,18 @@ class DefenseDetails {
         if (bombs / passes > 0.7) depth = "DEEP";
         if (screens / passes > 0.7) depth = "SHORT";
       }
-      if (depth == "SHORT"sv && Roll(4, [&](int32_t b) { return T >= 10 + b; })) depth = "DEEP";
-      if (depth == "DEEP"sv && Roll(3, [&](int32_t b) { return T <= 7 + b; })) depth = "SHORT";
-      if (Roll(3, [&](int32_t b) { return T <= 3 + b; })) depth = "SHORT";
-      if (Roll(3, [&](int32_t b) { return T < 1 + b; }) && d(3) == 1) depth = "SHORT";
-      if (Roll(5, [&](int32_t b) { return T >= 10 + b; })) depth = "DEEP";
-      if (Roll(5, [&](int32_t b) { return T > 12 + b; }) && d(3) == 1) depth = "DEEP";
-      if (depth == "DEEP"sv && Roll(3, [&](int32_t b) { return T <= 8 + b; })) depth = "NORMAL";
+      if (depth == "SHORT"sv && c_.Roll(4, [&](int32_t b) { return T >= 10 + b; })) depth = "DEEP";
+      if (depth == "DEEP"sv && c_.Roll(3, [&](int32_t b) { return T <= 7 + b; })) depth = "SHORT";
+      if (c_.Roll(3, [&](int32_t b) { return T <= 3 + b; })) depth = "SHORT";
+      if (c_.Roll(3, [&](int32_t b) { return T < 1 + b; }) && d(3) == 1) depth = "SHORT";
+      if (c_.Roll(5, [&](int32_t b) { return T >= 10 + b; })) depth = "DEEP";
+      if (c_.Roll(5, [&](int32_t b) { return T > 12 + b; }) && d(3) == 1) depth = "DEEP";
+      if (depth == "DEEP"sv && c_.Roll(3, [&](int32_t b) { return T <= 8 + b; })) depth = "NORMAL";
       if (Md < 0 && G < 120) depth = T > 10 ? "NORMAL" : "SHORT";
-      if (depth == "DEEP"sv && Roll(10, [&](int32_t b) { return Y < 10 + b; })) depth = "SHORT";
+      if (depth == "DEEP"sv && c_.Roll(10, [&](int32_t b) { return Y < 10 + b; })) depth = "SHORT";
     }
     // A tied game spreads nothing.
-    if (Md != 0 && H > 15 && Roll(120, [&](int32_t a) { return H < 60 + a; }) && d(3) == 1) {
+    if (Md != 0 && H > 15 && c_.Roll(120, [&](int32_t a) { return H < 60 + a; }) && d(3) == 1) {
       if (Md > 0) g_.PassSpread = "OUT";
       if (Md < 0) g_.PassSpread = "IN";
     }
@@ -347,7 +341,7 @@ class DefenseDetails {
       if (depth == "SHORT"sv) depth = "DEEP";
       if (!setAtEnd && d(4) < 4) depth = "DEEP";
     }
-    if (!setByCall && Roll(7, nearGoal)) depth = "SHORT";
+    if (!setByCall && c_.Roll(7, nearGoal)) depth = "SHORT";
     if (g_.DefenseCall == "GOALLINE"sv) depth = "SHORT";
     if (g_.DefenseCall == "PREVENT"sv) {
       depth = "DEEP";
@@ -359,7 +353,7 @@ class DefenseDetails {
   void SlantAndTimeout() {
     auto& slant = g_.DefenseLineSlant;
     slant = "NORMAL";
-    if (Roll(20, [&, level = plan_.LineSlantLevel()](int32_t a) { return level >= a; })) {
+    if (c_.Roll(20, [&, level = plan_.LineSlantLevel()](int32_t a) { return level >= a; })) {
       switch (d(3)) {
         case 1:
           slant = "LEFT";
@@ -393,7 +387,7 @@ class DefenseDetails {
       const auto within = [&](int32_t b) { return T <= b; };
       const auto below = [&](int32_t e) { return T < e; };
       if (f == 10 && coach::RollCanPass(30, within) && coach::RollCanPass(2, below) && d(3) == 1 &&
-          Roll(30, within) && Roll(2, below)) {
+          c_.Roll(30, within) && c_.Roll(2, below)) {
         f = 12;
       }
     }
@@ -420,24 +414,24 @@ class DefenseDetails {
     if (firstLevel != 0) {
       if (Down == 1) {
         if (T > 10) K *= 1.5;
-        if (Roll(5, [&](int32_t a) { return T <= a + 3; })) K *= 0.5;
+        if (c_.Roll(5, [&](int32_t a) { return T <= a + 3; })) K *= 0.5;
       } else if (Down == 2) {
-        if (Roll(4, [&](int32_t a) { return T >= 7 + a; })) K *= 1.25;
-        if (Roll(5, [&](int32_t a) { return T <= a + 1; })) K *= 0.5;
+        if (c_.Roll(4, [&](int32_t a) { return T >= 7 + a; })) K *= 1.25;
+        if (c_.Roll(5, [&](int32_t a) { return T <= a + 1; })) K *= 0.5;
       } else {
-        if (Roll(4, [&](int32_t a) { return T >= 3 + a; })) K *= 1.75;
-        if (Roll(2, [&](int32_t a) { return T <= a + 1; })) K *= 0.5;
+        if (c_.Roll(4, [&](int32_t a) { return T >= 3 + a; })) K *= 1.75;
+        if (c_.Roll(2, [&](int32_t a) { return T <= a + 1; })) K *= 0.5;
       }
-      if (Roll(3, [&, backs = DB()](int32_t a) { return backs >= 4 + a; })) K *= 0.5;
-      if (Roll(30, [&](int32_t a) { return guess_.Basic + guess_.Run > 60 + a; })) K *= 0.25;
+      if (c_.Roll(3, [&, backs = DB()](int32_t a) { return backs >= 4 + a; })) K *= 0.5;
+      if (c_.Roll(30, [&](int32_t a) { return guess_.Basic + guess_.Run > 60 + a; })) K *= 0.25;
     }
     K *= firstLevel / 2.0;
     int32_t& count = g_.BlitzerCount;
-    if (Roll(100, [&](int32_t a) { return a <= K; })) {
+    if (c_.Roll(100, [&](int32_t a) { return a <= K; })) {
       count = 1;
       const int secondLevel = plan_.Blitz2Level();
-      if (Roll(10, [&](int32_t a) { return secondLevel >= a; })) count = 2;
-      if (Roll(20, [&](int32_t a) { return secondLevel >= a; })) count = 3;
+      if (c_.Roll(10, [&](int32_t a) { return secondLevel >= a; })) count = 2;
+      if (c_.Roll(20, [&](int32_t a) { return secondLevel >= a; })) count = 3;
     }
     if (Yr < 1982 && count == 0) {
       if (T * Down > 20 && d(3) == 1) {
@@ -517,7 +511,8 @@ class DefenseDetails {
       --triesLeft;
       double pick = r() * total;
       int i = 0;
-      while (i < kSlots - 1 && pick >= marking[static_cast<size_t>(i)]) pick -= marking[static_cast<size_t>(i++)];
+      while (i < kSlots - 1 && pick >= marking[static_cast<size_t>(i)])
+        pick -= marking[static_cast<size_t>(i++)];
       const std::array<double, 4>& m = marks[static_cast<size_t>(i)];
       double times = r() * marking[static_cast<size_t>(i)];
       size_t k = 1;
@@ -605,7 +600,7 @@ class DefenseDetails {
     auto& depth = g_.CoverageDepth;
     if (Q == 4) {
       // Within a touchdown either way nothing here changes the style.
-      if ((Md < -7 || Md > 7) && Roll(600, [&](int32_t a) { return G < 120 + a; })) {
+      if ((Md < -7 || Md > 7) && c_.Roll(600, [&](int32_t a) { return G < 120 + a; })) {
         if (Md < -14 && d(5) == 1) style = "AGGRESSIVE";
         if (Md < -7 && d(5) == 1) style = "AGGRESSIVE";
         if (Md > 14 && d(10) == 1) style = "CONSERVATIVE";
@@ -614,12 +609,12 @@ class DefenseDetails {
     } else {
       if (d(250) == 1) style = "CONSERVATIVE";
       if (d(250) == 1) style = "AGGRESSIVE";
-      if ((Q == 2 && C < 120) || Roll(200, [&](int32_t a) { return G < 100 + a; })) {
+      if ((Q == 2 && C < 120) || c_.Roll(200, [&](int32_t a) { return G < 100 + a; })) {
         if (Md < 7 && d(50) == 1) style = "AGGRESSIVE";
         if (Md > 6 && d(50) == 1) style = "CONSERVATIVE";
       }
     }
-    if (depth == "DEEP"sv && Roll(10, [&](int32_t a) { return Y < 11 + a; })) depth = "NORMAL";
+    if (depth == "DEEP"sv && c_.Roll(10, [&](int32_t a) { return Y < 11 + a; })) depth = "NORMAL";
     if (call == "PREVENT"sv || call == "GOALLINE"sv) {
       g_.BlitzFlag.fill(0);
       g_.BlitzerCount = 0;
@@ -652,7 +647,7 @@ class DefenseDetails {
     }
     {
       const auto inside = [&](int32_t b) { return Y < b; };
-      if (coach::RollCanPass(20, inside) && d(2) == 1 && Roll(20, inside)) {
+      if (coach::RollCanPass(20, inside) && d(2) == 1 && c_.Roll(20, inside)) {
         depth = g_.CoverageType == "MAN"sv ? "TIGHT" : "SHORT";
       }
     }

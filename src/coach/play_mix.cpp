@@ -71,15 +71,6 @@ class PlayMix {
 
  private:
   int32_t d(int32_t n) { return c_.d(n); }
-  // A threshold test on d(n) (or on r()), drawn only when the draw can change its answer.
-  template <class Pred>
-  bool Roll(int32_t n, Pred&& pred) {
-    return coach::RollTest(c_.dice, n, pred);
-  }
-  template <class Pred>
-  bool Uniform(Pred&& pred) {
-    return coach::UniformTest(c_.dice, pred);
-  }
   int Formation() const { return std::clamp(g_.OffenseFormation, 0, kOffenseFormations); }
   int SlotPlayer(int slot) const { return c_.slots.lineups.OffenseLineup[off_][Formation()][slot]; }
   const StatLine& Line(int set, int side, int p) const {
@@ -113,15 +104,15 @@ class PlayMix {
     {
       const StatLine& qb = Line(kRealStats, off_, SlotPlayer(kQuarterbackSlot));
       if (qb.Games > 2) {
-        if (Roll(30, [&](int32_t a) { return qb.PassAttempts < 30 + a; })) RS *= 1.2;
-        if (Roll(30, [&](int32_t a) { return qb.PassAttempts < a; })) RS *= 1.2;
+        if (c_.Roll(30, [&](int32_t a) { return qb.PassAttempts < 30 + a; })) RS *= 1.2;
+        if (c_.Roll(30, [&](int32_t a) { return qb.PassAttempts < a; })) RS *= 1.2;
       }
     }
     AdjustByCode(plan.OffFieldPositionAdjust(FieldPositionEntry(Y)));
     {
       const auto down = [&](int32_t a) { return a >= Down; };
       const auto yards = [&](int32_t b) { return b >= Y; };
-      if (coach::RollCanPass(5, yards) && Roll(3, down) && Roll(5, yards)) RS *= 1.2;
+      if (coach::RollCanPass(5, yards) && c_.Roll(3, down) && c_.Roll(5, yards)) RS *= 1.2;
     }
     if (Down == 4 && T < 2) RS *= 1.2;
     {
@@ -132,41 +123,41 @@ class PlayMix {
     AdjustByCode(special);
     if (special == 7) RS = 100;
     if (special == 8) RS = 0;
-    if (Roll(7, [&](int32_t a) { return Yr <= 1975 + a; })) RS *= 1.02;
+    if (c_.Roll(7, [&](int32_t a) { return Yr <= 1975 + a; })) RS *= 1.02;
     {
       const auto close = [&](int32_t a) { return Y <= 5 + a; };
       const auto era = [&](int32_t b) { return Yr <= 1973 + b; };
-      if (coach::RollCanPass(10, era) && Roll(10, close) && Roll(10, era)) {
+      if (coach::RollCanPass(10, era) && c_.Roll(10, close) && c_.Roll(10, era)) {
         RS *= 1.5;
-        if (Roll(5, [&](int32_t e) { return Y <= e; })) RS *= 1.5;
+        if (c_.Roll(5, [&](int32_t e) { return Y <= e; })) RS *= 1.5;
         if (Y == 1) RS *= 1.2;
       }
     }
-    if (Roll(10, [&](int32_t a) { return Yr > 1940 + a; })) {
+    if (c_.Roll(10, [&](int32_t a) { return Yr > 1940 + a; })) {
       if (T * Down > 26) RS *= 0.2;
       if (T * Down > 36) RS *= 0.2;
       if (Q == 2 && C < 120 && Y >= 11 && Y <= 59) RS -= 20;
       if (G < 60 && M == 0 && Y >= 26 && Y <= 49) RS -= 40;
     }
-    if (Down < 3 && Roll(3, [&](int32_t a) { return Y <= a; })) RS *= 1.2;
+    if (Down < 3 && c_.Roll(3, [&](int32_t a) { return Y <= a; })) RS *= 1.2;
     if (Y == 1) RS *= 1.2;
     LateGame();
     RS = std::clamp(RS, 0.0, 100.0);
     RunKinds();
     if (s_.SituationOverride == "MUST-PASS"sv) {
-      if (Roll(20, [&](int32_t a) { return Yr < 1940 + a; })) {
+      if (c_.Roll(20, [&](int32_t a) { return Yr < 1940 + a; })) {
         RS *= 0.05;
       } else {
         RS = 0;
       }
-      if (Roll(180, [&](int32_t a) { return G < 180 + a; })) RS = 0;
+      if (c_.Roll(180, [&](int32_t a) { return G < 180 + a; })) RS = 0;
     } else if (s_.SituationOverride == "MUST-RUN"sv) {
       RS = 100;
     }
     const bool twoPoint = c_.league.LeagueRules.TwoPointConversions == 1;
-    if (M > (twoPoint ? 24 : 21) && Roll(60, [&](int32_t a) { return G <= 240 + a; })) RS = 100;
-    if (M > (twoPoint ? 16 : 14) && Roll(60, [&](int32_t a) { return G <= 120 + a; })) RS = 100;
-    if (M > (twoPoint ? 8 : 7) && Roll(60, [&](int32_t a) { return G <= 90 + a; })) RS = 100;
+    if (M > (twoPoint ? 24 : 21) && c_.Roll(60, [&](int32_t a) { return G <= 240 + a; })) RS = 100;
+    if (M > (twoPoint ? 16 : 14) && c_.Roll(60, [&](int32_t a) { return G <= 120 + a; })) RS = 100;
+    if (M > (twoPoint ? 8 : 7) && c_.Roll(60, [&](int32_t a) { return G <= 90 + a; })) RS = 100;
     if (RS >= 10 && RS <= 90) RS *= 1.02;
   }
 
@@ -182,7 +173,7 @@ class PlayMix {
       const std::string_view wants = coach::OffenseSlotWants(c_.tables, Formation(), s);
       if (wants == "RB"sv) {
         const double carries = coach::PerGame(real.RushAttempts, real.Games);
-        if (league.RushAttempts > 50 && Roll(10, [&](int32_t a) { return carries >= 5 + a; })) {
+        if (league.RushAttempts > 50 && c_.Roll(10, [&](int32_t a) { return carries >= 5 + a; })) {
           RS -= 1.5 * c_.slots.RushingOveruse[off_][pi];
           const double a1 = real.RushAttempts / realGames, a2 = league.RushAttempts / leagueGames;
           if (a2 < a1) RS += 1;
@@ -191,7 +182,7 @@ class PlayMix {
         }
       } else if (wants == "WR"sv || wants == "TE"sv) {
         const double catches = coach::PerGame(real.Receptions, real.Games);
-        if (league.Receptions > 10 && Roll(5, [&](int32_t a) { return catches >= 2 + a; })) {
+        if (league.Receptions > 10 && c_.Roll(5, [&](int32_t a) { return catches >= 2 + a; })) {
           RS += 1.5 * c_.slots.ReceivingOveruse[off_][pi];
           const double a1 = real.Receptions / realGames, a2 = league.Receptions / leagueGames;
           if (a2 < a1) RS -= 2;
@@ -217,29 +208,29 @@ class PlayMix {
       rd += ratings.RunDefense;
       pd += ratings.PassDefense;
     }
-    if (Roll(7, [&](int32_t a) { return rd >= 42 + a; })) {
+    if (c_.Roll(7, [&](int32_t a) { return rd >= 42 + a; })) {
       RS -= 3;
-    } else if (Roll(7, [&](int32_t a) { return rd <= 38 - a; })) {
+    } else if (c_.Roll(7, [&](int32_t a) { return rd <= 38 - a; })) {
       RS += 3;
     }
-    if (Roll(7, [&](int32_t a) { return pd >= 37 + a; })) {
+    if (c_.Roll(7, [&](int32_t a) { return pd >= 37 + a; })) {
       RS += 3;
-    } else if (Roll(7, [&](int32_t a) { return pd <= 33 - a; })) {
+    } else if (c_.Roll(7, [&](int32_t a) { return pd <= 33 - a; })) {
       RS -= 3;
     }
   }
 
   // 13.
   void LateGame() {
-    if (M < -7 && Roll(60, [&](int32_t a) { return G < 120 + a; })) RS = 0;
-    if (M < -14 && Roll(60, [&](int32_t a) { return G < 240 + a; })) RS = 0;
+    if (M < -7 && c_.Roll(60, [&](int32_t a) { return G < 120 + a; })) RS = 0;
+    if (M < -14 && c_.Roll(60, [&](int32_t a) { return G < 240 + a; })) RS = 0;
     if (G < 60 && M > 0 && !coach::HasTimeout(g_, def_)) RS = 100;
     if (G < 60 && Y > 35 && M < 0) RS = 0;
     if (Q > 3 && M < -30) RS = std::max(RS, 35.0);
     if (Q == 2 && Y > 70 && C < 30) RS = 99;
     if (Q == 2 && Y > 65 && Down > 2 && T > 4 && C < 50) RS = 99;
     if (G < 20 && M <= 0 && Y >= 21 && Y <= 64) RS = 0;
-    if (Down == 4 && M <= 0 && Roll(5, [&](int32_t a) { return T >= 5 + a; })) RS = 0;
+    if (Down == 4 && M <= 0 && c_.Roll(5, [&](int32_t a) { return T >= 5 + a; })) RS = 0;
   }
 
   // 15.
@@ -259,13 +250,13 @@ class PlayMix {
   double BlitzTilt(double w, double firstRate, const std::array<double, 5>& factors, double lowRate) {
     const double S = t_.Calls, B = t_.Blitzes, rate = B / S;
     if (S <= 10) return w;
-    if (rate > firstRate && Roll(20, [&](int32_t a) { return S > 30 + a; })) w *= 2;
-    if (Uniform([&](double u) { return rate > 0.5 + u; })) w *= factors[0];
-    if (Uniform([&](double u) { return rate > 0.4 + u; })) w *= factors[1];
-    if (Uniform([&](double u) { return rate > 0.3 + u; })) w *= factors[2];
-    if (Uniform([&](double u) { return rate > 0.2 + u; })) w *= factors[3];
-    if (Uniform([&](double u) { return rate < lowRate * u; })) w *= 0.5;
-    if (B == 0 && Roll(20, [&](int32_t a) { return S > 30 + a; })) w *= 0.1;
+    if (rate > firstRate && c_.Roll(20, [&](int32_t a) { return S > 30 + a; })) w *= 2;
+    if (c_.Uniform([&](double u) { return rate > 0.5 + u; })) w *= factors[0];
+    if (c_.Uniform([&](double u) { return rate > 0.4 + u; })) w *= factors[1];
+    if (c_.Uniform([&](double u) { return rate > 0.3 + u; })) w *= factors[2];
+    if (c_.Uniform([&](double u) { return rate > 0.2 + u; })) w *= factors[3];
+    if (c_.Uniform([&](double u) { return rate < lowRate * u; })) w *= 0.5;
+    if (B == 0 && c_.Roll(20, [&](int32_t a) { return S > 30 + a; })) w *= 0.1;
     return w;
   }
 
@@ -337,7 +328,7 @@ class PlayMix {
     } else if (call == "MEDIUM"sv) {
       const int32_t a = d(10);
       route = a == 1 ? "OUT" : a == 2 ? "FLY" : a <= 4 ? "SLANT" : (a == 6 || a == 7) ? "HITCH" : "CROSS";
-      if (Roll(15, [&](int32_t b) { return Y < b; }) && d(5) == 1) route = "FADE";
+      if (c_.Roll(15, [&](int32_t b) { return Y < b; }) && d(5) == 1) route = "FADE";
     } else if (call == "LONG"sv) {
       const int32_t a = d(10);
       route = a == 1   ? "OUT"
@@ -363,20 +354,21 @@ class PlayMix {
     if (call != "SHORT"sv && call != "MEDIUM"sv && call != "LONG"sv) return;
     const bool timeout = OffenseTimeout();
     if (M < 0 && G < 180 && d(4) == 1) route = "OUT";
-    if (M < 0 && !timeout && Roll(30, [&](int32_t a) { return G < 30 + a; })) route = "OUT";
+    if (M < 0 && !timeout && c_.Roll(30, [&](int32_t a) { return G < 30 + a; })) route = "OUT";
     {
       const auto near = [&](int32_t b) { return Y < 60 + b; };
-      if (H < 120 && coach::RollCanPass(20, near) && d(3) == 1 && Roll(20, near) && d(2) == 1) route = "OUT";
+      if (H < 120 && coach::RollCanPass(20, near) && d(3) == 1 && c_.Roll(20, near) && d(2) == 1)
+        route = "OUT";
     }
     {
       const int32_t left = off_ == 1 || off_ == 2 ? g_.TimeoutsLeft[off_] : 0;
-      if (Y < 60 && H < 120 && Roll(3, [&](int32_t a) { return left < a; }) && d(2) == 1) route = "OUT";
+      if (Y < 60 && H < 120 && c_.Roll(3, [&](int32_t a) { return left < a; }) && d(2) == 1) route = "OUT";
     }
     if (Y < 60 && !timeout && H < 90 && d(2) == 1) route = "OUT";
     if (Y < 60 && !timeout && H < 45 && d(2) == 1) route = "OUT";
     if (route == "OUT"sv) {
-      if ((Q == 4 && Roll(30, [&](int32_t a) { return a < M; })) ||
-          (M > 0 && Roll(300, [&](int32_t b) { return G < 300 + b; }))) {
+      if ((Q == 4 && c_.Roll(30, [&](int32_t a) { return a < M; })) ||
+          (M > 0 && c_.Roll(300, [&](int32_t b) { return G < 300 + b; }))) {
         route = "SLANT";
         if (d(2) == 1) route = "HITCH";
       }
@@ -392,11 +384,12 @@ class PlayMix {
       const auto beyond = [&](int32_t b) { return 20 + b < Y; };
       const auto within = [&](int32_t e) { return Y < 50 + e; };
       if (Q == 2 && coach::RollCanPass(10, clock) && coach::RollCanPass(10, beyond) &&
-          coach::RollCanPass(10, within) && Roll(10, clock) && Roll(10, beyond) && Roll(10, within)) {
+          coach::RollCanPass(10, within) && c_.Roll(10, clock) && c_.Roll(10, beyond) &&
+          c_.Roll(10, within)) {
         call = "LONG";
         route = "SLANT";
         if (d(2) == 1) route = "OUT";
-        if (Roll(10, [&](int32_t f) { return Y > 25 + f; })) {
+        if (c_.Roll(10, [&](int32_t f) { return Y > 25 + f; })) {
           call = "BOMB";
           route = "POST";
         }
@@ -414,7 +407,7 @@ class PlayMix {
     {
       const auto shortYardage = [&](int32_t b) { return T <= 9 + b; };
       if ((call == "LONG"sv || call == "BOMB"sv) && Down >= 3 && coach::RollCanPass(2, shortYardage) &&
-          d(2) == 1 && Roll(2, shortYardage)) {
+          d(2) == 1 && c_.Roll(2, shortYardage)) {
         call = "MEDIUM";
         const int32_t e = d(10);
         route = e == 1 ? "OUT" : e == 2 ? "FLY" : e <= 4 ? "SLANT" : (e == 6 || e == 7) ? "HITCH" : "CROSS";
@@ -423,7 +416,7 @@ class PlayMix {
     {
       const auto shortYardage = [&](int32_t b) { return T <= b; };
       if (call == "MEDIUM"sv && Down >= 3 && coach::RollCanPass(7, shortYardage) && d(3) == 1 &&
-          Roll(7, shortYardage)) {
+          c_.Roll(7, shortYardage)) {
         call = "SHORT";
         const int32_t e = d(10);
         route = e == 1 ? "OUT" : e <= 3 ? "SLANT" : e <= 7 ? "HITCH" : e == 8 ? "FLAT" : "CROSS";
@@ -432,7 +425,7 @@ class PlayMix {
     {
       const auto longYardage = [&](int32_t b) { return T >= 9 + b; };
       if ((call == "SCREEN"sv || call == "SHORT"sv) && Down >= 3 && coach::RollCanPass(3, longYardage) &&
-          d(3) == 1 && Roll(3, longYardage)) {
+          d(3) == 1 && c_.Roll(3, longYardage)) {
         call = "MEDIUM";
         const int32_t e = d(10);
         route = e == 1 ? "OUT" : e <= 3 ? "SLANT" : e <= 7 ? "HITCH" : "CROSS";
@@ -442,12 +435,12 @@ class PlayMix {
     // their written order, each draw only while the answer is still open.
     if (Y >= 20 && d(3) == 1) {
       const bool deep = M < -14 ||
-                        (Roll(30, [&](int32_t a) { return a < std::abs(M); }) &&
-                         Roll(480, [&](int32_t b) { return G < b; })) ||
-                        (M < -7 && Roll(200, [&](int32_t e) { return G < e; })) ||
+                        (c_.Roll(30, [&](int32_t a) { return a < std::abs(M); }) &&
+                         c_.Roll(480, [&](int32_t b) { return G < b; })) ||
+                        (M < -7 && c_.Roll(200, [&](int32_t e) { return G < e; })) ||
                         (M < 0 && G < 60 && Y > 60) || (Down > 2 && T > 13 && Q < 4) ||
                         (M < -7 && T > 15 && Down > 2 && Q > 2) ||
-                        (Down > 2 && M > 0 && Roll(5, [&](int32_t f) { return T > 15 + f; })) ||
+                        (Down > 2 && M > 0 && c_.Roll(5, [&](int32_t f) { return T > 15 + f; })) ||
                         (Y < 90 && T > 15 && Down > 2 && M < 9);
       if (deep) {
         call = "LONG";
@@ -471,11 +464,12 @@ class PlayMix {
     // With one receiver or less, or a share of runs that takes the shotgun away whatever is
     // drawn, the shotgun's earlier tests are never read.
     if (receivers > 1 && !coach::RollMustPass(20, heavy)) {
-      if (Roll(10, [&](int32_t a) { return coach.ShotgunTendency >= a; })) g_.ShotgunOption = "Y";
+      if (c_.Roll(10, [&](int32_t a) { return coach.ShotgunTendency >= a; })) g_.ShotgunOption = "Y";
       if (receivers < 3 && T < 11 && d(2) == 1) g_.ShotgunOption = "N";
-      if (receivers < 3 && Roll(10, [&](int32_t a) { return T <= a; }) && d(2) == 1) g_.ShotgunOption = "N";
+      if (receivers < 3 && c_.Roll(10, [&](int32_t a) { return T <= a; }) && d(2) == 1)
+        g_.ShotgunOption = "N";
     }
-    if (receivers <= 1 || Roll(20, heavy)) g_.ShotgunOption = "N";
+    if (receivers <= 1 || c_.Roll(20, heavy)) g_.ShotgunOption = "N";
     // Play action is taken back from the shotgun and the flea flicker: its tests are read only
     // without them.
     if (g_.ShotgunOption == "Y"sv || Call() == "FLEAFLKR"sv) {
@@ -483,10 +477,11 @@ class PlayMix {
     } else {
       const auto shortYardage4 = [&](int32_t a) { return T < a; };
       if (coach::RollCanPass(10, [&](int32_t b) { return coach.PlayActionTendency >= b; }) &&
-          Roll(4, shortYardage4) && Roll(10, [&](int32_t b) { return coach.PlayActionTendency >= b; })) {
+          c_.Roll(4, shortYardage4) &&
+          c_.Roll(10, [&](int32_t b) { return coach.PlayActionTendency >= b; })) {
         g_.PlayActionOption = "Y";
       }
-      if (Roll(3, [&](int32_t a) { return T < a; }) && d(10) == 1) g_.PlayActionOption = "Y";
+      if (c_.Roll(3, [&](int32_t a) { return T < a; }) && d(10) == 1) g_.PlayActionOption = "Y";
     }
   }
 
@@ -503,7 +498,7 @@ class PlayMix {
     // less than 1, which the draw's weight (never below 0) cannot prevent once the others reach 1.
     if (w[2] + w[3] + w[4] < 1) {
       call = d(2) == 1 ? outside : inside;
-      if (Down > 2 && Roll(3, [&](int32_t a) { return T >= 3 + a; })) call = "DRAW";
+      if (Down > 2 && c_.Roll(3, [&](int32_t a) { return T >= 3 + a; })) call = "DRAW";
     }
     w[kPlanDraw] = BlitzTilt(w[kPlanDraw], 0.1, {3.5, 3, 2.5, 1.5, 0}, 0.1);
     switch (DrawItem(c_, w)) {
@@ -525,7 +520,7 @@ class PlayMix {
     if (call == "TRICK-RUN"sv && G < 150) call = outside;
     if (call == "TRICK-RUN"sv && H < 90) call = outside;
     if (call == "TRICK-RUN"sv && Down > 2 && T > 10 && d(3) < 3) call = outside;
-    if (M > 13 && Q > 3 && Roll(450, [&](int32_t a) { return G < 300 + a; })) call = inside;
+    if (M > 13 && Q > 3 && c_.Roll(450, [&](int32_t a) { return G < 300 + a; })) call = inside;
     if (T > 15 && d(2) == 1) call = "DRAW";
     CoachChooseRunPlay(c_);
 
@@ -564,13 +559,13 @@ class PlayMix {
     // The shotgun level is read only for a draw or a direct snap.
     const bool draw = call == "DRAW"sv;
     if ((draw || call == "DIRECTSNAP"sv) &&
-        Roll(100, [&, level = plan.ShotgunLevel()](int32_t a) { return level * 10 >= a; })) {
-      if (draw && Roll(3, [&](int32_t b) { return T >= 3 + b; })) g_.ShotgunOption = "Y";
+        c_.Roll(100, [&, level = plan.ShotgunLevel()](int32_t a) { return level * 10 >= a; })) {
+      if (draw && c_.Roll(3, [&](int32_t b) { return T >= 3 + b; })) g_.ShotgunOption = "Y";
       if (call == "DIRECTSNAP"sv) g_.ShotgunOption = "Y";
     }
     g_.CounterOption = "N";
     if ((call == "TRAP"sv || call == "OFFTACKLE"sv || call == "SWEEP"sv || call == "PITCH"sv) &&
-        Roll(100, [&, level = plan.RunCounterLevel()](int32_t a) { return level * 10 >= a; })) {
+        c_.Roll(100, [&, level = plan.RunCounterLevel()](int32_t a) { return level * 10 >= a; })) {
       g_.CounterOption = "Y";
     }
   }
