@@ -98,31 +98,27 @@ void CoachChooseRunPlay(const CoachContext& c) {
     int32_t& ws = w[static_cast<size_t>(s)];
     double r1 = ratings.RushTargetGame * (s == kQuarterbackSlot ? 0.2 : 1.0);
     if (ratings.RushTargetGame == 0 && ratings.RushTargetSeason > 0) {
-      if (coach::RollTest(c.dice, 20, [&](int32_t a) { return ratings.RushTargetSeason >= a; })) r1 = 1;
+      if (c.Roll(20, [&](int32_t a) { return ratings.RushTargetSeason >= a; })) r1 = 1;
     }
     const double r2 = coach::PerGame(league.RushAttempts, league.Games);
     ws = RoundHalfEven(r1 * 100);
     if (s == kQuarterbackSlot) {
-      if (coach::RollTest(c.dice, 5, [&](int32_t a) { return game.RushAttempts >= 5 + a; }))
-        coach::Scale(ws, 0.5);
-      if (Q < 3 && coach::RollTest(c.dice, 3, [&](int32_t a) { return game.RushAttempts >= 3 + a; })) {
+      if (c.Roll(5, [&](int32_t a) { return game.RushAttempts >= 5 + a; })) coach::Scale(ws, 0.5);
+      if (Q < 3 && c.Roll(3, [&](int32_t a) { return game.RushAttempts >= 3 + a; })) {
         coach::Scale(ws, 0.5);
       }
       if (!college) {
         coach::Scale(ws, 0.02);
         const double average = static_cast<double>(real.RushYards) / (real.RushAttempts + 1);
-        if (coach::UniformTest(c.dice, [&](double u) { return 2 + 2 * u > average; })) coach::Scale(ws, 0.5);
-        if (coach::UniformTest(c.dice, [&](double u) { return 2 + u > average; })) coach::Scale(ws, 0.03);
+        if (c.Uniform([&](double u) { return 2 + 2 * u > average; })) coach::Scale(ws, 0.5);
+        if (c.Uniform([&](double u) { return 2 + u > average; })) coach::Scale(ws, 0.03);
       } else if (real.RushAttempts < 100) {
         coach::Scale(ws, 0.03);
       }
     }
-    if (coach::RollTest(c.dice, 10 * Q, [&](int32_t a) { return a < game.RushAttempts; }))
-      coach::Scale(ws, 0.75);
-    if (coach::RollTest(c.dice, 15, [&](int32_t a) { return 25 + a < game.RushAttempts; }))
-      coach::Scale(ws, 0.75);
-    if (coach::RollTest(c.dice, 50, [&](int32_t a) { return 150 + a < game.RushYards; }))
-      coach::Scale(ws, 0.75);
+    if (c.Roll(10 * Q, [&](int32_t a) { return a < game.RushAttempts; })) coach::Scale(ws, 0.75);
+    if (c.Roll(15, [&](int32_t a) { return 25 + a < game.RushAttempts; })) coach::Scale(ws, 0.75);
+    if (c.Roll(50, [&](int32_t a) { return 150 + a < game.RushYards; })) coach::Scale(ws, 0.75);
     switch (c.slots.RushingOveruse[o.side][o.Index(s)]) {
       case 1:
         coach::Scale(ws, 0.2);
@@ -139,11 +135,11 @@ void CoachChooseRunPlay(const CoachContext& c) {
     if (r1 <= 1 && game.RushAttempts > 0) ws = 0;
     if (ratings.OffenseSlots[1] == 0) coach::Scale(ws, 2);
     if (c.situation.GameDecided == "Y"sv) {
-      if (coach::RollTest(c.dice, 4, [&](int32_t a) { return r1 >= 2 + a; })) coach::Scale(ws, 0.25);
-      if (coach::RollTest(c.dice, 3, [&](int32_t a) { return r1 <= a; })) coach::Scale(ws, 1.5);
+      if (c.Roll(4, [&](int32_t a) { return r1 >= 2 + a; })) coach::Scale(ws, 0.25);
+      if (c.Roll(3, [&](int32_t a) { return r1 <= a; })) coach::Scale(ws, 1.5);
     }
-    if (coach::RollTest(c.dice, 10, [&](int32_t a) { return std::abs(M) >= 10 + a; }) &&
-        coach::RollTest(c.dice, 4, [&](int32_t b) { return r1 >= 2 + b; })) {
+    if (c.Roll(10, [&](int32_t a) { return std::abs(M) >= 10 + a; }) &&
+        c.Roll(4, [&](int32_t b) { return r1 >= 2 + b; })) {
       coach::Scale(ws, 0.5);
     }
     if (g.GameType != "E"sv && r1 > 0 && r2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(r2 / r1));
@@ -151,13 +147,12 @@ void CoachChooseRunPlay(const CoachContext& c) {
     coach::Scale(ws, o.Record(s).RunnerUsage / 3.0);
     coach::Scale(ws, 10);
     if (wants == "QB"sv) {
-      if (coach::RollTest(c.dice, 2, [&](int32_t a) { return T <= a; })) coach::Scale(ws, 1.5);
+      if (c.Roll(2, [&](int32_t a) { return T <= a; })) coach::Scale(ws, 1.5);
     }
     const std::string style(RTrim(o.Record(s).RushingStyle));
     if (call == "DRAW"sv) {
       if (wants == "QB"sv) {
-        if (g.Down == 3 && coach::RollTest(c.dice, 5, [&](int32_t a) { return T >= 5 + a; }))
-          coach::Scale(ws, 1.5);
+        if (g.Down == 3 && c.Roll(5, [&](int32_t a) { return T >= 5 + a; })) coach::Scale(ws, 1.5);
       }
       if (wants != "RB"sv && wants != "QB"sv) ws = 0;
     } else if (insideRun) {
@@ -176,24 +171,24 @@ void CoachChooseRunPlay(const CoachContext& c) {
     const std::string_view wants = o.Wants(s);
     int32_t& ws = w[static_cast<size_t>(s)];
     if (wants == "RB"sv) {
-      if (coach::RollTest(c.dice, 20, [&](int32_t a) { return a < carries; })) ws += 1;
+      if (c.Roll(20, [&](int32_t a) { return a < carries; })) ws += 1;
       if (carries > 50) ws += 1;
       if (carries > 100) ws += 1;
       if (carries > 20 && ws < 0.01 * carries) ws = carries;
     } else if (wants == "QB"sv) {
-      if (coach::RollTest(c.dice, 100, [&](int32_t a) { return a < carries; })) ws += 1;
+      if (c.Roll(100, [&](int32_t a) { return a < carries; })) ws += 1;
     }
     if (carries == 0) ws = 0;
   }
   int slot = 1;
   {
     const int32_t firstCarries = o.Line(kRealStats, 1).RushAttempts;
-    if (coach::RollTest(c.dice, 10, [&](int32_t a) { return firstCarries < a; })) slot = kQuarterbackSlot;
+    if (c.Roll(10, [&](int32_t a) { return firstCarries < a; })) slot = kQuarterbackSlot;
   }
   {
     const int32_t qbCarries = o.Line(kRealStats, kQuarterbackSlot).RushAttempts;
-    if (o.Wants(slot) != "RB"sv &&
-        coach::RollTest(c.dice, 30, [&](int32_t a) { return qbCarries > 30 + a; }) && c.d(10) == 1) {
+    if (o.Wants(slot) != "RB"sv && c.Roll(30, [&](int32_t a) { return qbCarries > 30 + a; }) &&
+        c.d(10) == 1) {
       slot = kQuarterbackSlot;
     }
   }
@@ -211,12 +206,13 @@ void CoachChooseRunPlay(const CoachContext& c) {
   const std::string_view carrierWants = o.Wants(g.BallCarrierSlot);
   ShortText& playCall = g.PlayCall;
   if (carrierWants == "QB"sv) {
-    if (playCall == "PITCH"sv || playCall == "SWEEP"sv || playCall == "STRETCH"sv || playCall == "ENDAROUND"sv ||
-        playCall == "REVERSE"sv || playCall == "OFFTACKLE"sv) {
+    if (playCall == "PITCH"sv || playCall == "SWEEP"sv || playCall == "STRETCH"sv ||
+        playCall == "ENDAROUND"sv || playCall == "REVERSE"sv || playCall == "OFFTACKLE"sv) {
       playCall = "BOOTLEG";
     }
   } else if (carrierWants == "RB"sv) {
-    if (playCall == "ENDAROUND"sv || playCall == "REVERSE"sv || playCall == "BOOTLEG"sv || playCall == "QBSNEAK"sv) {
+    if (playCall == "ENDAROUND"sv || playCall == "REVERSE"sv || playCall == "BOOTLEG"sv ||
+        playCall == "QBSNEAK"sv) {
       playCall = "SWEEP";
     }
   } else if (IsReceiverSlot(carrierWants)) {
@@ -247,10 +243,10 @@ void CoachChoosePassPlay(const CoachContext& c) {
     int32_t& ws = w[static_cast<size_t>(s)];
     double a1 = ratings.ReceiveTargetGame;
     if (ratings.ReceiveTargetGame == 0 && ratings.ReceiveTargetSeason > 0) {
-      if (coach::RollTest(c.dice, 20, [&](int32_t a) { return ratings.ReceiveTargetSeason >= a; })) a1 = 1;
+      if (c.Roll(20, [&](int32_t a) { return ratings.ReceiveTargetSeason >= a; })) a1 = 1;
     }
     ws = RoundHalfEven(a1 * 100);
-    if (coach::UniformTest(c.dice, [&](double u) { return a1 > u; })) ws += 50;
+    if (c.Uniform([&](double u) { return a1 > u; })) ws += 50;
     if (ratings.OffenseSlots[1] == 0 && ratings.OffenseSlots[4] == 0) coach::Scale(ws, 2);
     const uint8_t overuse = c.slots.ReceivingOveruse[o.side][p];
     if (overuse > 0) coach::Scale(ws, 0.1);
@@ -259,29 +255,31 @@ void CoachChoosePassPlay(const CoachContext& c) {
     const int cover = p < g.CoverageDefender.size() ? g.CoverageDefender[p] : 0;
     const double coverRating =
         cover >= 1 && cover <= 75 ? c.slots.SlotRatings[def][static_cast<size_t>(cover)].PassDefense : 0;
-    const double expected = wants == "RB"sv ? 2.5 : wants == "WR"sv ? 5.5 : wants == "TE"sv ? 4.5 : coverRating;
+    const double expected = wants == "RB"sv   ? 2.5
+                            : wants == "WR"sv ? 5.5
+                            : wants == "TE"sv ? 4.5
+                                              : coverRating;
     ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
     if (c.situation.GameDecided == "Y"sv) {
-      if (coach::RollTest(c.dice, 3, [&](int32_t a) { return a1 >= 2 + a; })) coach::Scale(ws, 0.25);
-      if (coach::RollTest(c.dice, 4, [&](int32_t a) { return a1 <= a; })) coach::Scale(ws, 2);
+      if (c.Roll(3, [&](int32_t a) { return a1 >= 2 + a; })) coach::Scale(ws, 0.25);
+      if (c.Roll(4, [&](int32_t a) { return a1 <= a; })) coach::Scale(ws, 2);
     }
-    if (coach::RollTest(c.dice, 10, [&](int32_t a) { return std::abs(M) >= 10 + a; }) &&
-        coach::RollTest(c.dice, 4, [&](int32_t b) { return a1 >= 2 + b; })) {
+    if (c.Roll(10, [&](int32_t a) { return std::abs(M) >= 10 + a; }) &&
+        c.Roll(4, [&](int32_t b) { return a1 >= 2 + b; })) {
       coach::Scale(ws, 0.25);
     }
-    if (coach::RollTest(c.dice, 50, [&](int32_t a) { return 100 + a < real.Receptions; }))
-      coach::Scale(ws, 1.5);
-    if (Q > 2 && g.Down > 2 && coach::RollTest(c.dice, 7, [&](int32_t a) { return std::abs(M) < 7 + a; })) {
-      if (coach::RollTest(c.dice, 3, [&](int32_t b) { return a1 >= 2 + b; })) coach::Scale(ws, 2);
-      if (coach::RollTest(c.dice, 4, [&](int32_t b) { return a1 <= b; })) coach::Scale(ws, 0.5);
+    if (c.Roll(50, [&](int32_t a) { return 100 + a < real.Receptions; })) coach::Scale(ws, 1.5);
+    if (Q > 2 && g.Down > 2 && c.Roll(7, [&](int32_t a) { return std::abs(M) < 7 + a; })) {
+      if (c.Roll(3, [&](int32_t b) { return a1 >= 2 + b; })) coach::Scale(ws, 2);
+      if (c.Roll(4, [&](int32_t b) { return a1 <= b; })) coach::Scale(ws, 0.5);
     }
     a1 = coach::PerGame(real.Receptions, real.Games);
     const double a2 = coach::PerGame(league.Receptions, league.Games);
     if (g.GameType != "E"sv && a1 > 0 && a2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(a2 / a1));
     {
       const int32_t catches = game.Receptions;
-      if (coach::RollTest(c.dice, 3, [&](int32_t a) { return catches >= 1 + a; }) ||
-          coach::RollTest(c.dice, 8, [&](int32_t b) { return a1 > b; })) {
+      if (c.Roll(3, [&](int32_t a) { return catches >= 1 + a; }) ||
+          c.Roll(8, [&](int32_t b) { return a1 > b; })) {
         if (catches >= a1) coach::Scale(ws, 0.5);
         if (catches >= 0.5 * a1 && Q < 3) coach::Scale(ws, 0.5);
         if (catches >= 0.75 * a1 && Q == 3) coach::Scale(ws, 0.5);
@@ -297,42 +295,42 @@ void CoachChoosePassPlay(const CoachContext& c) {
       coach::Scale(ws, 0.75);
     } else if (wants == "WR"sv) {
       coach::Scale(ws, 0.75);
-      if (coach::RollTest(c.dice, 5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 0.5);
-      if (coach::RollTest(c.dice, 15, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 0.5);
+      if (c.Roll(5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 0.5);
+      if (c.Roll(15, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 0.5);
     } else if (wants == "TE"sv) {
       coach::Scale(ws, 1.6);
-      if (coach::RollTest(c.dice, 5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 5);
-      if (coach::RollTest(c.dice, 15, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 3);
+      if (c.Roll(5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 5);
+      if (c.Roll(15, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 3);
       if (Y > 19) coach::Scale(ws, 0.9);
     }
     const int32_t longest = real.ReceivingLong;
     if (call == "SCREEN"sv) {
       coach::Scale(ws, wants == "RB"sv ? 5 : 0.02);
     } else if (call == "SHORT"sv) {
-      if (coach::UniformTest(c.dice, [&](double u) { return ypc < 6 + 3 * u; })) ws = 0;
+      if (c.Uniform([&](double u) { return ypc < 6 + 3 * u; })) ws = 0;
       if (wants == "WR"sv) coach::Scale(ws, 0.8);
       if (wants == "TE"sv) coach::Scale(ws, 1.3);
       if (wants == "RB"sv) coach::Scale(ws, 0.2);
     } else if (call == "LONG"sv) {
       if (ypc < 9) ws = 0;
-      if (coach::UniformTest(c.dice, [&](double u) { return ypc >= 9 + 6 * u; })) coach::Scale(ws, 3);
-      if (coach::RollTest(c.dice, 15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, 0.5);
+      if (c.Uniform([&](double u) { return ypc >= 9 + 6 * u; })) coach::Scale(ws, 3);
+      if (c.Roll(15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, 0.5);
       if (longest < 20) ws = 0;
       if (wants == "RB"sv) coach::Scale(ws, 0.05);
       if (wants == "WR"sv) coach::Scale(ws, 2);
     } else if (call == "BOMB"sv) {
       if (ypc < 12) ws = 0;
-      if (coach::UniformTest(c.dice, [&](double u) { return ypc >= 10 + 8 * u; })) coach::Scale(ws, 3);
-      if (coach::RollTest(c.dice, 15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, 0.5);
+      if (c.Uniform([&](double u) { return ypc >= 10 + 8 * u; })) coach::Scale(ws, 3);
+      if (c.Roll(15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, 0.5);
       if (longest < 20) ws = 0;
-      if (coach::RollTest(c.dice, 10, [&](int32_t a) { return longest < 30 + a; })) coach::Scale(ws, 0.5);
+      if (c.Roll(10, [&](int32_t a) { return longest < 30 + a; })) coach::Scale(ws, 0.5);
       if (longest < 35) ws = 0;
       if (wants == "RB"sv) coach::Scale(ws, 0.01);
       if (wants == "WR"sv) coach::Scale(ws, 10);
       if (wants == "TE"sv) coach::Scale(ws, 0.5);
     } else {
-      if (coach::UniformTest(c.dice, [&](double u) { return ypc < 6 + 3 * u; })) ws = 0;
-      if (coach::RollTest(c.dice, 7, [&](int32_t a) { return longest < 7 + a; })) coach::Scale(ws, 0.5);
+      if (c.Uniform([&](double u) { return ypc < 6 + 3 * u; })) ws = 0;
+      if (c.Roll(7, [&](int32_t a) { return longest < 7 + a; })) coach::Scale(ws, 0.5);
       if (wants == "RB"sv) coach::Scale(ws, 0.1);
       if (wants == "TE"sv) coach::Scale(ws, 1.3);
     }

@@ -53,7 +53,7 @@ class OffenseCall {
   // A threshold test on d(n), drawn only when the draw can change its answer.
   template <class Pred>
   bool Roll(int32_t n, Pred&& pred) {
-    return coach::RollTest(c_.dice, n, pred);
+    return c_.Roll(n, pred);
   }
   int SlotPlayer(int slot) const {
     const int f = std::clamp(g_.OffenseFormation, 0, kOffenseFormations);

@@ -62,7 +62,7 @@ class PlayMix {
   void Run() {
     RunShare();
     const int32_t share = RoundHalfEven(RS);
-    if (coach::RollTest(c_.dice, 100, [&](int32_t a) { return share < a; })) {
+    if (c_.Roll(100, [&](int32_t a) { return share < a; })) {
       Pass();
     } else {
       RunPlay();
