@@ -19,7 +19,7 @@ PeriodContext PeriodContextOf(const Session& s) {
     const TeamRecord& team = s.slots.SlotTeams[static_cast<size_t>(side)];
     context.Teams[static_cast<size_t>(side)] = PeriodSide{team.City, team.Won, team.Lost, team.Tied};
   }
-  context.LeagueFolder = s.setup.LeagueFolder;
+  context.LeagueFolder = &s.setup.LeagueFolder;
   context.Week = ScheduledWeek(s);
   return context;
 }

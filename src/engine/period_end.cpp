@@ -300,8 +300,9 @@ PeriodEndResult CheckPeriodEnd(Game& g, Dice& dice, GameHooks& hooks, const Rule
 
   // 8-9
   if (rules.TenMinuteTicker == "Y" && g.LeagueGame == "Y") {
-    WriteTickerEntry(g, dice, context.LeagueFolder, context.Week, context.Teams[1].City,
-                     context.Teams[2].City);
+    const std::filesystem::path here;
+    WriteTickerEntry(g, dice, context.LeagueFolder != nullptr ? *context.LeagueFolder : here, context.Week,
+                     context.Teams[1].City, context.Teams[2].City);
   }
   g.TimeoutCalled.fill("");
   return result;

@@ -13,9 +13,10 @@ namespace huddle {
 class Dice;
 class GameHooks;
 
-// What the end-of-period check needs to know of a side's team.
+// What the end-of-period check needs to know of a side's team. The check runs after every play:
+// the context only looks at the session's texts, it copies none.
 struct PeriodSide {
-  std::string City;
+  std::string_view City;
   int32_t Won = 0;  // the league record before this game
   int32_t Lost = 0;
   int32_t Tied = 0;
@@ -23,8 +24,8 @@ struct PeriodSide {
 
 struct PeriodContext {
   BySide<PeriodSide> Teams;
-  std::filesystem::path LeagueFolder;  // where the score ticker lives
-  int32_t Week = 0;                    // schedule week of the game being played
+  const std::filesystem::path* LeagueFolder = nullptr;  // where the score ticker lives (none: here)
+  int32_t Week = 0;                                     // schedule week of the game being played
 };
 
 // Time taken off the offence's possession when the two-minute warning puts the clock back; the
