@@ -1,6 +1,5 @@
 #include "engine/game_clock.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -19,6 +18,8 @@ namespace huddle {
 namespace {
 
 constexpr int32_t kNotLate = 999;
+// The play log's clock column (" 2:05").
+constexpr size_t kLoggedClockWidth = 5;
 
 size_t At(int32_t index) {
   return static_cast<size_t>(index);
@@ -568,7 +569,9 @@ void ClockRun::EndZoom() {
 
 // The current play-log line and film entry take the clock as the play left it.
 void ClockRun::WriteLoggedClock() {
-  LogLine(g_, g_.PlayLogCount).Clock = LoggedClockText(g_.QuarterClock);
+  std::string& clock = LogLine(g_, g_.PlayLogCount).Clock;
+  clock.clear();
+  AppendRightAlignedClock(clock, g_.QuarterClock, kLoggedClockWidth);
   if (g_.FilmPlayCount >= 1 && g_.FilmPlayCount <= kFilmCapacity) {
     g_.GameFilm[At(g_.FilmPlayCount)].SecondsLeft = static_cast<int16_t>(g_.QuarterClock);
   }
@@ -610,6 +613,12 @@ int32_t RegulationSecondsLeft(int32_t quarter, int32_t quarterClock, int32_t qua
 }
 
 std::string RightAlignedClock(int32_t seconds, size_t width) {
+  std::string out;
+  AppendRightAlignedClock(out, seconds, width);
+  return out;
+}
+
+void AppendRightAlignedClock(std::string& out, int32_t seconds, size_t width) {
   // Written out by hand: every play stamps a clock or two, and a format call cost more than the
   // rest of the clock's work.
   seconds = std::max(seconds, 0);
@@ -620,13 +629,12 @@ std::string RightAlignedClock(int32_t seconds, size_t width) {
   *end++ = static_cast<char>('0' + rest / 10);
   *end++ = static_cast<char>('0' + rest % 10);
   const auto length = static_cast<size_t>(end - text);
-  std::string out(length < width ? width - length : 0, ' ');
+  if (length < width) out.append(width - length, ' ');
   out.append(text, length);
-  return out;
 }
 
 std::string LoggedClockText(int32_t seconds) {
-  return RightAlignedClock(seconds, 5);
+  return RightAlignedClock(seconds, kLoggedClockWidth);
 }
 
 void RunOffClock(Session& session) {

@@ -37,5 +37,8 @@ std::string LoggedClockText(int32_t seconds);
 // A clock of `seconds` (below 0 reads 0) as "m:ss", minutes unpadded, right-aligned in `width`
 // characters (a longer text is kept whole).
 std::string RightAlignedClock(int32_t seconds, size_t width);
+// The same text appended to `out`: the play log's clock and the scoring stamp are rewritten after
+// every play in the strings that hold them.
+void AppendRightAlignedClock(std::string& out, int32_t seconds, size_t width);
 
 }  // namespace huddle

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/fixed_text.h"
+#include "engine/game_clock.h"
 #include "engine/penalty_state.h"
 #include "engine/period_end.h"
 #include "model/film.h"
@@ -119,7 +120,13 @@ std::string SignedNumber(int32_t n) {
 }
 
 void SetGameClockStamp(Game& game) {
-  game.GameClockStamp = ClockStamp(game.Quarter, game.QuarterClock);
+  // ClockStamp's text, written into the stamp's own string: every counted play sets it.
+  std::string& stamp = game.GameClockStamp;
+  stamp.clear();
+  AppendNumber(stamp, game.Quarter);
+  AppendRightAlignedClock(stamp, game.QuarterClock, 6);
+  stamp.resize(8, ' ');
+  stamp += ' ';
 }
 
 std::string SummaryScoreText(int32_t visitor, int32_t home) {

@@ -109,6 +109,9 @@ TEST(GameClockTest, RightAlignedClockMatchesItsPrintfPicture) {
                      std::to_string(clock % 60))
                         .c_str());
       ASSERT_EQ(RightAlignedClock(seconds, width), picture) << seconds << " in " << width;
+      std::string appended = "Q4 ";
+      AppendRightAlignedClock(appended, seconds, width);
+      ASSERT_EQ(appended, std::string("Q4 ") + picture) << seconds << " in " << width;
     }
   }
   EXPECT_EQ(LoggedClockText(3599), "59:59");

@@ -22,23 +22,31 @@ TEST(PlayLogNumbers, PlainAndSigned) {
   EXPECT_EQ(SignedNumber(-7), "-7");
 }
 
+// The stamp is written into the game's own string after every counted play: whatever it held
+// before (a longer or a shorter stamp) must not show through.
 TEST(GameClockStamp, NineCharactersWithTheClockRightAligned) {
   struct Case {
     int32_t quarter, clock;
     const char* stamp;
   };
-  for (const Case& c : std::vector<Case>{{1, 725, "1 12:05  "},
-                                         {2, 545, "2  9:05  "},
-                                         {4, 0, "4  0:00  "},
-                                         {3, 60, "3  1:00  "},
-                                         {5, 600, "5 10:00  "}}) {
-    EXPECT_EQ(ClockStamp(c.quarter, c.clock), c.stamp) << c.clock;
-  }
   Game g;
-  g.Quarter = 2;
-  g.QuarterClock = 545;
-  SetGameClockStamp(g);
-  EXPECT_EQ(g.GameClockStamp, "2  9:05  ");
+  for (const char* before : {"", "x", "5 10:00  ", "a stamp left from a much longer text"}) {
+    for (const Case& c : std::vector<Case>{{1, 725, "1 12:05  "},
+                                           {2, 545, "2  9:05  "},
+                                           {4, 0, "4  0:00  "},
+                                           {3, 60, "3  1:00  "},
+                                           {5, 600, "5 10:00  "},
+                                           {4, -5, "4  0:00  "},
+                                           {12, 6000, "12100:00 "},
+                                           {123, 6000, "123100:0 "}}) {
+      EXPECT_EQ(ClockStamp(c.quarter, c.clock), c.stamp) << c.clock;
+      g.GameClockStamp = before;
+      g.Quarter = c.quarter;
+      g.QuarterClock = c.clock;
+      SetGameClockStamp(g);
+      EXPECT_EQ(g.GameClockStamp, c.stamp) << c.quarter << " " << c.clock << " over '" << before << "'";
+    }
+  }
 }
 
 TEST(SummaryScoreText, VisitorRightAlignedInTwo) {
