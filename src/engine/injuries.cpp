@@ -1,6 +1,7 @@
 #include "engine/injuries.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -65,6 +66,17 @@ void RestoreSlots(LineupTable& lineup, PlanTable& plan, SavedTable& saved, int p
     plan[f][player] = static_cast<uint8_t>(s);
     saved[f][player] = 0;
   }
+}
+
+// The first player from `from` on (up to the roster's last) who is sidelined, 0 when there is none.
+// This runs after most plays and seldom finds anybody: the bytes are searched at once instead of
+// one player at a time. The marks are read as they are when the search passes them, so a player
+// sidelined or brought back during the walk is seen as the one-by-one walk saw him.
+int NextSidelined(const PlayerValues<uint8_t>& sidelined, int from) {
+  if (from > kRosterPlayers) return 0;
+  const uint8_t* first = sidelined.data() + from;
+  const void* found = std::memchr(first, 1, static_cast<size_t>(kRosterPlayers + 1 - from));
+  return found == nullptr ? 0 : from + static_cast<int>(static_cast<const uint8_t*>(found) - first);
 }
 
 uint8_t ToByte(int32_t v) {
@@ -197,8 +209,7 @@ void ReturnShakenPlayers(Game& g, TeamSlots& slots, Dice& dice, GameHooks& hooks
   AddNarrationLine(g, "");
   Lineups& l = slots.lineups;
   for (int side = 1; side <= 2; ++side) {
-    for (int p = 1; p <= kRosterPlayers; ++p) {
-      if (l.Sidelined[side][p] != 1) continue;
+    for (int p = 1; (p = NextSidelined(l.Sidelined[side], p)) != 0; ++p) {
       const PlayerRecord& player = slots.SlotPlayers[side][p];
       const StatLine& real = slots.SlotStats[kRealStats][side][p];
       const int32_t threshold = player.Durability == 5   ? 31

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/dice.h"
@@ -317,6 +318,38 @@ TEST(ReturnShakenPlayers, ChanceOfComingBackByDurability) {
     EXPECT_EQ(t.Lines(), lines);
     EXPECT_EQ(t.refilled, c.returns ? std::vector<int>{2} : std::vector<int>{});
   }
+}
+
+// Every sidelined player of both sides is asked, in roster order, with his two draws: the first
+// and the last of the roster too. The entries outside the roster (0 and the one past the last) and
+// marks other than 1 are nobody sidelined.
+TEST(ReturnShakenPlayers, AsksEverySidelinedPlayerInRosterOrder) {
+  Sideline t;
+  const std::vector<std::pair<int, int>> asked{{1, 1}, {1, 40}, {1, 41}, {1, kRosterPlayers},
+                                               {2, 1}, {2, 60}};
+  std::vector<std::string> lines{""};
+  std::vector<int> refilled;
+  for (const auto& [side, p] : asked) {
+    const std::string name = "P" + std::to_string(side) + "x" + std::to_string(p);
+    t.Player(side, p, name, 5);
+    t.slots.lineups.Sidelined[side][p] = 1;
+    t.Roll(1, 100);
+    t.Roll(2, 2);
+    lines.push_back(name + (side == 1 ? "(CHI)" : "(NY)") + " may return");
+    refilled.push_back(side);
+  }
+  Lineups& l = t.slots.lineups;
+  l.Sidelined[1][0] = 1;
+  l.Sidelined[2][kRosterPlayers + 1] = 1;
+  l.Sidelined[2][30] = 2;
+  ReturnShakenPlayers(t.game, t.slots, t.dice, t.hooks, t.refill);
+  t.ExpectAllDrawsUsed();
+  EXPECT_EQ(t.Lines(), lines);
+  EXPECT_EQ(t.refilled, refilled);
+  for (const auto& [side, p] : asked) EXPECT_EQ(l.Sidelined[side][p], 0) << side << " " << p;
+  EXPECT_EQ(l.Sidelined[1][0], 1);
+  EXPECT_EQ(l.Sidelined[2][kRosterPlayers + 1], 1);
+  EXPECT_EQ(l.Sidelined[2][30], 2);
 }
 
 TEST(ReturnShakenPlayers, TakesBackHisSlots) {
