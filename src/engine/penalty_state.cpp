@@ -108,7 +108,11 @@ std::string StoredLastName(const TeamSlots& slots, int32_t side, int32_t player)
 }
 
 std::string LastName(const TeamSlots& slots, int32_t side, int32_t player) {
-  return std::string(RTrim(StoredLastName(slots, side, player)));
+  return std::string(LastNameText(slots, side, player));
+}
+
+std::string_view LastNameText(const TeamSlots& slots, int32_t side, int32_t player) {
+  return RTrim(slots.SlotLastNames[Side(side)][static_cast<size_t>(PlayerEntry(player))]);
 }
 
 void ChargeFoul(Game& g, int32_t player, const std::string& name) {

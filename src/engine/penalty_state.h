@@ -82,6 +82,8 @@ int32_t PlayerEntry(int32_t player);
 // A player's last name as stored (untrimmed) and right-trimmed.
 std::string StoredLastName(const TeamSlots& slots, int32_t side, int32_t player);
 std::string LastName(const TeamSlots& slots, int32_t side, int32_t player);
+// LastName's text without a copy: a view of the stored name, valid while the slots hold it.
+std::string_view LastNameText(const TeamSlots& slots, int32_t side, int32_t player);
 // Charges the foul to a player (0 for the team) under the given name.
 void ChargeFoul(Game& game, int32_t player, const std::string& name);
 

@@ -63,20 +63,20 @@ void WritePassText(std::string& text, const Game& g, const TeamSlots& slots) {
   AppendTeam(text, slots, off);
   if (g.PassResult == "K") {
     text += "Sk-";
-    text += LastName(slots, def, g.Tackler);
+    text += LastNameText(slots, def, g.Tackler);
     text += ' ';
     if (g.YardsGained >= 0) text += ' ';
     AppendNumber(text, g.YardsGained);
     return;
   }
-  text += std::string_view(LastName(slots, off, g.Passer)).substr(0, 7);
+  text += LastNameText(slots, off, g.Passer).substr(0, 7);
   if (g.PassResult == "I") {
     text += "-INT-";
     text += LTrim(StoredLastName(slots, def, g.Interceptor));
     return;
   }
   text += '-';
-  text += std::string_view(LastName(slots, off, g.BallCarrier)).substr(0, 8);
+  text += LastNameText(slots, off, g.BallCarrier).substr(0, 8);
   if (g.PassResult == "X") {
     text += " X";
     return;
@@ -138,7 +138,7 @@ void WritePlayText(Game& game, const TeamSlots& slots) {
   if (game.PlayKind == 1) {
     text.clear();
     AppendTeam(text, slots, game.OffenseSide);
-    text += LastName(slots, game.OffenseSide, game.BallCarrier);
+    text += LastNameText(slots, game.OffenseSide, game.BallCarrier);
     text += ' ';
     AppendNumber(text, game.YardsGained);
     FitPlayText(text);

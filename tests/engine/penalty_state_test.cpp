@@ -38,6 +38,32 @@ TEST(SessionPenaltyInputs, TakesThePlayFromTheGame) {
   }
 }
 
+// A player's name as the play texts read it: the stored name without its trailing blanks (leading
+// ones kept), side 2 or else side 1, a roster index outside the slots reading the scratch player 0.
+// The text and the copy say the same.
+TEST(LastName, StoredNameRightTrimmed) {
+  TeamSlots slots;
+  slots.SlotLastNames[1][0] = "Scratch         ";
+  slots.SlotLastNames[1][7] = "Montgomery      ";
+  slots.SlotLastNames[2][7] = "  Lott          ";
+  slots.SlotLastNames[2][8] = "Singletary";
+  struct Case {
+    int32_t side, player;
+    const char* name;
+  };
+  for (const Case& c : std::vector<Case>{{1, 7, "Montgomery"},
+                                         {2, 7, "  Lott"},
+                                         {2, 8, "Singletary"},
+                                         {0, 7, "Montgomery"},
+                                         {3, 7, "Montgomery"},
+                                         {1, -1, "Scratch"},
+                                         {1, 999, "Scratch"},
+                                         {1, 9, ""}}) {
+    EXPECT_EQ(LastNameText(slots, c.side, c.player), c.name) << c.side << " " << c.player;
+    EXPECT_EQ(LastName(slots, c.side, c.player), c.name) << c.side << " " << c.player;
+  }
+}
+
 TEST(ClearPenaltyFlags, ClearsTheSixFlagsAndLetsThePlayStand) {
   Game g;
   for (ShortText* flag : {&g.PenaltyAutoDecline, &g.PenaltyEnforced, &g.PenaltyAddedToPlay,
