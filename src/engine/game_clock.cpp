@@ -642,9 +642,12 @@ void RunOffClock(Session& session) {
 }
 
 std::optional<int32_t> ZoomThresholdSeconds(std::string_view threshold) {
+  // Read before every call and after every clock: "N" (no zoom, by far the most usual) is answered
+  // before any parse.
+  if (threshold == "N") return std::nullopt;
   int32_t seconds = 0;
   const auto parsed = std::from_chars(threshold.data(), threshold.data() + threshold.size(), seconds);
-  if (threshold == "N" || parsed.ec != std::errc{}) return std::nullopt;
+  if (parsed.ec != std::errc{}) return std::nullopt;
   return seconds;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,27 @@ TEST(GameClockTest, ClockTextsAndRegulationTime) {
   EXPECT_EQ(RegulationSecondsLeft(3, 30, 15), 930);
   EXPECT_EQ(RegulationSecondsLeft(4, 45, 15), 45);
   EXPECT_EQ(RegulationSecondsLeft(6, 45, 15), 45);
+}
+
+// The zoom's threshold: "N" and any text that does not begin with a number mean no zoom; a number
+// (with whatever follows it) is the seconds of game clock it runs down to.
+TEST(GameClockTest, ZoomThresholdSecondsReadsTheNumber) {
+  struct Case {
+    const char* threshold;
+    std::optional<int32_t> seconds;
+  };
+  for (const Case& c : std::vector<Case>{{"N", std::nullopt},
+                                         {"", std::nullopt},
+                                         {"Y", std::nullopt},
+                                         {"NO", std::nullopt},
+                                         {" 120", std::nullopt},
+                                         {"120", 120},
+                                         {"0", 0},
+                                         {"90 ", 90},
+                                         {"-5", -5},
+                                         {"99999999999", std::nullopt}}) {
+    EXPECT_EQ(ZoomThresholdSeconds(c.threshold), c.seconds) << "'" << c.threshold << "'";
+  }
 }
 
 // The hand-written clock text against the printf picture it replaces ("%d:%02d" right-aligned),
