@@ -37,6 +37,7 @@ class PassResult {
 
  private:
   int32_t Roll(int32_t n) { return RollDice(c_.dice, n); }
+  bool Reaches(double value, int32_t n, int32_t add) { return ReachesRoll(c_.dice, value, n, add); }
   const StatLine& Real(int side, int p) const { return RealLine(c_.slots, side, p); }
   const StatLine& League(int side, int p) const { return LeagueLine(c_.slots, side, p); }
   const StatLine& ThisGame(int side, int p) const { return GameLine(c_.slots, side, p); }
@@ -1083,6 +1084,17 @@ void PassResult::OddsDisplay() {
   }
 }
 
+}  // namespace
+
+bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add) {
+  const int32_t sides = std::max(n, 1);  // RollDice of n below 1 is 1
+  if (value < 1 + add) return false;
+  if (value >= sides + add) return true;
+  return value >= RollDice(dice, n) + add;
+}
+
+namespace {
+
 std::string PassResult::Draw() {
   const ShortText& call = call_;
   const TeamRecord& offense = Team(off_);
@@ -1136,11 +1148,11 @@ std::string PassResult::Draw() {
   int limit = 8;
   if (g_.Quarter == 1 || g_.Quarter == 2) {
     limit = 5;
-    if (sacked >= Roll(3) + 3) s_ *= 0.5;
+    if (Reaches(sacked, 3, 3)) s_ *= 0.5;
   } else {
-    if (sacked >= Roll(3) + 5) s_ *= 0.5;
+    if (Reaches(sacked, 3, 5)) s_ *= 0.5;
   }
-  if (sacked >= Roll(3) + limit) s_ *= 0.5;
+  if (Reaches(sacked, 3, limit)) s_ *= 0.5;
 
   const TeamRecord& defense = Team(def_);
   for (int slot = 1; slot <= 11; ++slot) {
@@ -1149,8 +1161,8 @@ std::string PassResult::Draw() {
     const double gs = ThisGame(def_, p).Sacks;
     const double ls = League(def_, p).Sacks;
     const double rs = Real(def_, p).Sacks;
-    if (gs >= Roll(3) + 1) s_ *= 0.7;
-    if (gs >= Roll(3) + 2) s_ *= 0.7;
+    if (Reaches(gs, 3, 1)) s_ *= 0.7;
+    if (Reaches(gs, 3, 2)) s_ *= 0.7;
     for (double above : {14.0, 19.0, 24.0}) {
       if (ls > above && ls >= rs) s_ *= 0.7;
     }
@@ -1160,7 +1172,7 @@ std::string PassResult::Draw() {
       }
     }
   }
-  if (ThisGame(off_, receiver_).Receptions >= Roll(5) + 8) c_rate_ *= 0.8;
+  if (Reaches(ThisGame(off_, receiver_).Receptions, 5, 8)) c_rate_ *= 0.8;
 
   if (c_rate_ > 0.2 && c_rate_ < 0.8) {
     if (offense.TeamKind == "P") c_rate_ -= ratingBonus_ / 2;
@@ -1206,16 +1218,15 @@ std::string PassResult::Draw() {
     const HistoryRates& history = c_.slots.SlotHistoryRates.at(def_);
     const double faced = defense.OppPassAttempts + 1.0;
     const int defGames = c_.slots.GamesPlayed.at(def_);
-    const int compGames = Roll(3) + 1;
-    if (history.rComp != 0 && defGames >= compGames) {
+    // Each figure's games are drawn only for a figure the defence has: the test of a figure of 0
+    // reads no draw.
+    if (history.rComp != 0 && Reaches(defGames, 3, 1)) {
       c_rate_ += std::clamp((history.rComp / 100 - defense.OppCompletions / faced) * 1.2, -0.1, 0.1);
     }
-    const int intGames = Roll(3) + 1;
-    if (history.rInt != 0 && defGames >= intGames) {
+    if (history.rInt != 0 && Reaches(defGames, 3, 1)) {
       i_ += std::clamp((history.rInt / 100 - defense.OppInterceptionsThrown / faced) * 1.2, -0.03, 0.03);
     }
-    const int sackGames = Roll(3) + 1;
-    if (history.rSack != 0 && defGames >= sackGames) {
+    if (history.rSack != 0 && Reaches(defGames, 3, 1)) {
       s_ += std::clamp((history.rSack - defense.OppTimesSacked / faced) * 1.2, -0.03, 0.03);
     }
   }
@@ -1223,7 +1234,7 @@ std::string PassResult::Draw() {
   const int thrown = passerGame.PassInterceptions;
   const int hot = Roll(2);
   if (thrown >= g_.Quarter && hot == 1) i_ = 0;
-  if (thrown >= Roll(4) + 1) i_ *= 0.5;
+  if (Reaches(thrown, 4, 1)) i_ *= 0.5;
 
   const bool secondary = call == "SECONDARY";
   if (secondary) {
