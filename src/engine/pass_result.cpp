@@ -1103,10 +1103,9 @@ std::string PassResult::Draw() {
   const StatLine& passerGame = ThisGame(off_, passer_);
   const int offRecord = offense.Won + offense.Lost;
 
-  // Parity: a team that has outscored its opponents is expected to pass a little worse.
-  const int first = Roll(5);
-  const int second = Roll(20);
-  if (first <= offRecord && second + 20 < passerLeague.PassAttempts) {
+  // Parity: a team that has outscored its opponents is expected to pass a little worse. Its games
+  // reach RollDice(5), then its passer's attempts exceed RollDice(20) + 20.
+  if (Reaches(offRecord, 5, 0) && Reaches(passerLeague.PassAttempts, 20, 21)) {
     const double margin = static_cast<double>(offense.OwnPoints - offense.OppPoints) / offRecord;
     if (margin >= Roll(21)) {
       c_rate_ -= 0.02;
@@ -1122,18 +1121,17 @@ std::string PassResult::Draw() {
       passerReal.Completions != 0 ? static_cast<double>(passerReal.PassYards) / passerReal.Completions : 7;
   if (((lead > 20 && g_.Quarter > 3) || (lead > 25 && g_.Quarter > 1)) && passerAverage > 5) c_rate_ -= 0.05;
 
-  const int third = Roll(10);
-  if (g_.Down > 2 && g_.YardsToGo >= 5 && g_.YardsToGo <= 20 && g_.YardsToGoal >= third + 10 &&
-      c_rate_ > 0.2 && c_rate_ < 0.9 &&
-      (call == "SHORT" || call == "SECONDARY" || (call == "MEDIUM" && g_.YardsToGo > 10))) {
+  // Third and long away from the goal; the die of the distance is read only on such a down.
+  if (g_.Down > 2 && g_.YardsToGo >= 5 && g_.YardsToGo <= 20 && c_rate_ > 0.2 && c_rate_ < 0.9 &&
+      (call == "SHORT" || call == "SECONDARY" || (call == "MEDIUM" && g_.YardsToGo > 10)) &&
+      Reaches(g_.YardsToGoal, 10, 10)) {
     const ShortText& o = g_.SideController.at(off_);
     const ShortText& d = g_.SideController.at(def_);
     if (o == "C" && d == "H") c_rate_ += 0.03;
     if (o == "H" && d == "C") c_rate_ -= 0.03;
   }
 
-  const int computerGames = Roll(5);
-  if (g_.SideController.at(off_) == "C" && c_.slots.GamesPlayed.at(off_) >= computerGames) {
+  if (g_.SideController.at(off_) == "C" && Reaches(c_.slots.GamesPlayed.at(off_), 5, 0)) {
     auto helped = [this] {
       return (c_rate_ > 0.25 && c_.rules.SeasonUsagePenalties == 1) || c_.rules.GameUsagePenalties == 1;
     };
@@ -1176,10 +1174,9 @@ std::string PassResult::Draw() {
 
   if (c_rate_ > 0.2 && c_rate_ < 0.8) {
     if (offense.TeamKind == "P") c_rate_ -= ratingBonus_ / 2;
-    const int pace = Roll(3);
     if (passerReal.PassAttempts > 25 && passerLeague.PassAttempts > 25 &&
         offense.SeasonYear == defense.SeasonYear && offense.TeamKind != "D" && defense.TeamKind != "D" &&
-        c_.slots.GamesPlayed.at(off_) >= pace) {
+        Reaches(c_.slots.GamesPlayed.at(off_), 3, 0)) {
       const double realA = passerReal.PassAttempts, leagueA = passerLeague.PassAttempts;
       double e = passerReal.Completions / realA - passerLeague.Completions / leagueA;
       if (e > 0.025) {
@@ -1232,8 +1229,7 @@ std::string PassResult::Draw() {
   }
 
   const int thrown = passerGame.PassInterceptions;
-  const int hot = Roll(2);
-  if (thrown >= g_.Quarter && hot == 1) i_ = 0;
+  if (thrown >= g_.Quarter && Roll(2) == 1) i_ = 0;
   if (Reaches(thrown, 4, 1)) i_ *= 0.5;
 
   const bool secondary = call == "SECONDARY";
@@ -1273,8 +1269,9 @@ std::string PassResult::Draw() {
 
   const PlayerRecord& coverMan = Player(def_, cover_);
   const int coverRating = Ratings(def_, cover_).PassDefense;
-  if (Roll(10) < 6 && g_.PassDepth + 5 >= g_.YardsToGoal &&
-      IsOneOf(Trim(coverMan.DefensePosition), {"DB", "S", "CB"})) {
+  // Near the goal line a defensive back's coverage may turn the throw; the die is read only there.
+  if (g_.PassDepth + 5 >= g_.YardsToGoal && IsOneOf(Trim(coverMan.DefensePosition), {"DB", "S", "CB"}) &&
+      Roll(10) < 6) {
     if (coverRating <= Roll(4) + 1) {
       if (result == "X") result = "C";
     } else if (coverRating >= Roll(5) + 6) {
@@ -1282,7 +1279,7 @@ std::string PassResult::Draw() {
     }
   }
 
-  if (Roll(5) + 3 < c_.slots.GamesPlayed.at(off_)) {
+  if (Reaches(c_.slots.GamesPlayed.at(off_), 5, 4)) {  // RollDice(5) + 3 below the games
     const StatLine& real = Real(def_, cover_);
     const StatLine& league = League(def_, cover_);
     const double a = real.Games != 0 ? static_cast<double>(real.Interceptions) / real.Games : 0;

@@ -41,7 +41,7 @@ std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& pl
                               PassYardageFn yardage = nullptr);
 
 // Whether `value` is at least RollDice(n) + add: the formula's tests of a tally against a small
-// die (sacks and catches this game, interceptions thrown, the defence's games). When no roll can
+// die (sacks and catches this game, interceptions thrown, the teams' games, the passer's attempts). When no roll can
 // change the answer (value below 1 + add, or at least n + add) the die is not rolled: the answer
 // is the one every roll gives, and the draws that follow keep their chances, whichever draw of
 // the stream each one takes. Otherwise exactly that one draw is made.

@@ -27,20 +27,12 @@ std::unique_ptr<FormulaFixture> PassFixture() {
   return test::MakePassFixture();
 }
 
-// The draws of a real play after the adjustments, with every draw set so that it changes
-// nothing, and `x` the draw of the result out of `range`. The game's tallies are all 0, so their
-// tests against a die (sacks taken and made, the receiver's catches, interceptions thrown, the
-// defence's games) are settled without a draw.
+// The draws of a real play after the adjustments, with `x` the draw of the result out of
+// `range`. The fixture's offence and defence have played no game, its passer has no league line,
+// its game tallies are all 0 and it is first down far from the goal: every other die of the
+// formula is settled or unread there, and none is rolled.
 std::vector<Draw> QuietDraws(int x, int range) {
-  return {{5, 5},
-          {20, 20},
-          {10, 10},  // parity, third and long
-          {5, 5},    // a computer offence's games (drawn for every offence)
-          {3, 3},    // pace towards real life
-          {2, 2},    // a passer who has thrown interceptions
-          {static_cast<double>(x), range},  // the result
-          {10, 10},
-          {5, 5}};  // near the goal, interceptor pace
+  return {{static_cast<double>(x), range}};
 }
 
 // A tally's test against a small die, value >= RollDice(n) + add, takes the answer with the
@@ -109,24 +101,43 @@ TEST(PassResultFormula, DumpOffDrawsOnTheUnadjustedRatesOverAThousand) {
   }
 }
 
-// A condition decided by its first part still makes the draws named after it: a human and a
-// computer offence take the same draws. The defence's real-life rates draw nothing in its first
-// game, with or without them: no roll of its games' die can reach 0 games.
-TEST(PassResultFormula, EveryDrawOfAConditionIsMade) {
+// A die is rolled only where its roll can change an answer. The computer's help to its offence
+// reads the games it has played against RollDice(5): a human offence, or a computer one that has
+// played none, makes no draw; one that has played three makes it. The defence's
+// real-life rates read its games against RollDice(3) + 1: no draw after one game, one after two,
+// none after four, where every roll lets the rate in.
+TEST(PassResultFormula, ADieIsRolledOnlyWhereItsRollCanChangeAnAnswer) {
   struct Case {
+    const char* name;
     const char* controller;
+    int offenceGames;
     double historyRate;
+    int defenceGames;
+    std::vector<Draw> before;  // the draws before the result's
   };
-  for (const Case& k : {Case{"H", 0}, Case{"C", 0}, Case{"H", 55}, Case{"C", 55}}) {
+  const std::vector<Case> cases = {
+      {"a human offence", "H", 0, 0, 0, {}},
+      {"a computer offence before its first game", "C", 0, 0, 0, {}},
+      {"a computer offence after three games", "C", 3, 0, 0, {{5, 5}}},
+      {"a defence with rates after one game", "H", 0, 55, 1, {}},
+      {"a defence with rates after two games", "H", 0, 55, 2, {{3, 3}}},
+      {"a defence with rates after four games", "H", 0, 55, 4, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
     auto f = PassFixture();
     f->game.SideController[1] = k.controller;
+    f->slots.GamesPlayed[1] = k.offenceGames;
+    f->slots.GamesPlayed[2] = k.defenceGames;
     f->slots.SlotHistoryRates[2].rComp = k.historyRate;
-    f->Script(QuietDraws(1, 1000));
+    std::vector<Draw> draws = k.before;
+    draws.push_back({1, 1000});
+    f->Script(draws);
     PassRates rates;
     ShortText call = "SECONDARY";
     FormulaContext context = f->Context();
-    EXPECT_EQ(PassResultFormula(context, rates, call), "C") << k.controller << k.historyRate;
-    EXPECT_EQ(f->dice.Remaining(), 0u) << k.controller << k.historyRate;
+    EXPECT_EQ(PassResultFormula(context, rates, call), "C");
+    EXPECT_EQ(f->dice.Remaining(), 0u);
   }
 }
 
