@@ -37,6 +37,7 @@ class PassResult {
 
  private:
   int32_t Roll(int32_t n) { return RollDice(c_.dice, n); }
+  bool Reaches(double value, int32_t n, int32_t add) { return ReachesRoll(c_.dice, value, n, add); }
   const StatLine& Real(int side, int p) const { return RealLine(c_.slots, side, p); }
   const StatLine& League(int side, int p) const { return LeagueLine(c_.slots, side, p); }
   const StatLine& ThisGame(int side, int p) const { return GameLine(c_.slots, side, p); }
@@ -1083,6 +1084,17 @@ void PassResult::OddsDisplay() {
   }
 }
 
+}  // namespace
+
+bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add) {
+  const int32_t sides = std::max(n, 1);  // RollDice of n below 1 is 1
+  if (value < 1 + add) return false;
+  if (value >= sides + add) return true;
+  return value >= RollDice(dice, n) + add;
+}
+
+namespace {
+
 std::string PassResult::Draw() {
   const ShortText& call = call_;
   const TeamRecord& offense = Team(off_);
@@ -1091,10 +1103,9 @@ std::string PassResult::Draw() {
   const StatLine& passerGame = ThisGame(off_, passer_);
   const int offRecord = offense.Won + offense.Lost;
 
-  // Parity: a team that has outscored its opponents is expected to pass a little worse.
-  const int first = Roll(5);
-  const int second = Roll(20);
-  if (first <= offRecord && second + 20 < passerLeague.PassAttempts) {
+  // Parity: a team that has outscored its opponents is expected to pass a little worse. Its games
+  // reach RollDice(5), then its passer's attempts exceed RollDice(20) + 20.
+  if (Reaches(offRecord, 5, 0) && Reaches(passerLeague.PassAttempts, 20, 21)) {
     const double margin = static_cast<double>(offense.OwnPoints - offense.OppPoints) / offRecord;
     if (margin >= Roll(21)) {
       c_rate_ -= 0.02;
@@ -1110,18 +1121,17 @@ std::string PassResult::Draw() {
       passerReal.Completions != 0 ? static_cast<double>(passerReal.PassYards) / passerReal.Completions : 7;
   if (((lead > 20 && g_.Quarter > 3) || (lead > 25 && g_.Quarter > 1)) && passerAverage > 5) c_rate_ -= 0.05;
 
-  const int third = Roll(10);
-  if (g_.Down > 2 && g_.YardsToGo >= 5 && g_.YardsToGo <= 20 && g_.YardsToGoal >= third + 10 &&
-      c_rate_ > 0.2 && c_rate_ < 0.9 &&
-      (call == "SHORT" || call == "SECONDARY" || (call == "MEDIUM" && g_.YardsToGo > 10))) {
+  // Third and long away from the goal; the die of the distance is read only on such a down.
+  if (g_.Down > 2 && g_.YardsToGo >= 5 && g_.YardsToGo <= 20 && c_rate_ > 0.2 && c_rate_ < 0.9 &&
+      (call == "SHORT" || call == "SECONDARY" || (call == "MEDIUM" && g_.YardsToGo > 10)) &&
+      Reaches(g_.YardsToGoal, 10, 10)) {
     const ShortText& o = g_.SideController.at(off_);
     const ShortText& d = g_.SideController.at(def_);
     if (o == "C" && d == "H") c_rate_ += 0.03;
     if (o == "H" && d == "C") c_rate_ -= 0.03;
   }
 
-  const int computerGames = Roll(5);
-  if (g_.SideController.at(off_) == "C" && c_.slots.GamesPlayed.at(off_) >= computerGames) {
+  if (g_.SideController.at(off_) == "C" && Reaches(c_.slots.GamesPlayed.at(off_), 5, 0)) {
     auto helped = [this] {
       return (c_rate_ > 0.25 && c_.rules.SeasonUsagePenalties == 1) || c_.rules.GameUsagePenalties == 1;
     };
@@ -1136,11 +1146,11 @@ std::string PassResult::Draw() {
   int limit = 8;
   if (g_.Quarter == 1 || g_.Quarter == 2) {
     limit = 5;
-    if (sacked >= Roll(3) + 3) s_ *= 0.5;
+    if (Reaches(sacked, 3, 3)) s_ *= 0.5;
   } else {
-    if (sacked >= Roll(3) + 5) s_ *= 0.5;
+    if (Reaches(sacked, 3, 5)) s_ *= 0.5;
   }
-  if (sacked >= Roll(3) + limit) s_ *= 0.5;
+  if (Reaches(sacked, 3, limit)) s_ *= 0.5;
 
   const TeamRecord& defense = Team(def_);
   for (int slot = 1; slot <= 11; ++slot) {
@@ -1149,8 +1159,8 @@ std::string PassResult::Draw() {
     const double gs = ThisGame(def_, p).Sacks;
     const double ls = League(def_, p).Sacks;
     const double rs = Real(def_, p).Sacks;
-    if (gs >= Roll(3) + 1) s_ *= 0.7;
-    if (gs >= Roll(3) + 2) s_ *= 0.7;
+    if (Reaches(gs, 3, 1)) s_ *= 0.7;
+    if (Reaches(gs, 3, 2)) s_ *= 0.7;
     for (double above : {14.0, 19.0, 24.0}) {
       if (ls > above && ls >= rs) s_ *= 0.7;
     }
@@ -1160,14 +1170,13 @@ std::string PassResult::Draw() {
       }
     }
   }
-  if (ThisGame(off_, receiver_).Receptions >= Roll(5) + 8) c_rate_ *= 0.8;
+  if (Reaches(ThisGame(off_, receiver_).Receptions, 5, 8)) c_rate_ *= 0.8;
 
   if (c_rate_ > 0.2 && c_rate_ < 0.8) {
     if (offense.TeamKind == "P") c_rate_ -= ratingBonus_ / 2;
-    const int pace = Roll(3);
     if (passerReal.PassAttempts > 25 && passerLeague.PassAttempts > 25 &&
         offense.SeasonYear == defense.SeasonYear && offense.TeamKind != "D" && defense.TeamKind != "D" &&
-        c_.slots.GamesPlayed.at(off_) >= pace) {
+        Reaches(c_.slots.GamesPlayed.at(off_), 3, 0)) {
       const double realA = passerReal.PassAttempts, leagueA = passerLeague.PassAttempts;
       double e = passerReal.Completions / realA - passerLeague.Completions / leagueA;
       if (e > 0.025) {
@@ -1206,24 +1215,22 @@ std::string PassResult::Draw() {
     const HistoryRates& history = c_.slots.SlotHistoryRates.at(def_);
     const double faced = defense.OppPassAttempts + 1.0;
     const int defGames = c_.slots.GamesPlayed.at(def_);
-    const int compGames = Roll(3) + 1;
-    if (history.rComp != 0 && defGames >= compGames) {
+    // Each figure's games are drawn only for a figure the defence has: the test of a figure of 0
+    // reads no draw.
+    if (history.rComp != 0 && Reaches(defGames, 3, 1)) {
       c_rate_ += std::clamp((history.rComp / 100 - defense.OppCompletions / faced) * 1.2, -0.1, 0.1);
     }
-    const int intGames = Roll(3) + 1;
-    if (history.rInt != 0 && defGames >= intGames) {
+    if (history.rInt != 0 && Reaches(defGames, 3, 1)) {
       i_ += std::clamp((history.rInt / 100 - defense.OppInterceptionsThrown / faced) * 1.2, -0.03, 0.03);
     }
-    const int sackGames = Roll(3) + 1;
-    if (history.rSack != 0 && defGames >= sackGames) {
+    if (history.rSack != 0 && Reaches(defGames, 3, 1)) {
       s_ += std::clamp((history.rSack - defense.OppTimesSacked / faced) * 1.2, -0.03, 0.03);
     }
   }
 
   const int thrown = passerGame.PassInterceptions;
-  const int hot = Roll(2);
-  if (thrown >= g_.Quarter && hot == 1) i_ = 0;
-  if (thrown >= Roll(4) + 1) i_ *= 0.5;
+  if (thrown >= g_.Quarter && Roll(2) == 1) i_ = 0;
+  if (Reaches(thrown, 4, 1)) i_ *= 0.5;
 
   const bool secondary = call == "SECONDARY";
   if (secondary) {
@@ -1262,8 +1269,9 @@ std::string PassResult::Draw() {
 
   const PlayerRecord& coverMan = Player(def_, cover_);
   const int coverRating = Ratings(def_, cover_).PassDefense;
-  if (Roll(10) < 6 && g_.PassDepth + 5 >= g_.YardsToGoal &&
-      IsOneOf(Trim(coverMan.DefensePosition), {"DB", "S", "CB"})) {
+  // Near the goal line a defensive back's coverage may turn the throw; the die is read only there.
+  if (g_.PassDepth + 5 >= g_.YardsToGoal && IsOneOf(Trim(coverMan.DefensePosition), {"DB", "S", "CB"}) &&
+      Roll(10) < 6) {
     if (coverRating <= Roll(4) + 1) {
       if (result == "X") result = "C";
     } else if (coverRating >= Roll(5) + 6) {
@@ -1271,7 +1279,7 @@ std::string PassResult::Draw() {
     }
   }
 
-  if (Roll(5) + 3 < c_.slots.GamesPlayed.at(off_)) {
+  if (Reaches(c_.slots.GamesPlayed.at(off_), 5, 4)) {  // RollDice(5) + 3 below the games
     const StatLine& real = Real(def_, cover_);
     const StatLine& league = League(def_, cover_);
     const double a = real.Games != 0 ? static_cast<double>(real.Interceptions) / real.Games : 0;

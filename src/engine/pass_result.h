@@ -14,6 +14,8 @@
 
 namespace huddle {
 
+class Dice;
+
 // The yardage of a completed pass from the passer's real-life yards per completion and the
 // receiver's real-life longest reception (the pass yardage formula). In estimate mode it only
 // leaves EstimatedYardsPerCatch, PassLongestGain and PassTouchdownChance. A plain function: every
@@ -37,6 +39,13 @@ struct PassRates {
 // pre-computation is left out and the yardage figures keep their values, as in quick play.
 std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall,
                               PassYardageFn yardage = nullptr);
+
+// Whether `value` is at least RollDice(n) + add: the formula's tests of a tally against a small
+// die (sacks and catches this game, interceptions thrown, the teams' games, the passer's attempts). When no roll can
+// change the answer (value below 1 + add, or at least n + add) the die is not rolled: the answer
+// is the one every roll gives, and the draws that follow keep their chances, whichever draw of
+// the stream each one takes. Otherwise exactly that one draw is made.
+bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add);
 
 // The reference catch count of a receiver's league and season; an entry below 1 reads as 40.
 int32_t CatchBenchmark(const Tables& tables, int league, int year);

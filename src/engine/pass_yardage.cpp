@@ -481,10 +481,10 @@ class PassYardage {
     const int ytg = g_.YardsToGoal;
     const int record = offense.Won + offense.Lost;
 
-    // Parity: a side that has outscored its opponents gains a little more.
-    const int first = Roll(5);
-    const int second = Roll(20);
-    if (first <= record && second + 20 < passerLeague.PassAttempts) {
+    // Parity: a side that has outscored its opponents gains a little more. Its games reach
+    // RollDice(5), then its passer's attempts exceed RollDice(20) + 20 (each die rolled only where
+    // its roll can change the answer, ReachesRoll).
+    if (ReachesRoll(c_.dice, record, 5, 0) && ReachesRoll(c_.dice, passerLeague.PassAttempts, 20, 21)) {
       const double p = static_cast<double>(offense.OwnPoints - offense.OppPoints) / record;
       if (p >= Roll(21)) {
         Y_ *= 1.05;
@@ -502,12 +502,13 @@ class PassYardage {
 
     if (Y_ > 7 && Y_ < 40) {
       Y_ += g_.PassYardageCorrection;
-      const int pace = Roll(3);
-      // The two uniform draws are made only for a passer with completions in both seasons.
+      // The games' die and the two uniform draws are read only for a passer with completions in
+      // both seasons.
       if (passerReal.Completions > 0 && passerLeague.Completions > 0) {
+        const bool paced = ReachesRoll(c_.dice, s_.GamesPlayed.at(off_), 3, 0);
         const double z1 = Rnd();
         const double z2 = Rnd();
-        if (s_.GamesPlayed.at(off_) >= pace && offense.SeasonYear == defense.SeasonYear &&
+        if (paced && offense.SeasonYear == defense.SeasonYear &&
             offense.TeamKind != "D" && defense.TeamKind != "D" &&
             passerLeague.Completions > z1 * z2 * passerReal.Completions) {
           const double realAverage = static_cast<double>(passerReal.PassYards) / passerReal.PassAttempts;
@@ -517,8 +518,7 @@ class PassYardage {
         }
       }
       const double rPassAve = s_.SlotHistoryRates.at(def_).rPassAve;
-      const int games = Roll(3);
-      if (rPassAve != 0 && s_.GamesPlayed.at(def_) >= games + 2) {
+      if (rPassAve != 0 && ReachesRoll(c_.dice, s_.GamesPlayed.at(def_), 3, 2)) {
         Y_ += std::clamp((rPassAve - defense.OppPassYards / (defense.OppCompletions + 1.0)) * 1.3, -3.0, 3.0);
       }
     }
@@ -540,9 +540,12 @@ class PassYardage {
       v = ytg;
     } else {
       double l = M_ >= ytg ? ytg - 1 : M_;
-      const int far = Roll(30);
-      const int often = Roll(10);
-      if (l > far + 50 && often < 3) l -= Roll(20);
+      // Cut now and then below a far reach: no roll of RollDice(30) + 50 is below 51 yards.
+      if (l > 51) {
+        const int far = Roll(30);
+        const int often = Roll(10);
+        if (l > far + 50 && often < 3) l -= Roll(20);
+      }
       if (Roll(20) == 1) {
         v = h + Rnd() * (l - 1 - h);
       } else {
@@ -562,16 +565,19 @@ class PassYardage {
       if (v >= ytg) v = ytg - Roll(3);
     }
 
-    // Old-time scoring.
-    const int once = Roll(2);
-    const int reach = Roll(12);
-    const int decade = Roll(10);
-    if (once == 1 && reach >= ytg && decade + 1926 >= offense.SeasonYear) v = ytg;
+    // Old-time scoring: a reach of RollDice(12) yards in a season up to RollDice(10) + 1926, rolled
+    // only when some roll of both can score.
+    if (ytg <= 12 && offense.SeasonYear <= 1936) {
+      const int once = Roll(2);
+      const int reach = Roll(12);
+      const int decade = Roll(10);
+      if (once == 1 && reach >= ytg && decade + 1926 >= offense.SeasonYear) v = ytg;
+    }
     if (offense.SeasonYear == 1965) {
       const int32_t shortOf = VbInt(v - g_.YardsToGo);
       if (shortOf >= -4 && shortOf <= -1) v = g_.YardsToGo + Roll(2) - 1;
     }
-    if (Roll(2) == 1 && Call() == "SHORT" && ytg > v + 5) {
+    if (Call() == "SHORT" && ytg > v + 5 && Roll(2) == 1) {
       if (Tight()) {
         if (v >= g_.YardsToGo && g_.YardsToGo > v - 2) v = g_.YardsToGo - Roll(2);
       } else if (Loose()) {

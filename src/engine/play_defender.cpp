@@ -363,13 +363,18 @@ class Picker {
   // The kick candidate's tests that draw nothing. Eligible: not injured, sidelined or inactive, a
   // player of a team (and the defending side's player of his index not a bye), no quarterback, no
   // kicker or punter.
-  bool KickEligible(int32_t candidate) const {
+  // The marks are read before the codes: most of a roster's indexes are settled by them (empty,
+  // hurt or inactive), and a code is trimmed only for a candidate still in.
+  bool KickEligible(int32_t candidate) const { return KickMarksAllow(candidate) && KickCodesAllow(candidate); }
+  bool KickMarksAllow(int32_t candidate) const {
     const int32_t cover = Covering();
     const PlayerRecord& r = Record(cover, candidate);
-    const std::string_view special = Trim(r.SpecialPosition);
     return !(r.Injury != 0 || slots_.lineups.Sidelined[Side(cover)][Player(candidate)] != 0 ||
-             r.Inactive != 0 || r.Team == 0 || Record(g_.DefenseSide, candidate).Team == 255 ||
-             Trim(r.OffensePosition) == "QB"sv || IsOneOf(special, {"K", "P", "K-P"}));
+             r.Inactive != 0 || r.Team == 0 || Record(g_.DefenseSide, candidate).Team == 255);
+  }
+  bool KickCodesAllow(int32_t candidate) const {
+    const PlayerRecord& r = Record(Covering(), candidate);
+    return !(Trim(r.OffensePosition) == "QB"sv || IsOneOf(Trim(r.SpecialPosition), {"K", "P", "K-P"}));
   }
   // A back or linebacker whose index on the defending side is inactive is taken at once on 1 in 1000.
   bool TakenAtOnce(int32_t candidate) const {
@@ -918,13 +923,13 @@ class Picker {
     const bool regularsOut = Season(def) >= 1941;
     // The chance that a proposal of this candidate takes him.
     auto takes = [&](int32_t candidate) {
-      if (candidate == 0) return 0.0;
+      if (candidate == 0 || !KickMarksAllow(candidate)) return 0.0;
       // A regular on defence or offence is left only the chance of being taken at once, which
       // needs his index inactive on the defending side: most are settled before any code is read.
       const bool indexInactive = Record(def, candidate).Inactive != 0;
       const bool regular = regularsOut && RegularElsewhere(candidate);
       if (regular && !indexInactive) return 0.0;
-      if (!KickEligible(candidate)) return 0.0;
+      if (!KickCodesAllow(candidate)) return 0.0;
       const double atOnce = indexInactive && TakenAtOnce(candidate) ? atOnceChance : 0;
       double passes = regular ? 0 : 1;
       if (passes > 0 && StartersRule(candidate)) {

@@ -12,6 +12,7 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "engine/coin_toss.h"
+#include "engine/pass_result.h"
 #include "league/parks.h"
 #include "league/rules_record.h"
 #include "model/game.h"
@@ -567,7 +568,9 @@ class RunFormula {
     bc = Carrier().Breakaway * 5;
     const int32_t V = Overuse();
     if (V >= 1 && V <= 3) RoundedTimes(bc, 0.8);
-    if (draw_.Roll(5) + 1970 >= OffenseYear()) RoundedTimes(bc, 1.3);
+    // Seasons up to RollDice(5) + 1970: every roll reaches 1971, none passes 1975.
+    const int32_t year = OffenseYear();
+    if (year <= 1971 || (year <= 1975 && draw_.Roll(5) + 1970 >= year)) RoundedTimes(bc, 1.3);
     struct CallFactor {
       std::string_view call;
       double factor;
@@ -918,14 +921,16 @@ void RunFormula::LateCorrections() {
   const StatLine& season = LeagueSeason();
   const StatLine& game = ThisGame();
   int32_t& bc = g_.BreakawayChance;
-  if (draw_.Roll(50) + 150 < game.RushYards) {
+  // Each die below is rolled only where the rest of its condition calls for it and some roll can
+  // change the answer (ReachesRoll): when it is rolled, the same draw at the same place.
+  if (ReachesRoll(c_.dice, game.RushYards, 50, 151)) {  // RollDice(50) + 150 below the yards
     RoundedTimes(bc, 0.25);
     long_ *= 0.25;
   }
   // The computer's regulars are rested within the usage rules.
-  const int32_t restRoll = draw_.Roll(3);
-  if (g_.SideController.at(off_) == "C" && s_.GamesPlayed.at(off_) >= restRoll &&
-      ((avg_ > 2 && c_.rules.SeasonUsagePenalties == 1) || c_.rules.GameUsagePenalties == 1)) {
+  if (g_.SideController.at(off_) == "C" &&
+      ((avg_ > 2 && c_.rules.SeasonUsagePenalties == 1) || c_.rules.GameUsagePenalties == 1) &&
+      ReachesRoll(c_.dice, s_.GamesPlayed.at(off_), 3, 0)) {
     const float T = static_cast<float>(draw_.Rnd() * real.RushAttempts + 1);
     const int32_t carriesRoll = draw_.Roll(15);
     const int32_t attemptsRoll = draw_.Roll(RoundHalfEven(T));
@@ -945,12 +950,11 @@ void RunFormula::LateCorrections() {
     }
     if (draw_.Roll(2) == 1 && season.RushLong > 70) long_ *= 0.5;
   }
-  if (draw_.Roll(5) < 5 && game.RushLong > 30) long_ *= draw_.Rnd();
+  if (game.RushLong > 30 && draw_.Roll(5) < 5) long_ *= draw_.Rnd();
   const TeamRecord& offense = Offense();
   const int32_t decided = offense.Won + offense.Lost;
-  const int32_t decidedRoll = draw_.Roll(5);
-  const int32_t attemptsRoll = draw_.Roll(20);
-  if (decided >= decidedRoll + 3 && attemptsRoll + 20 < season.RushAttempts) {
+  // Its games reach RollDice(5) + 3, then its carrier's attempts exceed RollDice(20) + 20.
+  if (ReachesRoll(c_.dice, decided, 5, 3) && ReachesRoll(c_.dice, season.RushAttempts, 20, 21)) {
     const double D = static_cast<double>(offense.OwnPoints - offense.OppPoints) / decided;
     if (D >= draw_.Roll(21)) {
       avg_ += 0.2;
@@ -968,18 +972,18 @@ void RunFormula::LateCorrections() {
     avg_ += g_.RunAverageCorrection;
     const bool sameSeason = Offense().SeasonYear == Defense().SeasonYear &&
                             RTrim(Offense().TeamKind) != "D" && RTrim(Defense().TeamKind) != "D";
-    const int32_t gamesRoll = draw_.Roll(3);
-    const double u1 = draw_.Rnd();
-    const double u2 = draw_.Rnd();
-    if (s_.GamesPlayed.at(off_) >= gamesRoll && sameSeason && real.RushAttempts > 0 &&
-        season.RushAttempts > 0 && season.RushAttempts > u1 * u2 * real.RushAttempts) {
-      g_.RateCompare[1] = static_cast<double>(real.RushYards) / real.RushAttempts;
-      g_.RateCompare[2] = static_cast<double>(season.RushYards) / season.RushAttempts;
-      avg_ += std::clamp((g_.RateCompare[1] - g_.RateCompare[2]) * 1.5, -0.6, 0.6);
+    if (sameSeason && real.RushAttempts > 0 && season.RushAttempts > 0 &&
+        ReachesRoll(c_.dice, s_.GamesPlayed.at(off_), 3, 0)) {
+      const double u1 = draw_.Rnd();
+      const double u2 = draw_.Rnd();
+      if (season.RushAttempts > u1 * u2 * real.RushAttempts) {
+        g_.RateCompare[1] = static_cast<double>(real.RushYards) / real.RushAttempts;
+        g_.RateCompare[2] = static_cast<double>(season.RushYards) / season.RushAttempts;
+        avg_ += std::clamp((g_.RateCompare[1] - g_.RateCompare[2]) * 1.5, -0.6, 0.6);
+      }
     }
     const double rRush = s_.SlotHistoryRates.at(def_).rRush;
-    const int32_t historyRoll = draw_.Roll(3);
-    if (rRush != 0 && s_.GamesPlayed.at(def_) >= historyRoll + 1 && avg_ > 2.5) {
+    if (rRush != 0 && avg_ > 2.5 && ReachesRoll(c_.dice, s_.GamesPlayed.at(def_), 3, 1)) {
       g_.DefenseSeasonRate = static_cast<double>(Defense().OppRushYards) / (Defense().OppRushAttempts + 1);
       g_.HistoryAdjust = std::clamp((rRush - g_.DefenseSeasonRate) * 1.2, -1.0, 1.0);
       avg_ += g_.HistoryAdjust;
@@ -1047,14 +1051,14 @@ double RunFormula::ShapeYards(double y) {
   const int32_t togo = g_.YardsToGo;
   if (y >= togo && roll_ > g_.FirstDownChance) y -= draw_.Roll(2);
   const double realLong = real.RushLong;
-  const int32_t thinRoll = draw_.Roll(10);
-  if (y > 30 && realLong > 30 && thinRoll >= real.RushAttempts &&
-      (season.RushLong > 0.8 * realLong || game.RushLong > 0.8 * realLong)) {
+  // A thin record: RollDice(10) at least its attempts (every roll for 1 or none, no roll past 10).
+  const int32_t attempts = real.RushAttempts;
+  if (y > 30 && realLong > 30 && (season.RushLong > 0.8 * realLong || game.RushLong > 0.8 * realLong) &&
+      (attempts <= 1 || (attempts <= 10 && draw_.Roll(10) >= attempts))) {
     y = 10 + draw_.Rnd() * 20;
   }
   // Short yardage against a human: the computer's side gets the close calls now and then.
-  const int32_t shortRoll = draw_.Roll(10);
-  if (g_.Down >= 3 && togo < 4 && g_.YardsToGoal >= shortRoll + 10 && avg_ > 2) {
+  if (g_.Down >= 3 && togo < 4 && avg_ > 2 && ReachesRoll(c_.dice, g_.YardsToGoal, 10, 10)) {
     const ShortText& offense = g_.SideController.at(off_);
     const ShortText& defense = g_.SideController.at(def_);
     if (offense == "C" && defense == "H") {
@@ -1065,7 +1069,7 @@ double RunFormula::ShapeYards(double y) {
       if (y > togo && togo > y - 3 && closeRoll == 1) y = togo - draw_.Roll(2);
     }
   }
-  if (draw_.Roll(3) == 1 && OffenseYear() < 1971 && g_.GainChance > 10) {
+  if (OffenseYear() < 1971 && g_.GainChance > 10 && draw_.Roll(3) == 1) {
     const int32_t r = draw_.Roll(2);
     if (y < togo && togo - y <= r) y = togo + draw_.Roll(3) - 1;
   }
@@ -1094,12 +1098,11 @@ double RunFormula::ShapeYards(double y) {
   }
   // A carrier who has run a lot today tires.
   if (y > 10) {
-    if (draw_.Roll(3) == 1 && game.RushYards > 100) y *= draw_.Rnd();
-    if (draw_.Roll(2) == 1 && game.RushYards > 150) y *= draw_.Rnd();
+    if (game.RushYards > 100 && draw_.Roll(3) == 1) y *= draw_.Rnd();
+    if (game.RushYards > 150 && draw_.Roll(2) == 1) y *= draw_.Rnd();
     if (game.RushYards > 200) y *= draw_.Rnd();
   }
-  const int32_t eraRoll = draw_.Roll(3);
-  if (avg_ > 2 && eraRoll < 3 && OffenseYear() == 1965) {
+  if (avg_ > 2 && OffenseYear() == 1965 && draw_.Roll(3) < 3) {
     const int32_t short_ = VbInt(y - togo);
     if (short_ >= -3 && short_ <= -1) y = togo + draw_.Roll(2) - 1;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,13 +59,43 @@ char Upper(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-// The value written over a call column, left-aligned in exactly its width (FixedText in place):
-// the column keeps its buffer instead of taking a new text's and freeing its own every snap.
-// The value must not be the column itself.
-void SetColumn(std::string& column, std::string_view value) {
-  column.assign(value.substr(0, kCallColumnWidth));
-  column.resize(kCallColumnWidth, ' ');
-}
+// A call column's text put together from its pieces in a buffer of the column's width: what
+// goes past the width is cut off, as a text built first and then cut would be. Every snap writes
+// two columns, so no text is made for a label, a name or a number on the way.
+class ColumnText {
+ public:
+  ColumnText& Add(std::string_view piece) {
+    const size_t n = std::min(piece.size(), kCallColumnWidth - size_);
+    std::copy_n(piece.data(), n, buffer_.data() + size_);
+    size_ += n;
+    return *this;
+  }
+  ColumnText& AddLower(std::string_view piece) {
+    const size_t start = size_;
+    Add(piece);
+    for (size_t k = start; k < size_; ++k) buffer_[k] = Lower(buffer_[k]);
+    return *this;
+  }
+  ColumnText& Add(int32_t number) {
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    return Add(std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
+  }
+  std::string_view View() const { return {buffer_.data(), size_}; }
+
+  // Written over the column left-aligned in exactly its width (FixedText in place): the column
+  // keeps its buffer instead of taking a new text's and freeing its own every snap.
+  void WriteTo(std::string& column) const {
+    column.resize(kCallColumnWidth);
+    std::copy_n(buffer_.data(), size_, column.data());
+    std::fill(column.data() + size_, column.data() + kCallColumnWidth, ' ');
+  }
+
+ private:
+  static char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+  std::array<char, kCallColumnWidth> buffer_{};
+  size_t size_ = 0;
+};
 
 // ---- Tables of the labels and codes ----------------------------------------------------------
 
@@ -187,8 +218,9 @@ class SnapRecords {
     const size_t n = static_cast<size_t>(NextPlayHistory(g_));
     std::array<std::string, 5>& off = g_.PlayHistoryOffenseLines[n];
     std::array<std::string, 7>& def = g_.PlayHistoryDefenseLines[n];
-    off = {};
-    def = {};
+    // Emptied in place: the lines keep their buffers for the next snap that fills them.
+    for (std::string& text : off) text.clear();
+    for (std::string& text : def) text.clear();
     g_.PlayHistoryKind[n] = g_.PlayKind;
     // The lines are the play history's analysis, which only the game window shows: a game
     // nobody watches leaves them empty.
@@ -239,32 +271,48 @@ class SnapRecords {
 
   void CallColumns(int32_t calledKind) {
     PlayLogLine& line = LogLine(g_, g_.PlayLogCount);
-    SetColumn(line.OffenseCallText, calledKind == kPass ? PassLabel() : RunLabel());
+    ColumnText offense;
+    if (calledKind == kPass) {
+      PassLabel(offense);
+    } else {
+      RunLabel(offense);
+    }
+    offense.WriteTo(line.OffenseCallText);
     OffenseSuffixes(line.OffenseCallText);
 
-    // The doubled receivers' names are built only for a column that shows them.
+    // The doubled receivers' names are put in only for a column that shows them.
     g_.DoubledReceiverCount = DoubledCount();
-    std::string column;
+    ColumnText column;
     const auto& call = g_.DefenseCall;
     if (call == "BASIC" || call == "KEY") {
-      column = "Basic";
-      if (g_.KeyedPlayer > 0) column = "Key-" + OffenseName(g_.KeyedPlayer);
-      if (call == "BASIC" && g_.DoubledReceiverCount > 0) column = DoubledText();
+      if (call == "BASIC" && g_.DoubledReceiverCount > 0) {
+        DoubledText(column);
+      } else if (g_.KeyedPlayer > 0) {
+        column.Add("Key-").Add(OffenseName(g_.KeyedPlayer));
+      } else {
+        column.Add("Basic");
+      }
     } else if (call == "PASS") {
-      column = g_.DoubledReceiverCount > 0 ? "Pass-" + DoubledText() : "Pass";
+      column.Add("Pass");
+      if (g_.DoubledReceiverCount > 0) DoubledText(column.Add("-"));
     } else if (call == "RUN") {
-      column = g_.KeyedPlayer > 0 ? "Run-" + ShortName(g_.KeyedPlayer) : "Run";
+      column.Add("Run");
+      if (g_.KeyedPlayer > 0) column.Add("-").Add(ShortName(g_.KeyedPlayer));
     } else if (call == "DOUBLE") {
-      column = "Basic";
-      if (g_.DoubledReceiverCount == 1) column = DoubledText();
-      if (g_.DoubledReceiverCount > 1) column = "Dbl-" + PlainNumber(g_.DoubledReceiverCount);
+      if (g_.DoubledReceiverCount == 1) {
+        DoubledText(column);
+      } else if (g_.DoubledReceiverCount > 1) {
+        column.Add("Dbl-").Add(g_.DoubledReceiverCount);
+      } else {
+        column.Add("Basic");
+      }
     } else {
       static constexpr auto kPlainCalls =
           std::to_array<Label>({{"PREVENT", "Prevent"}, {"GOALLINE", "Goalline"}, {"RUN-STUFF", "Stuff"}});
       const Label* plain = Find(kPlainCalls, call);
-      column = plain != nullptr ? std::string(plain->text) : line.DefenseCallText;
+      column.Add(plain != nullptr ? plain->text : std::string_view(line.DefenseCallText));
     }
-    SetColumn(line.DefenseCallText, column);
+    column.WriteTo(line.DefenseCallText);
     DefenseSuffixes(line.DefenseCallText);
   }
 
@@ -376,9 +424,9 @@ class SnapRecords {
   std::string OffenseName(int32_t player) const {
     return std::string(Trim(StoredLastName(s_.slots, g_.OffenseSide, player)));
   }
-  std::string ShortName(int32_t player) const {
+  std::string_view ShortName(int32_t player) const {
     const size_t side = SideIndex(g_.OffenseSide);
-    return std::string(Trim(s_.slots.SlotShortNames[side][static_cast<size_t>(PlayerEntry(player))]));
+    return Trim(s_.slots.SlotShortNames[side][static_cast<size_t>(PlayerEntry(player))]);
   }
 
   int32_t BlockersKeptIn() const {
@@ -405,24 +453,46 @@ class SnapRecords {
     return text;
   }
 
-  std::string PassLabel() const {
-    const Label* route = Find(kRouteWords, g_.PassRoute);
-    const std::string routeWord(route != nullptr ? route->text : "");
-    if (const Label* fixed = Find(kPassLabels, g_.CallAtSnap)) return std::string(fixed->text);
-    if (g_.CallAtSnap == "MEDIUM" && g_.LadderConversion == 1) {
-      const Label* prior = Find(kRouteWords, g_.LadderPriorRoute);
-      return "M-" + std::string(prior != nullptr ? prior->text : "");
+  // The doubled receivers' names after "Dbl-", as DoubledText.
+  void DoubledText(ColumnText& column) const {
+    column.Add("Dbl-");
+    bool first = true;
+    for (size_t slot = 1; slot <= 5; ++slot) {
+      if (g_.DoubledReceivers[slot] == 0) continue;
+      if (!first) column.Add("/");
+      column.Add(Trim(StoredLastName(s_.slots, g_.OffenseSide, g_.DoubledReceivers[slot])));
+      first = false;
     }
-    if (const Label* depth = Find(kDepthPrefixes, g_.CallAtSnap)) return std::string(depth->text) + routeWord;
-    std::string label = g_.PlayCall.empty() ? std::string() : std::string(1, Upper(g_.PlayCall[0]));
-    return label + "-" + Lower(g_.PassRoute);
   }
 
-  std::string RunLabel() const {
-    const Label* known = Find(kRunLabels, g_.CallAtSnap);
-    std::string label = known != nullptr ? std::string(known->text) : Lower(g_.PlayCall);
-    if (IsDirectedRun(g_.PlayCall)) label += "-" + g_.RunDirection;
-    return label;
+  static std::string_view RouteWord(std::string_view route) {
+    const Label* word = Find(kRouteWords, route);
+    return word != nullptr ? word->text : std::string_view();
+  }
+
+  void PassLabel(ColumnText& label) const {
+    if (const Label* fixed = Find(kPassLabels, g_.CallAtSnap)) {
+      label.Add(fixed->text);
+    } else if (g_.CallAtSnap == "MEDIUM" && g_.LadderConversion == 1) {
+      label.Add("M-").Add(RouteWord(g_.LadderPriorRoute));
+    } else if (const Label* depth = Find(kDepthPrefixes, g_.CallAtSnap)) {
+      label.Add(depth->text).Add(RouteWord(g_.PassRoute));
+    } else {
+      if (!g_.PlayCall.empty()) {
+        const char first = Upper(g_.PlayCall[0]);
+        label.Add(std::string_view(&first, 1));
+      }
+      label.Add("-").AddLower(g_.PassRoute);
+    }
+  }
+
+  void RunLabel(ColumnText& label) const {
+    if (const Label* known = Find(kRunLabels, g_.CallAtSnap)) {
+      label.Add(known->text);
+    } else {
+      label.AddLower(g_.PlayCall);
+    }
+    if (IsDirectedRun(g_.PlayCall)) label.Add("-").Add(g_.RunDirection);
   }
 
   // The suffix after the column's text without its trailing blanks, the whole cut or padded to
@@ -448,12 +518,13 @@ class SnapRecords {
   }
 
   void DefenseSuffixes(std::string& column) const {
-    if (g_.BlitzerCount > 0) Append(column, "/Bz" + PlainNumber(g_.BlitzerCount) + " ");
+    if (g_.BlitzerCount > 0) Append(column, ColumnText().Add("/Bz").Add(g_.BlitzerCount).Add(" ").View());
     if (IsOneOf(g_.DefenseLineSlant, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) {
-      Append(column, "/L" + Lower(g_.DefenseLineSlant.substr(0, 1)));
+      Append(column, ColumnText().Add("/L").AddLower(g_.DefenseLineSlant.substr(0, 1)).View());
     }
     if (g_.DefenseStyle != "NORMAL" && !g_.DefenseStyle.empty()) {
-      Append(column, "/" + std::string(1, Upper(g_.DefenseStyle[0])));
+      const std::array<char, 2> suffix{'/', Upper(g_.DefenseStyle[0])};
+      Append(column, std::string_view(suffix.data(), suffix.size()));
     }
   }
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/dice.h"
 #include "common/rounding.h"
+#include "engine/coin_toss.h"
 #include "engine/presnap.h"
 #include "pass_fixture.h"
 
@@ -23,25 +27,57 @@ std::unique_ptr<FormulaFixture> PassFixture() {
   return test::MakePassFixture();
 }
 
-// The draws of a real play after the adjustments, with every draw set so that it changes
-// nothing, and `x` the draw of the result out of `range`.
+// The draws of a real play after the adjustments, with `x` the draw of the result out of
+// `range`. The fixture's offence and defence have played no game, its passer has no league line,
+// its game tallies are all 0 and it is first down far from the goal: every other die of the
+// formula is settled or unread there, and none is rolled.
 std::vector<Draw> QuietDraws(int x, int range) {
-  return {{5, 5},
-          {20, 20},
-          {10, 10},  // parity, third and long
-          {5, 5},    // a computer offence's games (drawn for every offence)
-          {3, 3},
-          {3, 3},  // sacks already taken
-          {5, 5},  // the receiver's catches this game
-          {3, 3},  // pace towards real life
-          {3, 3},
-          {3, 3},
-          {3, 3},  // the defence's real-life rates (drawn though it has none)
-          {2, 2},
-          {4, 4},                           // interceptions already thrown
-          {static_cast<double>(x), range},  // the result
-          {10, 10},
-          {5, 5}};  // near the goal, interceptor pace
+  return {{static_cast<double>(x), range}};
+}
+
+// A tally's test against a small die, value >= RollDice(n) + add, takes the answer with the
+// chance the die gives it; when no roll can change the answer the die is not rolled, otherwise
+// exactly one draw is made and read as the plain test reads it.
+TEST(ReachesRoll, EveryAnswerHasTheDiesChanceAndASettledTestRollsNothing) {
+  struct Case {
+    double value;
+    int n;
+    int add;
+    int reaching;  // the rolls r of the die with value >= r + add
+  };
+  const Case cases[] = {
+      {0, 3, 1, 0},  {1, 3, 1, 0},  {1.5, 3, 1, 0},  // below every threshold (2..4)
+      {2, 3, 1, 1},  {2.5, 3, 1, 1}, {3, 3, 1, 2},   // between
+      {4, 3, 1, 3},  {9, 3, 1, 3},                   // at or past the highest
+      {8, 5, 8, 0},  {9, 5, 8, 1},   {12, 5, 8, 4}, {13, 5, 8, 5},
+      {-3, 4, -3, 0}, {-2, 4, -3, 1}, {-1, 4, -3, 2}, {1, 4, -3, 4},  // a negative offset
+      {0, 0, 1, 0},  {2, 0, 1, 1},                   // a die of no sides rolls 1
+  };
+  constexpr int kTrials = 20000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << " against RollDice(" << c.n << ") + " << c.add);
+    const double chance = static_cast<double>(c.reaching) / std::max(c.n, 1);
+    const bool settled = chance == 0 || chance == 1;
+    Dice quick(5);
+    Dice reference(5);  // the plain test on the same stream
+    int yes = 0;
+    int differ = 0;
+    for (int t = 0; t < kTrials; ++t) {
+      const bool answer = ReachesRoll(quick, c.value, c.n, c.add);
+      const bool plain = c.value >= RollDice(reference, c.n) + c.add;
+      yes += answer ? 1 : 0;
+      differ += answer != plain ? 1 : 0;
+    }
+    // Settled: the plain test's every answer, and the stream untouched. Otherwise the same draw,
+    // read the same way: answer for answer the plain test's, the stream as far along as its.
+    EXPECT_EQ(differ, 0);
+    Dice untouched(5);
+    if (!settled)
+      for (int t = 0; t < kTrials; ++t) untouched.Uniform();
+    EXPECT_EQ(quick.Uniform(), untouched.Uniform());
+    const double share = static_cast<double>(yes) / kTrials;
+    EXPECT_LE(std::abs(share - chance), 5 * std::sqrt(chance * (1 - chance) / kTrials) + 1e-12);
+  }
 }
 
 TEST(PassResultFormula, DumpOffDrawsOnTheUnadjustedRatesOverAThousand) {
@@ -65,23 +101,43 @@ TEST(PassResultFormula, DumpOffDrawsOnTheUnadjustedRatesOverAThousand) {
   }
 }
 
-// A condition decided by its first part still makes the draws named after it: a human and a
-// computer offence, with and without the defence's real-life rates, take the same draws.
-TEST(PassResultFormula, EveryDrawOfAConditionIsMade) {
+// A die is rolled only where its roll can change an answer. The computer's help to its offence
+// reads the games it has played against RollDice(5): a human offence, or a computer one that has
+// played none, makes no draw; one that has played three makes it. The defence's
+// real-life rates read its games against RollDice(3) + 1: no draw after one game, one after two,
+// none after four, where every roll lets the rate in.
+TEST(PassResultFormula, ADieIsRolledOnlyWhereItsRollCanChangeAnAnswer) {
   struct Case {
+    const char* name;
     const char* controller;
+    int offenceGames;
     double historyRate;
+    int defenceGames;
+    std::vector<Draw> before;  // the draws before the result's
   };
-  for (const Case& k : {Case{"H", 0}, Case{"C", 0}, Case{"H", 55}, Case{"C", 55}}) {
+  const std::vector<Case> cases = {
+      {"a human offence", "H", 0, 0, 0, {}},
+      {"a computer offence before its first game", "C", 0, 0, 0, {}},
+      {"a computer offence after three games", "C", 3, 0, 0, {{5, 5}}},
+      {"a defence with rates after one game", "H", 0, 55, 1, {}},
+      {"a defence with rates after two games", "H", 0, 55, 2, {{3, 3}}},
+      {"a defence with rates after four games", "H", 0, 55, 4, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
     auto f = PassFixture();
     f->game.SideController[1] = k.controller;
+    f->slots.GamesPlayed[1] = k.offenceGames;
+    f->slots.GamesPlayed[2] = k.defenceGames;
     f->slots.SlotHistoryRates[2].rComp = k.historyRate;
-    f->Script(QuietDraws(1, 1000));
+    std::vector<Draw> draws = k.before;
+    draws.push_back({1, 1000});
+    f->Script(draws);
     PassRates rates;
     ShortText call = "SECONDARY";
     FormulaContext context = f->Context();
-    EXPECT_EQ(PassResultFormula(context, rates, call), "C") << k.controller << k.historyRate;
-    EXPECT_EQ(f->dice.Remaining(), 0u) << k.controller << k.historyRate;
+    EXPECT_EQ(PassResultFormula(context, rates, call), "C");
+    EXPECT_EQ(f->dice.Remaining(), 0u);
   }
 }
 

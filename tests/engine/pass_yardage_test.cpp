@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/dice.h"
@@ -37,17 +38,16 @@ double Level(int depthClass) {
   return 11.1 + 0.09 * depthClass / 5.0;
 }
 
-// The draws of a real medium pass at midfield that cannot score, from the parity draws to the
-// end: no record, no pace, the short-spread branch of the gain with z1 = z2, no old-time score,
-// no ladder and the receiver not kept in to block. `z` is the rounding draw of the gain.
-std::vector<Draw> MidfieldDraws(double z, std::vector<Draw> pace = {{3, 3}}) {
-  std::vector<Draw> draws = {{5, 5}, {20, 20}};
-  draws.insert(draws.end(), pace.begin(), pace.end());
-  std::vector<Draw> rest = {{3, 3},                            // history of the defence
-                            {100, 100}, {30, 30},   {10, 10},  // touchdown roll, long-gain cut
+// The draws of a real medium pass at midfield that cannot score, to the end: the short-spread
+// branch of the gain with z1 = z2, no ladder and the receiver not kept in to block. `z` is the
+// rounding draw of the gain; `correction` the real-and-league correction's two draws when it is
+// made. A team without a record rolls no parity dice, a defence without rates no history die, a
+// reach within 51 yards no long-gain cut, a modern season far from the goal no old-time scoring
+// and a medium pass no short-pass nudge.
+std::vector<Draw> MidfieldDraws(double z, std::vector<Draw> correction = {}) {
+  std::vector<Draw> draws = std::move(correction);
+  std::vector<Draw> rest = {{100, 100},                        // touchdown roll
                             {2, 20},    {0.5},      {0.5},     // the usual spread
-                            {2, 2},     {12, 12},   {10, 10},  // old-time scoring
-                            {2, 2},                            // short-pass nudge
                             {z},        {200, 200}, {2, 2}};   // rounding, ladder, blocker
   draws.insert(draws.end(), rest.begin(), rest.end());
   return draws;
@@ -240,13 +240,7 @@ TEST(PassYardageFormula, ACertainTouchdownGainsExactlyTheDistance) {
   auto f = MakePassFixture();
   f->game.YardsToGoal = 5;
   f->game.YardsToGo = 5;
-  f->Script({{5, 5},
-             {20, 20},    // parity
-             {100, 100},  // the touchdown roll
-             {2, 2},
-             {12, 12},
-             {10, 10},  // old-time scoring
-             {2, 2},    // short-pass nudge
+  f->Script({{100, 100},  // the touchdown roll
              {0.99},
              {200, 200},
              {2, 2}});  // rounding, ladder, blocker
@@ -256,6 +250,27 @@ TEST(PassYardageFormula, ACertainTouchdownGainsExactlyTheDistance) {
   EXPECT_EQ(f->game.Touchdown, "Y");
   EXPECT_EQ(f->game.TempInteger, 5);
   EXPECT_EQ(f->tallies.PassTouchdownTally, (std::array<int32_t, 4>{0, 1, 1, 0}));
+}
+
+// Old-time scoring (a reach of RollDice(12) yards in a season up to RollDice(10) + 1926) rolls
+// its three dice only where some roll can score: in a season up to 1936, within 12 yards.
+TEST(PassYardageFormula, OldTimeScoringRollsOnlyWhereARollCanScore) {
+  struct Case {
+    int season;
+    bool rolled;
+  };
+  for (const Case& k : {Case{1930, true}, Case{1936, true}, Case{1937, false}}) {
+    auto f = MakePassFixture();
+    f->slots.SlotTeams[1].SeasonYear = k.season;
+    f->game.YardsToGoal = 5;
+    f->game.YardsToGo = 5;
+    std::vector<Draw> draws = {{100, 100}};  // the touchdown roll
+    if (k.rolled) draws.insert(draws.end(), {{1, 2}, {12, 12}, {1, 10}});
+    draws.insert(draws.end(), {{0.99}, {200, 200}, {2, 2}});
+    f->Script(draws);
+    EXPECT_EQ(Yardage(*f), 5) << k.season;
+    EXPECT_EQ(f->dice.Remaining(), 0u) << k.season;
+  }
 }
 
 TEST(PassYardageFormula, ACaughtFadeScoresWithinReachAndStopsAtTheReachOtherwise) {
@@ -271,18 +286,7 @@ TEST(PassYardageFormula, ACaughtFadeScoresWithinReachAndStopsAtTheReachOtherwise
     f->game.YardsToGoal = 40;
     f->game.YardsToGo = 10;
     f->Real(1, kReceiver).ReceivingLong = static_cast<int16_t>(k.longest);
-    f->Script({{5, 5},
-               {20, 20},
-               {3, 3},
-               {3, 3},
-               {100, 100},
-               {2, 2},
-               {12, 12},
-               {10, 10},
-               {2, 2},
-               {0.5},
-               {200, 200},
-               {2, 2}});
+    f->Script({{100, 100}, {0.5}, {200, 200}, {2, 2}});
     EXPECT_EQ(Yardage(*f, 10, k.longest), k.yards) << k.longest;
     EXPECT_EQ(f->dice.Remaining(), 0u);
     EXPECT_EQ(f->game.PassTouchdownChance, 100);
@@ -315,9 +319,10 @@ TEST(PassYardageFormula, TheRealAndLeagueAverageCorrectionDrawsOnlyForAPasserWit
     f->Season(1, kPasser).Completions = static_cast<int16_t>(k.leagueCompletions);
     f->Season(1, kPasser).PassAttempts = 100;
     f->Season(1, kPasser).PassYards = 500;
-    std::vector<Draw> pace = {{3, 3}};
-    if (k.drawn) pace = {{3, 3}, {0.5}, {0.5}};
-    f->Script(MidfieldDraws(0.5, pace));
+    // Three games played: the pace is settled, and only the correction's own draws are made.
+    std::vector<Draw> correction;
+    if (k.drawn) correction = {{0.5}, {0.5}};
+    f->Script(MidfieldDraws(0.5, correction));
     EXPECT_EQ(Yardage(*f), static_cast<int32_t>(std::floor(k.yards))) << k.realCompletions;
     EXPECT_EQ(f->dice.Remaining(), 0u) << k.realCompletions;
   }
@@ -334,20 +339,10 @@ TEST(PassYardageFormula, ALongPassRarelyBecomesAMediumLadderAfterItsGain) {
     f->game.PassLengthClass = 7;
     f->game.PassRoute = "POST";
     // The long floor: a gain below 20 becomes 20 + R(3) - R(3).
-    f->Script({{5, 5},
-               {20, 20},
-               {3, 3},
-               {3, 3},  // parity, pace, history of the defence
-               {100, 100},
-               {30, 30},
-               {10, 10},  // no touchdown, no long-gain cut
+    f->Script({{100, 100},  // no touchdown
                {2, 20},
                {0.5},
                {0.5},  // the usual spread
-               {2, 2},
-               {12, 12},
-               {10, 10},
-               {2, 2},
                {0.5},
                {1, 200},
                {static_cast<double>(k.slotDrawn), 4},

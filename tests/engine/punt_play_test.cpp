@@ -169,7 +169,8 @@ TEST(RunPuntPlay, OutcomesFollowTheReturnCall) {
         f.rules().PenaltyLevel = 3;
         f.Real(1, kPunter).PuntsBlocked = 8;  // blocks now and then
       });
-      if (r.built.playCall == "FUMBLEPUNT") continue;  // a bad snap, run as a scrimmage play
+      // A bad snap, run as a scrimmage play, which the run's own rules may turn into a busted play.
+      if (r.built.playCall == "FUMBLEPUNT" || r.built.playCall.starts_with("BUSTED")) continue;
       const std::string& outcome = r.shown.puntOutcome;
       seen[call].insert(outcome);
       const std::string id = std::string(call) + " seed " + std::to_string(seed);

@@ -68,10 +68,15 @@ std::optional<int32_t> RunPlay(FormulaFixture& f, double average = 4.5, double l
   return RunYardageFormula(c, average, longFigure);
 }
 
-// The expected average of an estimate (one draw: the breakaway chance's era roll).
+// The expected average of an estimate. Its one possible draw is the breakaway chance's era roll
+// (a season up to RollDice(5) + 1970), rolled only for a season from 1972 to 1975: before them
+// every roll gives the bonus, after them none does.
+bool EraRolled(int32_t season) {
+  return season > 1971 && season <= 1975;
+}
 double EstimatedAverage(FormulaFixture& f, double average = 4.5) {
   f.game.EstimateMode = 1;
-  f.Script({{3, 5}});
+  if (EraRolled(f.slots.SlotTeams[static_cast<size_t>(f.game.OffenseSide)].SeasonYear)) f.Script({{3, 5}});
   EXPECT_FALSE(RunPlay(f, average).has_value());
   return f.game.RunFormulaYards;
 }
@@ -128,9 +133,21 @@ TEST(RunYardageFormula, AKeyedOverusedCarrierDrawsForHisLongFigureInBothModes) {
   f->game.EstimateMode = 1;
   f->game.KeyedPlayer = kBack;
   f->slots.RushingOveruse[1][kBack] = 1;
-  f->Script({{9, 10}, {3, 5}});
+  f->Script({{9, 10}});
   EXPECT_FALSE(RunPlay(*f).has_value());
   EXPECT_EQ(f->dice.Remaining(), 0u);
+}
+
+// The era roll of the breakaway chance is made exactly where a roll can decide the bonus.
+TEST(RunYardageFormula, TheBreakawayEraRollIsMadeOnlyWhereARollDecides) {
+  for (int32_t season : {1960, 1971, 1972, 1975, 1976, 2006}) {
+    auto f = RunFixture();
+    f->slots.SlotTeams[static_cast<size_t>(f->game.OffenseSide)].SeasonYear = season;
+    f->game.EstimateMode = 1;
+    if (EraRolled(season)) f->Script({{3, 5}});
+    EXPECT_FALSE(RunPlay(*f).has_value()) << season;
+    EXPECT_EQ(f->dice.Remaining(), 0u) << season;
+  }
 }
 
 TEST(RunYardageFormula, SecondTrickOfTheGameIsCutWhenItIsRun) {

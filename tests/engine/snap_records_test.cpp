@@ -163,6 +163,28 @@ TEST(WriteCallColumns, LabelsAndSuffixes) {
          g.DefenseCall = "RUN-STUFF";
        },
        "S-Slant", "Stuff"},
+      {"a basic call with a key and a double names the double", 2,
+       [](Game& g) {
+         ShortSlant(g);
+         g.DefenseCall = "BASIC";
+         g.KeyedPlayer = 1;
+         g.DoubledReceivers[3] = 3;
+       },
+       "S-Slant", "Dbl-Off3"},
+      {"a key call with a double names the key", 2,
+       [](Game& g) {
+         ShortSlant(g);
+         g.DefenseCall = "KEY";
+         g.KeyedPlayer = 1;
+         g.DoubledReceivers[3] = 3;
+       },
+       "S-Slant", "Key-Off1"},
+      {"an unknown run call longer than the column is cut", 1,
+       [](Game& g) {
+         g.PlayCall = g.CallAtSnap = "FAKERUN-HOLDER-AND-MORE";
+         g.PlayKind = 1;
+       },
+       "fakerun-holder-and-mo", "Basic"},
   };
   for (const ColumnCase& c : cases) {
     SCOPED_TRACE(c.name);

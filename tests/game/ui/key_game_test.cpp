@@ -83,7 +83,7 @@ TEST_F(KeyGame, RBringsBackTheInjuryAndBoxButtonsAndOkHidesTheInjuryNote) {
 TEST_F(KeyGame, AnInjuryNoteNamesTheReplacementAndGoesAtTheNextSnap) {
   MainWindow main(s);
   QuestionAnswerer answerer;
-  GAMEFORM* form = test::StartHumanGame(s, main, 11);
+  GAMEFORM* form = test::StartHumanGame(s, main, 13);
   ASSERT_NE(form, nullptr);
   Game& g = s.game;
   InjuryPanel& injury = *GameWindowHooksOf(*form)->injury;
