@@ -3,6 +3,7 @@
 // The lineup fill's choice of one slot among its candidates' scores, with the draws it makes.
 
 #include <cstdint>
+#include <limits>
 
 #include "common/dice.h"
 
@@ -34,6 +35,11 @@ struct FillScore {
 struct FillFloor {
   int best = 0;  // the highest lowest total (the empty choice's 0 while nobody's is above it)
   int at = -1;   // the first candidate who has it (-1: the empty choice)
+  // The highest highest total of the candidates who draw, and the first of them who has it. When
+  // it is below `best`, or equal with that candidate after `at`, every one who draws is out (the
+  // others' highest is lower still), and the slot goes to `at` without a look at anyone.
+  int drawHighest = std::numeric_limits<int>::min();
+  int drawAt = -1;
 
   static int LowestOf(const FillScore& sc) { return sc.value + (sc.roll > 0 ? 1 : 0); }
 
@@ -44,7 +50,14 @@ struct FillFloor {
       best = lowest;
       at = index;
     }
+    if (sc.roll > 0 && sc.value + sc.roll > drawHighest) {
+      drawHighest = sc.value + sc.roll;
+      drawAt = index;
+    }
   }
+
+  // Whether every candidate who draws is out (and so the first holder of `best` is chosen).
+  bool NoDrawCounts() const { return drawHighest < best || (drawHighest == best && drawAt > at); }
 
   // Whether candidate i (score sc) cannot be chosen.
   bool Out(const FillScore& sc, int i) const {
@@ -56,6 +69,8 @@ struct FillFloor {
 // The index of the candidate who takes the slot among scores[0..count), or -1 when none does;
 // `floor` holds every one of them (FillFloor::Add). Draws are made on `dice` as above.
 inline int ChooseFilled(const FillScore* scores, int count, const FillFloor& floor, Dice& dice) {
+  // Without a draw that counts, the first highest is the first holder of the highest lowest.
+  if (floor.NoDrawCounts()) return floor.at;
   if (floor.at >= 0 && scores[floor.at].roll > 0) {
     bool alone = true;
     for (int i = 0; i < count && alone; ++i) {

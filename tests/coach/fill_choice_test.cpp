@@ -66,6 +66,7 @@ const ChoiceCase kChoiceCases[] = {
     {"a second quarterback who can only tie the first's lowest does not draw", {{12050, 3}, {12048, 3}, {12, 3}}, 0},
     {"equal settled scores: the first takes it, nobody draws", {{30, 0}, {30, 0}, {20, 10}}, 0},
     {"a drawing score that can only reach a settled score ahead of it", {{30, 0}, {20, 10}, {21, 10}}, 1},
+    {"a drawing score ahead of a settled best that it can just tie takes the tie", {{5, 5}, {10, 0}}, 1},
     {"nothing above 0 possible: no choice, no draw", {{-5, 5}, {-10, 10}, {0, 0}}, 0},
     {"a total of 1 at best may take an empty slot; one of 0 at best never", {{-9, 10}, {-3, 3}}, 1},
     {"flipped scores below a settled one ahead", {{8990, 0}, {8989, 10}, {8980, 10}, {8995, 5}}, 2},
