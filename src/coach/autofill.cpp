@@ -13,6 +13,7 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "coach/autofill_fits.h"
+#include "coach/fill_choice.h"
 #include "coach/position_codes.h"
 #include "model/unit_ratings.h"
 
@@ -63,22 +64,17 @@ void ClearOveruse(TeamSlots& slots, bool levelsToo) {
   }
 }
 
-// A candidate's score for one slot: `value`, plus a draw of 1..`roll` when `roll` is above 0. The
-// draw is left to the fill, which makes it only where it can change the choice.
-struct FillScore {
-  int value = 0;
-  int roll = 0;
-};
+using coach::FillFloor;
+using coach::FillScore;
 
 // The common frame of the two lineup fillers. `score(f, s, p)` scores candidate p for slot s of
 // formation f; `fieldedOnlyIfHealthy` leaves injured players in the forward table unmarked (the
 // offence's rule).
 //
-// A slot takes the first candidate with the highest score above 0. A score left with a draw
-// (the mismatch score of a player out of the slot's group) is drawn only when its highest value
-// could take the slot from the best score that needs no draw: the draw of a player who cannot be
-// chosen whatever it shows is not made. The draws made come after the candidates' own draws, in
-// roster order; each is a draw of its own, so every choice keeps its chance.
+// A slot takes the first candidate with the highest score above 0 (coach/fill_choice.h). A score
+// left with a draw of 1..n (a mismatch score, a quarterback's draw of 1..3, "Pro Blowout"'s
+// draws) is drawn by the choice, after the candidates' own draws, in roster order, and only where
+// it can change the choice.
 template <size_t Formations, class Score>
 void FillFormations(const AutofillContext& c, int side, std::array<FormationSlots, Formations>& lineup,
                     std::array<PlayerFormationSlots, Formations>& plan, bool fieldedOnlyIfHealthy,
@@ -139,8 +135,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       // The candidates' scores in roster order, and the first best of those that need no draw.
       int count = 0;
       int applied = 0;  // candidates whose quick score this slot applied for the first time
-      int settledBest = 0;
-      int settledAt = -1;
+      FillFloor slotFloor;
       const auto* quickRow = [&] {
         if constexpr (requires { score.QuickRow(1, 1); }) {
           return score.QuickRow(static_cast<int>(f), s);
@@ -180,21 +175,19 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         }
         scores[static_cast<size_t>(count)] = sc;
         scored[static_cast<size_t>(count)] = static_cast<uint8_t>(p);
-        if (sc.roll == 0 && sc.value > settledBest) {
-          settledBest = sc.value;
-          settledAt = count;
-        }
+        slotFloor.Add(sc, count);
         ++count;
       }
       if constexpr (requires { score.QuickRow(1, 1); }) {
         if (kind != nullptr) {
-          if (kind->appliedMax >= 0 && kind->appliedMax + 10 >= settledBest) {
+          if (kind->appliedMax >= 0 && kind->appliedMax + 10 >= slotFloor.best) {
             // The candidates applied before this slot could count: every candidate in roster
-            // order, as the pool gives them, with the first best that needs no draw found again.
+            // order, as the pool gives them, with the highest lowest total and its first holder
+            // found again (theirs count too).
             for (int i = 0; i < count; ++i) firstAt[scored[static_cast<size_t>(i)]] = static_cast<uint8_t>(i + 1);
             const std::array<FillScore, kRosterPlayers> first = scores;
             int merged = 0;
-            settledAt = -1;
+            slotFloor = FillFloor{};
             for (int i = 0; i < poolSize; ++i) {
               const int p = pool[static_cast<size_t>(i)];
               if (plan[f][p] != 0 || onField[p]) continue;
@@ -202,7 +195,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
                                                    : FillScore{(*quickRow)[static_cast<size_t>(p)].value, 10};
               scores[static_cast<size_t>(merged)] = sc;
               scored[static_cast<size_t>(merged)] = static_cast<uint8_t>(p);
-              if (sc.roll == 0 && settledBest > 0 && sc.value == settledBest && settledAt < 0) settledAt = merged;
+              slotFloor.Add(sc, merged);
               ++merged;
             }
             for (int i = 0; i < merged; ++i) firstAt[scored[static_cast<size_t>(i)]] = 0;
@@ -222,22 +215,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           kind->size = kept;
         }
       }
-      int choice = 0;
-      int best = 0;
-      for (int i = 0; i < count; ++i) {
-        const FillScore& sc = scores[static_cast<size_t>(i)];
-        int value = sc.value;
-        if (sc.roll > 0) {
-          const int highest = value + sc.roll;
-          if (highest < settledBest || (highest == settledBest && i > settledAt)) continue;
-          value += c.dice.RollDice(sc.roll);
-        }
-        if (value > best) {
-          best = value;
-          choice = scored[static_cast<size_t>(i)];
-        }
-      }
-      if (choice == 0) continue;
+      const int chosen = coach::ChooseFilled(scores.data(), count, slotFloor, c.dice);
+      if (chosen < 0) continue;
+      const int choice = scored[static_cast<size_t>(chosen)];
       lineup[f][s] = static_cast<uint8_t>(choice);
       plan[f][choice] = static_cast<uint8_t>(s);
     }
@@ -471,11 +451,38 @@ class OffenseScorer {
       positionScore = PositionScore::kLineman;
     }
 
-    // D. Mismatch score for players out of the slot's group: one draw of 1..10 and the raise of
-    // the last rule that holds. Outside "Pro Blowout" nothing below reads the draw, so it is left
-    // to the fill (`mismatch`).
+    // The score, and a draw of 1..`pending` still to be added to it (0: none). A draw that the
+    // steps below only add to the score, or overwrite, is left to the slot's choice, which makes
+    // it only where it can change the choice; a step that reads the score otherwise makes it
+    // first (settle). Each such draw is one of its own, made or left out by values alone, so
+    // every score keeps its chance; the draws made here keep their written order.
     int score = 0;
-    bool mismatch = false;
+    int pending = 0;
+    auto settle = [&] {
+      if (pending > 0) score += roll(pending);
+      pending = 0;
+    };
+    // The score replaced by `value` plus a draw of 1..n still to be made: a draw pending before
+    // is read by nothing and is not made.
+    auto set = [&](int value, int n) {
+      score = value;
+      pending = n;
+    };
+    // The score replaced by `from` minus the score. With a draw d of 1..n pending, from - (score
+    // + d) is (from - score - n - 1) + (n + 1 - d), and n + 1 - d is again a draw of 1..n with
+    // the same chances: the pending draw stands for it.
+    auto flip = [&](int from) { score = pending > 0 ? from - score - pending - 1 : from - score; };
+    // Whether the score is below `limit`: answered from the pending draw's range where both its
+    // ends agree, after drawing it otherwise.
+    auto below = [&](int limit) {
+      if (pending > 0 && score + pending < limit) return true;
+      if (pending > 0 && score + 1 >= limit) return false;
+      settle();
+      return score < limit;
+    };
+
+    // D. Mismatch score for players out of the slot's group: one draw of 1..10 and the raise of
+    // the last rule that holds.
     if (positionScore == PositionScore::kNone) {
       int raise = 0;
       if (W == SlotWants::kQB) {
@@ -490,12 +497,7 @@ class OffenseScorer {
       } else if (W == SlotWants::kTE) {
         if (off == O::kWR) raise = 100;
       }
-      if (f == 12) {
-        score = roll(10) + raise;
-      } else {
-        score = raise;
-        mismatch = true;
-      }
+      set(raise, 10);
     }
 
     // E. Position score.
@@ -510,12 +512,15 @@ class OffenseScorer {
         score = real.PassAttempts;
       }
       usageCheck(passing);
-      score += roll(3) + 5;
-      if (score < 1) score = roll(5);
+      set(score + 5, 3);  // plus a draw of 1..3
+      if (below(1)) set(0, 5);
       if (overused == 0 && real.PassAttempts > 20) score += 1000;
-      if (decided && depth.QuarterbackDepth == 10) score = RoundHalfEven(score / 100.0);
+      if (decided && depth.QuarterbackDepth == 10) {
+        settle();
+        score = RoundHalfEven(score / 100.0);
+      }
       if (overused == 0 && !decided) score += depth.QuarterbackDepth * 1000;
-      if (passing > 0 && g.Quarter == 1 && fullQuarter) score = roll(3) + 5;
+      if (passing > 0 && g.Quarter == 1 && fullQuarter) set(5, 3);
     } else if (positionScore == PositionScore::kBlockingBack) {
       const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
       score = runner();
@@ -555,32 +560,32 @@ class OffenseScorer {
 
     // F. "Pro Blowout" keeps the first-choice players out.
     if (f == 12) {
-      if (W == SlotWants::kTE && depth.TightEndDepth == 10) score = 1000 - score;
+      if (W == SlotWants::kTE && depth.TightEndDepth == 10) flip(1000);
       if ((W == SlotWants::kC || W == SlotWants::kG || W == SlotWants::kT) &&
           c_.slots.lineups.OffensePlatoonSlot[side_][1][pi] != 0) {
         score -= 1000;
       }
-      if (W == SlotWants::kWR && depth.WideReceiverDepth > 7) score = 1000 - score;
+      if (W == SlotWants::kWR && depth.WideReceiverDepth > 7) flip(1000);
       if (W == SlotWants::kRB) {
-        if (depth.RunningBackDepth > 7 || depth.BlockingBackDepth == 10) score = 1000 - score;
+        if (depth.RunningBackDepth > 7 || depth.BlockingBackDepth == 10) flip(1000);
         if (s == 1) {
-          if (real.RushAttempts == 0) score = roll(3);
+          if (real.RushAttempts == 0) set(0, 3);
           if (roll(20) < real.RushAttempts) score += 10;
         }
       }
       if (W == SlotWants::kQB) {
         if (depth.QuarterbackDepth == 10) {
-          score = 1000 - score;
-          if (score < 0) score = roll(10) + 10;
+          flip(1000);
+          if (below(0)) set(10, 10);
         }
-        if (real.PassAttempts <= 10) score = roll(3);
+        if (real.PassAttempts <= 10) set(0, 3);
       }
     }
 
     // G. Position fit (a slot outside the formation table's range fits everyone).
     if (!slot_.inTable || Fits(W, off)) score += 10000;
     st.Overused[side_][pi] = overused;
-    const FillScore result{score, mismatch ? 10 : 0};
+    const FillScore result{score, pending};
     if (!drew && slot_.settledRow != nullptr) {
       (*slot_.settledRow)[pi] = {true, markBefore, overused, result.value, result.roll};
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -139,7 +141,9 @@ TEST(AutofillOffense, ProBlowoutStillFieldsAnOnlyQuarterback) {
   AutofillTeam t;
   int qb = AddPadded(t, "QB");
   t.Real(qb).PassAttempts = 400;
-  for (int i = 0; i < 11; ++i) AddPadded(t, "WR");
+  // Receivers with a carry each: the back's slot 1 goes to one of them whatever the draws show
+  // (a roster with no carries at all scores everyone 1..3 there, and the quarterback could go).
+  for (int i = 0; i < 11; ++i) t.Real(AddPadded(t, "WR")).RushAttempts = 1;
   ComputerDepth(t.slots, kSide, CoachTeam::kTeam);
   AutofillOffense(t.Context(), kSide);
   EXPECT_EQ(t.Offense(12, 6), qb);
@@ -601,6 +605,109 @@ TEST(AutofillOffense, OneFillOfEveryFormationMatchesOneFillPerFormation) {
     }
     EXPECT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
     EXPECT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
+  }
+}
+
+// The scores whose draws the scorer leaves to the fill (a quarterback's draw of 1..3, "Pro
+// Blowout"'s draws, turned round where a rested player's score is taken from 1000) keep the
+// chances the old way gave each player: the old way drew every score in the scorer and the first
+// highest took the slot. Each case states the old way's totals for its roster, a base plus a
+// draw of 1..n, and the fill's choices over many slots must fit their exact chances.
+TEST(AutofillOffense, ScoresWithDrawsLeftToTheFillKeepTheirChances) {
+  struct Candidate {
+    const char* off;
+    int passAttempts, rushAttempts;
+    int quarterbackDepth, runningBackDepth, wideReceiverDepth;
+    int receiving;
+    int base, n;  // the old way's total: base plus a draw of 1..n (n = 1: base + 1 for sure)
+  };
+  struct Case {
+    const char* name;
+    int f, s;
+    std::vector<Candidate> roster;
+  } cases[] = {
+      {"Pro Blowout's back slot 1 and nobody with a carry: each score is a draw of 1..3",
+       12, 1,
+       {{"QB", 0, 0, 0, 0, 0, 0, 0, 3},
+        {"WR", 0, 0, 0, 0, 0, 0, 0, 3},
+        {"WR", 0, 0, 0, 0, 0, 0, 0, 3},
+        {"T", 0, 0, 0, 0, 0, 0, 0, 3}}},
+      {"Pro Blowout's back slot 1: receivers rested by depth score 1000 less their mismatch score, "
+       "plus 10 for their carries",
+       12, 1,
+       {{"WR", 0, 21, 0, 8, 0, 0, 899, 10}, {"WR", 0, 21, 0, 8, 0, 0, 899, 10}, {"WR", 0, 21, 0, 0, 0, 0, 110, 10}}},
+      {"Pro Blowout's receiver slot: a rested receiver's 895 against a rested tight end's 900 less 1..10",
+       12, 3,
+       {{"WR", 0, 0, 0, 0, 8, 110, 894, 1}, {"TE", 0, 0, 0, 0, 8, 0, 889, 10}}},
+      {"two quarterbacks a pass attempt apart",
+       1, 6,
+       {{"QB", 0, 0, 0, 0, 0, 0, 10005, 3}, {"QB", 1, 0, 0, 0, 0, 0, 10006, 3}, {"WR", 0, 0, 0, 0, 0, 0, 10, 10}}},
+      {"Pro Blowout's quarterbacks with ten attempts or fewer score a draw of 1..3",
+       12, 6,
+       {{"QB", 5, 0, 10, 0, 0, 0, 10000, 3}, {"QB", 8, 0, 0, 0, 0, 0, 10000, 3}}},
+      {"Pro Blowout's rested starter scores a draw of 1..10 plus 10 against a backup's 1..3",
+       12, 6,
+       {{"QB", 400, 0, 10, 0, 0, 0, 10010, 10}, {"QB", 11, 0, 0, 0, 0, 0, 10016, 3}}},
+  };
+  constexpr int kSlots = 4000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The old way's chances, over every combination of draws.
+    std::map<int, double> chances;
+    std::vector<int> draws(c.roster.size(), 1);
+    for (bool more = true; more;) {
+      int choice = -1, best = 0;
+      double chance = 1;
+      for (size_t i = 0; i < c.roster.size(); ++i) {
+        chance /= c.roster[i].n;
+        if (c.roster[i].base + draws[i] > best) {
+          best = c.roster[i].base + draws[i];
+          choice = static_cast<int>(i);
+        }
+      }
+      chances[choice] += chance;
+      size_t k = 0;
+      while (k < draws.size() && draws[k] == c.roster[k].n) draws[k++] = 1;
+      more = k < draws.size();
+      if (more) ++draws[k];
+    }
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    std::vector<int> players;
+    for (const Candidate& x : c.roster) {
+      const int p = AddPadded(t, x.off);
+      t.Real(p).PassAttempts = static_cast<int16_t>(x.passAttempts);
+      t.Real(p).RushAttempts = static_cast<int16_t>(x.rushAttempts);
+      t.Depth(p).QuarterbackDepth = static_cast<uint8_t>(x.quarterbackDepth);
+      t.Depth(p).RunningBackDepth = static_cast<uint8_t>(x.runningBackDepth);
+      t.Depth(p).WideReceiverDepth = static_cast<uint8_t>(x.wideReceiverDepth);
+      t.Ratings(p).Receiving = static_cast<uint8_t>(x.receiving);
+      players.push_back(p);
+    }
+    std::map<int, int> counts;
+    RandomDice dice{20261215};
+    for (int n = 0; n < kSlots; ++n) {
+      // The slot is opened again each time (the fill changes nothing else outside a game).
+      const int was = t.Offense(c.f, c.s);
+      t.L().OffensePlatoonSlot[kSide][c.f][was] = 0;
+      t.L().OffenseLineup[kSide][c.f][c.s] = 0;
+      AutofillOffense({t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice}, kSide);
+      const auto at = std::find(players.begin(), players.end(), t.Offense(c.f, c.s));
+      ++counts[at == players.end() ? -1 : static_cast<int>(at - players.begin())];
+    }
+    double chi = 0;
+    int outcomes = 0;
+    for (const auto& [outcome, count] : counts) EXPECT_GT(chances[outcome], 0) << "outcome " << outcome;
+    for (const auto& [outcome, chance] : chances) {
+      if (chance <= 0) continue;
+      ++outcomes;
+      const double expected = chance * kSlots;
+      chi += std::pow(counts[outcome] - expected, 2) / expected;
+    }
+    ASSERT_GT(outcomes, 1);
+    // The upper one-in-a-thousand point of the chi-square distribution (Wilson-Hilferty).
+    const double k = outcomes - 1, z = 3.090;
+    EXPECT_LT(chi, k * std::pow(1 - 2 / (9 * k) + z * std::sqrt(2 / (9 * k)), 3));
   }
 }
 

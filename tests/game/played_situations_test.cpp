@@ -73,6 +73,8 @@ TEST_F(PlayedSituations, ASafetyOnAFakePuntIsFollowedByTheFreeKick) {
         const int32_t before = g.Score[static_cast<size_t>(3 - kicking)];
         real(session);
         if (g.Score[static_cast<size_t>(3 - kicking)] != before + 2) return;
+        // A safety in overtime ends the game: no free kick follows it (the search goes on).
+        if (g.Quarter > 4) return;
         safety = true;
         scoredOn = kicking;
         phase = g.PlayPhase;
