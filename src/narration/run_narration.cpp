@@ -200,7 +200,7 @@ class RunTeller : Telling {
   }
 
   bool Play() {
-    Add("");  // the play's line, filled below
+    AddBlank();  // the play's line, filled below
     const std::string& D = d_;
     if (Call({"BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"})) {
       const Lineups& roles = s_.slots.lineups;
@@ -368,7 +368,7 @@ class RunTeller : Telling {
         Replace(r <= 2   ? "hand off to " + g_.FirstSlotName
                 : r <= 4 ? qb_ + " gives to " + g_.FirstSlotName
                          : qb_ + " " + Phrase(167) + " " + g_.FirstSlotName);
-        Add("");
+        AddBlank();
       }
       const int32_t w = Roll(10);
       Replace(w == 3 || w == 4 ? carrier_ + " on the reverse!" : "reverse to " + carrier_ + "!");

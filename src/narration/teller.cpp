@@ -94,6 +94,17 @@ std::string Num(int32_t value) {
   return std::to_string(value);
 }
 
+size_t NumSize(int32_t value) {
+  // Counted on the magnitude as an unsigned value, so that the most negative value has one too.
+  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  size_t size = value < 0 ? 2 : 1;
+  while (magnitude >= 10) {
+    magnitude /= 10;
+    ++size;
+  }
+  return size;
+}
+
 void Tell(Session& session, const std::function<void(Teller&)>& routine) {
   Teller t(session);
   try {

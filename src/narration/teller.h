@@ -196,6 +196,9 @@ class Telling {
     }
   }
   const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
+  // An empty line (a pause, or the line a later step fills): the blank form of the append rule,
+  // the same line in every game.
+  void AddBlank() { t_.AddBlank(); }
 
   Teller& t_;
   Game& g_;
@@ -204,6 +207,8 @@ class Telling {
 
 // A number as the lines write it: no leading blank.
 std::string Num(int32_t value);
+// The size of Num(value), found without making it.
+size_t NumSize(int32_t value);
 
 // Runs one telling routine; a line beyond 100 ends it quietly.
 void Tell(Session& session, const std::function<void(Teller&)>& routine);

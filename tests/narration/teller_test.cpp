@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/snap_players.h"
 #include "narration/narration_fixture.h"
@@ -88,6 +90,17 @@ TEST(TellerLookUps, NamesAreTheSlotsTextsWithoutTrailingBlanks) {
   }
   EXPECT_EQ(t.CityText(1), "Visitor City");
   EXPECT_EQ(t.CityText(0), "");
+}
+
+// A line's size is found from its parts without making it; a number's part must measure as the
+// number is written, signs and every count of digits included.
+TEST(TellerNumbers, ANumbersSizeIsTheSizeOfItsText) {
+  std::vector<int32_t> values = {INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 1};
+  for (int32_t v = -1100; v <= 1100; ++v) values.push_back(v);
+  for (int64_t p = 10; p <= INT32_MAX; p *= 10) {
+    for (const int64_t v : {p - 1, p, p + 1, -p + 1, -p, -p - 1}) values.push_back(static_cast<int32_t>(v));
+  }
+  for (const int32_t v : values) EXPECT_EQ(narration::NumSize(v), narration::Num(v).size()) << v;
 }
 
 }  // namespace

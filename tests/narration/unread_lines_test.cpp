@@ -189,6 +189,10 @@ TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
       {"a run fumbled", 1, 60, 4, "Y"},
       {"a pass caught deep", 2, 70, 40, "N"},
       {"a pass caught short", 2, 50, 6, "O"},
+      {"a pass caught on its own 4", 2, 99, 3, "N"},
+      {"a pass caught at the line", 2, 50, 0, "N"},  // its spot goes unsaid
+      {"a run stopped at the 5", 1, 8, 3, "N"},
+      {"a run lost into the end zone", 1, 99, -3, "N"},
       {"a punt returned", 3, 50, 12, "N"},
       {"a kickoff returned", 5, 95, 22, "N"},
       {"a kickoff returned far", 5, 95, 70, "N"},
