@@ -78,7 +78,8 @@ class TackleTeller : EndTeller {
     }
     const bool exclaim = OneIn(3);
     if (hit && g_.FumbleOutcome == "Y" && exclaim) t_.Append("!");
-    if (g_.YardsToGo >= 15 && G() == g_.YardsToGo - 10) AddLine([] { return "near the original line of scrimage"; });
+    if (g_.YardsToGo >= 15 && G() == g_.YardsToGo - 10)
+      AddLine([] { return "near the original line of scrimage"; });
   }
 
  private:

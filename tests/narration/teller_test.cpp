@@ -2,6 +2,8 @@
 // must read them exactly as the engine's own readers do, out-of-range sides, formations, slots
 // and players included.
 
+#include "narration/teller.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -12,7 +14,6 @@
 
 #include "engine/snap_players.h"
 #include "narration/narration_fixture.h"
-#include "narration/teller.h"
 
 namespace huddle {
 namespace {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -36,7 +37,7 @@ struct Told {
 
 // A lead-in situation drawn from `pick`: down and distance, clock, blitzers, hurry-up, shotgun,
 // motion, audible, split backs, the drive so far, a goal-line or prevent defence, a bad-snap
-// scare, and names short or long.
+// scare, names short or long, and a special formation.
 void SetSituation(NarrationFixture& f, std::mt19937_64& pick) {
   auto upTo = [&](int n) { return static_cast<int32_t>(pick() % static_cast<uint64_t>(n + 1)); };
   auto yes = [&](int inN) { return pick() % static_cast<uint64_t>(inN) == 0 ? "Y" : "N"; };
@@ -73,17 +74,20 @@ void SetSituation(NarrationFixture& f, std::mt19937_64& pick) {
         longNames ? "Defenderlongname" + std::to_string(p) : "D" + std::to_string(p);
   f.slots().SlotLastNames[1][6] = longNames ? "Quarterbackofgreatlength" : "Qb";
   f.slots().SlotTeams[1].CoachName = FixedText(longNames ? "A Coach With A Long Name" : "Coach", 30);
+  g.SpecialFormation = upTo(4);  // the I, trips either way, the single wing
 }
 
 // Tells one play of `situation` in `f` (a fixture that has told earlier ones: each play starts its
-// lines afresh, as the engine starts them).
-Told Tell(NarrationFixture& f, uint64_t situation) {
+// lines afresh, as the engine starts them), the situation changed by `adjust` where given.
+Told Tell(NarrationFixture& f, uint64_t situation,
+          const std::function<void(NarrationFixture&)>& adjust = {}) {
   Game& g = f.game();
   g.PbpLineCount = 0;
   g.PbpLines.assign(1, std::string());
   g.BlitzFlag.fill(0);
   std::mt19937_64 pick(situation);
   SetSituation(f, pick);
+  if (adjust) adjust(f);
   auto dice = std::make_unique<test::DigestDice>(situation);
   test::DigestDice& digest = *dice;
   f.session->dice = std::move(dice);
@@ -117,6 +121,43 @@ TEST(UnreadLines, APlayToldWithoutTextMakesTheSameDrawsAndLines) {
   }
   // The lead-in's lines were told without their text.
   EXPECT_GT(quietLines, 400);
+}
+
+// Two blitzers are told on one line or on two by the length of their names together: a play nobody
+// reads measures the names and makes the same lines and draws, on both sides of that length.
+TEST(UnreadLines, TwoBlitzersAreMeasuredByTheirNames) {
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  int oneLine = 0;
+  for (size_t first = 1; first <= 14; ++first) {
+    for (size_t second = 1; second <= 14; ++second) {
+      SCOPED_TRACE("blitzers' names of " + std::to_string(first) + " and " + std::to_string(second));
+      const std::string a(first, 'a');
+      const std::string b(second, 'b');
+      auto twoBlitzers = [&](NarrationFixture& f) {
+        Game& g = f.game();
+        g.BlitzFlag.fill(0);
+        g.BlitzerCount = 2;
+        g.PlayKind = 2;  // a pass: the lead-in tells the blitz
+        g.PassResult = "X";
+        g.BlitzFlag[test::kSnapDefenseBase + 4] = 1;  // defensive slots 4 and 5
+        g.BlitzFlag[test::kSnapDefenseBase + 5] = 1;
+        f.slots().SlotLastNames[2][test::kSnapDefenseBase + 4] = a;
+        f.slots().SlotLastNames[2][test::kSnapDefenseBase + 5] = b;
+      };
+      const uint64_t situation = first * 100 + second;
+      const Told full = Tell(read, situation, twoBlitzers);
+      const Told quiet = Tell(unread, situation, twoBlitzers);
+      EXPECT_EQ(quiet.draws, full.draws);
+      EXPECT_EQ(quiet.digest, full.digest);
+      EXPECT_EQ(quiet.lines, full.lines);
+      const bool together =
+          std::find(full.text.begin(), full.text.end(), a + " and " + b + " blitzing") != full.text.end();
+      EXPECT_EQ(together, first + second <= 16);
+      oneLine += together;
+    }
+  }
+  EXPECT_GT(oneLine, 0);
 }
 
 // The drop-back line's length picks its form and, from 30 characters on, a draw: a passer's
