@@ -211,6 +211,77 @@ TEST(UnreadLines, TheDropBackLineIsMeasuredWithoutItsText) {
   }
 }
 
+// The pass's text ("short slant", "deep post", the phrase of a pass in the flat...) and the
+// receiver's name decide whether the throw takes one line or two: a throw told without its text
+// makes the same draws and lines as the throw told in full, for every call and route, every
+// length of name and with the built-in phrases (padded with blanks) or the library's.
+TEST(UnreadLines, TheThrowIsMeasuredWithoutItsText) {
+  struct ThrowCase {
+    const char* call;
+    const char* route;
+    const char* position;  // the receiver's: a screen's text follows it
+  };
+  const ThrowCase cases[] = {
+      {"SHORT", "SLANT", "WR"},    {"SHORT", "SHOVEL", "RB"},  {"SHORT", "FLAT", "RB"},
+      {"SHORT", "CROSS", "WR"},    {"SCREEN", "SCREEN", "RB"}, {"SCREEN", "SCREEN", "TE"},
+      {"SCREEN", "SCREEN", "WR"},  {"MEDIUM", "OUT", "WR"},    {"MEDIUM", "FADE", "WR"},
+      {"MEDIUM", "CROSS", "TE"},   {"LONG", "FLY", "WR"},      {"LONG", "CROSS", "WR"},
+      {"BOMB", "POST", "WR"},      {"BOMB", "FLY", "WR"},      {"HAILMARY", "FLY", "WR"},
+      {"SECONDARY", "FLAT", "RB"}, {"PASSTOQB", "OUT", "QB"},  {"FAKEPASS", "OUT", "TE"},
+      {"ODDPASS", "OUT", "WR"},
+  };
+  constexpr int32_t kPhrasesSaid[] = {172, 173, 174};
+  for (const bool padded : {false, true}) {
+    NarrationFixture read, unread;
+    unread.session->narrator->textRead = false;
+    if (padded) {
+      for (NarrationFixture* f : {&read, &unread})
+        for (int32_t slot : kPhrasesSaid)
+          for (int variant = 1; variant <= kPhraseVariants; ++variant)
+            f->session->league.PlayPhrases[static_cast<size_t>(variant)][static_cast<size_t>(slot)].clear();
+    }
+    for (const ThrowCase& c : cases) {
+      for (size_t length = 1; length <= 22; ++length) {
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+          SCOPED_TRACE(std::string(c.call) + " " + c.route + (padded ? ", padded phrases" : "") +
+                       ", a receiver's name of " + std::to_string(length) + ", seed " + std::to_string(seed));
+          Told told[2];
+          for (int quiet = 0; quiet <= 1; ++quiet) {
+            NarrationFixture& f = quiet == 1 ? unread : read;
+            Game& g = f.game();
+            g.PbpLineCount = 0;
+            g.PbpLines.assign(1, std::string());
+            g.PlayKind = 2;
+            g.PlayCall = c.call;
+            g.CallAtSnap = c.call;
+            g.PassRoute = c.route;
+            g.RouteWord = "slant";
+            g.PassResult = seed % 2 == 0 ? "C" : "X";
+            g.PassDepth = seed <= 3 ? 8 : 30;
+            g.YardsToGoal = 60;
+            g.Touchdown = "N";
+            g.BallCarrier = 4;
+            g.BallCarrierName = std::string(length, 'r');
+            g.PasserName = std::string(23 - length, 'p');
+            f.slots().SlotPlayers[1][4].OffensePosition = FixedText(c.position, 5);
+            auto dice = std::make_unique<test::DigestDice>(seed);
+            test::DigestDice& digest = *dice;
+            f.session->dice = std::move(dice);
+            DrawPlayPhrases(*f.session);
+            DescribeThrow(*f.session);
+            told[quiet].digest = digest.digest;
+            told[quiet].draws = digest.draws;
+            told[quiet].lines = g.PbpLineCount;
+          }
+          EXPECT_EQ(told[1].draws, told[0].draws);
+          EXPECT_EQ(told[1].digest, told[0].digest);
+          EXPECT_EQ(told[1].lines, told[0].lines);
+        }
+      }
+    }
+  }
+}
+
 // The tackle's line is measured by the spot told after it (a run's or a pass's), and by the yard
 // line told after a kickoff's return: a tackle told without its text makes the same draws and the
 // same lines as the tackle told in full, whatever the tackler's name and the phrases' padding (a
