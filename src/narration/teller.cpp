@@ -26,13 +26,11 @@ void Teller::Add(std::string&& line) {
   if (!AddNarrationLine(g, std::move(line))) throw NarrationEnded{};
 }
 
-void Teller::AddBlank() {
-  keptLine_ = -1;
+void Teller::AddBlankInFull() {
   if (!AddBlankNarrationLine(g)) throw NarrationEnded{};
 }
 
-void Teller::ReplaceWithBlank() {
-  keptLine_ = -1;
+void Teller::ReplaceWithBlankInFull() {
   if (!ReplaceWithBlankNarrationLine(g)) throw NarrationEnded{};
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "model/narration_lines.h"
 
 namespace huddle::narration {
 
@@ -44,12 +45,39 @@ class Teller {
   // moved once, into its place.)
   void Add(std::string&& line);
   void Add(const std::string& line) { Add(std::string(line)); }
-  // The same for a line nobody reads: an empty line, with no string made for it.
-  void AddBlank();
+  // The same for a line nobody reads: an empty line, with no string made for it. A quiet game
+  // writes most of its lines this way, so the usual case (a line under 100 that goes on the end
+  // of the list, or whose string the list already holds) is done here in place, as
+  // AddBlankNarrationLine does it; the rest goes there.
+  void AddBlank() {
+    keptLine_ = -1;
+    const int32_t next = g.PbpLineCount + 1;
+    const auto at = static_cast<size_t>(next);
+    if (next >= 1 && next <= kMaxNarrationLines && at <= g.PbpLines.size()) {
+      g.PbpLineCount = next;
+      if (at == g.PbpLines.size()) {
+        g.PbpLines.emplace_back();
+      } else {
+        g.PbpLines[at].clear();
+      }
+      return;
+    }
+    AddBlankInFull();
+  }
   // Writes over the current line.
   void Replace(std::string&& line);
   void Replace(const std::string& line) { Replace(std::string(line)); }
-  void ReplaceWithBlank();
+  // Writes an empty line over the current line (in place for a current line the list holds, as
+  // ReplaceWithBlankNarrationLine does it).
+  void ReplaceWithBlank() {
+    keptLine_ = -1;
+    const int32_t line = g.PbpLineCount;
+    if (line >= 1 && line <= kMaxNarrationLines && static_cast<size_t>(line) < g.PbpLines.size()) {
+      g.PbpLines[static_cast<size_t>(line)].clear();
+      return;
+    }
+    ReplaceWithBlankInFull();
+  }
   // Adds a text to the end of the current line.
   void Append(std::string_view text);
   // Takes the current line back (the count goes down by one).
@@ -130,6 +158,9 @@ class Teller {
   }
 
  private:
+  void AddBlankInFull();
+  void ReplaceWithBlankInFull();
+
   LineSize kept_;
   int32_t keptLine_ = -1;
 

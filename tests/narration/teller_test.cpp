@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/snap_players.h"
+#include "model/narration_lines.h"
 #include "narration/narration_fixture.h"
 
 namespace huddle {
@@ -102,6 +104,46 @@ TEST(TellerNumbers, ANumbersSizeIsTheSizeOfItsText) {
     for (const int64_t v : {p - 1, p, p + 1, -p + 1, -p, -p - 1}) values.push_back(static_cast<int32_t>(v));
   }
   for (const int32_t v : values) EXPECT_EQ(narration::NumSize(v), narration::Num(v).size()) << v;
+}
+
+// The teller writes a blank line in place for the usual case and leaves the rest to the append
+// rule: from every count (negative, in the middle, at and past the last line) and every length of
+// the line list (shorter than the count, just long enough, longer), it must leave the lines and the
+// count as the rule leaves them, and end the narration exactly where the rule refuses a line.
+TEST(TellerBlankLines, TheQuickWriteIsTheAppendRule) {
+  const int32_t counts[] = {-2, -1, 0, 1, 5, 98, 99, 100, 101, 150};
+  for (const int32_t count : counts) {
+    for (const int32_t extra : {-200, -1, 0, 1, 2, 5}) {
+      const size_t size = static_cast<size_t>(std::max(1, count + extra));
+      for (const bool replace : {false, true}) {
+        SCOPED_TRACE("count " + std::to_string(count) + ", " + std::to_string(size) + " lines, " +
+                     (replace ? "replace" : "add"));
+        NarrationFixture told, ruled;
+        for (NarrationFixture* f : {&told, &ruled}) {
+          Game& g = f->game();
+          g.PbpLines.clear();
+          for (size_t n = 0; n < size; ++n) g.PbpLines.push_back("line " + std::to_string(n));
+          g.PbpLineCount = count;
+        }
+        narration::Teller t(*told.session);
+        bool ended = false;
+        try {
+          if (replace) {
+            t.ReplaceWithBlank();
+          } else {
+            t.AddBlank();
+          }
+        } catch (const narration::NarrationEnded&) {
+          ended = true;
+        }
+        Game& r = ruled.game();
+        const bool written = replace ? ReplaceWithBlankNarrationLine(r) : AddBlankNarrationLine(r);
+        EXPECT_EQ(ended, !written);
+        EXPECT_EQ(told.game().PbpLineCount, r.PbpLineCount);
+        EXPECT_EQ(told.game().PbpLines, r.PbpLines);
+      }
+    }
+  }
 }
 
 }  // namespace
