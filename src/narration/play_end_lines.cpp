@@ -298,8 +298,7 @@ class PlayEndTeller : EndTeller {
                                : r == 3 ? " at about the "
                                : r == 4 ? " around the "
                                         : " at the ";
-      const std::string& line = t_.Last();
-      if (line.size() + word.size() + n.size() >= 32) {
+      if (t_.LastSize() + word.size() + n.size() >= 32) {
         Add(word.substr(1) + n);
       } else {
         t_.Append(word + n);

@@ -40,6 +40,14 @@ void Teller::Replace(std::string&& line) {
 }
 
 void Teller::Append(std::string_view text) {
+  if (quiet) {
+    // The line's sizes with the text on its end, kept for a reader of its size.
+    const size_t kept = RTrim(text).size();
+    const LineSize size{LastSize() + text.size(), kept > 0 ? LastSize() + kept : LastTrimmedSize()};
+    ReplaceWithBlank();
+    KeepSize(size);
+    return;
+  }
   Replace(Last() + std::string(text));
 }
 

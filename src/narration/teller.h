@@ -44,7 +44,16 @@ class Teller {
   // Appends a line; at line 100 the narration ends (NarrationEnded). (By reference: the line is
   // moved once, into its place.)
   void Add(std::string&& line);
-  void Add(const std::string& line) { Add(std::string(line)); }
+  // A line held elsewhere (a phrase, a name): copied for a reader; a quiet game writes an empty
+  // line that keeps the sizes of this one, so a reader of its size finds them without the copy.
+  void Add(const std::string& line) {
+    if (quiet) {
+      AddBlank();
+      KeepSize({line.size(), RTrim(line).size()});
+      return;
+    }
+    Add(std::string(line));
+  }
   // The same for a line nobody reads: an empty line, with no string made for it. A quiet game
   // writes most of its lines this way, so the usual case (a line under 100 that goes on the end
   // of the list, or whose string the list already holds) is done here in place, as
@@ -66,7 +75,14 @@ class Teller {
   }
   // Writes over the current line.
   void Replace(std::string&& line);
-  void Replace(const std::string& line) { Replace(std::string(line)); }
+  void Replace(const std::string& line) {
+    if (quiet) {
+      ReplaceWithBlank();
+      KeepSize({line.size(), RTrim(line).size()});
+      return;
+    }
+    Replace(std::string(line));
+  }
   // Writes an empty line over the current line (in place for a current line the list holds, as
   // ReplaceWithBlankNarrationLine does it).
   void ReplaceWithBlank() {
@@ -78,7 +94,7 @@ class Teller {
     }
     ReplaceWithBlankInFull();
   }
-  // Adds a text to the end of the current line.
+  // Adds a text to the end of the current line (a quiet game keeps the sizes the line would have).
   void Append(std::string_view text);
   // Takes the current line back (the count goes down by one).
   void TakeBack();

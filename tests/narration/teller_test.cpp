@@ -146,5 +146,57 @@ TEST(TellerBlankLines, TheQuickWriteIsTheAppendRule) {
   }
 }
 
+// A game nobody reads writes a line held elsewhere (a phrase, a name), a line written over and a
+// text appended as empty lines that keep the sizes of the lines they stand for: a reader of the
+// current line's size must find, after each step, what it finds in a game that is read, trailing
+// blanks (a padded phrase) and an empty line included.
+TEST(TellerSizes, AQuietLineKeepsTheSizesOfTheLineItStandsFor) {
+  enum class Step { kAdd, kReplace, kAppend };
+  struct Case {
+    Step step;
+    std::string text;
+  };
+  const Case steps[] = {
+      {Step::kAdd, "he's loose"},
+      {Step::kAppend, "!"},
+      {Step::kAdd, "a phrase padded      "},
+      {Step::kAppend, " at the 40"},
+      {Step::kAppend, "   "},
+      {Step::kReplace, "written over   "},
+      {Step::kAdd, ""},
+      {Step::kAppend, "  "},
+      {Step::kAppend, "x"},
+      {Step::kReplace, ""},
+      {Step::kAdd, "     "},
+      {Step::kAppend, "end"},
+  };
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  narration::Teller shown(*read.session);
+  narration::Teller quiet(*unread.session);
+  ASSERT_FALSE(shown.quiet);
+  ASSERT_TRUE(quiet.quiet);
+  for (const Case& c : steps) {
+    SCOPED_TRACE("after \"" + c.text + "\"");
+    for (narration::Teller* t : {&shown, &quiet}) {
+      switch (c.step) {
+        case Step::kAdd:
+          t->Add(c.text);
+          break;
+        case Step::kReplace:
+          t->Replace(c.text);
+          break;
+        case Step::kAppend:
+          t->Append(c.text);
+          break;
+      }
+    }
+    EXPECT_EQ(quiet.Count(), shown.Count());
+    EXPECT_EQ(quiet.LastSize(), shown.LastSize());
+    EXPECT_EQ(quiet.LastTrimmedSize(), shown.LastTrimmedSize());
+    EXPECT_TRUE(quiet.Last().empty()) << "no text is made for a game nobody reads";
+  }
+}
+
 }  // namespace
 }  // namespace huddle
