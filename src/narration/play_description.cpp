@@ -35,14 +35,6 @@ std::string DownWord(int32_t down) {
   }
 }
 
-// Sets a name the play's lines read. Most stay the same from play to play (the same offence on
-// the field), so an unchanged name is left as it is instead of written again; the sizes are
-// compared first, in place, and the bytes only when they agree.
-inline void SetName(std::string& name, std::string_view text) {
-  if (std::string_view(name) != text) [[unlikely]]
-    name.assign(text);
-}
-
 // The description builder: names, phrases, lead-in, the play's own lines and the closing.
 class Builder : Telling {
  public:

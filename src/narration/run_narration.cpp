@@ -67,11 +67,11 @@ class RunTeller : Telling {
     // Assigned from views into the slots: no new string per name.
     qb_ = singleWing ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
                      : t_.PlayByPlayNameText(Off(), t_.OffenseInSlot(6));
-    g_.QuarterbackName = qb_;
+    SetName(g_.QuarterbackName, qb_);
     carrier_ = t_.PlayByPlayNameText(Off(), g_.BallCarrier);
-    g_.BallCarrierName = carrier_;
+    SetName(g_.BallCarrierName, carrier_);
     const PlayerRecord* c = Carrier();
-    g_.CurrentOffensePosition = c == nullptr ? std::string_view() : Trim(c->OffensePosition);
+    SetName(g_.CurrentOffensePosition, c == nullptr ? std::string_view() : Trim(c->OffensePosition));
     if (singleWing && g_.BallCarrier != 0) {
       if (g_.BallCarrier == t_.OffenseInSlot(1)) g_.CurrentOffensePosition = "QB";
       if (g_.BallCarrier == t_.OffenseInSlot(6)) g_.CurrentOffensePosition = "RB";

@@ -184,6 +184,18 @@ class Teller {
   static bool ValidPlayer(int32_t player) { return player >= 1 && player <= kRosterPlayers; }
 };
 
+// Sets a name the play's lines read. Most stay the same from play to play (the same offence on
+// the field), so an unchanged name is left as it is instead of written again; the sizes are
+// compared first, in place, and the bytes only when they agree. A changed one (the blocker, the
+// ball carrier: a few every play) is emptied and filled, which copies the bytes into the room the
+// string has without the general replace's checks. (`text` is never a view into `name`.)
+inline void SetName(std::string& name, std::string_view text) {
+  if (std::string_view(name) != text) [[unlikely]] {
+    name.clear();
+    name.append(text);
+  }
+}
+
 // An index from a value that may be negative (0 then).
 inline size_t Idx(int32_t v) {
   return v < 0 ? 0 : static_cast<size_t>(v);

@@ -198,5 +198,24 @@ TEST(TellerSizes, AQuietLineKeepsTheSizesOfTheLineItStandsFor) {
   }
 }
 
+// A play's names are written over the last play's only when they change: from every kind of
+// name to every other (empty, short, one that needs room of its own, longer or shorter than the
+// last), the name must end as the new one.
+TEST(TellerNames, ANameSetOverAnotherIsTheNewName) {
+  const std::string names[] = {"",
+                               "Li",
+                               "Smith",
+                               "Fifteen-letters",
+                               "A name that needs room of its own",
+                               "A longer name that needs even more room of its own"};
+  for (const std::string& before : names) {
+    for (const std::string& after : names) {
+      std::string name = before;
+      narration::SetName(name, after);
+      EXPECT_EQ(name, after) << "from \"" << before << "\"";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace huddle
