@@ -663,12 +663,14 @@ const std::string& PlayPhrase(Session& s, int32_t slot) {
   const std::string_view stored =
       v < library.size() ? std::string_view(library[v][static_cast<size_t>(source)]) : std::string_view();
   const std::string_view text = Trim(stored);
+  // Emptied and filled: the bytes go into the room the slot's string has.
+  drawn.clear();
   if (text.size() < 3) {
-    // The built-in phrase, padded as a stored phrase is, written into the string the slot holds.
-    drawn.assign(BuiltInPhrase(source));
-    drawn.resize(kPhraseLength, ' ');
+    // The built-in phrase, padded (or cut) to a stored phrase's length.
+    const std::string_view builtIn = std::string_view(BuiltInPhrase(source)).substr(0, kPhraseLength);
+    drawn.append(builtIn).append(kPhraseLength - builtIn.size(), ' ');
   } else {
-    drawn.assign(text);
+    drawn.append(text);
   }
   return drawn;
 }

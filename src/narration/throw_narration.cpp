@@ -167,12 +167,21 @@ class ThrowTeller : PassBase {
     g_.PraisePass = praise ? "Y" : "N";
   }
 
+  // The throw's words, the passer's name and a verb unless an early line or a screen says it
+  // otherwise: written into the string the game holds (its size picks the throw's form).
   void ThrowLine() {
     const int32_t d = Roll(10);
-    std::string line = Passer() + (d <= 3 ? " throws" : d <= 5 ? " tosses" : " fires");
-    if (t_.Count() <= 5) line = Roll(10) <= 3 ? "he throws" : "he fires";
-    if (g_.PlayCall == "SCREEN") line = "screen pass";
-    g_.ThrowLine = line;
+    const std::string_view verb = d <= 3 ? " throws" : d <= 5 ? " tosses" : " fires";
+    std::string_view instead;
+    if (t_.Count() <= 5) instead = Roll(10) <= 3 ? "he throws" : "he fires";
+    if (g_.PlayCall == "SCREEN") instead = "screen pass";
+    std::string& line = g_.ThrowLine;
+    line.clear();
+    if (instead.empty()) {
+      line.append(Passer()).append(verb);
+    } else {
+      line.append(instead);
+    }
   }
 
   void Difficult() {
