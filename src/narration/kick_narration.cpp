@@ -404,7 +404,7 @@ class PuntTeller : KickTelling {
   // Steps 19 to 22: the return.
   void Return() {
     t_.Sound(OneIn(5) ? kBlockSound : kLongBlockSound);
-    Add("");
+    AddBlank();
     if (weakSignal_) {
       const int32_t r = Roll(5);
       Replace(r == 1   ? r_ + " calls for a fair catch"
@@ -412,7 +412,7 @@ class PuntTeller : KickTelling {
               : r == 3 ? "fair catch signaled for by " + r_
                        : r_ + " signals for a fair catch");
       Add("pretty weak signal!");
-      Add("");
+      AddBlank();
     }
     t_.Spot(g_.YardsToGoal - g_.KickDistance);
     const int32_t r = Roll(10);
@@ -461,7 +461,7 @@ class PuntTeller : KickTelling {
     if (n >= clear && drawn) Add("in the clear");
     const int32_t far = Roll(15) + 30;
     if (touchdown || g_.YardsGained > far) {
-      Add("");
+      AddBlank();
       t_.Spot(g_.YardsToGoal + Roll(5) - g_.KickDistance + 20);
       Replace(Roll(2) == 1 ? Phrase(12) : r_ + " " + Phrase(120));
     }
@@ -615,7 +615,7 @@ class FieldGoalTeller : KickTelling {
       Add("no good");
       return false;
     }
-    Add("");
+    AddBlank();
     if (Distance() < Roll(20) + 45) {
       const int32_t r = Roll(100);
       if (r <= 66) {
@@ -647,7 +647,7 @@ class FieldGoalTeller : KickTelling {
   }
 
   void Good() {
-    Add("");
+    AddBlank();
     if (Distance() < Roll(15) + 30) {
       const int32_t r = Roll(100);
       if (r == 51) {
@@ -758,11 +758,11 @@ class KickoffReturnTeller : KickTelling {
     } else if (r_ < Roll(7) + 17) {
       Add(Phrase(9));
     } else if (r_ > Roll(10) + 25) {
-      Add("");
+      AddBlank();
       if (OneIn(50)) {
         Replace(Roll(10) <= 3 ? Phrase(9) : Phrase(105));
         Add(Phrase(17));
-        Add("");
+        AddBlank();
       }
       const int32_t r = Roll(10);
       Replace(r <= 2 ? "he has a wedge in front" : r == 3 ? Phrase(22) : r <= 5 ? "with a lane" : Phrase(10));
@@ -797,14 +797,14 @@ class KickoffReturnTeller : KickTelling {
   // Steps 3 to 9.
   void Finish() {
     if (r_ >= g_.YardsToGoal) {
-      Add("");
+      AddBlank();
       const int32_t r = Roll(5);
       if (r == 1) {
         Replace(Phrase(12));
-        Add("");
+        AddBlank();
       } else if (r == 2) {
         Replace("they're not gonna get him");
-        Add("");
+        AddBlank();
       }
       Replace(Phrase(13));
       t_.Spot(Roll(15) + 20);

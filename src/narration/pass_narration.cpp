@@ -278,7 +278,7 @@ class DropBack : PassBase {
 
   void Run() {
     g_.FieldGoalDistance = g_.YardsToGoal + 17;
-    Add("");
+    AddBlank();
     const ShortText& call = g_.CallAtSnap;
     if (call == "FAKEPASS") {
       g_.SnapperName = std::string(Trim(t_.LastName(Off(), LongSnapper())));

@@ -35,14 +35,6 @@ std::string DownWord(int32_t down) {
   }
 }
 
-// Sets a name the play's lines read. Most stay the same from play to play (the same offence on
-// the field), so an unchanged name is left as it is instead of written again; the sizes are
-// compared first, in place, and the bytes only when they agree.
-inline void SetName(std::string& name, std::string_view text) {
-  if (std::string_view(name) != text) [[unlikely]]
-    name.assign(text);
-}
-
 // The description builder: names, phrases, lead-in, the play's own lines and the closing.
 class Builder : Telling {
  public:
@@ -303,11 +295,14 @@ class Builder : Telling {
       const int32_t p = t_.OffenseInSlot(slot);
       const PlayerRecord* player = t_.Player(Off(), p);
       if (player == nullptr) continue;
+      // A receiver by his offensive code (the usual tight end) is never told as eligible: asked
+      // first, so that his defensive code is not read.
       const std::string_view offence = Trim(player->OffensePosition);
-      const std::string_view defence = Trim(player->DefensePosition);
-      const bool lineman = IsOneOf(offence, {"T", "G", "C", "OL", "C-T", "C-G"}) ||
-                           IsOneOf(defence, {"DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB"});
-      if (!lineman || IsOneOf(offence, {"TE", "WR", "TE-WR", "RB", "RB-WR"})) continue;
+      if (IsOneOf(offence, {"TE", "WR", "TE-WR", "RB", "RB-WR"})) continue;
+      const bool lineman =
+          IsOneOf(offence, {"T", "G", "C", "OL", "C-T", "C-G"}) ||
+          IsOneOf(Trim(player->DefensePosition), {"DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB"});
+      if (!lineman) continue;
       const int32_t r = Roll(10);
       AddLine([&] {
         return t_.LastName(Off(), p) + (r <= 2   ? " is eligible"
@@ -334,13 +329,14 @@ class Builder : Telling {
     const int32_t backs = s_.tables.FormationBacks[f];
     const int32_t receivers = s_.tables.FormationReceivers[f];
     if (g_.SpecialFormation == 1 && backs == 2) {
-      Add(Roll(10) <= 2 ? "from the I" : "I formation");
+      const bool from = Roll(10) <= 2;
+      AddLine([&] { return from ? "from the I" : "I formation"; });
     } else if (g_.SpecialFormation == 2 && receivers == 3) {
-      Add("trips left");
+      AddLine([] { return "trips left"; });
     } else if (g_.SpecialFormation == 3 && receivers == 3) {
-      Add("trips right");
+      AddLine([] { return "trips right"; });
     } else if (g_.SpecialFormation == 4) {
-      Add("single wing formation");
+      AddLine([] { return "single wing formation"; });
     }
   }
 
@@ -361,10 +357,10 @@ class Builder : Telling {
     if (g_.ShotgunOption != "Y") return;
     switch (Roll(10)) {
       case 1:
-        Add("shotgun");
+        AddLine([] { return "shotgun"; });
         break;
       case 2:
-        Add("shotgun formation");
+        AddLine([] { return "shotgun formation"; });
         break;
       case 3:
         AddLine([&] { return g_.QuarterbackName + " from the shotgun"; });
@@ -379,25 +375,29 @@ class Builder : Telling {
 
   void Defence() {
     if (g_.DefenseCall == "PREVENT") {
-      if (Roll(10) >= 6) Add("prevent defense");
+      if (Roll(10) >= 6) AddLine([] { return "prevent defense"; });
     } else if (g_.DefenseCall == "GOALLINE") {
-      Add(Roll(10) <= 3 ? "stacked line" : "goal line defense");
+      const bool stacked = Roll(10) <= 3;
+      AddLine([&] { return stacked ? "stacked line" : "goal line defense"; });
       const int32_t reach = 40 + Roll(30);
       if (reach < g_.YardsToGoal) {
         const int32_t r = Roll(10);
-        Add(r <= 3 ? "very risky defense" : r == 4 ? "gutsy defense here" : "pretty risky defense here!");
+        AddLine([&] {
+          return r <= 3 ? "very risky defense" : r == 4 ? "gutsy defense here" : "pretty risky defense here!";
+        });
       }
     }
   }
 
   void Signals() {
     if (!OneIn(20)) return;
-    const std::string line = g_.QuarterbackName + " " + Phrase(39);
-    if (line.size() <= 33) {
-      Add(line);
+    // The line's length picks its form: measured by its parts, made only for a reader.
+    if (g_.QuarterbackName.size() + 1 + Phrase(39).size() <= 33) {
+      AddLine([&] { return g_.QuarterbackName + " " + Phrase(39); });
       return;
     }
-    Add(Roll(10) <= 3 ? g_.QuarterbackName + " calling signals" : g_.QuarterbackName + " at the line");
+    const bool calling = Roll(10) <= 3;
+    AddLine([&] { return g_.QuarterbackName + (calling ? " calling signals" : " at the line"); });
   }
 
   void DriveSummary() {
@@ -423,11 +423,14 @@ class Builder : Telling {
     if (g_.DriveSeconds > limit && drawn) AddLine([&] { return Phrase(129); });
   }
 
-  std::vector<std::string> Blitzers() const {
-    std::vector<std::string> names;
-    for (int32_t slot = 4; slot <= 11; ++slot) {
+  // The first two blitzers' last names (views into the slots; empty where there are fewer).
+  std::array<std::string_view, 2> Blitzers() const {
+    std::array<std::string_view, 2> names{};
+    size_t found = 0;
+    for (int32_t slot = 4; slot <= 11 && found < names.size(); ++slot) {
       const int32_t p = t_.DefenseInSlot(slot);
-      if (p >= 1 && p <= kRosterPlayers && g_.BlitzFlag[Idx(p)] == 1) names.push_back(t_.LastName(Def(), p));
+      if (p >= 1 && p <= kRosterPlayers && g_.BlitzFlag[Idx(p)] == 1)
+        names[found++] = t_.LastNameText(Def(), p);
     }
     return names;
   }
@@ -435,42 +438,45 @@ class Builder : Telling {
   void Blitz() {
     const int32_t n = g_.BlitzerCount;
     if (n <= 0) return;
-    auto name = [](const std::vector<std::string>& names, size_t i) {
-      return i < names.size() ? names[i] : std::string();
-    };
-    const std::string count = Num(n);
     if (n == 1) {
       AddLine([&] {
         if (g_.CornerBlitzing == "Y") return std::string("corner blitz!");
         if (g_.SafetyBlitzing == "Y") return std::string("safety blitz!");
-        return name(Blitzers(), 0) + " blitzing";
+        return std::string(Blitzers()[0]) + " blitzing";
       });
     } else if (n == 2) {
-      // The two names' length decides between one line and two.
-      const std::vector<std::string> names = Blitzers();
-      const std::string both = name(names, 0) + " and " + name(names, 1);
-      if (both.size() > 21) {
-        Add(both);
-        Add("blitzing");
+      // The two names' length decides between one line and two: measured by the names, the lines
+      // made only for a reader.
+      const std::array<std::string_view, 2> names = Blitzers();
+      auto both = [&] { return std::string(names[0]) + " and " + std::string(names[1]); };
+      if (names[0].size() + 5 + names[1].size() > 21) {
+        AddLine(both);
+        AddLine([] { return "blitzing"; });
       } else {
-        Add(both + " blitzing");
+        AddLine([&] { return both() + " blitzing"; });
       }
     } else if (n <= 4) {
       const int32_t r = Roll(10);
-      Add(r <= 2   ? "here comes the blitz"
-          : r == 3 ? "here they come"
-          : r == 4 ? count + " on the blitz"
-          : r <= 7 ? "blitzing " + count
-                   : "they're blitzing " + count);
+      AddLine([&] {
+        const std::string count = Num(n);
+        return r <= 2   ? "here comes the blitz"
+               : r == 3 ? "here they come"
+               : r == 4 ? count + " on the blitz"
+               : r <= 7 ? "blitzing " + count
+                        : "they're blitzing " + count;
+      });
     } else {
       const int32_t r = Roll(10);
-      Add(r == 1   ? "All out BLITZ!"
-          : r == 2 ? "here comes the blitz"
-          : r == 3 ? "here they come!"
-          : r == 4 ? "they're blitzing the farm!"
-          : r == 5 ? count + " on the blitz!"
-          : r <= 7 ? "blitzing " + count + "!"
-                   : "they're blitzing " + count + "!");
+      AddLine([&] {
+        const std::string count = Num(n);
+        return r == 1   ? "All out BLITZ!"
+               : r == 2 ? "here comes the blitz"
+               : r == 3 ? "here they come!"
+               : r == 4 ? "they're blitzing the farm!"
+               : r == 5 ? count + " on the blitz!"
+               : r <= 7 ? "blitzing " + count + "!"
+                        : "they're blitzing " + count + "!";
+      });
     }
   }
 
@@ -657,12 +663,14 @@ const std::string& PlayPhrase(Session& s, int32_t slot) {
   const std::string_view stored =
       v < library.size() ? std::string_view(library[v][static_cast<size_t>(source)]) : std::string_view();
   const std::string_view text = Trim(stored);
+  // Emptied and filled: the bytes go into the room the slot's string has.
+  drawn.clear();
   if (text.size() < 3) {
-    // The built-in phrase, padded as a stored phrase is, written into the string the slot holds.
-    drawn.assign(BuiltInPhrase(source));
-    drawn.resize(kPhraseLength, ' ');
+    // The built-in phrase, padded (or cut) to a stored phrase's length.
+    const std::string_view builtIn = std::string_view(BuiltInPhrase(source)).substr(0, kPhraseLength);
+    drawn.append(builtIn).append(kPhraseLength - builtIn.size(), ' ');
   } else {
-    drawn.assign(text);
+    drawn.append(text);
   }
   return drawn;
 }

@@ -23,10 +23,11 @@ class EndTeller : public Telling {
   int32_t G() const { return g_.YardsGained; }
   // The end spot counted from the defence's goal, and its yard line.
   int32_t EndSpot() const { return g_.YardsToGoal - G(); }
-  std::string YardLine() const {
+  int32_t YardLineNumber() const {
     const int32_t e = EndSpot();
-    return Num(e <= 50 ? e : 100 - e);
+    return e <= 50 ? e : 100 - e;
   }
+  std::string YardLine() const { return Num(YardLineNumber()); }
   bool RunOrPass() const { return g_.PlayKind == 1 || g_.PlayKind == 2; }
   const std::string& T() const { return g_.TacklerName; }
 };
@@ -43,8 +44,13 @@ class TackleTeller : EndTeller {
     const int32_t e = EndSpot();
     t_.Spot(e);
     if (t_.Count() > 1) t_.SpotAt(t_.Count() - 1, e);
-    std::string spot = e > 100 ? "in the end zone" : "at the " + YardLine();
-    if (g_.PlayKind == 2 && G() == g_.PassDepth) spot.clear();
+    // The spot, "in the end zone" or "at the <yard line>": only its size decides whether it gets a
+    // line of its own, so it is measured by its parts and made only for a reader.
+    const bool spotSaid = !(g_.PlayKind == 2 && G() == g_.PassDepth);
+    const int32_t yardLine = YardLineNumber();
+    const std::string_view lead = e > 100 ? "in the end zone" : "at the ";
+    const size_t spotSize = lead.size() + (e > 100 ? 0 : NumSize(yardLine));
+    auto spot = [&] { return e > 100 ? std::string(lead) : std::string(lead) + Num(yardLine); };
 
     const bool fumble = IsOneOf(g_.FumbleOutcome, {"Y", "O", "D"});
     const int32_t r = Roll(50);
@@ -54,7 +60,7 @@ class TackleTeller : EndTeller {
     const int32_t longRun = Roll(20) + 10;
     if (g_.PlayKind == 1 && G() > longRun) hit = false;
 
-    Add("");
+    AddBlank();
     if (g_.Touchdown != "Y") t_.Sound(1);
     if (hit) {
       Hit();
@@ -63,16 +69,17 @@ class TackleTeller : EndTeller {
       Finally();
     }
     if (!RunOrPass()) return;
-    if (!spot.empty()) {
-      if (t_.LastTrimmedSize() + spot.size() > 28) {
-        Add(spot);
+    if (spotSaid) {
+      if (t_.LastTrimmedSize() + spotSize > 28) {
+        AddLine(spot);
       } else {
-        ReplaceLine([&] { return std::string(RTrim(t_.Last())) + " " + spot; });
+        ReplaceLine([&] { return std::string(RTrim(t_.Last())) + " " + spot(); });
       }
     }
     const bool exclaim = OneIn(3);
     if (hit && g_.FumbleOutcome == "Y" && exclaim) t_.Append("!");
-    if (g_.YardsToGo >= 15 && G() == g_.YardsToGo - 10) Add("near the original line of scrimage");
+    if (g_.YardsToGo >= 15 && G() == g_.YardsToGo - 10)
+      AddLine([] { return "near the original line of scrimage"; });
   }
 
  private:
@@ -291,8 +298,7 @@ class PlayEndTeller : EndTeller {
                                : r == 3 ? " at about the "
                                : r == 4 ? " around the "
                                         : " at the ";
-      const std::string& line = t_.Last();
-      if (line.size() + word.size() + n.size() >= 32) {
+      if (t_.LastSize() + word.size() + n.size() >= 32) {
         Add(word.substr(1) + n);
       } else {
         t_.Append(word + n);
@@ -374,7 +380,7 @@ class ResultTeller : EndTeller {
       if (!t_.ShortPlayByPlay() && g_.FumbleOutcome != "Y") {
         const bool phrase = OneIn(10);
         AddLine([&] { return phrase ? Phrase(153) : std::string("first down"); });
-        if (t_.Count() >= 12) Add("");
+        if (t_.Count() >= 12) AddBlank();
       }
       const int32_t r = Roll(20);
       AddLine([&] {

@@ -67,11 +67,11 @@ class RunTeller : Telling {
     // Assigned from views into the slots: no new string per name.
     qb_ = singleWing ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
                      : t_.PlayByPlayNameText(Off(), t_.OffenseInSlot(6));
-    g_.QuarterbackName = qb_;
+    SetName(g_.QuarterbackName, qb_);
     carrier_ = t_.PlayByPlayNameText(Off(), g_.BallCarrier);
-    g_.BallCarrierName = carrier_;
+    SetName(g_.BallCarrierName, carrier_);
     const PlayerRecord* c = Carrier();
-    g_.CurrentOffensePosition = c == nullptr ? std::string_view() : Trim(c->OffensePosition);
+    SetName(g_.CurrentOffensePosition, c == nullptr ? std::string_view() : Trim(c->OffensePosition));
     if (singleWing && g_.BallCarrier != 0) {
       if (g_.BallCarrier == t_.OffenseInSlot(1)) g_.CurrentOffensePosition = "QB";
       if (g_.BallCarrier == t_.OffenseInSlot(6)) g_.CurrentOffensePosition = "RB";
@@ -200,7 +200,7 @@ class RunTeller : Telling {
   }
 
   bool Play() {
-    Add("");  // the play's line, filled below
+    AddBlank();  // the play's line, filled below
     const std::string& D = d_;
     if (Call({"BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"})) {
       const Lineups& roles = s_.slots.lineups;
@@ -368,7 +368,7 @@ class RunTeller : Telling {
         Replace(r <= 2   ? "hand off to " + g_.FirstSlotName
                 : r <= 4 ? qb_ + " gives to " + g_.FirstSlotName
                          : qb_ + " " + Phrase(167) + " " + g_.FirstSlotName);
-        Add("");
+        AddBlank();
       }
       const int32_t w = Roll(10);
       Replace(w == 3 || w == 4 ? carrier_ + " on the reverse!" : "reverse to " + carrier_ + "!");

@@ -26,13 +26,11 @@ void Teller::Add(std::string&& line) {
   if (!AddNarrationLine(g, std::move(line))) throw NarrationEnded{};
 }
 
-void Teller::AddBlank() {
-  keptLine_ = -1;
+void Teller::AddBlankInFull() {
   if (!AddBlankNarrationLine(g)) throw NarrationEnded{};
 }
 
-void Teller::ReplaceWithBlank() {
-  keptLine_ = -1;
+void Teller::ReplaceWithBlankInFull() {
   if (!ReplaceWithBlankNarrationLine(g)) throw NarrationEnded{};
 }
 
@@ -42,6 +40,14 @@ void Teller::Replace(std::string&& line) {
 }
 
 void Teller::Append(std::string_view text) {
+  if (quiet) {
+    // The line's sizes with the text on its end, kept for a reader of its size.
+    const size_t kept = RTrim(text).size();
+    const LineSize size{LastSize() + text.size(), kept > 0 ? LastSize() + kept : LastTrimmedSize()};
+    ReplaceWithBlank();
+    KeepSize(size);
+    return;
+  }
   Replace(Last() + std::string(text));
 }
 
@@ -92,6 +98,17 @@ LineSize SizeOf(std::initializer_list<std::string_view> parts) {
 
 std::string Num(int32_t value) {
   return std::to_string(value);
+}
+
+size_t NumSize(int32_t value) {
+  // Counted on the magnitude as an unsigned value, so that the most negative value has one too.
+  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  size_t size = value < 0 ? 2 : 1;
+  while (magnitude >= 10) {
+    magnitude /= 10;
+    ++size;
+  }
+  return size;
 }
 
 void Tell(Session& session, const std::function<void(Teller&)>& routine) {

@@ -11,6 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "model/narration_lines.h"
 
 namespace huddle::narration {
 
@@ -43,14 +44,57 @@ class Teller {
   // Appends a line; at line 100 the narration ends (NarrationEnded). (By reference: the line is
   // moved once, into its place.)
   void Add(std::string&& line);
-  void Add(const std::string& line) { Add(std::string(line)); }
-  // The same for a line nobody reads: an empty line, with no string made for it.
-  void AddBlank();
+  // A line held elsewhere (a phrase, a name): copied for a reader; a quiet game writes an empty
+  // line that keeps the sizes of this one, so a reader of its size finds them without the copy.
+  void Add(const std::string& line) {
+    if (quiet) {
+      AddBlank();
+      KeepSize({line.size(), RTrim(line).size()});
+      return;
+    }
+    Add(std::string(line));
+  }
+  // The same for a line nobody reads: an empty line, with no string made for it. A quiet game
+  // writes most of its lines this way, so the usual case (a line under 100 that goes on the end
+  // of the list, or whose string the list already holds) is done here in place, as
+  // AddBlankNarrationLine does it; the rest goes there.
+  void AddBlank() {
+    keptLine_ = -1;
+    const int32_t next = g.PbpLineCount + 1;
+    const auto at = static_cast<size_t>(next);
+    if (next >= 1 && next <= kMaxNarrationLines && at <= g.PbpLines.size()) {
+      g.PbpLineCount = next;
+      if (at == g.PbpLines.size()) {
+        g.PbpLines.emplace_back();
+      } else {
+        g.PbpLines[at].clear();
+      }
+      return;
+    }
+    AddBlankInFull();
+  }
   // Writes over the current line.
   void Replace(std::string&& line);
-  void Replace(const std::string& line) { Replace(std::string(line)); }
-  void ReplaceWithBlank();
-  // Adds a text to the end of the current line.
+  void Replace(const std::string& line) {
+    if (quiet) {
+      ReplaceWithBlank();
+      KeepSize({line.size(), RTrim(line).size()});
+      return;
+    }
+    Replace(std::string(line));
+  }
+  // Writes an empty line over the current line (in place for a current line the list holds, as
+  // ReplaceWithBlankNarrationLine does it).
+  void ReplaceWithBlank() {
+    keptLine_ = -1;
+    const int32_t line = g.PbpLineCount;
+    if (line >= 1 && line <= kMaxNarrationLines && static_cast<size_t>(line) < g.PbpLines.size()) {
+      g.PbpLines[static_cast<size_t>(line)].clear();
+      return;
+    }
+    ReplaceWithBlankInFull();
+  }
+  // Adds a text to the end of the current line (a quiet game keeps the sizes the line would have).
   void Append(std::string_view text);
   // Takes the current line back (the count goes down by one).
   void TakeBack();
@@ -130,12 +174,27 @@ class Teller {
   }
 
  private:
+  void AddBlankInFull();
+  void ReplaceWithBlankInFull();
+
   LineSize kept_;
   int32_t keptLine_ = -1;
 
   static bool ValidSide(int32_t side) { return side == 1 || side == 2; }
   static bool ValidPlayer(int32_t player) { return player >= 1 && player <= kRosterPlayers; }
 };
+
+// Sets a name the play's lines read. Most stay the same from play to play (the same offence on
+// the field), so an unchanged name is left as it is instead of written again; the sizes are
+// compared first, in place, and the bytes only when they agree. A changed one (the blocker, the
+// ball carrier: a few every play) is emptied and filled, which copies the bytes into the room the
+// string has without the general replace's checks. (`text` is never a view into `name`.)
+inline void SetName(std::string& name, std::string_view text) {
+  if (std::string_view(name) != text) [[unlikely]] {
+    name.clear();
+    name.append(text);
+  }
+}
 
 // An index from a value that may be negative (0 then).
 inline size_t Idx(int32_t v) {
@@ -196,6 +255,9 @@ class Telling {
     }
   }
   const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
+  // An empty line (a pause, or the line a later step fills): the blank form of the append rule,
+  // the same line in every game.
+  void AddBlank() { t_.AddBlank(); }
 
   Teller& t_;
   Game& g_;
@@ -204,6 +266,8 @@ class Telling {
 
 // A number as the lines write it: no leading blank.
 std::string Num(int32_t value);
+// The size of Num(value), found without making it.
+size_t NumSize(int32_t value);
 
 // Runs one telling routine; a line beyond 100 ends it quietly.
 void Tell(Session& session, const std::function<void(Teller&)>& routine);

@@ -14,6 +14,22 @@ namespace {
 
 using pass::PassBase;
 
+// The pass's text ("medium out", "deep post", "hail mary"...) as its parts: its length picks how the
+// throw is told, so it is measured by its parts and joined only for a reader. The parts are
+// literals or views into texts that stand for the play (the route word, the play's phrases).
+struct ThrowText {
+  std::string_view first = {};
+  std::string_view second = {};
+  std::string_view third = {};
+
+  size_t size() const { return first.size() + second.size() + third.size(); }
+  std::string Str() const {
+    std::string text;
+    text.reserve(size());
+    return text.append(first).append(second).append(third);
+  }
+};
+
 // The throw and the whole outcome of a pass that was not a sack.
 class ThrowTeller : PassBase {
  public:
@@ -28,7 +44,7 @@ class ThrowTeller : PassBase {
       DeflectedPass();
       return;
     }
-    const std::string text = PassText();
+    const ThrowText text = PassText();
     Unnamed();
     TheThrowLine(text);
     if (t_.ShortPlayByPlay()) {
@@ -103,9 +119,9 @@ class ThrowTeller : PassBase {
     const StatLine* real = Real(Off(), g_.BallCarrier);
     return real == nullptr ? 0 : real->Receptions;
   }
-  std::string FirstPosition() const {
+  std::string_view FirstPosition() const {
     const PlayerRecord* p = t_.Player(Off(), g_.BallCarrier);
-    return p == nullptr ? std::string() : std::string(Trim(p->OffensePosition));
+    return p == nullptr ? std::string_view() : Trim(p->OffensePosition);
   }
   bool Narrated() const { return g_.HitSaid == 1 || g_.HighThrowSaid == 1 || g_.ErrantThrowSaid == 1; }
 
@@ -135,28 +151,37 @@ class ThrowTeller : PassBase {
   }
 
   void Praise() {
-    std::string praise = "N";
+    bool praise = false;
     if (g_.PassResult == "C") {
       const bool a = OneIn(15);
       const bool b = OneIn(3);
-      if (a || (b && g_.ReceiverCoverageLevel == 2)) praise = "Y";
+      if (a || (b && g_.ReceiverCoverageLevel == 2)) praise = true;
     } else if (g_.PassResult == "X" || g_.PassResult == "I") {
-      if (OneIn(7) && Dropped()) praise = "Y";
+      if (OneIn(7) && Dropped()) praise = true;
     }
-    if (g_.PlayCall == "SCREEN") praise = "N";
-    if (g_.PlayCall == "SHORT" && Roll(20) < 20) praise = "N";
-    if (g_.PlayCall == "MEDIUM" && Roll(20) < 13) praise = "N";
-    if (g_.PlayCall == "LONG" && Roll(20) < 7) praise = "N";
-    if (g_.PassDefended == 1 || g_.PassDeflected == "Y" || g_.BadPassCalled == "Y") praise = "N";
-    g_.PraisePass = praise;
+    if (g_.PlayCall == "SCREEN") praise = false;
+    if (g_.PlayCall == "SHORT" && Roll(20) < 20) praise = false;
+    if (g_.PlayCall == "MEDIUM" && Roll(20) < 13) praise = false;
+    if (g_.PlayCall == "LONG" && Roll(20) < 7) praise = false;
+    if (g_.PassDefended == 1 || g_.PassDeflected == "Y" || g_.BadPassCalled == "Y") praise = false;
+    g_.PraisePass = praise ? "Y" : "N";
   }
 
+  // The throw's words, the passer's name and a verb unless an early line or a screen says it
+  // otherwise: written into the string the game holds (its size picks the throw's form).
   void ThrowLine() {
     const int32_t d = Roll(10);
-    std::string line = Passer() + (d <= 3 ? " throws" : d <= 5 ? " tosses" : " fires");
-    if (t_.Count() <= 5) line = Roll(10) <= 3 ? "he throws" : "he fires";
-    if (g_.PlayCall == "SCREEN") line = "screen pass";
-    g_.ThrowLine = line;
+    const std::string_view verb = d <= 3 ? " throws" : d <= 5 ? " tosses" : " fires";
+    std::string_view instead;
+    if (t_.Count() <= 5) instead = Roll(10) <= 3 ? "he throws" : "he fires";
+    if (g_.PlayCall == "SCREEN") instead = "screen pass";
+    std::string& line = g_.ThrowLine;
+    line.clear();
+    if (instead.empty()) {
+      line.append(Passer()).append(verb);
+    } else {
+      line.append(instead);
+    }
   }
 
   void Difficult() {
@@ -177,105 +202,110 @@ class ThrowTeller : PassBase {
 
   // ---- Steps 6 to 9 ----
 
-  std::string PassText() {
+  ThrowText PassText() {
     const ShortText& route = g_.PassRoute;
-    const std::string& word = g_.RouteWord;
+    const std::string_view word = g_.RouteWord;
     if (g_.PlayCall == "PASSTOQB") {
       const int32_t d = Roll(10);
-      return d <= 2 ? "he throws downfield" : d <= 6 ? "downfield back" : "passes back downfield";
+      return {d <= 2 ? "he throws downfield" : d <= 6 ? "downfield back" : "passes back downfield"};
     }
     if (g_.PlayCall == "SHORT") {
-      if (route == "SHOVEL") return "shovel pass";
+      if (route == "SHOVEL") return {"shovel pass"};
       if (route == "FLAT") {
         const int32_t d = Roll(10);
-        return d <= 3 ? "short pass in the flat" : d <= 5 ? "short flat pass" : "pass in the flat";
+        return {d <= 3 ? "short pass in the flat" : d <= 5 ? "short flat pass" : "pass in the flat"};
       }
-      if (route == "CROSS") return (Roll(10) <= 3 ? "quick " : "short ") + word;
-      std::string lower = Phrase(173);
-      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      return lower + " " + word;
+      if (route == "CROSS") return {Roll(10) <= 3 ? "quick " : "short ", word};
+      // The phrase in lower case: the same size, so a game nobody reads leaves it as it is.
+      const std::string& phrase = Phrase(173);
+      if (t_.quiet) return {phrase, " ", word};
+      lowered_ = phrase;
+      for (char& c : lowered_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return {lowered_, " ", word};
     }
     if (g_.PlayCall == "SCREEN") {
-      const std::string position = FirstPosition();
-      if (position == "RB") return "screen";
+      const std::string_view position = FirstPosition();
+      if (position == "RB") return {"screen"};
       const int32_t d = Roll(10);
-      if (position == "TE") return d <= 2 ? "screen" : "screen over the middle";
-      return d <= 2 ? "sideline screen" : "screen outside";
+      if (position == "TE") return {d <= 2 ? "screen" : "screen over the middle"};
+      return {d <= 2 ? "sideline screen" : "screen outside"};
     }
     if (g_.PlayCall == "MEDIUM") {
       if (route == "FADE") {
         const int32_t d = Roll(10);
-        return d == 4 || d == 5 ? "in the corner" : d == 6 ? "lobbed up" : "in the corner of the end zone";
+        return {d == 4 || d == 5 ? "in the corner" : d == 6 ? "lobbed up" : "in the corner of the end zone"};
       }
-      if (route == "CROSS") return Roll(10) <= 5 ? "crossing pass" : "medium " + word;
-      return "medium " + word;
+      if (route == "CROSS") {
+        if (Roll(10) <= 5) return {"crossing pass"};
+        return {"medium ", word};
+      }
+      return {"medium ", word};
     }
     if (g_.PlayCall == "LONG") {
       if (route == "CROSS") {
         const int32_t d = Roll(10);
-        return d <= 2   ? "deep cross"
-               : d <= 4 ? "long " + word
-               : d <= 6 ? "long cross"
-                        : "deep over the middle";
+        if (d <= 2) return {"deep cross"};
+        if (d <= 4) return {"long ", word};
+        return {d <= 6 ? "long cross" : "deep over the middle"};
       }
-      return Phrase(174) + " " + word;
+      return {Phrase(174), " ", word};
     }
     if (g_.PlayCall == "BOMB") {
       const int32_t d = Roll(10);
-      if (route == "POST") return d == 1 ? "bomb" : d == 2 ? "deep slant" : "deep post";
+      if (route == "POST") return {d == 1 ? "bomb" : d == 2 ? "deep slant" : "deep post"};
       if (d == 3) {
-        Add("it's deep");
-        return "down the sidelines";
+        AddLine([] { return "it's deep"; });
+        return {"down the sidelines"};
       }
-      return d == 1 ? "bomb" : d == 2 ? "deep down the sidelines" : "deep fly";
+      return {d == 1 ? "bomb" : d == 2 ? "deep down the sidelines" : "deep fly"};
     }
-    if (g_.PlayCall == "HAILMARY") return "hail mary";
+    if (g_.PlayCall == "HAILMARY") return {"hail mary"};
     if (g_.PlayCall == "SECONDARY") {
-      static constexpr const char* kFirst[] = {"safety valve", "flips",  "tosses",   "passes",   "throws",
-                                               "throws",       "throws", "dumps it", "dumps it", "dumps it"};
-      std::string text = kFirst[Roll(10) - 1];
+      static constexpr std::string_view kFirst[] = {"safety valve", "flips",   "tosses", "passes",
+                                                    "throws",       "throws",  "throws", "dumps it",
+                                                    "dumps it",     "dumps it"};
+      std::string_view text = kFirst[Roll(10) - 1];
       const int32_t reach = 7 + Roll(5);
       const bool drawn = OneIn(2);
       if (g_.PassDepth >= reach && drawn) {
-        static constexpr const char* kSecond[] = {"throws downfield", "downfield", "tosses", "passes",
-                                                  "passes",           "fires",     "fires",  "throws",
-                                                  "throws",           "throws"};
+        static constexpr std::string_view kSecond[] = {"throws downfield", "downfield", "tosses", "passes",
+                                                       "passes",           "fires",     "fires",  "throws",
+                                                       "throws",           "throws"};
         text = kSecond[Roll(10) - 1];
       }
-      return text;
+      return {text};
     }
-    if (g_.PlayCall == "FAKEPASS") return "pass";
-    if (Call({"ODDPASS", "DEFLECTL", "DEFLECTQB", "FAKEPASS-HOLDER"})) return "";
-    return "he throws";
+    if (g_.PlayCall == "FAKEPASS") return {"pass"};
+    if (Call({"ODDPASS", "DEFLECTL", "DEFLECTQB", "FAKEPASS-HOLDER"})) return {};
+    return {"he throws"};
   }
 
   void Unnamed() {
-    std::string unnamed = "N";
-    if (OneIn(3)) unnamed = "Y";
+    bool unnamed = OneIn(3);
     const bool a = OneIn(2);
     const int32_t b = Roll(30);
-    if (a && b < g_.PassDepth) unnamed = "Y";
+    if (a && b < g_.PassDepth) unnamed = true;
     if (g_.ReceiverCoverageLevel > 2 || t_.ShortPlayByPlay() ||
         Call({"SECONDARY", "TEPASS", "DOUBLEPASS", "PASSTOQB", "WRPASS", "RBPASS", "HAILMARY", "FLEAFLKR",
               "REVERSEFLEAFLKR", "HOOK&LAD", "FAKEPASS-HOLDER"})) {
-      unnamed = "N";
+      unnamed = false;
     }
-    g_.ReceiverUnnamed = unnamed;
+    g_.ReceiverUnnamed = unnamed ? "Y" : "N";
   }
 
   // The pass text and a name: on one line, or the text and then "to" + name from `limit`. The
   // throw's lines are measured only here, by the sizes of their parts: no later step reads them,
   // so a game nobody reads does not make them.
-  void Split(const std::string& text, const std::string& name, size_t limit) {
+  void Split(const ThrowText& text, const std::string& name, size_t limit) {
     if (text.size() + name.size() >= limit) {
-      AddLine([&] { return text; });
+      AddLine([&] { return text.Str(); });
       AddLine([&] { return "to " + name; });
     } else {
-      AddLine([&] { return text + " to " + name; });
+      AddLine([&] { return text.Str() + " to " + name; });
     }
   }
 
-  void TheThrowLine(const std::string& text) {
+  void TheThrowLine(const ThrowText& text) {
     if (g_.ReceiverUnnamed == "N") {
       if (g_.PlayCall != "SCREEN") {
         Split(text, Receiver(), 26);
@@ -284,7 +314,7 @@ class ThrowTeller : PassBase {
       } else {
         const std::string_view screen = RTrim(Phrase(172));
         if (screen.size() + Receiver().size() >= 26) {
-          AddLine([&] { return text; });
+          AddLine([&] { return text.Str(); });
           AddLine([&] { return "to " + Receiver(); });
         } else {
           AddLine([&] { return std::string(screen) + " " + Receiver(); });
@@ -298,15 +328,15 @@ class ThrowTeller : PassBase {
       const size_t limit = d >= 3 ? 26 : 31;
       if (text.size() + g_.ThrowLine.size() >= limit) {
         AddLine([&] { return std::string(g_.ThrowLine); });
-        AddLine([&] { return text; });
+        AddLine([&] { return text.Str(); });
       } else {
-        AddLine([&] { return g_.ThrowLine + " a " + text; });
+        AddLine([&] { return g_.ThrowLine + " a " + text.Str(); });
       }
-      if (d >= 3 && g_.PlayCall == "SCREEN") ReplaceLine([&] { return text; });
+      if (d >= 3 && g_.PlayCall == "SCREEN") ReplaceLine([&] { return text.Str(); });
       return;
     }
     AddLine([&] { return std::string(g_.ThrowLine); });
-    if (OneIn(2)) ReplaceLine([&] { return text; });
+    if (OneIn(2)) ReplaceLine([&] { return text.Str(); });
   }
 
   void ShortResult() {
@@ -907,6 +937,9 @@ class ThrowTeller : PassBase {
       g_.Touchdown = "Y";
     }
   }
+
+  // The short pass's phrase in lower case, for a reader (a part of the pass's text).
+  std::string lowered_;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ void TellTry(Teller& t) {
     t.Add(t.Roll(10) <= 2 ? t.Phrase(97) : "they're going for two");
   } else {
     t.Add(g.KickerName + " " + t.Phrase(179));
-    t.Add("");
+    t.AddBlank();
   }
   if (!two) return;
   if (g.PlayKind == 1) TellRun(t);

@@ -105,6 +105,23 @@ TEST(DrawPlayPhrases, AnAlmostEmptyVariantGivesTheBuiltInPhrasePadded) {
   EXPECT_EQ(PlayPhrase(*f.session, 1), FixedText("tackled by", 30));
 }
 
+// Every slot's built-in phrase stands in for an empty library text as a stored phrase would:
+// padded with blanks, or cut, to the stored length; and the slot's string, written over the last
+// play's text (a longer one), holds nothing of it.
+TEST(DrawPlayPhrases, EveryBuiltInPhraseIsPaddedOrCutToTheStoredLength) {
+  NarrationFixture f;
+  for (size_t v = 1; v <= kPhraseVariants; ++v)
+    for (size_t slot = 1; slot <= kPhraseSlots; ++slot) f.session->league.PlayPhrases[v][slot].clear();
+  for (size_t slot = 1; slot <= kPhraseSlots; ++slot)
+    f.game().DrawnPhrases[slot] = std::string(kPhraseLength + 20, 'x');
+  f.dice->Push(0.5);
+  DrawPlayPhrases(*f.session);
+  for (int32_t slot = 1; slot <= kPhraseSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(PlayPhrase(*f.session, slot), FixedText(BuiltInPhrase(slot), kPhraseLength));
+  }
+}
+
 // On a wet field one play in five slips: the fumble and drop slots say slot 121's text, slot 4
 // says slot 122's; the other plays keep their own.
 TEST(DrawPlayPhrases, AWetFieldSlipsOneTimeInFive) {

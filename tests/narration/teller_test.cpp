@@ -2,15 +2,20 @@
 // must read them exactly as the engine's own readers do, out-of-range sides, formations, slots
 // and players included.
 
+#include "narration/teller.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/snap_players.h"
+#include "model/narration_lines.h"
 #include "narration/narration_fixture.h"
-#include "narration/teller.h"
 
 namespace huddle {
 namespace {
@@ -88,6 +93,128 @@ TEST(TellerLookUps, NamesAreTheSlotsTextsWithoutTrailingBlanks) {
   }
   EXPECT_EQ(t.CityText(1), "Visitor City");
   EXPECT_EQ(t.CityText(0), "");
+}
+
+// A line's size is found from its parts without making it; a number's part must measure as the
+// number is written, signs and every count of digits included.
+TEST(TellerNumbers, ANumbersSizeIsTheSizeOfItsText) {
+  std::vector<int32_t> values = {INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 1};
+  for (int32_t v = -1100; v <= 1100; ++v) values.push_back(v);
+  for (int64_t p = 10; p <= INT32_MAX; p *= 10) {
+    for (const int64_t v : {p - 1, p, p + 1, -p + 1, -p, -p - 1}) values.push_back(static_cast<int32_t>(v));
+  }
+  for (const int32_t v : values) EXPECT_EQ(narration::NumSize(v), narration::Num(v).size()) << v;
+}
+
+// The teller writes a blank line in place for the usual case and leaves the rest to the append
+// rule: from every count (negative, in the middle, at and past the last line) and every length of
+// the line list (shorter than the count, just long enough, longer), it must leave the lines and the
+// count as the rule leaves them, and end the narration exactly where the rule refuses a line.
+TEST(TellerBlankLines, TheQuickWriteIsTheAppendRule) {
+  const int32_t counts[] = {-2, -1, 0, 1, 5, 98, 99, 100, 101, 150};
+  for (const int32_t count : counts) {
+    for (const int32_t extra : {-200, -1, 0, 1, 2, 5}) {
+      const size_t size = static_cast<size_t>(std::max(1, count + extra));
+      for (const bool replace : {false, true}) {
+        SCOPED_TRACE("count " + std::to_string(count) + ", " + std::to_string(size) + " lines, " +
+                     (replace ? "replace" : "add"));
+        NarrationFixture told, ruled;
+        for (NarrationFixture* f : {&told, &ruled}) {
+          Game& g = f->game();
+          g.PbpLines.clear();
+          for (size_t n = 0; n < size; ++n) g.PbpLines.push_back("line " + std::to_string(n));
+          g.PbpLineCount = count;
+        }
+        narration::Teller t(*told.session);
+        bool ended = false;
+        try {
+          if (replace) {
+            t.ReplaceWithBlank();
+          } else {
+            t.AddBlank();
+          }
+        } catch (const narration::NarrationEnded&) {
+          ended = true;
+        }
+        Game& r = ruled.game();
+        const bool written = replace ? ReplaceWithBlankNarrationLine(r) : AddBlankNarrationLine(r);
+        EXPECT_EQ(ended, !written);
+        EXPECT_EQ(told.game().PbpLineCount, r.PbpLineCount);
+        EXPECT_EQ(told.game().PbpLines, r.PbpLines);
+      }
+    }
+  }
+}
+
+// A game nobody reads writes a line held elsewhere (a phrase, a name), a line written over and a
+// text appended as empty lines that keep the sizes of the lines they stand for: a reader of the
+// current line's size must find, after each step, what it finds in a game that is read, trailing
+// blanks (a padded phrase) and an empty line included.
+TEST(TellerSizes, AQuietLineKeepsTheSizesOfTheLineItStandsFor) {
+  enum class Step { kAdd, kReplace, kAppend };
+  struct Case {
+    Step step;
+    std::string text;
+  };
+  const Case steps[] = {
+      {Step::kAdd, "he's loose"},
+      {Step::kAppend, "!"},
+      {Step::kAdd, "a phrase padded      "},
+      {Step::kAppend, " at the 40"},
+      {Step::kAppend, "   "},
+      {Step::kReplace, "written over   "},
+      {Step::kAdd, ""},
+      {Step::kAppend, "  "},
+      {Step::kAppend, "x"},
+      {Step::kReplace, ""},
+      {Step::kAdd, "     "},
+      {Step::kAppend, "end"},
+  };
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  narration::Teller shown(*read.session);
+  narration::Teller quiet(*unread.session);
+  ASSERT_FALSE(shown.quiet);
+  ASSERT_TRUE(quiet.quiet);
+  for (const Case& c : steps) {
+    SCOPED_TRACE("after \"" + c.text + "\"");
+    for (narration::Teller* t : {&shown, &quiet}) {
+      switch (c.step) {
+        case Step::kAdd:
+          t->Add(c.text);
+          break;
+        case Step::kReplace:
+          t->Replace(c.text);
+          break;
+        case Step::kAppend:
+          t->Append(c.text);
+          break;
+      }
+    }
+    EXPECT_EQ(quiet.Count(), shown.Count());
+    EXPECT_EQ(quiet.LastSize(), shown.LastSize());
+    EXPECT_EQ(quiet.LastTrimmedSize(), shown.LastTrimmedSize());
+    EXPECT_TRUE(quiet.Last().empty()) << "no text is made for a game nobody reads";
+  }
+}
+
+// A play's names are written over the last play's only when they change: from every kind of
+// name to every other (empty, short, one that needs room of its own, longer or shorter than the
+// last), the name must end as the new one.
+TEST(TellerNames, ANameSetOverAnotherIsTheNewName) {
+  const std::string names[] = {"",
+                               "Li",
+                               "Smith",
+                               "Fifteen-letters",
+                               "A name that needs room of its own",
+                               "A longer name that needs even more room of its own"};
+  for (const std::string& before : names) {
+    for (const std::string& after : names) {
+      std::string name = before;
+      narration::SetName(name, after);
+      EXPECT_EQ(name, after) << "from \"" << before << "\"";
+    }
+  }
 }
 
 }  // namespace

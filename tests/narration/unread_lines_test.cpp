@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -36,7 +37,7 @@ struct Told {
 
 // A lead-in situation drawn from `pick`: down and distance, clock, blitzers, hurry-up, shotgun,
 // motion, audible, split backs, the drive so far, a goal-line or prevent defence, a bad-snap
-// scare, and names short or long.
+// scare, names short or long, and a special formation.
 void SetSituation(NarrationFixture& f, std::mt19937_64& pick) {
   auto upTo = [&](int n) { return static_cast<int32_t>(pick() % static_cast<uint64_t>(n + 1)); };
   auto yes = [&](int inN) { return pick() % static_cast<uint64_t>(inN) == 0 ? "Y" : "N"; };
@@ -73,17 +74,20 @@ void SetSituation(NarrationFixture& f, std::mt19937_64& pick) {
         longNames ? "Defenderlongname" + std::to_string(p) : "D" + std::to_string(p);
   f.slots().SlotLastNames[1][6] = longNames ? "Quarterbackofgreatlength" : "Qb";
   f.slots().SlotTeams[1].CoachName = FixedText(longNames ? "A Coach With A Long Name" : "Coach", 30);
+  g.SpecialFormation = upTo(4);  // the I, trips either way, the single wing
 }
 
 // Tells one play of `situation` in `f` (a fixture that has told earlier ones: each play starts its
-// lines afresh, as the engine starts them).
-Told Tell(NarrationFixture& f, uint64_t situation) {
+// lines afresh, as the engine starts them), the situation changed by `adjust` where given.
+Told Tell(NarrationFixture& f, uint64_t situation,
+          const std::function<void(NarrationFixture&)>& adjust = {}) {
   Game& g = f.game();
   g.PbpLineCount = 0;
   g.PbpLines.assign(1, std::string());
   g.BlitzFlag.fill(0);
   std::mt19937_64 pick(situation);
   SetSituation(f, pick);
+  if (adjust) adjust(f);
   auto dice = std::make_unique<test::DigestDice>(situation);
   test::DigestDice& digest = *dice;
   f.session->dice = std::move(dice);
@@ -117,6 +121,43 @@ TEST(UnreadLines, APlayToldWithoutTextMakesTheSameDrawsAndLines) {
   }
   // The lead-in's lines were told without their text.
   EXPECT_GT(quietLines, 400);
+}
+
+// Two blitzers are told on one line or on two by the length of their names together: a play nobody
+// reads measures the names and makes the same lines and draws, on both sides of that length.
+TEST(UnreadLines, TwoBlitzersAreMeasuredByTheirNames) {
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  int oneLine = 0;
+  for (size_t first = 1; first <= 14; ++first) {
+    for (size_t second = 1; second <= 14; ++second) {
+      SCOPED_TRACE("blitzers' names of " + std::to_string(first) + " and " + std::to_string(second));
+      const std::string a(first, 'a');
+      const std::string b(second, 'b');
+      auto twoBlitzers = [&](NarrationFixture& f) {
+        Game& g = f.game();
+        g.BlitzFlag.fill(0);
+        g.BlitzerCount = 2;
+        g.PlayKind = 2;  // a pass: the lead-in tells the blitz
+        g.PassResult = "X";
+        g.BlitzFlag[test::kSnapDefenseBase + 4] = 1;  // defensive slots 4 and 5
+        g.BlitzFlag[test::kSnapDefenseBase + 5] = 1;
+        f.slots().SlotLastNames[2][test::kSnapDefenseBase + 4] = a;
+        f.slots().SlotLastNames[2][test::kSnapDefenseBase + 5] = b;
+      };
+      const uint64_t situation = first * 100 + second;
+      const Told full = Tell(read, situation, twoBlitzers);
+      const Told quiet = Tell(unread, situation, twoBlitzers);
+      EXPECT_EQ(quiet.draws, full.draws);
+      EXPECT_EQ(quiet.digest, full.digest);
+      EXPECT_EQ(quiet.lines, full.lines);
+      const bool together =
+          std::find(full.text.begin(), full.text.end(), a + " and " + b + " blitzing") != full.text.end();
+      EXPECT_EQ(together, first + second <= 16);
+      oneLine += together;
+    }
+  }
+  EXPECT_GT(oneLine, 0);
 }
 
 // The drop-back line's length picks its form and, from 30 characters on, a draw: a passer's
@@ -170,6 +211,77 @@ TEST(UnreadLines, TheDropBackLineIsMeasuredWithoutItsText) {
   }
 }
 
+// The pass's text ("short slant", "deep post", the phrase of a pass in the flat...) and the
+// receiver's name decide whether the throw takes one line or two: a throw told without its text
+// makes the same draws and lines as the throw told in full, for every call and route, every
+// length of name and with the built-in phrases (padded with blanks) or the library's.
+TEST(UnreadLines, TheThrowIsMeasuredWithoutItsText) {
+  struct ThrowCase {
+    const char* call;
+    const char* route;
+    const char* position;  // the receiver's: a screen's text follows it
+  };
+  const ThrowCase cases[] = {
+      {"SHORT", "SLANT", "WR"},    {"SHORT", "SHOVEL", "RB"},  {"SHORT", "FLAT", "RB"},
+      {"SHORT", "CROSS", "WR"},    {"SCREEN", "SCREEN", "RB"}, {"SCREEN", "SCREEN", "TE"},
+      {"SCREEN", "SCREEN", "WR"},  {"MEDIUM", "OUT", "WR"},    {"MEDIUM", "FADE", "WR"},
+      {"MEDIUM", "CROSS", "TE"},   {"LONG", "FLY", "WR"},      {"LONG", "CROSS", "WR"},
+      {"BOMB", "POST", "WR"},      {"BOMB", "FLY", "WR"},      {"HAILMARY", "FLY", "WR"},
+      {"SECONDARY", "FLAT", "RB"}, {"PASSTOQB", "OUT", "QB"},  {"FAKEPASS", "OUT", "TE"},
+      {"ODDPASS", "OUT", "WR"},
+  };
+  constexpr int32_t kPhrasesSaid[] = {172, 173, 174};
+  for (const bool padded : {false, true}) {
+    NarrationFixture read, unread;
+    unread.session->narrator->textRead = false;
+    if (padded) {
+      for (NarrationFixture* f : {&read, &unread})
+        for (int32_t slot : kPhrasesSaid)
+          for (int variant = 1; variant <= kPhraseVariants; ++variant)
+            f->session->league.PlayPhrases[static_cast<size_t>(variant)][static_cast<size_t>(slot)].clear();
+    }
+    for (const ThrowCase& c : cases) {
+      for (size_t length = 1; length <= 22; ++length) {
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+          SCOPED_TRACE(std::string(c.call) + " " + c.route + (padded ? ", padded phrases" : "") +
+                       ", a receiver's name of " + std::to_string(length) + ", seed " + std::to_string(seed));
+          Told told[2];
+          for (int quiet = 0; quiet <= 1; ++quiet) {
+            NarrationFixture& f = quiet == 1 ? unread : read;
+            Game& g = f.game();
+            g.PbpLineCount = 0;
+            g.PbpLines.assign(1, std::string());
+            g.PlayKind = 2;
+            g.PlayCall = c.call;
+            g.CallAtSnap = c.call;
+            g.PassRoute = c.route;
+            g.RouteWord = "slant";
+            g.PassResult = seed % 2 == 0 ? "C" : "X";
+            g.PassDepth = seed <= 3 ? 8 : 30;
+            g.YardsToGoal = 60;
+            g.Touchdown = "N";
+            g.BallCarrier = 4;
+            g.BallCarrierName = std::string(length, 'r');
+            g.PasserName = std::string(23 - length, 'p');
+            f.slots().SlotPlayers[1][4].OffensePosition = FixedText(c.position, 5);
+            auto dice = std::make_unique<test::DigestDice>(seed);
+            test::DigestDice& digest = *dice;
+            f.session->dice = std::move(dice);
+            DrawPlayPhrases(*f.session);
+            DescribeThrow(*f.session);
+            told[quiet].digest = digest.digest;
+            told[quiet].draws = digest.draws;
+            told[quiet].lines = g.PbpLineCount;
+          }
+          EXPECT_EQ(told[1].draws, told[0].draws);
+          EXPECT_EQ(told[1].digest, told[0].digest);
+          EXPECT_EQ(told[1].lines, told[0].lines);
+        }
+      }
+    }
+  }
+}
+
 // The tackle's line is measured by the spot told after it (a run's or a pass's), and by the yard
 // line told after a kickoff's return: a tackle told without its text makes the same draws and the
 // same lines as the tackle told in full, whatever the tackler's name and the phrases' padding (a
@@ -189,6 +301,10 @@ TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
       {"a run fumbled", 1, 60, 4, "Y"},
       {"a pass caught deep", 2, 70, 40, "N"},
       {"a pass caught short", 2, 50, 6, "O"},
+      {"a pass caught on its own 4", 2, 99, 3, "N"},
+      {"a pass caught at the line", 2, 50, 0, "N"},  // its spot goes unsaid
+      {"a run stopped at the 5", 1, 8, 3, "N"},
+      {"a run lost into the end zone", 1, 99, -3, "N"},
       {"a punt returned", 3, 50, 12, "N"},
       {"a kickoff returned", 5, 95, 22, "N"},
       {"a kickoff returned far", 5, 95, 70, "N"},
