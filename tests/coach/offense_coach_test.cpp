@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -388,6 +389,56 @@ TEST(OffenseCoachPersonnel, HeavyWorkloadsRestAsOftenAsTheirDrawsSay) {
     const double expected = kSeeds * c.chance;
     const double spread = std::sqrt(kSeeds * c.chance * (1 - c.chance));
     EXPECT_LE(std::abs(marked - expected), 4 * spread) << c.what << ": " << marked << " of " << kSeeds;
+  }
+}
+
+// The special formations of a hurried offence (which keeps its formation): a two-back set splits
+// a back wide on a d(5) of 1; a three-receiver set with more than 8 + d(7) yards to go goes to a
+// trips set on a d(10) of 1, to the left half the time. Over many seeds each comes as often as
+// those chances say.
+TEST(OffenseCoachFormation, SpecialFormationsComeAsOftenAsTheirDrawsSay) {
+  struct Case {
+    const char* what;
+    int formation, toGo;
+    double splitBack, tripsRight, tripsLeft;
+  };
+  const Case cases[] = {
+      {"two backs, two receivers", 1, 20, 1.0 / 5, 0, 0},
+      {"one back, three receivers, 20 to go", 4, 20, 0, 1.0 / 20, 1.0 / 20},
+      {"one back, three receivers, 12 to go: 3 of 7", 4, 12, 0, 3.0 / 140, 3.0 / 140},
+      {"one back, three receivers, 9 to go", 4, 9, 0, 0, 0},
+      {"two backs, three receivers: trips replaces the split back", 5, 20, 0.2 * 0.9, 1.0 / 20, 1.0 / 20},
+      {"one back, four receivers", 6, 20, 0, 0, 0},
+  };
+  CallGame t;
+  t.g.HurryUp = "Y";
+  t.session->coachSituation.PlanDown = 1;
+  t.session->coachSituation.PlanToGo = 4;
+  t.session->coachSituation.PlanFieldZone = 1;
+  const CallGame::Start start = t.Keep();
+  constexpr int kSeeds = 2000;
+  for (const Case& c : cases) {
+    std::array<int, 6> seen{};
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      t.Restore(start);
+      t.g.YardsToGo = c.toGo;
+      RandomDice dice(static_cast<uint64_t>(seed));
+      CoachOffenseFormation(t.Context(dice), c.formation);
+      ASSERT_EQ(t.g.OffenseFormation, c.formation) << c.what;
+      const int special = t.g.SpecialFormation;
+      ASSERT_TRUE(special >= 0 && special <= 3) << c.what << ": " << special;
+      if (special == 2 || special == 3) {
+        EXPECT_EQ(t.g.StrongSide, special == 2 ? "R" : "L");
+      }
+      ++seen[static_cast<size_t>(special)];
+    }
+    const double chances[] = {c.splitBack, c.tripsRight, c.tripsLeft};
+    for (int k = 0; k < 3; ++k) {
+      const double expected = kSeeds * chances[k];
+      const double spread = std::sqrt(kSeeds * chances[k] * (1 - chances[k]));
+      EXPECT_LE(std::abs(seen[static_cast<size_t>(k + 1)] - expected), 4 * spread)
+          << c.what << ": special formation " << k + 1 << " " << seen[static_cast<size_t>(k + 1)] << " times";
+    }
   }
 }
 
