@@ -60,17 +60,31 @@ struct Offense {
   const CoachContext& c;
   int side;
   int formation;
+  // What the ball carrier's six slots want, looked up once a call: the weights read them often.
+  std::array<std::string_view, kQuarterbackSlot + 1> wants{};
 
   int Player(int slot) const { return c.slots.lineups.OffenseLineup[side][formation][slot]; }
   size_t Index(int slot) const { return static_cast<size_t>(Player(slot)); }
   const StatLine& Line(int set, int slot) const { return c.slots.SlotStats[set][side][Index(slot)]; }
   const PlayerRatings& Ratings(int slot) const { return c.slots.SlotRatings[side][Index(slot)]; }
   const PlayerRecord& Record(int slot) const { return c.slots.SlotPlayers[side][Index(slot)]; }
-  std::string_view Wants(int slot) const { return coach::OffenseSlotWants(c.tables, formation, slot); }
+  std::string_view Wants(int slot) const {
+    return slot >= 1 && slot <= kQuarterbackSlot ? wants[static_cast<size_t>(slot)]
+                                                 : coach::OffenseSlotWants(c.tables, formation, slot);
+  }
 };
 
 Offense OffenseOf(const CoachContext& c) {
-  return {c, c.game.OffenseSide, std::clamp(c.game.OffenseFormation, 0, kOffenseFormations)};
+  Offense o{c, c.game.OffenseSide, std::clamp(c.game.OffenseFormation, 0, kOffenseFormations)};
+  for (int s = 1; s <= kQuarterbackSlot; ++s)
+    o.wants[static_cast<size_t>(s)] = coach::OffenseSlotWants(c.tables, o.formation, s);
+  return o;
+}
+
+// w x usage / 3, rounded half to even. The usual usage of 3 is a factor of exactly 1, which
+// leaves a whole number as it is.
+void ScaleByUsage(int32_t& w, int usage) {
+  if (usage != 3) coach::Scale(w, usage / 3.0);
 }
 
 bool IsReceiverSlot(std::string_view wants) {
@@ -144,12 +158,13 @@ void CoachChooseRunPlay(const CoachContext& c) {
     }
     if (g.GameType != "E"sv && r1 > 0 && r2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(r2 / r1));
     if (wants == "RB"sv && 0.1 * r1 > ws) ws = RoundHalfEven(r1);
-    coach::Scale(ws, o.Record(s).RunnerUsage / 3.0);
+    ScaleByUsage(ws, o.Record(s).RunnerUsage);
     coach::Scale(ws, 10);
     if (wants == "QB"sv) {
       if (c.Roll(2, [&](int32_t a) { return T <= a; })) coach::Scale(ws, 1.5);
     }
-    const std::string style(RTrim(o.Record(s).RushingStyle));
+    // The running style is read only for inside and outside runs.
+    const auto style = [&] { return RTrim(o.Record(s).RushingStyle); };
     if (call == "DRAW"sv) {
       if (wants == "QB"sv) {
         if (g.Down == 3 && c.Roll(5, [&](int32_t a) { return T >= 5 + a; })) coach::Scale(ws, 1.5);
@@ -158,9 +173,9 @@ void CoachChooseRunPlay(const CoachContext& c) {
     } else if (insideRun) {
       if (wants == "QB"sv && T <= 3) coach::Scale(ws, 1.5);
       if (IsReceiverSlot(wants)) ws = 0;
-      if (style == "O"sv) coach::Scale(ws, 0.01);
+      if (style() == "O"sv) coach::Scale(ws, 0.01);
     } else if (outsideRun) {
-      if (style == "I"sv) coach::Scale(ws, 0.01);
+      if (style() == "I"sv) coach::Scale(ws, 0.01);
     } else if (call == "TRICK-RUN"sv) {
       if (wants == "RB"sv || wants == "QB"sv) coach::Scale(ws, 0.01);
       if (IsReceiverSlot(wants)) coach::Scale(ws, 100);
@@ -230,7 +245,16 @@ void CoachChoosePassPlay(const CoachContext& c) {
   const int def = coach::OtherSide(o.side);
   const int32_t Q = g.Quarter, Y = g.YardsToGoal, M = g.ScoreMargin;
   const int32_t Yr = c.slots.SlotTeams[o.side].SeasonYear;
+  // The call and the game's flags do not change while the weights are built: compared once.
   const ShortText& call = g.PlayCall;
+  enum class Depth { kScreen, kShort, kLong, kBomb, kOther };
+  const Depth depth = call == "SCREEN"sv  ? Depth::kScreen
+                      : call == "SHORT"sv ? Depth::kShort
+                      : call == "LONG"sv  ? Depth::kLong
+                      : call == "BOMB"sv  ? Depth::kBomb
+                                          : Depth::kOther;
+  const bool decided = c.situation.GameDecided == "Y"sv;
+  const bool exhibition = g.GameType == "E"sv;
   g.BallCarrier = 0;
   std::array<int32_t, 6> w{};
   for (int s = 1; s <= 5; ++s) {
@@ -260,7 +284,7 @@ void CoachChoosePassPlay(const CoachContext& c) {
                             : wants == "TE"sv ? 4.5
                                               : coverRating;
     ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
-    if (c.situation.GameDecided == "Y"sv) {
+    if (decided) {
       if (c.Roll(3, [&](int32_t a) { return a1 >= 2 + a; })) coach::Scale(ws, 0.25);
       if (c.Roll(4, [&](int32_t a) { return a1 <= a; })) coach::Scale(ws, 2);
     }
@@ -275,7 +299,7 @@ void CoachChoosePassPlay(const CoachContext& c) {
     }
     a1 = coach::PerGame(real.Receptions, real.Games);
     const double a2 = coach::PerGame(league.Receptions, league.Games);
-    if (g.GameType != "E"sv && a1 > 0 && a2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(a2 / a1));
+    if (!exhibition && a1 > 0 && a2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(a2 / a1));
     {
       const int32_t catches = game.Receptions;
       if (c.Roll(3, [&](int32_t a) { return catches >= 1 + a; }) ||
@@ -286,7 +310,7 @@ void CoachChoosePassPlay(const CoachContext& c) {
       }
     }
     if (o.Player(s) == g.Passer || ws < 0) ws = 0;
-    coach::Scale(ws, o.Record(s).ReceiverUsage / 3.0);
+    ScaleByUsage(ws, o.Record(s).ReceiverUsage);
     const double ypc = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
     if (real.Receptions > 0) ws += 1;
     ws += RoundHalfEven(real.Receptions / 10.0);
@@ -304,21 +328,21 @@ void CoachChoosePassPlay(const CoachContext& c) {
       if (Y > 19) coach::Scale(ws, 0.9);
     }
     const int32_t longest = real.ReceivingLong;
-    if (call == "SCREEN"sv) {
+    if (depth == Depth::kScreen) {
       coach::Scale(ws, wants == "RB"sv ? 5 : 0.02);
-    } else if (call == "SHORT"sv) {
+    } else if (depth == Depth::kShort) {
       if (c.Uniform([&](double u) { return ypc < 6 + 3 * u; })) ws = 0;
       if (wants == "WR"sv) coach::Scale(ws, 0.8);
       if (wants == "TE"sv) coach::Scale(ws, 1.3);
       if (wants == "RB"sv) coach::Scale(ws, 0.2);
-    } else if (call == "LONG"sv) {
+    } else if (depth == Depth::kLong) {
       if (ypc < 9) ws = 0;
       if (c.Uniform([&](double u) { return ypc >= 9 + 6 * u; })) coach::Scale(ws, 3);
       if (c.Roll(15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, 0.5);
       if (longest < 20) ws = 0;
       if (wants == "RB"sv) coach::Scale(ws, 0.05);
       if (wants == "WR"sv) coach::Scale(ws, 2);
-    } else if (call == "BOMB"sv) {
+    } else if (depth == Depth::kBomb) {
       if (ypc < 12) ws = 0;
       if (c.Uniform([&](double u) { return ypc >= 10 + 8 * u; })) coach::Scale(ws, 3);
       if (c.Roll(15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, 0.5);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "coach/settled_tests.h"
 #include "common/dice.h"
 #include "league/rules_record.h"
 #include "model/game.h"
@@ -102,37 +103,53 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
       (gameClock < 60 && scoreMargin < -8)) {
     override = "MUST-PASS";
   }
-  // 4.-6. Leading late: run the clock. Each bound is drawn whatever the other conditions say.
-  const int32_t runBound1 = 300 + dice.RollDice(180);
-  if (gameClock < runBound1 && scoreMargin > 25 && game.YardsToGo < 12) override = "MUST-RUN";
-  const int32_t runBound2 = 180 + dice.RollDice(180);
-  if (gameClock < runBound2 && scoreMargin > 21 && game.YardsToGo < 12) override = "MUST-RUN";
-  const int32_t runBound3 = 90 + dice.RollDice(60);
-  if (gameClock < runBound3 && game.Down < 3 && game.YardsToGo < 12 && scoreMargin > 0) override = "MUST-RUN";
+  // 4.-6. Leading late: run the clock. Each bound is its own draw, made only when it can change
+  // the override: the other conditions hold, the override is not already "MUST-RUN" and the clock
+  // is not settled against the bound's whole range (before the fourth quarter it always is).
+  const auto before = [gameClock](int32_t base) {
+    return [gameClock, base](int32_t a) { return gameClock < base + a; };
+  };
+  const bool shortToGo = game.YardsToGo < 12;
+  const auto runTheClock = [&](bool holds, int32_t n, int32_t base) {
+    if (holds && override != "MUST-RUN"sv && coach::RollTest(dice, n, before(base))) override = "MUST-RUN";
+  };
+  runTheClock(scoreMargin > 25 && shortToGo, 180, 300);
+  runTheClock(scoreMargin > 21 && shortToGo, 180, 180);
+  runTheClock(game.Down < 3 && shortToGo && scoreMargin > 0, 60, 90);
   // 7. Tied late in a league without overtime, out of field-goal range: go for it.
   if (rules.PlayOvertime != 1 && quarter == 4 && game.YardsToGoal >= 41 && game.YardsToGoal <= 79 &&
       offenseScore == defenseScore && clock < 180) {
     override = "MUST-PASS";
   }
-  // 8. Tied at the very end between the 11 and the 30 of the other side: lean to the pass.
-  const int32_t tiedBound = 90 + dice.RollDice(90);
-  if (gameClock < tiedBound && scoreMargin == 0 && game.YardsToGoal >= 11 && game.YardsToGoal <= 69) {
-    if (override.empty() || override == "RUN+"sv || override == "RUN++"sv || override == "RUN+++"sv ||
-        override == "MUST-RUN"sv) {
-      override = "PASS+";
-    }
+  // 8. Tied at the very end between the 11 and the 30 of the other side: lean to the pass. The
+  // bound is read only for an override the lean replaces.
+  if (scoreMargin == 0 && game.YardsToGoal >= 11 && game.YardsToGoal <= 69 &&
+      (override.empty() || override == "RUN+"sv || override == "RUN++"sv || override == "RUN+++"sv ||
+       override == "MUST-RUN"sv) &&
+      coach::RollTest(dice, 90, before(90))) {
+    override = "PASS+";
   }
   // 9.-10. A lost cause: no hurry, and in a rout keep it on the ground.
   if (lead < -24 && gameClock < 180) override.clear();
   if (lead < -32 && gameClock < 180) override = "RUN+";
-  // 11.-12. Close to the goal with time left the plan decides.
-  const int32_t nearGoal = 5 + dice.RollDice(5);
-  const int32_t timeLeft = 60 + dice.RollDice(30);
+  // 11.-12. Close to the goal with time left the plan decides. Clearing an empty override changes
+  // nothing, so then neither pair of bounds is read; the second bound of a pair is read only when
+  // the ball is within the first.
+  const int32_t toGoal = game.YardsToGoal;
+  const auto within = [toGoal](int32_t base) {
+    return [toGoal, base](int32_t a) { return toGoal <= base + a; };
+  };
+  const auto after = [gameClock](int32_t base) {
+    return [gameClock, base](int32_t a) { return gameClock > base + a; };
+  };
   const int32_t timeouts = ValidSide(offense) ? game.TimeoutsLeft[static_cast<size_t>(offense)] : 0;
-  if (game.YardsToGoal <= nearGoal && gameClock > timeLeft && timeouts > 0) override.clear();
-  const int32_t atGoal = dice.RollDice(5);
-  const int32_t someTimeLeft = 30 + dice.RollDice(30);
-  if (game.YardsToGoal <= atGoal && gameClock > someTimeLeft) override.clear();
+  if (!override.empty() && timeouts > 0 && coach::RollTest(dice, 5, within(5)) &&
+      coach::RollTest(dice, 30, after(60))) {
+    override.clear();
+  }
+  if (!override.empty() && coach::RollTest(dice, 5, within(0)) && coach::RollTest(dice, 30, after(30))) {
+    override.clear();
+  }
 
   // 13.-15. Lineup flags, from the margin either way.
   const int32_t margin = std::abs(offenseScore - defenseScore);
@@ -150,18 +167,18 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
   }
 
   // 16.-17. Teams of the early years pass less: half the time a pass override is weakened a step.
+  // Only a pass override is ever weakened, so only then is the season's bound read.
+  if (override != "MUST-PASS"sv && override != "PASS++"sv && override != "PASS+"sv) return;
   const int32_t seasonYear =
       ValidSide(offense) ? slots.SlotTeams[static_cast<size_t>(offense)].SeasonYear : 0;
-  if (seasonYear > 1930 + dice.RollDice(10)) return;
-  if (override == "MUST-PASS"sv || override == "PASS++"sv || override == "PASS+"sv) {
-    if (dice.RollDice(2) == 1) {
-      if (override == "MUST-PASS"sv) {
-        override = "PASS++";
-      } else if (override == "PASS++"sv) {
-        override = "PASS+";
-      } else {
-        override.clear();
-      }
+  if (coach::RollTest(dice, 10, [seasonYear](int32_t a) { return seasonYear > 1930 + a; })) return;
+  if (dice.RollDice(2) == 1) {
+    if (override == "MUST-PASS"sv) {
+      override = "PASS++";
+    } else if (override == "PASS++"sv) {
+      override = "PASS+";
+    } else {
+      override.clear();
     }
   }
 }

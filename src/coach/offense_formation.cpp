@@ -36,6 +36,19 @@ class FormationStep {
 
  private:
   int32_t d(int32_t n) { return c_.d(n); }
+  // A threshold test on d(n), drawn only when the draw can change its answer.
+  template <class Pred>
+  bool Roll(int32_t n, Pred&& pred) {
+    return c_.Roll(n, pred);
+  }
+  // b + e < x for two fresh d(5), b drawn first: neither is drawn when every sum settles the
+  // test, e only when b leaves it open.
+  bool TwoFivesBelow(int32_t x) {
+    if (x > 10) return true;
+    if (x <= 2) return false;
+    const int32_t b = d(5);
+    return Roll(5, [x, b](int32_t e) { return x > b + e; });
+  }
   int Formation() const { return std::clamp(g_.OffenseFormation, 0, kOffenseFormations); }
   int SlotPlayer(int slot) const { return c_.slots.lineups.OffenseLineup[off_][Formation()][slot]; }
   const StatLine& Line(int set, int p) const { return c_.slots.SlotStats[set][off_][static_cast<size_t>(p)]; }
@@ -52,32 +65,29 @@ class FormationStep {
     g_.SpecialFormation = 0;
     const int backs = f >= 1 && f <= 15 ? c_.tables.FormationBacks[f] : 0;
     const int receivers = f >= 1 && f <= 15 ? c_.tables.FormationReceivers[f] : 0;
-    if (int32_t a = d(5); backs == 2 && a == 1) g_.SpecialFormation = 1;
-    {
-      const int32_t a = d(7), b = d(10);
-      if (receivers == 3 && T > 8 + a && b == 1) {
-        g_.SpecialFormation = 2;
-        g_.StrongSide = "R";
-        if (d(2) == 1) {
-          g_.SpecialFormation = 3;
-          g_.StrongSide = "L";
-        }
+    // Each special formation's draws are made only when the other conditions hold, and a draw
+    // joined by "and" to a test that failed is not made; those made keep their written order.
+    const auto one = [](int32_t a) { return a == 1; };
+    if (backs == 2 && Roll(5, one)) g_.SpecialFormation = 1;
+    if (receivers == 3 && Roll(7, [this](int32_t a) { return T > 8 + a; }) && Roll(10, one)) {
+      g_.SpecialFormation = 2;
+      g_.StrongSide = "R";
+      if (d(2) == 1) {
+        g_.SpecialFormation = 3;
+        g_.StrongSide = "L";
       }
     }
     if (Yr < 1940) {
       const int32_t qb = Line(kRealStats, SlotPlayer(kQuarterbackSlot)).PassAttempts;
       const int32_t back = Line(kRealStats, SlotPlayer(1)).PassAttempts;
-      {
-        const int32_t a = d(2), b = d(100);
-        if (a == 1 && qb < b && back >= 1) g_.SpecialFormation = 4;
+      const auto qbBelow = [qb](int32_t b) { return qb < b; };
+      if (back >= 1 && coach::RollCanPass(100, qbBelow) && Roll(2, one) && Roll(100, qbBelow)) {
+        g_.SpecialFormation = 4;
       }
-      {
-        const int32_t a = d(2), b = d(5), e = d(5);
-        if (a == 1 && back > b + e && qb < back) g_.SpecialFormation = 5;
-      }
-      {
-        const int32_t a = d(2), b = d(5), e = d(5);
-        if (a == 1 && back > b + e) g_.SpecialFormation = 4;
+      if (qb < back && back > 2 && Roll(2, one) && TwoFivesBelow(back)) g_.SpecialFormation = 5;
+      // Setting the formation it already has is not read.
+      if (g_.SpecialFormation != 4 && back > 2 && Roll(2, one) && TwoFivesBelow(back)) {
+        g_.SpecialFormation = 4;
       }
     }
   }
@@ -98,24 +108,28 @@ class FormationStep {
       n = 1;
     }
     g_.CoachRefillLineups = "N";
-    if (g_.DrivePlays == 0 && s_.StartersOnly == "Y"sv) {
-      const int32_t a = d(3);
-      if (Q >= 4 || a == 1) {
-        for (int s = 1; s <= kQuarterbackSlot; ++s) {
-          const int p = SlotPlayer(s);
-          if (slots.SlotRatings[off_][static_cast<size_t>(p)]
-                  .OffenseSlots[static_cast<size_t>(Formation())] != s) {
-            n = 1;
-          }
+    // At a drive's start with the starters wanted, a skill player out of his own slot makes the
+    // check certain, in the fourth quarter or on a d(3) of 1. That draw is not made when nothing
+    // it decides is read: no player is out of his slot, the check is already certain, or the
+    // quarter's first play makes it certain afterwards.
+    if (g_.DrivePlays == 0 && s_.StartersOnly == "Y"sv && n != 1 && C != 900) {
+      bool outOfSlot = false;
+      for (int s = 1; s <= kQuarterbackSlot; ++s) {
+        const int p = SlotPlayer(s);
+        if (slots.SlotRatings[off_][static_cast<size_t>(p)].OffenseSlots[static_cast<size_t>(Formation())] !=
+            s) {
+          outOfSlot = true;
         }
       }
+      if (outOfSlot && (Q >= 4 || Roll(3, [](int32_t a) { return a == 1; }))) n = 1;
     }
     if (C == 900) n = 1;
     if (s_.GameDecided == "Y"sv && d(4) == 1) {
       g_.CoachRefillLineups = "Y";
       n = 1;
     }
-    if (d(RoundHalfEven(n)) == 1) {
+    // A check that is certain (n of 1) draws nothing.
+    if (Roll(RoundHalfEven(n), [](int32_t a) { return a == 1; })) {
       for (int s = 1; s <= kQuarterbackSlot; ++s) CheckPlayer(s);
     }
     if (g_.CoachRefillLineups == "Y"sv) {
@@ -125,12 +139,14 @@ class FormationStep {
     }
   }
 
-  // Whether the rest mark set for a heavy workload survives the rules that clear it.
-  bool RestMarkStands(bool mark) const {
-    if (Q > 3 && std::abs(lead_) < 15) mark = false;
-    if (c_.slots.GamesPlayed[off_] >= c_.slots.RealSeasonGames[off_] || g_.PlayoffGame == "Y"sv) mark = false;
-    if (g_.DrivePlays == 0) mark = false;
-    return mark;
+  // Whether a rest mark set for a heavy workload can take the player out: the rules that clear it
+  // do not, and he is not marked already (marking him again changes nothing). When it cannot,
+  // the draws that set and clear the mark are not made.
+  bool RestMarks(uint8_t overused) const {
+    if (overused == 1) return false;
+    if (Q > 3 && std::abs(lead_) < 15) return false;
+    if (c_.slots.GamesPlayed[off_] >= c_.slots.RealSeasonGames[off_] || g_.PlayoffGame == "Y"sv) return false;
+    return g_.DrivePlays != 0;
   }
 
   // 12. One skill player: over-used or tired players, and everyone when the starters or the
@@ -145,8 +161,6 @@ class FormationStep {
     const StatLine& game = Line(kGameStats, p);
     const PlayerRatings& ratings = slots.SlotRatings[off_][pi];
     uint8_t& overused = slots.Overused[off_][pi];
-    // Each player starts with a clear rest mark: another player's workload never rests him.
-    bool mark = false;
     if (wants == "RB"sv) {
       const double a1 = ratings.RushTargetGame;
       const int32_t carries = game.RushAttempts;
@@ -154,11 +168,15 @@ class FormationStep {
           (Q < 3 && carries > 0.6 * a1) || (Q < 4 && carries > 0.9 * a1)) {
         overused = 1;
       }
-      if (int32_t a = d(2); a == 1 && Q < 4 && carries >= 5 * Q) mark = true;
-      if (int32_t a = d(15); a1 >= a + 15 && std::abs(M) < 15) mark = false;
-      if (RestMarkStands(mark)) overused = 1;
-      if (int32_t a = d(100);
-          std::abs(M) < 9 && Q > 3 && slots.RushingOveruse[off_][pi] == 0 && real.RushAttempts > 100 + a) {
+      // The rest mark is set on a d(2) of 1 and cleared again when the d(15) says he is built for
+      // the load; neither is drawn when the mark could not count (see RestMarks).
+      if (RestMarks(overused) && Q < 4 && carries >= 5 * Q && Roll(2, [](int32_t a) { return a == 1; }) &&
+          !(std::abs(M) < 15 && Roll(15, [a1](int32_t a) { return a1 >= a + 15; }))) {
+        overused = 1;
+      }
+      // A workhorse stays in a close fourth quarter: drawn only when it would clear a mark.
+      if (overused != 0 && std::abs(M) < 9 && Q > 3 && slots.RushingOveruse[off_][pi] == 0 &&
+          Roll(100, [&real](int32_t a) { return real.RushAttempts > 100 + a; })) {
         overused = 0;
       }
     } else if (wants == "QB"sv) {
@@ -173,14 +191,13 @@ class FormationStep {
           (Q < 2 && catches > 0.35 * a1) || (Q < 3 && catches > 0.5 * a1) || (Q < 4 && catches > 0.8 * a1)) {
         overused = 1;
       }
-      if (int32_t a = d(2); a == 1 && Q < 4 && catches >= 2 * Q + 1) mark = true;
-      {
-        const int32_t a = d(4), b = d(2);
-        if (a1 >= a + 4 && b == 1) mark = false;
+      const auto one = [](int32_t a) { return a == 1; };
+      if (RestMarks(overused) && Q < 4 && catches >= 2 * Q + 1 && Roll(2, one) &&
+          !(Roll(4, [a1](int32_t a) { return a1 >= a + 4; }) && Roll(2, one))) {
+        overused = 1;
       }
-      if (RestMarkStands(mark)) overused = 1;
-      if (int32_t a = d(50); std::abs(M) < 9 && Q > 3 && C < 300 && slots.ReceivingOveruse[off_][pi] == 0 &&
-                             real.Receptions > 40 + a) {
+      if (overused != 0 && std::abs(M) < 9 && Q > 3 && C < 300 && slots.ReceivingOveruse[off_][pi] == 0 &&
+          Roll(50, [&real](int32_t a) { return real.Receptions > 40 + a; })) {
         overused = 0;
       }
     }

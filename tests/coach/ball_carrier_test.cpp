@@ -78,5 +78,118 @@ TEST(PassTarget, AScreenGoesToTheBacksFarMoreOftenThanToTheReceivers) {
   EXPECT_GE(toBacks, 36);
 }
 
+// Two backs of the same workload: an outside runner ("O") is all but left out of an inside run
+// and an inside runner ("I") of an outside run; other runs and a blank style leave them even.
+TEST(BallCarrier, TheRunnersStyleCountsOnlyOnInsideAndOutsideRuns) {
+  struct Case {
+    const char* call;
+    const char* firstStyle;
+    const char* secondStyle;
+    int firstAtLeast, firstAtMost;  // of 200 carries between the two backs
+  };
+  const Case cases[] = {
+      {"DIVE", "O", "I", 0, 12},  {"SWEEP", "O", "I", 188, 200}, {"DIVE", "I", "O", 188, 200},
+      {"SWEEP", "I", "O", 0, 12}, {"DRAW", "O", "I", 60, 140},   {"TRAP", "O", "I", 60, 140},
+      {"DIVE", "", "", 60, 140},  {"SWEEP", "", "", 60, 140},
+  };
+  for (const Case& c : cases) {
+    CallGame t;
+    t.g.CoachInsideRun = "DIVE";
+    t.g.CoachOutsideRun = "SWEEP";
+    for (int p = 1; p <= 2; ++p) {
+      t.slots.SlotRatings[1][p].RushTargetGame = 5;  // both weights well under the cap of the draw
+      t.Real(1, p).RushAttempts = 200;
+      t.Real(1, p).RushYards = 900;
+    }
+    t.slots.SlotPlayers[1][1].RushingStyle = c.firstStyle;
+    t.slots.SlotPlayers[1][2].RushingStyle = c.secondStyle;
+    const CallGame::Start start = t.Keep();
+    int first = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+      t.Restore(start);
+      t.g.PlayCall = c.call;
+      RandomDice dice(static_cast<uint64_t>(seed));
+      CoachChooseRunPlay(t.Context(dice));
+      ASSERT_TRUE(t.g.BallCarrier == 1 || t.g.BallCarrier == 2) << c.call << " " << t.g.BallCarrier;
+      if (t.g.BallCarrier == 1) ++first;
+    }
+    EXPECT_GE(first, c.firstAtLeast) << c.call << " " << c.firstStyle;
+    EXPECT_LE(first, c.firstAtMost) << c.call << " " << c.firstStyle;
+  }
+}
+
+// Two wide receivers (slots 3 and 4 of formation 1) with a long career: which of them each depth
+// of throw can go to, by the second one's longest catch and yards a catch.
+TEST(PassTarget, EachDepthOfThrowKeepsItsOwnTargets) {
+  struct Case {
+    const char* call;
+    int secondLong, secondYards;
+    std::set<int> targets;
+  };
+  const Case cases[] = {
+      {"BOMB", 30, 600, {3}},                                 // a bomb needs a catch of 35 yards
+      {"BOMB", 40, 600, {3, 4}},  {"LONG", 30, 600, {3, 4}},  // a long throw needs 20
+      {"LONG", 19, 600, {3}},     {"LONG", 30, 320, {3}},     // and 9 yards a catch (8 here)
+      {"BOMB", 40, 440, {3}},                                 // a bomb 12 (11 here)
+      {"SHORT", 30, 320, {3, 4}}, {"SCREEN", 30, 600, {3, 4}}, {"MEDIUM", 30, 600, {3, 4}},
+  };
+  for (const Case& c : cases) {
+    CallGame t;
+    t.g.OffenseFormation = 1;
+    for (int p = 3; p <= 4; ++p) {
+      t.slots.SlotRatings[1][p].ReceiveTargetGame = 5;
+      t.Real(1, p).Receptions = 40;
+      t.Real(1, p).Games = 16;
+      t.Real(1, p).ReceivingYards = 600;
+      t.Real(1, p).ReceivingLong = 50;
+    }
+    t.Real(1, 4).ReceivingLong = static_cast<int16_t>(c.secondLong);
+    t.Real(1, 4).ReceivingYards = static_cast<int16_t>(c.secondYards);
+    const CallGame::Start start = t.Keep();
+    std::set<int> targets;
+    for (int seed = 1; seed <= 80; ++seed) {
+      t.Restore(start);
+      t.g.PlayCall = c.call;
+      RandomDice dice(static_cast<uint64_t>(seed));
+      CoachChoosePassPlay(t.Context(dice));
+      targets.insert(t.g.BallCarrier);
+    }
+    EXPECT_EQ(targets, c.targets) << c.call << " long " << c.secondLong << " yards " << c.secondYards;
+  }
+}
+
+// The receiver's usage level scales his weight by level / 3: at 0 he is all but left out, at 6
+// he draws about twice the throws of a receiver at the usual 3.
+TEST(PassTarget, TheUsageLevelScalesAReceiversShare) {
+  struct Case {
+    int secondUsage;
+    int secondAtLeast, secondAtMost;  // of 300 throws
+  };
+  const Case cases[] = {{0, 0, 15}, {3, 110, 190}, {6, 165, 235}};
+  for (const Case& c : cases) {
+    CallGame t;
+    t.g.OffenseFormation = 1;
+    for (int p = 3; p <= 4; ++p) {
+      t.slots.SlotRatings[1][p].ReceiveTargetGame = 5;
+      t.Real(1, p).Receptions = 40;
+      t.Real(1, p).Games = 16;
+      t.Real(1, p).ReceivingYards = 600;
+      t.Real(1, p).ReceivingLong = 50;
+    }
+    t.slots.SlotPlayers[1][4].ReceiverUsage = static_cast<uint8_t>(c.secondUsage);
+    const CallGame::Start start = t.Keep();
+    int second = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+      t.Restore(start);
+      t.g.PlayCall = "MEDIUM";
+      RandomDice dice(static_cast<uint64_t>(seed));
+      CoachChoosePassPlay(t.Context(dice));
+      if (t.g.BallCarrier == 4) ++second;
+    }
+    EXPECT_GE(second, c.secondAtLeast) << "usage " << c.secondUsage;
+    EXPECT_LE(second, c.secondAtMost) << "usage " << c.secondUsage;
+  }
+}
+
 }  // namespace
 }  // namespace huddle

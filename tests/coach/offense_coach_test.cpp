@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -307,6 +309,137 @@ TEST(OffenseCoachPersonnel, StartersOnlyCheckTakesEverySkillPlayerOut) {
   for (int s = 1; s <= 6; ++s) EXPECT_EQ(t.slots.lineups.OffenseLineup[1][3][s], 0) << s;
   EXPECT_EQ(t.slots.lineups.OffenseLineup[1][3][7], 7);
   EXPECT_EQ(t.g.FieldRedrawNeeded, "Y");
+}
+
+// At a quarter's first play every skill player is checked. A runner or receiver with a heavy
+// workload for the quarter is marked to rest on a d(2) of 1, unless his draw says he is built for
+// the load (runner: RushTargetGame >= 15 + d(15) in a game within two scores; receiver:
+// ReceiveTargetGame >= 4 + d(4) and a d(2) of 1); no mark counts in a playoff game, at a drive's
+// start or once the real season's games are played. Over many seeds each case is marked as often
+// as those chances say: he leaves the formation.
+TEST(OffenseCoachPersonnel, HeavyWorkloadsRestAsOftenAsTheirDrawsSay) {
+  struct Case {
+    const char* what;
+    bool runner;
+    int quarter, load, target, lead, drivePlays;
+    const char* playoff;
+    int seasonGames;
+    double chance;
+  };
+  const Case cases[] = {
+      {"runner, 5 carries in the first: 1/2 x 10/15", true, 1, 5, 20, 0, 3, "N", 16, 1.0 / 3},
+      {"runner, 5 carries, 20 up: never built for it", true, 1, 5, 20, 20, 3, "N", 16, 1.0 / 2},
+      {"runner, 4 carries in the first", true, 1, 4, 20, 0, 3, "N", 16, 0},
+      {"runner, 10 carries in the second, target 30: always built for it", true, 2, 10, 30, 0, 3, "N", 16, 0},
+      {"runner in a playoff game", true, 1, 5, 20, 0, 3, "Y", 16, 0},
+      {"runner at a drive's start", true, 1, 5, 20, 0, 0, "N", 16, 0},
+      {"runner after the real season's games", true, 1, 5, 20, 0, 3, "N", 0, 0},
+      {"receiver, 7 catches in the third: 1/2 x (1 - 1/2)", false, 3, 7, 10, 0, 3, "N", 16, 1.0 / 4},
+      {"receiver, 6 catches in the third", false, 3, 6, 10, 0, 3, "N", 16, 0},
+      {"receiver in a playoff game", false, 3, 7, 10, 0, 3, "Y", 16, 0},
+  };
+  CallGame t;
+  t.session->coachSituation.PlanDown = 1;
+  t.session->coachSituation.PlanToGo = 4;
+  t.session->coachSituation.PlanFieldZone = 1;
+  t.g.QuarterClock = 900;    // a quarter's first play: the check always happens
+  t.flow.RatingsOnly = "Y";  // a refill only recomputes the ratings
+  t.slots.RealSeasonGames[1] = 16;
+  const CallGame::Start start = t.Keep();
+  RandomDice first(1);
+  CoachOffenseFormation(t.Context(first), 1);
+  const int formation = t.g.OffenseFormation;
+  // The runner's and a receiver's slot of that formation (the quarterback's is not checked here).
+  int runnerSlot = 0, receiverSlot = 0;
+  for (int s = 1; s < kQuarterbackSlot; ++s) {
+    const std::string_view wants = coach::OffenseSlotWants(t.session->tables, formation, s);
+    if (wants == "RB" && runnerSlot == 0) runnerSlot = s;
+    if (wants != "RB" && wants != "QB" && receiverSlot == 0) receiverSlot = s;
+  }
+  ASSERT_NE(runnerSlot, 0);
+  ASSERT_NE(receiverSlot, 0);
+  constexpr int kSeeds = 1500;
+  for (const Case& c : cases) {
+    const int p = c.runner ? runnerSlot : receiverSlot;  // players stand in the slot of their number
+    int marked = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      t.Restore(start);
+      t.g.Quarter = c.quarter;
+      t.g.DrivePlays = c.drivePlays;
+      t.g.PlayoffGame = c.playoff;
+      t.slots.RealSeasonGames[1] = c.seasonGames;
+      t.Score(c.lead, 0);
+      t.g.OffenseFormation = formation;
+      PlayerRatings& ratings = t.slots.SlotRatings[1][p];
+      StatLine& game = t.slots.SlotStats[kGameStats][1][p];
+      if (c.runner) {
+        ratings.RushTargetGame = static_cast<int16_t>(c.target);
+        game.RushAttempts = static_cast<int16_t>(c.load);
+      } else {
+        ratings.ReceiveTargetGame = static_cast<int16_t>(c.target);
+        game.Receptions = static_cast<uint8_t>(c.load);
+      }
+      t.slots.lineups.OffensePlatoonSlot[1][formation][p] = static_cast<uint8_t>(p);
+      RandomDice dice(static_cast<uint64_t>(seed));
+      CoachOffenseFormation(t.Context(dice), formation);
+      ASSERT_EQ(t.g.OffenseFormation, formation) << c.what;
+      // A rested player leaves the formation (the refill here only recomputes the ratings).
+      marked += t.slots.lineups.OffenseLineup[1][formation][p] == 0 ? 1 : 0;
+    }
+    const double expected = kSeeds * c.chance;
+    const double spread = std::sqrt(kSeeds * c.chance * (1 - c.chance));
+    EXPECT_LE(std::abs(marked - expected), 4 * spread) << c.what << ": " << marked << " of " << kSeeds;
+  }
+}
+
+// The special formations of a hurried offence (which keeps its formation): a two-back set splits
+// a back wide on a d(5) of 1; a three-receiver set with more than 8 + d(7) yards to go goes to a
+// trips set on a d(10) of 1, to the left half the time. Over many seeds each comes as often as
+// those chances say.
+TEST(OffenseCoachFormation, SpecialFormationsComeAsOftenAsTheirDrawsSay) {
+  struct Case {
+    const char* what;
+    int formation, toGo;
+    double splitBack, tripsRight, tripsLeft;
+  };
+  const Case cases[] = {
+      {"two backs, two receivers", 1, 20, 1.0 / 5, 0, 0},
+      {"one back, three receivers, 20 to go", 4, 20, 0, 1.0 / 20, 1.0 / 20},
+      {"one back, three receivers, 12 to go: 3 of 7", 4, 12, 0, 3.0 / 140, 3.0 / 140},
+      {"one back, three receivers, 9 to go", 4, 9, 0, 0, 0},
+      {"two backs, three receivers: trips replaces the split back", 5, 20, 0.2 * 0.9, 1.0 / 20, 1.0 / 20},
+      {"one back, four receivers", 6, 20, 0, 0, 0},
+  };
+  CallGame t;
+  t.g.HurryUp = "Y";
+  t.session->coachSituation.PlanDown = 1;
+  t.session->coachSituation.PlanToGo = 4;
+  t.session->coachSituation.PlanFieldZone = 1;
+  const CallGame::Start start = t.Keep();
+  constexpr int kSeeds = 2000;
+  for (const Case& c : cases) {
+    std::array<int, 6> seen{};
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      t.Restore(start);
+      t.g.YardsToGo = c.toGo;
+      RandomDice dice(static_cast<uint64_t>(seed));
+      CoachOffenseFormation(t.Context(dice), c.formation);
+      ASSERT_EQ(t.g.OffenseFormation, c.formation) << c.what;
+      const int special = t.g.SpecialFormation;
+      ASSERT_TRUE(special >= 0 && special <= 3) << c.what << ": " << special;
+      if (special == 2 || special == 3) {
+        EXPECT_EQ(t.g.StrongSide, special == 2 ? "R" : "L");
+      }
+      ++seen[static_cast<size_t>(special)];
+    }
+    const double chances[] = {c.splitBack, c.tripsRight, c.tripsLeft};
+    for (int k = 0; k < 3; ++k) {
+      const double expected = kSeeds * chances[k];
+      const double spread = std::sqrt(kSeeds * chances[k] * (1 - chances[k]));
+      EXPECT_LE(std::abs(seen[static_cast<size_t>(k + 1)] - expected), 4 * spread)
+          << c.what << ": special formation " << k + 1 << " " << seen[static_cast<size_t>(k + 1)] << " times";
+    }
+  }
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST_F(UnreadNarration, TheSeedGivesTheSameGameWithOrWithoutTheText) {
 TEST_F(UnreadNarration, AGameAfterAnUnreadOneIsToldInFull) {
   ASSERT_GE(teams.size(), 4u);
   const UnreadCase unreadGame{"unread", "E", 9, UnreadBy::kOption};
-  const UnreadCase leagueGame{"league", "L", 31, UnreadBy::kOption};
+  const UnreadCase leagueGame{"league", "L", 32, UnreadBy::kOption};
   Play(s, teams[0], teams[1], unreadGame, false);
   EXPECT_TRUE(s.narrator->textRead);
   // The one thing the narration keeps from game to game by its rules: whether a pass was ever

@@ -47,8 +47,8 @@ using test::Click;
 namespace fs = std::filesystem;
 
 // The first scheduled game: a computer visitor and a human home side.
-constexpr uint64_t kComputerWins = 1;
-constexpr uint64_t kHumanWins = 9;
+constexpr uint64_t kComputerWins = 9;
+constexpr uint64_t kHumanWins = 1;
 class GameWindowAnswers : public test::DemoLeagueCopy {
  protected:
   // The first scheduled game, seeded with `seed`, from the main window's automatic play to its

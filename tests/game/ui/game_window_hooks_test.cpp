@@ -45,8 +45,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::Click;
 
-// Seed 9: the human home side wins the toss.
-constexpr uint64_t kHumanWins = 9;
+// Seed 1: the human home side wins the toss.
+constexpr uint64_t kHumanWins = 1;
 
 class GameWindowHooksTest : public test::DemoLeagueCopy {
  protected:

@@ -49,11 +49,15 @@ class WindowActivationTest : public test::DemoTeamsTest {
     session.dice = std::move(dice);
   }
   // Both teams in the slots as a game has them; each activation then fills the lineups, which
-  // draws dice for the coach's view of the game.
+  // draws dice for the coach's view of the game: tied at midfield with 2:30 left, it draws its
+  // bound for leaning to the pass every time.
   void StartGame() {
     Load(2, teams[1]);
     session.game.GameInProgress = "Y";
     session.game.ScreenMode = "GAMELINEUP";
+    session.game.Quarter = 4;
+    session.game.QuarterClock = 150;
+    session.game.YardsToGoal = 50;
   }
   // The draws of `act`.
   template <class F>
