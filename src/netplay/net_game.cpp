@@ -35,6 +35,12 @@ DeferredTossLabel DeferredLabel(const Session& s, int deferrer, int chooser, con
   return label;
 }
 
+// The scoring line an UPDATE carries with the count (empty when the count names none).
+std::string_view LatestScoringLine(const Game& g) {
+  if (g.ScoringSummaryCount < 0 || static_cast<size_t>(g.ScoringSummaryCount) >= g.ScoringSummary.size()) return {};
+  return g.ScoringSummary[static_cast<size_t>(g.ScoringSummaryCount)];
+}
+
 }  // namespace
 
 NetGame::NetGame(Session& session, NetPlay& net, NetGameView& view, PlayEngine engine,
@@ -75,6 +81,7 @@ void NetGame::SendStatUpdate() {
   NoteLinesSent(message);
   updatedPlayLog_ = g.PlayLogCount;
   updatedScoring_ = g.ScoringSummaryCount;
+  updatedScoringLine_ = LatestScoringLine(g);
 }
 
 void NetGame::NoteLinesSent(const std::string& message) {
@@ -105,7 +112,10 @@ void NetGame::NoteLinesSent(const std::string& message) {
 
 void NetGame::BringStatisticsUpToDate() {
   const Game& g = session_.game;
-  if (g.PlayLogCount != updatedPlayLog_ || g.ScoringSummaryCount != updatedScoring_) SendStatUpdate();
+  if (g.PlayLogCount != updatedPlayLog_ || g.ScoringSummaryCount != updatedScoring_ ||
+      LatestScoringLine(g) != updatedScoringLine_) {
+    SendStatUpdate();
+  }
   SpecialUpdatePlayers batch{};
   size_t count = 0;
   const auto send = [&] {

@@ -187,6 +187,9 @@ class NetGame : public NetGameReceiver {
   bool callRunning_ = false;
   int32_t updatedPlayLog_ = 0;  // the counts the last UPDATE carried
   int32_t updatedScoring_ = 0;
+  // The latest scoring line as the last UPDATE carried it: a try finishes the touchdown's line
+  // without a new count, and the next score would otherwise move the count past it unsent.
+  std::string updatedScoringLine_;
   // Host: the this-game lines as the client holds them, by side 1..2 and player.
   std::array<SlotPlayerArray<StatLine>, 3> clientLines_{
       MakeSlotPlayers<StatLine>(), MakeSlotPlayers<StatLine>(), MakeSlotPlayers<StatLine>()};

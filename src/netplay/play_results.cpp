@@ -309,10 +309,15 @@ void IntUpdateStats(const UpdateMessage& m, Session& s) {
   g.GamePrecipitation = std::string(RTrim(m.GamePrecipitation));
   g.GameTemperature = m.GameTemperature;
 
-  if (m.PlayLogCount > g.PlayLogCount) {
+  // A new play carries the latest scoring line; so does an update that only finishes it (a try
+  // completes the touchdown's line without a new play or count), as long as it is not behind.
+  const bool newPlay = m.PlayLogCount > g.PlayLogCount;
+  if (newPlay || (m.PlayLogCount == g.PlayLogCount && m.ScoringSummaryCount == g.ScoringSummaryCount)) {
     g.ScoringSummaryCount = m.ScoringSummaryCount;
     if (g.ScoringSummary.size() <= m.ScoringSummaryCount) g.ScoringSummary.resize(m.ScoringSummaryCount + 1u);
     g.ScoringSummary[m.ScoringSummaryCount] = std::string(RTrim(m.LastScoringLine));
+  }
+  if (newPlay) {
     g.PlayLogCount = m.PlayLogCount;
     if (g.PlayLog.size() <= static_cast<size_t>(m.PlayLogCount))
       g.PlayLog.resize(static_cast<size_t>(m.PlayLogCount) + 1);

@@ -107,6 +107,35 @@ TEST_F(PlayResultsTest, ThePlayLogMovesOnlyWhenTheHostIsAhead) {
   EXPECT_EQ(c.ScoringSummary[2], "second score");
 }
 
+// A try finishes the touchdown's scoring line (its clock and kicker) without a new play in the log
+// or a new count. The host sends the finished line before the next play, and the client takes it:
+// when the next play scores again (a kick-off run back), the count moves past the line for good.
+TEST_F(PlayResultsTest, AScoringLineATryFinishesReachesTheClientBeforeTheNextPlay) {
+  Game& c = client.game;
+  Game& g = host.game;
+  g.PlayLogCount = 5;
+  g.PlayLog.resize(6);
+  g.ScoringSummaryCount = 1;
+  g.ScoringSummary = {"", "Hartford        TD Danney 6 run"};
+  SendUpdate();
+  ASSERT_EQ(c.ScoringSummary.at(1), "Hartford        TD Danney 6 run");
+
+  g.ScoringSummary[1] = "4 13:24  Hartford        TD Danney 6 run (Yelliss)";
+  hostGame.SendPlaybox();
+  Pump();
+  EXPECT_EQ(c.PlayLogCount, 5);
+  EXPECT_EQ(c.ScoringSummaryCount, 1);
+  EXPECT_EQ(c.ScoringSummary.at(1), "4 13:24  Hartford        TD Danney 6 run (Yelliss)");
+
+  g.PlayLogCount = 6;
+  g.PlayLog.resize(7);
+  g.ScoringSummaryCount = 2;
+  g.ScoringSummary.push_back("Portland        TD Kirrson 99 kick return");
+  SendUpdate();
+  EXPECT_EQ(c.ScoringSummary.at(1), "4 13:24  Hartford        TD Danney 6 run (Yelliss)");
+  EXPECT_EQ(c.ScoringSummary.at(2), "Portland        TD Kirrson 99 kick return");
+}
+
 TEST_F(PlayResultsTest, ASidelinedPlayerLeavesEverySlotAndTheSideIsRefilled) {
   Lineups& cl = client.slots.lineups;
   // A player the client has in two formations.
