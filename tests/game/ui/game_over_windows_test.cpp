@@ -105,8 +105,8 @@ GameState StateOf(const Session& s) {
 
 TEST_F(GameOverWindows, AGameClosedAfterSomeDownsResumesWhereItStood) {
   MainWindow main(s);
-  // Seed 6: the downs below ask the human side nothing the test does not answer.
-  StartGame(6);
+  // Seed 9: the downs below ask the human side nothing the test does not answer.
+  StartGame(9);
   GAMEFORM* form = GameWindow(main);
   form->Activate();
   // Some downs: the human side's calls made by the call box's computer button, its special-teams
