@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "coach/offense_coach.h"
-#include "coach/settled_tests.h"
+#include "common/settled_tests.h"
 
 namespace huddle {
 

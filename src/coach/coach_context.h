@@ -10,7 +10,7 @@
 
 #include "coach/autofill.h"
 #include "coach/coach_situation.h"
-#include "coach/settled_tests.h"
+#include "common/settled_tests.h"
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
@@ -40,11 +40,11 @@ struct CoachContext {
   // A threshold test on d(n) (or on r()), drawn only when the draw can change its answer.
   template <class Pred>
   bool Roll(int32_t n, Pred&& pred) const {
-    return coach::RollTest(dice, n, pred);
+    return RollTest(dice, n, pred);
   }
   template <class Pred>
   bool Uniform(Pred&& pred) const {
-    return coach::UniformTest(dice, pred);
+    return UniformTest(dice, pred);
   }
   AutofillContext Autofill() const {
     return {slots, tables, league.LeagueRules, game, refill, situation, dice};

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "coach/settled_tests.h"
+#include "common/settled_tests.h"
 #include "common/dice.h"
 #include "league/rules_record.h"
 #include "model/game.h"
@@ -111,7 +111,7 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
   };
   const bool shortToGo = game.YardsToGo < 12;
   const auto runTheClock = [&](bool holds, int32_t n, int32_t base) {
-    if (holds && override != "MUST-RUN"sv && coach::RollTest(dice, n, before(base))) override = "MUST-RUN";
+    if (holds && override != "MUST-RUN"sv && RollTest(dice, n, before(base))) override = "MUST-RUN";
   };
   runTheClock(scoreMargin > 25 && shortToGo, 180, 300);
   runTheClock(scoreMargin > 21 && shortToGo, 180, 180);
@@ -126,7 +126,7 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
   if (scoreMargin == 0 && game.YardsToGoal >= 11 && game.YardsToGoal <= 69 &&
       (override.empty() || override == "RUN+"sv || override == "RUN++"sv || override == "RUN+++"sv ||
        override == "MUST-RUN"sv) &&
-      coach::RollTest(dice, 90, before(90))) {
+      RollTest(dice, 90, before(90))) {
     override = "PASS+";
   }
   // 9.-10. A lost cause: no hurry, and in a rout keep it on the ground.
@@ -143,11 +143,11 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
     return [gameClock, base](int32_t a) { return gameClock > base + a; };
   };
   const int32_t timeouts = ValidSide(offense) ? game.TimeoutsLeft[static_cast<size_t>(offense)] : 0;
-  if (!override.empty() && timeouts > 0 && coach::RollTest(dice, 5, within(5)) &&
-      coach::RollTest(dice, 30, after(60))) {
+  if (!override.empty() && timeouts > 0 && RollTest(dice, 5, within(5)) &&
+      RollTest(dice, 30, after(60))) {
     override.clear();
   }
-  if (!override.empty() && coach::RollTest(dice, 5, within(0)) && coach::RollTest(dice, 30, after(30))) {
+  if (!override.empty() && RollTest(dice, 5, within(0)) && RollTest(dice, 30, after(30))) {
     override.clear();
   }
 
@@ -171,7 +171,7 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
   if (override != "MUST-PASS"sv && override != "PASS++"sv && override != "PASS+"sv) return;
   const int32_t seasonYear =
       ValidSide(offense) ? slots.SlotTeams[static_cast<size_t>(offense)].SeasonYear : 0;
-  if (coach::RollTest(dice, 10, [seasonYear](int32_t a) { return seasonYear > 1930 + a; })) return;
+  if (RollTest(dice, 10, [seasonYear](int32_t a) { return seasonYear > 1930 + a; })) return;
   if (dice.RollDice(2) == 1) {
     if (override == "MUST-PASS"sv) {
       override = "PASS++";

@@ -40,7 +40,7 @@ struct CoachSituation {
 // minus the defence's as the previous play left it; `gameInProgress` is "Y" during a game. The
 // late-game bounds are drawn in the order RollDice 180, 180, 60, 90, 5, 30, 5, 30, 10 and then 2
 // for an old-time team's pass override, each only when its value can change the outcome (see
-// coach/settled_tests.h): before the fourth quarter nothing is drawn.
+// common/settled_tests.h): before the fourth quarter nothing is drawn.
 void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view gameInProgress,
                        const RulesRecord& rules, const TeamSlots& slots, Dice& dice,
                        CoachSituation& situation);

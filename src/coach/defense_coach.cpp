@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "coach/game_plan_view.h"
-#include "coach/settled_tests.h"
+#include "common/settled_tests.h"
 
 namespace huddle {
 
@@ -112,18 +112,18 @@ class DefenseCall {
         return [&, low, span](double u) { return ps < low + span * u; };
       };
       const auto spread = [&](double low, double span, int base) {
-        return basic() && coach::UniformCanPass(passes(low, span)) && coach::RollCanPass(10, plays(base)) &&
-               coach::RollCanPass(3, toGo) && c_.Uniform(passes(low, span)) && c_.Roll(10, plays(base)) &&
+        return basic() && UniformCanPass(passes(low, span)) && RollCanPass(10, plays(base)) &&
+               RollCanPass(3, toGo) && c_.Uniform(passes(low, span)) && c_.Roll(10, plays(base)) &&
                c_.Roll(3, toGo);
       };
       if (spread(0.7, 0.2, 10)) f = 4;
       if (spread(0.85, 0.15, 20)) f = 4;
       const bool shortYardage = Down * T < 21;
-      if (shortYardage && f >= 4 && f <= 9 && coach::RollCanPass(10, plays(10)) &&
+      if (shortYardage && f >= 4 && f <= 9 && RollCanPass(10, plays(10)) &&
           c_.Uniform(runs(0.1, 0.25)) && c_.Roll(10, plays(10))) {
         f = B;
       }
-      if (shortYardage && f <= 9 && coach::RollCanPass(10, plays(20)) && c_.Uniform(runs(0.1, 0.15)) &&
+      if (shortYardage && f <= 9 && RollCanPass(10, plays(20)) && c_.Uniform(runs(0.1, 0.15)) &&
           c_.Roll(10, plays(20))) {
         f = B;
       }
@@ -229,7 +229,7 @@ class DefenseCall {
     const int keyLevel = plan_.KeyRunnersLevel(), doubleLevel = plan_.DoubleReceiversLevel();
     const auto levelAtLeast = [](int level) { return [level](int32_t a) { return level >= a; }; };
     // With neither level able to pass, which one is tried is never read.
-    if (coach::RollCanPass(5, levelAtLeast(keyLevel)) || coach::RollCanPass(5, levelAtLeast(doubleLevel))) {
+    if (RollCanPass(5, levelAtLeast(keyLevel)) || RollCanPass(5, levelAtLeast(doubleLevel))) {
       const bool key = d(100) <= 45;
       if (c_.Roll(5, levelAtLeast(key ? keyLevel : doubleLevel))) call = key ? "KEY" : "DOUBLE";
     }
@@ -244,7 +244,7 @@ class DefenseCall {
          {Rule{9, 10, second}, Rule{13, 5, second}, Rule{12, 10, first}, Rule{17, 5, first}}) {
       // A call already keying or doubling is not changed by the rule: its draws are not read.
       const auto carries = [&](int32_t b) { return rule.carries >= rule.bound + b; };
-      if (call != "DOUBLE"sv && call != "KEY"sv && coach::RollCanPass(rule.range, carries) &&
+      if (call != "DOUBLE"sv && call != "KEY"sv && RollCanPass(rule.range, carries) &&
           c_.Roll(5, levelAtLeast(keyLevel)) && c_.Roll(rule.range, carries)) {
         call = "KEY";
       }
@@ -317,7 +317,7 @@ class DefenseCall {
     }
     {
       const auto fromGoal = [&](int32_t b) { return Y > 5 + b; };
-      if (coach::RollCanPass(10, fromGoal) && c_.Roll(420, [&](int32_t a) { return G < 120 + a; }) &&
+      if (RollCanPass(10, fromGoal) && c_.Roll(420, [&](int32_t a) { return G < 120 + a; }) &&
           c_.Roll(10, fromGoal)) {
         if (Md > 14 && call != "PREVENT"sv) call = "PASS";
         if (Md > 8 && call != "PREVENT"sv && c_.Roll(5, [&](int32_t e) { return T > e; })) call = "PASS";
@@ -341,14 +341,14 @@ class DefenseCall {
     // Each test reads its draws in their written order, only while they can still pass.
     {
       const auto downs = [&](int32_t e) { return e >= Down; };
-      if (coach::RollCanPass(4, downs) && c_.Roll(2, [&](int32_t a) { return Y <= a; }) && d(4) == 1 &&
+      if (RollCanPass(4, downs) && c_.Roll(2, [&](int32_t a) { return Y <= a; }) && d(4) == 1 &&
           c_.Roll(4, downs)) {
         call = "GOALLINE";
       }
     }
     {
       const auto downs = [&](int32_t b) { return b >= Down; };
-      if (coach::RollCanPass(3, downs) && c_.Roll(5, [&](int32_t a) { return Y < a; }) && c_.Roll(3, downs) &&
+      if (RollCanPass(3, downs) && c_.Roll(5, [&](int32_t a) { return Y < a; }) && c_.Roll(3, downs) &&
           d(5) == 1) {
         call = "GOALLINE";
       }

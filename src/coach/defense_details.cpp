@@ -11,7 +11,7 @@
 
 #include "coach/defense_coach.h"
 #include "coach/game_plan_view.h"
-#include "coach/settled_tests.h"
+#include "common/settled_tests.h"
 
 namespace huddle {
 
@@ -116,18 +116,18 @@ class DefenseDetails {
       const auto busy = [&](int32_t e) { return carries >= 3 + e; };
       bool key = c_.Roll(3, carriesAtLeast(2)) || c_.Roll(10, rateAtLeast(a1, 10)) ||
                  c_.Roll(10, rateAtLeast(a2, 10)) ||
-                 (coach::UniformCanPass(longRuns) && c_.Uniform(heavyUse) && c_.Uniform(longRuns));
-      if (!key && (coach::RollCanPass(2, carriesAtLeast(2)) || coach::RollCanPass(7, rateAtLeast(a1, 7)) ||
-                   coach::RollCanPass(7, rateAtLeast(a2, 7)))) {
+                 (UniformCanPass(longRuns) && c_.Uniform(heavyUse) && c_.Uniform(longRuns));
+      if (!key && (RollCanPass(2, carriesAtLeast(2)) || RollCanPass(7, rateAtLeast(a1, 7)) ||
+                   RollCanPass(7, rateAtLeast(a2, 7)))) {
         key = d(3) == 1 && (c_.Roll(2, carriesAtLeast(2)) || c_.Roll(7, rateAtLeast(a1, 7)) ||
                             c_.Roll(7, rateAtLeast(a2, 7)));
       }
-      if (!key && (coach::RollCanPass(2, carriesAtLeast(1)) || coach::RollCanPass(4, rateAtLeast(a1, 4)) ||
-                   coach::RollCanPass(4, rateAtLeast(a2, 4)))) {
+      if (!key && (RollCanPass(2, carriesAtLeast(1)) || RollCanPass(4, rateAtLeast(a1, 4)) ||
+                   RollCanPass(4, rateAtLeast(a2, 4)))) {
         key = d(10) == 1 && (c_.Roll(2, carriesAtLeast(1)) || c_.Roll(4, rateAtLeast(a1, 4)) ||
                              c_.Roll(4, rateAtLeast(a2, 4)));
       }
-      if (!key && p == g_.BallCarrier && coach::RollCanPass(5, second) && coach::RollCanPass(3, busy)) {
+      if (!key && p == g_.BallCarrier && RollCanPass(5, second) && RollCanPass(3, busy)) {
         key = d(2) == 1 && c_.Roll(5, second) && c_.Roll(3, busy);
       }
       if (key) keyed = p;
@@ -198,8 +198,8 @@ class DefenseDetails {
       const auto yards = [&](int32_t b) { return game.ReceivingYards >= 100 + b; };
       const auto targets = [&](int32_t e) { return TC >= 5 + e; };
       const bool canPass =
-          (game.ReceivingTouchdowns > 1 || coach::RollCanPass(3, catches) || coach::RollCanPass(50, yards)) &&
-          coach::RollCanPass(5, targets);
+          (game.ReceivingTouchdowns > 1 || RollCanPass(3, catches) || RollCanPass(50, yards)) &&
+          RollCanPass(5, targets);
       if (!canPass || d(2) != 1) continue;
       if (!((game.ReceivingTouchdowns > 1 || c_.Roll(3, catches) || c_.Roll(50, yards)) &&
             c_.Roll(5, targets)))
@@ -249,20 +249,20 @@ class DefenseDetails {
       if (c_.Roll(5, rateAtLeast(a2, 2))) mark();
       {
         const auto longCatches = [&](int32_t a) { return ypc > 10 + a; };
-        if (coach::RollCanPass(6, longCatches) && c_.Uniform([&](double u) { return a1 >= 3 * u; }) &&
+        if (RollCanPass(6, longCatches) && c_.Uniform([&](double u) { return a1 >= 3 * u; }) &&
             c_.Roll(6, longCatches)) {
           mark();
         }
       }
-      if ((coach::RollCanPass(2, manyCatches) || coach::RollCanPass(3, rateAtLeast(a1, 2)) ||
-           coach::RollCanPass(3, rateAtLeast(a2, 2))) &&
+      if ((RollCanPass(2, manyCatches) || RollCanPass(3, rateAtLeast(a1, 2)) ||
+           RollCanPass(3, rateAtLeast(a2, 2))) &&
           d(5) == 1) {
         if (c_.Roll(2, manyCatches)) mark();
         if (c_.Roll(3, rateAtLeast(a1, 2))) mark();
         if (c_.Roll(3, rateAtLeast(a2, 2))) mark();
       }
-      if ((coach::RollCanPass(2, manyCatches) || coach::RollCanPass(3, rateAtLeast(a1, 1)) ||
-           coach::RollCanPass(3, rateAtLeast(a2, 1))) &&
+      if ((RollCanPass(2, manyCatches) || RollCanPass(3, rateAtLeast(a1, 1)) ||
+           RollCanPass(3, rateAtLeast(a2, 1))) &&
           d(10) == 1) {
         if (c_.Roll(2, manyCatches)) mark();
         if (c_.Roll(3, rateAtLeast(a1, 1))) mark();
@@ -271,7 +271,7 @@ class DefenseDetails {
       {
         const auto rate = [&](int32_t b) { return a1 > 1 + b; };
         const auto some = [&](int32_t e) { return catches >= e; };
-        if (p == g_.BallCarrier && coach::RollCanPass(3, rate) && coach::RollCanPass(4, some) && d(3) == 1 &&
+        if (p == g_.BallCarrier && RollCanPass(3, rate) && RollCanPass(4, some) && d(3) == 1 &&
             c_.Roll(3, rate) && c_.Roll(4, some)) {
           mark();
         }
@@ -299,7 +299,7 @@ class DefenseDetails {
     // nothing drawn for the depth before then is read (the pass spread's draws still are).
     const bool setByCall = g_.DefenseCall == "GOALLINE"sv || g_.DefenseCall == "PREVENT"sv;
     const auto nearGoal = [&](int32_t a) { return Y < 7 + a; };
-    const bool setAtEnd = setByCall || coach::RollMustPass(7, nearGoal);
+    const bool setAtEnd = setByCall || RollMustPass(7, nearGoal);
     if (!setAtEnd &&
         c_.Roll(100, [&, level = plan_.VaryDepthLevel()](int32_t a) { return level * 10 >= a; })) {
       depth = d(3) == 1 ? "DEEP" : "SHORT";
@@ -386,7 +386,7 @@ class DefenseDetails {
     {
       const auto within = [&](int32_t b) { return T <= b; };
       const auto below = [&](int32_t e) { return T < e; };
-      if (f == 10 && coach::RollCanPass(30, within) && coach::RollCanPass(2, below) && d(3) == 1 &&
+      if (f == 10 && RollCanPass(30, within) && RollCanPass(2, below) && d(3) == 1 &&
           c_.Roll(30, within) && c_.Roll(2, below)) {
         f = 12;
       }
@@ -647,7 +647,7 @@ class DefenseDetails {
     }
     {
       const auto inside = [&](int32_t b) { return Y < b; };
-      if (coach::RollCanPass(20, inside) && d(2) == 1 && c_.Roll(20, inside)) {
+      if (RollCanPass(20, inside) && d(2) == 1 && c_.Roll(20, inside)) {
         depth = g_.CoverageType == "MAN"sv ? "TIGHT" : "SHORT";
       }
     }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "coach/game_plan_view.h"
-#include "coach/settled_tests.h"
+#include "common/settled_tests.h"
 
 namespace huddle {
 
@@ -406,12 +406,12 @@ class OffenseCall {
     if (call == "PT"sv) {
       {
         const auto near = [&](int32_t b) { return Y <= 30 + b; };
-        if (coach::RollCanPass(5, near) && Roll(2, [&](int32_t a) { return T <= a; }) && Roll(5, near))
+        if (RollCanPass(5, near) && Roll(2, [&](int32_t a) { return T <= a; }) && Roll(5, near))
           call.clear();
       }
       {
         const auto toGo = [&](int32_t b) { return T <= b; };
-        if (!call.empty() && coach::RollCanPass(3, toGo) && Roll(5, [&](int32_t a) { return Y <= 29 + a; }) &&
+        if (!call.empty() && RollCanPass(3, toGo) && Roll(5, [&](int32_t a) { return Y <= 29 + a; }) &&
             Roll(3, toGo)) {
           call.clear();
         }
@@ -420,7 +420,7 @@ class OffenseCall {
     }
     {
       const auto far = [&](int32_t b) { return Y >= 40 + b; };
-      if (down == 4 && call.empty() && Q < 4 && coach::RollCanPass(5, far) &&
+      if (down == 4 && call.empty() && Q < 4 && RollCanPass(5, far) &&
           Roll(3, [&](int32_t a) { return T >= a; }) && Roll(5, far)) {
         call = "PT";
       }
@@ -430,7 +430,7 @@ class OffenseCall {
     const auto modern = [&](int32_t a) { return Yr > 1925 + a; };
     if (!call.empty() && G < 180 && M < -3 && Y < 80 && Roll(20, modern)) call.clear();
     if (!call.empty() && G < 240 && M < -3 && Y < 50 && Roll(20, modern)) call.clear();
-    if (!call.empty() && M < -10 && coach::RollCanPass(20, modern) &&
+    if (!call.empty() && M < -10 && RollCanPass(20, modern) &&
         Roll(190, [&](int32_t a) { return G < 180 + a; }) && Roll(20, modern)) {
       call.clear();
     }

@@ -81,7 +81,7 @@ class FormationStep {
       const int32_t qb = Line(kRealStats, SlotPlayer(kQuarterbackSlot)).PassAttempts;
       const int32_t back = Line(kRealStats, SlotPlayer(1)).PassAttempts;
       const auto qbBelow = [qb](int32_t b) { return qb < b; };
-      if (back >= 1 && coach::RollCanPass(100, qbBelow) && Roll(2, one) && Roll(100, qbBelow)) {
+      if (back >= 1 && RollCanPass(100, qbBelow) && Roll(2, one) && Roll(100, qbBelow)) {
         g_.SpecialFormation = 4;
       }
       if (qb < back && back > 2 && Roll(2, one) && TwoFivesBelow(back)) g_.SpecialFormation = 5;

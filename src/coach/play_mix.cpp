@@ -8,7 +8,7 @@
 
 #include "coach/game_plan_view.h"
 #include "coach/offense_coach.h"
-#include "coach/settled_tests.h"
+#include "common/settled_tests.h"
 
 namespace huddle {
 
@@ -112,7 +112,7 @@ class PlayMix {
     {
       const auto down = [&](int32_t a) { return a >= Down; };
       const auto yards = [&](int32_t b) { return b >= Y; };
-      if (coach::RollCanPass(5, yards) && c_.Roll(3, down) && c_.Roll(5, yards)) RS *= 1.2;
+      if (RollCanPass(5, yards) && c_.Roll(3, down) && c_.Roll(5, yards)) RS *= 1.2;
     }
     if (Down == 4 && T < 2) RS *= 1.2;
     {
@@ -127,7 +127,7 @@ class PlayMix {
     {
       const auto close = [&](int32_t a) { return Y <= 5 + a; };
       const auto era = [&](int32_t b) { return Yr <= 1973 + b; };
-      if (coach::RollCanPass(10, era) && c_.Roll(10, close) && c_.Roll(10, era)) {
+      if (RollCanPass(10, era) && c_.Roll(10, close) && c_.Roll(10, era)) {
         RS *= 1.5;
         if (c_.Roll(5, [&](int32_t e) { return Y <= e; })) RS *= 1.5;
         if (Y == 1) RS *= 1.2;
@@ -357,7 +357,7 @@ class PlayMix {
     if (M < 0 && !timeout && c_.Roll(30, [&](int32_t a) { return G < 30 + a; })) route = "OUT";
     {
       const auto near = [&](int32_t b) { return Y < 60 + b; };
-      if (H < 120 && coach::RollCanPass(20, near) && d(3) == 1 && c_.Roll(20, near) && d(2) == 1)
+      if (H < 120 && RollCanPass(20, near) && d(3) == 1 && c_.Roll(20, near) && d(2) == 1)
         route = "OUT";
     }
     {
@@ -383,8 +383,8 @@ class PlayMix {
       const auto clock = [&](int32_t a) { return C <= 10 + a; };
       const auto beyond = [&](int32_t b) { return 20 + b < Y; };
       const auto within = [&](int32_t e) { return Y < 50 + e; };
-      if (Q == 2 && coach::RollCanPass(10, clock) && coach::RollCanPass(10, beyond) &&
-          coach::RollCanPass(10, within) && c_.Roll(10, clock) && c_.Roll(10, beyond) &&
+      if (Q == 2 && RollCanPass(10, clock) && RollCanPass(10, beyond) &&
+          RollCanPass(10, within) && c_.Roll(10, clock) && c_.Roll(10, beyond) &&
           c_.Roll(10, within)) {
         call = "LONG";
         route = "SLANT";
@@ -406,7 +406,7 @@ class PlayMix {
     }
     {
       const auto shortYardage = [&](int32_t b) { return T <= 9 + b; };
-      if ((call == "LONG"sv || call == "BOMB"sv) && Down >= 3 && coach::RollCanPass(2, shortYardage) &&
+      if ((call == "LONG"sv || call == "BOMB"sv) && Down >= 3 && RollCanPass(2, shortYardage) &&
           d(2) == 1 && c_.Roll(2, shortYardage)) {
         call = "MEDIUM";
         const int32_t e = d(10);
@@ -415,7 +415,7 @@ class PlayMix {
     }
     {
       const auto shortYardage = [&](int32_t b) { return T <= b; };
-      if (call == "MEDIUM"sv && Down >= 3 && coach::RollCanPass(7, shortYardage) && d(3) == 1 &&
+      if (call == "MEDIUM"sv && Down >= 3 && RollCanPass(7, shortYardage) && d(3) == 1 &&
           c_.Roll(7, shortYardage)) {
         call = "SHORT";
         const int32_t e = d(10);
@@ -424,7 +424,7 @@ class PlayMix {
     }
     {
       const auto longYardage = [&](int32_t b) { return T >= 9 + b; };
-      if ((call == "SCREEN"sv || call == "SHORT"sv) && Down >= 3 && coach::RollCanPass(3, longYardage) &&
+      if ((call == "SCREEN"sv || call == "SHORT"sv) && Down >= 3 && RollCanPass(3, longYardage) &&
           d(3) == 1 && c_.Roll(3, longYardage)) {
         call = "MEDIUM";
         const int32_t e = d(10);
@@ -463,7 +463,7 @@ class PlayMix {
     const auto heavy = [&](int32_t a) { return RS > 20 + a; };
     // With one receiver or less, or a share of runs that takes the shotgun away whatever is
     // drawn, the shotgun's earlier tests are never read.
-    if (receivers > 1 && !coach::RollMustPass(20, heavy)) {
+    if (receivers > 1 && !RollMustPass(20, heavy)) {
       if (c_.Roll(10, [&](int32_t a) { return coach.ShotgunTendency >= a; })) g_.ShotgunOption = "Y";
       if (receivers < 3 && T < 11 && d(2) == 1) g_.ShotgunOption = "N";
       if (receivers < 3 && c_.Roll(10, [&](int32_t a) { return T <= a; }) && d(2) == 1)
@@ -476,7 +476,7 @@ class PlayMix {
       g_.PlayActionOption = "N";
     } else {
       const auto shortYardage4 = [&](int32_t a) { return T < a; };
-      if (coach::RollCanPass(10, [&](int32_t b) { return coach.PlayActionTendency >= b; }) &&
+      if (RollCanPass(10, [&](int32_t b) { return coach.PlayActionTendency >= b; }) &&
           c_.Roll(4, shortYardage4) &&
           c_.Roll(10, [&](int32_t b) { return coach.PlayActionTendency >= b; })) {
         g_.PlayActionOption = "Y";

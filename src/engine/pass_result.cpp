@@ -9,6 +9,7 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/rounding.h"
+#include "common/settled_tests.h"
 #include "engine/coin_toss.h"
 #include "engine/kicking.h"
 #include "engine/presnap.h"
@@ -1087,10 +1088,7 @@ void PassResult::OddsDisplay() {
 }  // namespace
 
 bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add) {
-  const int32_t sides = std::max(n, 1);  // RollDice of n below 1 is 1
-  if (value < 1 + add) return false;
-  if (value >= sides + add) return true;
-  return value >= RollDice(dice, n) + add;
+  return RollTest(dice, n, [&](int32_t roll) { return value >= roll + add; });
 }
 
 namespace {

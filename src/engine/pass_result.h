@@ -44,7 +44,7 @@ std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& pl
 // die (sacks and catches this game, interceptions thrown, the teams' games, the passer's attempts). When no roll can
 // change the answer (value below 1 + add, or at least n + add) the die is not rolled: the answer
 // is the one every roll gives, and the draws that follow keep their chances, whichever draw of
-// the stream each one takes. Otherwise exactly that one draw is made.
+// the stream each one takes (common/settled_tests.h). Otherwise exactly that one draw is made.
 bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add);
 
 // The reference catch count of a receiver's league and season; an entry below 1 reads as 40.

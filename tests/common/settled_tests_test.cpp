@@ -2,7 +2,7 @@
 // test on a fresh draw for every value of it, no draw when the answer is settled, and the same
 // chance of every outcome over many seeded draws.
 
-#include "coach/settled_tests.h"
+#include "common/settled_tests.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST(SettledTests, ARollTestAnswersAsItsDrawAndDrawsOnlyWhenOpen) {
     for (int32_t v = 1; v <= values; ++v) {
       ScriptedDice dice;
       if (c.n >= 1) dice.PushRoll(v, c.n);
-      EXPECT_EQ(coach::RollTest(dice, c.n, c.pred), c.pred(v)) << "value " << v;
+      EXPECT_EQ(RollTest(dice, c.n, c.pred), c.pred(v)) << "value " << v;
       EXPECT_EQ(dice.Remaining(), c.open || c.n < 1 ? 0u : 1u) << "value " << v;
     }
     // Whether some value passes, and whether all do, without a draw.
@@ -64,8 +64,8 @@ TEST(SettledTests, ARollTestAnswersAsItsDrawAndDrawsOnlyWhenOpen) {
       some = some || c.pred(v);
       all = all && c.pred(v);
     }
-    EXPECT_EQ(coach::RollCanPass(c.n, c.pred), some);
-    EXPECT_EQ(coach::RollMustPass(c.n, c.pred), all);
+    EXPECT_EQ(RollCanPass(c.n, c.pred), some);
+    EXPECT_EQ(RollMustPass(c.n, c.pred), all);
   }
 }
 
@@ -86,15 +86,15 @@ TEST(SettledTests, AUniformTestAnswersAsItsDrawAndDrawsOnlyWhenOpen) {
       {"rate < 0.2u, rate = 0", [](double u) { return 0.0 < 0.2 * u; }, true},
       {"rate < 0.2u, rate = 0.2: never", [](double u) { return 0.2 < 0.2 * u; }, false},
   };
-  const std::array<double, 7> draws = {0.0, 0x1.0p-53, 0.25, 0.5, 0.75, 0.999, coach::kLargestUniform};
+  const std::array<double, 7> draws = {0.0, 0x1.0p-53, 0.25, 0.5, 0.75, 0.999, kLargestUniform};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const double u : draws) {
       ScriptedDice dice{u};
-      EXPECT_EQ(coach::UniformTest(dice, c.pred), c.pred(u)) << "draw " << u;
+      EXPECT_EQ(UniformTest(dice, c.pred), c.pred(u)) << "draw " << u;
       EXPECT_EQ(dice.Remaining(), c.open ? 0u : 1u) << "draw " << u;
     }
-    EXPECT_EQ(coach::UniformCanPass(c.pred), c.pred(0.0) || c.pred(coach::kLargestUniform));
+    EXPECT_EQ(UniformCanPass(c.pred), c.pred(0.0) || c.pred(kLargestUniform));
   }
 }
 
@@ -163,10 +163,6 @@ std::string OldTry(Dice& dice, const Figures& f) {
 
 // The same tests through the helpers, as the coaches now write them.
 std::string NewTry(Dice& dice, const Figures& f) {
-  using coach::RollCanPass;
-  using coach::RollTest;
-  using coach::UniformCanPass;
-  using coach::UniformTest;
   std::string out;
   const auto carriesAtLeast = [&](int base) {
     return [&, base](int32_t a) { return f.carries >= f.quarter * (base + a) + 1; };

@@ -2,7 +2,7 @@
 
 // Threshold tests on a fresh draw, made only when the draw can change their answer.
 //
-// The coaches test many figures against a draw: "carries >= Q * (2 + d(3)) + 1", "Y < 30 + d(5)".
+// The coaches and the play formulas test many figures against a draw: "carries >= Q * (2 + d(3)) + 1".
 // Such a test is monotone in the draw (a straight line in it on one side), so when it gives the
 // same answer at both ends of the draw's range it gives that answer for every value in between:
 // the answer is settled and no draw is made. The answer is the same with probability one, and the
@@ -17,7 +17,7 @@
 
 #include "common/dice.h"
 
-namespace huddle::coach {
+namespace huddle {
 
 // The largest value Dice::Uniform returns: 53 random bits scaled into [0, 1).
 inline constexpr double kLargestUniform = 1.0 - 0x1.0p-53;
@@ -69,4 +69,4 @@ bool UniformCanPass(Pred&& pred) {
   return pred(0.0) || pred(kLargestUniform);
 }
 
-}  // namespace huddle::coach
+}  // namespace huddle
