@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ struct Told {
 // A lead-in situation drawn from `pick`: down and distance, clock, blitzers, hurry-up, shotgun,
 // motion, audible, split backs, the drive so far, a goal-line or prevent defence, a bad-snap
 // scare, names short or long, and a special formation.
+// Empties the library's texts of the given phrase slots: a text under 3 characters says the
+// built-in phrase, padded, so the narration's padded phrases are what the lines hold.
+void SayBuiltInPhrases(NarrationFixture& f, std::span<const int32_t> slots) {
+  for (int32_t slot : slots)
+    for (int variant = 1; variant <= kPhraseVariants; ++variant)
+      f.session->league.PlayPhrases[static_cast<size_t>(variant)][static_cast<size_t>(slot)].clear();
+}
+
 void SetSituation(NarrationFixture& f, std::mt19937_64& pick) {
   auto upTo = [&](int n) { return static_cast<int32_t>(pick() % static_cast<uint64_t>(n + 1)); };
   auto yes = [&](int inN) { return pick() % static_cast<uint64_t>(inN) == 0 ? "Y" : "N"; };
@@ -235,10 +244,7 @@ TEST(UnreadLines, TheThrowIsMeasuredWithoutItsText) {
     NarrationFixture read, unread;
     unread.session->narrator->textRead = false;
     if (padded) {
-      for (NarrationFixture* f : {&read, &unread})
-        for (int32_t slot : kPhrasesSaid)
-          for (int variant = 1; variant <= kPhraseVariants; ++variant)
-            f->session->league.PlayPhrases[static_cast<size_t>(variant)][static_cast<size_t>(slot)].clear();
+      for (NarrationFixture* f : {&read, &unread}) SayBuiltInPhrases(*f, kPhrasesSaid);
     }
     for (const ThrowCase& c : cases) {
       for (size_t length = 1; length <= 22; ++length) {
@@ -316,10 +322,7 @@ TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
       unread.session->narrator->textRead = false;
       // A library text under 3 characters says the built-in phrase, padded.
       if (padded) {
-        for (NarrationFixture* f : {&read, &unread})
-          for (int32_t slot : kPhrasesSaid)
-            for (int variant = 1; variant <= kPhraseVariants; ++variant)
-              f->session->league.PlayPhrases[static_cast<size_t>(variant)][static_cast<size_t>(slot)].clear();
+        for (NarrationFixture* f : {&read, &unread}) SayBuiltInPhrases(*f, kPhrasesSaid);
       }
       for (size_t length = 1; length <= 24; ++length) {
         const std::string tackler = std::string(length, 't') + (length % 3 == 0 ? "  " : "");
