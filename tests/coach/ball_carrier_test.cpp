@@ -10,6 +10,19 @@ namespace {
 
 using test::CallGame;
 
+// Formation 1 with its slots 3 and 4 held by two receivers of the same season and the same
+// targets: a test then changes what sets the second apart.
+void TwoAlikeReceivers(CallGame& t) {
+  t.g.OffenseFormation = 1;
+  for (int p = 3; p <= 4; ++p) {
+    t.slots.SlotRatings[1][p].ReceiveTargetGame = 5;
+    t.Real(1, p).Receptions = 40;
+    t.Real(1, p).Games = 16;
+    t.Real(1, p).ReceivingYards = 600;
+    t.Real(1, p).ReceivingLong = 50;
+  }
+}
+
 TEST(BallCarrier, RunnersWithoutRealCarriesLeaveTheBallWithTheQuarterback) {
   for (const char* call : {"DIVE", "DRAW", "SWEEP"}) {
     CallGame t;
@@ -135,14 +148,7 @@ TEST(PassTarget, EachDepthOfThrowKeepsItsOwnTargets) {
   };
   for (const Case& c : cases) {
     CallGame t;
-    t.g.OffenseFormation = 1;
-    for (int p = 3; p <= 4; ++p) {
-      t.slots.SlotRatings[1][p].ReceiveTargetGame = 5;
-      t.Real(1, p).Receptions = 40;
-      t.Real(1, p).Games = 16;
-      t.Real(1, p).ReceivingYards = 600;
-      t.Real(1, p).ReceivingLong = 50;
-    }
+    TwoAlikeReceivers(t);
     t.Real(1, 4).ReceivingLong = static_cast<int16_t>(c.secondLong);
     t.Real(1, 4).ReceivingYards = static_cast<int16_t>(c.secondYards);
     const CallGame::Start start = t.Keep();
@@ -168,14 +174,7 @@ TEST(PassTarget, TheUsageLevelScalesAReceiversShare) {
   const Case cases[] = {{0, 0, 15}, {3, 110, 190}, {6, 165, 235}};
   for (const Case& c : cases) {
     CallGame t;
-    t.g.OffenseFormation = 1;
-    for (int p = 3; p <= 4; ++p) {
-      t.slots.SlotRatings[1][p].ReceiveTargetGame = 5;
-      t.Real(1, p).Receptions = 40;
-      t.Real(1, p).Games = 16;
-      t.Real(1, p).ReceivingYards = 600;
-      t.Real(1, p).ReceivingLong = 50;
-    }
+    TwoAlikeReceivers(t);
     t.slots.SlotPlayers[1][4].ReceiverUsage = static_cast<uint8_t>(c.secondUsage);
     const CallGame::Start start = t.Keep();
     int second = 0;
