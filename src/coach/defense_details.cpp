@@ -82,26 +82,48 @@ class DefenseDetails {
   }
   int PassRush(int p) const { return c_.slots.SlotRatings[def_][static_cast<size_t>(p)].PassRush; }
 
+  // A runner's figures that the key search reads: none of them changes during the search.
+  struct Runner {
+    int p = 0;
+    int32_t carries = 0;  // this game's
+    double a1 = 0, a2 = 0;  // carries a game, real and league season
+    double average = 0;     // real season's yards a carry
+  };
+  Runner RunnerOf(int slot) const {
+    Runner r;
+    r.p = OffensePlayer(slot);
+    const StatLine& real = Line(kRealStats, off_, r.p);
+    const StatLine& league = Line(kSeasonStats, off_, r.p);
+    r.carries = Line(kGameStats, off_, r.p).RushAttempts;
+    r.a1 = coach::PerGame(real.RushAttempts, real.Games);
+    r.a2 = coach::PerGame(league.RushAttempts, league.Games);
+    r.average = static_cast<double>(real.RushYards) / (real.RushAttempts + 1);
+    return r;
+  }
+
   // 1.-2.
   void Key() {
     int& keyed = g_.KeyedPlayer;
     keyed = 0;
     const int backs = c_.tables.FormationBacks[static_cast<size_t>(OffenseFormation())];
     // With nobody the search could ever key it ends with nobody keyed whatever it draws: it is
-    // not run then.
+    // not run then. The slots' figures are read once, not on every try.
     const int lastSlot = backs > 6 ? backs : 6;
+    std::array<Runner, kFormationSlots + 1> runners{};
+    const int known = std::min(lastSlot, kFormationSlots);
     bool anyKeyable = false;
-    for (int slot = 1; slot <= lastSlot && !anyKeyable; ++slot) anyKeyable = Keyable(OffensePlayer(slot));
+    for (int slot = 1; slot <= known; ++slot) {
+      runners[static_cast<size_t>(slot)] = RunnerOf(slot);
+      anyKeyable = anyKeyable || Keyable(runners[static_cast<size_t>(slot)]);
+    }
+    for (int slot = known + 1; slot <= lastSlot && !anyKeyable; ++slot) anyKeyable = Keyable(RunnerOf(slot));
     for (int tries = 0; anyKeyable && keyed == 0 && tries < kMaxTries; ++tries) {
       int slot = d(6);
       if (backs > 0 && d(2) == 1) slot = d(backs);
-      const int p = OffensePlayer(slot);
-      const StatLine& real = Line(kRealStats, off_, p);
-      const StatLine& league = Line(kSeasonStats, off_, p);
-      const int32_t carries = Line(kGameStats, off_, p).RushAttempts;
-      const double a1 = coach::PerGame(real.RushAttempts, real.Games);
-      const double a2 = coach::PerGame(league.RushAttempts, league.Games);
-      const double average = static_cast<double>(real.RushYards) / (real.RushAttempts + 1);
+      const Runner runner = slot >= 1 && slot <= known ? runners[static_cast<size_t>(slot)] : RunnerOf(slot);
+      const int p = runner.p;
+      const int32_t carries = runner.carries;
+      const double a1 = runner.a1, a2 = runner.a2, average = runner.average;
       // Each test only keys the player: once one has, the rest of the try is not read. The tests
       // run in their written order, each drawing only while its answer is open.
       const auto carriesAtLeast = [&](int base) {
@@ -152,16 +174,13 @@ class DefenseDetails {
     }
   }
 
-  // Whether some draws of the key search's try would key player p: each test at its most
+  // Whether some draws of the key search's try would key runner r: each test at its most
   // lenient draw (the thresholds are straight lines in the draw, so an end of its range).
-  bool Keyable(int p) const {
-    if (p == 0) return false;
-    const StatLine& real = Line(kRealStats, off_, p);
-    const StatLine& league = Line(kSeasonStats, off_, p);
-    const int32_t carries = Line(kGameStats, off_, p).RushAttempts;
-    const double a1 = coach::PerGame(real.RushAttempts, real.Games);
-    const double a2 = coach::PerGame(league.RushAttempts, league.Games);
-    const double average = static_cast<double>(real.RushYards) / (real.RushAttempts + 1);
+  bool Keyable(const Runner& r) const {
+    if (r.p == 0) return false;
+    const int p = r.p;
+    const int32_t carries = r.carries;
+    const double a1 = r.a1, a2 = r.a2, average = r.average;
     const auto carriesAtLeast = [&](int base, int lo, int hi) {
       return carries >= Q * (base + lo) + 1 || carries >= Q * (base + hi) + 1;
     };
@@ -170,15 +189,32 @@ class DefenseDetails {
            a2 >= 4 + 1 || (p == g_.BallCarrier && a1 >= 5 + 1 && carries >= 3 + 1);
   }
 
-  // Whether some draws of a doubling try would mark the player of `slot` (see Keyable).
-  bool Doublable(int slot) const {
-    const int p = OffensePlayer(slot);
-    const StatLine& real = Line(kRealStats, off_, p);
-    const StatLine& league = Line(kSeasonStats, off_, p);
-    const int32_t catches = Line(kGameStats, off_, p).Receptions;
-    const double a1 = coach::PerGame(real.Receptions, real.Games);
-    const double a2 = coach::PerGame(league.Receptions, league.Games);
-    const double ypc = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1);
+  // A receiver's figures that the doubling tries read: none of them changes during the tries.
+  struct Receiver {
+    int p = 0;
+    bool wideout = false;   // his slot wants a wide receiver
+    int32_t catches = 0;    // this game's
+    double a1 = 0, a2 = 0;  // catches a game, real and league season
+    double ypc = 0;         // real season's yards a catch
+  };
+  Receiver ReceiverOf(int slot) const {
+    Receiver r;
+    r.p = OffensePlayer(slot);
+    r.wideout = coach::OffenseSlotWants(c_.tables, OffenseFormation(), slot) == "WR"sv;
+    const StatLine& real = Line(kRealStats, off_, r.p);
+    const StatLine& league = Line(kSeasonStats, off_, r.p);
+    r.catches = Line(kGameStats, off_, r.p).Receptions;
+    r.a1 = coach::PerGame(real.Receptions, real.Games);
+    r.a2 = coach::PerGame(league.Receptions, league.Games);
+    r.ypc = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1);
+    return r;
+  }
+
+  // Whether some draws of a doubling try would mark receiver r (see Keyable).
+  bool Doublable(const Receiver& r) const {
+    const int p = r.p;
+    const int32_t catches = r.catches;
+    const double a1 = r.a1, a2 = r.a2, ypc = r.ypc;
     const bool byCatches = catches >= Q * 1 + 1 || catches >= Q * 3 + 1;
     return byCatches || a1 >= 1 + 1 || a2 >= 1 + 1 || (a1 >= 0 && ypc > 10 + 1) ||
            (p == g_.BallCarrier && a1 > 1 + 1 && catches >= 1);
@@ -219,21 +255,23 @@ class DefenseDetails {
     if (g_.CoverageType == "MAN"sv) g_.DoublesAvailable = DB() <= 3 ? 0 : DB() == 4 ? 1 : 2;
     // With no receiver the tries could ever mark, they run until their one-in-a-thousand end,
     // which takes the doubles back (the bound of tries is reached with odds below 1e-40).
+    // The five slots' figures are read once, not on every try.
+    std::array<Receiver, 6> receivers{};
     if (g_.DoublesAvailable > 0) {
       bool anyDoublable = false;
-      for (int slot = 1; slot <= 5 && !anyDoublable; ++slot) anyDoublable = Doublable(slot);
+      for (int slot = 1; slot <= 5; ++slot) {
+        receivers[static_cast<size_t>(slot)] = ReceiverOf(slot);
+        anyDoublable = anyDoublable || Doublable(receivers[static_cast<size_t>(slot)]);
+      }
       if (!anyDoublable) g_.DoublesAvailable = 0;
     }
     for (int tries = 0; g_.DoubledReceiverCount < g_.DoublesAvailable && tries < kMaxTries; ++tries) {
       int slot = d(5);
-      if (coach::OffenseSlotWants(c_.tables, OffenseFormation(), slot) != "WR"sv) slot = d(5);
-      const int p = OffensePlayer(slot);
-      const StatLine& real = Line(kRealStats, off_, p);
-      const StatLine& league = Line(kSeasonStats, off_, p);
-      const int32_t catches = Line(kGameStats, off_, p).Receptions;
-      const double a1 = coach::PerGame(real.Receptions, real.Games);
-      const double a2 = coach::PerGame(league.Receptions, league.Games);
-      const double ypc = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1);
+      if (!receivers[static_cast<size_t>(slot)].wideout) slot = d(5);
+      const Receiver& receiver = receivers[static_cast<size_t>(slot)];
+      const int p = receiver.p;
+      const int32_t catches = receiver.catches;
+      const double a1 = receiver.a1, a2 = receiver.a2, ypc = receiver.ypc;
       const auto mark = [&] {
         g_.DoubledReceivers[static_cast<size_t>(slot)] = p;
         ++g_.DoubledReceiverCount;

@@ -163,6 +163,49 @@ TEST(DefenseCoach, ManCoverageDoublesAsManyReceiversAsTheBacksAllow) {
   }
 }
 
+// The key search and the doubling tries read each slot's figures of its own player: with players
+// 2 and 9 swapped in the offence's lineup and only player 9 (now in slot 2) a runner or a receiver,
+// only he is ever keyed or doubled, and only from slot 2.
+TEST(DefenseCoach, KeyAndDoublesFallOnThePlayerWhoseFiguresQualify) {
+  struct Case {
+    const char* name;
+    int call;
+    int baseFormation;
+  } cases[] = {{"key", kCallRun, 1}, {"doubles", kCallPass, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CallGame t = FirstAndFifteen();
+    for (int f = 1; f <= 12; ++f) {
+      t.slots.lineups.OffenseLineup[1][f][2] = 9;
+      t.slots.lineups.OffenseLineup[1][f][9] = 2;
+    }
+    StatLine& real = t.Real(1, 9);
+    real.Games = 16;
+    real.RushAttempts = 300;
+    real.RushYards = 1500;
+    real.Receptions = 90;
+    real.ReceivingYards = 1200;
+    const CallGame::Start start = t.Keep();
+    int picked = 0;
+    for (int seed = 1; seed <= 60; ++seed) {
+      t.Restore(start);
+      t.Plan(2).BaseDefenseFormation = c.baseFormation;
+      OnlyCall(t, c.call);
+      t.Plan(2).DefenseOptionLevels.fill(4);
+      RandomDice dice(static_cast<uint64_t>(seed));
+      Call(t, dice);
+      ASSERT_TRUE(t.g.KeyedPlayer == 0 || t.g.KeyedPlayer == 9) << "seed " << seed << " keyed " << t.g.KeyedPlayer;
+      for (size_t slot = 0; slot < t.g.DoubledReceivers.size(); ++slot) {
+        const int expected = slot == 2 ? t.g.DoubledReceivers[slot] : 0;
+        ASSERT_TRUE(t.g.DoubledReceivers[slot] == expected && (expected == 0 || expected == 9))
+            << "seed " << seed << " slot " << slot << " doubles " << t.g.DoubledReceivers[slot];
+      }
+      if (t.g.KeyedPlayer == 9 || t.g.DoubledReceivers[2] == 9) ++picked;
+    }
+    EXPECT_GT(picked, 0);
+  }
+}
+
 // Seeded draws, counted.
 class CountingDice final : public Dice {
  public:
