@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -60,25 +61,23 @@ struct Offense {
   const CoachContext& c;
   int side;
   int formation;
-  // What the ball carrier's six slots want, looked up once a call: the weights read them often.
-  std::array<std::string_view, kQuarterbackSlot + 1> wants{};
+  // What the ball carrier's six slots want, classified once a call: the weights test them often.
+  const SkillSlots& skill;
 
   int Player(int slot) const { return c.slots.lineups.OffenseLineup[side][formation][slot]; }
   size_t Index(int slot) const { return static_cast<size_t>(Player(slot)); }
   const StatLine& Line(int set, int slot) const { return c.slots.SlotStats[set][side][Index(slot)]; }
   const PlayerRatings& Ratings(int slot) const { return c.slots.SlotRatings[side][Index(slot)]; }
   const PlayerRecord& Record(int slot) const { return c.slots.SlotPlayers[side][Index(slot)]; }
-  std::string_view Wants(int slot) const {
-    return slot >= 1 && slot <= kQuarterbackSlot ? wants[static_cast<size_t>(slot)]
-                                                 : coach::OffenseSlotWants(c.tables, formation, slot);
+  SkillSlot Kind(int slot) const {
+    return slot >= 1 && slot <= kQuarterbackSlot ? skill[slot]
+                                                 : SkillSlotOf(coach::OffenseSlotWants(c.tables, formation, slot));
   }
 };
 
-Offense OffenseOf(const CoachContext& c) {
-  Offense o{c, c.game.OffenseSide, std::clamp(c.game.OffenseFormation, 0, kOffenseFormations)};
-  for (int s = 1; s <= kQuarterbackSlot; ++s)
-    o.wants[static_cast<size_t>(s)] = coach::OffenseSlotWants(c.tables, o.formation, s);
-  return o;
+Offense OffenseOf(const CoachContext& c, const SkillSlots& skill) {
+  assert(skill.formation == std::clamp(c.game.OffenseFormation, 0, kOffenseFormations));
+  return Offense{c, c.game.OffenseSide, skill.formation, skill};
 }
 
 // w x usage / 3, rounded half to even. The usual usage of 3 is a factor of exactly 1, which
@@ -87,15 +86,31 @@ void ScaleByUsage(int32_t& w, int usage) {
   if (usage != 3) coach::Scale(w, usage / 3.0);
 }
 
-bool IsReceiverSlot(std::string_view wants) {
-  return wants == "WR"sv || wants == "TE"sv;
+bool IsReceiverSlot(SkillSlot kind) {
+  return kind == SkillSlot::kWideReceiver || kind == SkillSlot::kTightEnd;
 }
 
 }  // namespace
 
-void CoachChooseRunPlay(const CoachContext& c) {
+SkillSlot SkillSlotOf(std::string_view wants) {
+  if (wants == "RB"sv) return SkillSlot::kRunningBack;
+  if (wants == "WR"sv) return SkillSlot::kWideReceiver;
+  if (wants == "TE"sv) return SkillSlot::kTightEnd;
+  if (wants == "QB"sv) return SkillSlot::kQuarterback;
+  return SkillSlot::kOther;
+}
+
+SkillSlots SkillSlotsOf(const CoachContext& c) {
+  SkillSlots skill;
+  skill.formation = std::clamp(c.game.OffenseFormation, 0, kOffenseFormations);
+  for (int s = 1; s <= kQuarterbackSlot; ++s)
+    skill.kinds[static_cast<size_t>(s)] = SkillSlotOf(coach::OffenseSlotWants(c.tables, skill.formation, s));
+  return skill;
+}
+
+void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
   Game& g = c.game;
-  const Offense o = OffenseOf(c);
+  const Offense o = OffenseOf(c, skill);
   if (o.side != 1 && o.side != 2) return;
   const int32_t Q = g.Quarter, T = g.YardsToGo, M = g.ScoreMargin;
   const bool college = Trim(c.league.LeagueRules.LeagueKind) == "C"sv;
@@ -108,7 +123,7 @@ void CoachChooseRunPlay(const CoachContext& c) {
     const StatLine& league = o.Line(kSeasonStats, s);
     const StatLine& game = o.Line(kGameStats, s);
     const PlayerRatings& ratings = o.Ratings(s);
-    const std::string_view wants = o.Wants(s);
+    const SkillSlot wants = o.Kind(s);
     int32_t& ws = w[static_cast<size_t>(s)];
     double r1 = ratings.RushTargetGame * (s == kQuarterbackSlot ? 0.2 : 1.0);
     if (ratings.RushTargetGame == 0 && ratings.RushTargetSeason > 0) {
@@ -157,40 +172,40 @@ void CoachChooseRunPlay(const CoachContext& c) {
       coach::Scale(ws, 0.5);
     }
     if (g.GameType != "E"sv && r1 > 0 && r2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(r2 / r1));
-    if (wants == "RB"sv && 0.1 * r1 > ws) ws = RoundHalfEven(r1);
+    if (wants == SkillSlot::kRunningBack && 0.1 * r1 > ws) ws = RoundHalfEven(r1);
     ScaleByUsage(ws, o.Record(s).RunnerUsage);
     coach::Scale(ws, 10);
-    if (wants == "QB"sv) {
+    if (wants == SkillSlot::kQuarterback) {
       if (c.Roll(2, [&](int32_t a) { return T <= a; })) coach::Scale(ws, 1.5);
     }
     // The running style is read only for inside and outside runs.
     const auto style = [&] { return RTrim(o.Record(s).RushingStyle); };
     if (call == "DRAW"sv) {
-      if (wants == "QB"sv) {
+      if (wants == SkillSlot::kQuarterback) {
         if (g.Down == 3 && c.Roll(5, [&](int32_t a) { return T >= 5 + a; })) coach::Scale(ws, 1.5);
       }
-      if (wants != "RB"sv && wants != "QB"sv) ws = 0;
+      if (wants != SkillSlot::kRunningBack && wants != SkillSlot::kQuarterback) ws = 0;
     } else if (insideRun) {
-      if (wants == "QB"sv && T <= 3) coach::Scale(ws, 1.5);
+      if (wants == SkillSlot::kQuarterback && T <= 3) coach::Scale(ws, 1.5);
       if (IsReceiverSlot(wants)) ws = 0;
       if (style() == "O"sv) coach::Scale(ws, 0.01);
     } else if (outsideRun) {
       if (style() == "I"sv) coach::Scale(ws, 0.01);
     } else if (call == "TRICK-RUN"sv) {
-      if (wants == "RB"sv || wants == "QB"sv) coach::Scale(ws, 0.01);
+      if (wants == SkillSlot::kRunningBack || wants == SkillSlot::kQuarterback) coach::Scale(ws, 0.01);
       if (IsReceiverSlot(wants)) coach::Scale(ws, 100);
     }
   }
   for (int s = 1; s <= kQuarterbackSlot; ++s) {
     const int32_t carries = o.Line(kRealStats, s).RushAttempts;
-    const std::string_view wants = o.Wants(s);
+    const SkillSlot wants = o.Kind(s);
     int32_t& ws = w[static_cast<size_t>(s)];
-    if (wants == "RB"sv) {
+    if (wants == SkillSlot::kRunningBack) {
       if (c.Roll(20, [&](int32_t a) { return a < carries; })) ws += 1;
       if (carries > 50) ws += 1;
       if (carries > 100) ws += 1;
       if (carries > 20 && ws < 0.01 * carries) ws = carries;
-    } else if (wants == "QB"sv) {
+    } else if (wants == SkillSlot::kQuarterback) {
       if (c.Roll(100, [&](int32_t a) { return a < carries; })) ws += 1;
     }
     if (carries == 0) ws = 0;
@@ -202,7 +217,7 @@ void CoachChooseRunPlay(const CoachContext& c) {
   }
   {
     const int32_t qbCarries = o.Line(kRealStats, kQuarterbackSlot).RushAttempts;
-    if (o.Wants(slot) != "RB"sv && c.Roll(30, [&](int32_t a) { return qbCarries > 30 + a; }) &&
+    if (o.Kind(slot) != SkillSlot::kRunningBack && c.Roll(30, [&](int32_t a) { return qbCarries > 30 + a; }) &&
         c.d(10) == 1) {
       slot = kQuarterbackSlot;
     }
@@ -218,14 +233,14 @@ void CoachChooseRunPlay(const CoachContext& c) {
       break;
     }
   }
-  const std::string_view carrierWants = o.Wants(g.BallCarrierSlot);
+  const SkillSlot carrierWants = o.Kind(g.BallCarrierSlot);
   ShortText& playCall = g.PlayCall;
-  if (carrierWants == "QB"sv) {
+  if (carrierWants == SkillSlot::kQuarterback) {
     if (playCall == "PITCH"sv || playCall == "SWEEP"sv || playCall == "STRETCH"sv ||
         playCall == "ENDAROUND"sv || playCall == "REVERSE"sv || playCall == "OFFTACKLE"sv) {
       playCall = "BOOTLEG";
     }
-  } else if (carrierWants == "RB"sv) {
+  } else if (carrierWants == SkillSlot::kRunningBack) {
     if (playCall == "ENDAROUND"sv || playCall == "REVERSE"sv || playCall == "BOOTLEG"sv ||
         playCall == "QBSNEAK"sv) {
       playCall = "SWEEP";
@@ -238,9 +253,9 @@ void CoachChooseRunPlay(const CoachContext& c) {
   }
 }
 
-void CoachChoosePassPlay(const CoachContext& c) {
+void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
   Game& g = c.game;
-  const Offense o = OffenseOf(c);
+  const Offense o = OffenseOf(c, skill);
   if (o.side != 1 && o.side != 2) return;
   const int def = coach::OtherSide(o.side);
   const int32_t Q = g.Quarter, Y = g.YardsToGoal, M = g.ScoreMargin;
@@ -262,7 +277,7 @@ void CoachChoosePassPlay(const CoachContext& c) {
     const StatLine& league = o.Line(kSeasonStats, s);
     const StatLine& game = o.Line(kGameStats, s);
     const PlayerRatings& ratings = o.Ratings(s);
-    const std::string_view wants = o.Wants(s);
+    const SkillSlot wants = o.Kind(s);
     const size_t p = o.Index(s);
     int32_t& ws = w[static_cast<size_t>(s)];
     double a1 = ratings.ReceiveTargetGame;
@@ -279,9 +294,9 @@ void CoachChoosePassPlay(const CoachContext& c) {
     const int cover = p < g.CoverageDefender.size() ? g.CoverageDefender[p] : 0;
     const double coverRating =
         cover >= 1 && cover <= 75 ? c.slots.SlotRatings[def][static_cast<size_t>(cover)].PassDefense : 0;
-    const double expected = wants == "RB"sv   ? 2.5
-                            : wants == "WR"sv ? 5.5
-                            : wants == "TE"sv ? 4.5
+    const double expected = wants == SkillSlot::kRunningBack   ? 2.5
+                            : wants == SkillSlot::kWideReceiver ? 5.5
+                            : wants == SkillSlot::kTightEnd ? 4.5
                                               : coverRating;
     ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
     if (decided) {
@@ -314,14 +329,14 @@ void CoachChoosePassPlay(const CoachContext& c) {
     const double ypc = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
     if (real.Receptions > 0) ws += 1;
     ws += RoundHalfEven(real.Receptions / 10.0);
-    if (wants == "RB"sv && Yr > 1956) coach::Scale(ws, 0.05);
-    if (wants == "RB"sv) {
+    if (wants == SkillSlot::kRunningBack && Yr > 1956) coach::Scale(ws, 0.05);
+    if (wants == SkillSlot::kRunningBack) {
       coach::Scale(ws, 0.75);
-    } else if (wants == "WR"sv) {
+    } else if (wants == SkillSlot::kWideReceiver) {
       coach::Scale(ws, 0.75);
       if (c.Roll(5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 0.5);
       if (c.Roll(15, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 0.5);
-    } else if (wants == "TE"sv) {
+    } else if (wants == SkillSlot::kTightEnd) {
       coach::Scale(ws, 1.6);
       if (c.Roll(5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 5);
       if (c.Roll(15, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 3);
@@ -329,19 +344,19 @@ void CoachChoosePassPlay(const CoachContext& c) {
     }
     const int32_t longest = real.ReceivingLong;
     if (depth == Depth::kScreen) {
-      coach::Scale(ws, wants == "RB"sv ? 5 : 0.02);
+      coach::Scale(ws, wants == SkillSlot::kRunningBack ? 5 : 0.02);
     } else if (depth == Depth::kShort) {
       if (c.Uniform([&](double u) { return ypc < 6 + 3 * u; })) ws = 0;
-      if (wants == "WR"sv) coach::Scale(ws, 0.8);
-      if (wants == "TE"sv) coach::Scale(ws, 1.3);
-      if (wants == "RB"sv) coach::Scale(ws, 0.2);
+      if (wants == SkillSlot::kWideReceiver) coach::Scale(ws, 0.8);
+      if (wants == SkillSlot::kTightEnd) coach::Scale(ws, 1.3);
+      if (wants == SkillSlot::kRunningBack) coach::Scale(ws, 0.2);
     } else if (depth == Depth::kLong) {
       if (ypc < 9) ws = 0;
       if (c.Uniform([&](double u) { return ypc >= 9 + 6 * u; })) coach::Scale(ws, 3);
       if (c.Roll(15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, 0.5);
       if (longest < 20) ws = 0;
-      if (wants == "RB"sv) coach::Scale(ws, 0.05);
-      if (wants == "WR"sv) coach::Scale(ws, 2);
+      if (wants == SkillSlot::kRunningBack) coach::Scale(ws, 0.05);
+      if (wants == SkillSlot::kWideReceiver) coach::Scale(ws, 2);
     } else if (depth == Depth::kBomb) {
       if (ypc < 12) ws = 0;
       if (c.Uniform([&](double u) { return ypc >= 10 + 8 * u; })) coach::Scale(ws, 3);
@@ -349,14 +364,14 @@ void CoachChoosePassPlay(const CoachContext& c) {
       if (longest < 20) ws = 0;
       if (c.Roll(10, [&](int32_t a) { return longest < 30 + a; })) coach::Scale(ws, 0.5);
       if (longest < 35) ws = 0;
-      if (wants == "RB"sv) coach::Scale(ws, 0.01);
-      if (wants == "WR"sv) coach::Scale(ws, 10);
-      if (wants == "TE"sv) coach::Scale(ws, 0.5);
+      if (wants == SkillSlot::kRunningBack) coach::Scale(ws, 0.01);
+      if (wants == SkillSlot::kWideReceiver) coach::Scale(ws, 10);
+      if (wants == SkillSlot::kTightEnd) coach::Scale(ws, 0.5);
     } else {
       if (c.Uniform([&](double u) { return ypc < 6 + 3 * u; })) ws = 0;
       if (c.Roll(7, [&](int32_t a) { return longest < 7 + a; })) coach::Scale(ws, 0.5);
-      if (wants == "RB"sv) coach::Scale(ws, 0.1);
-      if (wants == "TE"sv) coach::Scale(ws, 1.3);
+      if (wants == SkillSlot::kRunningBack) coach::Scale(ws, 0.1);
+      if (wants == SkillSlot::kTightEnd) coach::Scale(ws, 1.3);
     }
   }
   if (const int drawn = DrawSlot(c, w); drawn != 0) g.BallCarrier = o.Player(drawn);

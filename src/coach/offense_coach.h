@@ -8,6 +8,10 @@
 // whenever the rule is reached; the draws of a rule that applies only "when" an outer condition
 // holds are made only then.
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
 #include "coach/coach_context.h"
 
 namespace huddle {
@@ -33,9 +37,27 @@ DefenseTendency DefenseTendencyOf(const CoachContext& c);
 // options; hands over to the carrier or target choice.
 void CoachPlayMix(const CoachContext& c, const DefenseTendency& tendency);
 
+// What slots 1..6 of the offence's formation want, as the play mix and the carrier choice test
+// it (running back, wide receiver, tight end, quarterback or anything else). The formation does
+// not change between the mix and the carrier choice: the codes are classified once a call.
+enum class SkillSlot : uint8_t { kOther, kRunningBack, kWideReceiver, kTightEnd, kQuarterback };
+SkillSlot SkillSlotOf(std::string_view wants);
+struct SkillSlots {
+  int formation = 0;  // the game's offence formation, held to 0..kOffenseFormations
+  std::array<SkillSlot, kQuarterbackSlot + 1> kinds{};
+  SkillSlot operator[](int slot) const { return kinds[static_cast<size_t>(slot)]; }
+};
+SkillSlots SkillSlotsOf(const CoachContext& c);
+
 // The ball carrier of a run among slots 1..6 (may change the run call to suit him), and the
-// target of a pass among slots 1..5.
-void CoachChooseRunPlay(const CoachContext& c);
-void CoachChoosePassPlay(const CoachContext& c);
+// target of a pass among slots 1..5. `skill` must be SkillSlotsOf(c).
+void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill);
+void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill);
+inline void CoachChooseRunPlay(const CoachContext& c) {
+  CoachChooseRunPlay(c, SkillSlotsOf(c));
+}
+inline void CoachChoosePassPlay(const CoachContext& c) {
+  CoachChoosePassPlay(c, SkillSlotsOf(c));
+}
 
 }  // namespace huddle

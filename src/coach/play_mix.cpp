@@ -46,7 +46,13 @@ int DrawItem(const CoachContext& c, const std::array<double, N>& w) {
 class PlayMix {
  public:
   PlayMix(const CoachContext& c, const DefenseTendency& tendency)
-      : c_(c), g_(c.game), s_(c.situation), off_(c.game.OffenseSide), def_(c.game.DefenseSide), t_(tendency) {
+      : c_(c),
+        g_(c.game),
+        s_(c.situation),
+        off_(c.game.OffenseSide),
+        def_(c.game.DefenseSide),
+        t_(tendency),
+        skill_(SkillSlotsOf(c)) {
     G = s_.GameClock;
     H = s_.FirstHalfSecondsLeft;
     M = g_.ScoreMargin;
@@ -71,7 +77,7 @@ class PlayMix {
 
  private:
   int32_t d(int32_t n) { return c_.d(n); }
-  int Formation() const { return std::clamp(g_.OffenseFormation, 0, kOffenseFormations); }
+  int Formation() const { return skill_.formation; }
   int SlotPlayer(int slot) const { return c_.slots.lineups.OffenseLineup[off_][Formation()][slot]; }
   const StatLine& Line(int set, int side, int p) const {
     return c_.slots.SlotStats[set][side][static_cast<size_t>(p)];
@@ -170,8 +176,8 @@ class PlayMix {
       const StatLine& league = Line(kSeasonStats, off_, p);
       const double realGames = std::max<int>(real.Games, 1);
       const double leagueGames = std::max<int>(league.Games, 1);
-      const std::string_view wants = coach::OffenseSlotWants(c_.tables, Formation(), s);
-      if (wants == "RB"sv) {
+      const SkillSlot wants = skill_[s];
+      if (wants == SkillSlot::kRunningBack) {
         const double carries = coach::PerGame(real.RushAttempts, real.Games);
         if (league.RushAttempts > 50 && c_.Roll(10, [&](int32_t a) { return carries >= 5 + a; })) {
           RS -= 1.5 * c_.slots.RushingOveruse[off_][pi];
@@ -180,7 +186,7 @@ class PlayMix {
           if (a2 > a1) RS -= 1;
           if (a2 > 1.05 * a1) RS -= 1;
         }
-      } else if (wants == "WR"sv || wants == "TE"sv) {
+      } else if (wants == SkillSlot::kWideReceiver || wants == SkillSlot::kTightEnd) {
         const double catches = coach::PerGame(real.Receptions, real.Games);
         if (league.Receptions > 10 && c_.Roll(5, [&](int32_t a) { return catches >= 2 + a; })) {
           RS += 1.5 * c_.slots.ReceivingOveruse[off_][pi];
@@ -188,7 +194,7 @@ class PlayMix {
           if (a2 < a1) RS -= 2;
           if (a2 > a1) RS += 1;
         }
-      } else if (wants == "QB"sv) {
+      } else if (wants == SkillSlot::kQuarterback) {
         if (coach::PerGame(real.PassAttempts, real.Games) >= 15 && league.PassAttempts > 50) {
           RS += 1.5 * c_.slots.PassingOveruse[off_][pi];
           const double a1 = real.PassAttempts / realGames, a2 = league.PassAttempts / leagueGames;
@@ -310,7 +316,7 @@ class PlayMix {
     Routes();
     ClockRoutes();
     LateCalls();
-    CoachChoosePassPlay(c_);
+    CoachChoosePassPlay(c_, skill_);
     PassOptions();
   }
 
@@ -522,7 +528,7 @@ class PlayMix {
     if (call == "TRICK-RUN"sv && Down > 2 && T > 10 && d(3) < 3) call = outside;
     if (M > 13 && Q > 3 && c_.Roll(450, [&](int32_t a) { return G < 300 + a; })) call = inside;
     if (T > 15 && d(2) == 1) call = "DRAW";
-    CoachChooseRunPlay(c_);
+    CoachChooseRunPlay(c_, skill_);
 
     const int carrier = g_.BallCarrier;
     const std::string position =
@@ -576,6 +582,9 @@ class PlayMix {
   const int off_;
   const int def_;
   const DefenseTendency t_;
+  // Nothing of the mix changes the formation: what its skill slots want is classified once and
+  // handed to the carrier choice.
+  const SkillSlots skill_;
   double RS = 0;
   int32_t G = 901, H = 901, M = 0, Y = 0, T = 0, Q = 1, C = 0, Down = 1, Yr = 0, lead_ = 0;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <string_view>
 
 #include "coach/offense_coach.h"
 #include "coach_call_fixture.h"
@@ -20,6 +22,37 @@ void TwoAlikeReceivers(CallGame& t) {
     t.Real(1, p).Games = 16;
     t.Real(1, p).ReceivingYards = 600;
     t.Real(1, p).ReceivingLong = 50;
+  }
+}
+
+// The carrier choice and the play mix test what each skill slot wants as a kind: exact codes
+// only, by the game's own formation (none outside the formations).
+TEST(BallCarrier, SkillSlotsAreTheKindsOfTheGamesFormation) {
+  using K = SkillSlot;
+  const struct {
+    std::string_view code;
+    SkillSlot kind;
+  } codes[] = {{"RB", K::kRunningBack}, {"WR", K::kWideReceiver}, {"TE", K::kTightEnd}, {"QB", K::kQuarterback},
+               {"TE-WR", K::kOther},    {"R", K::kOther},          {"", K::kOther},       {"T", K::kOther}};
+  for (const auto& c : codes) EXPECT_EQ(SkillSlotOf(c.code), c.kind) << c.code;
+
+  const struct {
+    int formation;
+    std::array<SkillSlot, 6> kinds;  // slots 1..6
+  } formations[] = {
+      {1, {K::kRunningBack, K::kRunningBack, K::kWideReceiver, K::kWideReceiver, K::kTightEnd, K::kQuarterback}},
+      {7, {K::kWideReceiver, K::kWideReceiver, K::kWideReceiver, K::kWideReceiver, K::kWideReceiver, K::kQuarterback}},
+      {10, {K::kRunningBack, K::kWideReceiver, K::kTightEnd, K::kTightEnd, K::kTightEnd, K::kQuarterback}},
+      {0, {K::kOther, K::kOther, K::kOther, K::kOther, K::kOther, K::kOther}},
+  };
+  for (const auto& f : formations) {
+    CallGame t;
+    t.g.OffenseFormation = f.formation;
+    RandomDice dice(1);
+    const SkillSlots skill = SkillSlotsOf(t.Context(dice));
+    EXPECT_EQ(skill.formation, f.formation);
+    for (int slot = 1; slot <= 6; ++slot)
+      EXPECT_EQ(skill[slot], f.kinds[static_cast<size_t>(slot - 1)]) << "formation " << f.formation << " slot " << slot;
   }
 }
 
