@@ -132,8 +132,8 @@ class DefenseCall {
 
   // 7.-11.
   void Weights() {
-    for (int k = kCallBasic; k <= kCallGoalLine; ++k)
-      w_[k] = plan_.DefCallWeight(s_.PlanDown, s_.PlanToGo, k);
+    const auto weights = plan_.DefCallWeights(s_.PlanDown, s_.PlanToGo);
+    for (int k = kCallBasic; k <= kCallGoalLine; ++k) w_[k] = weights[k];
     if (Y >= plan_.GoalLineInside()) w_[kCallGoalLine] = 0;
     int32_t total = 0;
     for (int k = kCallBasic; k <= kCallGoalLine; ++k) total += w_[k];

@@ -1,5 +1,7 @@
 #include "coach/game_plan_view.h"
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -43,6 +45,16 @@ int FormationOrNoChange(uint8_t stored, int last, int base) {
   return stored == 0 ? 0 : Formation(stored, last, base);
 }
 
+// Items 1..N-1 of one cell of a weight table, each held to 100.
+template <size_t N, size_t M>
+std::array<int, N> CellWeights(const std::array<uint8_t, M>& table, int down, int band) {
+  CheckCell(down, band);
+  std::array<int, N> weights{};
+  for (size_t item = 1; item < N; ++item)
+    weights[item] = AtMost(table[ItemBandDownCell(static_cast<int>(item), band, down)], 100);
+  return weights;
+}
+
 }  // namespace
 
 int GamePlanView::BasicOffenseFormation() const {
@@ -77,6 +89,14 @@ int GamePlanView::OffPassTypeWeight(int down, int band, int type) const {
   return AtMost(plan_.PassTypeWeights[ItemBandDownCell(type, band, down)], 100);
 }
 
+std::array<int, kPlanTrickRun + 1> GamePlanView::OffRunTypeWeights(int down, int band) const {
+  return CellWeights<kPlanTrickRun + 1>(plan_.RunTypeWeights, down, band);
+}
+
+std::array<int, kPlanTrickPass + 1> GamePlanView::OffPassTypeWeights(int down, int band) const {
+  return CellWeights<kPlanTrickPass + 1>(plan_.PassTypeWeights, down, band);
+}
+
 int GamePlanView::OffFieldPositionAdjust(int entry) const {
   Check(entry, 0, 10, "field position");
   return AtMost(plan_.FieldPositionRunAdjust[entry], 6);
@@ -97,6 +117,10 @@ int GamePlanView::DefCallWeight(int down, int band, int call) const {
   CheckCell(down, band);
   Check(call, kCallBasic, kCallGoalLine, "defensive call");
   return AtMost(plan_.DefenseCallWeights[ItemBandDownCell(call, band, down)], 100);
+}
+
+std::array<int, kCallGoalLine + 1> GamePlanView::DefCallWeights(int down, int band) const {
+  return CellWeights<kCallGoalLine + 1>(plan_.DefenseCallWeights, down, band);
 }
 
 int GamePlanView::DefFormationPref(int down, int band, int choice) const {

@@ -12,6 +12,7 @@
 // The stored byte itself is left as it is. A selector outside its range (down 1..4, band 1..5,
 // zone 1..3, ...) is a caller's mistake and throws std::out_of_range.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -43,6 +44,10 @@ class GamePlanView {
   int OffRunPercent(int down, int band) const;                 // 0..100
   int OffRunTypeWeight(int down, int band, int type) const;    // PlanRunType -> 0..100
   int OffPassTypeWeight(int down, int band, int type) const;   // PlanPassType -> 0..100
+  // Every item's weight of one cell at once, indexed by item (entry 0 reads 0): the calls weigh
+  // all items of their cell, and the cell is checked once.
+  std::array<int, kPlanTrickRun + 1> OffRunTypeWeights(int down, int band) const;
+  std::array<int, kPlanTrickPass + 1> OffPassTypeWeights(int down, int band) const;
   int OffFieldPositionAdjust(int entry) const;                 // entry 0..10 -> code 0..6
   int OffSpecialAdjust(int timeBand, int scoreBand) const;     // time 0..7, score 0..10 -> code 0..8
   int OffSpecialFormation(int timeBand, int scoreBand) const;  // 0 no change, or 1..12
@@ -53,6 +58,7 @@ class GamePlanView {
 
   // Defence.
   int DefCallWeight(int down, int band, int call) const;       // PlanDefenseCall -> 0..100
+  std::array<int, kCallGoalLine + 1> DefCallWeights(int down, int band) const;  // as OffRunTypeWeights
   int DefFormationPref(int down, int band, int choice) const;  // choice 1..3 -> formation 1..15
   int DefFieldPositionAdjust(int entry) const;                 // code 0..6
   int DefSpecialAdjust(int timeBand, int scoreBand) const;     // code 0..8

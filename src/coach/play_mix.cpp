@@ -274,8 +274,8 @@ class PlayMix {
     call = "MEDIUM";
     const GamePlanView plan = Plan();
     std::array<double, 7> w{};
-    for (int k = kPlanScreen; k <= kPlanTrickPass; ++k)
-      w[k] = plan.OffPassTypeWeight(s_.PlanDown, s_.PlanToGo, k);
+    const auto weights = plan.OffPassTypeWeights(s_.PlanDown, s_.PlanToGo);
+    for (int k = kPlanScreen; k <= kPlanTrickPass; ++k) w[k] = weights[k];
     // Every item the draw below picks sets the call: this call is read only when the weights sum
     // to less than 1, which the screen's weight (never below 0) cannot prevent once the others
     // reach 1.
@@ -498,8 +498,8 @@ class PlayMix {
     const ShortText& outside = g_.CoachOutsideRun;
     const GamePlanView plan = Plan();
     std::array<double, 5> w{};
-    for (int k = kPlanDraw; k <= kPlanTrickRun; ++k)
-      w[k] = plan.OffRunTypeWeight(s_.PlanDown, s_.PlanToGo, k);
+    const auto weights = plan.OffRunTypeWeights(s_.PlanDown, s_.PlanToGo);
+    for (int k = kPlanDraw; k <= kPlanTrickRun; ++k) w[k] = weights[k];
     // Every item the draw below picks sets the call: these are read only when the weights sum to
     // less than 1, which the draw's weight (never below 0) cannot prevent once the others reach 1.
     if (w[2] + w[3] + w[4] < 1) {

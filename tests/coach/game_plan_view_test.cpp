@@ -132,6 +132,34 @@ TEST(GamePlanView, SelectorsOutsideTheirRangeAreRefused) {
   EXPECT_THROW(v.DefSpecialFormation(0, 11), std::out_of_range);
   EXPECT_THROW(v.DefFormationVsWr(2), std::out_of_range);
   EXPECT_THROW(v.OffFieldPositionAdjust(11), std::out_of_range);
+  EXPECT_THROW(v.OffRunTypeWeights(5, 1), std::out_of_range);
+  EXPECT_THROW(v.OffPassTypeWeights(1, 0), std::out_of_range);
+  EXPECT_THROW(v.DefCallWeights(0, 5), std::out_of_range);
+}
+
+// A cell's weights read at once are the items read one by one, each held to 100, over plans of
+// arbitrary bytes (entry 0 reads 0).
+TEST(GamePlanView, ACellsWeightsAtOnceAreItsItemsOneByOne) {
+  std::mt19937 gen(20261216);
+  for (int round = 0; round < 4; ++round) {
+    std::vector<uint8_t> bytes(901);
+    for (auto& b : bytes) b = static_cast<uint8_t>(gen());
+    const GamePlan plan = UnpackRecord<GamePlan>(bytes);
+    const GamePlanView v(plan);
+    for (int down = 1; down <= 4; ++down) {
+      for (int band = 1; band <= 5; ++band) {
+        SCOPED_TRACE(testing::Message() << "down " << down << " band " << band);
+        const auto runs = v.OffRunTypeWeights(down, band);
+        const auto passes = v.OffPassTypeWeights(down, band);
+        const auto calls = v.DefCallWeights(down, band);
+        EXPECT_EQ(runs[0] + passes[0] + calls[0], 0);
+        for (int k = kPlanDraw; k <= kPlanTrickRun; ++k) EXPECT_EQ(runs[k], v.OffRunTypeWeight(down, band, k));
+        for (int k = kPlanScreen; k <= kPlanTrickPass; ++k)
+          EXPECT_EQ(passes[k], v.OffPassTypeWeight(down, band, k));
+        for (int k = kCallBasic; k <= kCallGoalLine; ++k) EXPECT_EQ(calls[k], v.DefCallWeight(down, band, k));
+      }
+    }
+  }
 }
 
 }  // namespace
