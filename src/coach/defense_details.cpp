@@ -493,9 +493,13 @@ class DefenseDetails {
     if (IsLineman(wants)) return chance;
     const int rating = PassRush(p);
     const int sacks = Line(kRealStats, def_, p).Sacks;
-    // Each further mark of the try, drawn apart from the others, with chance q.
+    // Each further mark of the try, drawn apart from the others, with chance q. The chances above
+    // the number of marks added so far stay exactly 0 (0 x (1 - q) + 0 x q): they are left as
+    // they are, and the first one reached is chance[k - 1] x q, as the full sum gives it.
+    size_t top = 0;
     const auto add = [&](double q) {
-      for (size_t k = chance.size() - 1; k >= 1; --k) chance[k] = chance[k] * (1 - q) + chance[k - 1] * q;
+      if (top < chance.size() - 1) ++top;
+      for (size_t k = top; k >= 1; --k) chance[k] = chance[k] * (1 - q) + chance[k - 1] * q;
       chance[0] *= 1 - q;
     };
     const double atMostRating10 = std::clamp(rating, 0, 10) / 10.0;  // P(d(10) <= rating)
@@ -527,8 +531,10 @@ class DefenseDetails {
     constexpr int kSlots = kFormationSlots - kFirst + 1;  // 3 + d(8)
     // A slot's chances change only when its player is marked: they are worked out once and then
     // again for the slots of the player just marked (the same figures as working them all out).
-    std::array<std::array<double, 4>, kSlots> marks{};
-    std::array<double, kSlots> marking{};
+    // Every slot's entries are worked out before any is read (and none is read without a mark
+    // to find): no zeros written first.
+    std::array<std::array<double, 4>, kSlots> marks;
+    std::array<double, kSlots> marking;
     const auto work = [&](int i) {
       marks[static_cast<size_t>(i)] = ModernTryMarks(kFirst + i);
       marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];

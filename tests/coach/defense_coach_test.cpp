@@ -284,5 +284,38 @@ TEST(DefenseCoach, TheLastOpenBlitzerIsFoundWithinTheBoundByHisChances) {
   EXPECT_NEAR(share, expected, 4 * std::sqrt(expected * (1 - expected) / blitzes));
 }
 
+// A try's number of marks has its chances: an inside linebacker with the full pass rush marks
+// once for sure, again one time in 1,000 and again one time in 10 (two or more: 0.1009); a
+// safety with it once for sure and again one time in 10,000. With these two left open and two
+// blitzers wanted, the safety stays out only when the linebacker's try comes first (one in two)
+// and marks him twice or more: 0.05045.
+TEST(DefenseCoach, ABlitzersTryMarksByItsChances) {
+  constexpr int kCalls = 2000;
+  int calls = 0;
+  int onlyLinebacker = 0;
+  CallGame t = FirstAndFifteen();
+  t.Plan(2).DefenseOptionLevels.fill(4);
+  t.slots.SlotRatings[2][6].PassRush = 10;   // the inside linebacker
+  t.slots.SlotRatings[2][10].PassRush = 10;  // a safety
+  for (int seed = 1; calls < kCalls && seed <= 40000; ++seed) {
+    t.g.HurryUp = "Y";
+    t.g.DefenseFormation = 1;  // 4-3: DE DE DT DT OLB ILB OLB CB CB S S
+    t.g.DefenseStyle = t.g.CoverageDepth = t.g.PassSpread = "NORMAL";
+    t.g.BlitzerCount = 0;
+    t.g.BlitzFlag.fill(0);
+    for (int p : {5, 7, 8, 9, 11}) t.g.BlitzFlag[p] = 1;  // everyone else already blitzes
+    RandomDice dice(static_cast<uint64_t>(seed));
+    CoachDefenseCall(t.Context(dice));
+    if (t.g.BlitzerCount != 2 || t.g.DefenseCall == "PREVENT" || t.g.DefenseCall == "GOALLINE") continue;
+    ++calls;
+    ASSERT_EQ(t.g.BlitzFlag[6], 1) << "seed " << seed;
+    if (t.g.BlitzFlag[10] == 0) ++onlyLinebacker;
+  }
+  ASSERT_EQ(calls, kCalls);
+  const double expected = 0.5 * (1 - 0.999 * 0.9);
+  const double share = static_cast<double>(onlyLinebacker) / calls;
+  EXPECT_NEAR(share, expected, 4 * std::sqrt(expected * (1 - expected) / calls));
+}
+
 }  // namespace
 }  // namespace huddle
