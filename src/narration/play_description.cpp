@@ -64,8 +64,9 @@ class Builder : Telling {
   void Names() {
     g_.SafetyBlitzing = "N";
     g_.CornerBlitzing = "N";
-    for (int32_t slot = 4; slot <= 11; ++slot) {
-      const int32_t p = t_.DefenseInSlot(slot);
+    const FormationSlots* defence = t_.DefenseSlots();
+    for (int32_t slot = 4; slot <= 11 && defence != nullptr; ++slot) {
+      const int32_t p = (*defence)[static_cast<size_t>(slot)];
       if (p < 1 || p > kRosterPlayers || g_.BlitzFlag[Idx(p)] != 1) continue;
       const std::string_view position = Trim(t_.Player(Def(), p)->DefensePosition);
       if (position == "S") g_.SafetyBlitzing = "Y";
@@ -110,8 +111,10 @@ class Builder : Telling {
   }
 
   int32_t CarrierSlot() const {
+    const FormationSlots* offence = t_.OffenseSlots();
+    if (g_.BallCarrier == 0 || offence == nullptr) return 0;
     for (int32_t slot = 1; slot <= 11; ++slot) {
-      if (g_.BallCarrier != 0 && t_.OffenseInSlot(slot) == g_.BallCarrier) return slot;
+      if ((*offence)[static_cast<size_t>(slot)] == g_.BallCarrier) return slot;
     }
     return 0;
   }
@@ -427,8 +430,9 @@ class Builder : Telling {
   std::array<std::string_view, 2> Blitzers() const {
     std::array<std::string_view, 2> names{};
     size_t found = 0;
-    for (int32_t slot = 4; slot <= 11 && found < names.size(); ++slot) {
-      const int32_t p = t_.DefenseInSlot(slot);
+    const FormationSlots* defence = t_.DefenseSlots();
+    for (int32_t slot = 4; slot <= 11 && found < names.size() && defence != nullptr; ++slot) {
+      const int32_t p = (*defence)[static_cast<size_t>(slot)];
       if (p >= 1 && p <= kRosterPlayers && g_.BlitzFlag[Idx(p)] == 1)
         names[found++] = t_.LastNameText(Def(), p);
     }

@@ -156,21 +156,25 @@ class Teller {
   // The player in slot 1..11 of the offence's (defence's) current formation, 0 for an empty slot
   // or a side, formation or slot out of range: what OffensePlayerInSlot (DefensePlayerInSlot)
   // reads, looked up here in place, as a play's names and lead-in look up some forty slots.
-  int32_t OffenseInSlot(int32_t slot) const {
+  int32_t OffenseInSlot(int32_t slot) const { return InSlot(OffenseSlots(), slot); }
+  int32_t DefenseInSlot(int32_t slot) const { return InSlot(DefenseSlots(), slot); }
+  // The current formation's slots themselves (index 1..11), null for a side or formation out of
+  // range: a caller that walks the slots finds the formation once, not once a slot.
+  const FormationSlots* OffenseSlots() const {
     const int32_t side = g.OffenseSide;
     const int32_t formation = g.OffenseFormation;
-    if (!ValidSide(side) || formation < 1 || formation > kOffenseFormations || slot < 1 || slot > kFormationSlots)
-      return 0;
-    return s.slots.lineups.OffenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)]
-                                        [static_cast<size_t>(slot)];
+    if (!ValidSide(side) || formation < 1 || formation > kOffenseFormations) return nullptr;
+    return &s.slots.lineups.OffenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)];
   }
-  int32_t DefenseInSlot(int32_t slot) const {
+  const FormationSlots* DefenseSlots() const {
     const int32_t side = g.DefenseSide;
     const int32_t formation = g.DefenseFormation;
-    if (!ValidSide(side) || formation < 1 || formation > kDefenseFormations || slot < 1 || slot > kFormationSlots)
-      return 0;
-    return s.slots.lineups.DefenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)]
-                                        [static_cast<size_t>(slot)];
+    if (!ValidSide(side) || formation < 1 || formation > kDefenseFormations) return nullptr;
+    return &s.slots.lineups.DefenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)];
+  }
+  static int32_t InSlot(const FormationSlots* slots, int32_t slot) {
+    if (slots == nullptr || slot < 1 || slot > kFormationSlots) return 0;
+    return (*slots)[static_cast<size_t>(slot)];
   }
 
  private:
