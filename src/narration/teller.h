@@ -4,6 +4,7 @@
 // names they read. Internal to the narration; the public routines are in play_description.h.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -193,10 +194,13 @@ class Teller {
 // compared first, in place, and the bytes only when they agree. A changed one (the blocker, the
 // ball carrier: a few every play) is emptied and filled, which copies the bytes into the room the
 // string has without the general replace's checks. (`text` is never a view into `name`.)
-inline void SetName(std::string& name, std::string_view text) {
-  if (std::string_view(name) != text) [[unlikely]] {
-    name.clear();
-    name.append(text);
+// (Inlined: a play sets ten names, most unchanged, so the call would cost more than the compare;
+// the rare write goes out of line.)
+void ReplaceName(std::string& name, std::string_view text);
+[[gnu::always_inline]] inline void SetName(std::string& name, std::string_view text) {
+  if (name.size() != text.size() || (!text.empty() && std::memcmp(name.data(), text.data(), text.size()) != 0))
+      [[unlikely]] {
+    ReplaceName(name, text);
   }
 }
 

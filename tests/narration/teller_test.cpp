@@ -200,11 +200,14 @@ TEST(TellerSizes, AQuietLineKeepsTheSizesOfTheLineItStandsFor) {
 
 // A play's names are written over the last play's only when they change: from every kind of
 // name to every other (empty, short, one that needs room of its own, longer or shorter than the
-// last), the name must end as the new one.
+// last, the same size with other bytes, first or last), the name must end as the new one.
 TEST(TellerNames, ANameSetOverAnotherIsTheNewName) {
   const std::string names[] = {"",
                                "Li",
+                               "Lu",
                                "Smith",
+                               "Smitt",
+                               "Jmith",
                                "Fifteen-letters",
                                "A name that needs room of its own",
                                "A longer name that needs even more room of its own"};
