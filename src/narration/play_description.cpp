@@ -646,6 +646,21 @@ constexpr int32_t kSlipDrawSlot = 0;
 // The slots the engine reads from DrawnPhrases itself: the fumble's lines and "it's just short".
 constexpr std::array<int32_t, 4> kEngineSlots = {11, 12, 13, 159};
 
+// The built-in phrases as a play's slot holds them, padded (or cut) to a stored phrase's length:
+// made once, so that wording a slot with one is a copy of its 30 bytes.
+const std::array<std::string, kPhraseSlots + 1>& PaddedBuiltInPhrases() {
+  static const std::array<std::string, kPhraseSlots + 1> phrases = [] {
+    std::array<std::string, kPhraseSlots + 1> padded;
+    for (int32_t slot = 1; slot <= kPhraseSlots; ++slot) {
+      const std::string_view builtIn = BuiltInPhrase(slot).substr(0, kPhraseLength);
+      std::string& text = padded[static_cast<size_t>(slot)];
+      text.append(builtIn).append(kPhraseLength - builtIn.size(), ' ');
+    }
+    return padded;
+  }();
+  return phrases;
+}
+
 }  // namespace
 
 int32_t PhraseVariantOf(int32_t draw) {
@@ -667,13 +682,12 @@ const std::string& PlayPhrase(Session& s, int32_t slot) {
   const std::string_view stored =
       v < library.size() ? std::string_view(library[v][static_cast<size_t>(source)]) : std::string_view();
   const std::string_view text = Trim(stored);
-  // Emptied and filled: the bytes go into the room the slot's string has.
-  drawn.clear();
   if (text.size() < 3) {
     // The built-in phrase, padded (or cut) to a stored phrase's length.
-    const std::string_view builtIn = std::string_view(BuiltInPhrase(source)).substr(0, kPhraseLength);
-    drawn.append(builtIn).append(kPhraseLength - builtIn.size(), ' ');
+    drawn = PaddedBuiltInPhrases()[static_cast<size_t>(source)];
   } else {
+    // Emptied and filled: the bytes go into the room the slot's string has.
+    drawn.clear();
     drawn.append(text);
   }
   return drawn;
