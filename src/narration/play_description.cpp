@@ -141,7 +141,7 @@ class Builder : Telling {
       if (g_.RunDirection == "L") slot = 8;
       if (g_.RunDirection == "R") slot = 10;
     }
-    if (IsOneOf(g_.PlayCall, {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) slot = g_.RunDirection == "L" ? 7 : 11;
+    if (IsAnyOf(g_.PlayCall, "TRAP", "OFFTACKLE", "PITCH", "SWEEP")) slot = g_.RunDirection == "L" ? 7 : 11;
     SetName(g_.BlockerName, t_.LastNameText(Off(), t_.OffenseInSlot(slot)));
   }
 

@@ -198,10 +198,18 @@ class Teller {
 // the rare write goes out of line.)
 void ReplaceName(std::string& name, std::string_view text);
 [[gnu::always_inline]] inline void SetName(std::string& name, std::string_view text) {
-  if (name.size() != text.size() || (!text.empty() && std::memcmp(name.data(), text.data(), text.size()) != 0))
-      [[unlikely]] {
+  if (name.size() != text.size() ||
+      (!text.empty() && std::memcmp(name.data(), text.data(), text.size()) != 0)) [[unlikely]] {
     ReplaceName(name, text);
   }
+}
+
+// Whether a code (the play call...) is one of the texts given, each compared as the code's own ==
+// does it: against a literal the compiler folds that into a compare of the size and a word or
+// two, where IsOneOf's views go through memcmp; a play asks this some twenty times.
+template <size_t... Sizes>
+bool IsAnyOf(const ShortText& code, const char (&... texts)[Sizes]) {
+  return ((code == std::string_view(texts, Sizes - 1)) || ...);
 }
 
 // An index from a value that may be negative (0 then).
