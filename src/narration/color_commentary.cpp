@@ -51,9 +51,9 @@ class Commentary : Telling {
   }
 
   void TrickPlays() {
-    if (!IsOneOf(g_.PlayCall,
-                 {"DIRECTSNAP", "TRICKPASS", "FLEAFLKR", "HOOK&LAD", "REVERSEFLEAFLKR", "PASSTOQB", "RBPASS",
-                  "TEPASS", "WRPASS", "REVERSE", "ENDAROUND", "DOUBLEREV", "FAKEREVERSE"})) {
+    if (!IsAnyOf(g_.PlayCall, "DIRECTSNAP", "TRICKPASS", "FLEAFLKR", "HOOK&LAD", "REVERSEFLEAFLKR",
+                 "PASSTOQB", "RBPASS", "TEPASS", "WRPASS", "REVERSE", "ENDAROUND", "DOUBLEREV",
+                 "FAKEREVERSE")) {
       return;
     }
     if (Touchdown() || G() >= g_.YardsToGo) return;

@@ -271,7 +271,7 @@ class PuntTeller : KickTelling {
         const int32_t shortOf = Roll(10) + 20;
         const int32_t deepEnough = Roll(10) + 30;
         if (g_.KickDistance < shortOf && !tipped && deepEnough < g_.YardsToGoal &&
-            !IsOneOf(g_.PlayCall, {"PUNTPOOCH", "PUNTSIDELINE"})) {
+            !IsAnyOf(g_.PlayCall, "PUNTPOOCH", "PUNTSIDELINE")) {
           const int32_t r = Roll(10);
           Add(r <= 2 ? "terrible kick" : r == 3 ? "lousy kick" : r == 4 ? "awful kick" : Phrase(24));
           t_.InAir();

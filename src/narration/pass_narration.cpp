@@ -34,8 +34,8 @@ class PassDriver : PassBase {
     if (g_.PassResult == "X") g_.FumbleOutcome = "N";
     if (g_.PassResult == "C" && g_.YardsGained < g_.PassDepth) g_.PassDepth = g_.YardsGained;
     RouteWord();
-    if (Call({"FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER"})) g_.PassRoute.clear();
-    if (Call({"FLEAFLKR", "REVERSEFLEAFLKR"})) g_.PassRoute = "Flicker";
+    if (Call("FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER")) g_.PassRoute.clear();
+    if (Call("FLEAFLKR", "REVERSEFLEAFLKR")) g_.PassRoute = "Flicker";
     t_.Sound(OneIn(5) ? 3 : 2);
     if (g_.PlayActionOption == "Y") {
       const bool phrase = Roll(10) <= 3;
@@ -110,7 +110,7 @@ class PassDriver : PassBase {
     const std::string rusher(RTrim(g_.ChasingRusherName));
     g_.ChasingRusherName = rusher;
     const bool coverage = OneIn(10);
-    if (coverage && !Call({"SCREEN", "SHORT"})) {
+    if (coverage && !Call("SCREEN", "SHORT")) {
       const int32_t d = Roll(10);
       AddLine([&] {
         return d <= 2   ? "good coverage by " + t_.City(Def())
@@ -163,9 +163,9 @@ class PassDriver : PassBase {
     bool decided = false;
     if (g_.PassResult == "C") {
       decided = OneIn(50);
-      if (Call({"LONG", "BOMB"})) {
+      if (Call("LONG", "BOMB")) {
         decided = OneIn(5) || decided;
-      } else if (!Call({"SCREEN", "SHORT"})) {
+      } else if (!Call("SCREEN", "SHORT")) {
         decided = OneIn(10) || decided;
       }
     } else if (g_.PassResult == "X") {
@@ -194,7 +194,7 @@ class PassDriver : PassBase {
     g_.QBScrambled = "N";
     double weight = 0;
     const StatLine* real = Real(Off(), g_.Passer);
-    if (real != nullptr && !Call({"RBPASS", "WRPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB"})) {
+    if (real != nullptr && !Call("RBPASS", "WRPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB")) {
       weight = 500.0 * (real->TimesSacked + real->RushAttempts) / (real->PassAttempts + 1);
     }
     const int32_t reach = Roll(200);
@@ -415,7 +415,7 @@ class DropBack : PassBase {
                   : d == 4                   ? std::string_view("sets to throw")
                                              : std::string_view(Phrase(69)));
       t_.Spot(g_.YardsToGoal + Roll(3) + 2);
-    } else if (Call({"LONG", "BOMB", "SCREEN"})) {
+    } else if (Call("LONG", "BOMB", "SCREEN")) {
       const int32_t d = Roll(10);
       ReplaceHeld(d == 1   ? std::string_view("drops deep in the pocket")
                   : d == 2 ? std::string_view("fades deep in the pocket")
@@ -549,7 +549,7 @@ class AfterCatch : PassBase {
       const int32_t d = Roll(10);
       Add(d <= 2 ? "covering the ball" : d <= 4 ? "protecting the ball" : "carrying it with two hands");
     }
-    if (Call({"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "HAILMARY", "CAROM"})) {
+    if (Call("SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "HAILMARY", "CAROM")) {
       BrokenTackle();
       Room();
       StillOnHisFeet();
@@ -588,7 +588,7 @@ class AfterCatch : PassBase {
       return G < reach;
     }
     if (g_.PlayCall == "LONG") return G < 18 + Roll(8);
-    if (Call({"BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR"})) return G < 30 + Roll(15);
+    if (Call("BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR")) return G < 30 + Roll(15);
     return false;
   }
 
@@ -653,7 +653,7 @@ class AfterCatch : PassBase {
     if (g_.PlayCall == "SHORT") reach = Roll(7) + 15;
     if (g_.PlayCall == "MEDIUM") reach = Roll(7) + 20;
     if (g_.PlayCall == "LONG") reach = Roll(15) + 40;
-    if (Call({"BOMB", "HAILMARY"})) reach = Roll(20) + 50;
+    if (Call("BOMB", "HAILMARY")) reach = Roll(20) + 50;
     if (!(reach < G)) return;
     const int32_t further = Roll(10) + 25;
     const int32_t chance = Roll(3);
@@ -667,7 +667,7 @@ class AfterCatch : PassBase {
     const int32_t G = g_.YardsGained;
     const int32_t from = g_.YardsToGoal;
     const int32_t end = from - G;
-    const bool screenShort = Call({"SCREEN", "SHORT"});
+    const bool screenShort = Call("SCREEN", "SHORT");
     if (from >= 75 && end < 61 && ((screenShort && G > 20) || (g_.PlayCall == "MEDIUM" && G > 30))) {
       FortyLine(60, "40");
     }
@@ -683,7 +683,7 @@ class AfterCatch : PassBase {
                    : "at the 50");
       t_.Spot(50);
     }
-    if (from >= 55 && end < 41 && ((screenShort && G > 20) || (Call({"MEDIUM", "CAROM"}) && G > 30))) {
+    if (from >= 55 && end < 41 && ((screenShort && G > 20) || (Call("MEDIUM", "CAROM") && G > 30))) {
       FortyLine(40, "40");
     }
   }
@@ -702,9 +702,9 @@ class AfterCatch : PassBase {
     const int32_t G = g_.YardsGained;
     if (!Touchdown()) {
       int32_t reach = 1000;
-      if (Call({"SCREEN", "SHORT", "MEDIUM"})) reach = 36;
+      if (Call("SCREEN", "SHORT", "MEDIUM")) reach = 36;
       if (g_.PlayCall == "LONG") reach = 46;
-      if (Call({"BOMB", "HAILMARY"})) reach = 56;
+      if (Call("BOMB", "HAILMARY")) reach = 56;
       const int32_t near = Roll(20);
       const bool drawn = OneIn(2);
       if (G >= reach && g_.YardsToGoal - G < near && drawn) {
@@ -729,16 +729,16 @@ class AfterCatch : PassBase {
     if (g_.PlayCall == "SCREEN") {
       least = 21;
       size = 10;
-    } else if (Call({"SHORT", "SECONDARY"})) {
+    } else if (Call("SHORT", "SECONDARY")) {
       least = 31;
       size = 15;
     } else if (g_.PlayCall == "MEDIUM") {
       least = 31;
       size = 20;
-    } else if (Call({"LONG", "FLEAFLKR", "REVERSEFLEAFLKR"})) {
+    } else if (Call("LONG", "FLEAFLKR", "REVERSEFLEAFLKR")) {
       least = 56;
       size = 30;
-    } else if (Call({"BOMB", "HAILMARY"})) {
+    } else if (Call("BOMB", "HAILMARY")) {
       least = 66;
       size = 30;
     } else {

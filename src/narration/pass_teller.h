@@ -22,7 +22,10 @@ class PassBase : public Telling {
 
  protected:
   std::string Trimmed(int32_t slot) const { return std::string(RTrim(t_.Phrase(slot))); }
-  bool Call(std::initializer_list<std::string_view> calls) const { return IsOneOf(g_.PlayCall, calls); }
+  template <size_t... Sizes>
+  bool Call(const char (&... calls)[Sizes]) const {
+    return IsAnyOf(g_.PlayCall, calls...);
+  }
   int32_t Off() const { return g_.OffenseSide; }
   int32_t Def() const { return g_.DefenseSide; }
   const StatLine* Real(int32_t side, int32_t player) const {

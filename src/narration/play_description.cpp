@@ -64,8 +64,9 @@ class Builder : Telling {
   void Names() {
     g_.SafetyBlitzing = "N";
     g_.CornerBlitzing = "N";
-    for (int32_t slot = 4; slot <= 11; ++slot) {
-      const int32_t p = t_.DefenseInSlot(slot);
+    const FormationSlots* defence = t_.DefenseSlots();
+    for (int32_t slot = 4; slot <= 11 && defence != nullptr; ++slot) {
+      const int32_t p = (*defence)[static_cast<size_t>(slot)];
       if (p < 1 || p > kRosterPlayers || g_.BlitzFlag[Idx(p)] != 1) continue;
       const std::string_view position = Trim(t_.Player(Def(), p)->DefensePosition);
       if (position == "S") g_.SafetyBlitzing = "Y";
@@ -110,8 +111,10 @@ class Builder : Telling {
   }
 
   int32_t CarrierSlot() const {
+    const FormationSlots* offence = t_.OffenseSlots();
+    if (g_.BallCarrier == 0 || offence == nullptr) return 0;
     for (int32_t slot = 1; slot <= 11; ++slot) {
-      if (g_.BallCarrier != 0 && t_.OffenseInSlot(slot) == g_.BallCarrier) return slot;
+      if ((*offence)[static_cast<size_t>(slot)] == g_.BallCarrier) return slot;
     }
     return 0;
   }
@@ -138,7 +141,7 @@ class Builder : Telling {
       if (g_.RunDirection == "L") slot = 8;
       if (g_.RunDirection == "R") slot = 10;
     }
-    if (IsOneOf(g_.PlayCall, {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) slot = g_.RunDirection == "L" ? 7 : 11;
+    if (IsAnyOf(g_.PlayCall, "TRAP", "OFFTACKLE", "PITCH", "SWEEP")) slot = g_.RunDirection == "L" ? 7 : 11;
     SetName(g_.BlockerName, t_.LastNameText(Off(), t_.OffenseInSlot(slot)));
   }
 
@@ -427,8 +430,9 @@ class Builder : Telling {
   std::array<std::string_view, 2> Blitzers() const {
     std::array<std::string_view, 2> names{};
     size_t found = 0;
-    for (int32_t slot = 4; slot <= 11 && found < names.size(); ++slot) {
-      const int32_t p = t_.DefenseInSlot(slot);
+    const FormationSlots* defence = t_.DefenseSlots();
+    for (int32_t slot = 4; slot <= 11 && found < names.size() && defence != nullptr; ++slot) {
+      const int32_t p = (*defence)[static_cast<size_t>(slot)];
       if (p >= 1 && p <= kRosterPlayers && g_.BlitzFlag[Idx(p)] == 1)
         names[found++] = t_.LastNameText(Def(), p);
     }
@@ -642,6 +646,21 @@ constexpr int32_t kSlipDrawSlot = 0;
 // The slots the engine reads from DrawnPhrases itself: the fumble's lines and "it's just short".
 constexpr std::array<int32_t, 4> kEngineSlots = {11, 12, 13, 159};
 
+// The built-in phrases as a play's slot holds them, padded (or cut) to a stored phrase's length:
+// made once, so that wording a slot with one is a copy of its 30 bytes.
+const std::array<std::string, kPhraseSlots + 1>& PaddedBuiltInPhrases() {
+  static const std::array<std::string, kPhraseSlots + 1> phrases = [] {
+    std::array<std::string, kPhraseSlots + 1> padded;
+    for (int32_t slot = 1; slot <= kPhraseSlots; ++slot) {
+      const std::string_view builtIn = BuiltInPhrase(slot).substr(0, kPhraseLength);
+      std::string& text = padded[static_cast<size_t>(slot)];
+      text.append(builtIn).append(kPhraseLength - builtIn.size(), ' ');
+    }
+    return padded;
+  }();
+  return phrases;
+}
+
 }  // namespace
 
 int32_t PhraseVariantOf(int32_t draw) {
@@ -663,13 +682,12 @@ const std::string& PlayPhrase(Session& s, int32_t slot) {
   const std::string_view stored =
       v < library.size() ? std::string_view(library[v][static_cast<size_t>(source)]) : std::string_view();
   const std::string_view text = Trim(stored);
-  // Emptied and filled: the bytes go into the room the slot's string has.
-  drawn.clear();
   if (text.size() < 3) {
     // The built-in phrase, padded (or cut) to a stored phrase's length.
-    const std::string_view builtIn = std::string_view(BuiltInPhrase(source)).substr(0, kPhraseLength);
-    drawn.append(builtIn).append(kPhraseLength - builtIn.size(), ' ');
+    drawn = PaddedBuiltInPhrases()[static_cast<size_t>(source)];
   } else {
+    // Emptied and filled: the bytes go into the room the slot's string has.
+    drawn.clear();
     drawn.append(text);
   }
   return drawn;

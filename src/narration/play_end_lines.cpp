@@ -227,9 +227,9 @@ class TackleTeller : EndTeller {
   }
 
   int32_t PassReach() const {
-    if (IsOneOf(g_.PlayCall, {"SCREEN", "SHORT", "SECONDARY"})) return 31;
-    if (IsOneOf(g_.PlayCall, {"LONG", "FLEAFLKR"})) return 41;
-    if (IsOneOf(g_.PlayCall, {"BOMB", "HAILMARY"})) return 51;
+    if (IsAnyOf(g_.PlayCall, "SCREEN", "SHORT", "SECONDARY")) return 31;
+    if (IsAnyOf(g_.PlayCall, "LONG", "FLEAFLKR")) return 41;
+    if (IsAnyOf(g_.PlayCall, "BOMB", "HAILMARY")) return 51;
     return 36;
   }
 

@@ -47,7 +47,10 @@ class RunTeller : Telling {
  private:
   int32_t Off() const { return g_.OffenseSide; }
   int32_t G() const { return g_.YardsGained; }
-  bool Call(std::initializer_list<std::string_view> calls) const { return IsOneOf(g_.PlayCall, calls); }
+  template <size_t... Sizes>
+  bool Call(const char (&... calls)[Sizes]) const {
+    return IsAnyOf(g_.PlayCall, calls...);
+  }
   const PlayerRecord* Carrier() const { return t_.Player(Off(), g_.BallCarrier); }
   int32_t CarrierRushAttempts() const {
     if (Off() != 1 && Off() != 2) return 0;
@@ -152,7 +155,7 @@ class RunTeller : Telling {
       const int32_t r = Roll(10);
       Add((r == 1 ? "he handed it to " : r == 2 ? "he gave it to " : "he pitched it to ") + carrier_ + "!");
       if (CarrierRushAttempts() == 0) Add("are you kidding me?");
-    } else if (Call({"BUSTED", "BUSTEDL"})) {
+    } else if (Call("BUSTED", "BUSTEDL")) {
       const int32_t r = Roll(10);
       if (r <= 3) {
         Add("hand off to");
@@ -169,7 +172,7 @@ class RunTeller : Telling {
     } else if (g_.PlayCall == "DIRECTSNAP") {
       Add(Roll(10) <= 3 ? t_.PlayByPlayName(Off(), t_.OffenseInSlot(9)) + " snaps it to " + carrier_
                         : "direct snap to " + carrier_);
-    } else if (Call({"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE"})) {
+    } else if (Call("DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE")) {
       if (CarrierIsQb()) {
         AddLine([&] { return qb_ + " " + Phrase(40); });
       } else {
@@ -202,7 +205,7 @@ class RunTeller : Telling {
   bool Play() {
     AddBlank();  // the play's line, filled below
     const std::string& D = d_;
-    if (Call({"BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"})) {
+    if (Call("BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN")) {
       const Lineups& roles = s_.slots.lineups;
       const int32_t runner =
           g_.PlayCall == "BADSNAP-HOLDERRUN" ? roles.Holder[Idx(Off())] : roles.Punter[Idx(Off())];
@@ -238,13 +241,13 @@ class RunTeller : Telling {
         line = Phrase(98);
       }
       Replace(line);
-    } else if (Call({"BUSTED", "BUSTEDL", "DIRECTSNAP", "SCRAMBLE-PITCH"})) {
+    } else if (Call("BUSTED", "BUSTEDL", "DIRECTSNAP", "SCRAMBLE-PITCH")) {
       t_.TakeBack();
     } else if (g_.PlayCall == "FAKERUN") {
       Replace(g_.PunterName + " back to punt");
       if (OneIn(2)) Add("fake");
       Add("he's running!");
-    } else if (Call({"FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+    } else if (Call("FAKERUN-HOLDER", "FAKERUN-KICKER")) {
       g_.FieldGoalDistance = g_.YardsToGoal + 17;
       Replace(Num(g_.FieldGoalDistance) + " " + Phrase(106) + " " + g_.KickerName);
       Add(g_.HolderName + " to hold");
@@ -284,7 +287,7 @@ class RunTeller : Telling {
         Replace(qb_ + " is heading for the end zone!");
       }
       straightToTackle_ = true;
-    } else if (Call({"DIVE", "WRONGWAY"})) {
+    } else if (Call("DIVE", "WRONGWAY")) {
       const int32_t r = Roll(10);
       ReplaceLine([&] {
         return r == 1 ? std::string("quick hitter") : r == 2 ? std::string("dive play") : Phrase(164);
@@ -327,7 +330,7 @@ class RunTeller : Telling {
                           : "off tackle " + D + " with " + carrier_;
         });
       }
-    } else if (Call({"SWEEP", "FAKEREVERSE"})) {
+    } else if (Call("SWEEP", "FAKEREVERSE")) {
       const int32_t r = Roll(10);
       ReplaceLine([&] {
         return r <= 3   ? "sweep " + D
@@ -408,7 +411,7 @@ class RunTeller : Telling {
     } else if (g_.PlayCall == "BOOTLEG") {
       Replace(qb_ + " fakes the hand off");
       Add("Bootleg!");
-    } else if (Call({"DRAW", "DELAYDRAW"})) {
+    } else if (Call("DRAW", "DELAYDRAW")) {
       Draw();
     }
     return true;
@@ -477,7 +480,7 @@ class RunTeller : Telling {
     int32_t rating = 0;
     std::string name;
     const int32_t G = this->G();
-    const bool sweep = Call({"SWEEP", "PITCH"});
+    const bool sweep = Call("SWEEP", "PITCH");
     int32_t blocker = 0;
     if (g_.PlayCall == "DIVE") {
       blocker = t_.OffenseInSlot(7 + Roll(3));
@@ -562,13 +565,13 @@ class RunTeller : Telling {
   void Style() {
     const PlayerRecord* c = Carrier();
     const std::string_view style = c == nullptr ? std::string_view() : Trim(c->RushingStyle);
-    if (Call({"SWEEP", "PITCH", "QUICK"}) && style == "I") {
+    if (Call("SWEEP", "PITCH", "QUICK") && style == "I") {
       const int32_t r = Roll(10);
       Add(r == 1   ? "he usually runs inside"
           : r == 2 ? "poor outside runner"
           : r == 3 ? "he's poor outside"
                    : "not much of an outside runner");
-    } else if (Call({"TRAP", "DIVE"}) && style == "O") {
+    } else if (Call("TRAP", "DIVE") && style == "O") {
       const int32_t r = Roll(10);
       Add(r == 1   ? "he usually runs outside"
           : r == 2 ? "poor inside runner"
@@ -578,7 +581,7 @@ class RunTeller : Telling {
   }
 
   void RunSound() {
-    if (Call({"SWEEP", "PITCH", "ENDAROUND", "REVERSE"})) {
+    if (Call("SWEEP", "PITCH", "ENDAROUND", "REVERSE")) {
       t_.Sound(3);
     } else {
       t_.Sound(OneIn(5) ? 3 : 2);
@@ -700,8 +703,8 @@ class RunTeller : Telling {
     const int32_t G = this->G();
     const int32_t reach = Roll(5);
     if (!(reach < G)) return;
-    if (Call({"STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH",
-              "DOUBLEREV"})) {
+    if (Call("STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH",
+             "DOUBLEREV")) {
       if (Roll(5) <= 4) {
         const int32_t r = Roll(5);
         Add(r == 1   ? "trying to get the corner"
@@ -741,7 +744,7 @@ class RunTeller : Telling {
             Add("has " + g_.BlockerName + " in front!");
         }
       }
-    } else if (Call({"OFFTACKLE", "DIVE", "TRAP", "WRONGWAY", "DIRECTSNAP"})) {
+    } else if (Call("OFFTACKLE", "DIVE", "TRAP", "WRONGWAY", "DIRECTSNAP")) {
       const int32_t lineReach = Roll(2);
       const bool drawn = OneIn(2);
       if (G >= lineReach && drawn) {

@@ -80,6 +80,11 @@ const std::string& Teller::Phrase(int32_t slot) const {
   return PlayPhrase(s, slot);
 }
 
+void ReplaceName(std::string& name, std::string_view text) {
+  name.clear();
+  name.append(text);
+}
+
 LineSize SizeOf(std::initializer_list<std::string_view> parts) {
   LineSize size;
   for (const std::string_view part : parts) size.whole += part.size();

@@ -4,6 +4,7 @@
 // names they read. Internal to the narration; the public routines are in play_description.h.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -156,21 +157,25 @@ class Teller {
   // The player in slot 1..11 of the offence's (defence's) current formation, 0 for an empty slot
   // or a side, formation or slot out of range: what OffensePlayerInSlot (DefensePlayerInSlot)
   // reads, looked up here in place, as a play's names and lead-in look up some forty slots.
-  int32_t OffenseInSlot(int32_t slot) const {
+  int32_t OffenseInSlot(int32_t slot) const { return InSlot(OffenseSlots(), slot); }
+  int32_t DefenseInSlot(int32_t slot) const { return InSlot(DefenseSlots(), slot); }
+  // The current formation's slots themselves (index 1..11), null for a side or formation out of
+  // range: a caller that walks the slots finds the formation once, not once a slot.
+  const FormationSlots* OffenseSlots() const {
     const int32_t side = g.OffenseSide;
     const int32_t formation = g.OffenseFormation;
-    if (!ValidSide(side) || formation < 1 || formation > kOffenseFormations || slot < 1 || slot > kFormationSlots)
-      return 0;
-    return s.slots.lineups.OffenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)]
-                                        [static_cast<size_t>(slot)];
+    if (!ValidSide(side) || formation < 1 || formation > kOffenseFormations) return nullptr;
+    return &s.slots.lineups.OffenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)];
   }
-  int32_t DefenseInSlot(int32_t slot) const {
+  const FormationSlots* DefenseSlots() const {
     const int32_t side = g.DefenseSide;
     const int32_t formation = g.DefenseFormation;
-    if (!ValidSide(side) || formation < 1 || formation > kDefenseFormations || slot < 1 || slot > kFormationSlots)
-      return 0;
-    return s.slots.lineups.DefenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)]
-                                        [static_cast<size_t>(slot)];
+    if (!ValidSide(side) || formation < 1 || formation > kDefenseFormations) return nullptr;
+    return &s.slots.lineups.DefenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)];
+  }
+  static int32_t InSlot(const FormationSlots* slots, int32_t slot) {
+    if (slots == nullptr || slot < 1 || slot > kFormationSlots) return 0;
+    return (*slots)[static_cast<size_t>(slot)];
   }
 
  private:
@@ -189,11 +194,22 @@ class Teller {
 // compared first, in place, and the bytes only when they agree. A changed one (the blocker, the
 // ball carrier: a few every play) is emptied and filled, which copies the bytes into the room the
 // string has without the general replace's checks. (`text` is never a view into `name`.)
-inline void SetName(std::string& name, std::string_view text) {
-  if (std::string_view(name) != text) [[unlikely]] {
-    name.clear();
-    name.append(text);
+// (Inlined: a play sets ten names, most unchanged, so the call would cost more than the compare;
+// the rare write goes out of line.)
+void ReplaceName(std::string& name, std::string_view text);
+[[gnu::always_inline]] inline void SetName(std::string& name, std::string_view text) {
+  if (name.size() != text.size() ||
+      (!text.empty() && std::memcmp(name.data(), text.data(), text.size()) != 0)) [[unlikely]] {
+    ReplaceName(name, text);
   }
+}
+
+// Whether a code (the play call...) is one of the texts given, each compared as the code's own ==
+// does it: against a literal the compiler folds that into a compare of the size and a word or
+// two, where IsOneOf's views go through memcmp; a play asks this some twenty times.
+template <size_t... Sizes>
+bool IsAnyOf(const ShortText& code, const char (&... texts)[Sizes]) {
+  return ((code == std::string_view(texts, Sizes - 1)) || ...);
 }
 
 // An index from a value that may be negative (0 then).

@@ -89,7 +89,7 @@ class ThrowTeller : PassBase {
   const std::string& Defender() const { return g_.CoverDefenderName; }
   const std::string& Interceptor() const { return g_.BallDefenderName; }
   bool Dropped() const { return g_.PassDropped == "Y"; }
-  bool Fake() const { return Call({"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"}); }
+  bool Fake() const { return Call("FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"); }
   bool InEndZone() const { return g_.YardsToGoal < g_.PassDepth; }
   void InAir() {
     g_.LineBallInAir[Idx(std::min(t_.Count(), 100))] = 1;
@@ -131,13 +131,13 @@ class ThrowTeller : PassBase {
     int32_t level = 0;
     if (g_.PassResult == "C") level = OneIn(5) ? 2 : 1;
     if (g_.PassResult == "X" || g_.PassResult == "I") level = OneIn(20) ? 1 : 2;
-    if (!Call({"DEFLECTL", "DEFLECTQB"})) {
+    if (!Call("DEFLECTL", "DEFLECTQB")) {
       const int32_t d = Roll(10);
-      if (Call({"SCREEN", "SHORT"})) {
+      if (Call("SCREEN", "SHORT")) {
         if (d <= 9) level = 0;
-      } else if (Call({"MEDIUM", "SECONDARY"})) {
+      } else if (Call("MEDIUM", "SECONDARY")) {
         if (d <= 5) level = 0;
-      } else if (Call({"LONG", "BOMB"})) {
+      } else if (Call("LONG", "BOMB")) {
         if (d < 3) level = 0;
       } else if (d <= 3) {
         level = 0;
@@ -276,7 +276,7 @@ class ThrowTeller : PassBase {
       return {text};
     }
     if (g_.PlayCall == "FAKEPASS") return {"pass"};
-    if (Call({"ODDPASS", "DEFLECTL", "DEFLECTQB", "FAKEPASS-HOLDER"})) return {};
+    if (Call("ODDPASS", "DEFLECTL", "DEFLECTQB", "FAKEPASS-HOLDER")) return {};
     return {"he throws"};
   }
 
@@ -286,8 +286,8 @@ class ThrowTeller : PassBase {
     const int32_t b = Roll(30);
     if (a && b < g_.PassDepth) unnamed = true;
     if (g_.ReceiverCoverageLevel > 2 || t_.ShortPlayByPlay() ||
-        Call({"SECONDARY", "TEPASS", "DOUBLEPASS", "PASSTOQB", "WRPASS", "RBPASS", "HAILMARY", "FLEAFLKR",
-              "REVERSEFLEAFLKR", "HOOK&LAD", "FAKEPASS-HOLDER"})) {
+        Call("SECONDARY", "TEPASS", "DOUBLEPASS", "PASSTOQB", "WRPASS", "RBPASS", "HAILMARY", "FLEAFLKR",
+             "REVERSEFLEAFLKR", "HOOK&LAD", "FAKEPASS-HOLDER")) {
       unnamed = false;
     }
     g_.ReceiverUnnamed = unnamed ? "Y" : "N";
@@ -368,7 +368,7 @@ class ThrowTeller : PassBase {
     g_.LineBallInAir[Idx(std::min(t_.Count(), 100))] = 1;
     t_.Spot(spot);
     const bool tipped = OneIn(3);
-    if (g_.PassResult == "C" || g_.PassResult == "I" || tipped || Call({"DEFLECTL", "DEFLECTQB"})) {
+    if (g_.PassResult == "C" || g_.PassResult == "I" || tipped || Call("DEFLECTL", "DEFLECTQB")) {
       const int32_t w = Roll(10);
       Replace(w == 2   ? "batted up by " + d
               : w == 3 ? d + " tipped it up"
@@ -845,7 +845,7 @@ class ThrowTeller : PassBase {
     if (t_.ShortPlayByPlay() || g_.PraisePass == "Y") return;
     g_.ErrantThrowSaid = 1;
     if (g_.PassDefended != 1) Add(OneIn(10) ? "it's off the mark" : "low throw");
-    if (Call({"LONG", "BOMB", "HAILMARY"}) && OneIn(5)) {
+    if (Call("LONG", "BOMB", "HAILMARY") && OneIn(5)) {
       Replace("it's long");
       if (OneIn(2)) {
         Replace("it's underthrown");

@@ -198,13 +198,37 @@ TEST(TellerSizes, AQuietLineKeepsTheSizesOfTheLineItStandsFor) {
   }
 }
 
+// A play's call is matched against lists of literals by their sizes and bytes in place: it must
+// answer as a compare of the texts does, for the empty call, a call that is a prefix or an
+// extension of one listed, one of the same size that differs in its first or last byte, and the
+// longest calls.
+TEST(TellerCodes, ACallIsOneOfTheListedCallsExactlyWhenItsTextIs) {
+  const std::string_view calls[] = {
+      "",         "S",         "SHORT",          "SHORTS",          "SHOR",
+      "XHORT",    "SHORX",     "LONG",           "FAKEPASS-HOLDER", "FAKEPASS-HOLDEX",
+      "FAKEPASS", "DEFLECTQB", "REVERSEFLEAFLKR"};
+  for (const std::string_view text : calls) {
+    SCOPED_TRACE(std::string(text));
+    const ShortText call(text);
+    EXPECT_EQ(narration::IsAnyOf(call, "SHORT"), IsOneOf(text, {"SHORT"}));
+    EXPECT_EQ(narration::IsAnyOf(call, "SHORT", "LONG"), IsOneOf(text, {"SHORT", "LONG"}));
+    EXPECT_EQ(narration::IsAnyOf(call, "LONG", "FAKEPASS-HOLDER", "DEFLECTQB"),
+              IsOneOf(text, {"LONG", "FAKEPASS-HOLDER", "DEFLECTQB"}));
+    EXPECT_EQ(narration::IsAnyOf(call, "REVERSEFLEAFLKR", "S"), IsOneOf(text, {"REVERSEFLEAFLKR", "S"}));
+    EXPECT_EQ(narration::IsAnyOf(call, ""), text.empty());
+  }
+}
+
 // A play's names are written over the last play's only when they change: from every kind of
 // name to every other (empty, short, one that needs room of its own, longer or shorter than the
-// last), the name must end as the new one.
+// last, the same size with other bytes, first or last), the name must end as the new one.
 TEST(TellerNames, ANameSetOverAnotherIsTheNewName) {
   const std::string names[] = {"",
                                "Li",
+                               "Lu",
                                "Smith",
+                               "Smitt",
+                               "Jmith",
                                "Fifteen-letters",
                                "A name that needs room of its own",
                                "A longer name that needs even more room of its own"};
