@@ -21,4 +21,16 @@ constexpr uint64_t CodeKey(std::string_view code) {
   return key;
 }
 
+// The bytes of a code of exactly N bytes (N up to 8) as one number, the first byte highest. A
+// classifier asked for every slot of every play switches on the code's length first and then on
+// these: a few compares of a number built without a loop, instead of CodeKey's loop and a search
+// among every code. Callers pass codes of N bytes only (case labels included).
+template <size_t N>
+constexpr uint64_t Letters(std::string_view code) {
+  static_assert(N >= 1 && N <= 8);
+  uint64_t key = 0;
+  for (size_t i = 0; i < N; ++i) key = key << 8 | static_cast<unsigned char>(code[i]);
+  return key;
+}
+
 }  // namespace huddle
