@@ -44,7 +44,7 @@ E ByComparing(const CodeList<E>& list, std::string_view code) {
 }
 
 // Every code of every list, and codes that only come close: other cases, padding, a letter
-// short or over, a zero byte before or after, and long texts that begin like a code.
+// short or over or changed, a zero byte before or after, and long texts that begin like a code.
 std::vector<std::string> Probes() {
   std::vector<std::string> probes = {"", " ", "Q", "B", "QBR", "QB-", "-RB", "qb", "Qb", "rb", "LBS", "DE-L", "SS",
                                      "DE-LB-S", "QB-RB-WR", "OLB-ILB-S", "QB-RB-WR-TE", "E", "L", "D", "OLBX",
@@ -54,6 +54,12 @@ std::vector<std::string> Probes() {
     for (const std::string& p : {t, " " + t, t + " ", t + "\0"s, "\0"s + t, t + t, t.substr(1), t.substr(0, t.size() - 1),
                                  t + "-LB-S-WR-TE"}) {
       probes.push_back(p);
+    }
+    // Codes of its length with one letter changed: a lookup by part of the letters shows.
+    for (size_t i = 0; i < t.size(); ++i) {
+      std::string changed = t;
+      changed[i] = changed[i] == 'B' ? 'R' : 'B';
+      probes.push_back(changed);
     }
   };
   for (const auto& e : kSlotWants) add(e.first);
