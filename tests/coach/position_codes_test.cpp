@@ -1,5 +1,8 @@
 #include "coach/position_codes.h"
 
+#include "common/fixed_text.h"
+#include "model/position_code_key.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,6 +93,22 @@ TEST(PositionCodes, KeysTellCodesApart) {
   for (size_t i = 0; i < codes.size(); ++i)
     for (size_t j = i + 1; j < codes.size(); ++j)
       EXPECT_NE(CodeKey(codes[i]), CodeKey(codes[j])) << i << " " << j;
+}
+
+// A code as the files keep it is trimmed without looking at its blanks one at a time; every text
+// must come out as Trim gives it: each text of the files' width over blanks, letters, a hyphen
+// and a zero byte, and texts of other widths.
+TEST(PositionCodes, TrimmedCodeIsTrim) {
+  const std::string alphabet = " Q-\0"s;
+  std::vector<std::string> texts = {"", " ", "RB", "  RB  ", "QB-RB ", "LB-S  ", "\xff\xff\xff\xff\xff", " \xa0   "};
+  for (size_t n = 0; n < 1024; ++n) {
+    std::string text;
+    for (size_t i = 0, rest = n; i < kCodeWidth; ++i, rest /= 4) text += alphabet[rest % 4];
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    EXPECT_EQ(TrimmedCode(text), Trim(text)) << '"' << text << '"';
+  }
 }
 
 }  // namespace
