@@ -694,8 +694,8 @@ class OffenseScorer {
 
   [[gnu::noinline]] void Classify(int p, Candidate& cand) {
     const PlayerRecord& player = c_.slots.SlotPlayers[side_][static_cast<size_t>(p)];
-    cand.off = coach::OffCodeOf(Trim(player.OffensePosition));
-    cand.def = coach::DefGroupOf(Trim(player.DefensePosition));
+    cand.off = coach::OffCodeOf(TrimmedCode(player.OffensePosition));
+    cand.def = coach::DefGroupOf(TrimmedCode(player.DefensePosition));
     cand.known = true;
   }
 
@@ -896,8 +896,8 @@ class DefenseScorer {
     const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
     const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
     const PlayerRatings& r = c_.slots.SlotRatings[side_][pi];
-    const std::string_view off = Trim(player.OffensePosition);
-    const std::string_view def = Trim(player.DefensePosition);
+    const std::string_view off = TrimmedCode(player.OffensePosition);
+    const std::string_view def = TrimmedCode(player.DefensePosition);
     cand.noDefense = def.empty();
     const OffCode offCode = coach::OffCodeOf(off);
     cand.offLineman = huddle::In(offCode, OffCode::kG, OffCode::kT, OffCode::kC, OffCode::kCT, OffCode::kCG, OffCode::kOL,
@@ -987,8 +987,8 @@ int SpecialScore(const AutofillContext& c, int side, Role role, int p) {
   const PlayerRecord& player = c.slots.SlotPlayers[side][p];
   const StatLine& real = c.slots.SlotStats[kRealStats][side][p];
   const StatLine& league = c.slots.SlotStats[kSeasonStats][side][p];
-  const std::string_view off = Trim(player.OffensePosition);
-  const std::string_view special = Trim(player.SpecialPosition);
+  const std::string_view off = TrimmedCode(player.OffensePosition);
+  const std::string_view special = TrimmedCode(player.SpecialPosition);
   const bool usageRule = InGame(c) && c.game.GameType != "E"sv && c.rules.SeasonUsagePenalties == 1;
   auto roll = [&](int n) { return c.dice.RollDice(n); };
   const bool runnerOrReceiver = IsOneOf(off, {"RB", "WR", "RB-WR"});

@@ -226,53 +226,54 @@ constexpr uint16_t kS = 1u << 7;
 constexpr uint16_t kDB = 1u << 8;
 }  // namespace defense_want
 
-// The fit rule as bit sets, each classifier one switch on the code's key: a wanted position is one
-// bit (0 for a code the rule does not know), a player's code the set of wanted positions that take
-// it ("HB" plays a back's and a tight end's slot, "OL" any line slot, "LB-S" a linebacker's or a
-// safety's; 0 for a code that fits none).
+// The fit rule as bit sets, each classifier a switch on the code's length and then on its letters
+// (Letters): a wanted position is one bit (0 for a code the rule does not know), a player's code
+// the set of wanted positions that take it ("HB" plays a back's and a tight end's slot, "OL" any
+// line slot, "LB-S" a linebacker's or a safety's; 0 for a code that fits none).
 uint16_t OffenseWantedPositionBit(std::string_view wanted) {
-  if (wanted.size() > kLongestCode) return 0;
-  switch (CodeKey(wanted)) {
-    case CodeKey("QB"):
-      return offense_want::kQB;
-    case CodeKey("RB"):
-      return offense_want::kRB;
-    case CodeKey("WR"):
-      return offense_want::kWR;
-    case CodeKey("TE"):
-      return offense_want::kTE;
-    case CodeKey("T"):
-      return offense_want::kT;
-    case CodeKey("G"):
-      return offense_want::kG;
-    case CodeKey("C"):
-      return offense_want::kC;
+  namespace w = offense_want;
+  switch (wanted.size()) {
+    case 1:
+      switch (Letters<1>(wanted)) {
+        case Letters<1>("T"): return w::kT;
+        case Letters<1>("G"): return w::kG;
+        case Letters<1>("C"): return w::kC;
+        default: return 0;
+      }
+    case 2:
+      switch (Letters<2>(wanted)) {
+        case Letters<2>("QB"): return w::kQB;
+        case Letters<2>("RB"): return w::kRB;
+        case Letters<2>("WR"): return w::kWR;
+        case Letters<2>("TE"): return w::kTE;
+        default: return 0;
+      }
     default:
       return 0;
   }
 }
 
 uint16_t DefenseWantedPositionBit(std::string_view wanted) {
-  if (wanted.size() > kLongestCode) return 0;
-  switch (CodeKey(wanted)) {
-    case CodeKey("DE"):
-      return defense_want::kDE;
-    case CodeKey("DT"):
-      return defense_want::kDT;
-    case CodeKey("DL"):
-      return defense_want::kDL;
-    case CodeKey("ILB"):
-      return defense_want::kILB;
-    case CodeKey("OLB"):
-      return defense_want::kOLB;
-    case CodeKey("LB"):
-      return defense_want::kLB;
-    case CodeKey("CB"):
-      return defense_want::kCB;
-    case CodeKey("S"):
-      return defense_want::kS;
-    case CodeKey("DB"):
-      return defense_want::kDB;
+  namespace w = defense_want;
+  switch (wanted.size()) {
+    case 1:
+      return Letters<1>(wanted) == Letters<1>("S") ? w::kS : 0;
+    case 2:
+      switch (Letters<2>(wanted)) {
+        case Letters<2>("DE"): return w::kDE;
+        case Letters<2>("DT"): return w::kDT;
+        case Letters<2>("DL"): return w::kDL;
+        case Letters<2>("LB"): return w::kLB;
+        case Letters<2>("CB"): return w::kCB;
+        case Letters<2>("DB"): return w::kDB;
+        default: return 0;
+      }
+    case 3:
+      switch (Letters<3>(wanted)) {
+        case Letters<3>("ILB"): return w::kILB;
+        case Letters<3>("OLB"): return w::kOLB;
+        default: return 0;
+      }
     default:
       return 0;
   }
@@ -281,71 +282,70 @@ uint16_t DefenseWantedPositionBit(std::string_view wanted) {
 }  // namespace
 
 uint16_t OffensePositionFitMask(std::string_view code) {
-  if (code.size() > kLongestCode) return 0;
-  switch (CodeKey(code)) {
-    case CodeKey("QB"):
-      return offense_want::kQB;
-    case CodeKey("QB-RB"):
-      return offense_want::kQB | offense_want::kRB;
-    case CodeKey("QB-WR"):
-      return offense_want::kQB | offense_want::kWR;
-    case CodeKey("RB"):
-      return offense_want::kRB;
-    case CodeKey("RB-WR"):
-      return offense_want::kRB | offense_want::kWR;
-    case CodeKey("HB"):
-      return offense_want::kRB | offense_want::kTE;
-    case CodeKey("WR"):
-      return offense_want::kWR;
-    case CodeKey("TE-WR"):
-      return offense_want::kWR | offense_want::kTE;
-    case CodeKey("TE"):
-      return offense_want::kTE;
-    case CodeKey("T"):
-      return offense_want::kT;
-    case CodeKey("G-T"):
-      return offense_want::kT | offense_want::kG;
-    case CodeKey("C-T"):
-      return offense_want::kT | offense_want::kC;
-    case CodeKey("OL"):
-      return offense_want::kT | offense_want::kG | offense_want::kC;
-    case CodeKey("G"):
-      return offense_want::kG;
-    case CodeKey("C-G"):
-      return offense_want::kG | offense_want::kC;
-    case CodeKey("C"):
-      return offense_want::kC;
+  namespace w = offense_want;
+  switch (code.size()) {
+    case 1:
+      switch (Letters<1>(code)) {
+        case Letters<1>("T"): return w::kT;
+        case Letters<1>("G"): return w::kG;
+        case Letters<1>("C"): return w::kC;
+        default: return 0;
+      }
+    case 2:
+      switch (Letters<2>(code)) {
+        case Letters<2>("QB"): return w::kQB;
+        case Letters<2>("RB"): return w::kRB;
+        case Letters<2>("HB"): return w::kRB | w::kTE;
+        case Letters<2>("WR"): return w::kWR;
+        case Letters<2>("TE"): return w::kTE;
+        case Letters<2>("OL"): return w::kT | w::kG | w::kC;
+        default: return 0;
+      }
+    case 3:
+      switch (Letters<3>(code)) {
+        case Letters<3>("G-T"): return w::kT | w::kG;
+        case Letters<3>("C-T"): return w::kT | w::kC;
+        case Letters<3>("C-G"): return w::kG | w::kC;
+        default: return 0;
+      }
+    case 5:
+      switch (Letters<5>(code)) {
+        case Letters<5>("QB-RB"): return w::kQB | w::kRB;
+        case Letters<5>("QB-WR"): return w::kQB | w::kWR;
+        case Letters<5>("RB-WR"): return w::kRB | w::kWR;
+        case Letters<5>("TE-WR"): return w::kWR | w::kTE;
+        default: return 0;
+      }
     default:
       return 0;
   }
 }
 
 uint16_t DefensePositionFitMask(std::string_view code) {
-  if (code.size() > kLongestCode) return 0;
-  switch (CodeKey(code)) {
-    case CodeKey("DE"):
-      return defense_want::kDE | defense_want::kDL;
-    case CodeKey("DE-LB"):
-      return defense_want::kDE | defense_want::kOLB | defense_want::kLB;
-    case CodeKey("DL"):
-      return defense_want::kDE | defense_want::kDT | defense_want::kDL;
-    case CodeKey("DT"):
-      return defense_want::kDT | defense_want::kDL;
-    case CodeKey("ILB"):
-      return defense_want::kILB | defense_want::kLB;
-    case CodeKey("LB"):
-      return defense_want::kILB | defense_want::kOLB | defense_want::kLB;
-    case CodeKey("LB-S"):
-      return defense_want::kILB | defense_want::kOLB | defense_want::kLB | defense_want::kS |
-             defense_want::kDB;
-    case CodeKey("OLB"):
-      return defense_want::kOLB | defense_want::kLB;
-    case CodeKey("CB"):
-      return defense_want::kCB | defense_want::kDB;
-    case CodeKey("DB"):
-      return defense_want::kCB | defense_want::kS | defense_want::kDB;
-    case CodeKey("S"):
-      return defense_want::kS | defense_want::kDB;
+  namespace w = defense_want;
+  switch (code.size()) {
+    case 1:
+      return Letters<1>(code) == Letters<1>("S") ? w::kS | w::kDB : 0;
+    case 2:
+      switch (Letters<2>(code)) {
+        case Letters<2>("DE"): return w::kDE | w::kDL;
+        case Letters<2>("DL"): return w::kDE | w::kDT | w::kDL;
+        case Letters<2>("DT"): return w::kDT | w::kDL;
+        case Letters<2>("LB"): return w::kILB | w::kOLB | w::kLB;
+        case Letters<2>("CB"): return w::kCB | w::kDB;
+        case Letters<2>("DB"): return w::kCB | w::kS | w::kDB;
+        default: return 0;
+      }
+    case 3:
+      switch (Letters<3>(code)) {
+        case Letters<3>("ILB"): return w::kILB | w::kLB;
+        case Letters<3>("OLB"): return w::kOLB | w::kLB;
+        default: return 0;
+      }
+    case 4:
+      return Letters<4>(code) == Letters<4>("LB-S") ? w::kILB | w::kOLB | w::kLB | w::kS | w::kDB : 0;
+    case 5:
+      return Letters<5>(code) == Letters<5>("DE-LB") ? w::kDE | w::kOLB | w::kLB : 0;
     default:
       return 0;
   }

@@ -3,9 +3,12 @@
 // A position code as one number, so that a classifier of codes is one switch instead of a row of
 // text compares (the position fits, the lineup fill's code classes).
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "common/fixed_text.h"
 
 namespace huddle {
 
@@ -19,6 +22,38 @@ constexpr uint64_t CodeKey(std::string_view code) {
   uint64_t key = code.size();
   for (char ch : code) key = key * 256 + static_cast<unsigned char>(ch);
   return key;
+}
+
+// The bytes of a code of exactly N bytes (N up to 8) as one number, the first byte highest. A
+// classifier asked for every slot of every play switches on the code's length first and then on
+// these: a few compares of a number built without a loop, instead of CodeKey's loop and a search
+// among every code. Callers pass codes of N bytes only (case labels included).
+template <size_t N>
+constexpr uint64_t Letters(std::string_view code) {
+  static_assert(N >= 1 && N <= 8);
+  uint64_t key = 0;
+  for (size_t i = 0; i < N; ++i) key = key << 8 | static_cast<unsigned char>(code[i]);
+  return key;
+}
+
+// The width the files give a position code; the code is padded with blanks to it.
+constexpr size_t kCodeWidth = 5;
+
+// A player's position code as Trim gives it, for a code read from the files: mostly its letters
+// from the first byte on, padded with blanks to kCodeWidth. The blanks after the last letter are
+// found at once, as the bytes of the last four places that differ from a blank (a number whose
+// highest set byte is the last letter), instead of one place at a time; any other text is
+// trimmed as Trim does. (The fill and the unit ratings trim every candidate's codes.)
+inline std::string_view TrimmedCode(std::string_view raw) {
+  if (raw.size() != kCodeWidth || raw[0] == ' ') return Trim(raw);
+  uint32_t tail = 0;  // bytes 1..4, byte i in bits 8(i-1), each XOR a blank: 0 where a blank is
+  for (size_t i = 1; i < kCodeWidth; ++i) {
+    tail |= static_cast<uint32_t>(static_cast<unsigned char>(raw[i]) ^ static_cast<unsigned char>(' '))
+            << (8 * (i - 1));
+  }
+  if (tail == 0) return raw.substr(0, 1);
+  const size_t lastByte = static_cast<size_t>(31 - std::countl_zero(tail)) / 8;  // 0..3: place 1..4
+  return raw.substr(0, lastByte + 2);
 }
 
 }  // namespace huddle

@@ -10,6 +10,7 @@
 
 #include "common/fixed_text.h"
 #include "model/lineups.h"
+#include "model/position_code_key.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
 
@@ -217,7 +218,7 @@ class PositionFits {
   uint16_t OffenseMask(int p) {
     Known& k = known_[static_cast<size_t>(p)];
     if (!k.offense) {
-      k.offenseMask = OffensePositionFitMask(Trim(slots_.SlotPlayers[side_][p].OffensePosition));
+      k.offenseMask = OffensePositionFitMask(TrimmedCode(slots_.SlotPlayers[side_][p].OffensePosition));
       k.offense = true;
     }
     return k.offenseMask;
@@ -226,7 +227,7 @@ class PositionFits {
   uint16_t DefenseMask(int p) {
     Known& k = known_[static_cast<size_t>(p)];
     if (!k.defense) {
-      k.defenseMask = DefensePositionFitMask(Trim(slots_.SlotPlayers[side_][p].DefensePosition));
+      k.defenseMask = DefensePositionFitMask(TrimmedCode(slots_.SlotPlayers[side_][p].DefensePosition));
       k.defense = true;
     }
     return k.defenseMask;

@@ -117,7 +117,22 @@ TEST(PositionFit, BitSetsAgreeWithTheListsForEveryCode) {
       std::string("\0\0LB", 4),
       std::string("QB\0", 3),
   };
-  std::vector<std::string> wanted = codes;
+  // The lookups go by a code's length first and then by its letters: beside every code, the codes
+  // one letter short or over and those of its length with one letter changed, so that a code
+  // looked up under the wrong length or by part of its letters shows.
+  std::vector<std::string> probes = codes;
+  for (const std::string& code : codes) {
+    if (code.empty()) continue;
+    probes.push_back(code.substr(0, code.size() - 1));
+    probes.push_back(code.substr(1));
+    probes.push_back(code + "B");
+    for (size_t i = 0; i < code.size(); ++i) {
+      std::string changed = code;
+      changed[i] = changed[i] == 'B' ? 'R' : 'B';
+      probes.push_back(changed);
+    }
+  }
+  std::vector<std::string> wanted = probes;
   for (const auto& [want, list] : offence) wanted.push_back(want);
   for (const auto& [want, list] : defence) wanted.push_back(want);
   const auto listed = [](const Lists& lists, const std::string& want, const std::string& code,
@@ -127,7 +142,7 @@ TEST(PositionFit, BitSetsAgreeWithTheListsForEveryCode) {
     return std::find(it->second.begin(), it->second.end(), code) != it->second.end();
   };
   for (const std::string& want : wanted) {
-    for (const std::string& code : codes) {
+    for (const std::string& code : probes) {
       EXPECT_EQ(OffensePositionFits(want, code), listed(offence, want, code, true))
           << "offence " << want << " / " << code;
       EXPECT_EQ(DefensePositionFits(want, code), listed(defence, want, code, false))

@@ -1,5 +1,8 @@
 #include "coach/position_codes.h"
 
+#include "common/fixed_text.h"
+#include "model/position_code_key.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,7 +47,7 @@ E ByComparing(const CodeList<E>& list, std::string_view code) {
 }
 
 // Every code of every list, and codes that only come close: other cases, padding, a letter
-// short or over, a zero byte before or after, and long texts that begin like a code.
+// short or over or changed, a zero byte before or after, and long texts that begin like a code.
 std::vector<std::string> Probes() {
   std::vector<std::string> probes = {"", " ", "Q", "B", "QBR", "QB-", "-RB", "qb", "Qb", "rb", "LBS", "DE-L", "SS",
                                      "DE-LB-S", "QB-RB-WR", "OLB-ILB-S", "QB-RB-WR-TE", "E", "L", "D", "OLBX",
@@ -54,6 +57,12 @@ std::vector<std::string> Probes() {
     for (const std::string& p : {t, " " + t, t + " ", t + "\0"s, "\0"s + t, t + t, t.substr(1), t.substr(0, t.size() - 1),
                                  t + "-LB-S-WR-TE"}) {
       probes.push_back(p);
+    }
+    // Codes of its length with one letter changed: a lookup by part of the letters shows.
+    for (size_t i = 0; i < t.size(); ++i) {
+      std::string changed = t;
+      changed[i] = changed[i] == 'B' ? 'R' : 'B';
+      probes.push_back(changed);
     }
   };
   for (const auto& e : kSlotWants) add(e.first);
@@ -84,6 +93,22 @@ TEST(PositionCodes, KeysTellCodesApart) {
   for (size_t i = 0; i < codes.size(); ++i)
     for (size_t j = i + 1; j < codes.size(); ++j)
       EXPECT_NE(CodeKey(codes[i]), CodeKey(codes[j])) << i << " " << j;
+}
+
+// A code as the files keep it is trimmed without looking at its blanks one at a time; every text
+// must come out as Trim gives it: each text of the files' width over blanks, letters, a hyphen
+// and a zero byte, and texts of other widths.
+TEST(PositionCodes, TrimmedCodeIsTrim) {
+  const std::string alphabet = " Q-\0"s;
+  std::vector<std::string> texts = {"", " ", "RB", "  RB  ", "QB-RB ", "LB-S  ", "\xff\xff\xff\xff\xff", " \xa0   "};
+  for (size_t n = 0; n < 1024; ++n) {
+    std::string text;
+    for (size_t i = 0, rest = n; i < kCodeWidth; ++i, rest /= 4) text += alphabet[rest % 4];
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    EXPECT_EQ(TrimmedCode(text), Trim(text)) << '"' << text << '"';
+  }
 }
 
 }  // namespace
