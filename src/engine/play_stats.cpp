@@ -274,7 +274,8 @@ class PlayCounter {
   }
   void MarkFormation(int32_t side, const FormationSlots* formation) {
     if (formation == nullptr || !IsSide(side)) return;
-    auto& lines = slots_.SlotStats[kGameStats][At(side)];
+    // The lines' start too is read once: the list's own pointer is as open to a byte's write.
+    StatLine* const lines = slots_.SlotStats[kGameStats][At(side)].data();
     for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
       const int32_t player = (*formation)[At(slot)];
       if (IsPlayer(player)) lines[At(player)].Games = 1;
