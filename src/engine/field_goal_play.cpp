@@ -262,7 +262,7 @@ class FieldGoalPlay {
       // The narration shows the score with the three points, counted later.
       BySide<int32_t> score = g_.Score;
       score[At(kicking_)] += 3;
-      AddNarrationLine(g_, "");
+      AddBlankNarrationLine(g_);
       AddNarrationLine(g_, std::string(RTrim(slots_.SlotTeams[1].City)) + " " + PlainNumber(score[1]) + " " +
                                std::string(RTrim(slots_.SlotTeams[2].City)) + " " + PlainNumber(score[2]));
     }

@@ -215,8 +215,13 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
   g.QuickPlayMode = "N";
   g.QuickGame = "N";
 
-  // The play log opens with the first quarter's title.
-  g.PlayLog.assign(2, PlayLogLine{});
+  // The play log opens with the first quarter's title. The lines of an earlier game stay in the
+  // list past the count, where nothing reads them: each is cleared when the log reaches it
+  // (AddPlayLogLine), and its texts keep their room, so a session's later games write their
+  // lines without making their strings anew.
+  if (g.PlayLog.size() < 2) g.PlayLog.resize(2);
+  g.PlayLog[0] = PlayLogLine{};
+  g.PlayLog[1] = PlayLogLine{};
   g.PlayLogCount = 1;
   g.PlayLog[1].Description = "1st Quarter";
 

@@ -149,7 +149,7 @@ void CheckFight(Game& g, TeamSlots& slots, Dice& dice, GameHooks& hooks, const L
   auto roll = [&](int32_t n) { return RollDice(dice, n); };
   if (g.PbpLineCount > 15) return;
 
-  AddNarrationLine(g, "");
+  AddBlankNarrationLine(g);
   const int32_t opening = roll(10);
   AddNarrationLine(g, opening == 1   ? "fists are flying"
                       : opening == 2 ? "some pushing and shoving"
@@ -206,7 +206,7 @@ void ReturnShakenPlayers(Game& g, TeamSlots& slots, Dice& dice, GameHooks& hooks
   if (g.HurryUp == "Y") return;
 
   g.PlayerReturned = 0;
-  AddNarrationLine(g, "");
+  AddBlankNarrationLine(g);
   Lineups& l = slots.lineups;
   for (int side = 1; side <= 2; ++side) {
     for (int p = 1; (p = NextSidelined(l.Sidelined[side], p)) != 0; ++p) {

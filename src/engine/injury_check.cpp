@@ -40,7 +40,7 @@ class InjuryCheck {
     g_.PlayerSidelined = "N";
     g_.InjuredPlayer = 0;
     if (g_.PbpLineCount > kNarrationLimit) return;
-    AddNarrationLine(g_, "");
+    AddBlankNarrationLine(g_);
 
     if (g_.FatigueCheck == 1) {
       Fatigue();
@@ -340,7 +340,7 @@ class InjuryCheck {
     AddNarrationLine(g_, "It's " + name + "-" + injury);
     if (out >= Roll(3) + 2) AddNarrationLine(g_, "this looks bad");
     AddNarrationLine(g_, length);
-    AddNarrationLine(g_, "");
+    AddBlankNarrationLine(g_);
 
     g_.ClockStops = "Y";
     if (g_.InjuryOnPlay == "Y" ||

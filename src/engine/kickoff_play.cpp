@@ -440,7 +440,7 @@ class KickoffPlay {
                  {5, "through the end zone"},
                  {10, "the kick travels out of the end zone"}});
       SayPhrase({{3, "they'll get it on the 20"}, {10, "touchback"}});
-      Say("");
+      AddBlankNarrationLine(g_);
       Downed();
       return false;
     }

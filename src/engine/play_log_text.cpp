@@ -135,6 +135,9 @@ std::string SummaryScoreText(int32_t visitor, int32_t home) {
 
 void WritePlayText(Game& game, const TeamSlots& slots) {
   std::string& text = LogLine(game, game.PlayLogCount).Description;
+  // The field's whole width at once: a new log line's text would otherwise grow twice on the heap
+  // (past the short-string room, then to the field's width).
+  if (game.PlayKind == 1 || game.PlayKind == 2) text.reserve(kPlayTextWidth);
   if (game.PlayKind == 1) {
     text.clear();
     AppendTeam(text, slots, game.OffenseSide);

@@ -257,10 +257,28 @@ class PlayCounter {
     AddSafetyLine(g_, slots_, s_.league.LeagueRules.QuarterMinutes);
   }
 
+  // Every counted play marks its 22 players: the two formations on the field are looked up once,
+  // not once a slot (a mark written into a stat line could, for all the compiler knows, be the side
+  // or the formation it would otherwise read again).
   void MarkPlayersOnField() {
+    MarkFormation(Off(), OffenseFormationOnField());
+    MarkFormation(Def(), DefenseFormationOnField());
+  }
+  const FormationSlots* OffenseFormationOnField() const {
+    if (!IsSide(Off()) || g_.OffenseFormation < 1 || g_.OffenseFormation > kOffenseFormations) return nullptr;
+    return &slots_.lineups.OffenseLineup[At(Off())][At(g_.OffenseFormation)];
+  }
+  const FormationSlots* DefenseFormationOnField() const {
+    if (!IsSide(Def()) || g_.DefenseFormation < 1 || g_.DefenseFormation > kDefenseFormations) return nullptr;
+    return &slots_.lineups.DefenseLineup[At(Def())][At(g_.DefenseFormation)];
+  }
+  void MarkFormation(int32_t side, const FormationSlots* formation) {
+    if (formation == nullptr || !IsSide(side)) return;
+    // The lines' start too is read once: the list's own pointer is as open to a byte's write.
+    StatLine* const lines = slots_.SlotStats[kGameStats][At(side)].data();
     for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
-      if (StatLine* l = Line(Off(), OffenseSlotPlayer(slot))) l->Games = 1;
-      if (StatLine* l = Line(Def(), DefenseSlotPlayer(slot))) l->Games = 1;
+      const int32_t player = (*formation)[At(slot)];
+      if (IsPlayer(player)) lines[At(player)].Games = 1;
     }
   }
 
@@ -369,7 +387,8 @@ class PlayCounter {
   // ---- Pass --------------------------------------------------------------------------------
 
   void CountPass() {
-    const std::string result = g_.PassResult;
+    // A copy, as the counts below read the result the play had when they began.
+    const ShortText result = g_.PassResult;
     if (result != "K") {
       if (StatLine* r = Line(Off(), g_.BallCarrier)) SaturatingAdd(r->TimesTargeted, 1);
     }

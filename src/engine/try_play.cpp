@@ -291,12 +291,12 @@ class TryPlay {
     SetPlayLogScore(s_);
     g_.LiveHighlight += " " + std::string(Trim(g_.GameClockStamp));
 
-    Say("");
+    AddBlankNarrationLine(g_);
     Say(TrimmedCity(1) + " " + PlainNumber(g_.Score[1]) + " " + TrimmedCity(2) + " " +
         PlainNumber(g_.Score[2]));
     const int32_t lead = g_.Score[off_] - g_.Score[At(g_.DefenseSide)];
     if (g_.PlayoffGame == "Y" && g_.PlayoffGameNumber == 15 && g_.Quarter == 4 && lead > 14 && lead < 28) {
-      Say("");
+      AddBlankNarrationLine(g_);
       Say(TrimmedCity(g_.OffenseSide) + " can smell the championship!");
     }
     if (!Quick() && g_.PenaltyOnPlay == "Y") SetPenaltyRevealLine(s_);

@@ -142,6 +142,21 @@ PlayLogLine& LogLine(Game& game, int32_t n) {
   return game.PlayLog[index];
 }
 
+namespace {
+
+// A line kept from an earlier game of the session, emptied in place: its texts keep their room
+// for this game's (a new line's texts would be made anew). Every field is one text.
+void ClearLogLine(PlayLogLine& line) {
+  static_assert(sizeof(PlayLogLine) == 9 * sizeof(std::string), "every field of the line is cleared here");
+  for (std::string* text : {&line.DownDistance, &line.FieldPosition, &line.Clock, &line.Description,
+                            &line.OffenseCode, &line.OffenseCallText, &line.DefenseCode, &line.DefenseCallText,
+                            &line.ScoreText}) {
+    text->clear();
+  }
+}
+
+}  // namespace
+
 // A game's log is about 170 lines.
 constexpr size_t kPlayLogRoom = 256;
 
@@ -156,7 +171,7 @@ PlayLogLine& AddPlayLogLine(Game& game) {
     return game.PlayLog[index];
   }
   PlayLogLine& line = game.PlayLog[index];
-  line = PlayLogLine{};
+  ClearLogLine(line);
   return line;
 }
 

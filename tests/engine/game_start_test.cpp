@@ -12,6 +12,7 @@
 #include "common/record_file.h"
 #include "common/session.h"
 #include "engine/game_start.h"
+#include "model/film.h"
 #include "model/roster_file.h"
 #include "model/team_record.h"
 #include "support/temp_dir.h"
@@ -173,6 +174,41 @@ TEST_F(GameStart, PutsTheGameAtItsFirstSnap) {
   EXPECT_EQ(g.FilmPlayCount, 0);
   for (size_t entry = 0; entry < g.GameFilm.size(); ++entry) EXPECT_EQ(g.GameFilm[entry], FilmPlay{}) << entry;
   ExpectNeutral();
+}
+
+// A session's later game keeps the earlier game's log lines past its count (their strings keep
+// their room), yet writes the very log a session's first game writes: every line the log reaches
+// is cleared first, and nothing of the earlier game shows through in any field.
+TEST_F(GameStart, ALaterGameWritesTheLogOfAFirstGame) {
+  Game& later = s.game;
+  const PlayLogLine earlier{"4 10",  "opp35",  "12:34", "An earlier game's long play text", "3W1",
+                            "DEEP-CALL-AND-MARKS", "4-3 dMo", "ANOTHER-CALL-TEXT-XYZ", "28-24"};
+  later.PlayLog.assign(150, earlier);
+  later.PlayLogCount = 149;
+  Session fresh;
+  Prepare(fresh);
+  for (Session* session : {&s, &fresh}) {
+    session->game.GameType = "E";  // no corrections: nothing is read
+    InitializeGame(*session, std::nullopt);
+    Game& g = session->game;
+    ASSERT_EQ(g.PlayLogCount, 1);
+    // Two plays, a period line (only its title written) and a play whose line is read back.
+    for (int32_t play = 1; play <= 2; ++play) {
+      g.Down = play;
+      g.YardsToGo = 10 - play;
+      g.YardsToGoal = 70 - 5 * play;
+      g.OffenseFormation = play;
+      RecordFilmPlay(g, "Chicago", "Kansas City");
+      LogLine(g, g.PlayLogCount).Description = "Run " + std::to_string(play);
+    }
+    AddPlayLogLine(g).Description = "2nd Quarter";
+    RecordFilmPlay(g, "Chicago", "Kansas City");
+    SetPlayLogScore(g, 15);
+  }
+  ASSERT_EQ(later.PlayLogCount, fresh.game.PlayLogCount);
+  for (int32_t n = 0; n <= later.PlayLogCount; ++n) {
+    EXPECT_EQ(later.PlayLog[static_cast<size_t>(n)], fresh.game.PlayLog[static_cast<size_t>(n)]) << n;
+  }
 }
 
 TEST_F(GameStart, SeedsTheDiceOncePerGame) {

@@ -271,6 +271,46 @@ int64_t Flag(const std::string& flag) {
   return flag == "Y" ? 1 : 0;
 }
 
+// A play marks the players standing in the two formations on the field, and only them: an empty
+// slot or a number past the roster marks nobody, and a formation out of range marks nobody of
+// its side while the other side's players are still marked.
+TEST(PlayStats, OnlyThePlayersFieldedInRangeArePlayed) {
+  struct Case {
+    const char* name;
+    int32_t offenseFormation;
+    int32_t defenseFormation;
+    bool offenseMarked;
+    bool defenseMarked;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"both formations in range", 1, 1, true, true},
+           {"the offence's formation past the last", kOffenseFormations + 1, 1, false, true},
+           {"the defence's formation 0", 1, 0, true, false},
+           {"both out of range", 0, kDefenseFormations + 1, false, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    PlayFixture f;
+    f.Run(3);
+    Lineups& l = f.session->slots.lineups;
+    l.OffenseLineup[kOff][1] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 200};
+    l.DefenseLineup[kDef][1] = {0, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 0};
+    f.game().OffenseFormation = c.offenseFormation;
+    f.game().DefenseFormation = c.defenseFormation;
+    f.Count();
+    for (int p = 1; p <= 9; ++p) {
+      EXPECT_EQ(f.Line(kOff, p).Games, c.offenseMarked ? 1 : 0) << p;
+      EXPECT_EQ(f.Line(kDef, 30 + p).Games, c.defenseMarked ? 1 : 0) << 30 + p;
+    }
+    EXPECT_EQ(f.Line(kDef, 40).Games, c.defenseMarked ? 1 : 0);
+    // Slots 10 and 11 of the offence and 11 of the defence stand empty or hold nobody on the roster.
+    EXPECT_EQ(f.Line(kOff, 10).Games, 0);
+    EXPECT_EQ(f.Line(kOff, 11).Games, 0);
+    EXPECT_EQ(f.Line(kDef, 41).Games, 0);
+    EXPECT_EQ(f.Line(kOff, 0).Games, 0);
+    EXPECT_EQ(f.Line(kDef, 0).Games, 0);
+  }
+}
+
 TEST(PlayStats, EdgesOfTheCounting) {
   const std::vector<StatCase> cases = {
       {"a 10-yard run counts in Runs10Plus",
