@@ -16,6 +16,7 @@
 #include "common/rounding.h"
 #include "common/session.h"
 #include "engine/engine_tallies.h"
+#include "engine/game_leftovers.h"
 #include "engine/game_situation.h"
 #include "model/game.h"
 #include "model/roster_file.h"
@@ -398,6 +399,7 @@ void InitializeGame(Session& s, std::optional<uint64_t> seed) {
   if (seed) s.dice->Reseed(*seed);
   Game& g = s.game;
   ResetGameState(g, s.league.LeagueRules);
+  ClearLastGameLeftovers(g, s.coachSituation);
   TeamSlots& slots = s.slots;
   for (int slot = 1; slot <= kTeamSlots; ++slot) {
     const auto i = static_cast<size_t>(slot);

@@ -51,6 +51,17 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
 
 namespace {
 
+// Ends a modal widget's wait without an answer. A question window refuses Escape and its close
+// button (its reject() does nothing: the game needs an answer), so a dialog is ended directly.
+void CloseUnanswered(QWidget& modal) {
+  if (auto* dialog = qobject_cast<QDialog*>(&modal))
+    dialog->done(QDialog::Rejected);
+  else
+    modal.close();
+}
+
+bool IsProgressWindow(const QWidget& modal) { return qobject_cast<const QProgressDialog*>(&modal) != nullptr; }
+
 // Runs `act` on the first active modal widget `wanted` accepts (see OnNextModal).
 void OnModal(std::function<bool(const QWidget&)> wanted, std::function<void(QWidget&)> act, int timeoutMs) {
   // A timer polls the event loop until a modal widget is active; it deletes itself when done. The
@@ -73,10 +84,7 @@ void OnModal(std::function<bool(const QWidget&)> wanted, std::function<void(QWid
                        // comes.
                        if (::testing::Test::HasFailure() && answered != nullptr &&
                            answered == QApplication::activeModalWidget()) {
-                         if (auto* dialog = qobject_cast<QDialog*>(answered.data()))
-                           dialog->reject();
-                         else
-                           answered->close();
+                         CloseUnanswered(*answered);
                        }
                      } else if (clock->elapsed() > timeoutMs) {
                        timer->stop();
@@ -91,8 +99,7 @@ void OnModal(std::function<bool(const QWidget&)> wanted, std::function<void(QWid
 void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs) {
   // A progress window that the code under test shows while it works is not the one to answer; on a
   // loaded machine it stays up long enough to be seen.
-  OnModal([](const QWidget& modal) { return qobject_cast<const QProgressDialog*>(&modal) == nullptr; },
-          std::move(act), timeoutMs);
+  OnModal([](const QWidget& modal) { return !IsProgressWindow(modal); }, std::move(act), timeoutMs);
 }
 
 void OnModalNamed(std::string name, std::function<void(QWidget&)> act, int timeoutMs) {
@@ -100,5 +107,18 @@ void OnModalNamed(std::string name, std::function<void(QWidget&)> act, int timeo
               const QWidget& modal) { return modal.isVisible() && modal.objectName() == name; },
           std::move(act), timeoutMs);
 }
+
+NoQuestionExpected::NoQuestionExpected(std::string during) : timer_(std::make_unique<QTimer>()) {
+  QObject::connect(timer_.get(), &QTimer::timeout, [during = std::move(during)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || IsProgressWindow(*modal)) return;
+    ADD_FAILURE() << "unexpected window " << modal->objectName().toStdString() << " \""
+                  << modal->windowTitle().toStdString() << "\" during " << during;
+    CloseUnanswered(*modal);
+  });
+  timer_->start(10);
+}
+
+NoQuestionExpected::~NoQuestionExpected() = default;
 
 }  // namespace huddle::test

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
+class QTimer;
 class QWidget;
 
 namespace huddle::test {
@@ -23,5 +25,20 @@ void OnNextModal(std::function<void(QWidget&)> act, int timeoutMs = 60000);
 // its own modal windows while it is itself the active modal one (the scheduled games starting a
 // game), so the windows it opens are told apart by name.
 void OnModalNamed(std::string name, std::function<void(QWidget&)> act, int timeoutMs = 60000);
+
+// While it lives, every modal widget shown (a question the test's script does not answer, a
+// message box) fails the test, naming the widget and `during`, and is closed unanswered: a game
+// that asks the human side something new ends the test on that failure instead of waiting for an
+// answer that never comes. Progress windows are let be.
+class NoQuestionExpected {
+ public:
+  explicit NoQuestionExpected(std::string during);
+  ~NoQuestionExpected();
+  NoQuestionExpected(const NoQuestionExpected&) = delete;
+  NoQuestionExpected& operator=(const NoQuestionExpected&) = delete;
+
+ private:
+  std::unique_ptr<QTimer> timer_;
+};
 
 }  // namespace huddle::test

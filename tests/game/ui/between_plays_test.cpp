@@ -41,7 +41,10 @@ class BetweenPlaysGame : public test::DemoLeagueCopy {
   GAMEFORM* StartAtTheDefensesCall(MainWindow& main) {
     GAMEFORM* form = test::StartHumanGame(s, main, 7);
     if (form == nullptr) return nullptr;
-    form->findChild<QPushButton*>("SpecialCommand1")->click();
+    {
+      const test::NoQuestionExpected unanswered("the opening kickoff and the computer's first call");
+      form->findChild<QPushButton*>("SpecialCommand1")->click();
+    }
     return s.game.PlayPhase == "DEFENSE" ? form : nullptr;
   }
   const FieldMarkerBox* Marker(FieldWidget& field, bool offense, int slot) {

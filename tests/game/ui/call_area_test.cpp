@@ -69,7 +69,10 @@ TEST_F(CallAreaGame, TheKickoffBoxThenTheDefenceBoxOfAHumanHomeSide) {
   EXPECT_FALSE(test::SaveScreenshot(*form, "call_area_special_teams").empty());
 
   // "Kick Deep": the computer returns it, then calls its offence; the human defence's box opens.
-  kicks[0]->click();
+  {
+    const test::NoQuestionExpected unanswered("the opening kickoff");
+    kicks[0]->click();
+  }
   EXPECT_EQ(sound_->stops, 1) << "the opening kickoff stops the pregame music";
   EXPECT_GE(g.FilmPlayCount, 1);
   ASSERT_EQ(g.PlayPhase, "DEFENSE");
@@ -107,7 +110,10 @@ TEST_F(CallAreaGame, TheKickoffBoxThenTheDefenceBoxOfAHumanHomeSide) {
 
   // "&CPU" hands the call to the computer: the play runs and the game goes on.
   const int32_t filmed = g.FilmPlayCount;
-  form->findChild<QPushButton*>("DefenseComputerCommand")->click();
+  {
+    const test::NoQuestionExpected unanswered("the computer's first scrimmage play");
+    form->findChild<QPushButton*>("DefenseComputerCommand")->click();
+  }
   EXPECT_GT(g.FilmPlayCount, filmed);
   EXPECT_EQ(g.KeyedPlayer, 0);
 }
@@ -118,6 +124,7 @@ TEST_F(CallAreaGame, AHumanDefenceCommitsFromTheCallList) {
   GAMEFORM* form = test::StartHumanGame(s, main, 11, &sound_);
   ASSERT_NE(form, nullptr);
   Game& g = s.game;
+  const test::NoQuestionExpected unanswered("the kickoff and the defensive calls");
   form->findChild<QPushButton*>("SpecialCommand1")->click();
   ASSERT_EQ(g.PlayPhase, "DEFENSE");
   auto* calls = form->findChild<QListWidget*>("DefenseList");

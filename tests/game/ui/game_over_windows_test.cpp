@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ TEST_F(GameOverWindows, AGameClosedAfterSomeDownsResumesWhereItStood) {
   // spot, the kickoff's) runs again when the resumed game goes on, so the downs stop at a scrimmage
   // call, where the two agree.
   const auto atScrimmageCall = [&] { return s.game.PlayPhase == "OFFENSE" || s.game.PlayPhase == "DEFENSE"; };
+  std::optional<test::NoQuestionExpected> unanswered;
+  unanswered.emplace("the downs before the game is closed");
   for (int call = 0; call < 60 && (s.game.FilmPlayCount < 8 || !atScrimmageCall()); ++call) {
     const ShortText& phase = s.game.PlayPhase;
     if (phase == "OFFENSE" || phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE") {
@@ -124,6 +127,8 @@ TEST_F(GameOverWindows, AGameClosedAfterSomeDownsResumesWhereItStood) {
       ProcessPlayCall(s);
     }
   }
+  unanswered.reset();
+  ASSERT_FALSE(HasFailure()) << "seed 9 must ask the human side nothing during the downs";
   ASSERT_GE(s.game.FilmPlayCount, 8);
   ASSERT_TRUE(atScrimmageCall());
   ASSERT_TRUE(fs::exists(s.setup.LeagueFolder / Checkpoint())) << "every play saves the game";

@@ -64,7 +64,10 @@ TEST_F(VideoChalkboardGame, TheOpeningKickoffIsAnimatedOnTheHorizontalField) {
     }
   };
 
-  form->findChild<QPushButton*>("SpecialCommand1")->click();  // "Kick Deep"
+  {
+    const test::NoQuestionExpected unanswered("the opening kickoff");
+    form->findChild<QPushButton*>("SpecialCommand1")->click();  // "Kick Deep"
+  }
   EXPECT_TRUE(saved);
   EXPECT_EQ(showingPlay, 1);
   EXPECT_GE(frames, 3 + 15 + 60);
@@ -87,7 +90,10 @@ TEST_F(VideoChalkboardGame, TheOpeningKickoffIsAnimatedOnTheHorizontalField) {
       saved = !test::SaveScreenshot(*form, "video_chalkboard_scrimmage").empty();
   };
   const int32_t filmed = s.game.FilmPlayCount;
-  form->findChild<QPushButton*>("DefenseComputerCommand")->click();
+  {
+    const test::NoQuestionExpected unanswered("the computer's first scrimmage play");
+    form->findChild<QPushButton*>("DefenseComputerCommand")->click();
+  }
   ASSERT_GT(s.game.FilmPlayCount, filmed);
   EXPECT_TRUE(saved);
   EXPECT_GE(frames, 3 + 2 * 15) << "at least two keyframes of a run or a pass";
