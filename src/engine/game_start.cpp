@@ -384,7 +384,7 @@ DefenseEraMemo::Averages DefenseEraMemo::WorkOut(const TeamSlots& slots, const T
   for (int p = 1; p <= kRosterPlayers; ++p) {
     const PlayerRecord& player = slots.SlotPlayers[at][static_cast<size_t>(p)];
     const StatLine& real = slots.SlotStats[kRealStats][at][static_cast<size_t>(p)];
-    if (entry != nullptr) entry->Roster[static_cast<size_t>(p)] = RosterEntry(player, real, team);
+    if (entry != nullptr) entry->Roster[static_cast<size_t>(p)] = RosterEntry(player, real);
     if (player.Team != team) continue;
     const int year = real.BaseYear + 1850;
     const int league = player.League < 1 ? 1 : player.League;
@@ -424,9 +424,11 @@ DefenseEraMemo::Averages DefenseEraMemo::LookUp(const Tables& t, int league, int
           t.EraFieldGoalRate.Lookup(league, year, kDefaultYear)};
 }
 
-uint32_t DefenseEraMemo::RosterEntry(const PlayerRecord& player, const StatLine& real, int team) {
-  if (player.Team != team) return 0;
-  return 1U << 16 | static_cast<uint32_t>(player.League) << 8 | real.BaseYear;
+// Every player's three bytes, whether of the team or not: a check that also reads the bytes the
+// averages leave aside only takes fewer memos (never a wrong one), and it needs no branch.
+uint32_t DefenseEraMemo::RosterEntry(const PlayerRecord& player, const StatLine& real) {
+  return static_cast<uint32_t>(player.League) | static_cast<uint32_t>(player.Team) << 8 |
+         static_cast<uint32_t>(real.BaseYear) << 16;
 }
 
 // Whether side `at`'s roster and the tables still give the entry's averages: the same team, every
@@ -436,8 +438,10 @@ bool DefenseEraMemo::Holds(const Entry& entry, const TeamSlots& slots, const Tab
   if (!entry.Known || entry.Team != team) return false;
   const auto& players = slots.SlotPlayers[at];
   const auto& real = slots.SlotStats[kRealStats][at];
+  // Five entries a turn: the loop's own steps cost as much as a compare.
+#pragma GCC unroll 5
   for (size_t p = 1; p < entry.Roster.size(); ++p) {
-    if (RosterEntry(players[p], real[p], team) != entry.Roster[p]) return false;
+    if (RosterEntry(players[p], real[p]) != entry.Roster[p]) return false;
   }
   for (int k = 0; k < entry.LookCount; ++k) {
     const Look& look = entry.Looks[static_cast<size_t>(k)];

@@ -100,7 +100,7 @@ class DefenseEraMemo {
   struct Entry {
     bool Known = false;
     int Team = 0;
-    // By roster index 1..75: 0 for a player of another team, else 1 << 16 | league << 8 | season.
+    // By roster index 1..75: the player's team, league and real-life season bytes.
     std::array<uint32_t, 76> Roster{};
     std::array<Look, 6> Looks{};  // the looks of the working out, in order
     int LookCount = 0;
@@ -108,7 +108,7 @@ class DefenseEraMemo {
   };
   static Averages WorkOut(const TeamSlots& slots, const Tables& tables, size_t at, int team, Entry* entry);
   static Averages LookUp(const Tables& tables, int league, int year);
-  static uint32_t RosterEntry(const PlayerRecord& player, const StatLine& real, int team);
+  static uint32_t RosterEntry(const PlayerRecord& player, const StatLine& real);
   static bool Holds(const Entry& entry, const TeamSlots& slots, const Tables& tables, size_t at, int team);
 
   std::array<Entry, 3> entries_{};  // by defending side 1..2
