@@ -349,7 +349,9 @@ namespace {
 
 using EraAverages = DefenseEraMemo::Averages;
 
-size_t DefendingSide(const Game& g) { return g.OffenseSide == 1 ? 2 : 1; }
+size_t DefendingSide(const Game& g) {
+  return g.OffenseSide == 1 ? 2 : 1;
+}
 
 void PutEraAverages(Game& g, const EraAverages& a) {
   g.DefenseEraRushAverage = a[0];

@@ -523,7 +523,8 @@ void ExchangeSortCoverage(CoverageEntry* entries, int32_t n) {
   }
 }
 
-void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice, DefenseEraMemo* eraMemo) {
+void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
+                  DefenseEraMemo* eraMemo) {
   Presnap(game, slots, tables, eraMemo).Run(dice);
 }
 

@@ -166,11 +166,10 @@ TEST_F(PresnapTest, EraAveragesOverTheDefendingTeamsPlayers) {
 // side on defence) must give what working them out afresh gives.
 TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
   const auto averages = [](const Game& g) {
-    return std::array<double, 9>{g.DefenseEraRushAverage,       g.DefenseEraCompletionPct,
-                                 g.DefenseEraYardsPerCompletion, g.DefenseEraInterceptionPct,
-                                 g.DefenseEraSackRate,           g.DefenseEraPuntAverage,
-                                 g.DefenseEraPuntReturnAverage,  g.DefenseEraKickReturnAverage,
-                                 g.DefenseEraFieldGoalRate};
+    return std::array<double, 9>{
+        g.DefenseEraRushAverage,       g.DefenseEraCompletionPct,     g.DefenseEraYardsPerCompletion,
+        g.DefenseEraInterceptionPct,   g.DefenseEraSackRate,          g.DefenseEraPuntAverage,
+        g.DefenseEraPuntReturnAverage, g.DefenseEraKickReturnAverage, g.DefenseEraFieldGoalRate};
   };
   struct Case {
     const char* change;
