@@ -391,7 +391,7 @@ DefenseEraMemo::Averages DefenseEraMemo::WorkOut(const TeamSlots& slots, const T
     const int year = real.BaseYear + 1850;
     const int league = player.League < 1 ? 1 : player.League;
     if (league != lastLeague || year != lastYear) {
-      values = LookUp(t, league, year);
+      values = EraValuesAt(t, league, year);
       lastLeague = league;
       lastYear = year;
       if (entry != nullptr) {
@@ -412,7 +412,7 @@ DefenseEraMemo::Averages DefenseEraMemo::WorkOut(const TeamSlots& slots, const T
   return averages;
 }
 
-DefenseEraMemo::Averages DefenseEraMemo::LookUp(const Tables& t, int league, int year) {
+DefenseEraMemo::Averages DefenseEraMemo::EraValuesAt(const Tables& t, int league, int year) {
   // A season outside the table reads the table's latest complete season.
   constexpr int kDefaultYear = 2007;
   return {t.EraRushAverage.Lookup(league, year, kDefaultYear),
@@ -447,7 +447,7 @@ bool DefenseEraMemo::Holds(const Entry& entry, const TeamSlots& slots, const Tab
   }
   for (int k = 0; k < entry.LookCount; ++k) {
     const Look& look = entry.Looks[static_cast<size_t>(k)];
-    if (LookUp(t, look.League, look.Year) != look.Values) return false;
+    if (EraValuesAt(t, look.League, look.Year) != look.Values) return false;
   }
   return true;
 }

@@ -107,7 +107,7 @@ class DefenseEraMemo {
     Averages Values{};
   };
   static Averages WorkOut(const TeamSlots& slots, const Tables& tables, size_t at, int team, Entry* entry);
-  static Averages LookUp(const Tables& tables, int league, int year);
+  static Averages EraValuesAt(const Tables& tables, int league, int year);
   static uint32_t RosterEntry(const PlayerRecord& player, const StatLine& real);
   static bool Holds(const Entry& entry, const TeamSlots& slots, const Tables& tables, size_t at, int team);
 
