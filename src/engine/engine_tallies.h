@@ -91,6 +91,9 @@ struct EngineTallies {
   // Not a tally: the game start's roster sums for the league corrections, which outlive a game
   // as the tallies do (worked out again for a roster whose file changed).
   EraSampleCache EraSamples;
+  // Nor this: the defence's era averages of the last snaps, taken again while what they came from
+  // stands (see DefenseEraMemo).
+  DefenseEraMemo DefenseEra;
 };
 
 }  // namespace huddle

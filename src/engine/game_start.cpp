@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/fixed_text.h"
@@ -348,49 +351,124 @@ const EraSampleCache::RosterSums& EraSampleCache::Sums(int location, const fs::p
   return entry.Sums;
 }
 
-void SetDefenseEraAverages(Game& g, const TeamSlots& slots, const Tables& t) {
-  const int side = g.OffenseSide == 1 ? 2 : 1;
-  const auto at = static_cast<size_t>(side);
-  std::array<double, 9> totals{};
+namespace {
+
+using EraAverages = DefenseEraMemo::Averages;
+
+size_t DefendingSide(const Game& g) {
+  return g.OffenseSide == 1 ? 2 : 1;
+}
+
+void PutEraAverages(Game& g, const EraAverages& a) {
+  g.DefenseEraRushAverage = a[0];
+  g.DefenseEraCompletionPct = a[1];
+  g.DefenseEraYardsPerCompletion = a[2];
+  g.DefenseEraInterceptionPct = a[3];
+  g.DefenseEraSackRate = a[4];
+  g.DefenseEraPuntAverage = a[5];
+  g.DefenseEraPuntReturnAverage = a[6];
+  g.DefenseEraKickReturnAverage = a[7];
+  g.DefenseEraFieldGoalRate = a[8];
+}
+
+}  // namespace
+
+// The averages of side `at`'s players of team `team`; with an entry, what they came from is
+// written into it (it is left unknown when the looks outrun its room).
+DefenseEraMemo::Averages DefenseEraMemo::WorkOut(const TeamSlots& slots, const Tables& t, size_t at, int team,
+                                                 Entry* entry) {
+  if (entry != nullptr) {
+    entry->Known = true;
+    entry->Team = team;
+    entry->LookCount = 0;
+  }
+  EraAverages totals{};
   int count = 0;
   // A team's players mostly share one league and season: the figures of the last player's are
   // kept and looked up again only when the next player's differ.
   int lastLeague = 0;
   int lastYear = 0;
-  std::array<double, 9> values{};
+  EraAverages values{};
   for (int p = 1; p <= kRosterPlayers; ++p) {
     const PlayerRecord& player = slots.SlotPlayers[at][static_cast<size_t>(p)];
-    if (player.Team != g.GameTeams[at]) continue;
-    const int year = slots.SlotStats[kRealStats][at][static_cast<size_t>(p)].BaseYear + 1850;
+    const StatLine& real = slots.SlotStats[kRealStats][at][static_cast<size_t>(p)];
+    if (entry != nullptr) entry->Roster[static_cast<size_t>(p)] = RosterEntry(player, real);
+    if (player.Team != team) continue;
+    const int year = real.BaseYear + 1850;
     const int league = player.League < 1 ? 1 : player.League;
     if (league != lastLeague || year != lastYear) {
-      // A season outside the table reads the table's latest complete season.
-      constexpr int kDefaultYear = 2007;
-      values = {t.EraRushAverage.Lookup(league, year, kDefaultYear),
-                t.EraCompletionPct.Lookup(league, year, kDefaultYear),
-                t.EraYardsPerCompletion.Lookup(league, year, kDefaultYear),
-                t.EraInterceptionPct.Lookup(league, year, kDefaultYear),
-                t.EraSackRate.Lookup(league, year, kDefaultYear),
-                t.EraPuntAverage.Lookup(league, year, kDefaultYear),
-                t.EraPuntReturnAverage.Lookup(league, year, kDefaultYear),
-                t.EraKickReturnAverage.Lookup(league, year, kDefaultYear),
-                t.EraFieldGoalRate.Lookup(league, year, kDefaultYear)};
+      values = EraValuesAt(t, league, year);
       lastLeague = league;
       lastYear = year;
+      if (entry != nullptr) {
+        if (entry->LookCount < static_cast<int>(entry->Looks.size())) {
+          entry->Looks[static_cast<size_t>(entry->LookCount++)] = {league, year, values};
+        } else {
+          entry->Known = false;
+        }
+      }
     }
     for (size_t k = 0; k < totals.size(); ++k) totals[k] += values[k];
     ++count;
   }
   const double n = count == 0 ? 1 : count;
-  g.DefenseEraRushAverage = totals[0] / n;
-  g.DefenseEraCompletionPct = totals[1] / n;
-  g.DefenseEraYardsPerCompletion = totals[2] / n;
-  g.DefenseEraInterceptionPct = totals[3] / n;
-  g.DefenseEraSackRate = totals[4] / n;
-  g.DefenseEraPuntAverage = totals[5] / n;
-  g.DefenseEraPuntReturnAverage = totals[6] / n;
-  g.DefenseEraKickReturnAverage = totals[7] / n;
-  g.DefenseEraFieldGoalRate = totals[8] / n;
+  EraAverages averages{};
+  for (size_t k = 0; k < totals.size(); ++k) averages[k] = totals[k] / n;
+  if (entry != nullptr) entry->Values = averages;
+  return averages;
+}
+
+DefenseEraMemo::Averages DefenseEraMemo::EraValuesAt(const Tables& t, int league, int year) {
+  // A season outside the table reads the table's latest complete season.
+  constexpr int kDefaultYear = 2007;
+  return {t.EraRushAverage.Lookup(league, year, kDefaultYear),
+          t.EraCompletionPct.Lookup(league, year, kDefaultYear),
+          t.EraYardsPerCompletion.Lookup(league, year, kDefaultYear),
+          t.EraInterceptionPct.Lookup(league, year, kDefaultYear),
+          t.EraSackRate.Lookup(league, year, kDefaultYear),
+          t.EraPuntAverage.Lookup(league, year, kDefaultYear),
+          t.EraPuntReturnAverage.Lookup(league, year, kDefaultYear),
+          t.EraKickReturnAverage.Lookup(league, year, kDefaultYear),
+          t.EraFieldGoalRate.Lookup(league, year, kDefaultYear)};
+}
+
+// Every player's three bytes, whether of the team or not: a check that also reads the bytes the
+// averages leave aside only takes fewer memos (never a wrong one), and it needs no branch.
+uint32_t DefenseEraMemo::RosterEntry(const PlayerRecord& player, const StatLine& real) {
+  return static_cast<uint32_t>(player.League) | static_cast<uint32_t>(player.Team) << 8 |
+         static_cast<uint32_t>(real.BaseYear) << 16;
+}
+
+// Whether side `at`'s roster and the tables still give the entry's averages: the same team, every
+// roster entry as it was (so the same players are summed and the same seasons looked up, in the
+// same order) and every look giving the same values.
+bool DefenseEraMemo::Holds(const Entry& entry, const TeamSlots& slots, const Tables& t, size_t at, int team) {
+  if (!entry.Known || entry.Team != team) return false;
+  const auto& players = slots.SlotPlayers[at];
+  const auto& real = slots.SlotStats[kRealStats][at];
+  // Five entries a turn: the loop's own steps cost as much as a compare.
+#pragma GCC unroll 5
+  for (size_t p = 1; p < entry.Roster.size(); ++p) {
+    if (RosterEntry(players[p], real[p]) != entry.Roster[p]) return false;
+  }
+  for (int k = 0; k < entry.LookCount; ++k) {
+    const Look& look = entry.Looks[static_cast<size_t>(k)];
+    if (EraValuesAt(t, look.League, look.Year) != look.Values) return false;
+  }
+  return true;
+}
+
+void DefenseEraMemo::Set(Game& g, const TeamSlots& slots, const Tables& t) {
+  static_assert(std::tuple_size_v<decltype(Entry::Roster)> == kRosterPlayers + 1);
+  const size_t at = DefendingSide(g);
+  const int team = g.GameTeams[at];
+  Entry& entry = entries_[at];
+  PutEraAverages(g, Holds(entry, slots, t, at, team) ? entry.Values : WorkOut(slots, t, at, team, &entry));
+}
+
+void SetDefenseEraAverages(Game& g, const TeamSlots& slots, const Tables& t) {
+  const size_t at = DefendingSide(g);
+  PutEraAverages(g, DefenseEraMemo::WorkOut(slots, t, at, g.GameTeams[at], nullptr));
 }
 
 void InitializeGame(Session& s, std::optional<uint64_t> seed) {

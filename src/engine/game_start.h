@@ -5,6 +5,7 @@
 // differs from the real-life season of its players.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,7 @@
 namespace huddle {
 
 struct Game;
+struct PlayerRecord;
 struct Session;
 struct StatLine;
 struct Tables;
@@ -74,5 +76,42 @@ void InitializeGame(Session& session, std::optional<uint64_t> seed);
 // Every snap sets them for its own defence; a game start sets them for its opening kick, so that a
 // game never plays with the figures the game before it left (a seed gives one game).
 void SetDefenseEraAverages(Game& game, const TeamSlots& slots, const Tables& tables);
+
+// The same averages for every snap, kept between snaps (the session keeps one beside its tallies):
+// a snap whose defending roster reads as it did when they were worked out (each player's team,
+// league and real-life season) and whose tables give the same era values for the seasons looked
+// up takes them again instead of summing the roster anew. Everything they came from is checked,
+// so a trade, a window's edit or other tables always give the new figures, exactly as
+// SetDefenseEraAverages gives them.
+class DefenseEraMemo {
+ public:
+  using Averages = std::array<double, 9>;  // in the order of the game's fields
+
+  void Set(Game& game, const TeamSlots& slots, const Tables& tables);
+
+ private:
+  friend void SetDefenseEraAverages(Game& game, const TeamSlots& slots, const Tables& tables);
+  // The era values looked up for a league and season.
+  struct Look {
+    int League = 0;
+    int Year = 0;
+    Averages Values{};
+  };
+  struct Entry {
+    bool Known = false;
+    int Team = 0;
+    // By roster index 1..75: the player's team, league and real-life season bytes.
+    std::array<uint32_t, 76> Roster{};
+    std::array<Look, 6> Looks{};  // the looks of the working out, in order
+    int LookCount = 0;
+    Averages Values{};
+  };
+  static Averages WorkOut(const TeamSlots& slots, const Tables& tables, size_t at, int team, Entry* entry);
+  static Averages EraValuesAt(const Tables& tables, int league, int year);
+  static uint32_t RosterEntry(const PlayerRecord& player, const StatLine& real);
+  static bool Holds(const Entry& entry, const TeamSlots& slots, const Tables& tables, size_t at, int team);
+
+  std::array<Entry, 3> entries_{};  // by defending side 1..2
+};
 
 }  // namespace huddle

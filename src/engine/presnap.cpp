@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_start.h"
 #include "model/game.h"
 #include "model/game_hooks.h"
@@ -89,8 +90,8 @@ int32_t DefenseFormationOf(int32_t formation) {
 // The pre-snap pass over one play: the game, the two teams and the shape tables.
 class Presnap {
  public:
-  Presnap(Game& game, const TeamSlots& slots, const Tables& tables)
-      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups) {}
+  Presnap(Game& game, const TeamSlots& slots, const Tables& tables, DefenseEraMemo* eraMemo = nullptr)
+      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups), eraMemo_(eraMemo) {}
 
   int32_t OffensePlayer(int32_t formation, int32_t slot) const {
     return lineups_.OffenseLineup[static_cast<size_t>(g_.OffenseSide)][static_cast<size_t>(formation)]
@@ -328,7 +329,11 @@ class Presnap {
     const int32_t coverer = g_.CoverageDefender[static_cast<size_t>(g_.BallCarrier)];
     g_.CoverPassDefense = Ratings(g_.DefenseSide, coverer).PassDefense;
 
-    SetDefenseEraAverages(g_, slots_, tables_);
+    if (eraMemo_ != nullptr) {
+      eraMemo_->Set(g_, slots_, tables_);
+    } else {
+      SetDefenseEraAverages(g_, slots_, tables_);
+    }
 
     if (g_.DefenseCall == "GOALLINE"sv) {
       g_.CoverageDepth = g_.CoverageType == "ZONE"sv ? "SHORT" : "TIGHT";
@@ -485,6 +490,7 @@ class Presnap {
   const TeamSlots& slots_;
   const Tables& tables_;
   const Lineups& lineups_;
+  DefenseEraMemo* eraMemo_;
   // Whether any split-wide option is on for this play (mostly none is).
   const bool anySplit_ = g_.SplitWideBackFlag[1] == 1 || g_.SplitWideBackFlag[2] == 1 ||
                          g_.SplitWideTightEndFlag[1] == 1 || g_.SplitWideTightEndFlag[2] == 1;
@@ -517,8 +523,9 @@ void ExchangeSortCoverage(CoverageEntry* entries, int32_t n) {
   }
 }
 
-void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
-  Presnap(game, slots, tables).Run(dice);
+void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
+                  DefenseEraMemo* eraMemo) {
+  Presnap(game, slots, tables, eraMemo).Run(dice);
 }
 
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks) {
@@ -529,7 +536,7 @@ void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, Ga
 }
 
 void PrePlaySetup(Session& session) {
-  PrePlaySetup(session.game, session.slots, session.tables, *session.dice);
+  PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra);
 }
 
 void AssignCoverage(Session& session) {

@@ -9,6 +9,7 @@ struct TeamSlots;
 struct Tables;
 struct Session;
 class Dice;
+class DefenseEraMemo;
 class GameHooks;
 
 // Before every scrimmage play (and whenever an estimate is wanted) the two lineups on the field
@@ -17,8 +18,11 @@ class GameHooks;
 // ball carrier's slot, the feature back and lead blocker, the league averages of the defending
 // roster's seasons, the coverage adjustments of goal-line and prevent calls, and the depth the
 // pass is aimed at (drawn). Nothing happens when the offence's side is not 1 or 2; with no
-// defending side the defensive half and everything after it is left out.
-void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice);
+// defending side the defensive half and everything after it is left out. With a memo the era
+// averages are taken from it (the same figures, summed again only when the roster or tables
+// changed); without one they are worked out in full.
+void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
+                  DefenseEraMemo* eraMemo = nullptr);
 
 // Matches the five skill players of the offence with the defenders who cover them (by receiving
 // and coverage priority), gives backs who are poor receivers a linebacker, swaps the corners on
@@ -38,7 +42,7 @@ struct CoverageEntry {
 // exchanging entries a and b whenever b's priority is below a's).
 void ExchangeSortCoverage(CoverageEntry* entries, int32_t n);
 
-// The same on a session: its game, team slots, tables, dice and hooks.
+// The same on a session: its game, team slots, tables, dice and hooks (and its era memo).
 void PrePlaySetup(Session& session);
 void AssignCoverage(Session& session);
 

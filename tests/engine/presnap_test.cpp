@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/game_start.h"
 #include "engine/presnap_fixture.h"
 #include "model/game_hooks.h"
 
@@ -156,6 +159,64 @@ TEST_F(PresnapTest, EraAveragesOverTheDefendingTeamsPlayers) {
   game->GameTeams[kDefense] = 77;
   Setup();
   EXPECT_DOUBLE_EQ(game->DefenseEraRushAverage, 0);
+}
+
+// A snap takes the defence's era averages from the memo while what they came from stands: every
+// change of what they read (a player's season, league or team, the side's team, an era value, the
+// side on defence) must give what working them out afresh gives.
+TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
+  const auto averages = [](const Game& g) {
+    return std::array<double, 9>{
+        g.DefenseEraRushAverage,       g.DefenseEraCompletionPct,     g.DefenseEraYardsPerCompletion,
+        g.DefenseEraInterceptionPct,   g.DefenseEraSackRate,          g.DefenseEraPuntAverage,
+        g.DefenseEraPuntReturnAverage, g.DefenseEraKickReturnAverage, g.DefenseEraFieldGoalRate};
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"a player's season", [&] { DefenseLine(kRealStats, 2).BaseYear = 150; }},
+      {"a player's league", [&] { DefensePlayer(3).League = 2; }},
+      {"a player leaves the team", [&] { DefensePlayer(4).Team = 0; }},
+      {"a player joins the team", [&] { DefensePlayer(12).Team = 10; }},
+      {"the side's team", [&] { game->GameTeams[kDefense] = 11; }},
+      {"an era value", [&] { tables->EraRushAverage(1, 2006) = 3.0; }},
+      {"the side on defence", [&] { game->OffenseSide = kDefense; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    game = std::make_unique<Game>();
+    game->OffenseSide = kOffense;
+    game->GameTeams = {0, 9, 10};
+    slots = std::make_unique<TeamSlots>();
+    tables = std::make_unique<Tables>();
+    tables->EraRushAverage(1, 2000) = 4.0;
+    tables->EraRushAverage(1, 2006) = 4.4;
+    tables->EraRushAverage(2, 2000) = 6.0;
+    tables->EraRushAverage(2, 2006) = 5.0;
+    StandardOffense();
+    StandardDefense();
+    // The defence's team: players 1..4, one of them of 2000; 5..11 and 12 (league 2, 2000) another.
+    DefenseLine(kRealStats, 1).BaseYear = 150;
+    for (int p = 5; p <= 12; ++p) DefensePlayer(p).Team = 11;
+    DefensePlayer(12).League = 2;
+    DefenseLine(kRealStats, 12).BaseYear = 150;
+
+    DefenseEraMemo memo;
+    memo.Set(*game, *slots, *tables);
+    const std::array<double, 9> before = averages(*game);
+    c.apply();
+    memo.Set(*game, *slots, *tables);
+    const std::array<double, 9> kept = averages(*game);
+
+    auto fresh = std::make_unique<Game>();
+    fresh->OffenseSide = game->OffenseSide;
+    fresh->GameTeams = game->GameTeams;
+    SetDefenseEraAverages(*fresh, *slots, *tables);
+    EXPECT_EQ(kept, averages(*fresh));
+    EXPECT_NE(kept, before);  // the change moves the figures: a memo taken again would show
+  }
 }
 
 TEST_F(PresnapTest, GoalLineAndPreventCallsAdjustTheCoverage) {
