@@ -163,16 +163,28 @@ TEST(DefenseCoach, ManCoverageDoublesAsManyReceiversAsTheBacksAllow) {
   }
 }
 
+// The two searches of the defensive call: the key search (a run call against a base front) and the
+// doubling tries (a pass call against a five-back front), each made by a plan that calls only that
+// and sets every option level.
+struct Search {
+  const char* name;
+  int call;
+  int baseFormation;
+};
+constexpr Search kSearches[] = {{"key", kCallRun, 1}, {"doubles", kCallPass, 5}};
+
+void SearchCall(CallGame& t, const Search& c, Dice& dice) {
+  t.Plan(2).BaseDefenseFormation = c.baseFormation;
+  OnlyCall(t, c.call);
+  t.Plan(2).DefenseOptionLevels.fill(4);
+  Call(t, dice);
+}
+
 // The key search and the doubling tries read each slot's figures of its own player: with players
 // 2 and 9 swapped in the offence's lineup and only player 9 (now in slot 2) a runner or a receiver,
 // only he is ever keyed or doubled, and only from slot 2.
 TEST(DefenseCoach, KeyAndDoublesFallOnThePlayerWhoseFiguresQualify) {
-  struct Case {
-    const char* name;
-    int call;
-    int baseFormation;
-  } cases[] = {{"key", kCallRun, 1}, {"doubles", kCallPass, 5}};
-  for (const Case& c : cases) {
+  for (const Search& c : kSearches) {
     SCOPED_TRACE(c.name);
     CallGame t = FirstAndFifteen();
     for (int f = 1; f <= 12; ++f) {
@@ -189,11 +201,8 @@ TEST(DefenseCoach, KeyAndDoublesFallOnThePlayerWhoseFiguresQualify) {
     int picked = 0;
     for (int seed = 1; seed <= 60; ++seed) {
       t.Restore(start);
-      t.Plan(2).BaseDefenseFormation = c.baseFormation;
-      OnlyCall(t, c.call);
-      t.Plan(2).DefenseOptionLevels.fill(4);
       RandomDice dice(static_cast<uint64_t>(seed));
-      Call(t, dice);
+      SearchCall(t, c, dice);
       ASSERT_TRUE(t.g.KeyedPlayer == 0 || t.g.KeyedPlayer == 9) << "seed " << seed << " keyed " << t.g.KeyedPlayer;
       for (size_t slot = 0; slot < t.g.DoubledReceivers.size(); ++slot) {
         const int expected = slot == 2 ? t.g.DoubledReceivers[slot] : 0;
@@ -225,23 +234,15 @@ class CountingDice final : public Dice {
 // their last try would leave them (nobody keyed; the doubles taken back) without making their
 // tries: a try draws some twenty times, and the searches end by a one-in-a-thousand draw.
 TEST(DefenseCoach, SearchesWithNobodyToPickMakeNoTries) {
-  struct Case {
-    const char* name;
-    int call;
-    int baseFormation;
-  } cases[] = {{"key", kCallRun, 1}, {"doubles", kCallPass, 5}};
-  for (const Case& c : cases) {
+  for (const Search& c : kSearches) {
     SCOPED_TRACE(c.name);
     int64_t most = 0;
     CallGame t = FirstAndFifteen();
     const CallGame::Start start = t.Keep();
     for (int seed = 1; seed <= 20; ++seed) {
       t.Restore(start);
-      t.Plan(2).BaseDefenseFormation = c.baseFormation;
-      OnlyCall(t, c.call);
-      t.Plan(2).DefenseOptionLevels.fill(4);
       CountingDice dice(static_cast<uint64_t>(seed));
-      Call(t, dice);
+      SearchCall(t, c, dice);
       EXPECT_EQ(t.g.KeyedPlayer, 0);
       EXPECT_EQ(t.g.DoubledReceiverCount, 0);
       if (t.g.CoverageType == "MAN") {
