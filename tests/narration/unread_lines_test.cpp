@@ -169,6 +169,22 @@ TEST(UnreadLines, TwoBlitzersAreMeasuredByTheirNames) {
   EXPECT_GT(oneLine, 0);
 }
 
+// Tells one part of a play in `f` with seeded digest draws, after the play's phrases are drawn:
+// the draws it made and the lines it left.
+template <typename Describe>
+Told TellPart(NarrationFixture& f, uint64_t seed, Describe describe) {
+  auto dice = std::make_unique<test::DigestDice>(seed);
+  test::DigestDice& digest = *dice;
+  f.session->dice = std::move(dice);
+  DrawPlayPhrases(*f.session);
+  describe(*f.session);
+  Told t;
+  t.digest = digest.digest;
+  t.draws = digest.draws;
+  t.lines = f.game().PbpLineCount;
+  return t;
+}
+
 // The drop-back line's length picks its form and, from 30 characters on, a draw: a passer's
 // drop told without its text makes the same draws as the drop told in full, and the line read
 // never stands as a drop of 30 characters or more (it becomes the fade-back line).
@@ -197,14 +213,7 @@ TEST(UnreadLines, TheDropBackLineIsMeasuredWithoutItsText) {
           g.RolloutOption = "N";
           g.PasserName = std::string(length, 'p');
           g.QuarterbackName = std::string(length, 'q');
-          auto dice = std::make_unique<test::DigestDice>(seed);
-          test::DigestDice& digest = *dice;
-          f.session->dice = std::move(dice);
-          DrawPlayPhrases(*f.session);
-          DescribeDropBack(*f.session);
-          told[quiet].digest = digest.digest;
-          told[quiet].draws = digest.draws;
-          told[quiet].lines = g.PbpLineCount;
+          told[quiet] = TellPart(f, seed, DescribeDropBack);
           told[quiet].text = f.Lines();
         }
         EXPECT_EQ(told[1].draws, told[0].draws);
@@ -270,14 +279,7 @@ TEST(UnreadLines, TheThrowIsMeasuredWithoutItsText) {
             g.BallCarrierName = std::string(length, 'r');
             g.PasserName = std::string(23 - length, 'p');
             f.slots().SlotPlayers[1][4].OffensePosition = FixedText(c.position, 5);
-            auto dice = std::make_unique<test::DigestDice>(seed);
-            test::DigestDice& digest = *dice;
-            f.session->dice = std::move(dice);
-            DrawPlayPhrases(*f.session);
-            DescribeThrow(*f.session);
-            told[quiet].digest = digest.digest;
-            told[quiet].draws = digest.draws;
-            told[quiet].lines = g.PbpLineCount;
+            told[quiet] = TellPart(f, seed, DescribeThrow);
           }
           EXPECT_EQ(told[1].draws, told[0].draws);
           EXPECT_EQ(told[1].digest, told[0].digest);
@@ -353,18 +355,7 @@ TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
             g.PbpLineCount = 0;
             g.PbpLines.assign(1, std::string());
             AddNarrationLine(g, "Dash catches it at the 5");
-            auto dice = std::make_unique<test::DigestDice>(seed);
-            test::DigestDice& digest = *dice;
-            f.session->dice = std::move(dice);
-            DrawPlayPhrases(*f.session);
-            if (c.kind == 5) {
-              DescribeKickoffReturn(*f.session);
-            } else {
-              DescribeTackle(*f.session);
-            }
-            told[quiet].digest = digest.digest;
-            told[quiet].draws = digest.draws;
-            told[quiet].lines = g.PbpLineCount;
+            told[quiet] = TellPart(f, seed, c.kind == 5 ? DescribeKickoffReturn : DescribeTackle);
           }
           EXPECT_EQ(told[1].draws, told[0].draws);
           EXPECT_EQ(told[1].digest, told[0].digest);
