@@ -15,6 +15,7 @@
 #include "model/game.h"
 #include "model/game_hooks.h"
 #include "model/lineups.h"
+#include "model/position_code_key.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
 
@@ -121,7 +122,7 @@ class Presnap {
   // Whether the player fits the slot of the offensive formation on the field.
   bool OffenseInPosition(int32_t slot, int32_t p) const {
     return CheckOffensePosition(tables_, g_.OffenseFormation, slot,
-                                Trim(Player(g_.OffenseSide, p).OffensePosition));
+                                TrimmedCode(Player(g_.OffenseSide, p).OffensePosition));
   }
   // The same for the player the formation on the field has in the slot. The backfield's sums and
   // the on-field sums both ask it of slots 1..5, and the base formation's player is mostly the
@@ -217,7 +218,7 @@ class Presnap {
     g_.BlitzerCount = 0;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t d = DefensePlayer(s);
-      const std::string_view position = Trim(Player(side, d).DefensePosition);
+      const std::string_view position = TrimmedCode(Player(side, d).DefensePosition);
       const bool fits = CheckDefensePosition(tables_, g_.DefenseFormation, s, position);
       const bool hurt = Hurt(side, d);
       const bool blitz = g_.BlitzFlag[static_cast<size_t>(d)] == 1;
@@ -288,7 +289,7 @@ class Presnap {
       depth = RollDice(dice, 7) + 43;
     } else if (call == "SECONDARY"sv) {
       depth = RollDice(dice, 3) + 5;
-      if (Trim(Player(g_.OffenseSide, g_.BallCarrier).OffensePosition) == "WR"sv) depth += 3;
+      if (TrimmedCode(Player(g_.OffenseSide, g_.BallCarrier).OffensePosition) == "WR"sv) depth += 3;
       if (g_.YardsToGo > 10) depth += 2;
     } else {
       depth = RollDice(dice, 3) + 9;
@@ -443,7 +444,7 @@ class Presnap {
       if (IsLinebackerCode(covererCode)) continue;
       for (int32_t k = searchStart; k <= kFormationSlots; ++k) {
         const Entry& e = defense[static_cast<size_t>(k)];
-        if (used[static_cast<size_t>(k)] || !IsLinebackerCode(Trim(Player(dside, e.player).DefensePosition)))
+        if (used[static_cast<size_t>(k)] || !IsLinebackerCode(TrimmedCode(Player(dside, e.player).DefensePosition)))
           continue;
         g_.CoverageDefender[static_cast<size_t>(p)] = e.player;
         used[static_cast<size_t>(k)] = true;
@@ -464,7 +465,7 @@ class Presnap {
       std::string caption = "Free: ";
       for (int32_t j = kFormationSlots; j >= 1; --j) {
         const int32_t d = DefensePlayer(j);
-        std::string_view code = Trim(Player(dside, d).DefensePosition);
+        std::string_view code = TrimmedCode(Player(dside, d).DefensePosition);
         if (code == "LB-S"sv) code = j > 6 ? "S" : "LB";
         if (!IsDefensiveBackCode(code)) continue;
         bool covers = false;
