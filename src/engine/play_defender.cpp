@@ -14,6 +14,7 @@
 #include "engine/coin_toss.h"
 #include "model/game.h"
 #include "model/lineups.h"
+#include "model/position_code_key.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
 
@@ -127,7 +128,7 @@ class Picker {
   const StatLine& ThisGame(int32_t side, int32_t p) const {
     return slots_.SlotStats[kGameStats][Side(side)][Player(p)];
   }
-  std::string_view Position(int32_t side, int32_t p) const { return Trim(Record(side, p).DefensePosition); }
+  std::string_view Position(int32_t side, int32_t p) const { return TrimmedCode(Record(side, p).DefensePosition); }
   // The defence's players' position groups, read from their codes once a pick (every proposal
   // asks).
   const PositionGroup& GroupOf(int32_t side, int32_t p) {
@@ -347,7 +348,7 @@ class Picker {
     if (Roll(1000) == 1 && takenAtOnce) return -candidate;
     if (StartersRule(candidate)) {
       // Starters and players with an offensive position hardly ever cover kicks.
-      const bool offensive = !Trim(Record(cover, candidate).OffensePosition).empty();
+      const bool offensive = !TrimmedCode(Record(cover, candidate).OffensePosition).empty();
       for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
         const bool onDefense = slots_.lineups.DefenseLineup[Side(cover)][1][slot] == candidate;
         const bool onOffense = slots_.lineups.OffenseLineup[Side(cover)][1][slot] == candidate;
@@ -374,7 +375,7 @@ class Picker {
   }
   bool KickCodesAllow(int32_t candidate) const {
     const PlayerRecord& r = Record(Covering(), candidate);
-    return !(Trim(r.OffensePosition) == "QB"sv || IsOneOf(Trim(r.SpecialPosition), {"K", "P", "K-P"}));
+    return !(TrimmedCode(r.OffensePosition) == "QB"sv || IsOneOf(TrimmedCode(r.SpecialPosition), {"K", "P", "K-P"}));
   }
   // A back or linebacker whose index on the defending side is inactive is taken at once on 1 in 1000.
   bool TakenAtOnce(int32_t candidate) const {
@@ -939,7 +940,7 @@ class Picker {
         const int offense = inRange ? onOffense[index] : 0;
         for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
         for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
-        if (!Trim(Record(cover, candidate).OffensePosition).empty()) passes *= offensiveKeeps;
+        if (!TrimmedCode(Record(cover, candidate).OffensePosition).empty()) passes *= offensiveKeeps;
       }
       return atOnce + (1 - atOnce) * passes;
     };
