@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,8 +16,8 @@
 #include "league/small_files.h"
 #include "model/game_hooks.h"
 #include "support/demo_league_copy.h"
-#include "support/digest_dice.h"
 #include "support/folder_contents.h"
+#include "support/traced_game.h"
 #include "support/temp_dir.h"
 
 namespace huddle::game_after_game {
@@ -41,24 +41,14 @@ class PlayTrace : public QuietHooks {
   std::vector<std::string> plays;
 };
 
-struct Played {
-  ComputerGameResult result;
-  uint64_t digest = 0;
-  uint64_t draws = 0;
+struct Played : test::TracedGame {
   std::vector<std::string> plays;
-  std::vector<std::string> playLog;
   std::vector<uint8_t> film;  // a league game's film file
 };
 
 // Plays visitor against home on `seed` in `session`; its lines read or not.
 Played Play(Session& session, int visitor, int home, const char* type, uint64_t seed, bool read,
             bool readLeagueFiles = true) {
-  auto dice = std::make_unique<test::DigestDice>();
-  test::DigestDice& digest = *dice;
-  session.dice = std::move(dice);
-  PlayTrace trace;
-  session.hooks = &trace;
-  session.setup.ProgramSetup.ComputerGameSpeed = "INSTANT   ";
   ComputerGameOptions options;
   options.Visitor = visitor;
   options.Home = home;
@@ -67,14 +57,9 @@ Played Play(Session& session, int visitor, int home, const char* type, uint64_t 
   options.LinesRead = read;
   options.ReadLeagueFiles = readLeagueFiles;
   options.Engine.MaxDispatches = kDispatches;
-  Played p;
-  p.result = PlayComputerGame(session, options);
-  session.hooks = &session.quietHooks;
-  p.digest = digest.digest;
-  p.draws = digest.draws;
+  PlayTrace trace;
+  Played p{test::PlayTracedGame(session, options, trace), {}, {}};
   p.plays = std::move(trace.plays);
-  for (int32_t i = 1; i <= session.game.PlayLogCount; ++i)
-    p.playLog.push_back(session.game.PlayLog[static_cast<size_t>(i)].Description);
   if (std::string(type) == "L") p.film = test::FileBytes(session.setup.LeagueFolder / session.game.FilmFileName);
   return p;
 }

@@ -19,7 +19,7 @@
 #include "model/film.h"
 #include "model/game_hooks.h"
 #include "support/demo_league_copy.h"
-#include "support/digest_dice.h"
+#include "support/traced_game.h"
 #include "support/folder_contents.h"
 #include "support/temp_dir.h"
 
@@ -56,22 +56,12 @@ struct UnreadCase {
 
 class UnreadNarration : public test::DemoLeagueCopy {
  protected:
-  struct Played {
-    ComputerGameResult result;
-    uint64_t digest = 0;
-    uint64_t draws = 0;
+  struct Played : test::TracedGame {
     std::vector<std::string> plays;
-    std::vector<std::string> playLog;
   };
 
   // Plays visitor against home in `session` with the lines read or not.
   static Played Play(Session& session, int visitor, int home, const UnreadCase& c, bool read) {
-    auto dice = std::make_unique<test::DigestDice>();
-    test::DigestDice& digest = *dice;
-    session.dice = std::move(dice);
-    PlayFacts facts;
-    session.hooks = &facts;
-    session.setup.ProgramSetup.ComputerGameSpeed = "INSTANT   ";
     if (!read && c.how == UnreadBy::kMassAutoplay) session.MassAutoplayRunning = "Y";
     ComputerGameOptions options;
     options.Visitor = visitor;
@@ -80,15 +70,10 @@ class UnreadNarration : public test::DemoLeagueCopy {
     options.Seed = c.seed;
     options.LinesRead = read || c.how != UnreadBy::kOption;
     options.Engine.MaxDispatches = kUnreadGameDispatches;
-    Played p;
-    p.result = PlayComputerGame(session, options);
+    PlayFacts facts;
+    Played p{test::PlayTracedGame(session, options, facts), {}};
     session.MassAutoplayRunning = "N";
-    session.hooks = nullptr;
-    p.digest = digest.digest;
-    p.draws = digest.draws;
-    p.plays = facts.plays;
-    for (int32_t i = 1; i <= session.game.PlayLogCount; ++i)
-      p.playLog.push_back(session.game.PlayLog[static_cast<size_t>(i)].Description);
+    p.plays = std::move(facts.plays);
     return p;
   }
 
