@@ -41,10 +41,20 @@ run: deps $(DEBUG_DIR)/build.ninja
 test: build-asan
 	cd $(ASAN_DIR) && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks run the Release build optimised by a profile of the program's own headless games
+# (scripts/train-profile.sh: demo-league games, not the benchmarks), counted by a tree built to count.
+PROFILE_GEN  := build/profile-gen
+PROFILE_DATA := $(ROOT)/build/profile-data
+BENCH_DIR    := build/bench
+RELEASE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUDDLE_BUILD_UI=OFF -DHUDDLE_PROFILE_DATA=$(PROFILE_DATA)
+
 bench: deps
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUDDLE_BUILD_UI=OFF
-	cmake --build build/release -j $(JOBS) --target huddle_bench
-	build/release/bench/huddle_bench
+	cmake -S . -B $(PROFILE_GEN) $(RELEASE_FLAGS) -DHUDDLE_PROFILE=generate -DHUDDLE_BUILD_BENCH=OFF
+	cmake --build $(PROFILE_GEN) -j $(JOBS) --target simulate_games make_demo_league
+	scripts/train-profile.sh $(PROFILE_GEN) $(PROFILE_DATA)
+	cmake -S . -B $(BENCH_DIR) $(RELEASE_FLAGS) -DHUDDLE_PROFILE=use
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target huddle_bench
+	$(BENCH_DIR)/bench/huddle_bench
 
 clean:
 	rm -rf build
