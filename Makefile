@@ -41,8 +41,9 @@ run: deps $(DEBUG_DIR)/build.ninja
 test: build-asan
 	cd $(ASAN_DIR) && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-# The benchmarks run the Release build optimised by a profile of the program's own headless games
-# (scripts/train-profile.sh: demo-league games, not the benchmarks), counted by a tree built to count.
+# The benchmarks run the Release build optimised across files and by a profile of the program's own
+# headless games (scripts/train-profile.sh: demo-league games, not the benchmarks), counted by a tree
+# built to count.
 PROFILE_GEN  := build/profile-gen
 PROFILE_DATA := $(ROOT)/build/profile-data
 BENCH_DIR    := build/bench
@@ -52,7 +53,7 @@ bench: deps
 	cmake -S . -B $(PROFILE_GEN) $(RELEASE_FLAGS) -DHUDDLE_PROFILE=generate -DHUDDLE_BUILD_BENCH=OFF
 	cmake --build $(PROFILE_GEN) -j $(JOBS) --target simulate_games make_demo_league
 	scripts/train-profile.sh $(PROFILE_GEN) $(PROFILE_DATA)
-	cmake -S . -B $(BENCH_DIR) $(RELEASE_FLAGS) -DHUDDLE_PROFILE=use
+	cmake -S . -B $(BENCH_DIR) $(RELEASE_FLAGS) -DHUDDLE_PROFILE=use -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target huddle_bench
 	$(BENCH_DIR)/bench/huddle_bench
 

@@ -9,7 +9,8 @@
 #   where a batch could make a call ambiguous or, worse, quietly pick another file's helper: they
 #   batch only as cmake/unity_groups.cmake lists (written by scripts/unity_groups.py, which
 #   groups only files that share no such name), and a file listed nowhere compiles alone;
-# - lld links, when it is installed (scripts/install-deps.sh installs it).
+# - lld links, when it is installed (scripts/install-deps.sh installs it), except in a tree
+#   optimised across files (the benchmarks' tree).
 # A test file that cannot share a batch (the same helper name as another file's, in an anonymous
 # namespace) is compiled alone: huddle_unity_alone below.
 
@@ -19,7 +20,8 @@ set(HUDDLE_UNITY_BATCH 8 CACHE STRING "Files compiled together in one batch")
 
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld HUDDLE_HAVE_LLD)
-if(HUDDLE_HAVE_LLD)
+# lld cannot link GCC's link-time code, so a tree optimised across files links with the default.
+if(HUDDLE_HAVE_LLD AND NOT CMAKE_INTERPROCEDURAL_OPTIMIZATION)
   add_link_options(-fuse-ld=lld)
 endif()
 
