@@ -495,11 +495,19 @@ class GameEnd {
     }
   }
 
+  // Every slot array goes back to kSlotPlayerEntries new records, as a new array would hold, but
+  // in the storage it has: new arrays cost 18 large allocations and frees each game.
+  template <class T>
+  static void Empty(SlotPlayerArray<T>& players) {
+    players.clear();
+    players.resize(kSlotPlayerEntries);
+  }
+
   void ReleaseTeams() {
     for (int side = 0; side <= kSides; ++side) {
-      slots_.SlotAnalysisRecords[At(side)] = MakeSlotPlayers<PlayerAnalysisRecord>();
-      slots_.SlotPlayers[At(side)] = MakeSlotPlayers<PlayerRecord>();
-      for (auto& set : slots_.SlotStats) set[At(side)] = MakeSlotPlayers<StatLine>();
+      Empty(slots_.SlotAnalysisRecords[At(side)]);
+      Empty(slots_.SlotPlayers[At(side)]);
+      for (auto& set : slots_.SlotStats) Empty(set[At(side)]);
       slots_.SlotTeams[At(side)] = TeamRecord{};
     }
   }

@@ -12,6 +12,7 @@
 #include "boxscore/box_text_file.h"
 #include "common/dice.h"
 #include "common/record_file.h"
+#include "common/record_io.h"
 #include "common/session.h"
 #include "common/write_journal.h"
 #include "engine/score_records.h"
@@ -257,6 +258,45 @@ TEST(FinishGame, MvpAwardsStopAt200) {
   // The teams are released afterwards.
   EXPECT_TRUE(f.s->slots.SlotTeams[1].City.empty());
   EXPECT_EQ(f.s->slots.SlotPlayers[2][9].Team, 0);
+}
+
+// Every slot array after the game holds kSlotPlayerEntries new records, whatever it held before:
+// the next game's teams are loaded into them.
+template <class T>
+void ExpectNewRecords(const SlotPlayerArray<T>& players, const char* what, int side) {
+  ASSERT_EQ(players.size(), static_cast<size_t>(kSlotPlayerEntries)) << what << " " << side;
+  const std::vector<uint8_t> fresh = PackRecord(T{});
+  for (size_t p = 0; p < players.size(); ++p) {
+    EXPECT_EQ(PackRecord(players[p]), fresh) << what << " " << side << " " << p;
+  }
+}
+
+TEST(FinishGame, TheTeamsArraysAreLeftAsNewOnes) {
+  GameEndFixture f;
+  TeamSlots& t = f.s->slots;
+  for (int side = 0; side <= 2; ++side) {
+    for (int p = 0; p < kSlotPlayerEntries; ++p) {
+      PlayerRecord& r = t.SlotPlayers[side][p];
+      // Texts past the short-string room, so that a kept one would show.
+      r.FullName = "Somebody-Withalongname, Firstname";
+      r.OffensePosition = "QB";
+      r.Durability = 4;
+      r.Injury = 2;
+      for (auto& set : t.SlotStats) set[side][p].RushYards = 300;
+      t.SlotAnalysisRecords[side][p].MvpAwards = 7;
+    }
+  }
+  // Arrays of other lengths than a roster's come back at its length.
+  t.SlotPlayers[0].resize(3);
+  t.SlotStats[kRealStats][1].resize(kSlotPlayerEntries + 40);
+  t.SlotAnalysisRecords[2].clear();
+  f.Finish();
+  for (int side = 0; side <= 2; ++side) {
+    ExpectNewRecords(t.SlotPlayers[side], "players", side);
+    for (const auto& set : t.SlotStats) ExpectNewRecords(set[side], "statistics", side);
+    ExpectNewRecords(t.SlotAnalysisRecords[side], "analysis", side);
+    for (const PlayerRecord& r : t.SlotPlayers[side]) EXPECT_TRUE(r.FullName.empty());
+  }
 }
 
 TEST(FinishGame, GameOverWindowOnlyOutsideQuickGames) {
