@@ -12,6 +12,7 @@
 #include "engine/era_centring.h"
 #include "engine/play_narrator.h"
 #include "model/game.h"
+#include "narration/play_description.h"
 
 namespace huddle {
 namespace {
@@ -331,12 +332,12 @@ ShowSound LineSoundOf(const Session& s, int32_t line, Dice& showDice) {
   return sound;
 }
 
-PlayShow ComposePlayShow(Session& s, Dice& showDice) {
+bool StartPlayShow(Session& s, PlayShow& show) {
   Game& g = s.game;
   SetupRecord& setup = s.setup.ProgramSetup;
-  PlayShow show;
+  // Every member set here is set either way (not left as a new show has it), so that a show kept
+  // from an earlier play is written whole.
   show.NewPlay = g.ReplayingHistory != "Y";
-  const bool human = HumanCoaches(g);
   if (show.NewPlay) {
     g.ShownDefenseCall = g.DefenseCall;
     g.ShownCoverage = g.CoverageType;
@@ -344,6 +345,8 @@ PlayShow ComposePlayShow(Session& s, Dice& showDice) {
     g.ShownLinePlay = g.DefenseLineSlant;
   }
   show.DefenseSummarySet = DefenseSummary(s, show.DefenseSummary);
+  if (!show.DefenseSummarySet) show.DefenseSummary.clear();
+  show.PeerWait = 0;
   if (g.NetHost == "Y" && show.NewPlay) {
     // The peer gets at most 20 lines, and so does this computer's show.
     g.PbpLineCount = std::min(g.PbpLineCount, kPanelRows);
@@ -354,16 +357,27 @@ PlayShow ComposePlayShow(Session& s, Dice& showDice) {
   show.HidePlayClock = show.NewPlay;
   if (setup.PbpSpeedSetting > 10) setup.PbpSpeedSetting = 3;
   if (setup.PbpPause > 10) setup.PbpPause = 3;
+  show.RaiseCover = false;
+  show.ShowCoverImage = false;
   if (show.NewPlay) {
     StorePlayInFilm(s);
     show.RaiseCover = true;
     show.ShowCoverImage = setup.PbpDisplayLocation == 0 && !NetworkGame(g);
   }
-  if (g.QuickPlayMode == "Y") {
-    show.QuickPlay = true;
-    return show;
-  }
+  show.QuickPlay = g.QuickPlayMode == "Y";
+  return show.QuickPlay;
+}
 
+PlayShow ComposePlayShow(Session& s, Dice& showDice) {
+  PlayShow show;
+  if (!StartPlayShow(s, show)) ContinuePlayShow(s, showDice, show);
+  return show;
+}
+
+void ContinuePlayShow(Session& s, Dice& showDice, PlayShow& show) {
+  Game& g = s.game;
+  SetupRecord& setup = s.setup.ProgramSetup;
+  const bool human = HumanCoaches(g);
   g.ShowingPlay = 1;
   show.StartChalkboard = show.NewPlay && setup.ShowVideoChalkboard != 0;
   show.FontPoints = PbpFontPoints(setup.PbpFontSize);
@@ -403,7 +417,7 @@ PlayShow ComposePlayShow(Session& s, Dice& showDice) {
   show.LinesToPanel = setup.PbpDisplayLocation != 1;
   show.LinesOverCalls = show.NewPlay && setup.PbpDisplayLocation != 0;
   ShowLines(s, showDice, show);
-  if (!show.NewPlay) return show;
+  if (!show.NewPlay) return;
 
   if (HomeCrowdCheers(g, showDice)) {
     g.PbpLineCount = std::min(g.PbpLineCount, kCheerLineLimit);
@@ -430,7 +444,6 @@ PlayShow ComposePlayShow(Session& s, Dice& showDice) {
   show.RepaintWindow = !human;
   if (g.Touchdown == "Y" && !NetworkGame(g) && human) show.TouchdownPause = 0.5;
   show.LowerCover = !NetworkGame(g);
-  return show;
 }
 
 void FinishPlayShow(Session& s) {
@@ -447,6 +460,26 @@ void FinishPlayShow(Session& s) {
   if (!newPlay) return;
   std::fill(g.LineBallSpot.begin(), g.LineBallSpot.begin() + 26, Game::kNoBallSpot);
   g.LineSound.fill(0);
+}
+
+// The narrator's show of each play, written here beside the steps it runs.
+void PlayByPlayNarrator::ShowPlayByPlay(Session& session) {
+  if (session.game.QuickPlayMode == "Y") {
+    if (StartPlayShow(session, quickShow_)) {
+      session.hooks->ShowPlay(session, quickShow_);
+    } else {
+      // Quick play ended within the first step (the host's send): the rest goes on in a show of
+      // its own, the kept one still holding the first step's members alone.
+      PlayShow show = quickShow_;
+      ContinuePlayShow(session, *session.showDice, show);
+      session.hooks->ShowPlay(session, show);
+    }
+    FinishPlayShow(session);
+    return;
+  }
+  const PlayShow show = ComposePlayShow(session, *session.showDice);
+  session.hooks->ShowPlay(session, show);
+  FinishPlayShow(session);
 }
 
 }  // namespace huddle

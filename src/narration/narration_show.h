@@ -15,6 +15,8 @@ struct Session;
 struct ShowSound {
   std::string File;  // a name inside the program's "Sounds" folder
   double WaitAfter = 0;
+
+  bool operator==(const ShowSound&) const = default;
 };
 
 // One narration line as the play-by-play panel puts it out.
@@ -24,6 +26,8 @@ struct ShownLine {
   ShowSound Sound;        // started before the line is written; no file: silent
   bool FlagBelow = false; // the penalty flag goes to the right end of label Row + 1
   double PauseAfter = 0;  // seconds, without serving events
+
+  bool operator==(const ShownLine&) const = default;
 };
 
 // Everything the game window does to show one play, decided by the core. A new play has already
@@ -82,6 +86,8 @@ struct PlayShow {
   bool RepaintWindow = false;
   double TouchdownPause = 0;
   bool LowerCover = false;  // outside network play the cover comes down after the show
+
+  bool operator==(const PlayShow&) const = default;
 };
 
 // The preferences' font sizes 0..4 as points (8..12; any other value 10).
@@ -98,6 +104,13 @@ ShowSound LineSoundOf(const Session& session, int32_t line, Dice& showDice);
 // exchange of sides, the pauses. Sets ShowingPlay and PbpLinesShowing as the window's handlers
 // see them during the show. Draws that only shape what is seen or heard come from `showDice`.
 PlayShow ComposePlayShow(Session& session, Dice& showDice);
+// ComposePlayShow in two steps, for a caller that keeps a show: the steps up to the cover, written
+// into `show` whole (every member they set, set either way), true when that is the whole show (a
+// quick play: nothing else is shown); then the rest, into a show whose other members are still as
+// a new show has them. A show that only ever held the first step's members is therefore the show
+// ComposePlayShow gives, without making some thirty empty texts again every play.
+bool StartPlayShow(Session& session, PlayShow& show);
+void ContinuePlayShow(Session& session, Dice& showDice, PlayShow& show);
 
 // After the window has shown the play: the history flag, the lines' sounds and ball spots reset,
 // ShowingPlay and PbpLinesShowing back to 0.

@@ -718,10 +718,4 @@ void PlayByPlayNarrator::ColorCommentary(Session& session) {
   huddle::ColorCommentary(session);
 }
 
-void PlayByPlayNarrator::ShowPlayByPlay(Session& session) {
-  const PlayShow show = ComposePlayShow(session, *session.showDice);
-  session.hooks->ShowPlay(session, show);
-  FinishPlayShow(session);
-}
-
 }  // namespace huddle

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/play_narrator.h"
+#include "narration/narration_show.h"
 #include "model/default_phrases.h"
 
 namespace huddle {
@@ -108,6 +109,12 @@ class PlayByPlayNarrator final : public PlayNarrator {
   void BuildPlayDescription(Session& session) override;
   void ColorCommentary(Session& session) override;
   void ShowPlayByPlay(Session& session) override;
+
+ private:
+  // The show of a quick play (a computer game's every play), kept from play to play: it only ever
+  // holds StartPlayShow's members, so that each quick play writes those few instead of making a
+  // new show.
+  PlayShow quickShow_;
 };
 
 }  // namespace huddle

@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "model/game.h"
+#include "narration/play_description.h"
 
 namespace huddle {
 namespace {
@@ -231,6 +232,72 @@ TEST(NarrationShow, QuickPlayFilmsThePlayButKeepsNoHistory) {
   EXPECT_TRUE(shown.Lines.empty());
   EXPECT_EQ(f.game().GameFilm[1].LineCount, 5);
   EXPECT_EQ(f.game().PlayHistoryCount, 0);
+}
+
+// The narrator keeps one show for quick plays and writes only what a quick play's show holds:
+// over a run of plays that each leave a different member set, every show it hands the window, and
+// the game it leaves, are those of a show made new for the play.
+TEST(NarrationShow, TheNarratorsKeptQuickShowIsANewShow) {
+  struct Play {
+    const char* name;
+    int32_t kind;
+    const char* quick;
+    const char* replaying;
+    const char* host;
+    const char* passResult;
+    const char* fumble;
+    const char* kickCall;
+  };
+  const Play plays[] = {
+      {"a punt sets the defence summary", 3, "Y", "N", "N", "", "N", "RETURN"},
+      {"a quick run sets none", 1, "Y", "N", "N", "C", "N", ""},
+      {"a field goal", 4, "Y", "N", "N", "", "N", "BLOCK"},
+      {"the host's play waits for the peer", 2, "Y", "N", "Y", "C", "N", ""},
+      {"the next play does not", 2, "Y", "N", "N", "X", "N", ""},
+      {"a replay raises no cover", 2, "Y", "Y", "N", "C", "N", ""},
+      {"an interception with a fumble hides the flag", 2, "Y", "N", "N", "I", "Y", ""},
+      {"a play shown in full between quick ones", 1, "N", "N", "N", "C", "N", ""},
+      {"a kickoff", 5, "Y", "N", "N", "", "N", ""},
+      {"a run after the kickoff", 1, "Y", "N", "N", "C", "N", ""},
+  };
+  struct Shown : QuietHooks {
+    void ShowPlay(Session&, const PlayShow& show) override { shows.push_back(show); }
+    std::vector<PlayShow> shows;
+  } shown;
+  ShowFixture kept;
+  ShowFixture made;
+  kept.session.hooks = &shown;
+  PlayByPlayNarrator narrator;
+  for (const Play& play : plays) {
+    for (ShowFixture* f : {&kept, &made}) {
+      Game& g = f->game();
+      g.PlayKind = play.kind;
+      g.QuickPlayMode = play.quick;
+      g.ReplayingHistory = play.replaying;
+      g.NetHost = play.host;
+      g.PassResult = play.passResult;
+      g.FumbleOutcome = play.fumble;
+      g.PuntReturnCall = play.kickCall;
+      g.FieldGoalDefense = play.kickCall;
+      g.FlagRevealLine = 3;
+      f->Lines(play.kind == 1 ? 25 : 4);
+    }
+    narrator.ShowPlayByPlay(kept.session);
+    const PlayShow expected = made.Show();
+    ASSERT_FALSE(shown.shows.empty()) << play.name;
+    EXPECT_TRUE(shown.shows.back() == expected) << play.name;
+    const Game& a = kept.game();
+    const Game& b = made.game();
+    EXPECT_EQ(a.PbpLineCount, b.PbpLineCount) << play.name;
+    EXPECT_EQ(a.FlagRevealLine, b.FlagRevealLine) << play.name;
+    EXPECT_EQ(a.ShownDefenseCall, b.ShownDefenseCall) << play.name;
+    EXPECT_EQ(a.GameFilm[1].LineCount, b.GameFilm[1].LineCount) << play.name;
+    EXPECT_EQ(a.PlayHistoryCount, b.PlayHistoryCount) << play.name;
+    EXPECT_EQ(a.ShowingPlay, b.ShowingPlay) << play.name;
+    EXPECT_EQ(a.LineBallSpot, b.LineBallSpot) << play.name;
+    EXPECT_EQ(a.ReplayingHistory, b.ReplayingHistory) << play.name;
+  }
+  EXPECT_EQ(shown.shows.size(), std::size(plays));
 }
 
 TEST(NarrationShow, HostSendsAndShowsTwentyLines) {
