@@ -781,8 +781,8 @@ class Picker {
       const double moved = drawn * (1 - Above(9, 10));
       first[static_cast<size_t>(s)] += drawn - moved;
       const int32_t from = main ? Linemen() + 1 : 4;
-      for (int32_t t = from; t <= kFormationSlots; ++t)
-        first[static_cast<size_t>(t)] += moved / (kFormationSlots - from + 1);
+      const double share = moved / (kFormationSlots - from + 1);
+      for (int32_t t = from; t <= kFormationSlots; ++t) first[static_cast<size_t>(t)] += share;
     }
     std::array<double, kSlots> own = first;
     std::array<double, kSlots> third{};
@@ -825,11 +825,17 @@ class Picker {
     double thirdSum = 0;
     for (size_t g = 0; g < groups; ++g) thirdSum += thirdBy[g];
     // The acceptance draw (RollDice(100) for the defender of the play, RollDice(25) for the
-    // others, at most the weight times the run factor) over the slots of a spread by group.
-    const auto acceptance = [&](double p, const std::array<double, kSlots>& by) {
+    // others, at most the weight times the run factor) by group, for one weight: worked out once
+    // for every sum over the groups that a candidate's weight asks for.
+    std::array<double, kSlots> accepts{};
+    const auto acceptsAt = [&](double p, size_t g) {
+      return main ? AtMost(p * factors[g], 100) : AtMost(p * factors[g], 25);
+    };
+    // The same over the slots of a spread by group.
+    const auto acceptance = [&](const std::array<double, kSlots>& by) {
       double a = 0;
       for (size_t g = 0; g < groups; ++g)
-        if (by[g] > 0) a += by[g] * (main ? AtMost(p * factors[g], 100) : AtMost(p * factors[g], 25));
+        if (by[g] > 0) a += by[g] * accepts[g];
       return a;
     };
 
@@ -861,13 +867,14 @@ class Picker {
         const double passes = w.chance[i] * (1 - WeightTestChance(role, w.p[i]));
         kept += passes;
         const double p = w.p[i];
-        double a = 0;
-        if (atOwn > 0) {
-          const double f = factors[groupOf[k]];
-          a += atOwn * (main ? AtMost(p * f, 100) : AtMost(p * f, 25));
+        const bool spread = (asThird > 0 && thirdSum > 0) || named > 0;
+        if (spread) {
+          for (size_t g = 0; g < groups; ++g) accepts[g] = acceptsAt(p, g);
         }
-        if (asThird > 0 && thirdSum > 0) a += asThird * acceptance(p, thirdBy);
-        if (named > 0) a += named * acceptance(p, reachBy);
+        double a = 0;
+        if (atOwn > 0) a += atOwn * (spread ? accepts[groupOf[k]] : acceptsAt(p, groupOf[k]));
+        if (asThird > 0 && thirdSum > 0) a += asThird * acceptance(thirdBy);
+        if (named > 0) a += named * acceptance(reachBy);
         accepted += passes * a * free;
       }
       keeps[k] = from * kept;
