@@ -510,8 +510,8 @@ class DefenseDetails {
     std::array<double, 4> chance{1, 0, 0, 0};
     const int p = DefensePlayer(slot);
     if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return chance;
-    const std::string_view wants = DefenseWants(slot);
-    if (IsLineman(wants)) return chance;
+    const BlitzRole role = BlitzRoleOf(DefenseWants(slot));
+    if (role == BlitzRole::kLineman) return chance;
     const int rating = PassRush(p);
     const int sacks = Line(kRealStats, def_, p).Sacks;
     // Each further mark of the try, drawn apart from the others, with chance q. The chances above
@@ -525,11 +525,11 @@ class DefenseDetails {
     };
     const double atMostRating10 = std::clamp(rating, 0, 10) / 10.0;  // P(d(10) <= rating)
     const double atMostRating3 = std::clamp(rating, 0, 3) / 3.0;     // P(d(3) <= rating)
-    const bool linebacker = wants == "LB"sv || wants == "OLB"sv || wants == "ILB"sv;
-    if (wants == "DB"sv || wants == "S"sv || wants == "CB"sv || wants == "LB-S"sv) {
+    const bool linebacker = role == BlitzRole::kLinebacker;
+    if (role == BlitzRole::kBack) {
       const double rare = rating == 0 && sacks > 0 ? 1.0 / 20 : 0.0;
       add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 4) * (1 - rare));
-    } else if (wants == "DE-LB"sv || linebacker) {
+    } else if (role == BlitzRole::kEndBacker || linebacker) {
       add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 5));
     }
     if (linebacker) {
@@ -732,6 +732,26 @@ class DefenseDetails {
 };
 
 }  // namespace
+
+// The length first, then the letters: one compare for most codes of a formation.
+BlitzRole BlitzRoleOf(std::string_view wants) {
+  switch (wants.size()) {
+    case 1:
+      return wants[0] == 'S' ? BlitzRole::kBack : BlitzRole::kOther;
+    case 2:
+      if (wants == "DE"sv || wants == "DT"sv || wants == "DL"sv) return BlitzRole::kLineman;
+      if (wants == "DB"sv || wants == "CB"sv) return BlitzRole::kBack;
+      return wants == "LB"sv ? BlitzRole::kLinebacker : BlitzRole::kOther;
+    case 3:
+      return wants == "OLB"sv || wants == "ILB"sv ? BlitzRole::kLinebacker : BlitzRole::kOther;
+    case 4:
+      return wants == "LB-S"sv ? BlitzRole::kBack : BlitzRole::kOther;
+    case 5:
+      return wants == "DE-LB"sv ? BlitzRole::kEndBacker : BlitzRole::kOther;
+    default:
+      return BlitzRole::kOther;
+  }
+}
 
 void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation) {
   DefenseDetails(c, guess, entryFormation).Run();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "coach/game_plan_view.h"
 #include "coach_call_fixture.h"
@@ -267,6 +268,22 @@ TEST(DefenseCoach, APlayerWhoPassesOneTestIsStillPicked) {
     }
     EXPECT_GT(picked, 0);
   }
+}
+
+// The blitzer choice's roles by exact code: near misses (another length, another letter, a code
+// of the offence) are no role at all.
+TEST(DefenseCoach, BlitzRolesAreTheExactCodes) {
+  const struct {
+    std::string_view code;
+    BlitzRole role;
+  } cases[] = {{"DE", BlitzRole::kLineman},     {"DT", BlitzRole::kLineman},   {"DL", BlitzRole::kLineman},
+               {"DB", BlitzRole::kBack},        {"S", BlitzRole::kBack},       {"CB", BlitzRole::kBack},
+               {"LB-S", BlitzRole::kBack},      {"LB", BlitzRole::kLinebacker}, {"OLB", BlitzRole::kLinebacker},
+               {"ILB", BlitzRole::kLinebacker}, {"DE-LB", BlitzRole::kEndBacker}, {"", BlitzRole::kOther},
+               {"D", BlitzRole::kOther},        {"SS", BlitzRole::kOther},     {"LBS", BlitzRole::kOther},
+               {"MLB", BlitzRole::kOther},      {"DE-L", BlitzRole::kOther},   {"DE-LB ", BlitzRole::kOther},
+               {"RB", BlitzRole::kOther},       {"K", BlitzRole::kOther}};
+  for (const auto& c : cases) EXPECT_EQ(BlitzRoleOf(c.code), c.role) << c.code;
 }
 
 // Seeded draws, counted.
