@@ -125,7 +125,8 @@ TEST(PassTarget, AScreenGoesToTheBacksFarMoreOftenThanToTheReceivers) {
 }
 
 // Two backs of the same workload: an outside runner ("O") is all but left out of an inside run
-// and an inside runner ("I") of an outside run; other runs and a blank style leave them even.
+// and an inside runner ("I") of an outside run; other runs (a draw, a trick run, a run neither
+// of the coach's two) and a blank style leave them even.
 TEST(BallCarrier, TheRunnersStyleCountsOnlyOnInsideAndOutsideRuns) {
   struct Case {
     const char* call;
@@ -136,7 +137,7 @@ TEST(BallCarrier, TheRunnersStyleCountsOnlyOnInsideAndOutsideRuns) {
   const Case cases[] = {
       {"DIVE", "O", "I", 0, 12},  {"SWEEP", "O", "I", 188, 200}, {"DIVE", "I", "O", 188, 200},
       {"SWEEP", "I", "O", 0, 12}, {"DRAW", "O", "I", 60, 140},   {"TRAP", "O", "I", 60, 140},
-      {"DIVE", "", "", 60, 140},  {"SWEEP", "", "", 60, 140},
+      {"DIVE", "", "", 60, 140},  {"SWEEP", "", "", 60, 140},  {"TRICK-RUN", "O", "I", 60, 140},
   };
   for (const Case& c : cases) {
     CallGame t;
