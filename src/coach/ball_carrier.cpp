@@ -103,8 +103,14 @@ SkillSlot SkillSlotOf(std::string_view wants) {
 SkillSlots SkillSlotsOf(const CoachContext& c) {
   SkillSlots skill;
   skill.formation = std::clamp(c.game.OffenseFormation, 0, kOffenseFormations);
-  for (int s = 1; s <= kQuarterbackSlot; ++s)
-    skill.kinds[static_cast<size_t>(s)] = SkillSlotOf(coach::OffenseSlotWants(c.tables, skill.formation, s));
+  // No formation 0 wants anything: every slot stays kOther.
+  if (skill.formation < 1) return skill;
+  for (size_t s = 1; s <= static_cast<size_t>(kQuarterbackSlot); ++s) {
+    // A stored code of two letters is its own trimmed code as far as the kinds go: a blank in it
+    // trims it shorter, and no kind has one.
+    const std::string_view stored = c.tables.OffenseSlotPositions[s][static_cast<size_t>(skill.formation)];
+    skill.kinds[s] = SkillSlotOf(stored.size() == 2 ? stored : Trim(stored));
+  }
   return skill;
 }
 

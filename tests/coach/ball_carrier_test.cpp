@@ -54,6 +54,21 @@ TEST(BallCarrier, SkillSlotsAreTheKindsOfTheGamesFormation) {
     for (int slot = 1; slot <= 6; ++slot)
       EXPECT_EQ(skill[slot], f.kinds[static_cast<size_t>(slot - 1)]) << "formation " << f.formation << " slot " << slot;
   }
+
+  // A stored code counts as its trimmed self: blanks around a kind's letters leave the kind, a
+  // blank between or beside one letter leaves none.
+  const struct {
+    const char* stored;
+    SkillSlot kind;
+  } stored[] = {{"RB ", K::kRunningBack}, {" RB", K::kRunningBack}, {"QB  ", K::kQuarterback}, {" TE ", K::kTightEnd},
+                {"R ", K::kOther},        {" B", K::kOther},         {"W R", K::kOther},        {"  ", K::kOther}};
+  for (const auto& c : stored) {
+    CallGame t;
+    t.g.OffenseFormation = 1;
+    t.session->tables.OffenseSlotPositions[2][1] = c.stored;
+    RandomDice dice(1);
+    EXPECT_EQ(SkillSlotsOf(t.Context(dice))[2], c.kind) << "'" << c.stored << "'";
+  }
 }
 
 TEST(BallCarrier, RunnersWithoutRealCarriesLeaveTheBallWithTheQuarterback) {
