@@ -103,8 +103,14 @@ SkillSlot SkillSlotOf(std::string_view wants) {
 SkillSlots SkillSlotsOf(const CoachContext& c) {
   SkillSlots skill;
   skill.formation = std::clamp(c.game.OffenseFormation, 0, kOffenseFormations);
-  for (int s = 1; s <= kQuarterbackSlot; ++s)
-    skill.kinds[static_cast<size_t>(s)] = SkillSlotOf(coach::OffenseSlotWants(c.tables, skill.formation, s));
+  // No formation 0 wants anything: every slot stays kOther.
+  if (skill.formation < 1) return skill;
+  for (size_t s = 1; s <= static_cast<size_t>(kQuarterbackSlot); ++s) {
+    // A stored code of two letters is its own trimmed code as far as the kinds go: a blank in it
+    // trims it shorter, and no kind has one.
+    const std::string_view stored = c.tables.OffenseSlotPositions[s][static_cast<size_t>(skill.formation)];
+    skill.kinds[s] = SkillSlotOf(stored.size() == 2 ? stored : Trim(stored));
+  }
   return skill;
 }
 
@@ -115,14 +121,24 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
   const int32_t Q = g.Quarter, T = g.YardsToGo, M = g.ScoreMargin;
   const bool college = Trim(c.league.LeagueRules.LeagueKind) == "C"sv;
   const ShortText& call = g.PlayCall;
-  const bool insideRun = call == g.CoachInsideRun;
-  const bool outsideRun = call == g.CoachOutsideRun;
+  // The call and the game's flags do not change while the weights are built: compared once
+  // (a draw may reach a scripted source, after which every field would be read again).
+  enum class Run { kDraw, kInside, kOutside, kTrick, kOther };
+  const Run run = call == "DRAW"sv                ? Run::kDraw
+                  : call == g.CoachInsideRun      ? Run::kInside
+                  : call == g.CoachOutsideRun     ? Run::kOutside
+                  : call == "TRICK-RUN"sv         ? Run::kTrick
+                                                  : Run::kOther;
+  const bool decided = c.situation.GameDecided == "Y"sv;
+  const bool exhibition = g.GameType == "E"sv;
   std::array<int32_t, 7> w{};
   for (int s = 1; s <= kQuarterbackSlot; ++s) {
-    const StatLine& real = o.Line(kRealStats, s);
-    const StatLine& league = o.Line(kSeasonStats, s);
-    const StatLine& game = o.Line(kGameStats, s);
-    const PlayerRatings& ratings = o.Ratings(s);
+    const size_t p = o.Index(s);
+    const StatLine& real = c.slots.SlotStats[kRealStats][o.side][p];
+    const StatLine& league = c.slots.SlotStats[kSeasonStats][o.side][p];
+    const StatLine& game = c.slots.SlotStats[kGameStats][o.side][p];
+    const PlayerRatings& ratings = c.slots.SlotRatings[o.side][p];
+    const PlayerRecord& record = c.slots.SlotPlayers[o.side][p];
     const SkillSlot wants = o.Kind(s);
     int32_t& ws = w[static_cast<size_t>(s)];
     double r1 = ratings.RushTargetGame * (s == kQuarterbackSlot ? 0.2 : 1.0);
@@ -148,7 +164,7 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
     if (c.Roll(10 * Q, [&](int32_t a) { return a < game.RushAttempts; })) coach::Scale(ws, 0.75);
     if (c.Roll(15, [&](int32_t a) { return 25 + a < game.RushAttempts; })) coach::Scale(ws, 0.75);
     if (c.Roll(50, [&](int32_t a) { return 150 + a < game.RushYards; })) coach::Scale(ws, 0.75);
-    switch (c.slots.RushingOveruse[o.side][o.Index(s)]) {
+    switch (c.slots.RushingOveruse[o.side][p]) {
       case 1:
         coach::Scale(ws, 0.2);
         break;
@@ -163,7 +179,7 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
     }
     if (r1 <= 1 && game.RushAttempts > 0) ws = 0;
     if (ratings.OffenseSlots[1] == 0) coach::Scale(ws, 2);
-    if (c.situation.GameDecided == "Y"sv) {
+    if (decided) {
       if (c.Roll(4, [&](int32_t a) { return r1 >= 2 + a; })) coach::Scale(ws, 0.25);
       if (c.Roll(3, [&](int32_t a) { return r1 <= a; })) coach::Scale(ws, 1.5);
     }
@@ -171,27 +187,27 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
         c.Roll(4, [&](int32_t b) { return r1 >= 2 + b; })) {
       coach::Scale(ws, 0.5);
     }
-    if (g.GameType != "E"sv && r1 > 0 && r2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(r2 / r1));
+    if (!exhibition && r1 > 0 && r2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(r2 / r1));
     if (wants == SkillSlot::kRunningBack && 0.1 * r1 > ws) ws = RoundHalfEven(r1);
-    ScaleByUsage(ws, o.Record(s).RunnerUsage);
+    ScaleByUsage(ws, record.RunnerUsage);
     coach::Scale(ws, 10);
     if (wants == SkillSlot::kQuarterback) {
       if (c.Roll(2, [&](int32_t a) { return T <= a; })) coach::Scale(ws, 1.5);
     }
     // The running style is read only for inside and outside runs.
-    const auto style = [&] { return RTrim(o.Record(s).RushingStyle); };
-    if (call == "DRAW"sv) {
+    const auto style = [&] { return RTrim(record.RushingStyle); };
+    if (run == Run::kDraw) {
       if (wants == SkillSlot::kQuarterback) {
         if (g.Down == 3 && c.Roll(5, [&](int32_t a) { return T >= 5 + a; })) coach::Scale(ws, 1.5);
       }
       if (wants != SkillSlot::kRunningBack && wants != SkillSlot::kQuarterback) ws = 0;
-    } else if (insideRun) {
+    } else if (run == Run::kInside) {
       if (wants == SkillSlot::kQuarterback && T <= 3) coach::Scale(ws, 1.5);
       if (IsReceiverSlot(wants)) ws = 0;
       if (style() == "O"sv) coach::Scale(ws, 0.01);
-    } else if (outsideRun) {
+    } else if (run == Run::kOutside) {
       if (style() == "I"sv) coach::Scale(ws, 0.01);
-    } else if (call == "TRICK-RUN"sv) {
+    } else if (run == Run::kTrick) {
       if (wants == SkillSlot::kRunningBack || wants == SkillSlot::kQuarterback) coach::Scale(ws, 0.01);
       if (IsReceiverSlot(wants)) coach::Scale(ws, 100);
     }
@@ -298,7 +314,7 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
                             : wants == SkillSlot::kWideReceiver ? 5.5
                             : wants == SkillSlot::kTightEnd ? 4.5
                                               : coverRating;
-    ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
+    ws = coach::Floor(ws * (1 + 0.1 * (expected - coverRating)));
     if (decided) {
       if (c.Roll(3, [&](int32_t a) { return a1 >= 2 + a; })) coach::Scale(ws, 0.25);
       if (c.Roll(4, [&](int32_t a) { return a1 <= a; })) coach::Scale(ws, 2);
@@ -324,8 +340,8 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
         if (catches >= 0.75 * a1 && Q == 3) coach::Scale(ws, 0.5);
       }
     }
-    if (o.Player(s) == g.Passer || ws < 0) ws = 0;
-    ScaleByUsage(ws, o.Record(s).ReceiverUsage);
+    if (static_cast<int>(p) == g.Passer || ws < 0) ws = 0;
+    ScaleByUsage(ws, c.slots.SlotPlayers[o.side][p].ReceiverUsage);
     const double ypc = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
     if (real.Receptions > 0) ws += 1;
     ws += RoundHalfEven(real.Receptions / 10.0);

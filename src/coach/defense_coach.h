@@ -5,6 +5,9 @@
 // zone coverage with doubled receivers, coverage depth, pass spread, line slant, a timeout, the
 // blitzers and the defensive style. Draws follow the rules in order, as on offence.
 
+#include <cstdint>
+#include <string_view>
+
 #include "coach/coach_context.h"
 
 namespace huddle {
@@ -24,5 +27,11 @@ void CoachDefenseCall(const CoachContext& c);
 // doubles, depth, spread, slant, timeout, last formation changes, blitzers and style.
 // `entryFormation` is the formation the call started with.
 void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation);
+
+// What a defensive slot's wanted position is to the blitzer choice: a lineman never blitzes, a
+// back ("DB", "S", "CB", "LB-S"), a linebacker ("LB", "OLB", "ILB") and an end-backer ("DE-LB")
+// each by their own chances, any other code only by the rare one. Codes are compared exactly.
+enum class BlitzRole : uint8_t { kOther, kLineman, kBack, kLinebacker, kEndBacker };
+BlitzRole BlitzRoleOf(std::string_view wants);
 
 }  // namespace huddle

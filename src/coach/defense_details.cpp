@@ -109,50 +109,26 @@ class DefenseDetails {
     // With nobody the search could ever key it ends with nobody keyed whatever it draws: it is
     // not run then. The slots' figures are read once, not on every try.
     const int lastSlot = backs > 6 ? backs : 6;
+    // A try on a runner whose tests can all never pass draws nothing for them and keys nobody: his
+    // tests are not read then (the same draws, the same outcome).
     std::array<Runner, kFormationSlots + 1> runners{};
+    std::array<bool, kFormationSlots + 1> testable{};
     const int known = std::min(lastSlot, kFormationSlots);
     bool anyKeyable = false;
     for (int slot = 1; slot <= known; ++slot) {
-      runners[static_cast<size_t>(slot)] = RunnerOf(slot);
-      anyKeyable = anyKeyable || Keyable(runners[static_cast<size_t>(slot)]);
+      const Runner& runner = runners[static_cast<size_t>(slot)] = RunnerOf(slot);
+      testable[static_cast<size_t>(slot)] = CanKey(runner);
+      anyKeyable = anyKeyable || Keyable(runner);
     }
     for (int slot = known + 1; slot <= lastSlot && !anyKeyable; ++slot) anyKeyable = Keyable(RunnerOf(slot));
+    Runner beyond;
     for (int tries = 0; anyKeyable && keyed == 0 && tries < kMaxTries; ++tries) {
       int slot = d(6);
       if (backs > 0 && d(2) == 1) slot = d(backs);
-      const Runner runner = slot >= 1 && slot <= known ? runners[static_cast<size_t>(slot)] : RunnerOf(slot);
-      const int p = runner.p;
-      const int32_t carries = runner.carries;
-      const double a1 = runner.a1, a2 = runner.a2, average = runner.average;
-      // Each test only keys the player: once one has, the rest of the try is not read. The tests
-      // run in their written order, each drawing only while its answer is open.
-      const auto carriesAtLeast = [&](int base) {
-        return [&, base](int32_t a) { return carries >= Q * (base + a) + 1; };
-      };
-      const auto rateAtLeast = [](double rate, int base) {
-        return [rate, base](int32_t a) { return rate >= base + a; };
-      };
-      const auto heavyUse = [&](double u) { return a1 >= 3 + 5 * u; };
-      const auto longRuns = [&](double u) { return average > 4 + 1.5 * u; };
-      const auto second = [&](int32_t a) { return a1 >= 5 + a; };
-      const auto busy = [&](int32_t e) { return carries >= 3 + e; };
-      bool key = c_.Roll(3, carriesAtLeast(2)) || c_.Roll(10, rateAtLeast(a1, 10)) ||
-                 c_.Roll(10, rateAtLeast(a2, 10)) ||
-                 (UniformCanPass(longRuns) && c_.Uniform(heavyUse) && c_.Uniform(longRuns));
-      if (!key && (RollCanPass(2, carriesAtLeast(2)) || RollCanPass(7, rateAtLeast(a1, 7)) ||
-                   RollCanPass(7, rateAtLeast(a2, 7)))) {
-        key = d(3) == 1 && (c_.Roll(2, carriesAtLeast(2)) || c_.Roll(7, rateAtLeast(a1, 7)) ||
-                            c_.Roll(7, rateAtLeast(a2, 7)));
-      }
-      if (!key && (RollCanPass(2, carriesAtLeast(1)) || RollCanPass(4, rateAtLeast(a1, 4)) ||
-                   RollCanPass(4, rateAtLeast(a2, 4)))) {
-        key = d(10) == 1 && (c_.Roll(2, carriesAtLeast(1)) || c_.Roll(4, rateAtLeast(a1, 4)) ||
-                             c_.Roll(4, rateAtLeast(a2, 4)));
-      }
-      if (!key && p == g_.BallCarrier && RollCanPass(5, second) && RollCanPass(3, busy)) {
-        key = d(2) == 1 && c_.Roll(5, second) && c_.Roll(3, busy);
-      }
-      if (key) keyed = p;
+      const bool inKnown = slot >= 1 && slot <= known;
+      if (!inKnown) beyond = RunnerOf(slot);
+      const Runner& runner = inKnown ? runners[static_cast<size_t>(slot)] : beyond;
+      if (inKnown ? testable[static_cast<size_t>(slot)] : CanKey(runner)) TryKey(runner, keyed);
       if (d(1000) == 1) {
         keyed = 0;
         break;
@@ -174,10 +150,48 @@ class DefenseDetails {
     }
   }
 
+  // One try's tests on `runner`, his slot already drawn.
+  void TryKey(const Runner& runner, int& keyed) {
+    const int p = runner.p;
+    const int32_t carries = runner.carries;
+    const double a1 = runner.a1, a2 = runner.a2, average = runner.average;
+    // Each test only keys the player: once one has, the rest of the try is not read. The tests
+    // run in their written order, each drawing only while its answer is open.
+    const auto carriesAtLeast = [&](int base) {
+      return [&, base](int32_t a) { return carries >= Q * (base + a) + 1; };
+    };
+    const auto rateAtLeast = [](double rate, int base) {
+      return [rate, base](int32_t a) { return rate >= base + a; };
+    };
+    const auto heavyUse = [&](double u) { return a1 >= 3 + 5 * u; };
+    const auto longRuns = [&](double u) { return average > 4 + 1.5 * u; };
+    const auto second = [&](int32_t a) { return a1 >= 5 + a; };
+    const auto busy = [&](int32_t e) { return carries >= 3 + e; };
+    bool key = c_.Roll(3, carriesAtLeast(2)) || c_.Roll(10, rateAtLeast(a1, 10)) ||
+               c_.Roll(10, rateAtLeast(a2, 10)) ||
+               (UniformCanPass(longRuns) && c_.Uniform(heavyUse) && c_.Uniform(longRuns));
+    if (!key && (RollCanPass(2, carriesAtLeast(2)) || RollCanPass(7, rateAtLeast(a1, 7)) ||
+                 RollCanPass(7, rateAtLeast(a2, 7)))) {
+      key = d(3) == 1 && (c_.Roll(2, carriesAtLeast(2)) || c_.Roll(7, rateAtLeast(a1, 7)) ||
+                          c_.Roll(7, rateAtLeast(a2, 7)));
+    }
+    if (!key && (RollCanPass(2, carriesAtLeast(1)) || RollCanPass(4, rateAtLeast(a1, 4)) ||
+                 RollCanPass(4, rateAtLeast(a2, 4)))) {
+      key = d(10) == 1 && (c_.Roll(2, carriesAtLeast(1)) || c_.Roll(4, rateAtLeast(a1, 4)) ||
+                           c_.Roll(4, rateAtLeast(a2, 4)));
+    }
+    if (!key && p == g_.BallCarrier && RollCanPass(5, second) && RollCanPass(3, busy)) {
+      key = d(2) == 1 && c_.Roll(5, second) && c_.Roll(3, busy);
+    }
+    if (key) keyed = p;
+  }
+
   // Whether some draws of the key search's try would key runner r: each test at its most
   // lenient draw (the thresholds are straight lines in the draw, so an end of its range).
-  bool Keyable(const Runner& r) const {
-    if (r.p == 0) return false;
+  bool Keyable(const Runner& r) const { return r.p != 0 && CanKey(r); }
+  // Whether some draws of a try on r pass one of its tests: when none can, every test is settled
+  // before any draw (each group's opening draw is read only when one of its tests can pass).
+  bool CanKey(const Runner& r) const {
     const int p = r.p;
     const int32_t carries = r.carries;
     const double a1 = r.a1, a2 = r.a2, average = r.average;
@@ -220,6 +234,55 @@ class DefenseDetails {
            (p == g_.BallCarrier && a1 > 1 + 1 && catches >= 1);
   }
 
+  // One doubling try's tests on the receiver of `slot`, the slot already drawn.
+  void TryDouble(int slot, const Receiver& receiver) {
+    const int p = receiver.p;
+    const int32_t catches = receiver.catches;
+    const double a1 = receiver.a1, a2 = receiver.a2, ypc = receiver.ypc;
+    const auto mark = [&] {
+      g_.DoubledReceivers[static_cast<size_t>(slot)] = p;
+      ++g_.DoubledReceiverCount;
+    };
+    // Every test counts a mark, so each is read; one that cannot pass leaves its group's
+    // opening draw unread as well.
+    const auto manyCatches = [&](int32_t a) { return catches >= Q * a + 1; };
+    const auto rateAtLeast = [](double rate, int base) {
+      return [rate, base](int32_t a) { return rate >= base + a; };
+    };
+    if (c_.Roll(3, manyCatches)) mark();
+    if (c_.Roll(5, rateAtLeast(a1, 2))) mark();
+    if (c_.Roll(5, rateAtLeast(a2, 2))) mark();
+    {
+      const auto longCatches = [&](int32_t a) { return ypc > 10 + a; };
+      if (RollCanPass(6, longCatches) && c_.Uniform([&](double u) { return a1 >= 3 * u; }) &&
+          c_.Roll(6, longCatches)) {
+        mark();
+      }
+    }
+    if ((RollCanPass(2, manyCatches) || RollCanPass(3, rateAtLeast(a1, 2)) ||
+         RollCanPass(3, rateAtLeast(a2, 2))) &&
+        d(5) == 1) {
+      if (c_.Roll(2, manyCatches)) mark();
+      if (c_.Roll(3, rateAtLeast(a1, 2))) mark();
+      if (c_.Roll(3, rateAtLeast(a2, 2))) mark();
+    }
+    if ((RollCanPass(2, manyCatches) || RollCanPass(3, rateAtLeast(a1, 1)) ||
+         RollCanPass(3, rateAtLeast(a2, 1))) &&
+        d(10) == 1) {
+      if (c_.Roll(2, manyCatches)) mark();
+      if (c_.Roll(3, rateAtLeast(a1, 1))) mark();
+      if (c_.Roll(3, rateAtLeast(a2, 1))) mark();
+    }
+    {
+      const auto rate = [&](int32_t b) { return a1 > 1 + b; };
+      const auto some = [&](int32_t e) { return catches >= e; };
+      if (p == g_.BallCarrier && RollCanPass(3, rate) && RollCanPass(4, some) && d(3) == 1 &&
+          c_.Roll(3, rate) && c_.Roll(4, some)) {
+        mark();
+      }
+    }
+  }
+
   // 3.-6.
   void Coverage() {
     int32_t total = 1;
@@ -256,64 +319,22 @@ class DefenseDetails {
     // With no receiver the tries could ever mark, they run until their one-in-a-thousand end,
     // which takes the doubles back (the bound of tries is reached with odds below 1e-40).
     // The five slots' figures are read once, not on every try.
+    // A try on a receiver whom no test can mark draws nothing for its tests: they are not read.
     std::array<Receiver, 6> receivers{};
+    std::array<bool, 6> doublable{};
     if (g_.DoublesAvailable > 0) {
       bool anyDoublable = false;
       for (int slot = 1; slot <= 5; ++slot) {
-        receivers[static_cast<size_t>(slot)] = ReceiverOf(slot);
-        anyDoublable = anyDoublable || Doublable(receivers[static_cast<size_t>(slot)]);
+        const Receiver& receiver = receivers[static_cast<size_t>(slot)] = ReceiverOf(slot);
+        doublable[static_cast<size_t>(slot)] = Doublable(receiver);
+        anyDoublable = anyDoublable || doublable[static_cast<size_t>(slot)];
       }
       if (!anyDoublable) g_.DoublesAvailable = 0;
     }
     for (int tries = 0; g_.DoubledReceiverCount < g_.DoublesAvailable && tries < kMaxTries; ++tries) {
       int slot = d(5);
       if (!receivers[static_cast<size_t>(slot)].wideout) slot = d(5);
-      const Receiver& receiver = receivers[static_cast<size_t>(slot)];
-      const int p = receiver.p;
-      const int32_t catches = receiver.catches;
-      const double a1 = receiver.a1, a2 = receiver.a2, ypc = receiver.ypc;
-      const auto mark = [&] {
-        g_.DoubledReceivers[static_cast<size_t>(slot)] = p;
-        ++g_.DoubledReceiverCount;
-      };
-      // Every test counts a mark, so each is read; one that cannot pass leaves its group's
-      // opening draw unread as well.
-      const auto manyCatches = [&](int32_t a) { return catches >= Q * a + 1; };
-      const auto rateAtLeast = [](double rate, int base) {
-        return [rate, base](int32_t a) { return rate >= base + a; };
-      };
-      if (c_.Roll(3, manyCatches)) mark();
-      if (c_.Roll(5, rateAtLeast(a1, 2))) mark();
-      if (c_.Roll(5, rateAtLeast(a2, 2))) mark();
-      {
-        const auto longCatches = [&](int32_t a) { return ypc > 10 + a; };
-        if (RollCanPass(6, longCatches) && c_.Uniform([&](double u) { return a1 >= 3 * u; }) &&
-            c_.Roll(6, longCatches)) {
-          mark();
-        }
-      }
-      if ((RollCanPass(2, manyCatches) || RollCanPass(3, rateAtLeast(a1, 2)) ||
-           RollCanPass(3, rateAtLeast(a2, 2))) &&
-          d(5) == 1) {
-        if (c_.Roll(2, manyCatches)) mark();
-        if (c_.Roll(3, rateAtLeast(a1, 2))) mark();
-        if (c_.Roll(3, rateAtLeast(a2, 2))) mark();
-      }
-      if ((RollCanPass(2, manyCatches) || RollCanPass(3, rateAtLeast(a1, 1)) ||
-           RollCanPass(3, rateAtLeast(a2, 1))) &&
-          d(10) == 1) {
-        if (c_.Roll(2, manyCatches)) mark();
-        if (c_.Roll(3, rateAtLeast(a1, 1))) mark();
-        if (c_.Roll(3, rateAtLeast(a2, 1))) mark();
-      }
-      {
-        const auto rate = [&](int32_t b) { return a1 > 1 + b; };
-        const auto some = [&](int32_t e) { return catches >= e; };
-        if (p == g_.BallCarrier && RollCanPass(3, rate) && RollCanPass(4, some) && d(3) == 1 &&
-            c_.Roll(3, rate) && c_.Roll(4, some)) {
-          mark();
-        }
-      }
+      if (doublable[static_cast<size_t>(slot)]) TryDouble(slot, receivers[static_cast<size_t>(slot)]);
       if (d(1000) == 1) {
         g_.DoubledReceivers.fill(0);
         g_.DoubledReceiverCount = 0;
@@ -489,8 +510,8 @@ class DefenseDetails {
     std::array<double, 4> chance{1, 0, 0, 0};
     const int p = DefensePlayer(slot);
     if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return chance;
-    const std::string_view wants = DefenseWants(slot);
-    if (IsLineman(wants)) return chance;
+    const BlitzRole role = BlitzRoleOf(DefenseWants(slot));
+    if (role == BlitzRole::kLineman) return chance;
     const int rating = PassRush(p);
     const int sacks = Line(kRealStats, def_, p).Sacks;
     // Each further mark of the try, drawn apart from the others, with chance q. The chances above
@@ -504,11 +525,11 @@ class DefenseDetails {
     };
     const double atMostRating10 = std::clamp(rating, 0, 10) / 10.0;  // P(d(10) <= rating)
     const double atMostRating3 = std::clamp(rating, 0, 3) / 3.0;     // P(d(3) <= rating)
-    const bool linebacker = wants == "LB"sv || wants == "OLB"sv || wants == "ILB"sv;
-    if (wants == "DB"sv || wants == "S"sv || wants == "CB"sv || wants == "LB-S"sv) {
+    const bool linebacker = role == BlitzRole::kLinebacker;
+    if (role == BlitzRole::kBack) {
       const double rare = rating == 0 && sacks > 0 ? 1.0 / 20 : 0.0;
       add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 4) * (1 - rare));
-    } else if (wants == "DE-LB"sv || linebacker) {
+    } else if (role == BlitzRole::kEndBacker || linebacker) {
       add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 5));
     }
     if (linebacker) {
@@ -711,6 +732,26 @@ class DefenseDetails {
 };
 
 }  // namespace
+
+// The length first, then the letters: one compare for most codes of a formation.
+BlitzRole BlitzRoleOf(std::string_view wants) {
+  switch (wants.size()) {
+    case 1:
+      return wants[0] == 'S' ? BlitzRole::kBack : BlitzRole::kOther;
+    case 2:
+      if (wants == "DE"sv || wants == "DT"sv || wants == "DL"sv) return BlitzRole::kLineman;
+      if (wants == "DB"sv || wants == "CB"sv) return BlitzRole::kBack;
+      return wants == "LB"sv ? BlitzRole::kLinebacker : BlitzRole::kOther;
+    case 3:
+      return wants == "OLB"sv || wants == "ILB"sv ? BlitzRole::kLinebacker : BlitzRole::kOther;
+    case 4:
+      return wants == "LB-S"sv ? BlitzRole::kBack : BlitzRole::kOther;
+    case 5:
+      return wants == "DE-LB"sv ? BlitzRole::kEndBacker : BlitzRole::kOther;
+    default:
+      return BlitzRole::kOther;
+  }
+}
 
 void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation) {
   DefenseDetails(c, guess, entryFormation).Run();

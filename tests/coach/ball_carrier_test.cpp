@@ -54,6 +54,21 @@ TEST(BallCarrier, SkillSlotsAreTheKindsOfTheGamesFormation) {
     for (int slot = 1; slot <= 6; ++slot)
       EXPECT_EQ(skill[slot], f.kinds[static_cast<size_t>(slot - 1)]) << "formation " << f.formation << " slot " << slot;
   }
+
+  // A stored code counts as its trimmed self: blanks around a kind's letters leave the kind, a
+  // blank between or beside one letter leaves none.
+  const struct {
+    const char* stored;
+    SkillSlot kind;
+  } stored[] = {{"RB ", K::kRunningBack}, {" RB", K::kRunningBack}, {"QB  ", K::kQuarterback}, {" TE ", K::kTightEnd},
+                {"R ", K::kOther},        {" B", K::kOther},         {"W R", K::kOther},        {"  ", K::kOther}};
+  for (const auto& c : stored) {
+    CallGame t;
+    t.g.OffenseFormation = 1;
+    t.session->tables.OffenseSlotPositions[2][1] = c.stored;
+    RandomDice dice(1);
+    EXPECT_EQ(SkillSlotsOf(t.Context(dice))[2], c.kind) << "'" << c.stored << "'";
+  }
 }
 
 TEST(BallCarrier, RunnersWithoutRealCarriesLeaveTheBallWithTheQuarterback) {
@@ -125,7 +140,8 @@ TEST(PassTarget, AScreenGoesToTheBacksFarMoreOftenThanToTheReceivers) {
 }
 
 // Two backs of the same workload: an outside runner ("O") is all but left out of an inside run
-// and an inside runner ("I") of an outside run; other runs and a blank style leave them even.
+// and an inside runner ("I") of an outside run; other runs (a draw, a trick run, a run neither
+// of the coach's two) and a blank style leave them even.
 TEST(BallCarrier, TheRunnersStyleCountsOnlyOnInsideAndOutsideRuns) {
   struct Case {
     const char* call;
@@ -136,7 +152,7 @@ TEST(BallCarrier, TheRunnersStyleCountsOnlyOnInsideAndOutsideRuns) {
   const Case cases[] = {
       {"DIVE", "O", "I", 0, 12},  {"SWEEP", "O", "I", 188, 200}, {"DIVE", "I", "O", 188, 200},
       {"SWEEP", "I", "O", 0, 12}, {"DRAW", "O", "I", 60, 140},   {"TRAP", "O", "I", 60, 140},
-      {"DIVE", "", "", 60, 140},  {"SWEEP", "", "", 60, 140},
+      {"DIVE", "", "", 60, 140},  {"SWEEP", "", "", 60, 140},  {"TRICK-RUN", "O", "I", 60, 140},
   };
   for (const Case& c : cases) {
     CallGame t;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "coach/game_plan_view.h"
 #include "coach_call_fixture.h"
@@ -213,6 +214,76 @@ TEST(DefenseCoach, KeyAndDoublesFallOnThePlayerWhoseFiguresQualify) {
     }
     EXPECT_GT(picked, 0);
   }
+}
+
+// A try reads a player's tests only when one of them can pass at some draw. Each player below
+// passes one kind of test only, at its most lenient draw (the first quarter, every other player
+// without figures): the search must still key or double him.
+struct OneTest {
+  const char* name;
+  int call;  // kCallRun: the key search; kCallPass: the doubling tries
+  int32_t gameCount, realCount, realGames, realYards, seasonCount, seasonGames;
+};
+constexpr OneTest kOneTests[] = {
+    // gameCount, realCount, realGames, realYards, seasonCount, seasonGames
+    {"carries this game", kCallRun, 3, 0, 0, 0, 0, 0},
+    {"carries a real game", kCallRun, 0, 50, 9, 0, 0, 0},
+    {"carries a league game", kCallRun, 0, 0, 0, 0, 50, 9},
+    {"heavy use and long runs", kCallRun, 0, 49, 9, 275, 0, 0},
+    {"catches this game", kCallPass, 2, 0, 0, 0, 0, 0},
+    {"catches a real game", kCallPass, 0, 20, 9, 0, 0, 0},
+    {"catches a league game", kCallPass, 0, 0, 0, 0, 20, 9},
+    {"long catches", kCallPass, 0, 5, 9, 69, 0, 0},
+};
+
+TEST(DefenseCoach, APlayerWhoPassesOneTestIsStillPicked) {
+  constexpr int kPlayer = 2;
+  for (const OneTest& c : kOneTests) {
+    SCOPED_TRACE(c.name);
+    const bool run = c.call == kCallRun;
+    CallGame t = FirstAndFifteen();
+    StatLine& game = t.slots.SlotStats[kGameStats][1][kPlayer];
+    StatLine& real = t.Real(1, kPlayer);
+    StatLine& season = t.slots.SlotStats[kSeasonStats][1][kPlayer];
+    if (run) {
+      game.RushAttempts = static_cast<int16_t>(c.gameCount);
+      real.RushAttempts = static_cast<int16_t>(c.realCount);
+      real.RushYards = static_cast<int16_t>(c.realYards);
+      season.RushAttempts = static_cast<int16_t>(c.seasonCount);
+    } else {
+      game.Receptions = static_cast<uint8_t>(c.gameCount);
+      real.Receptions = static_cast<uint8_t>(c.realCount);
+      real.ReceivingYards = static_cast<int16_t>(c.realYards);
+      season.Receptions = static_cast<uint8_t>(c.seasonCount);
+    }
+    real.Games = static_cast<uint8_t>(c.realGames);
+    season.Games = static_cast<uint8_t>(c.seasonGames);
+    const CallGame::Start start = t.Keep();
+    int picked = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+      t.Restore(start);
+      RandomDice dice(static_cast<uint64_t>(seed));
+      SearchCall(t, {c.name, c.call, run ? 1 : 5}, dice);
+      if ((run ? t.g.KeyedPlayer : t.g.DoubledReceivers[kPlayer]) == kPlayer) ++picked;
+    }
+    EXPECT_GT(picked, 0);
+  }
+}
+
+// The blitzer choice's roles by exact code: near misses (another length, another letter, a code
+// of the offence) are no role at all.
+TEST(DefenseCoach, BlitzRolesAreTheExactCodes) {
+  const struct {
+    std::string_view code;
+    BlitzRole role;
+  } cases[] = {{"DE", BlitzRole::kLineman},     {"DT", BlitzRole::kLineman},   {"DL", BlitzRole::kLineman},
+               {"DB", BlitzRole::kBack},        {"S", BlitzRole::kBack},       {"CB", BlitzRole::kBack},
+               {"LB-S", BlitzRole::kBack},      {"LB", BlitzRole::kLinebacker}, {"OLB", BlitzRole::kLinebacker},
+               {"ILB", BlitzRole::kLinebacker}, {"DE-LB", BlitzRole::kEndBacker}, {"", BlitzRole::kOther},
+               {"D", BlitzRole::kOther},        {"SS", BlitzRole::kOther},     {"LBS", BlitzRole::kOther},
+               {"MLB", BlitzRole::kOther},      {"DE-L", BlitzRole::kOther},   {"DE-LB ", BlitzRole::kOther},
+               {"RB", BlitzRole::kOther},       {"K", BlitzRole::kOther}};
+  for (const auto& c : cases) EXPECT_EQ(BlitzRoleOf(c.code), c.role) << c.code;
 }
 
 // Seeded draws, counted.
