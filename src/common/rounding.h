@@ -11,25 +11,34 @@ namespace huddle {
 // even neighbour (12.5 -> 12, 13.5 -> 14, -2.5 -> -2). Independent of the floating-point
 // environment's rounding mode.
 //
-// Built on trunc, which compiles to a few instructions, rather than round, which is a library
-// call: the engine and the coaches round thousands of times a game. x - trunc(x) is exact.
+// Built on the truncating conversion to a 64-bit integer, one instruction, rather than round (a
+// library call) or trunc (a long sequence on the baseline x86-64 processor): the engine and the
+// coaches round thousands of times a game. Below 2^52 the whole part fits the integer and
+// x - whole is exact; from 2^52 up every double is whole already.
 inline int32_t RoundHalfEven(double x) {
-  const double whole = std::trunc(x);
+  const bool fraction = std::fabs(x) < 0x1p52;
+  const int64_t truncated = fraction ? static_cast<int64_t>(x) : 0;
+  const double whole = fraction ? static_cast<double>(truncated) : x;
   const double rest = x - whole;
   const double away = rest < 0 ? -1.0 : 1.0;
   double r = whole;
   if (std::fabs(rest) > 0.5) {
     r += away;
   } else if (std::fabs(rest) == 0.5) {
-    // A half exists only below 2^52, where the whole part fits a 64-bit integer.
-    if (static_cast<int64_t>(whole) % 2 != 0) r += away;
+    // A half exists only below 2^52, where the whole part is the truncated integer.
+    if (truncated % 2 != 0) r += away;
   }
   return static_cast<int32_t>(r);
 }
 
-// The floor of x, as the formulas' Int() means it (Int(-0.5) = -1).
+// The floor of x, as the formulas' Int() means it (Int(-0.5) = -1). On the truncating conversion
+// too (floor is a library call on the baseline processor): one down from the truncation where that
+// went up.
 inline int32_t VbInt(double x) {
-  return static_cast<int32_t>(std::floor(x));
+  if (!(std::fabs(x) < 0x1p52)) return static_cast<int32_t>(std::floor(x));
+  int64_t whole = static_cast<int64_t>(x);
+  if (static_cast<double>(whole) > x) --whole;
+  return static_cast<int32_t>(whole);
 }
 
 // A whole number stored into a field of type T (a byte or a 16-bit whole number), held at the

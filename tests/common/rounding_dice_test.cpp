@@ -58,6 +58,21 @@ TEST(Rounding, VbIntIsTheFloor) {
   EXPECT_EQ(VbInt(-1.0), -1);
   EXPECT_EQ(VbInt(2.999), 2);
   EXPECT_EQ(VbInt(0.0), 0);
+  // Built on the truncating conversion: the same as std::floor wherever the floor fits the result,
+  // at every quarter of a wide range, next to every whole number, and at the far ends.
+  std::vector<double> values;
+  for (int quarter = -40000; quarter <= 40000; ++quarter) values.push_back(quarter / 4.0);
+  for (int whole = -100; whole <= 100; ++whole) {
+    values.push_back(std::nextafter(whole, -1e9));
+    values.push_back(std::nextafter(whole, 1e9));
+  }
+  for (double x : {2147483647.9, 2147483647.0, -2147483647.5, -2147483648.0, 1e-300, -1e-300, -0.0,
+                   -0.49999999999999994, -1e-17}) {
+    values.push_back(x);
+  }
+  RandomDice dice(5);
+  for (int i = 0; i < 100000; ++i) values.push_back((dice.Uniform() - 0.5) * 2e6);
+  for (double x : values) ASSERT_EQ(VbInt(x), static_cast<int32_t>(std::floor(x))) << x;
 }
 
 TEST(Dice, RollDiceStaysWithinOneToN) {
