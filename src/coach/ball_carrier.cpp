@@ -314,7 +314,7 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
                             : wants == SkillSlot::kWideReceiver ? 5.5
                             : wants == SkillSlot::kTightEnd ? 4.5
                                               : coverRating;
-    ws = coach::Floor(ws * (1 + 0.1 * (expected - coverRating)));
+    ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
     if (decided) {
       if (c.Roll(3, [&](int32_t a) { return a1 >= 2 + a; })) coach::Scale(ws, 0.25);
       if (c.Roll(4, [&](int32_t a) { return a1 <= a; })) coach::Scale(ws, 2);

@@ -80,15 +80,6 @@ inline std::string_view DefenseSlotWants(const Tables& t, int formation, int slo
 inline double PerGame(double count, double games) {
   return count / (games + 1);
 }
-// VbInt(x), by one truncating conversion while |x| is below 2^30: there the whole part fits the
-// conversion exactly and the result cannot overflow. The library's floor is no single
-// instruction on the baseline processor. Beyond that range (and for NaN) VbInt is called, so
-// every value gives what it gives.
-inline int32_t Floor(double x) {
-  if (!(std::fabs(x) < 0x1.0p30)) [[unlikely]] return VbInt(x);
-  const int64_t whole = static_cast<int64_t>(x);  // toward zero
-  return static_cast<int32_t>(static_cast<double>(whole) > x ? whole - 1 : whole);
-}
 // w := w x f, rounded half to even.
 inline void Scale(int32_t& w, double f) {
   w = RoundHalfEven(w * f);

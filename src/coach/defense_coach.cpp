@@ -138,7 +138,7 @@ class DefenseCall {
     int32_t total = 0;
     for (int k = kCallBasic; k <= kCallGoalLine; ++k) total += w_[k];
     if (total == 0) total = 1;
-    for (int k = kCallBasic; k <= kCallGoalLine; ++k) w_[k] = coach::Floor(0.5 + 100.0 * w_[k] / total);
+    for (int k = kCallBasic; k <= kCallGoalLine; ++k) w_[k] = VbInt(0.5 + 100.0 * w_[k] / total);
     int32_t &wB = w_[kCallBasic], &wR = w_[kCallRun], &wP = w_[kCallPass], &wV = w_[kCallPrevent],
             &wG = w_[kCallGoalLine];
     switch (const int code = plan_.DefSpecialAdjust(s_.PlanTime, Sd); code) {
