@@ -192,7 +192,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
               const int p = pool[static_cast<size_t>(i)];
               if (plan[f][p] != 0 || onField[p]) continue;
               const FillScore sc = firstAt[p] != 0 ? first[firstAt[p] - 1u]
-                                                   : FillScore{(*quickRow)[static_cast<size_t>(p)].value, 10};
+                                                   : FillScore{quickRow->scores[static_cast<size_t>(p)].value, 10};
               scores[static_cast<size_t>(merged)] = sc;
               scored[static_cast<size_t>(merged)] = static_cast<uint8_t>(p);
               slotFloor.Add(sc, merged);
@@ -205,9 +205,8 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           int kept = applied > 0 ? 0 : kind->size;
           for (int i = 0; i < kind->size && applied > 0; ++i) {
             const uint8_t p = kind->members[static_cast<size_t>(i)];
-            const auto& q = (*quickRow)[static_cast<size_t>(p)];
-            if (q.applied) {
-              kind->appliedMax = std::max(kind->appliedMax, q.value);
+            if (quickRow->applied[p] != 0) {
+              kind->appliedMax = std::max(kind->appliedMax, quickRow->scores[p].value);
             } else {
               kind->members[static_cast<size_t>(kept++)] = p;
             }
@@ -281,8 +280,9 @@ class OffenseScorer {
     x.blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
     x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
     if ((rowsCleared_ & (1u << x.kind)) == 0) {
-      quick_[x.kind].fill(QuickScore{});
-      settled_[x.kind].fill(SettledScore{});
+      quick_[x.kind].known.fill(0);
+      quick_[x.kind].applied.fill(0);
+      settled_[x.kind].known.fill(0);
       rowsCleared_ |= 1u << x.kind;
     }
     x.receivingSlot = (f == 4 && s == 1) || (f == 5 && s == 2) || (f == 6 && s == 1);
@@ -300,8 +300,12 @@ class OffenseScorer {
     if (slot_.quickRow == nullptr) return false;
     if (marksLifted_ && !overuseCleared_) return false;
     const size_t pi = static_cast<size_t>(p);
-    QuickScore& q = quick_[slot_.kind][pi];
-    if (!q.known) q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
+    QuickScoreRow& row = quick_[slot_.kind];
+    QuickScore& q = row.scores[pi];
+    if (row.known[pi] == 0) {
+      q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
+      row.known[pi] = 1;
+    }
     if (!q.quick) return false;
     uint8_t& mark = c_.slots.Overused[side_][pi];
     if (marksLifted_) {
@@ -309,7 +313,7 @@ class OffenseScorer {
     } else if (q.marks) {
       mark = 1;
     }
-    q.applied = true;
+    row.applied[pi] = 1;
     out = {q.value, 10};
     return true;
   }
@@ -330,9 +334,9 @@ class OffenseScorer {
   // mark, which is set as they would set it. False where no such scoring was kept.
   bool Settled(int p, FillScore& out) {
     if (slot_.settledRow == nullptr) return false;
-    const SettledScore& kept = (*slot_.settledRow)[static_cast<size_t>(p)];
+    const SettledScore& kept = slot_.settledRow->scores[static_cast<size_t>(p)];
     uint8_t& mark = c_.slots.Overused[side_][static_cast<size_t>(p)];
-    if (!kept.known || kept.markBefore != mark) return false;
+    if (slot_.settledRow->known[static_cast<size_t>(p)] == 0 || kept.markBefore != mark) return false;
     mark = kept.markAfter;
     out = {kept.value, kept.roll};
     return true;
@@ -587,7 +591,8 @@ class OffenseScorer {
     st.Overused[side_][pi] = overused;
     const FillScore result{score, pending};
     if (!drew && slot_.settledRow != nullptr) {
-      (*slot_.settledRow)[pi] = {true, markBefore, overused, result.value, result.roll};
+      slot_.settledRow->scores[pi] = {markBefore, overused, result.value, result.roll};
+      slot_.settledRow->known[pi] = 1;
     }
     return result;
   }
@@ -604,16 +609,20 @@ class OffenseScorer {
   };
 
   // What Quick needs of a candidate for one kind of slot (the slot's wanted position, a blocking
-  // back's slot apart); nothing it reads changes during a fill. (No member initializers: a row is
-  // cleared when the fill first meets its kind, see Slot, not every row with each scorer.)
+  // back's slot apart); nothing it reads changes during a fill.
   struct QuickScore {
-    bool known;
-    bool quick;    // a mismatch score whose scoring draws nothing
-    bool marks;    // A marks him whatever the draws
-    bool applied;  // Quick has scored him once and applied his mark
-    int value;     // the score before its draw of 1..10
+    bool quick;  // a mismatch score whose scoring draws nothing
+    bool marks;  // A marks him whatever the draws
+    int value;   // the score before its draw of 1..10
   };
-  using QuickScoreRow = std::array<QuickScore, kSlotPlayerEntries>;
+  // One kind's quick scores by player. Only the flags are cleared when the fill first meets the
+  // kind (see Slot), not the scores, nor every row with each scorer: a score is read only where
+  // `known` says it is set.
+  struct QuickScoreRow {
+    std::array<QuickScore, kSlotPlayerEntries> scores;
+    std::array<uint8_t, kSlotPlayerEntries> known;
+    std::array<uint8_t, kSlotPlayerEntries> applied;  // Quick has scored him once and applied his mark
+  };
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
 
   QuickScore QuickScoreOf(SlotWants W, bool blockingBackSlot, int p) {
@@ -628,7 +637,6 @@ class OffenseScorer {
     const Candidate& cand = CandidateOf(p);
     const OffCode off = cand.off;
     QuickScore q{};
-    q.known = true;
     // Whether the position score of E leaves him out (as the scorer chooses it).
     bool mismatch = false;
     switch (W) {
@@ -757,13 +765,17 @@ class OffenseScorer {
   // mark and score it left. Made afresh for each fill; a kept score is used only while the
   // player's mark is the one it found.
   struct SettledScore {
-    bool known;
     uint8_t markBefore;
     uint8_t markAfter;
     int value;
     int roll;
   };
-  std::array<std::array<SettledScore, kSlotPlayerEntries>, kBlockingBackKind + 1> settled_;
+  // As the quick scores, only `known` is cleared.
+  struct SettledRow {
+    std::array<SettledScore, kSlotPlayerEntries> scores;
+    std::array<uint8_t, kSlotPlayerEntries> known;
+  };
+  std::array<SettledRow, kBlockingBackKind + 1> settled_;
   uint32_t rowsCleared_ = 0;  // bit k: the rows of kind k are cleared
   // The slot being filled (Slot).
   struct SlotFacts {
@@ -775,7 +787,7 @@ class OffenseScorer {
     bool receivingSlot = false;
     size_t kind = 0;
     QuickScoreRow* quickRow = nullptr;
-    std::array<SettledScore, kSlotPlayerEntries>* settledRow = nullptr;
+    SettledRow* settledRow = nullptr;
   };
   SlotFacts slot_;
   std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};

@@ -500,85 +500,101 @@ TEST(AutofillOffense, AMarkSetInAnotherSlotCarriesToHisOwn) {
   }
 }
 
+// A game state that decides whether the offence's over-use marks are drawn, lifted or set.
+struct FillState {
+  const char* name;
+  const char* inGame;
+  int quarter, drivePlays, clock;
+  const char* decided;
+  int gamesPlayed;
+};
+const FillState kFillStates[] = {
+    {"outside a game", "N", 1, 0, 900, "N", 0},
+    {"a starters' moment: marks lifted", "Y", 2, 0, 600, "N", 5},
+    {"mid-drive: usage marks drawn", "Y", 2, 5, 600, "N", 5},
+    {"a decided game: first choices marked", "Y", 4, 6, 200, "Y", 5},
+    {"early in the season: no usage draws", "Y", 3, 4, 500, "N", 1},
+};
+
+// Puts the game in state `c`, the team's offence on the field and the other side's 38 to 10 up.
+void SetFillState(AutofillTeam& one, const FillState& c) {
+  one.game->GameInProgress = c.inGame;
+  one.game->GameUnderway = c.inGame;
+  one.game->Quarter = c.quarter;
+  one.game->DrivePlays = c.drivePlays;
+  one.game->QuarterClock = c.clock;
+  one.game->OffenseSide = kSide;
+  one.game->DefenseSide = 2;
+  one.game->Score = {0, 10, 38};
+  one.situation.GameDecided = c.decided;
+  one.slots.GamesPlayed[kSide] = c.gamesPlayed;
+}
+
+// Empties every slot but the line's (slots 7..11, held by players 22..26) in every formation.
+void OpenSkillSlots(AutofillTeam& one) {
+  for (int f = 1; f <= kOffenseFormations; ++f) {
+    one.L().OffenseLineup[kSide][f].fill(0);
+    one.L().OffensePlatoonSlot[kSide][f].fill(0);
+    for (int s = 7; s <= kFormationSlots; ++s) {
+      const int p = 15 + s;
+      one.L().OffenseLineup[kSide][f][s] = static_cast<uint8_t>(p);
+      one.L().OffensePlatoonSlot[kSide][f][p] = static_cast<uint8_t>(s);
+    }
+  }
+}
+
+// Puts the game in state `c` and gives the team a roster of every offensive code, with figures
+// that differ from player to player; the line is in place in every formation and every other slot
+// is open, as when the coach has taken his skill players out.
+void BuildOpenSkillSlots(AutofillTeam& one, const FillState& c) {
+  // Offensive codes in roster order.
+  static const std::vector<std::pair<const char*, const char*>> roster = {
+      {"QB", ""},    {"QB", ""},   {"QB-RB", ""}, {"RB", ""},  {"RB", ""},   {"HB", ""},   {"RB-WR", ""},
+      {"WR", "CB"},  {"WR", ""},   {"WR", ""},    {"WR", "S"}, {"TE-WR", ""}, {"TE", ""},  {"TE", "LB"},
+      {"T", "DE"},   {"T", ""},    {"G", ""},     {"G", ""},   {"C", ""},    {"OL", ""},   {"G-T", ""},
+      {"", "LB"},    {"", "CB"},   {"K", ""},     {"T", ""},   {"WR", ""},   {"RB", "OLB"},
+  };
+  SetFillState(one, c);
+  one.slots.UsageScale[kSide] = 0.5;
+  for (size_t i = 0; i < roster.size(); ++i) {
+    const int p = AddPadded(one, roster[i].first, roster[i].second);
+    const int k = static_cast<int>(i);
+    one.Real(p).PassAttempts = (k * 37) % 300;
+    one.Real(p).RushAttempts = (k * 53) % 250;
+    one.Real(p).Receptions = (k * 29) % 90;
+    one.Real(p).Games = 10 + k % 7;
+    one.slots.SlotStats[kSeasonStats][kSide][p].RushAttempts = (k * 31) % 120;
+    one.slots.SlotStats[kSeasonStats][kSide][p].Receptions = (k * 17) % 50;
+    one.slots.SlotStats[kSeasonStats][kSide][p].PassAttempts = (k * 41) % 200;
+    one.slots.SlotStats[kGameStats][kSide][p].RushAttempts = k % 5;
+    one.slots.SlotStats[kGameStats][kSide][p].Receptions = (k + 2) % 4;
+    one.Ratings(p).Receiving = static_cast<uint8_t>(k % 9);
+    one.Ratings(p).RunBlock = static_cast<uint8_t>((k * 3) % 10);
+    one.Ratings(p).PassBlock = static_cast<uint8_t>((k * 7) % 10);
+    one.Depth(p).QuarterbackDepth = static_cast<uint8_t>(k < 3 ? 10 - 2 * k : 0);
+    one.Depth(p).RunningBackDepth = static_cast<uint8_t>(k >= 3 && k < 7 ? 10 - k : 0);
+    one.Depth(p).BlockingBackDepth = static_cast<uint8_t>(k == 5 ? 10 : 0);
+    one.Depth(p).WideReceiverDepth = static_cast<uint8_t>(k >= 7 && k < 12 ? 16 - k : 0);
+    one.Depth(p).TightEndDepth = static_cast<uint8_t>(k >= 11 && k < 14 ? 21 - k : 0);
+    one.slots.RushingOveruse[kSide][p] = static_cast<uint8_t>(k == 4 ? 1 : 0);
+    one.slots.ReceivingOveruse[kSide][p] = static_cast<uint8_t>(k == 8 ? 2 : 0);
+    one.slots.PassingOveruse[kSide][p] = static_cast<uint8_t>(k == 1 ? 1 : 0);
+    one.slots.Overused[kSide][p] = static_cast<uint8_t>(k == 9 ? 1 : 0);
+  }
+  OpenSkillSlots(one);
+}
+
 // What a fill keeps from one slot to the next of a kind (quick scores, scores that drew nothing,
 // the roster sifted once) must give what fresh scoring gives: filling every formation in one call
 // chooses the same players, leaves the same marks and makes the same draws as filling the
 // formations one call at a time (each call a fresh scorer, the other formations held full), in
 // every game state that decides whether marks are drawn, lifted or set.
 TEST(AutofillOffense, OneFillOfEveryFormationMatchesOneFillPerFormation) {
-  struct Case {
-    const char* name;
-    const char* inGame;
-    int quarter, drivePlays, clock;
-    const char* decided;
-    int gamesPlayed;
-  };
-  const Case cases[] = {
-      {"outside a game", "N", 1, 0, 900, "N", 0},
-      {"a starters' moment: marks lifted", "Y", 2, 0, 600, "N", 5},
-      {"mid-drive: usage marks drawn", "Y", 2, 5, 600, "N", 5},
-      {"a decided game: first choices marked", "Y", 4, 6, 200, "Y", 5},
-      {"early in the season: no usage draws", "Y", 3, 4, 500, "N", 1},
-  };
-  // Offensive codes in roster order, with figures that differ from player to player.
-  const std::vector<std::pair<const char*, const char*>> roster = {
-      {"QB", ""},    {"QB", ""},   {"QB-RB", ""}, {"RB", ""},  {"RB", ""},   {"HB", ""},   {"RB-WR", ""},
-      {"WR", "CB"},  {"WR", ""},   {"WR", ""},    {"WR", "S"}, {"TE-WR", ""}, {"TE", ""},  {"TE", "LB"},
-      {"T", "DE"},   {"T", ""},    {"G", ""},     {"G", ""},   {"C", ""},    {"OL", ""},   {"G-T", ""},
-      {"", "LB"},    {"", "CB"},   {"K", ""},     {"T", ""},   {"WR", ""},   {"RB", "OLB"},
-  };
-  auto build = [&](const Case& c, AutofillTeam& one) {
-    one.game->GameInProgress = c.inGame;
-    one.game->GameUnderway = c.inGame;
-    one.game->Quarter = c.quarter;
-    one.game->DrivePlays = c.drivePlays;
-    one.game->QuarterClock = c.clock;
-    one.game->OffenseSide = kSide;
-    one.game->DefenseSide = 2;
-    one.game->Score = {0, 10, 38};
-    one.situation.GameDecided = c.decided;
-    one.slots.GamesPlayed[kSide] = c.gamesPlayed;
-    one.slots.UsageScale[kSide] = 0.5;
-    for (size_t i = 0; i < roster.size(); ++i) {
-      const int p = AddPadded(one, roster[i].first, roster[i].second);
-      const int k = static_cast<int>(i);
-      one.Real(p).PassAttempts = (k * 37) % 300;
-      one.Real(p).RushAttempts = (k * 53) % 250;
-      one.Real(p).Receptions = (k * 29) % 90;
-      one.Real(p).Games = 10 + k % 7;
-      one.slots.SlotStats[kSeasonStats][kSide][p].RushAttempts = (k * 31) % 120;
-      one.slots.SlotStats[kSeasonStats][kSide][p].Receptions = (k * 17) % 50;
-      one.slots.SlotStats[kSeasonStats][kSide][p].PassAttempts = (k * 41) % 200;
-      one.slots.SlotStats[kGameStats][kSide][p].RushAttempts = k % 5;
-      one.slots.SlotStats[kGameStats][kSide][p].Receptions = (k + 2) % 4;
-      one.Ratings(p).Receiving = static_cast<uint8_t>(k % 9);
-      one.Ratings(p).RunBlock = static_cast<uint8_t>((k * 3) % 10);
-      one.Ratings(p).PassBlock = static_cast<uint8_t>((k * 7) % 10);
-      one.Depth(p).QuarterbackDepth = static_cast<uint8_t>(k < 3 ? 10 - 2 * k : 0);
-      one.Depth(p).RunningBackDepth = static_cast<uint8_t>(k >= 3 && k < 7 ? 10 - k : 0);
-      one.Depth(p).BlockingBackDepth = static_cast<uint8_t>(k == 5 ? 10 : 0);
-      one.Depth(p).WideReceiverDepth = static_cast<uint8_t>(k >= 7 && k < 12 ? 16 - k : 0);
-      one.Depth(p).TightEndDepth = static_cast<uint8_t>(k >= 11 && k < 14 ? 21 - k : 0);
-      one.slots.RushingOveruse[kSide][p] = static_cast<uint8_t>(k == 4 ? 1 : 0);
-      one.slots.ReceivingOveruse[kSide][p] = static_cast<uint8_t>(k == 8 ? 2 : 0);
-      one.slots.PassingOveruse[kSide][p] = static_cast<uint8_t>(k == 1 ? 1 : 0);
-      one.slots.Overused[kSide][p] = static_cast<uint8_t>(k == 9 ? 1 : 0);
-    }
-    // The line is in place in every formation; every other slot is open, as when the coach has
-    // taken his skill players out.
-    for (int f = 1; f <= kOffenseFormations; ++f) {
-      for (int s = 7; s <= kFormationSlots; ++s) {
-        const int p = 15 + s;
-        one.L().OffenseLineup[kSide][f][s] = static_cast<uint8_t>(p);
-        one.L().OffensePlatoonSlot[kSide][f][p] = static_cast<uint8_t>(s);
-      }
-    }
-  };
-  for (const Case& c : cases) {
+  for (const FillState& c : kFillStates) {
     SCOPED_TRACE(c.name);
     AutofillTeam one, each;  // the same seed
-    build(c, one);
-    build(c, each);
+    BuildOpenSkillSlots(one, c);
+    BuildOpenSkillSlots(each, c);
     const int outsider = each.Add("", "");
     each.Player(outsider).Team = AutofillTeam::kTeam + 1;
 
@@ -605,6 +621,39 @@ TEST(AutofillOffense, OneFillOfEveryFormationMatchesOneFillPerFormation) {
     }
     EXPECT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
     EXPECT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
+  }
+}
+
+// What a fill keeps of its scorings lives only for the fill: a fill made right after another, in
+// another game state, chooses the same players, leaves the same marks and makes the same draws as
+// the same fill on a team that has made none.
+TEST(AutofillOffense, AFillKeepsNothingOfTheFillBefore) {
+  for (const FillState& before : kFillStates) {
+    for (const FillState& after : kFillStates) {
+      if (&before == &after) continue;
+      SCOPED_TRACE(std::string(before.name) + ", then " + after.name);
+      AutofillTeam again, fresh;  // the same seed
+      BuildOpenSkillSlots(again, before);
+      BuildOpenSkillSlots(fresh, after);
+      RandomDice elsewhere{7};
+      AutofillOffense({again.slots, *again.tables, again.rules, *again.game, again.state, again.situation, elsewhere},
+                      kSide);
+      // The same state, marks and open slots as the fresh team's (a fill outside a game clears
+      // the over-use levels too).
+      SetFillState(again, after);
+      again.slots.Overused = fresh.slots.Overused;
+      again.slots.PassingOveruse = fresh.slots.PassingOveruse;
+      again.slots.RushingOveruse = fresh.slots.RushingOveruse;
+      again.slots.ReceivingOveruse = fresh.slots.ReceivingOveruse;
+      OpenSkillSlots(again);
+
+      AutofillOffense(again.Context(), kSide);
+      AutofillOffense(fresh.Context(), kSide);
+      EXPECT_EQ(again.L().OffenseLineup[kSide], fresh.L().OffenseLineup[kSide]);
+      EXPECT_EQ(again.L().OffensePlatoonSlot[kSide], fresh.L().OffensePlatoonSlot[kSide]);
+      EXPECT_EQ(again.slots.Overused[kSide], fresh.slots.Overused[kSide]);
+      EXPECT_EQ(again.dice.RollDice(1000000), fresh.dice.RollDice(1000000)) << "the same draws were made";
+    }
   }
 }
 
