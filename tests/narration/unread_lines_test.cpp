@@ -222,8 +222,9 @@ TEST(UnreadLines, TheDropBackLineIsMeasuredWithoutItsText) {
         ASSERT_GE(told[0].lines, 1);
         const std::string& line = told[0].text.front();
         const std::string qb(length, 'q');
-        if (line.size() >= 30)
+        if (line.size() >= 30) {
           EXPECT_TRUE(line == qb + " fades back to pass" || line == qb + " back to pass") << line;
+        }
       }
     }
   }
