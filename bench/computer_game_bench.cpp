@@ -35,7 +35,8 @@ void Report(benchmark::State& state) {
 }
 
 // The engine and the two computer coaches alone: both teams are loaded once, and every game
-// starts from a copy of the loaded slots and is an exhibition, so no file is read or written.
+// starts from a copy of the loaded slots (made outside the timing) and is an exhibition, so no
+// file is read or written.
 void BM_ComputerGameInMemory(benchmark::State& state) {
   bench::BenchLeague league("huddle-bench-computer-game");
   Session& s = league.session;
@@ -57,7 +58,11 @@ void BM_ComputerGameInMemory(benchmark::State& state) {
   options.ReadLeagueFiles = false;
   options.LinesRead = false;
   for (auto _ : state) {
+    // Restoring the loaded teams is the fixture's work, not the game's: a real game loads its
+    // teams from the files instead (BM_LeagueComputerGame times that).
+    state.PauseTiming();
     s.slots = loaded;
+    state.ResumeTiming();
     ++options.Seed;
     const ComputerGameResult result = PlayComputerGame(s, options);
     benchmark::DoNotOptimize(result.Sides[2].Points);
