@@ -702,8 +702,8 @@ class OffenseScorer {
 
   [[gnu::noinline]] void Classify(int p, Candidate& cand) {
     const PlayerRecord& player = c_.slots.SlotPlayers[side_][static_cast<size_t>(p)];
-    cand.off = coach::OffCodeOf(TrimmedCode(player.OffensePosition));
-    cand.def = coach::DefGroupOf(TrimmedCode(player.DefensePosition));
+    cand.off = coach::OffCodeOfField(player.OffensePosition);
+    cand.def = coach::DefGroupOfField(player.DefensePosition);
     cand.known = true;
   }
 
