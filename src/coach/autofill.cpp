@@ -134,7 +134,6 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       if constexpr (requires { score.Slot(1, 1); }) score.Slot(static_cast<int>(f), s);
       // The candidates' scores in roster order, and the first best of those that need no draw.
       int count = 0;
-      int applied = 0;  // candidates whose quick score this slot applied for the first time
       FillFloor slotFloor;
       const auto* quickRow = [&] {
         if constexpr (requires { score.QuickRow(1, 1); }) {
@@ -144,6 +143,11 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         }
       }();
       KindPool* kind = nullptr;
+      // The kind's first slot in the fill: no scoring of the kind has been kept yet, so none is
+      // looked for. (In a game every slot whose scorings are kept, Settled, has quick scores too,
+      // so the kind's first slot with kept scorings is no earlier than its first with quick ones;
+      // outside a game there are no kinds and every slot looks.)
+      bool firstOfKind = false;
       if (quickRow != nullptr) {
         for (size_t k = 0; k < kindCount && kind == nullptr; ++k)
           if (kinds[k].row == quickRow) kind = &kinds[k];
@@ -152,23 +156,36 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           kind->row = quickRow;
           kind->size = poolSize;
           kind->members = pool;
+          firstOfKind = true;
         }
       }
       const uint8_t* candidates = kind != nullptr ? kind->members.data() : pool.data();
       const int candidateCount = kind != nullptr ? kind->size : poolSize;
+      // The members whose quick score this slot applies for the first time leave the kind's pool:
+      // the others are written back in place, in order, as the loop passes them (never ahead of
+      // its reading), and the highest value of those leaving is kept.
+      int kept = 0;
+      int appliedMax = -1;
+      std::array<uint8_t, kRosterPlayers> unkept;  // where the kept are written without a kind
+      uint8_t* const keep = kind != nullptr ? kind->members.data() : unkept.data();
       for (int i = 0; i < candidateCount; ++i) {
         const int p = candidates[i];
-        if (plan[f][p] != 0 || onField[p]) continue;
+        if (plan[f][p] != 0 || onField[p]) {
+          if constexpr (requires { score.QuickRow(1, 1); }) keep[kept++] = static_cast<uint8_t>(p);
+          continue;
+        }
         FillScore sc;
         if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
-          // No candidate here has a quick score applied before this slot: those leave the kind's
-          // pool (below), and without a kind there are no quick scores.
-          if (score.Settled(p, sc)) {
+          // No candidate here has a quick score applied before this slot: those left the kind's
+          // pool, and without a kind there are no quick scores.
+          if (!firstOfKind && score.Settled(p, sc)) {
             // a scoring kept from an earlier slot of the kind
+            keep[kept++] = static_cast<uint8_t>(p);
           } else if (score.Quick(static_cast<int>(f), s, p, sc)) {
-            ++applied;
+            appliedMax = std::max(appliedMax, sc.value);
           } else {
             sc = score(static_cast<int>(f), s, p);
+            keep[kept++] = static_cast<uint8_t>(p);
           }
         } else {
           sc = score(static_cast<int>(f), s, p);
@@ -201,17 +218,8 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
             for (int i = 0; i < merged; ++i) firstAt[scored[static_cast<size_t>(i)]] = 0;
             count = merged;
           }
-          // The members applied by this slot's scores leave the kind's pool (when it applied any).
-          int kept = applied > 0 ? 0 : kind->size;
-          for (int i = 0; i < kind->size && applied > 0; ++i) {
-            const uint8_t p = kind->members[static_cast<size_t>(i)];
-            if (quickRow->applied[p] != 0) {
-              kind->appliedMax = std::max(kind->appliedMax, quickRow->scores[p].value);
-            } else {
-              kind->members[static_cast<size_t>(kept++)] = p;
-            }
-          }
           kind->size = kept;
+          kind->appliedMax = std::max(kind->appliedMax, appliedMax);
         }
       }
       const int chosen = coach::ChooseFilled(scores.data(), count, slotFloor, c.dice);
@@ -281,7 +289,6 @@ class OffenseScorer {
     x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
     if ((rowsCleared_ & (1u << x.kind)) == 0) {
       quick_[x.kind].known.fill(0);
-      quick_[x.kind].applied.fill(0);
       settled_[x.kind].known.fill(0);
       rowsCleared_ |= 1u << x.kind;
     }
@@ -313,16 +320,15 @@ class OffenseScorer {
     } else if (q.marks) {
       mark = 1;
     }
-    row.applied[pi] = 1;
     out = {q.value, 10};
     return true;
   }
 
   // The quick scores of the kind of slot s of formation f, or null where Quick never scores. A
-  // score whose mark has been applied once (`applied`) can be reused as it stands for every
-  // later slot of the kind: applying the mark again changes nothing. (Lifted marks stay lifted:
-  // at the starters' moments nothing sets a mark once B has run; otherwise marks are only ever
-  // set.)
+  // score whose mark has been applied once (its candidate then leaves the fill's pool of the kind)
+  // can be reused as it stands for every later slot of the kind: applying the mark again changes
+  // nothing. (Lifted marks stay lifted: at the starters' moments nothing sets a mark once B has
+  // run; otherwise marks are only ever set.)
   const auto* QuickRow(int /*f*/, int /*s*/) {
     return static_cast<const QuickScoreRow*>(slot_.quickRow);
   }
@@ -621,7 +627,6 @@ class OffenseScorer {
   struct QuickScoreRow {
     std::array<QuickScore, kSlotPlayerEntries> scores;
     std::array<uint8_t, kSlotPlayerEntries> known;
-    std::array<uint8_t, kSlotPlayerEntries> applied;  // Quick has scored him once and applied his mark
   };
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
 
