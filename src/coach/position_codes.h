@@ -173,8 +173,8 @@ constexpr DefCode DefCodeOf(std::string_view code) {
 // of the field as they stand, one compare of a number per code, instead of trimmed and then
 // looked up. A field of the files' width that begins with a letter is its code plus blanks
 // (TrimmedCode), and no code ends in a blank, so the field is a code's padded bytes exactly when
-// its trimmed text is that code; any other text is trimmed and looked up as before. Each answers
-// as the classifier of the trimmed code does.
+// its trimmed text is that code, and no code otherwise; a field of another width is trimmed and
+// looked up as before. Each answers as the classifier of the trimmed code does.
 
 // The bytes of a field of kCodeWidth bytes as one number, the first byte lowest.
 constexpr uint64_t FieldKey(std::string_view field) {
@@ -196,13 +196,19 @@ consteval uint64_t PaddedKey(std::string_view code) {
   return FieldKey(std::string_view(field, kCodeWidth));
 }
 
-// Whether the field can be classified by its padded bytes (see above).
-constexpr bool PaddedField(std::string_view field) { return field.size() == kCodeWidth && field[0] != ' '; }
+// A field of the files' width that is not a code's padded bytes: trimmed and looked up by
+// `classify` where it begins with a blank (a blank field, the commonest, is no code at once),
+// no code otherwise.
+template <class Code, class Classify>
+Code UnpaddedField(std::string_view field, Classify classify) {
+  if (field[0] != ' ' || FieldKey(field) == PaddedKey("")) return Code::kOther;
+  return classify(TrimmedCode(field));
+}
 
 // OffCodeOf(TrimmedCode(field)).
 inline OffCode OffCodeOfField(std::string_view field) {
   using O = OffCode;
-  if (!PaddedField(field)) return OffCodeOf(TrimmedCode(field));
+  if (field.size() != kCodeWidth) return OffCodeOf(TrimmedCode(field));
   switch (FieldKey(field)) {
     case PaddedKey("QB"): return O::kQB;
     case PaddedKey("QB-RB"): return O::kQBRB;
@@ -220,14 +226,14 @@ inline OffCode OffCodeOfField(std::string_view field) {
     case PaddedKey("C-T"): return O::kCT;
     case PaddedKey("C-G"): return O::kCG;
     case PaddedKey("OL"): return O::kOL;
-    default: return O::kOther;
+    default: return UnpaddedField<OffCode>(field, OffCodeOf);
   }
 }
 
 // DefGroupOf(TrimmedCode(field)).
 inline DefGroup DefGroupOfField(std::string_view field) {
   using G = DefGroup;
-  if (!PaddedField(field)) return DefGroupOf(TrimmedCode(field));
+  if (field.size() != kCodeWidth) return DefGroupOf(TrimmedCode(field));
   switch (FieldKey(field)) {
     case PaddedKey("LB"):
     case PaddedKey("OLB"):
@@ -235,14 +241,14 @@ inline DefGroup DefGroupOfField(std::string_view field) {
     case PaddedKey("DB"):
     case PaddedKey("CB"):
     case PaddedKey("S"): return G::kBack;
-    default: return G::kOther;
+    default: return UnpaddedField<DefGroup>(field, DefGroupOf);
   }
 }
 
 // DefCodeOf(TrimmedCode(field)).
 inline DefCode DefCodeOfField(std::string_view field) {
   using D = DefCode;
-  if (!PaddedField(field)) return DefCodeOf(TrimmedCode(field));
+  if (field.size() != kCodeWidth) return DefCodeOf(TrimmedCode(field));
   switch (FieldKey(field)) {
     case PaddedKey("DE"): return D::kDE;
     case PaddedKey("DE-LB"): return D::kDELB;
@@ -255,7 +261,7 @@ inline DefCode DefCodeOfField(std::string_view field) {
     case PaddedKey("CB"): return D::kCB;
     case PaddedKey("S"): return D::kS;
     case PaddedKey("DB"): return D::kDB;
-    default: return D::kOther;
+    default: return UnpaddedField<DefCode>(field, DefCodeOf);
   }
 }
 
