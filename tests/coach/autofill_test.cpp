@@ -586,41 +586,54 @@ void BuildOpenSkillSlots(AutofillTeam& one, const FillState& c) {
 
 // What a fill keeps from one slot to the next of a kind (quick scores, scores that drew nothing,
 // the roster sifted once) must give what fresh scoring gives: filling every formation in one call
-// chooses the same players, leaves the same marks and makes the same draws as filling the
-// formations one call at a time (each call a fresh scorer, the other formations held full), in
-// every game state that decides whether marks are drawn, lifted or set.
-TEST(AutofillOffense, OneFillOfEveryFormationMatchesOneFillPerFormation) {
-  for (const FillState& c : kFillStates) {
-    SCOPED_TRACE(c.name);
-    AutofillTeam one, each;  // the same seed
-    BuildOpenSkillSlots(one, c);
-    BuildOpenSkillSlots(each, c);
-    const int outsider = each.Add("", "");
-    each.Player(outsider).Team = AutofillTeam::kTeam + 1;
+// chooses the same players, leaves the same marks and makes the same draws as filling the open
+// slots a formation at a time, or a slot at a time (each call a fresh scorer, the other open
+// slots held full), in every game state that decides whether marks are drawn, lifted or set.
+// (A slot at a time, nothing is kept even between the slots of one formation, "Pro Blowout"'s
+// included.)
+TEST(AutofillOffense, OneFillOfEveryFormationMatchesOneFillPerFormationOrSlot) {
+  struct Steps {
+    const char* name;
+    bool slotAtATime;
+  };
+  for (const Steps& steps : {Steps{"a formation a call", false}, Steps{"a slot a call", true}}) {
+    for (const FillState& c : kFillStates) {
+      SCOPED_TRACE(std::string(steps.name) + ", " + c.name);
+      AutofillTeam one, each;  // the same seed
+      BuildOpenSkillSlots(one, c);
+      BuildOpenSkillSlots(each, c);
+      const int outsider = each.Add("", "");
+      each.Player(outsider).Team = AutofillTeam::kTeam + 1;
 
-    AutofillOffense(one.Context(), kSide);
-    for (int f = 1; f <= kOffenseFormations; ++f) {
-      // Every other formation's open slots are held by the outsider for this call.
-      std::vector<std::pair<int, int>> held;
-      for (int g = f + 1; g <= kOffenseFormations; ++g) {
-        for (int s = 1; s <= kFormationSlots; ++s) {
-          if (each.Offense(g, s) != 0) continue;
-          each.L().OffenseLineup[kSide][g][s] = static_cast<uint8_t>(outsider);
-          held.emplace_back(g, s);
+      AutofillOffense(one.Context(), kSide);
+      for (int f = 1; f <= kOffenseFormations; ++f) {
+        for (int open = 1; open <= kFormationSlots; ++open) {
+          if (steps.slotAtATime && each.Offense(f, open) != 0) continue;
+          // Every open slot after this call's is held by the outsider for the call.
+          std::vector<std::pair<int, int>> held;
+          for (int g = f; g <= kOffenseFormations; ++g) {
+            for (int s = 1; s <= kFormationSlots; ++s) {
+              const bool thisCall = g == f && (!steps.slotAtATime || s == open);
+              if (thisCall || each.Offense(g, s) != 0) continue;
+              each.L().OffenseLineup[kSide][g][s] = static_cast<uint8_t>(outsider);
+              held.emplace_back(g, s);
+            }
+          }
+          AutofillOffense(each.Context(), kSide);
+          for (const auto& [g, s] : held) each.L().OffenseLineup[kSide][g][s] = 0;
+          if (!steps.slotAtATime) break;
         }
       }
-      AutofillOffense(each.Context(), kSide);
-      for (const auto& [g, s] : held) each.L().OffenseLineup[kSide][g][s] = 0;
-    }
 
-    for (int f = 1; f <= kOffenseFormations; ++f) {
-      for (int s = 1; s <= kFormationSlots; ++s) {
-        EXPECT_EQ(one.Offense(f, s), each.Offense(f, s)) << "formation " << f << " slot " << s;
+      for (int f = 1; f <= kOffenseFormations; ++f) {
+        for (int s = 1; s <= kFormationSlots; ++s) {
+          EXPECT_EQ(one.Offense(f, s), each.Offense(f, s)) << "formation " << f << " slot " << s;
+        }
+        EXPECT_EQ(one.L().OffensePlatoonSlot[kSide][f], each.L().OffensePlatoonSlot[kSide][f]) << "formation " << f;
       }
-      EXPECT_EQ(one.L().OffensePlatoonSlot[kSide][f], each.L().OffensePlatoonSlot[kSide][f]) << "formation " << f;
+      EXPECT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
+      EXPECT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
     }
-    EXPECT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
-    EXPECT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
   }
 }
 
