@@ -254,9 +254,68 @@ using coach::SlotWants;
 // Whether `code` is one of `codes` (offensive and defensive codes alike): one test of a bit in a
 // constant set, as the scorers ask it for every candidate of every slot.
 template <class Code, class... Codes>
-bool In(Code code, Codes... codes) {
+constexpr bool In(Code code, Codes... codes) {
   return (CodeSet(codes...) >> static_cast<unsigned>(code)) & 1u;
 }
+
+// What the offensive scorer's steps D and G give a player whom E's position score leaves out of
+// the slot's group (D's raise plus G's fit, before D's draw), by the slot's wanted code, whether
+// it is a blocking back's slot, and the player's codes; -1 for a player of the group. Nothing of
+// it reads more than the codes, so the quick scores look it up in a table made once.
+constexpr int MismatchValue(SlotWants W, bool blockingBackSlot, OffCode off, DefGroup def) {
+  using O = OffCode;
+  // Whether the position score of E leaves him out (as the scorer chooses it).
+  bool mismatch = false;
+  switch (W) {
+    case SlotWants::kQB:
+      mismatch = !In(off, O::kQB, O::kQBRB, O::kQBWR);
+      break;
+    case SlotWants::kRB:
+      mismatch = blockingBackSlot ? !In(off, O::kRB, O::kRBWR, O::kQBRB, O::kHB) : !In(off, O::kRB, O::kRBWR, O::kQBRB);
+      break;
+    case SlotWants::kWR:
+      mismatch = !In(off, O::kRBWR, O::kTEWR, O::kWR);
+      break;
+    case SlotWants::kTE:
+      mismatch = !In(off, O::kTE, O::kTEWR, O::kHB);
+      break;
+    case SlotWants::kOther:
+      mismatch = true;
+      break;
+    default:
+      mismatch = false;  // a lineman's slot scores everyone
+  }
+  if (!mismatch) return -1;
+  int raise = 0;
+  if (W == SlotWants::kRB) {
+    if (def == DefGroup::kLinebacker) raise = 10;
+    if (off == O::kWR) raise = 100;
+  } else if (W == SlotWants::kWR) {
+    if (def == DefGroup::kBack) raise = 10;
+    if (In(off, O::kRB, O::kTE)) raise = 100;
+  } else if (W == SlotWants::kTE) {
+    if (off == O::kWR) raise = 100;
+  } else if (W == SlotWants::kQB) {
+    if (In(off, O::kRB, O::kRBWR)) raise = 100;
+    if (off == O::kWR) raise = 10;
+  }
+  return raise + (Fits(W, off) ? 10000 : 0);
+}
+constexpr size_t kWantedCodes = static_cast<size_t>(SlotWants::kT) + 1;
+constexpr size_t kOffCodes = static_cast<size_t>(OffCode::kOL) + 1;
+constexpr size_t kDefGroups = static_cast<size_t>(DefGroup::kBack) + 1;
+using MismatchTable = std::array<std::array<std::array<std::array<int16_t, kDefGroups>, kOffCodes>, 2>, kWantedCodes>;
+constexpr MismatchTable MismatchValues() {
+  MismatchTable t{};
+  for (size_t w = 0; w < kWantedCodes; ++w)
+    for (size_t b = 0; b < 2; ++b)
+      for (size_t o = 0; o < kOffCodes; ++o)
+        for (size_t d = 0; d < kDefGroups; ++d)
+          t[w][b][o][d] = static_cast<int16_t>(MismatchValue(static_cast<SlotWants>(w), b != 0,
+                                                             static_cast<OffCode>(o), static_cast<DefGroup>(d)));
+  return t;
+}
+constexpr MismatchTable kMismatchValues = MismatchValues();
 
 // Scores of one offensive candidate. Members mirror the rule's steps.
 class OffenseScorer {
@@ -273,7 +332,8 @@ class OffenseScorer {
         paced_(c.game.GameType == "L"sv && underway_ && c.situation.StartersOnly == "N"sv &&
                c.game.QuarterClock < c.rules.QuarterMinutes * 60),
         marksLifted_(!inGame_ || (startersOnly_ && (c.game.Quarter > 3 || c.game.DrivePlays < 2 ||
-                                                    c.game.QuarterClock == 900))) {}
+                                                    c.game.QuarterClock == 900))),
+        usageDraws_(!marksLifted_ && c.slots.GamesPlayed[side] > 1 + 2 && c.game.Quarter < 5) {}
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
   // per slot by the fill (it calls Slot before the slot's first candidate; Quick, QuickRow and the
@@ -631,67 +691,31 @@ class OffenseScorer {
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
 
   QuickScore QuickScoreOf(SlotWants W, bool blockingBackSlot, int p) {
-    using O = OffCode;
-    const Game& g = c_.game;
+    const Candidate& cand = CandidateOf(p);
+    QuickScore q{};
+    const int value = kMismatchValues[static_cast<size_t>(W)][blockingBackSlot ? 1 : 0][static_cast<size_t>(cand.off)]
+                                     [static_cast<size_t>(cand.def)];
+    if (value < 0) return q;
     const TeamSlots& st = c_.slots;
     const size_t pi = static_cast<size_t>(p);
-    const StatLine& real = st.SlotStats[kRealStats][side_][pi];
-    const StatLine& league = st.SlotStats[kSeasonStats][side_][pi];
     const StatLine& game = st.SlotStats[kGameStats][side_][pi];
     const DepthChartRecord& depth = st.SlotDepthCharts[side_][pi];
-    const Candidate& cand = CandidateOf(p);
-    const OffCode off = cand.off;
-    QuickScore q{};
-    // Whether the position score of E leaves him out (as the scorer chooses it).
-    bool mismatch = false;
-    switch (W) {
-      case SlotWants::kQB:
-        mismatch = !In(off, O::kQB, O::kQBRB, O::kQBWR);
-        break;
-      case SlotWants::kRB:
-        mismatch = blockingBackSlot ? !In(off, O::kRB, O::kRBWR, O::kQBRB, O::kHB) : !In(off, O::kRB, O::kRBWR, O::kQBRB);
-        break;
-      case SlotWants::kWR:
-        mismatch = !In(off, O::kRBWR, O::kTEWR, O::kWR);
-        break;
-      case SlotWants::kTE:
-        mismatch = !In(off, O::kTE, O::kTEWR, O::kHB);
-        break;
-      case SlotWants::kOther:
-        mismatch = true;
-        break;
-      default:
-        mismatch = false;  // a lineman's slot scores everyone
-    }
-    if (!mismatch) return q;
     // A's draws, where its test can be reached.
-    auto mayDraw = [&](int gameStat) {
-      return !marksLifted_ && st.GamesPlayed[side_] > 1 + 2 && g.Quarter < 5 && gameStat > 1;
-    };
     const bool decided = decided_;
-    int raise = 0;
     if (W == SlotWants::kRB) {
-      if (mayDraw(game.RushAttempts)) return q;
+      if (usageDraws_ && game.RushAttempts > 1) return q;
       q.marks = decided && (depth.RunningBackDepth == 10 || depth.BlockingBackDepth == 10);
-      if (cand.def == DefGroup::kLinebacker) raise = 10;
-      if (off == O::kWR) raise = 100;
     } else if (W == SlotWants::kWR || W == SlotWants::kTE) {
-      if (mayDraw(game.Receptions)) return q;
+      if (usageDraws_ && game.Receptions > 1) return q;
       q.marks = decided && (W == SlotWants::kWR ? depth.WideReceiverDepth > 8 : depth.TightEndDepth == 10);
-      if (W == SlotWants::kWR) {
-        if (cand.def == DefGroup::kBack) raise = 10;
-        if (In(off, O::kRB, O::kTE)) raise = 100;
-      } else if (off == O::kWR) {
-        raise = 100;
-      }
     } else if (W == SlotWants::kQB) {
-      q.marks = (g.Quarter > 1 &&
+      const StatLine& real = st.SlotStats[kRealStats][side_][pi];
+      const StatLine& league = st.SlotStats[kSeasonStats][side_][pi];
+      q.marks = (c_.game.Quarter > 1 &&
                  league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) ||
                 (decided && depth.QuarterbackDepth == 10);
-      if (In(off, O::kRB, O::kRBWR)) raise = 100;
-      if (off == O::kWR) raise = 10;
     }
-    q.value = raise + (Fits(W, off) ? 10000 : 0);
+    q.value = value;
     q.quick = true;
     return q;
   }
@@ -761,6 +785,9 @@ class OffenseScorer {
   const bool paced_;
   // B lifts every in-game mark for the whole fill (nothing it reads changes during a fill).
   const bool marksLifted_;
+  // Whether A's usage marks can draw for a player with more than one carry or catch in the game
+  // (nothing else they ask changes during a fill).
+  const bool usageDraws_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
   // The rows of quick_ and settled_ are left uncleared until the fill first meets their kind of
   // slot (Slot clears them then and marks the kind here), so a fill clears only the kinds it

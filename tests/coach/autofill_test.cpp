@@ -670,6 +670,74 @@ TEST(AutofillOffense, AFillKeepsNothingOfTheFillBefore) {
   }
 }
 
+// In a game a player out of the slot's group whose scoring draws nothing is scored quickly, from
+// a table of what his codes give each kind of slot, not by the full steps; outside a game the
+// full steps score everyone. Where nothing of the game changes a score (an exhibition's first
+// quarter early in the season, nobody over-used or marked), the two must fill alike: the same
+// players, the same draws, in every slot of every formation (blocking backs' slots included), for
+// a roster of every offensive code with each defensive group, and for rosters without one
+// group's codes, where players out of the group decide that group's slots among themselves.
+TEST(AutofillOffense, QuickScoresInAGameAreTheFullStepsOutsideOne) {
+  const std::vector<std::string> offence = {"QB", "QB-RB", "QB-WR", "RB", "RB-WR", "HB", "WR", "TE", "TE-WR",
+                                            "T",  "G",     "C",     "G-T", "C-T", "C-G", "OL", "K",  ""};
+  const std::vector<std::string> defence = {"", "LB", "OLB", "CB", "S", "DE"};
+  struct Roster {
+    const char* name;
+    std::set<std::string> without;  // offensive codes left out
+  };
+  // Without a group's codes, and then without the codes whose raise is highest, the lower raises
+  // decide.
+  const Roster rosters[] = {
+      {"every code", {}},
+      {"no quarterbacks", {"QB", "QB-RB", "QB-WR"}},
+      {"no quarterbacks or backs", {"QB", "QB-RB", "QB-WR", "RB", "RB-WR"}},
+      {"no running backs (halfbacks block)", {"RB", "RB-WR", "QB-RB"}},
+      {"no backs", {"RB", "RB-WR", "QB-RB", "HB"}},
+      {"no backs or receivers", {"RB", "RB-WR", "QB-RB", "HB", "WR", "QB-WR", "TE-WR"}},
+      {"no wide receivers", {"RB-WR", "TE-WR", "WR"}},
+      {"no receivers, backs or tight ends", {"RB-WR", "TE-WR", "WR", "QB-WR", "RB", "QB-RB", "TE", "HB"}},
+      {"no tight ends", {"TE", "TE-WR", "HB"}},
+      {"no tight ends or receivers", {"TE", "TE-WR", "HB", "WR", "RB-WR", "QB-WR"}},
+  };
+  for (const Roster& roster : rosters) {
+    SCOPED_TRACE(roster.name);
+    auto build = [&](AutofillTeam& t, bool inGame) {
+      t.game->GameInProgress = inGame ? "Y" : "N";
+      t.game->GameUnderway = inGame ? "Y" : "N";
+      t.game->GameType = "E";
+      t.game->Quarter = 1;
+      t.game->QuarterClock = 600;
+      t.game->DrivePlays = 5;
+      t.game->OffenseSide = kSide;
+      t.game->DefenseSide = 2;
+      t.situation.GameDecided = "N";
+      t.slots.GamesPlayed[kSide] = 1;
+      for (size_t o = 0; o < offence.size(); ++o) {
+        if (roster.without.count(offence[o]) != 0) continue;
+        // Three defensive groups a code, taken in turn, so that every group meets every code.
+        for (size_t k = 0; k < 3; ++k) {
+          const size_t d = (o + 2 * k) % defence.size();
+          const int p = AddPadded(t, offence[o], defence[d]);
+          const int n = static_cast<int>(o * 3 + k);
+          t.Real(p).PassAttempts = static_cast<int16_t>(n % 4 == 0 ? 0 : (n * 37) % 300);
+          t.Real(p).RushAttempts = static_cast<int16_t>(n % 3 == 0 ? 0 : (n * 53) % 250);
+          t.Real(p).Receptions = static_cast<int16_t>((n * 29) % 90);
+          t.Ratings(p).Receiving = static_cast<uint8_t>(n % 5 == 0 ? 0 : n % 9);
+          t.Ratings(p).RunBlock = static_cast<uint8_t>((n * 3) % 10);
+          t.Ratings(p).PassBlock = static_cast<uint8_t>((n * 7) % 10);
+        }
+      }
+    };
+    AutofillTeam inside, outside;  // the same seed
+    build(inside, true);
+    build(outside, false);
+    AutofillOffense(inside.Context(), kSide);
+    AutofillOffense(outside.Context(), kSide);
+    EXPECT_EQ(inside.L().OffenseLineup[kSide], outside.L().OffenseLineup[kSide]);
+    EXPECT_EQ(inside.dice.RollDice(1000000), outside.dice.RollDice(1000000)) << "the same draws were made";
+  }
+}
+
 // The scores whose draws the scorer leaves to the fill (a quarterback's draw of 1..3, "Pro
 // Blowout"'s draws, turned round where a rested player's score is taken from 1000) keep the
 // chances the old way gave each player: the old way drew every score in the scorer and the first
