@@ -323,6 +323,13 @@ class OffenseScorer {
   OffenseScorer(const AutofillContext& c, int side)
       : c_(c),
         side_(side),
+        players_(c.slots.SlotPlayers[side].data()),
+        real_(c.slots.SlotStats[kRealStats][side].data()),
+        league_(c.slots.SlotStats[kSeasonStats][side].data()),
+        game_(c.slots.SlotStats[kGameStats][side].data()),
+        depth_(c.slots.SlotDepthCharts[side].data()),
+        ratings_(c.slots.SlotRatings[side].data()),
+        overused_(c.slots.Overused[side].data()),
         inGame_(InGame(c)),
         decided_(c.situation.GameDecided == "Y"sv),
         startersOnly_(c.situation.StartersOnly == "Y"sv),
@@ -374,7 +381,7 @@ class OffenseScorer {
       row.known[pi] = 1;
     }
     if (!q.quick) return false;
-    uint8_t& mark = c_.slots.Overused[side_][pi];
+    uint8_t& mark = overused_[pi];
     if (marksLifted_) {
       mark = 0;
     } else if (q.marks) {
@@ -401,7 +408,7 @@ class OffenseScorer {
   bool Settled(int p, FillScore& out) {
     if (slot_.settledRow == nullptr) return false;
     const SettledScore& kept = slot_.settledRow->scores[static_cast<size_t>(p)];
-    uint8_t& mark = c_.slots.Overused[side_][static_cast<size_t>(p)];
+    uint8_t& mark = overused_[static_cast<size_t>(p)];
     if (slot_.settledRow->known[static_cast<size_t>(p)] == 0 || kept.markBefore != mark) return false;
     mark = kept.markAfter;
     out = {kept.value, kept.roll};
@@ -420,11 +427,11 @@ class OffenseScorer {
     const Game& g = c_.game;
     TeamSlots& st = c_.slots;
     const size_t pi = static_cast<size_t>(p);
-    const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
-    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
-    const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
-    const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
-    const DepthChartRecord& depth = c_.slots.SlotDepthCharts[side_][pi];
+    const PlayerRecord& player = players_[pi];
+    const StatLine& real = real_[pi];
+    const StatLine& league = league_[pi];
+    const StatLine& game = game_[pi];
+    const DepthChartRecord& depth = depth_[pi];
     const SlotWants W = slot_.W;
     const Candidate& cand = CandidateOf(p);
     const OffCode off = cand.off;
@@ -433,7 +440,7 @@ class OffenseScorer {
     const bool fullQuarter = fullQuarter_;
     // The candidate's mark is worked on in a local and stored once at the end (a store through a
     // byte reference would make every later read of the call go back to memory).
-    uint8_t overused = st.Overused[side_][pi];
+    uint8_t overused = overused_[pi];
     const uint8_t markBefore = overused;
     bool drew = false;
     auto roll = [&](int n) {
@@ -592,7 +599,7 @@ class OffenseScorer {
       if (overused == 0 && !decided) score += depth.QuarterbackDepth * 1000;
       if (passing > 0 && g.Quarter == 1 && fullQuarter) set(5, 3);
     } else if (positionScore == PositionScore::kBlockingBack) {
-      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
+      const PlayerRatings& ratings = ratings_[pi];
       score = runner();
       if (seasonYear > 1979) score += ratings.RunBlock * player.Durability * 15;
       score += 5;
@@ -618,13 +625,13 @@ class OffenseScorer {
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.WideReceiverDepth * 1000;
     } else if (positionScore == PositionScore::kTightEnd) {
-      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
+      const PlayerRatings& ratings = ratings_[pi];
       score = receiver() + ratings.RunBlock * 15 + 10;
       usageCheck(st.ReceivingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.TightEndDepth * 1000;
     } else if (positionScore == PositionScore::kLineman) {
-      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
+      const PlayerRatings& ratings = ratings_[pi];
       score = (ratings.RunBlock + ratings.PassBlock) * 100 + real.Games;
     }
 
@@ -654,7 +661,7 @@ class OffenseScorer {
 
     // G. Position fit (a slot outside the formation table's range fits everyone).
     if (!slot_.inTable || Fits(W, off)) score += 10000;
-    st.Overused[side_][pi] = overused;
+    overused_[pi] = overused;
     const FillScore result{score, pending};
     if (!drew && slot_.settledRow != nullptr) {
       slot_.settledRow->scores[pi] = {markBefore, overused, result.value, result.roll};
@@ -698,8 +705,8 @@ class OffenseScorer {
     if (value < 0) return q;
     const TeamSlots& st = c_.slots;
     const size_t pi = static_cast<size_t>(p);
-    const StatLine& game = st.SlotStats[kGameStats][side_][pi];
-    const DepthChartRecord& depth = st.SlotDepthCharts[side_][pi];
+    const StatLine& game = game_[pi];
+    const DepthChartRecord& depth = depth_[pi];
     // A's draws, where its test can be reached.
     const bool decided = decided_;
     if (W == SlotWants::kRB) {
@@ -709,8 +716,8 @@ class OffenseScorer {
       if (usageDraws_ && game.Receptions > 1) return q;
       q.marks = decided && (W == SlotWants::kWR ? depth.WideReceiverDepth > 8 : depth.TightEndDepth == 10);
     } else if (W == SlotWants::kQB) {
-      const StatLine& real = st.SlotStats[kRealStats][side_][pi];
-      const StatLine& league = st.SlotStats[kSeasonStats][side_][pi];
+      const StatLine& real = real_[pi];
+      const StatLine& league = league_[pi];
       q.marks = (c_.game.Quarter > 1 &&
                  league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) ||
                 (decided && depth.QuarterbackDepth == 10);
@@ -730,7 +737,7 @@ class OffenseScorer {
   }
 
   [[gnu::noinline]] void Classify(int p, Candidate& cand) {
-    const PlayerRecord& player = c_.slots.SlotPlayers[side_][static_cast<size_t>(p)];
+    const PlayerRecord& player = players_[static_cast<size_t>(p)];
     cand.off = coach::OffCodeOfField(player.OffensePosition);
     cand.def = coach::DefGroupOfField(player.DefensePosition);
     cand.known = true;
@@ -745,11 +752,11 @@ class OffenseScorer {
 
   [[gnu::noinline]] void Figure(int p, Candidate& cand) {
     const size_t pi = static_cast<size_t>(p);
-    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
-    const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
-    const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
+    const StatLine& real = real_[pi];
+    const StatLine& league = league_[pi];
+    const StatLine& game = game_[pi];
     int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
-    int receiver = c_.slots.SlotRatings[side_][pi].Receiving * 10;
+    int receiver = ratings_[pi].Receiving * 10;
     if (paced_) {
       auto paced = [&](int value, double leagueAndGame, double realStat) {
         double ratio = (leagueAndGame / (league.Games + 1)) / (0.1 + realStat / (real.Games + 1));
@@ -776,6 +783,15 @@ class OffenseScorer {
 
   const AutofillContext& c_;
   int side_;
+  // The side's player tables, found once per fill rather than through the context's vectors for
+  // every scoring (none of them is resized during a fill).
+  const PlayerRecord* players_;
+  const StatLine* real_;
+  const StatLine* league_;
+  const StatLine* game_;
+  const DepthChartRecord* depth_;
+  const PlayerRatings* ratings_;
+  uint8_t* overused_;
   const bool inGame_;
   const bool decided_;
   const bool startersOnly_;
