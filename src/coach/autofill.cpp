@@ -122,10 +122,12 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       continue;
     }
     if (poolSize < 0) sift();
-    PlayerValues<bool> onField{};
+    // Who cannot take this formation's slots, by player: those planned in it and those on its
+    // field, in one row read once a candidate (a slot's choice joins it).
+    PlayerValues<uint8_t> taken = plan[f];
     for (int s = 1; s <= kFormationSlots; ++s) {
       int p = lineup[f][s];
-      if (p != 0 && (!fieldedOnlyIfHealthy || players[p].Injury == 0)) onField[p] = true;
+      if (p != 0 && (!fieldedOnlyIfHealthy || players[p].Injury == 0)) taken[p] = 1;
     }
 
     for (int s = 1; s <= kFormationSlots; ++s) {
@@ -170,7 +172,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       uint8_t* const keep = kind != nullptr ? kind->members.data() : unkept.data();
       for (int i = 0; i < candidateCount; ++i) {
         const int p = candidates[i];
-        if (plan[f][p] != 0 || onField[p]) {
+        if (taken[p] != 0) {
           if constexpr (requires { score.QuickRow(1, 1); }) keep[kept++] = static_cast<uint8_t>(p);
           continue;
         }
@@ -207,7 +209,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
             slotFloor = FillFloor{};
             for (int i = 0; i < poolSize; ++i) {
               const int p = pool[static_cast<size_t>(i)];
-              if (plan[f][p] != 0 || onField[p]) continue;
+              if (taken[p] != 0) continue;
               const FillScore sc = firstAt[p] != 0 ? first[firstAt[p] - 1u]
                                                    : FillScore{quickRow->scores[static_cast<size_t>(p)].value, 10};
               scores[static_cast<size_t>(merged)] = sc;
@@ -227,6 +229,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       const int choice = scored[static_cast<size_t>(chosen)];
       lineup[f][s] = static_cast<uint8_t>(choice);
       plan[f][choice] = static_cast<uint8_t>(s);
+      taken[choice] = 1;
     }
   }
 }
