@@ -122,10 +122,12 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       continue;
     }
     if (poolSize < 0) sift();
-    PlayerValues<bool> onField{};
+    // Who cannot take this formation's slots, by player: those planned in it and those on its
+    // field, in one row read once a candidate (a slot's choice joins it).
+    PlayerValues<uint8_t> taken = plan[f];
     for (int s = 1; s <= kFormationSlots; ++s) {
       int p = lineup[f][s];
-      if (p != 0 && (!fieldedOnlyIfHealthy || players[p].Injury == 0)) onField[p] = true;
+      if (p != 0 && (!fieldedOnlyIfHealthy || players[p].Injury == 0)) taken[p] = 1;
     }
 
     for (int s = 1; s <= kFormationSlots; ++s) {
@@ -134,7 +136,6 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       if constexpr (requires { score.Slot(1, 1); }) score.Slot(static_cast<int>(f), s);
       // The candidates' scores in roster order, and the first best of those that need no draw.
       int count = 0;
-      int applied = 0;  // candidates whose quick score this slot applied for the first time
       FillFloor slotFloor;
       const auto* quickRow = [&] {
         if constexpr (requires { score.QuickRow(1, 1); }) {
@@ -144,6 +145,11 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         }
       }();
       KindPool* kind = nullptr;
+      // The kind's first slot in the fill: no scoring of the kind has been kept yet, so none is
+      // looked for. (In a game every slot whose scorings are kept, Settled, has quick scores too,
+      // so the kind's first slot with kept scorings is no earlier than its first with quick ones;
+      // outside a game there are no kinds and every slot looks.)
+      bool firstOfKind = false;
       if (quickRow != nullptr) {
         for (size_t k = 0; k < kindCount && kind == nullptr; ++k)
           if (kinds[k].row == quickRow) kind = &kinds[k];
@@ -152,23 +158,36 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           kind->row = quickRow;
           kind->size = poolSize;
           kind->members = pool;
+          firstOfKind = true;
         }
       }
       const uint8_t* candidates = kind != nullptr ? kind->members.data() : pool.data();
       const int candidateCount = kind != nullptr ? kind->size : poolSize;
+      // The members whose quick score this slot applies for the first time leave the kind's pool:
+      // the others are written back in place, in order, as the loop passes them (never ahead of
+      // its reading), and the highest value of those leaving is kept.
+      int kept = 0;
+      int appliedMax = -1;
+      std::array<uint8_t, kRosterPlayers> unkept;  // where the kept are written without a kind
+      uint8_t* const keep = kind != nullptr ? kind->members.data() : unkept.data();
       for (int i = 0; i < candidateCount; ++i) {
         const int p = candidates[i];
-        if (plan[f][p] != 0 || onField[p]) continue;
+        if (taken[p] != 0) {
+          if constexpr (requires { score.QuickRow(1, 1); }) keep[kept++] = static_cast<uint8_t>(p);
+          continue;
+        }
         FillScore sc;
         if constexpr (requires { score.Quick(1, 1, 1, sc); }) {
-          // No candidate here has a quick score applied before this slot: those leave the kind's
-          // pool (below), and without a kind there are no quick scores.
-          if (score.Settled(p, sc)) {
+          // No candidate here has a quick score applied before this slot: those left the kind's
+          // pool, and without a kind there are no quick scores.
+          if (!firstOfKind && score.Settled(p, sc)) {
             // a scoring kept from an earlier slot of the kind
+            keep[kept++] = static_cast<uint8_t>(p);
           } else if (score.Quick(static_cast<int>(f), s, p, sc)) {
-            ++applied;
+            appliedMax = std::max(appliedMax, sc.value);
           } else {
             sc = score(static_cast<int>(f), s, p);
+            keep[kept++] = static_cast<uint8_t>(p);
           }
         } else {
           sc = score(static_cast<int>(f), s, p);
@@ -190,7 +209,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
             slotFloor = FillFloor{};
             for (int i = 0; i < poolSize; ++i) {
               const int p = pool[static_cast<size_t>(i)];
-              if (plan[f][p] != 0 || onField[p]) continue;
+              if (taken[p] != 0) continue;
               const FillScore sc = firstAt[p] != 0 ? first[firstAt[p] - 1u]
                                                    : FillScore{quickRow->scores[static_cast<size_t>(p)].value, 10};
               scores[static_cast<size_t>(merged)] = sc;
@@ -201,17 +220,8 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
             for (int i = 0; i < merged; ++i) firstAt[scored[static_cast<size_t>(i)]] = 0;
             count = merged;
           }
-          // The members applied by this slot's scores leave the kind's pool (when it applied any).
-          int kept = applied > 0 ? 0 : kind->size;
-          for (int i = 0; i < kind->size && applied > 0; ++i) {
-            const uint8_t p = kind->members[static_cast<size_t>(i)];
-            if (quickRow->applied[p] != 0) {
-              kind->appliedMax = std::max(kind->appliedMax, quickRow->scores[p].value);
-            } else {
-              kind->members[static_cast<size_t>(kept++)] = p;
-            }
-          }
           kind->size = kept;
+          kind->appliedMax = std::max(kind->appliedMax, appliedMax);
         }
       }
       const int chosen = coach::ChooseFilled(scores.data(), count, slotFloor, c.dice);
@@ -219,6 +229,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       const int choice = scored[static_cast<size_t>(chosen)];
       lineup[f][s] = static_cast<uint8_t>(choice);
       plan[f][choice] = static_cast<uint8_t>(s);
+      taken[choice] = 1;
     }
   }
 }
@@ -246,9 +257,68 @@ using coach::SlotWants;
 // Whether `code` is one of `codes` (offensive and defensive codes alike): one test of a bit in a
 // constant set, as the scorers ask it for every candidate of every slot.
 template <class Code, class... Codes>
-bool In(Code code, Codes... codes) {
+constexpr bool In(Code code, Codes... codes) {
   return (CodeSet(codes...) >> static_cast<unsigned>(code)) & 1u;
 }
+
+// What the offensive scorer's steps D and G give a player whom E's position score leaves out of
+// the slot's group (D's raise plus G's fit, before D's draw), by the slot's wanted code, whether
+// it is a blocking back's slot, and the player's codes; -1 for a player of the group. Nothing of
+// it reads more than the codes, so the quick scores look it up in a table made once.
+constexpr int MismatchValue(SlotWants W, bool blockingBackSlot, OffCode off, DefGroup def) {
+  using O = OffCode;
+  // Whether the position score of E leaves him out (as the scorer chooses it).
+  bool mismatch = false;
+  switch (W) {
+    case SlotWants::kQB:
+      mismatch = !In(off, O::kQB, O::kQBRB, O::kQBWR);
+      break;
+    case SlotWants::kRB:
+      mismatch = blockingBackSlot ? !In(off, O::kRB, O::kRBWR, O::kQBRB, O::kHB) : !In(off, O::kRB, O::kRBWR, O::kQBRB);
+      break;
+    case SlotWants::kWR:
+      mismatch = !In(off, O::kRBWR, O::kTEWR, O::kWR);
+      break;
+    case SlotWants::kTE:
+      mismatch = !In(off, O::kTE, O::kTEWR, O::kHB);
+      break;
+    case SlotWants::kOther:
+      mismatch = true;
+      break;
+    default:
+      mismatch = false;  // a lineman's slot scores everyone
+  }
+  if (!mismatch) return -1;
+  int raise = 0;
+  if (W == SlotWants::kRB) {
+    if (def == DefGroup::kLinebacker) raise = 10;
+    if (off == O::kWR) raise = 100;
+  } else if (W == SlotWants::kWR) {
+    if (def == DefGroup::kBack) raise = 10;
+    if (In(off, O::kRB, O::kTE)) raise = 100;
+  } else if (W == SlotWants::kTE) {
+    if (off == O::kWR) raise = 100;
+  } else if (W == SlotWants::kQB) {
+    if (In(off, O::kRB, O::kRBWR)) raise = 100;
+    if (off == O::kWR) raise = 10;
+  }
+  return raise + (Fits(W, off) ? 10000 : 0);
+}
+constexpr size_t kWantedCodes = static_cast<size_t>(SlotWants::kT) + 1;
+constexpr size_t kOffCodes = static_cast<size_t>(OffCode::kOL) + 1;
+constexpr size_t kDefGroups = static_cast<size_t>(DefGroup::kBack) + 1;
+using MismatchTable = std::array<std::array<std::array<std::array<int16_t, kDefGroups>, kOffCodes>, 2>, kWantedCodes>;
+constexpr MismatchTable MismatchValues() {
+  MismatchTable t{};
+  for (size_t w = 0; w < kWantedCodes; ++w)
+    for (size_t b = 0; b < 2; ++b)
+      for (size_t o = 0; o < kOffCodes; ++o)
+        for (size_t d = 0; d < kDefGroups; ++d)
+          t[w][b][o][d] = static_cast<int16_t>(MismatchValue(static_cast<SlotWants>(w), b != 0,
+                                                             static_cast<OffCode>(o), static_cast<DefGroup>(d)));
+  return t;
+}
+constexpr MismatchTable kMismatchValues = MismatchValues();
 
 // Scores of one offensive candidate. Members mirror the rule's steps.
 class OffenseScorer {
@@ -256,6 +326,13 @@ class OffenseScorer {
   OffenseScorer(const AutofillContext& c, int side)
       : c_(c),
         side_(side),
+        players_(c.slots.SlotPlayers[side].data()),
+        real_(c.slots.SlotStats[kRealStats][side].data()),
+        league_(c.slots.SlotStats[kSeasonStats][side].data()),
+        game_(c.slots.SlotStats[kGameStats][side].data()),
+        depth_(c.slots.SlotDepthCharts[side].data()),
+        ratings_(c.slots.SlotRatings[side].data()),
+        overused_(c.slots.Overused[side].data()),
         inGame_(InGame(c)),
         decided_(c.situation.GameDecided == "Y"sv),
         startersOnly_(c.situation.StartersOnly == "Y"sv),
@@ -265,7 +342,8 @@ class OffenseScorer {
         paced_(c.game.GameType == "L"sv && underway_ && c.situation.StartersOnly == "N"sv &&
                c.game.QuarterClock < c.rules.QuarterMinutes * 60),
         marksLifted_(!inGame_ || (startersOnly_ && (c.game.Quarter > 3 || c.game.DrivePlays < 2 ||
-                                                    c.game.QuarterClock == 900))) {}
+                                                    c.game.QuarterClock == 900))),
+        usageDraws_(!marksLifted_ && c.slots.GamesPlayed[side] > 1 + 2 && c.game.Quarter < 5) {}
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
   // per slot by the fill (it calls Slot before the slot's first candidate; Quick, QuickRow and the
@@ -281,7 +359,6 @@ class OffenseScorer {
     x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
     if ((rowsCleared_ & (1u << x.kind)) == 0) {
       quick_[x.kind].known.fill(0);
-      quick_[x.kind].applied.fill(0);
       settled_[x.kind].known.fill(0);
       rowsCleared_ |= 1u << x.kind;
     }
@@ -307,22 +384,21 @@ class OffenseScorer {
       row.known[pi] = 1;
     }
     if (!q.quick) return false;
-    uint8_t& mark = c_.slots.Overused[side_][pi];
+    uint8_t& mark = overused_[pi];
     if (marksLifted_) {
       mark = 0;
     } else if (q.marks) {
       mark = 1;
     }
-    row.applied[pi] = 1;
     out = {q.value, 10};
     return true;
   }
 
   // The quick scores of the kind of slot s of formation f, or null where Quick never scores. A
-  // score whose mark has been applied once (`applied`) can be reused as it stands for every
-  // later slot of the kind: applying the mark again changes nothing. (Lifted marks stay lifted:
-  // at the starters' moments nothing sets a mark once B has run; otherwise marks are only ever
-  // set.)
+  // score whose mark has been applied once (its candidate then leaves the fill's pool of the kind)
+  // can be reused as it stands for every later slot of the kind: applying the mark again changes
+  // nothing. (Lifted marks stay lifted: at the starters' moments nothing sets a mark once B has
+  // run; otherwise marks are only ever set.)
   const auto* QuickRow(int /*f*/, int /*s*/) {
     return static_cast<const QuickScoreRow*>(slot_.quickRow);
   }
@@ -335,7 +411,7 @@ class OffenseScorer {
   bool Settled(int p, FillScore& out) {
     if (slot_.settledRow == nullptr) return false;
     const SettledScore& kept = slot_.settledRow->scores[static_cast<size_t>(p)];
-    uint8_t& mark = c_.slots.Overused[side_][static_cast<size_t>(p)];
+    uint8_t& mark = overused_[static_cast<size_t>(p)];
     if (slot_.settledRow->known[static_cast<size_t>(p)] == 0 || kept.markBefore != mark) return false;
     mark = kept.markAfter;
     out = {kept.value, kept.roll};
@@ -354,11 +430,11 @@ class OffenseScorer {
     const Game& g = c_.game;
     TeamSlots& st = c_.slots;
     const size_t pi = static_cast<size_t>(p);
-    const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
-    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
-    const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
-    const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
-    const DepthChartRecord& depth = c_.slots.SlotDepthCharts[side_][pi];
+    const PlayerRecord& player = players_[pi];
+    const StatLine& real = real_[pi];
+    const StatLine& league = league_[pi];
+    const StatLine& game = game_[pi];
+    const DepthChartRecord& depth = depth_[pi];
     const SlotWants W = slot_.W;
     const Candidate& cand = CandidateOf(p);
     const OffCode off = cand.off;
@@ -367,7 +443,7 @@ class OffenseScorer {
     const bool fullQuarter = fullQuarter_;
     // The candidate's mark is worked on in a local and stored once at the end (a store through a
     // byte reference would make every later read of the call go back to memory).
-    uint8_t overused = st.Overused[side_][pi];
+    uint8_t overused = overused_[pi];
     const uint8_t markBefore = overused;
     bool drew = false;
     auto roll = [&](int n) {
@@ -526,7 +602,7 @@ class OffenseScorer {
       if (overused == 0 && !decided) score += depth.QuarterbackDepth * 1000;
       if (passing > 0 && g.Quarter == 1 && fullQuarter) set(5, 3);
     } else if (positionScore == PositionScore::kBlockingBack) {
-      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
+      const PlayerRatings& ratings = ratings_[pi];
       score = runner();
       if (seasonYear > 1979) score += ratings.RunBlock * player.Durability * 15;
       score += 5;
@@ -552,13 +628,13 @@ class OffenseScorer {
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.WideReceiverDepth * 1000;
     } else if (positionScore == PositionScore::kTightEnd) {
-      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
+      const PlayerRatings& ratings = ratings_[pi];
       score = receiver() + ratings.RunBlock * 15 + 10;
       usageCheck(st.ReceivingOveruse[side_][pi]);
       if (overused == 0) score += 1000;
       if (overused == 0 && !decided) score += depth.TightEndDepth * 1000;
     } else if (positionScore == PositionScore::kLineman) {
-      const PlayerRatings& ratings = c_.slots.SlotRatings[side_][pi];
+      const PlayerRatings& ratings = ratings_[pi];
       score = (ratings.RunBlock + ratings.PassBlock) * 100 + real.Games;
     }
 
@@ -588,7 +664,7 @@ class OffenseScorer {
 
     // G. Position fit (a slot outside the formation table's range fits everyone).
     if (!slot_.inTable || Fits(W, off)) score += 10000;
-    st.Overused[side_][pi] = overused;
+    overused_[pi] = overused;
     const FillScore result{score, pending};
     if (!drew && slot_.settledRow != nullptr) {
       slot_.settledRow->scores[pi] = {markBefore, overused, result.value, result.roll};
@@ -621,72 +697,35 @@ class OffenseScorer {
   struct QuickScoreRow {
     std::array<QuickScore, kSlotPlayerEntries> scores;
     std::array<uint8_t, kSlotPlayerEntries> known;
-    std::array<uint8_t, kSlotPlayerEntries> applied;  // Quick has scored him once and applied his mark
   };
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
 
   QuickScore QuickScoreOf(SlotWants W, bool blockingBackSlot, int p) {
-    using O = OffCode;
-    const Game& g = c_.game;
+    const Candidate& cand = CandidateOf(p);
+    QuickScore q{};
+    const int value = kMismatchValues[static_cast<size_t>(W)][blockingBackSlot ? 1 : 0][static_cast<size_t>(cand.off)]
+                                     [static_cast<size_t>(cand.def)];
+    if (value < 0) return q;
     const TeamSlots& st = c_.slots;
     const size_t pi = static_cast<size_t>(p);
-    const StatLine& real = st.SlotStats[kRealStats][side_][pi];
-    const StatLine& league = st.SlotStats[kSeasonStats][side_][pi];
-    const StatLine& game = st.SlotStats[kGameStats][side_][pi];
-    const DepthChartRecord& depth = st.SlotDepthCharts[side_][pi];
-    const Candidate& cand = CandidateOf(p);
-    const OffCode off = cand.off;
-    QuickScore q{};
-    // Whether the position score of E leaves him out (as the scorer chooses it).
-    bool mismatch = false;
-    switch (W) {
-      case SlotWants::kQB:
-        mismatch = !In(off, O::kQB, O::kQBRB, O::kQBWR);
-        break;
-      case SlotWants::kRB:
-        mismatch = blockingBackSlot ? !In(off, O::kRB, O::kRBWR, O::kQBRB, O::kHB) : !In(off, O::kRB, O::kRBWR, O::kQBRB);
-        break;
-      case SlotWants::kWR:
-        mismatch = !In(off, O::kRBWR, O::kTEWR, O::kWR);
-        break;
-      case SlotWants::kTE:
-        mismatch = !In(off, O::kTE, O::kTEWR, O::kHB);
-        break;
-      case SlotWants::kOther:
-        mismatch = true;
-        break;
-      default:
-        mismatch = false;  // a lineman's slot scores everyone
-    }
-    if (!mismatch) return q;
+    const StatLine& game = game_[pi];
+    const DepthChartRecord& depth = depth_[pi];
     // A's draws, where its test can be reached.
-    auto mayDraw = [&](int gameStat) {
-      return !marksLifted_ && st.GamesPlayed[side_] > 1 + 2 && g.Quarter < 5 && gameStat > 1;
-    };
     const bool decided = decided_;
-    int raise = 0;
     if (W == SlotWants::kRB) {
-      if (mayDraw(game.RushAttempts)) return q;
+      if (usageDraws_ && game.RushAttempts > 1) return q;
       q.marks = decided && (depth.RunningBackDepth == 10 || depth.BlockingBackDepth == 10);
-      if (cand.def == DefGroup::kLinebacker) raise = 10;
-      if (off == O::kWR) raise = 100;
     } else if (W == SlotWants::kWR || W == SlotWants::kTE) {
-      if (mayDraw(game.Receptions)) return q;
+      if (usageDraws_ && game.Receptions > 1) return q;
       q.marks = decided && (W == SlotWants::kWR ? depth.WideReceiverDepth > 8 : depth.TightEndDepth == 10);
-      if (W == SlotWants::kWR) {
-        if (cand.def == DefGroup::kBack) raise = 10;
-        if (In(off, O::kRB, O::kTE)) raise = 100;
-      } else if (off == O::kWR) {
-        raise = 100;
-      }
     } else if (W == SlotWants::kQB) {
-      q.marks = (g.Quarter > 1 &&
+      const StatLine& real = real_[pi];
+      const StatLine& league = league_[pi];
+      q.marks = (c_.game.Quarter > 1 &&
                  league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) ||
                 (decided && depth.QuarterbackDepth == 10);
-      if (In(off, O::kRB, O::kRBWR)) raise = 100;
-      if (off == O::kWR) raise = 10;
     }
-    q.value = raise + (Fits(W, off) ? 10000 : 0);
+    q.value = value;
     q.quick = true;
     return q;
   }
@@ -701,9 +740,9 @@ class OffenseScorer {
   }
 
   [[gnu::noinline]] void Classify(int p, Candidate& cand) {
-    const PlayerRecord& player = c_.slots.SlotPlayers[side_][static_cast<size_t>(p)];
-    cand.off = coach::OffCodeOf(TrimmedCode(player.OffensePosition));
-    cand.def = coach::DefGroupOf(TrimmedCode(player.DefensePosition));
+    const PlayerRecord& player = players_[static_cast<size_t>(p)];
+    cand.off = coach::OffCodeOfField(player.OffensePosition);
+    cand.def = coach::DefGroupOfField(player.DefensePosition);
     cand.known = true;
   }
 
@@ -716,11 +755,11 @@ class OffenseScorer {
 
   [[gnu::noinline]] void Figure(int p, Candidate& cand) {
     const size_t pi = static_cast<size_t>(p);
-    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
-    const StatLine& league = c_.slots.SlotStats[kSeasonStats][side_][pi];
-    const StatLine& game = c_.slots.SlotStats[kGameStats][side_][pi];
+    const StatLine& real = real_[pi];
+    const StatLine& league = league_[pi];
+    const StatLine& game = game_[pi];
     int runner = RoundHalfEven(real.RushAttempts * 10.0 / (real.Games + 3));
-    int receiver = c_.slots.SlotRatings[side_][pi].Receiving * 10;
+    int receiver = ratings_[pi].Receiving * 10;
     if (paced_) {
       auto paced = [&](int value, double leagueAndGame, double realStat) {
         double ratio = (leagueAndGame / (league.Games + 1)) / (0.1 + realStat / (real.Games + 1));
@@ -747,6 +786,15 @@ class OffenseScorer {
 
   const AutofillContext& c_;
   int side_;
+  // The side's player tables, found once per fill rather than through the context's vectors for
+  // every scoring (none of them is resized during a fill).
+  const PlayerRecord* players_;
+  const StatLine* real_;
+  const StatLine* league_;
+  const StatLine* game_;
+  const DepthChartRecord* depth_;
+  const PlayerRatings* ratings_;
+  uint8_t* overused_;
   const bool inGame_;
   const bool decided_;
   const bool startersOnly_;
@@ -756,6 +804,9 @@ class OffenseScorer {
   const bool paced_;
   // B lifts every in-game mark for the whole fill (nothing it reads changes during a fill).
   const bool marksLifted_;
+  // Whether A's usage marks can draw for a player with more than one carry or catch in the game
+  // (nothing else they ask changes during a fill).
+  const bool usageDraws_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
   // The rows of quick_ and settled_ are left uncleared until the fill first meets their kind of
   // slot (Slot clears them then and marks the kind here), so a fill clears only the kinds it

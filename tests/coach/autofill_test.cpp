@@ -586,41 +586,54 @@ void BuildOpenSkillSlots(AutofillTeam& one, const FillState& c) {
 
 // What a fill keeps from one slot to the next of a kind (quick scores, scores that drew nothing,
 // the roster sifted once) must give what fresh scoring gives: filling every formation in one call
-// chooses the same players, leaves the same marks and makes the same draws as filling the
-// formations one call at a time (each call a fresh scorer, the other formations held full), in
-// every game state that decides whether marks are drawn, lifted or set.
-TEST(AutofillOffense, OneFillOfEveryFormationMatchesOneFillPerFormation) {
-  for (const FillState& c : kFillStates) {
-    SCOPED_TRACE(c.name);
-    AutofillTeam one, each;  // the same seed
-    BuildOpenSkillSlots(one, c);
-    BuildOpenSkillSlots(each, c);
-    const int outsider = each.Add("", "");
-    each.Player(outsider).Team = AutofillTeam::kTeam + 1;
+// chooses the same players, leaves the same marks and makes the same draws as filling the open
+// slots a formation at a time, or a slot at a time (each call a fresh scorer, the other open
+// slots held full), in every game state that decides whether marks are drawn, lifted or set.
+// (A slot at a time, nothing is kept even between the slots of one formation, "Pro Blowout"'s
+// included.)
+TEST(AutofillOffense, OneFillOfEveryFormationMatchesOneFillPerFormationOrSlot) {
+  struct Steps {
+    const char* name;
+    bool slotAtATime;
+  };
+  for (const Steps& steps : {Steps{"a formation a call", false}, Steps{"a slot a call", true}}) {
+    for (const FillState& c : kFillStates) {
+      SCOPED_TRACE(std::string(steps.name) + ", " + c.name);
+      AutofillTeam one, each;  // the same seed
+      BuildOpenSkillSlots(one, c);
+      BuildOpenSkillSlots(each, c);
+      const int outsider = each.Add("", "");
+      each.Player(outsider).Team = AutofillTeam::kTeam + 1;
 
-    AutofillOffense(one.Context(), kSide);
-    for (int f = 1; f <= kOffenseFormations; ++f) {
-      // Every other formation's open slots are held by the outsider for this call.
-      std::vector<std::pair<int, int>> held;
-      for (int g = f + 1; g <= kOffenseFormations; ++g) {
-        for (int s = 1; s <= kFormationSlots; ++s) {
-          if (each.Offense(g, s) != 0) continue;
-          each.L().OffenseLineup[kSide][g][s] = static_cast<uint8_t>(outsider);
-          held.emplace_back(g, s);
+      AutofillOffense(one.Context(), kSide);
+      for (int f = 1; f <= kOffenseFormations; ++f) {
+        for (int open = 1; open <= kFormationSlots; ++open) {
+          if (steps.slotAtATime && each.Offense(f, open) != 0) continue;
+          // Every open slot after this call's is held by the outsider for the call.
+          std::vector<std::pair<int, int>> held;
+          for (int g = f; g <= kOffenseFormations; ++g) {
+            for (int s = 1; s <= kFormationSlots; ++s) {
+              const bool thisCall = g == f && (!steps.slotAtATime || s == open);
+              if (thisCall || each.Offense(g, s) != 0) continue;
+              each.L().OffenseLineup[kSide][g][s] = static_cast<uint8_t>(outsider);
+              held.emplace_back(g, s);
+            }
+          }
+          AutofillOffense(each.Context(), kSide);
+          for (const auto& [g, s] : held) each.L().OffenseLineup[kSide][g][s] = 0;
+          if (!steps.slotAtATime) break;
         }
       }
-      AutofillOffense(each.Context(), kSide);
-      for (const auto& [g, s] : held) each.L().OffenseLineup[kSide][g][s] = 0;
-    }
 
-    for (int f = 1; f <= kOffenseFormations; ++f) {
-      for (int s = 1; s <= kFormationSlots; ++s) {
-        EXPECT_EQ(one.Offense(f, s), each.Offense(f, s)) << "formation " << f << " slot " << s;
+      for (int f = 1; f <= kOffenseFormations; ++f) {
+        for (int s = 1; s <= kFormationSlots; ++s) {
+          EXPECT_EQ(one.Offense(f, s), each.Offense(f, s)) << "formation " << f << " slot " << s;
+        }
+        EXPECT_EQ(one.L().OffensePlatoonSlot[kSide][f], each.L().OffensePlatoonSlot[kSide][f]) << "formation " << f;
       }
-      EXPECT_EQ(one.L().OffensePlatoonSlot[kSide][f], each.L().OffensePlatoonSlot[kSide][f]) << "formation " << f;
+      EXPECT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
+      EXPECT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
     }
-    EXPECT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
-    EXPECT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
   }
 }
 
@@ -654,6 +667,74 @@ TEST(AutofillOffense, AFillKeepsNothingOfTheFillBefore) {
       EXPECT_EQ(again.slots.Overused[kSide], fresh.slots.Overused[kSide]);
       EXPECT_EQ(again.dice.RollDice(1000000), fresh.dice.RollDice(1000000)) << "the same draws were made";
     }
+  }
+}
+
+// In a game a player out of the slot's group whose scoring draws nothing is scored quickly, from
+// a table of what his codes give each kind of slot, not by the full steps; outside a game the
+// full steps score everyone. Where nothing of the game changes a score (an exhibition's first
+// quarter early in the season, nobody over-used or marked), the two must fill alike: the same
+// players, the same draws, in every slot of every formation (blocking backs' slots included), for
+// a roster of every offensive code with each defensive group, and for rosters without one
+// group's codes, where players out of the group decide that group's slots among themselves.
+TEST(AutofillOffense, QuickScoresInAGameAreTheFullStepsOutsideOne) {
+  const std::vector<std::string> offence = {"QB", "QB-RB", "QB-WR", "RB", "RB-WR", "HB", "WR", "TE", "TE-WR",
+                                            "T",  "G",     "C",     "G-T", "C-T", "C-G", "OL", "K",  ""};
+  const std::vector<std::string> defence = {"", "LB", "OLB", "CB", "S", "DE"};
+  struct Roster {
+    const char* name;
+    std::set<std::string> without;  // offensive codes left out
+  };
+  // Without a group's codes, and then without the codes whose raise is highest, the lower raises
+  // decide.
+  const Roster rosters[] = {
+      {"every code", {}},
+      {"no quarterbacks", {"QB", "QB-RB", "QB-WR"}},
+      {"no quarterbacks or backs", {"QB", "QB-RB", "QB-WR", "RB", "RB-WR"}},
+      {"no running backs (halfbacks block)", {"RB", "RB-WR", "QB-RB"}},
+      {"no backs", {"RB", "RB-WR", "QB-RB", "HB"}},
+      {"no backs or receivers", {"RB", "RB-WR", "QB-RB", "HB", "WR", "QB-WR", "TE-WR"}},
+      {"no wide receivers", {"RB-WR", "TE-WR", "WR"}},
+      {"no receivers, backs or tight ends", {"RB-WR", "TE-WR", "WR", "QB-WR", "RB", "QB-RB", "TE", "HB"}},
+      {"no tight ends", {"TE", "TE-WR", "HB"}},
+      {"no tight ends or receivers", {"TE", "TE-WR", "HB", "WR", "RB-WR", "QB-WR"}},
+  };
+  for (const Roster& roster : rosters) {
+    SCOPED_TRACE(roster.name);
+    auto build = [&](AutofillTeam& t, bool inGame) {
+      t.game->GameInProgress = inGame ? "Y" : "N";
+      t.game->GameUnderway = inGame ? "Y" : "N";
+      t.game->GameType = "E";
+      t.game->Quarter = 1;
+      t.game->QuarterClock = 600;
+      t.game->DrivePlays = 5;
+      t.game->OffenseSide = kSide;
+      t.game->DefenseSide = 2;
+      t.situation.GameDecided = "N";
+      t.slots.GamesPlayed[kSide] = 1;
+      for (size_t o = 0; o < offence.size(); ++o) {
+        if (roster.without.count(offence[o]) != 0) continue;
+        // Three defensive groups a code, taken in turn, so that every group meets every code.
+        for (size_t k = 0; k < 3; ++k) {
+          const size_t d = (o + 2 * k) % defence.size();
+          const int p = AddPadded(t, offence[o], defence[d]);
+          const int n = static_cast<int>(o * 3 + k);
+          t.Real(p).PassAttempts = static_cast<int16_t>(n % 4 == 0 ? 0 : (n * 37) % 300);
+          t.Real(p).RushAttempts = static_cast<int16_t>(n % 3 == 0 ? 0 : (n * 53) % 250);
+          t.Real(p).Receptions = static_cast<int16_t>((n * 29) % 90);
+          t.Ratings(p).Receiving = static_cast<uint8_t>(n % 5 == 0 ? 0 : n % 9);
+          t.Ratings(p).RunBlock = static_cast<uint8_t>((n * 3) % 10);
+          t.Ratings(p).PassBlock = static_cast<uint8_t>((n * 7) % 10);
+        }
+      }
+    };
+    AutofillTeam inside, outside;  // the same seed
+    build(inside, true);
+    build(outside, false);
+    AutofillOffense(inside.Context(), kSide);
+    AutofillOffense(outside.Context(), kSide);
+    EXPECT_EQ(inside.L().OffenseLineup[kSide], outside.L().OffenseLineup[kSide]);
+    EXPECT_EQ(inside.dice.RollDice(1000000), outside.dice.RollDice(1000000)) << "the same draws were made";
   }
 }
 

@@ -111,5 +111,31 @@ TEST(PositionCodes, TrimmedCodeIsTrim) {
   }
 }
 
+// A code as the files keep it is classified from its padded bytes; every field must be classified
+// as its trimmed code is: each code of the lists padded to the files' width, the probes padded
+// and as they are (other widths, a blank first, blanks or zero bytes inside), and every field of
+// the width over blanks, letters of the codes, a hyphen and a zero byte.
+TEST(PositionCodes, FieldsClassifyAsTheirTrimmedCodes) {
+  std::vector<std::string> fields;
+  for (const std::string& probe : Probes()) {
+    fields.push_back(probe);
+    if (probe.size() < kCodeWidth) fields.push_back(FixedText(probe, kCodeWidth));
+  }
+  const std::string alphabet = " QBLS-\0"s;
+  size_t combinations = 1;
+  for (size_t i = 0; i < kCodeWidth; ++i) combinations *= alphabet.size();
+  for (size_t n = 0; n < combinations; ++n) {
+    std::string field;
+    for (size_t i = 0, rest = n; i < kCodeWidth; ++i, rest /= alphabet.size()) field += alphabet[rest % alphabet.size()];
+    fields.push_back(field);
+  }
+  for (const std::string& field : fields) {
+    const std::string_view trimmed = TrimmedCode(field);
+    EXPECT_EQ(OffCodeOfField(field), OffCodeOf(trimmed)) << '"' << field << '"';
+    EXPECT_EQ(DefGroupOfField(field), DefGroupOf(trimmed)) << '"' << field << '"';
+    EXPECT_EQ(DefCodeOfField(field), DefCodeOf(trimmed)) << '"' << field << '"';
+  }
+}
+
 }  // namespace
 }  // namespace huddle::coach
