@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/game_start.h"
+#include "engine/play_defender.h"
 
 namespace huddle {
 
@@ -94,6 +95,9 @@ struct EngineTallies {
   // Nor this: the defence's era averages of the last snaps, taken again while what they came from
   // stands (see DefenseEraMemo).
   DefenseEraMemo DefenseEra;
+  // Nor this: the play defender's figures of the defenders, taken again while their lines stand
+  // (see PlayDefenderMemo).
+  PlayDefenderMemo PlayDefenders;
 };
 
 }  // namespace huddle

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -51,10 +52,33 @@ struct PositionGroup {
 // from those of the defender of the play in a few places.
 enum class Role { kPlayDefender, kPursuit, kAssist };
 
+// A position code as its record holds it, as one number (PlayDefenderMemo::Entry::code): its
+// length and bytes; a code of the files' width is read as one four-byte and one one-byte number
+// (every pick reads the code of every candidate). A code longer than a number holds packs to
+// kUnpacked, and its figures are worked out again every pick.
+constexpr uint64_t kUnpacked = ~uint64_t{0};
+uint64_t PackedPositionCode(std::string_view code) {
+  if (code.size() == kCodeWidth) {
+    uint32_t head = 0;
+    std::memcpy(&head, code.data(), sizeof head);
+    return uint64_t{kCodeWidth} << 56 | uint64_t{static_cast<unsigned char>(code[4])} << 32 | head;
+  }
+  return code.size() <= kLongestCode ? CodeKey(code) : kUnpacked;
+}
+static_assert(kCodeWidth == 5 && kLongestCode < 8);
+
+static_assert(PlayDefenderMemo::kEntriesPerSide == kSlotPlayerEntries);
+
 class Picker {
  public:
-  Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws)
-      : g_(game), slots_(slots), tables_(tables), dice_(dice), inFull_(draws == ProposalDraws::kInFull) {
+  Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws,
+         PlayDefenderMemo& memo)
+      : g_(game),
+        slots_(slots),
+        tables_(tables),
+        dice_(dice),
+        inFull_(draws == ProposalDraws::kInFull),
+        memo_(memo) {
     // The defence's formation and lineup stand for the whole pick: its slot codes and players are
     // read once.
     const auto& lineup =
@@ -129,20 +153,85 @@ class Picker {
     return slots_.SlotStats[kGameStats][Side(side)][Player(p)];
   }
   std::string_view Position(int32_t side, int32_t p) const { return TrimmedCode(Record(side, p).DefensePosition); }
-  // The defence's players' position groups, read from their codes once a pick (every proposal
-  // asks).
-  const PositionGroup& GroupOf(int32_t side, int32_t p) {
-    if (side != g_.DefenseSide) return MakeGroup(Position(side, p), scratch_);
-    PositionGroup& group = positionGroups_[Player(p)];
-    if (!group.known) MakeGroup(Position(side, p), group);
-    return group;
+  // A player's position group: the defence's from their figures (every proposal asks).
+  PositionGroup GroupOf(int32_t side, int32_t p) {
+    if (side != g_.DefenseSide) return MakeGroup(Position(side, p));
+    const Lines& lines = LinesOf(p);
+    return {true, lines.lineman, lines.linebacker, lines.inside};
   }
-  static const PositionGroup& MakeGroup(std::string_view position, PositionGroup& group) {
+  static PositionGroup MakeGroup(std::string_view position) {
+    PositionGroup group;
     group.lineman = IsOneOf(position, {"DT", "DE", "DL"});
     group.linebacker = IsOneOf(position, {"OLB", "ILB", "LB", "DE-LB"});
     group.inside = IsOneOf(position, {"DT", "DL"});
     group.known = true;
     return group;
+  }
+
+  // A defender's figures from his own lines (PlayDefenderMemo), worked out again when one of his
+  // lines reads otherwise than when they were. The players of the formation's slots and the
+  // cover man (key kCoverKey), whom every search asks about, have their lines read once a pick.
+  using Lines = PlayDefenderMemo::Entry;
+  static constexpr size_t kCoverKey = kFormationSlots + 1;
+  Lines& KeyLines(size_t key) {
+    Lines* lines = keyLines_[key];
+    if (lines == nullptr) lines = keyLines_[key] = &LinesOf(KeyPlayer(key));
+    return *lines;
+  }
+  int32_t KeyPlayer(size_t key) const {
+    return key == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(key));
+  }
+  // Every key's lines at once, before a search drawn at once reads them.
+  void ReadKeyLines() {
+    for (size_t key = 1; key <= kCoverKey; ++key) keyLines_[key] = &LinesOf(KeyPlayer(key));
+    keysRead_ = true;
+  }
+  Lines& LinesOf(int32_t p) {
+    if (defenseLines_ == nullptr) defenseLines_ = memo_.SideEntries(Side(g_.DefenseSide));
+    Lines& lines = defenseLines_[Player(p)];
+    const uint8_t rating = slots_.SlotRatings[Side(g_.DefenseSide)][Player(p)].TotalDefense;
+    const uint8_t starter = Starter(g_.DefenseSide, p) ? 1 : 0;
+    const StatLine& real = Real(g_.DefenseSide, p);
+    const uint64_t code = PackedPositionCode(Record(g_.DefenseSide, p).DefensePosition);
+    if (!(lines.known && code != kUnpacked && lines.code == code && lines.rating == rating &&
+          lines.starter == starter && lines.tackles == real.Tackles && lines.games == real.Games &&
+          lines.stuffs == real.Stuffs && lines.season == defenseSeason_)) {
+      WorkOut(lines, p, rating, starter, code);
+    }
+    return lines;
+  }
+  [[gnu::noinline]] void WorkOut(Lines& lines, int32_t p, uint8_t rating, uint8_t starter, uint64_t code) {
+    const int32_t def = g_.DefenseSide;
+    const StatLine& real = Real(def, p);
+    lines = Lines{};
+    lines.known = true;
+    lines.rating = rating;
+    lines.starter = starter;
+    lines.tackles = real.Tackles;
+    lines.games = real.Games;
+    lines.stuffs = real.Stuffs;
+    lines.season = defenseSeason_;
+    lines.code = code;
+    const PositionGroup group = MakeGroup(Position(def, p));
+    lines.lineman = group.lineman;
+    lines.linebacker = group.linebacker;
+    lines.inside = group.inside;
+    lines.perGame = TacklesPerGame(real);
+    lines.fewStuffs = Above(real.Stuffs, 10);
+  }
+  // A candidate's weights for a search, with the chance that the weight test lets each through.
+  const PlayDefenderMemo::Weights& WeightsFor(Role role, Lines& lines, int32_t candidate) {
+    PlayDefenderMemo::Weights& w = lines.weights[role == Role::kPlayDefender ? 0 : 1];
+    if (!w.known) {
+      const WeightChances chances = WeightsOf(role, candidate);
+      for (size_t i = 0; i < 2; ++i) {
+        w.drawn[i] = chances.chance[i] > 0;
+        w.p[i] = chances.p[i];
+        w.passes[i] = chances.chance[i] * (1 - WeightTestChance(role, chances.p[i]));
+      }
+      w.known = true;
+    }
+    return w;
   }
   bool Starter(int32_t side, int32_t p) const {
     return slots_.SlotRatings[Side(side)][Player(p)].DefenseSlots[1] != 0;
@@ -290,7 +379,6 @@ class Picker {
   const TackleTry& TackleTryOf(int32_t slot) {
     TackleTry& tt = tackleTries_[static_cast<size_t>(slot >= 1 && slot <= kFormationSlots ? slot : 0)];
     if (tt.known) return tt;
-    const int32_t def = g_.DefenseSide;
     tt.player = DefensePlayer(slot);
     const SlotGroup& group = Group(slot);
     double w = 15;
@@ -299,9 +387,10 @@ class Picker {
     } else if (group.backer) {
       w = 13;
     }
-    if (!Starter(def, tt.player)) w /= 2;
+    const Lines& lines = KeyLines(static_cast<size_t>(slot >= 1 && slot <= kFormationSlots ? slot : 0));
+    if (lines.starter == 0) w /= 2;
     tt.sides = RoundHalfEven(w);
-    tt.perGame = TacklesPerGame(Real(def, tt.player));
+    tt.perGame = lines.perGame;
     tt.known = true;
     return tt;
   }
@@ -427,7 +516,7 @@ class Picker {
     if (!left && !right) return 1;
     bool inside = false;
     if (role == Role::kAssist) {
-      inside = GroupOf(g_.DefenseSide, DefensePlayer(4)).inside;
+      inside = KeyLines(4).inside;
     } else {
       inside = Group(4).inside;
     }
@@ -476,7 +565,7 @@ class Picker {
   int32_t PositionRules(Role role, int32_t candidate) {
     const int32_t def = g_.DefenseSide;
     const int32_t yards = g_.YardsGained;
-    const PositionGroup& group = GroupOf(def, candidate);
+    const PositionGroup group = GroupOf(def, candidate);
     ruledCandidate_ = candidate;
     const int32_t stuffs = Real(def, candidate).Stuffs;
     const bool blitz = Blitzes(candidate);
@@ -650,14 +739,12 @@ class Picker {
 
   // The chance that the position rules leave the candidate: every rule a yes-or-no on draws of
   // its own, so he is left with the product of the chances that each one does not fire.
-  double PositionRulesPass(const RuleChances& r, int32_t candidate) {
-    const int32_t def = g_.DefenseSide;
-    const PositionGroup& group = GroupOf(def, candidate);
-    const double fewStuffs = Above(Real(def, candidate).Stuffs, 10);
+  double PositionRulesPass(const RuleChances& r, int32_t candidate, const Lines& lines) {
+    const double fewStuffs = lines.fewStuffs;
     double pass = r.other;
-    if (group.lineman) {
+    if (lines.lineman) {
       pass = r.lineman;
-    } else if (group.linebacker) {
+    } else if (lines.linebacker) {
       pass = r.linebacker * (1 - r.backerStuffs * fewStuffs);
     }
     pass *= 1 - r.lossStuffs * fewStuffs;
@@ -759,9 +846,9 @@ class Picker {
   // A scrimmage play's search drawn at once.
   int32_t DrawAtOnce(Role role) {
     if (Kick()) return KickAtOnce();
+    if (!keysRead_) ReadKeyLines();
     const bool main = role == Role::kPlayDefender;
     constexpr size_t kSlots = kFormationSlots + 1;
-    constexpr size_t kCoverKey = kFormationSlots + 1;
 
     // Where a proposal's candidate comes from, with s the slot last drawn (what the run factor
     // reads). The first slot drawn is s0 with chance first[s0], moved behind the line on a pass
@@ -859,12 +946,13 @@ class Picker {
       const double free = main && Busy(c) ? 1 - Below(2, 2) : 1;
       const double from = (atOwn + asThird * thirdSum + named) * free;
       if (from <= 0) continue;
-      const WeightChances w = WeightsOf(role, c);
+      Lines& lines = KeyLines(k);
+      const PlayDefenderMemo::Weights& w = WeightsFor(role, lines, c);
       double kept = 0;
       double accepted = 0;
-      for (int i = 0; i < 2; ++i) {
-        if (w.chance[i] <= 0) continue;
-        const double passes = w.chance[i] * (1 - WeightTestChance(role, w.p[i]));
+      for (size_t i = 0; i < 2; ++i) {
+        if (!w.drawn[i]) continue;
+        const double passes = w.passes[i];
         kept += passes;
         const double p = w.p[i];
         const bool spread = (asThird > 0 && thirdSum > 0) || named > 0;
@@ -879,7 +967,7 @@ class Picker {
       }
       keeps[k] = from * kept;
       if (!main && c == g_.PlayDefender) continue;
-      double taken = accepted * PositionRulesPass(rules, c);
+      double taken = accepted * PositionRulesPass(rules, c, lines);
       // The blitzer who chases a gain: RollDice(3) below the yards, then RollDice(30000) < 30000.
       if (main && Blitzes(c)) taken *= 1 - Below(g_.YardsGained, 3) * Below(30000, 30000);
       outcomes[n++] = {(1 - override) * taken, c, false};
@@ -1016,8 +1104,11 @@ class Picker {
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
   std::array<int32_t, kFormationSlots + 1> defenders_{};
   std::array<TackleTry, kFormationSlots + 1> tackleTries_{};
-  std::array<PositionGroup, kSlotPlayerEntries> positionGroups_{};
-  PositionGroup scratch_;
+  PlayDefenderMemo& memo_;
+  PlayDefenderMemo::Entry* defenseLines_ = nullptr;  // the memo's entries of the defending side
+  const int32_t defenseSeason_ = Season(g_.DefenseSide);
+  std::array<PlayDefenderMemo::Entry*, kCoverKey + 1> keyLines_{};  // read this pick, by key
+  bool keysRead_ = false;
   std::optional<int32_t> ruledCandidate_;
   bool completed_ = false;
   bool man_ = false;
@@ -1029,8 +1120,9 @@ class Picker {
 }  // namespace
 
 int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice,
-                         ProposalDraws draws) {
-  return Picker(game, slots, tables, dice, draws).Run();
+                         ProposalDraws draws, PlayDefenderMemo* memo) {
+  PlayDefenderMemo own;
+  return Picker(game, slots, tables, dice, draws, memo != nullptr ? *memo : own).Run();
 }
 
 }  // namespace huddle

@@ -8,6 +8,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
+#include "engine/engine_tallies.h"
 #include "engine/interceptions.h"
 #include "engine/participants.h"
 #include "engine/pass_result.h"
@@ -33,6 +34,11 @@ std::string FumbleChanceOf(FormulaContext& c, const StatLine& line) {
   double kickReturns = line.KickReturns;
   double sacked = line.TimesSacked;
   return FumbleChance(c, fumbles, rushes, receptions, puntReturns, kickReturns, sacked);
+}
+
+// The session's play defender figures, kept between picks (none for a context without tallies).
+PlayDefenderMemo* DefenderMemo(FormulaContext& c) {
+  return c.tallies != nullptr ? &c.tallies->PlayDefenders : nullptr;
 }
 
 // What the pass rules share: the context, its draws and the offence's players.
@@ -88,7 +94,7 @@ void ResolveRun(FormulaContext& c) {
   g.RateResult =
       carrier.RushAttempts != 0 ? static_cast<double>(carrier.RushYards) / carrier.RushAttempts : 0;
   g.YardsGained = RunYardageFormula(c, g.RateResult, carrier.RushLong).value_or(0);
-  PickPlayDefender(g, c.slots, c.tables, c.dice);
+  PickPlayDefender(g, c.slots, c.tables, c.dice, ProposalDraws::kLazy, DefenderMemo(c));
   if (g.YardsGained >= RollDice(c.dice, 5) + 4) PickHoleOpeningBlocker(g, c.slots, c.tables, c.dice);
   if (g.YardsGained <= 1) PickBadRunBlocker(g, c.slots, c.tables, c.dice);
 }
@@ -168,7 +174,7 @@ void ResolveCompletion(FormulaContext& c) {
   const StatLine& passer = p.Real(g.Passer);
   g.RateResult = passer.Completions != 0 ? static_cast<double>(passer.PassYards) / passer.Completions : 7.0;
   g.YardsGained = PassYardageFormula(c, g.RateResult, p.Real(g.BallCarrier).ReceivingLong);
-  PickPlayDefender(g, c.slots, c.tables, c.dice);
+  PickPlayDefender(g, c.slots, c.tables, c.dice, ProposalDraws::kLazy, DefenderMemo(c));
   if (g.PlayCall == "SHORT") {
     p.Pressure(p.Roll(100) == 1);
   } else if (p.Is({"LONG", "BOMB"})) {

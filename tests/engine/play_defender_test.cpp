@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "common/dice.h"
 #include "presnap_fixture.h"
@@ -454,6 +456,92 @@ TEST(PickPlayDefender, LazyAndFullProposalsPickAlike) {
       const ChiSquare chi = CompareSamples(counts[0][what], counts[1][what]);
       EXPECT_LE(chi.value, chi.limit) << c.name << ": " << kWhat[what];
     }
+  }
+}
+
+// A session keeps the defenders' figures from pick to pick (PlayDefenderMemo) and works a
+// defender's out again when a line they come from changes. Picks with kept figures must draw
+// exactly as picks that work every figure out anew: the same defenders from the same draws, over a
+// run of plays between which one such line changes after another.
+TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
+  struct Change {
+    const char* name;
+    void (*apply)(DefenderFixture&, int n);
+  };
+  const Change changes[] = {
+      {"a rating", [](DefenderFixture& f, int n) { f.DefenseRatings(1 + n % 11).TotalDefense = n % 9; }},
+      {"a starter's mark",
+       [](DefenderFixture& f, int n) {
+         uint8_t& mark = f.DefenseRatings(1 + n % 11).DefenseSlots[1];
+         mark = mark == 0 ? static_cast<uint8_t>(1 + n % 11) : 0;
+       }},
+      {"real tackles", [](DefenderFixture& f, int n) { f.DefenseLine(kRealStats, 1 + n % 11).Tackles = (n * 17) % 120; }},
+      {"real games", [](DefenderFixture& f, int n) { f.DefenseLine(kRealStats, 1 + n % 11).Games = n % 17; }},
+      {"real stuffs", [](DefenderFixture& f, int n) { f.DefenseLine(kRealStats, 1 + n % 11).Stuffs = n % 12; }},
+      {"a position code",
+       [](DefenderFixture& f, int n) {
+         // Padded codes, codes of other widths and one too long to be kept.
+         const char* const codes[] = {"DE   ", "OLB  ", "CB   ", "DT", "DE-LB", "S", "LINEBACKER", "ILB  "};
+         f.DefensePlayer(1 + n % 11).DefensePosition = codes[n % 8];
+       }},
+      {"the season", [](DefenderFixture& f, int n) { f.slots->SlotTeams[kDefense].SeasonYear = n % 2 == 0 ? 1990 : 2001; }},
+      {"the players in the slots",
+       [](DefenderFixture& f, int n) {
+         auto& lineup = f.slots->lineups.DefenseLineup[kDefense][1];
+         std::swap(lineup[static_cast<size_t>(1 + n % 11)], lineup[static_cast<size_t>(1 + (n * 7) % 11)]);
+       }},
+  };
+  // Side 1 defends too, with players of its own: a kept figure belongs to one side.
+  auto secondDefence = [](DefenderFixture& f) {
+    f.slots->SlotPlayers[1] = f.slots->SlotPlayers[kDefense];
+    f.slots->SlotRatings[1] = f.slots->SlotRatings[kDefense];
+    f.slots->SlotStats[kRealStats][1] = f.slots->SlotStats[kRealStats][kDefense];
+    f.slots->lineups.DefenseLineup[1] = f.slots->lineups.DefenseLineup[kDefense];
+    for (int p = 1; p <= 11; ++p) {
+      f.slots->SlotRatings[1][p].TotalDefense = static_cast<uint8_t>(p % 3 + 1);
+      f.slots->SlotStats[kRealStats][1][p].Tackles = static_cast<uint8_t>(p * 7);
+    }
+  };
+  DefenderFixture kept;
+  DefenderFixture anew;
+  PlayDefenderMemo memo;
+  for (DefenderFixture* f : {&kept, &anew}) {
+    f->random.Reseed(4242);
+    f->game->QuickPlayMode = "N";
+    f->game->CoverageDefender[3] = 8;
+    for (int p = 1; p <= 11; ++p) {
+      f->DefenseRatings(p).TotalDefense = static_cast<uint8_t>(p % 5 + 1);
+      f->DefenseLine(kRealStats, p).Tackles = static_cast<uint8_t>((p * 13) % 90);
+      f->DefenseLine(kRealStats, p).Stuffs = static_cast<uint8_t>(p % 5);
+    }
+    secondDefence(*f);
+  }
+  constexpr int kPlays = 2400;
+  for (int n = 0; n < kPlays; ++n) {
+    const Change& change = changes[static_cast<size_t>(n) % std::size(changes)];
+    for (DefenderFixture* f : {&kept, &anew}) {
+      change.apply(*f, n);
+      Game& g = *f->game;
+      // Every fifth play the other side defends.
+      g.DefenseSide = n % 5 == 4 ? 1 : kDefense;
+      g.OffenseSide = 3 - g.DefenseSide;
+      g.PlayKind = n % 3 == 2 ? 2 : 1;
+      g.PassResult = n % 6 == 2 ? "C" : "I";
+      g.BallCarrier = g.PlayKind == 2 ? 3 : 1;
+      g.RunDirection = n % 4 == 0 ? "R" : "L";
+      g.YardsGained = n % 23 - 3;
+      g.Quarter = 1 + n % 4;
+    }
+    PickPlayDefender(*kept.game, *kept.slots, *kept.tables, kept.random, ProposalDraws::kLazy, &memo);
+    PickPlayDefender(*anew.game, *anew.slots, *anew.tables, anew.random, ProposalDraws::kLazy);
+    const Game& a = *kept.game;
+    const Game& b = *anew.game;
+    ASSERT_EQ(a.PlayDefender, b.PlayDefender) << "play " << n << " after " << change.name;
+    ASSERT_EQ(a.PursuitDefender, b.PursuitDefender) << "play " << n << " after " << change.name;
+    ASSERT_EQ(a.AssistTackler, b.AssistTackler) << "play " << n << " after " << change.name;
+    ASSERT_EQ(a.Pursuer, b.Pursuer) << "play " << n << " after " << change.name;
+    ASSERT_EQ(a.CurrentDefensePosition, b.CurrentDefensePosition) << "play " << n << " after " << change.name;
+    ASSERT_EQ(kept.random.Uniform(), anew.random.Uniform()) << "play " << n << " after " << change.name;
   }
 }
 
