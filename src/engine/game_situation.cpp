@@ -2,6 +2,7 @@
 
 #include "common/session.h"
 #include "engine/coin_toss.h"
+#include "engine/play_narrator.h"
 #include "engine/play_state.h"
 #include "model/film.h"
 
@@ -51,6 +52,11 @@ void ShowCoinTossResult(Session& s) {
 }
 
 void RecordFilmPlay(Session& s) {
+  // The cities' names go into every entry of a film somebody keeps, and into none of another.
+  if (!FilmKept(s)) {
+    RecordFilmPlay(s.game);
+    return;
+  }
   RecordFilmPlay(s.game, City(s, 1), City(s, 2));
 }
 

@@ -99,10 +99,15 @@ bool NarrationTextRead(const Session& s) {
   return s.MassAutoplayRunning != "Y" && (s.narrator == nullptr || s.narrator->textRead);
 }
 
+bool FilmKept(const Session& s) {
+  return NarrationTextRead(s) || (s.game.GameType != "E" && s.MassAutoplayRunning != "Y");
+}
+
 void StorePlayInFilm(Session& s) {
   Game& g = s.game;
   if (g.ReplayingHistory == "Y" || g.NetClient == "Y") return;
   if (g.FilmPlayCount < 1 || g.FilmPlayCount > kFilmCapacity) return;
+  if (!FilmKept(s)) return;
   FilmPlay& film = g.GameFilm[static_cast<size_t>(g.FilmPlayCount)];
   film.LineCount = static_cast<uint8_t>(std::clamp(g.PbpLineCount, 0, 255));
   Fit(film.VisitorName, s.slots.SlotTeams[1].City, kFilmCityWidth);

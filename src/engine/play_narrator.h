@@ -32,6 +32,12 @@ class PlayNarrator {
 // so, nor while games are played en masse (no film is written then and nobody watches).
 bool NarrationTextRead(const Session& session);
 
+// Whether anybody keeps this game's film: its text is read (NarrationTextRead), or the game end
+// writes the film, as it does for every game but an exhibition outside mass play. A film nobody
+// keeps still opens an entry a play (FilmPlayCount, the situation) but takes neither the cities'
+// names nor the narration.
+bool FilmKept(const Session& session);
+
 // The ladder's second receiver is drawn among formation slots 1..5 at most this many times; a
 // formation where that slot is hard to hit falls back to the first slot that qualifies.
 inline constexpr int32_t kMaxLadderDraws = 1000;
@@ -56,7 +62,7 @@ class StandInNarrator final : public PlayNarrator {
 // the line count (held to a byte), the first 15 characters of both cities and lines 1..20 cut or
 // padded to 40 characters. Nothing without a current entry, while an earlier play is shown again,
 // or on the joining computer of a network game. Without readers (NarrationTextRead) the lines are
-// not copied.
+// not copied; nothing at all for a film nobody keeps (FilmKept).
 void StorePlayInFilm(Session& session);
 
 }  // namespace huddle

@@ -175,8 +175,12 @@ PlayLogLine& AddPlayLogLine(Game& game) {
   return line;
 }
 
-void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view homeCity) {
-  if (game.NetClient == "Y") return;
+namespace {
+
+// Opens the film entry and the play-log line of the play about to be run (see RecordFilmPlay),
+// the cities' names aside; null on the joining computer, which records nothing.
+FilmPlay* OpenFilmPlay(Game& game) {
+  if (game.NetClient == "Y") return nullptr;
 
   // A full film keeps taking plays into its last entry; nothing is ever written past it.
   game.FilmPlayCount = std::clamp(game.FilmPlayCount, 0, kFilmCapacity - 1);
@@ -185,11 +189,6 @@ void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view h
 
   if (game.YardsToGo < 0) game.YardsToGo = 0;
   FilmPlay& film = game.GameFilm[static_cast<size_t>(game.FilmPlayCount)];
-  // In place: the entries keep their storage from play to play.
-  for (auto [name, city] : {std::pair{&film.VisitorName, visitorCity}, std::pair{&film.HomeName, homeCity}}) {
-    name->assign(city.substr(0, 15));
-    name->resize(15, ' ');
-  }
   film.SecondsLeft = static_cast<int16_t>(game.QuarterClock);
   film.Down = static_cast<uint8_t>(game.Down);
   film.YardsToGo = static_cast<uint8_t>(game.YardsToGo);
@@ -206,6 +205,23 @@ void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view h
   line.OffenseCode.assign(OffenseFormationCodeText(game.OffenseFormation));
   WriteDefenseCode(line.DefenseCode, game.DefenseFormation, game.CoverageDepth, game.CoverageType,
                    game.PassSpread);
+  return &film;
+}
+
+}  // namespace
+
+void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view homeCity) {
+  FilmPlay* film = OpenFilmPlay(game);
+  if (film == nullptr) return;
+  // In place: the entries keep their storage from play to play.
+  for (auto [name, city] : {std::pair{&film->VisitorName, visitorCity}, std::pair{&film->HomeName, homeCity}}) {
+    name->assign(city.substr(0, 15));
+    name->resize(15, ' ');
+  }
+}
+
+void RecordFilmPlay(Game& game) {
+  OpenFilmPlay(game);
 }
 
 void SetPlayLogScore(Game& game, int32_t quarterMinutes) {

@@ -99,6 +99,9 @@ PlayLogLine& AddPlayLogLine(Game& game);
 // Opens the film entry and the play-log line of the play about to be run, from the situation
 // before the snap. The joining computer of a network game records nothing.
 void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view homeCity);
+// The same for a film nobody keeps: the entry takes the situation but not the cities' names (it
+// keeps the names it holds, which a game's start empties).
+void RecordFilmPlay(Game& game);
 
 // Writes the score into the current play-log line, or the line before it when a new period has
 // just begun (its header line follows the play).

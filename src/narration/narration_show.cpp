@@ -344,7 +344,8 @@ bool StartPlayShow(Session& s, PlayShow& show) {
     g.ShownCoverageDepth = g.CoverageDepth;
     g.ShownLinePlay = g.DefenseLineSlant;
   }
-  show.DefenseSummarySet = DefenseSummary(s, show.DefenseSummary);
+  // The summary is a text for the screen: a game nobody reads leaves the label as it is.
+  show.DefenseSummarySet = NarrationTextRead(s) && DefenseSummary(s, show.DefenseSummary);
   if (!show.DefenseSummarySet) show.DefenseSummary.clear();
   show.PeerWait = 0;
   if (g.NetHost == "Y" && show.NewPlay) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "common/record_io.h"
@@ -131,6 +132,51 @@ TEST(RecordFilmPlay, TheJoiningComputerRecordsNothing) {
   RecordFilmPlay(g, "A", "B");
   EXPECT_EQ(g.FilmPlayCount, 0);
   EXPECT_EQ(g.PlayLogCount, 1);
+}
+
+// A film nobody keeps is opened without the cities: the same entries, log lines and counts as the
+// film with them, on every kind of snap (a full film and the joining computer's included), only
+// the names left as they were.
+TEST(RecordFilmPlay, WithoutTheCitiesOnlyTheNamesAreLeft) {
+  struct Case {
+    const char* what;
+    int down;
+    int yardsToGo;
+    int yardsToGoal;
+    int filmPlays;  // entries already taken
+    const char* netClient;
+  } cases[] = {
+      {"a first snap", 3, 5, 35, 0, "N"},
+      {"a negative distance", 1, -2, 20, 12, "N"},
+      {"a full film", 2, 8, 64, 251, "N"},
+      {"the joining computer", 1, 10, 80, 3, "Y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Two whole games: on the heap.
+    auto withNames = std::make_unique<Game>(SnapAt(c.down, c.yardsToGo, c.yardsToGoal));
+    Game& with = *withNames;
+    with.FilmPlayCount = c.filmPlays;
+    with.NetClient = c.netClient;
+    auto withoutNames = std::make_unique<Game>(with);
+    Game& without = *withoutNames;
+    RecordFilmPlay(with, "Chicago", "Dallas");
+    RecordFilmPlay(without);
+    EXPECT_EQ(without.FilmPlayCount, with.FilmPlayCount);
+    EXPECT_EQ(without.YardsToGo, with.YardsToGo);
+    EXPECT_EQ(without.YardLineNumber, with.YardLineNumber);
+    EXPECT_EQ(without.PlayLogCount, with.PlayLogCount);
+    EXPECT_EQ(without.PlayLog, with.PlayLog);
+    for (size_t entry = 1; entry <= static_cast<size_t>(kFilmCapacity); ++entry) {
+      FilmPlay named = with.GameFilm[entry];
+      const FilmPlay& unnamed = without.GameFilm[entry];
+      EXPECT_EQ(unnamed.VisitorName, "");
+      EXPECT_EQ(unnamed.HomeName, "");
+      named.VisitorName.clear();
+      named.HomeName.clear();
+      EXPECT_EQ(unnamed, named) << "entry " << entry;
+    }
+  }
 }
 
 TEST(SetPlayLogScore, CurrentLineOrTheOneBeforeANewPeriod) {

@@ -110,6 +110,51 @@ TEST(StandInNarrator, ShowingThePlayFillsItsFilmEntry) {
   EXPECT_EQ(g.LineBallSpot[26], 40);
 }
 
+// A film somebody keeps (one read while it is told, or one the game end writes) takes the cities'
+// names at the snap and the lines when they are read; a film nobody keeps takes neither, yet opens
+// its entries with the situation as every film does.
+TEST(StandInNarrator, AFilmNobodyKeepsTakesNoNames) {
+  struct Case {
+    const char* what;
+    bool read;
+    const char* type;
+    const char* massAutoplay;
+    bool names;
+    bool lines;
+  } cases[] = {
+      {"a watched league game", true, "L", "N", true, true},
+      {"a watched exhibition", true, "E", "N", true, true},
+      {"a league game nobody reads", false, "L", "N", true, false},
+      {"an exhibition nobody reads", false, "E", "N", false, false},
+      {"a league game played en masse", true, "L", "Y", false, false},
+      {"an exhibition played en masse", true, "E", "Y", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Narrated f;
+    Game& g = f.game();
+    f.session->narrator = &f.narrator;
+    f.narrator.textRead = c.read;
+    g.GameType = c.type;
+    f.session->MassAutoplayRunning = c.massAutoplay;
+    g.Down = 3;
+    g.YardsToGo = 7;
+    RecordFilmPlay(*f.session);
+    AddNarrationLine(g, "a line");
+    f.narrator.ShowPlayByPlay(*f.session);
+    EXPECT_EQ(FilmKept(*f.session), c.names);
+    const FilmPlay& film = g.GameFilm[1];
+    EXPECT_EQ(g.FilmPlayCount, 1);
+    EXPECT_EQ(film.Down, 3);
+    EXPECT_EQ(film.YardsToGo, 7);
+    EXPECT_EQ(film.VisitorName, c.names ? "Visitor City   " : "");
+    EXPECT_EQ(film.HomeName, c.names ? "Home City      " : "");
+    EXPECT_EQ(film.LineCount, c.names ? 1 : 0);
+    EXPECT_EQ(film.Lines[0], c.lines ? FixedText("a line", 40) : "");
+    EXPECT_EQ(g.PlayHistoryCount, 1);
+  }
+}
+
 TEST(StandInNarrator, AnEarlierPlayShownAgainIsNotStored) {
   for (const char* which : {"replay", "joining computer"}) {
     SCOPED_TRACE(which);

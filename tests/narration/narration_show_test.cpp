@@ -355,6 +355,47 @@ TEST(NarrationShow, KickSummariesAndTheFieldGoalGrid) {
   EXPECT_EQ(f.game().PlayHistoryOffenseLines[1][2], "Field Goal");
 }
 
+// The defence summary is text for the screen: a quick play nobody reads (its narrator's text
+// unread, or games played en masse) makes none and leaves the label alone; the rest of its show
+// is the show of the play read.
+TEST(NarrationShow, AQuickPlayNobodyReadsMakesNoDefenceSummary) {
+  struct Case {
+    const char* what;
+    bool textRead;
+    const char* massAutoplay;
+  } cases[] = {
+      {"read", true, "N"},
+      {"lines unread", false, "N"},
+      {"played en masse", true, "Y"},
+  };
+  for (const int32_t kind : {3, 4, 5}) {
+    PlayShow readShow;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", kind " + std::to_string(kind));
+      ShowFixture f;
+      f.session.narrator->textRead = c.textRead;
+      f.session.MassAutoplayRunning = c.massAutoplay;
+      Game& g = f.game();
+      g.QuickPlayMode = "Y";
+      g.PlayKind = kind;
+      g.PuntReturnCall = "RETURN";
+      g.FieldGoalDefense = "BLOCK";
+      PlayShow shown = f.Show();
+      const bool read = c.textRead && std::string(c.massAutoplay) == "N";
+      EXPECT_EQ(shown.DefenseSummarySet, read);
+      if (read) {
+        EXPECT_FALSE(shown.DefenseSummary.empty());
+        readShow = shown;
+        continue;
+      }
+      EXPECT_EQ(shown.DefenseSummary, "");
+      shown.DefenseSummarySet = readShow.DefenseSummarySet;
+      shown.DefenseSummary = readShow.DefenseSummary;
+      EXPECT_TRUE(shown == readShow);
+    }
+  }
+}
+
 TEST(NarrationShow, WhereTheLinesGo) {
   struct Case {
     int location;
