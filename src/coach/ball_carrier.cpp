@@ -119,7 +119,7 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
   const Offense o = OffenseOf(c, skill);
   if (o.side != 1 && o.side != 2) return;
   const int32_t Q = g.Quarter, T = g.YardsToGo, M = g.ScoreMargin;
-  const bool college = Trim(c.league.LeagueRules.LeagueKind) == "C"sv;
+  const bool college = coach::TrimmedIs(c.league.LeagueRules.LeagueKind, "C"sv);
   const ShortText& call = g.PlayCall;
   // The call and the game's flags do not change while the weights are built: compared once
   // (a draw may reach a scripted source, after which every field would be read again).

@@ -67,6 +67,19 @@ inline bool HasTimeout(const Game& g, int side) {
 inline int OtherSide(int side) {
   return side == 1 ? 2 : 1;
 }
+// Trim(text) == code for a code without blanks at its ends, read from the front: a text whose
+// first letter after its blanks differs is answered there, before the blanks that pad its field
+// to the end are looked at (the rules' texts are padded to twenty bytes).
+inline bool TrimmedIs(std::string_view text, std::string_view code) {
+  size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  text.remove_prefix(start);
+  if (!text.starts_with(code)) return false;
+  for (size_t k = code.size(); k < text.size(); ++k) {
+    if (text[k] != ' ') return false;
+  }
+  return true;
+}
 // The position a slot of an offensive formation wants ("QB" for slot 6), blanks removed.
 inline std::string_view OffenseSlotWants(const Tables& t, int formation, int slot) {
   if (formation < 1 || formation > 15 || slot < 1 || slot > 11) return {};

@@ -61,7 +61,7 @@ class OffenseCall {
   }
   bool Leads() const { return M > 0; }
   bool OffenseTimeout() const { return coach::HasTimeout(g_, off_); }
-  bool College() const { return Trim(c_.league.LeagueRules.LeagueKind) == "C"sv; }
+  bool College() const { return coach::TrimmedIs(c_.league.LeagueRules.LeagueKind, "C"sv); }
   bool TryTwo() const { return g_.TryCall == "TRYTWO"sv; }
 
   // 1. The coach situation, then the lineup flags as the offence sees them.
@@ -127,7 +127,7 @@ class OffenseCall {
         c_.slots.SlotStats[kRealStats][off_][static_cast<size_t>(std::clamp(kicker, 0, 76))];
     longest_ = line.FieldGoalLong;
     D = static_cast<double>(line.FieldGoalsMade) / (line.FieldGoalAttempts + 1);
-    F = Trim(c_.league.LeagueRules.GoalpostLocation) == "GOALLINE"sv ? Y + 7 : Y + 17;
+    F = coach::TrimmedIs(c_.league.LeagueRules.GoalpostLocation, "GOALLINE"sv) ? Y + 7 : Y + 17;
     R = longest_ + d(3);
     R -= d(3);
     R = std::max(R, 25);
