@@ -93,6 +93,14 @@ inline std::string_view DefenseSlotWants(const Tables& t, int formation, int slo
 inline double PerGame(double count, double games) {
   return count / (games + 1);
 }
+// RoundHalfEven(n / 10.0) in whole numbers: n / 10.0 is a half exactly when n ends in 5, and
+// otherwise lies at least 0.1 from one, so the division's rounding never carries it across.
+inline int32_t RoundTenth(int32_t n) {
+  const int32_t whole = n / 10, rest = n % 10;  // both toward zero: rest has n's sign
+  if (rest > 5 || (rest == 5 && (whole & 1) != 0)) return whole + 1;
+  if (rest < -5 || (rest == -5 && (whole & 1) != 0)) return whole - 1;
+  return whole;
+}
 // w := w x f, rounded half to even.
 inline void Scale(int32_t& w, double f) {
   w = RoundHalfEven(w * f);

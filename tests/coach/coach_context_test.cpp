@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/fixed_text.h"
+#include "common/rounding.h"
 
 namespace huddle {
 namespace {
@@ -27,6 +29,17 @@ TEST(CoachContext, TrimmedIsAnswersAsTheTrimmedTextsCompare) {
   }
   // An empty code stands for a blank field.
   for (const std::string_view text : texts) EXPECT_EQ(coach::TrimmedIs(text, ""), Trim(text).empty());
+}
+
+// A season's catches count a tenth each in the pass target's weight, rounded in whole numbers:
+// the same whole number as rounding the division, at every half (n ending in 5, odd and even
+// tens, either sign) and between, to the ends of the range.
+TEST(CoachContext, RoundTenthIsTheRoundedDivision) {
+  for (int32_t n = -2000; n <= 2000; ++n) ASSERT_EQ(coach::RoundTenth(n), RoundHalfEven(n / 10.0)) << n;
+  for (const int32_t n : {INT32_MIN, INT32_MIN + 5, -2147483645, -1000005, -999995, 999995, 1000005, 2147483645,
+                          INT32_MAX - 5, INT32_MAX}) {
+    EXPECT_EQ(coach::RoundTenth(n), RoundHalfEven(n / 10.0)) << n;
+  }
 }
 
 }  // namespace
