@@ -101,9 +101,25 @@ inline int32_t RoundTenth(int32_t n) {
   if (rest < -5 || (rest == -5 && (whole & 1) != 0)) return whole - 1;
   return whole;
 }
-// w := w x f, rounded half to even.
+// w := w x f, rounded half to even: RoundHalfEven(w x f) exactly. The carrier choice scales a
+// slot's weight up to a dozen times a call, often from 0 or by a whole factor, so the product is
+// split on the 32-bit truncation (below 2^30 it fits with room for the step up, and x - whole is
+// exact): no fraction leaves it as it is, a fraction other than a half steps to the nearer side,
+// and a half to the even one. A larger product (or none) goes the full way.
 inline void Scale(int32_t& w, double f) {
-  w = RoundHalfEven(w * f);
+  const double x = w * f;
+  if (!(std::fabs(x) < 0x1p30)) [[unlikely]] {
+    w = RoundHalfEven(x);
+    return;
+  }
+  const int32_t whole = static_cast<int32_t>(x);
+  const double rest = x - whole;
+  const double size = std::fabs(rest);
+  if (size > 0.5 || (size == 0.5 && (whole & 1) != 0)) {
+    w = rest < 0 ? whole - 1 : whole + 1;
+  } else {
+    w = whole;
+  }
 }
 
 }  // namespace coach

@@ -42,5 +42,31 @@ TEST(CoachContext, RoundTenthIsTheRoundedDivision) {
   }
 }
 
+// The carrier choice's weights are scaled by the factors of its rules; the quick split of the
+// product must round as RoundHalfEven does: at halves of either parity and sign, between them,
+// from 0, and for products beyond the split's range.
+TEST(CoachContext, ScaleRoundsAsTheProductRoundedHalfToEven) {
+  const double factors[] = {0.01, 0.02, 0.03, 0.05, 0.1, 0.2, 0.25, 0.3, 0.5, 0.7, 0.75, 0.8, 0.9,
+                            1,    1.02, 1.3,  1.5,  1.6, 1.7, 2,    2.5, 3,   5,    10,  100, 1.0 / 3, -0.5, -1.5};
+  for (const double f : factors) {
+    for (int32_t w = -3000; w <= 3000; ++w) {
+      int32_t scaled = w;
+      coach::Scale(scaled, f);
+      ASSERT_EQ(scaled, RoundHalfEven(w * f)) << w << " x " << f;
+    }
+  }
+  const struct {
+    int32_t w;
+    double f;
+  } edges[] = {{(1 << 30) - 1, 1},   {1 << 29, 2},     {(1 << 30) + 1, 0.5},  {-(1 << 30), 1}, {(1 << 29) + 1, 1.5},
+               {INT32_MAX, 0.5},     {INT32_MIN, 0.5}, {INT32_MAX, 0.25},     {3, 0.5},        {5, 0.5},
+               {-3, 0.5},            {-5, 0.5},        {2147483, 500.0005}};
+  for (const auto& e : edges) {
+    int32_t scaled = e.w;
+    coach::Scale(scaled, e.f);
+    EXPECT_EQ(scaled, RoundHalfEven(e.w * e.f)) << e.w << " x " << e.f;
+  }
+}
+
 }  // namespace
 }  // namespace huddle
