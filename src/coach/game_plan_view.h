@@ -96,7 +96,8 @@ inline constexpr int kPlanDefenseFormations = 15;
 [[noreturn, gnu::cold, gnu::noinline]] void OutOfRange(int value, int first, int last, const char* what);
 
 inline void Check(int value, int first, int last, const char* what) {
-  if (value < first || value > last) [[unlikely]] OutOfRange(value, first, last, what);
+  if (value < first || value > last) [[unlikely]]
+    OutOfRange(value, first, last, what);
 }
 
 inline void CheckCell(int down, int band) {
@@ -135,11 +136,13 @@ std::array<int, N> CellWeights(const std::array<uint8_t, M>& table, int down, in
 }  // namespace game_plan_reading
 
 inline int GamePlanView::BasicOffenseFormation() const {
-  return game_plan_reading::Formation(plan_.BaseOffenseFormation, game_plan_reading::kPlanOffenseFormations, 1);
+  using namespace game_plan_reading;
+  return Formation(plan_.BaseOffenseFormation, kPlanOffenseFormations, 1);
 }
 
 inline int GamePlanView::BasicDefenseFormation() const {
-  return game_plan_reading::Formation(plan_.BaseDefenseFormation, game_plan_reading::kPlanDefenseFormations, 1);
+  using namespace game_plan_reading;
+  return Formation(plan_.BaseDefenseFormation, kPlanDefenseFormations, 1);
 }
 
 inline int GamePlanView::OffFormationPref(int down, int band, int zone) const {

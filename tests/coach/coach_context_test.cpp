@@ -12,15 +12,34 @@
 namespace huddle {
 namespace {
 
+using namespace std::string_view_literals;
+
 // The calls test the rules' padded texts against a code from the front; the answer must be the
 // trimmed text's compare for every way a field can be padded, cut or filled.
 TEST(CoachContext, TrimmedIsAnswersAsTheTrimmedTextsCompare) {
   const std::string_view codes[] = {"C", "P", "GOALLINE", "ENDLINE", "WR"};
-  const std::string_view texts[] = {
-      "",         " ",        "C",         "C                   ", "   C  ",          "CC",
-      "C C",      "c",        "P",         "GOALLINE",             "GOALLINE            ",
-      "GOALLINES", "GOALLIN", " GOALLINE", "GOAL LINE",            "GOALLINE X",      "ENDLINE             ",
-      "ENDLINE\t", "WR",      "WR ",       "WRX",                  std::string_view("WR\0", 3)};
+  const std::string_view texts[] = {"",
+                                    " ",
+                                    "C",
+                                    "C                   ",
+                                    "   C  ",
+                                    "CC",
+                                    "C C",
+                                    "c",
+                                    "P",
+                                    "GOALLINE",
+                                    "GOALLINE            ",
+                                    "GOALLINES",
+                                    "GOALLIN",
+                                    " GOALLINE",
+                                    "GOAL LINE",
+                                    "GOALLINE X",
+                                    "ENDLINE             ",
+                                    "ENDLINE\t",
+                                    "WR",
+                                    "WR ",
+                                    "WRX",
+                                    "WR\0"sv};
   for (const std::string_view code : codes) {
     for (const std::string_view text : texts) {
       EXPECT_EQ(coach::TrimmedIs(text, code), Trim(text) == code)
@@ -36,8 +55,8 @@ TEST(CoachContext, TrimmedIsAnswersAsTheTrimmedTextsCompare) {
 // tens, either sign) and between, to the ends of the range.
 TEST(CoachContext, RoundTenthIsTheRoundedDivision) {
   for (int32_t n = -2000; n <= 2000; ++n) ASSERT_EQ(coach::RoundTenth(n), RoundHalfEven(n / 10.0)) << n;
-  for (const int32_t n : {INT32_MIN, INT32_MIN + 5, -2147483645, -1000005, -999995, 999995, 1000005, 2147483645,
-                          INT32_MAX - 5, INT32_MAX}) {
+  for (const int32_t n : {INT32_MIN, INT32_MIN + 5, -2147483645, -1000005, -999995, 999995, 1000005,
+                          2147483645, INT32_MAX - 5, INT32_MAX}) {
     EXPECT_EQ(coach::RoundTenth(n), RoundHalfEven(n / 10.0)) << n;
   }
 }
@@ -46,8 +65,8 @@ TEST(CoachContext, RoundTenthIsTheRoundedDivision) {
 // product must round as RoundHalfEven does: at halves of either parity and sign, between them,
 // from 0, and for products beyond the split's range.
 TEST(CoachContext, ScaleRoundsAsTheProductRoundedHalfToEven) {
-  const double factors[] = {0.01, 0.02, 0.03, 0.05, 0.1, 0.2, 0.25, 0.3, 0.5, 0.7, 0.75, 0.8, 0.9,
-                            1,    1.02, 1.3,  1.5,  1.6, 1.7, 2,    2.5, 3,   5,    10,  100, 1.0 / 3, -0.5, -1.5};
+  const double factors[] = {0.01, 0.02, 0.03, 0.05, 0.1, 0.2, 0.25, 0.3, 0.5, 0.7, 0.75, 0.8,     0.9,  1,
+                            1.02, 1.3,  1.5,  1.6,  1.7, 2,   2.5,  3,   5,   10,  100,  1.0 / 3, -0.5, -1.5};
   for (const double f : factors) {
     for (int32_t w = -3000; w <= 3000; ++w) {
       int32_t scaled = w;
@@ -58,9 +77,10 @@ TEST(CoachContext, ScaleRoundsAsTheProductRoundedHalfToEven) {
   const struct {
     int32_t w;
     double f;
-  } edges[] = {{(1 << 30) - 1, 1},   {1 << 29, 2},     {(1 << 30) + 1, 0.5},  {-(1 << 30), 1}, {(1 << 29) + 1, 1.5},
-               {INT32_MAX, 0.5},     {INT32_MIN, 0.5}, {INT32_MAX, 0.25},     {3, 0.5},        {5, 0.5},
-               {-3, 0.5},            {-5, 0.5},        {2147483, 500.0005}};
+  } edges[] = {
+      {(1 << 30) - 1, 1}, {1 << 29, 2},     {(1 << 30) + 1, 0.5}, {-(1 << 30), 1}, {(1 << 29) + 1, 1.5},
+      {INT32_MAX, 0.5},   {INT32_MIN, 0.5}, {INT32_MAX, 0.25},    {3, 0.5},        {5, 0.5},
+      {-3, 0.5},          {-5, 0.5},        {2147483, 500.0005}};
   for (const auto& e : edges) {
     int32_t scaled = e.w;
     coach::Scale(scaled, e.f);
