@@ -119,7 +119,7 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
   const Offense o = OffenseOf(c, skill);
   if (o.side != 1 && o.side != 2) return;
   const int32_t Q = g.Quarter, T = g.YardsToGo, M = g.ScoreMargin;
-  const bool college = Trim(c.league.LeagueRules.LeagueKind) == "C"sv;
+  const bool college = coach::TrimmedIs(c.league.LeagueRules.LeagueKind, "C"sv);
   const ShortText& call = g.PlayCall;
   // The call and the game's flags do not change while the weights are built: compared once
   // (a draw may reach a scripted source, after which every field would be read again).
@@ -146,7 +146,8 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
       if (c.Roll(20, [&](int32_t a) { return ratings.RushTargetSeason >= a; })) r1 = 1;
     }
     const double r2 = coach::PerGame(league.RushAttempts, league.Games);
-    ws = RoundHalfEven(r1 * 100);
+    // Anyone's target but the quarterback's fifth is a whole number: a hundred times it is one too.
+    ws = s == kQuarterbackSlot ? RoundHalfEven(r1 * 100) : static_cast<int32_t>(r1) * 100;
     if (s == kQuarterbackSlot) {
       if (c.Roll(5, [&](int32_t a) { return game.RushAttempts >= 5 + a; })) coach::Scale(ws, 0.5);
       if (Q < 3 && c.Roll(3, [&](int32_t a) { return game.RushAttempts >= 3 + a; })) {
@@ -300,7 +301,8 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
     if (ratings.ReceiveTargetGame == 0 && ratings.ReceiveTargetSeason > 0) {
       if (c.Roll(20, [&](int32_t a) { return ratings.ReceiveTargetSeason >= a; })) a1 = 1;
     }
-    ws = RoundHalfEven(a1 * 100);
+    // The target is a whole number (the rating, or 1): so is a hundred times it.
+    ws = static_cast<int32_t>(a1) * 100;
     if (c.Uniform([&](double u) { return a1 > u; })) ws += 50;
     if (ratings.OffenseSlots[1] == 0 && ratings.OffenseSlots[4] == 0) coach::Scale(ws, 2);
     const uint8_t overuse = c.slots.ReceivingOveruse[o.side][p];
@@ -344,7 +346,7 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
     ScaleByUsage(ws, c.slots.SlotPlayers[o.side][p].ReceiverUsage);
     const double ypc = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
     if (real.Receptions > 0) ws += 1;
-    ws += RoundHalfEven(real.Receptions / 10.0);
+    ws += coach::RoundTenth(real.Receptions);
     if (wants == SkillSlot::kRunningBack && Yr > 1956) coach::Scale(ws, 0.05);
     if (wants == SkillSlot::kRunningBack) {
       coach::Scale(ws, 0.75);

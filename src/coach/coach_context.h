@@ -67,6 +67,19 @@ inline bool HasTimeout(const Game& g, int side) {
 inline int OtherSide(int side) {
   return side == 1 ? 2 : 1;
 }
+// Trim(text) == code for a code without blanks at its ends, read from the front: a text whose
+// first letter after its blanks differs is answered there, before the blanks that pad its field
+// to the end are looked at (the rules' texts are padded to twenty bytes).
+inline bool TrimmedIs(std::string_view text, std::string_view code) {
+  size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  text.remove_prefix(start);
+  if (!text.starts_with(code)) return false;
+  for (size_t k = code.size(); k < text.size(); ++k) {
+    if (text[k] != ' ') return false;
+  }
+  return true;
+}
 // The position a slot of an offensive formation wants ("QB" for slot 6), blanks removed.
 inline std::string_view OffenseSlotWants(const Tables& t, int formation, int slot) {
   if (formation < 1 || formation > 15 || slot < 1 || slot > 11) return {};
@@ -80,9 +93,33 @@ inline std::string_view DefenseSlotWants(const Tables& t, int formation, int slo
 inline double PerGame(double count, double games) {
   return count / (games + 1);
 }
-// w := w x f, rounded half to even.
+// RoundHalfEven(n / 10.0) in whole numbers: n / 10.0 is a half exactly when n ends in 5, and
+// otherwise lies at least 0.1 from one, so the division's rounding never carries it across.
+inline int32_t RoundTenth(int32_t n) {
+  const int32_t whole = n / 10, rest = n % 10;  // both toward zero: rest has n's sign
+  if (rest > 5 || (rest == 5 && (whole & 1) != 0)) return whole + 1;
+  if (rest < -5 || (rest == -5 && (whole & 1) != 0)) return whole - 1;
+  return whole;
+}
+// w := w x f, rounded half to even: RoundHalfEven(w x f) exactly. The carrier choice scales a
+// slot's weight up to a dozen times a call, often from 0 or by a whole factor, so the product is
+// split on the 32-bit truncation (below 2^30 it fits with room for the step up, and x - whole is
+// exact): no fraction leaves it as it is, a fraction other than a half steps to the nearer side,
+// and a half to the even one. A larger product (or none) goes the full way.
 inline void Scale(int32_t& w, double f) {
-  w = RoundHalfEven(w * f);
+  const double x = w * f;
+  if (!(std::fabs(x) < 0x1p30)) [[unlikely]] {
+    w = RoundHalfEven(x);
+    return;
+  }
+  const int32_t whole = static_cast<int32_t>(x);
+  const double rest = x - whole;
+  const double size = std::fabs(rest);
+  if (size > 0.5 || (size == 0.5 && (whole & 1) != 0)) {
+    w = rest < 0 ? whole - 1 : whole + 1;
+  } else {
+    w = whole;
+  }
 }
 
 }  // namespace coach

@@ -85,4 +85,169 @@ class GamePlanView {
   const GamePlan& plan_;
 };
 
+// The coaches read the plan some twenty times a call: the readings are inline here, so that each
+// call site keeps only its range tests and the byte it reads; the message of a selector out of
+// range is built out of line, only then.
+namespace game_plan_reading {
+
+inline constexpr int kPlanOffenseFormations = 12;
+inline constexpr int kPlanDefenseFormations = 15;
+
+[[noreturn, gnu::cold, gnu::noinline]] void OutOfRange(int value, int first, int last, const char* what);
+
+inline void Check(int value, int first, int last, const char* what) {
+  if (value < first || value > last) [[unlikely]]
+    OutOfRange(value, first, last, what);
+}
+
+inline void CheckCell(int down, int band) {
+  Check(down, 1, 4, "down");
+  Check(band, 1, 5, "to-go band");
+}
+
+inline void CheckTimeScore(int timeBand, int scoreBand) {
+  Check(timeBand, 0, 7, "time band");
+  Check(scoreBand, 0, 10, "score band");
+}
+
+inline int AtMost(uint8_t stored, int last) {
+  return stored > last ? last : stored;
+}
+
+inline int Formation(uint8_t stored, int last, int base) {
+  return stored >= 1 && stored <= last ? stored : base;
+}
+
+// A "no change" byte (0) stays 0; any other byte is a formation.
+inline int FormationOrNoChange(uint8_t stored, int last, int base) {
+  return stored == 0 ? 0 : Formation(stored, last, base);
+}
+
+// Items 1..N-1 of one cell of a weight table, each held to 100.
+template <size_t N, size_t M>
+std::array<int, N> CellWeights(const std::array<uint8_t, M>& table, int down, int band) {
+  CheckCell(down, band);
+  std::array<int, N> weights{};
+  for (size_t item = 1; item < N; ++item)
+    weights[item] = AtMost(table[ItemBandDownCell(static_cast<int>(item), band, down)], 100);
+  return weights;
+}
+
+}  // namespace game_plan_reading
+
+inline int GamePlanView::BasicOffenseFormation() const {
+  using namespace game_plan_reading;
+  return Formation(plan_.BaseOffenseFormation, kPlanOffenseFormations, 1);
+}
+
+inline int GamePlanView::BasicDefenseFormation() const {
+  using namespace game_plan_reading;
+  return Formation(plan_.BaseDefenseFormation, kPlanDefenseFormations, 1);
+}
+
+inline int GamePlanView::OffFormationPref(int down, int band, int zone) const {
+  using namespace game_plan_reading;
+  CheckCell(down, band);
+  Check(zone, 1, 3, "field zone");
+  return Formation(plan_.OffenseFormationPlan[ItemBandDownCell(zone, band, down)], kPlanOffenseFormations,
+                   BasicOffenseFormation());
+}
+
+inline int GamePlanView::OffRunPercent(int down, int band) const {
+  using namespace game_plan_reading;
+  CheckCell(down, band);
+  return AtMost(plan_.RunPercent[BandDownCell(band, down)], 100);
+}
+
+inline int GamePlanView::OffRunTypeWeight(int down, int band, int type) const {
+  using namespace game_plan_reading;
+  CheckCell(down, band);
+  Check(type, kPlanDraw, kPlanTrickRun, "run type");
+  return AtMost(plan_.RunTypeWeights[ItemBandDownCell(type, band, down)], 100);
+}
+
+inline int GamePlanView::OffPassTypeWeight(int down, int band, int type) const {
+  using namespace game_plan_reading;
+  CheckCell(down, band);
+  Check(type, kPlanScreen, kPlanTrickPass, "pass type");
+  return AtMost(plan_.PassTypeWeights[ItemBandDownCell(type, band, down)], 100);
+}
+
+inline std::array<int, kPlanTrickRun + 1> GamePlanView::OffRunTypeWeights(int down, int band) const {
+  return game_plan_reading::CellWeights<kPlanTrickRun + 1>(plan_.RunTypeWeights, down, band);
+}
+
+inline std::array<int, kPlanTrickPass + 1> GamePlanView::OffPassTypeWeights(int down, int band) const {
+  return game_plan_reading::CellWeights<kPlanTrickPass + 1>(plan_.PassTypeWeights, down, band);
+}
+
+inline int GamePlanView::OffFieldPositionAdjust(int entry) const {
+  using namespace game_plan_reading;
+  Check(entry, 0, 10, "field position");
+  return AtMost(plan_.FieldPositionRunAdjust[static_cast<size_t>(entry)], 6);
+}
+
+inline int GamePlanView::OffSpecialAdjust(int timeBand, int scoreBand) const {
+  using namespace game_plan_reading;
+  CheckTimeScore(timeBand, scoreBand);
+  return AtMost(plan_.SpecialRunAdjust[TimeScoreCell(timeBand, scoreBand)], 8);
+}
+
+inline int GamePlanView::OffSpecialFormation(int timeBand, int scoreBand) const {
+  using namespace game_plan_reading;
+  CheckTimeScore(timeBand, scoreBand);
+  return FormationOrNoChange(plan_.SpecialOffenseFormation[TimeScoreCell(timeBand, scoreBand)],
+                             kPlanOffenseFormations, BasicOffenseFormation());
+}
+
+inline int GamePlanView::DefCallWeight(int down, int band, int call) const {
+  using namespace game_plan_reading;
+  CheckCell(down, band);
+  Check(call, kCallBasic, kCallGoalLine, "defensive call");
+  return AtMost(plan_.DefenseCallWeights[ItemBandDownCell(call, band, down)], 100);
+}
+
+inline std::array<int, kCallGoalLine + 1> GamePlanView::DefCallWeights(int down, int band) const {
+  return game_plan_reading::CellWeights<kCallGoalLine + 1>(plan_.DefenseCallWeights, down, band);
+}
+
+inline int GamePlanView::DefFormationPref(int down, int band, int choice) const {
+  using namespace game_plan_reading;
+  CheckCell(down, band);
+  Check(choice, 1, 3, "formation choice");
+  return Formation(plan_.DefenseFormationPlan[ItemBandDownCell(choice, band, down)], kPlanDefenseFormations,
+                   BasicDefenseFormation());
+}
+
+inline int GamePlanView::DefFieldPositionAdjust(int entry) const {
+  using namespace game_plan_reading;
+  Check(entry, 0, 10, "field position");
+  return AtMost(plan_.FieldPositionGuessAdjust[static_cast<size_t>(entry)], 6);
+}
+
+inline int GamePlanView::DefSpecialAdjust(int timeBand, int scoreBand) const {
+  using namespace game_plan_reading;
+  CheckTimeScore(timeBand, scoreBand);
+  return AtMost(plan_.SpecialGuessAdjust[TimeScoreCell(timeBand, scoreBand)], 8);
+}
+
+inline int GamePlanView::DefSpecialFormation(int timeBand, int scoreBand) const {
+  using namespace game_plan_reading;
+  CheckTimeScore(timeBand, scoreBand);
+  return FormationOrNoChange(plan_.SpecialDefenseFormation[TimeScoreCell(timeBand, scoreBand)],
+                             kPlanDefenseFormations, BasicDefenseFormation());
+}
+
+inline int GamePlanView::DefFormationVsWr(int receivers) const {
+  using namespace game_plan_reading;
+  Check(receivers, 3, 5, "receivers");
+  return FormationOrNoChange(plan_.DefenseVsWideReceivers[static_cast<size_t>(receivers - 3)],
+                             kPlanDefenseFormations, BasicDefenseFormation());
+}
+
+inline int GamePlanView::GoalLineInside() const {
+  const int stored = plan_.GoalLineInside;
+  return stored < 1 ? 1 : stored > 99 ? 99 : stored;
+}
+
 }  // namespace huddle

@@ -13,16 +13,31 @@ namespace huddle {
 // Codes and flags compare as views: their lengths are known, so no literal is measured first.
 using namespace std::string_view_literals;
 
-namespace {
-
-// The call is compared as a view against views: no temporary text and no measuring of each name.
+// Each call is tested only against the runs of its own length, each a literal whose length and
+// bytes the compiler folds (no list walked and measured per call).
 bool IsRunCall(std::string_view call) {
-  static constexpr std::string_view kRuns[] = {
-      "DELAYDRAW"sv, "DRAW"sv,      "DIVE"sv,    "TRAP"sv,       "OFFTACKLE"sv, "ENDAROUND"sv,   "REVERSE"sv,
-      "SWEEP"sv,     "PITCH"sv,     "RBRUN"sv,   "QBRUN"sv,      "QBPITCH"sv,   "OVERTOP"sv,     "BOOTLEG"sv,
-      "QBFLOP"sv,    "DOUBLEREV"sv, "STRETCH"sv, "DIRECTSNAP"sv, "QBSNEAK"sv,   "FAKEREVERSE"sv, "QBKNEEL"sv};
-  return std::any_of(std::begin(kRuns), std::end(kRuns), [&](std::string_view run) { return call == run; });
+  switch (call.size()) {
+    case 4:
+      return call == "DRAW"sv || call == "DIVE"sv || call == "TRAP"sv;
+    case 5:
+      return call == "SWEEP"sv || call == "PITCH"sv || call == "RBRUN"sv || call == "QBRUN"sv;
+    case 6:
+      return call == "QBFLOP"sv;
+    case 7:
+      return call == "REVERSE"sv || call == "QBPITCH"sv || call == "OVERTOP"sv || call == "BOOTLEG"sv ||
+             call == "STRETCH"sv || call == "QBSNEAK"sv || call == "QBKNEEL"sv;
+    case 9:
+      return call == "DELAYDRAW"sv || call == "OFFTACKLE"sv || call == "ENDAROUND"sv || call == "DOUBLEREV"sv;
+    case 10:
+      return call == "DIRECTSNAP"sv;
+    case 11:
+      return call == "FAKEREVERSE"sv;
+    default:
+      return false;
+  }
 }
+
+namespace {
 
 // One offensive call. Members hold the notation the rules use: G, H, M, Y, T, Q, C, Yr.
 class OffenseCall {
@@ -61,7 +76,7 @@ class OffenseCall {
   }
   bool Leads() const { return M > 0; }
   bool OffenseTimeout() const { return coach::HasTimeout(g_, off_); }
-  bool College() const { return Trim(c_.league.LeagueRules.LeagueKind) == "C"sv; }
+  bool College() const { return coach::TrimmedIs(c_.league.LeagueRules.LeagueKind, "C"sv); }
   bool TryTwo() const { return g_.TryCall == "TRYTWO"sv; }
 
   // 1. The coach situation, then the lineup flags as the offence sees them.
@@ -127,7 +142,7 @@ class OffenseCall {
         c_.slots.SlotStats[kRealStats][off_][static_cast<size_t>(std::clamp(kicker, 0, 76))];
     longest_ = line.FieldGoalLong;
     D = static_cast<double>(line.FieldGoalsMade) / (line.FieldGoalAttempts + 1);
-    F = Trim(c_.league.LeagueRules.GoalpostLocation) == "GOALLINE"sv ? Y + 7 : Y + 17;
+    F = coach::TrimmedIs(c_.league.LeagueRules.GoalpostLocation, "GOALLINE"sv) ? Y + 7 : Y + 17;
     R = longest_ + d(3);
     R -= d(3);
     R = std::max(R, 25);

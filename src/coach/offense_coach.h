@@ -21,6 +21,9 @@ namespace huddle {
 // HurryUp and TimeoutCalled, ScoreMargin and the lineup flags.
 void CoachOffenseCall(const CoachContext& c);
 
+// Whether a play call is one of the runs (the call's PlayKind 1); every other call is a pass.
+bool IsRunCall(std::string_view call);
+
 // The formation and, unless in a hurry-up, the rest of tired or over-used skill players (who are
 // taken out of every formation and replaced by the autofill). `entryFormation` is the formation
 // the call started with.

@@ -227,6 +227,25 @@ TEST(OffenseCoachClock, PaceByQuarterClockAndMargin) {
   }
 }
 
+// The play kind follows the call's name: every run the mix, the carrier choice and the finish can
+// call, and nothing else (passes, kicks, the trick run before it is turned into a run, names of
+// the same length or one letter off, blanks and case).
+TEST(OffenseCoachMix, RunCallsAreExactlyTheRuns) {
+  for (const char* run :
+       {"DELAYDRAW", "DRAW",      "DIVE",    "TRAP",       "OFFTACKLE", "ENDAROUND",   "REVERSE",
+        "SWEEP",     "PITCH",     "RBRUN",   "QBRUN",      "QBPITCH",   "OVERTOP",     "BOOTLEG",
+        "QBFLOP",    "DOUBLEREV", "STRETCH", "DIRECTSNAP", "QBSNEAK",   "FAKEREVERSE", "QBKNEEL"}) {
+    EXPECT_TRUE(IsRunCall(run)) << run;
+  }
+  for (const char* other : {"",           "SCREEN",      "SHORT",           "MEDIUM",   "LONG",
+                            "BOMB",       "FLEAFLKR",    "REVERSEFLEAFLKR", "HAILMARY", "TRICK-RUN",
+                            "FIELDGOAL",  "PUNTQUICK",   "DRAWS",           "DRA",      "DRAW ",
+                            " DRAW",      "draw",        "SWEPT",           "QBFLIP",   "QBSNEAKS",
+                            "DIRECTSNAQ", "FAKEREVERSF", "OFFTACKLF",       "BOOTLEGS"}) {
+    EXPECT_FALSE(IsRunCall(other)) << "'" << other << "'";
+  }
+}
+
 TEST(OffenseCoachMix, MustRunAlwaysRunsAndFourthAndLongTrailingAlwaysPasses) {
   CallGame t;
   const CallGame::Start start = t.Keep();

@@ -1,0 +1,92 @@
+#include "coach/coach_context.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/fixed_text.h"
+#include "common/rounding.h"
+
+namespace huddle {
+namespace {
+
+using namespace std::string_view_literals;
+
+// The calls test the rules' padded texts against a code from the front; the answer must be the
+// trimmed text's compare for every way a field can be padded, cut or filled.
+TEST(CoachContext, TrimmedIsAnswersAsTheTrimmedTextsCompare) {
+  const std::string_view codes[] = {"C", "P", "GOALLINE", "ENDLINE", "WR"};
+  const std::string_view texts[] = {"",
+                                    " ",
+                                    "C",
+                                    "C                   ",
+                                    "   C  ",
+                                    "CC",
+                                    "C C",
+                                    "c",
+                                    "P",
+                                    "GOALLINE",
+                                    "GOALLINE            ",
+                                    "GOALLINES",
+                                    "GOALLIN",
+                                    " GOALLINE",
+                                    "GOAL LINE",
+                                    "GOALLINE X",
+                                    "ENDLINE             ",
+                                    "ENDLINE\t",
+                                    "WR",
+                                    "WR ",
+                                    "WRX",
+                                    "WR\0"sv};
+  for (const std::string_view code : codes) {
+    for (const std::string_view text : texts) {
+      EXPECT_EQ(coach::TrimmedIs(text, code), Trim(text) == code)
+          << "'" << std::string(text) << "' against '" << std::string(code) << "'";
+    }
+  }
+  // An empty code stands for a blank field.
+  for (const std::string_view text : texts) EXPECT_EQ(coach::TrimmedIs(text, ""), Trim(text).empty());
+}
+
+// A season's catches count a tenth each in the pass target's weight, rounded in whole numbers:
+// the same whole number as rounding the division, at every half (n ending in 5, odd and even
+// tens, either sign) and between, to the ends of the range.
+TEST(CoachContext, RoundTenthIsTheRoundedDivision) {
+  for (int32_t n = -2000; n <= 2000; ++n) ASSERT_EQ(coach::RoundTenth(n), RoundHalfEven(n / 10.0)) << n;
+  for (const int32_t n : {INT32_MIN, INT32_MIN + 5, -2147483645, -1000005, -999995, 999995, 1000005,
+                          2147483645, INT32_MAX - 5, INT32_MAX}) {
+    EXPECT_EQ(coach::RoundTenth(n), RoundHalfEven(n / 10.0)) << n;
+  }
+}
+
+// The carrier choice's weights are scaled by the factors of its rules; the quick split of the
+// product must round as RoundHalfEven does: at halves of either parity and sign, between them,
+// from 0, and for products beyond the split's range.
+TEST(CoachContext, ScaleRoundsAsTheProductRoundedHalfToEven) {
+  const double factors[] = {0.01, 0.02, 0.03, 0.05, 0.1, 0.2, 0.25, 0.3, 0.5, 0.7, 0.75, 0.8,     0.9,  1,
+                            1.02, 1.3,  1.5,  1.6,  1.7, 2,   2.5,  3,   5,   10,  100,  1.0 / 3, -0.5, -1.5};
+  for (const double f : factors) {
+    for (int32_t w = -3000; w <= 3000; ++w) {
+      int32_t scaled = w;
+      coach::Scale(scaled, f);
+      ASSERT_EQ(scaled, RoundHalfEven(w * f)) << w << " x " << f;
+    }
+  }
+  const struct {
+    int32_t w;
+    double f;
+  } edges[] = {
+      {(1 << 30) - 1, 1}, {1 << 29, 2},     {(1 << 30) + 1, 0.5}, {-(1 << 30), 1}, {(1 << 29) + 1, 1.5},
+      {INT32_MAX, 0.5},   {INT32_MIN, 0.5}, {INT32_MAX, 0.25},    {3, 0.5},        {5, 0.5},
+      {-3, 0.5},          {-5, 0.5},        {2147483, 500.0005}};
+  for (const auto& e : edges) {
+    int32_t scaled = e.w;
+    coach::Scale(scaled, e.f);
+    EXPECT_EQ(scaled, RoundHalfEven(e.w * e.f)) << e.w << " x " << e.f;
+  }
+}
+
+}  // namespace
+}  // namespace huddle
