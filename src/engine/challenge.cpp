@@ -32,10 +32,22 @@ void ClassifyChallenge(Game& g, const RulesRecord& rules, Dice& dice) {
   if (!booth && (g.OffensePace[1] == 1 || g.OffensePace[2] == 1)) return;
   if (g.PassResult == "I" && g.FumbleOutcome != "N") return;
 
-  g.ChallengeChance = roll(50) + roll(50) - 1;
-  if (oneIn(3)) g.ChallengeChance = roll(50) + 49;
-  if (oneIn(10)) g.ChallengeChance = roll(100);
-  if (oneIn(2) && (g.Touchdown == "Y" || g.YardsToGoal - g.YardsGained == 1)) g.ChallengeChance = roll(50);
+  // The overturn chance: a base of two RollDice(50), replaced in turn by RollDice(50) + 49 (one in
+  // three), RollDice(100) (one in ten) and, on a close play at the goal line, RollDice(50) (one in
+  // two); the last replacement that hits wins. Each of these is an independent draw and a value
+  // is read only from the replacement that wins, so the replacements are tried from the last one
+  // back and the first hit ends the search: every chance comes out as before, by fewer draws.
+  const bool closePlay = g.Touchdown == "Y" || g.YardsToGoal - g.YardsGained == 1;
+  if (closePlay && oneIn(2)) {
+    g.ChallengeChance = roll(50);
+  } else if (oneIn(10)) {
+    g.ChallengeChance = roll(100);
+  } else if (oneIn(3)) {
+    g.ChallengeChance = roll(50) + 49;
+  } else {
+    const int32_t first = roll(50);
+    g.ChallengeChance = first + roll(50) - 1;
+  }
   g.ChallengeChance = std::min(g.ChallengeChance, 99);
 
   auto offer = [&](const char* kind, int32_t side) {
@@ -49,39 +61,37 @@ void ClassifyChallenge(Game& g, const RulesRecord& rules, Dice& dice) {
   // A lost fumble on a failed fourth down changes nothing worth a challenge.
   const bool turnoverOnDowns = g.Down == 4 && g.YardsGained < g.YardsToGo;
 
-  if (oneIn(4) && run && lostFumble && !turnoverOnDowns) offer(kFumbleOffenseLost, g.OffenseSide);
-  if (oneIn(3) && pass && g.PassResult == "C" && lostFumble && !turnoverOnDowns) {
+  // Each ground's chance is its own draw, read by nothing but that ground, and an offer changes
+  // nothing another ground's play condition reads (a raised PassDepth is read only on an
+  // interception, never on an incomplete pass): a ground whose play does not match draws nothing,
+  // and one that matches draws its chance (and then its distance) as before. Most plays match
+  // none.
+  if (run && lostFumble && !turnoverOnDowns && oneIn(4)) offer(kFumbleOffenseLost, g.OffenseSide);
+  if (pass && g.PassResult == "C" && lostFumble && !turnoverOnDowns && oneIn(3)) {
     offer(kFumbleOffenseLost, g.OffenseSide);
   }
-  if (oneIn(3) && pass && g.PassResult == "K" && lostFumble) offer(kFumbleSackIncomplete, g.OffenseSide);
-  {
-    const bool chance = oneIn(10);
+  if (pass && g.PassResult == "K" && lostFumble && oneIn(3)) offer(kFumbleSackIncomplete, g.OffenseSide);
+  if (run && g.RunnerInTheClear == "N" && g.YardsGained >= g.YardsToGoal && g.FumbleOutcome == "N" &&
+      oneIn(10)) {
     const int32_t shortRun = roll(10);
-    if (chance && run && g.RunnerInTheClear == "N" && g.YardsGained >= g.YardsToGoal &&
-        g.FumbleOutcome == "N" && g.YardsGained <= shortRun) {
-      offer(kRunBarelyTouchdown, g.DefenseSide);
-    }
+    if (g.YardsGained <= shortRun) offer(kRunBarelyTouchdown, g.DefenseSide);
   }
-  {
-    const bool chance = oneIn(4);
+  if (run && g.YardsGained + 1 == g.YardsToGoal && g.FumbleOutcome == "N" && oneIn(4)) {
     const int32_t shortRun = roll(10);
-    if (chance && run && g.YardsGained + 1 == g.YardsToGoal && g.FumbleOutcome == "N" &&
-        g.YardsGained < shortRun) {
-      offer(kRunShortOfTouchdown, g.OffenseSide);
-    }
+    if (g.YardsGained < shortRun) offer(kRunShortOfTouchdown, g.OffenseSide);
   }
-  if (oneIn(5) && g.PassResult == "C" && g.ErrantThrowSaid == 1 && g.FumbleOutcome == "N" &&
-      g.Touchdown == "N") {
+  if (g.PassResult == "C" && g.ErrantThrowSaid == 1 && g.FumbleOutcome == "N" && g.Touchdown == "N" &&
+      oneIn(5)) {
     offer(kCatchTrapped, g.DefenseSide);
   }
-  if (oneIn(5) && !netGame && g.PassResult == "X" && g.BadPassCalled != "Y" && g.PassDeflected != "Y" &&
-      g.ErrantThrowSaid == 1) {
+  if (!netGame && g.PassResult == "X" && g.BadPassCalled != "Y" && g.PassDeflected != "Y" &&
+      g.ErrantThrowSaid == 1 && oneIn(5)) {
     offer(kCatchNotTrapped, g.OffenseSide);
     if (g.PassDepth == g.YardsToGo) g.PassDepth = g.YardsToGo + 1;
   }
-  if (oneIn(5) && !netGame && g.PassResult == "I" && g.PassDepth > 10)
+  if (!netGame && g.PassResult == "I" && g.PassDepth > 10 && oneIn(5))
     offer(kInterceptionTrapped, g.OffenseSide);
-  if (oneIn(100) && !netGame && g.PassResult == "X" && g.ThrownAwaySaid != 1) {
+  if (!netGame && g.PassResult == "X" && g.ThrownAwaySaid != 1 && oneIn(100)) {
     offer(kPossibleInterception, g.DefenseSide);
   }
 

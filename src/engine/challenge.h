@@ -4,10 +4,11 @@
 // which side (ChallengingSide), and how likely an overturn is (ChallengeChance). The replay window
 // decides and applies the result; this only classifies.
 //
-// Draws: each ground is tried in a fixed order and draws its chance (and any draw its condition
-// names) whenever the classification reaches it, whether or not the play matches, so the draws
-// of one classification do not depend on the play; a value drawn for a result (a new chance) is
-// drawn only when that result is taken.
+// Draws: the overturn chance first (its replacements tried from the last one back, the first
+// that hits giving the value), then each ground in a fixed order; a ground whose play condition
+// fails draws nothing, one that matches draws its chance and, when that hits, any distance its
+// condition names. Every chance is the same as if each replacement and each ground drew all its
+// draws in the written order; only fewer draws are made.
 
 namespace huddle {
 

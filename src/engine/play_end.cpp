@@ -118,6 +118,80 @@ class CloseSpotRule {
 // Carries a back may have in this game before he is rested, by quarter 1..3 (plus RollDice(3)).
 constexpr std::array<int32_t, 4> kRestCarries{0, 5, 10, 16};
 
+// How many of the values 1..n of a RollDice(n) are at most `last`: every rule below compares a
+// die against a threshold, so its passing values are a run from 1 counted at once.
+int64_t AtMost(int64_t last, int64_t n) {
+  return std::clamp<int64_t>(last, 0, n);
+}
+
+// The chance that n independent rules of which at least one must hit all miss, as the product
+// of each rule's misses over its equally likely outcomes.
+struct Misses {
+  int64_t miss = 1;
+  int64_t of = 1;
+  // A rule of `outcomes` equally likely outcomes, `hits` of which make it hit.
+  Misses& Rule(int64_t hits, int64_t outcomes) {
+    miss *= outcomes - hits;
+    of *= outcomes;
+    return *this;
+  }
+};
+
+}  // namespace
+
+FatigueChance RestChance(const Game& g, int32_t carries) {
+  const bool run = g.PlayKind == 1;
+  const int32_t quarter = g.Quarter;
+  // A late fourth quarter and overtime keep everybody in.
+  if ((quarter == 4 && g.QuarterClock < 300) || quarter > 4) return {0, 1};
+
+  // The triggers: a long drive (RollDice(5) + 3 plays, only with more than five minutes left),
+  // late in a quarter (RollDice(3) + 1, a clock under 780 - RollDice(150)), a back's carries, a
+  // long pass (RollDice(20) + 40 yards). A back past his carries triggers it whatever the draws.
+  Misses trigger;
+  if (quarter < 4 && run && carries >= quarter * 5 + 2) {
+    trigger.miss = 0;
+  } else {
+    trigger.Rule(g.GameClock > 300 ? AtMost(g.DrivePlays - 3, 5) : 0, 5);
+    trigger.Rule(AtMost(quarter - 1, 3) * AtMost(779 - g.QuarterClock, 150), 3 * 150);
+    trigger.Rule(run ? 0 : AtMost(g.YardsGained - 41, 20), 20);
+  }
+
+  // The six ways to tire, each with its own draws: the heat (RollDice(20) + 80 degrees, from
+  // quarter RollDice(3) + 1, one in three, after three plays of the drive), a long play (one in
+  // three), a longer gain (RollDice(20) + 50), a long drive (one in three, RollDice(3) + 3 plays,
+  // from quarter RollDice(4)), late (from quarter RollDice(4), one in 15), a bomb (one in ten).
+  Misses tired;
+  tired.Rule(g.DrivePlays > 3 ? AtMost(g.GameTemperature - 81, 20) * AtMost(quarter - 1, 3) : 0, 20 * 3 * 3);
+  tired.Rule(g.YardsGained > 30 || g.PassDepth > 30 ? 1 : 0, 3);
+  tired.Rule(AtMost(g.YardsGained - 51, 20), 20);
+  tired.Rule(AtMost(g.DrivePlays - 3, 3) * AtMost(quarter, 4), 3 * 3 * 4);
+  tired.Rule(AtMost(quarter, 4), 4 * 15);
+  tired.Rule(g.PlayCall == "BOMB" ? 1 : 0, 10);
+  // Rules that overturn the six: a short, early run or pass rests nobody by them.
+  if (run ? g.DrivePlays < 3 && g.YardsGained < 10 : g.PassDepth < 30 && g.DrivePlays < 3)
+    tired.miss = tired.of;
+
+  // Then a run's workload (one in three, carries at least RollDice(3) plus the quarter's
+  // allowance, quarters 1..3) or a pass's long gain rests him whatever the six gave.
+  Misses rest = tired;
+  if (run) {
+    rest.Rule(
+        quarter >= 1 && quarter <= 3 ? AtMost(carries - kRestCarries[static_cast<size_t>(quarter)], 3) : 0,
+        3 * 3);
+  } else if (g.YardsGained > 50) {
+    rest.miss = 0;
+  }
+
+  // Rested: triggered and rested; in the playoffs one time in two he plays on.
+  const int64_t playoff = g.PlayoffGame == "Y" ? 2 : 1;
+  const int64_t of = trigger.of * rest.of * playoff;
+  const int64_t hits = (trigger.of - trigger.miss) * (rest.of - rest.miss);
+  return {hits, of};
+}
+
+namespace {
+
 class InjuryStep {
  public:
   explicit InjuryStep(Session& s) : s_(s), g_(s.game), dice_(*s.dice), rules_(s.league.LeagueRules) {}
@@ -137,16 +211,21 @@ class InjuryStep {
   bool Sidelined() const { return g_.PlayerSidelined == "Y"; }
   bool RunOrPass() const { return g_.PlayKind == 1 || g_.PlayKind == 2; }
 
+  // The playoff rest's RollDice(2) can decide only a playoff play that no other rule skips: it is
+  // drawn there alone (an independent draw that nothing else reads).
   bool ChecksRun() {
     if (g_.FumbleOutcome != "N" || g_.PassResult == "I" || g_.Safety == "Y" || g_.Touchdown == "Y" ||
         g_.PenaltyOnPlay == "Y" || g_.Down == 4) {
       return false;
     }
-    const bool playoffRest = Roll(2) == 1;
     const bool lateInHalf = g_.QuarterClock <= 179 && (g_.Quarter == 2 || g_.Quarter >= 4);
-    return !((g_.PlayoffGame == "Y" && playoffRest) || g_.PlayPhase.starts_with("EXTRA") ||
-             g_.PlayPhase.starts_with("FIELD") || g_.DriveEnded == "Y" || lateInHalf ||
-             g_.PlayCall == "QBKNEEL");
+    if (g_.PlayPhase.starts_with("EXTRA") || g_.PlayPhase.starts_with("FIELD") || g_.DriveEnded == "Y" ||
+        lateInHalf || g_.PlayCall == "QBKNEEL") {
+      return false;
+    }
+    if (g_.PlayoffGame != "Y") return true;
+    const bool playoffRest = Roll(2) == 1;
+    return !playoffRest;
   }
 
   // Redraws the field when a player went off, outside quick play.
@@ -158,11 +237,13 @@ class InjuryStep {
   }
 
   void Injury() {
-    const int32_t odds = InjuryOdds(s_);
     g_.InjuryVictimAtRandom = 0;
     g_.InjuryGames = 0;
+    // Without injuries in the league the odds and the hit decide nothing: they are not drawn.
+    if (rules_.InjuriesOn == 0) return;
+    const int32_t odds = InjuryOdds(s_);
     const bool hit = Roll(odds) == 1;
-    if (!hit || rules_.InjuriesOn == 0) return;
+    if (!hit) return;
 
     g_.PlayerCursor = 0;
     g_.InjurySide = 0;
@@ -177,9 +258,11 @@ class InjuryStep {
     Redraw();
   }
 
+  // The fight's RollDice(1200) decides only when nobody went off and the second half is on.
   void Fight() {
+    if (Sidelined() || g_.Quarter <= 2) return;
     const bool fight = Roll(1200) == 1;
-    if (fight && !Sidelined() && g_.Quarter > 2) CheckFight(s_);
+    if (fight) CheckFight(s_);
   }
 
   int32_t CarriesThisGame() const {
@@ -187,59 +270,17 @@ class InjuryStep {
         .RushAttempts;
   }
 
-  bool FatigueTriggered() {
-    const bool run = g_.PlayKind == 1;
-    const int32_t drive = Roll(5) + 3;
-    const int32_t quarter = Roll(3) + 1;
-    const int32_t clock = 780 - Roll(150);
-    const int32_t bigPass = Roll(20) + 40;
-    return (g_.GameClock > 300 && g_.DrivePlays >= drive) ||
-           (g_.Quarter >= quarter && g_.QuarterClock < clock) ||
-           (g_.Quarter < 4 && run && CarriesThisGame() >= g_.Quarter * 5 + 2) ||
-           (!run && g_.YardsGained > bigPass);
-  }
-
-  // The six ways a player tires on the play; every draw of the rule is made.
-  bool Tired() {
-    const int32_t hot = Roll(20) + 80;
-    const int32_t hotQuarter = Roll(3) + 1;
-    const bool hotThird = Roll(3) == 1;
-    const bool longThird = Roll(3) == 1;
-    const int32_t longGain = Roll(20) + 50;
-    const bool driveThird = Roll(3) == 1;
-    const int32_t longDrive = Roll(3) + 3;
-    const int32_t driveQuarter = Roll(4);
-    const int32_t lateQuarter = Roll(4);
-    const bool late = Roll(15) == 1;
-    const bool bomb = Roll(10) == 1;
-    return (g_.GameTemperature > hot && g_.Quarter >= hotQuarter && hotThird && g_.DrivePlays > 3) ||
-           ((g_.YardsGained > 30 || g_.PassDepth > 30) && longThird) || g_.YardsGained > longGain ||
-           (driveThird && g_.DrivePlays >= longDrive && g_.Quarter >= driveQuarter) ||
-           (g_.Quarter >= lateQuarter && late) || (g_.PlayCall == "BOMB" && bomb);
-  }
-
   void Fatigue() {
     g_.FatigueCheck = 0;
     g_.GameClock = g_.Quarter >= 4 ? g_.QuarterClock : 900;
-    if (rules_.GameFatigue == 0 || Sidelined() || !RunOrPass() || !FatigueTriggered()) return;
-
-    bool rest = Tired();
-    if (g_.PlayKind == 1) {
-      if (g_.DrivePlays < 3 && g_.YardsGained < 10) rest = false;
-      const bool workload = Roll(3) == 1;
-      const int32_t extra = Roll(3);
-      if (workload && g_.Quarter >= 1 && g_.Quarter <= 3 &&
-          CarriesThisGame() >= extra + kRestCarries[static_cast<size_t>(g_.Quarter)]) {
-        rest = true;
-      }
-    } else {
-      if (g_.PassDepth < 30 && g_.DrivePlays < 3) rest = false;
-      if (g_.YardsGained > 50) rest = true;
-    }
-    const bool playoffPass = Roll(2) == 1;
-    if ((g_.Quarter == 4 && g_.QuarterClock < 300) || g_.Quarter > 4 ||
-        (g_.PlayoffGame == "Y" && playoffPass)) {
-      rest = false;
+    if (rules_.GameFatigue == 0 || Sidelined() || !RunOrPass()) return;
+    const int32_t carries = g_.PlayKind == 1 ? CarriesThisGame() : 0;
+    const FatigueChance chance = RestChance(g_, carries);
+    // One uniform draw against the exact chance instead of the rules' dozen and more (to the
+    // generator's resolution of 2^-53, as every RollDice); a chance of none or of all needs none.
+    bool rest = chance.rest >= chance.of;
+    if (chance.rest > 0 && !rest) {
+      rest = dice_.Uniform() * static_cast<double>(chance.of) < static_cast<double>(chance.rest);
     }
     g_.FatigueCheck = rest ? 1 : 0;
     if (!rest) return;

@@ -10,6 +10,7 @@
 
 namespace huddle {
 
+struct Game;
 struct Session;
 
 // OutOfBounds for the play: one RollDice(100) serves the route and run rules, then the long-gain
@@ -25,7 +26,23 @@ void CheckCloseSpot(Session& session);
 // playoffs.
 int32_t InjuryOdds(Session& session);
 
-// Injuries, fights and fatigue after the play, then the return of shaken-up players.
+// Injuries, fights and fatigue after the play, then the return of shaken-up players. A rule's
+// draws are made only where they can decide something (the playoff rest in a playoff game, the
+// odds and the hit of an injury with injuries on, the fight in the second half when nobody went
+// off), and whether a player rests is one draw against RestChance.
 void CheckInjuriesFightsFatigue(Session& session);
+
+// The chance (rest in of) that the fatigue rules rest a player after a run or pass, as their
+// draws give it: the four triggers, the six ways to tire, the rules that overturn them (a short
+// early play, a run's workload, a pass gaining more than 50 yards), and the late game and the
+// playoffs that keep him in. Every rule's draws are independent of the others' and read by no
+// other rule, so the chance of each is counted over its dice and the chances are combined.
+// `carries` are the ball carrier's carries in this game (read on a run only); GameClock as the
+// fatigue step sets it.
+struct FatigueChance {
+  int64_t rest = 0;
+  int64_t of = 1;
+};
+FatigueChance RestChance(const Game& game, int32_t carries);
 
 }  // namespace huddle

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
 #include "common/dice.h"
+#include "engine/coin_toss.h"
 #include "league/rules_record.h"
 #include "model/game.h"
+#include "sample_comparison.h"
 
 namespace huddle {
 namespace {
@@ -41,30 +45,38 @@ RulesRecord Rules(int challenges = 2) {
 }
 
 // The draws of one classification past the early stops. Grounds are numbered by their place in
-// the order of trial, 1 (lost fumble on a run) .. 9 (possible interception).
+// the order of trial, 1 (lost fumble on a run) .. 9 (possible interception); only a ground whose
+// play matches draws (the errant incomplete pass of Incomplete() matches ground 7 alone).
 struct Draws {
-  int a = 25, b = 25;    // the base chance a + b - 1
-  int third = 0;         // 0: the 1-in-3 replacement misses; else its RollDice(50)
-  int tenth = 0;         // 0: the 1-in-10 replacement misses; else its RollDice(100)
-  bool half = false;     // the 1-in-2 close-play replacement's chance hits
-  int halfValue = 0;     // its RollDice(50), drawn only when the play is close
-  std::set<int> hits{};  // grounds whose chance hits
+  int a = 25, b = 25;      // the base chance a + b - 1, drawn when no replacement hits
+  int third = 0;           // 0: the 1-in-3 replacement misses; else its RollDice(50)
+  int tenth = 0;           // 0: the 1-in-10 replacement misses; else its RollDice(100)
+  bool close = false;      // a close play at the goal line: the 1-in-2 replacement is tried
+  int half = 0;            // 0: the 1-in-2 replacement misses; else its RollDice(50)
+  std::set<int> drawn{7};  // grounds whose play matches
+  std::set<int> hits{};    // grounds whose chance hits
   int barelyRoll = 10, shortRoll = 10;
 
+  // The replacements are tried from the last back; the first that hits gives the chance.
   void Script(ScriptedDice& d) const {
-    d.PushRoll(a, 50);
-    d.PushRoll(b, 50);
-    d.PushRoll(third ? 1 : 2, 3);
-    if (third) d.PushRoll(third, 50);
-    d.PushRoll(tenth ? 1 : 2, 10);
-    if (tenth) d.PushRoll(tenth, 100);
-    d.PushRoll(half ? 1 : 2, 2);
-    if (halfValue) d.PushRoll(halfValue, 50);
+    [&] {
+      if (close) {
+        d.PushRoll(half ? 1 : 2, 2);
+        if (half) return d.PushRoll(half, 50);
+      }
+      d.PushRoll(tenth ? 1 : 2, 10);
+      if (tenth) return d.PushRoll(tenth, 100);
+      d.PushRoll(third ? 1 : 2, 3);
+      if (third) return d.PushRoll(third, 50);
+      d.PushRoll(a, 50);
+      d.PushRoll(b, 50);
+    }();
     const int n[] = {0, 4, 3, 3, 10, 4, 5, 5, 5, 100};
-    for (int ground = 1; ground <= 9; ++ground) {
-      d.PushRoll(hits.count(ground) ? 1 : 2, n[ground]);
-      if (ground == 4) d.PushRoll(barelyRoll, 10);
-      if (ground == 5) d.PushRoll(shortRoll, 10);
+    for (int ground : drawn) {
+      const bool hit = hits.count(ground) != 0;
+      d.PushRoll(hit ? 1 : 2, n[ground]);
+      if (hit && ground == 4) d.PushRoll(barelyRoll, 10);
+      if (hit && ground == 5) d.PushRoll(shortRoll, 10);
     }
   }
 };
@@ -120,9 +132,9 @@ TEST(ClassifyChallenge, OverturnChance) {
       {"two draws of 50", {.a = 30, .b = 12}, false, 41},
       {"one in three", {.third = 50}, false, 99},
       {"one in ten, capped", {.tenth = 100}, false, 99},
-      {"one in ten after one in three", {.third = 5, .tenth = 7}, false, 7},
-      {"close play on a touchdown", {.half = true, .halfValue = 3}, true, 3},
-      {"half chance without a close play", {.half = true}, false, 49},
+      {"one in ten wins over one in three, which is not drawn", {.tenth = 7}, false, 7},
+      {"close play on a touchdown", {.close = true, .half = 3}, true, 3},
+      {"close play whose one in two misses", {.tenth = 60, .close = true}, true, 60},
   };
   for (const Case& c : cases) {
     Classified r;
@@ -144,7 +156,8 @@ TEST(ClassifyChallenge, TheBoothReviewsInsideTheLastTwoMinutesOfAHalf) {
   } cases[] = {
       {"second quarter, 2:00 left", [](Game& g) { g.Quarter = 2, g.QuarterClock = 120; }},
       {"fourth quarter, 0:30 left", [](Game& g) { g.Quarter = 4, g.QuarterClock = 30; }},
-      {"no challenge or timeout left", [](Game& g) {
+      {"no challenge or timeout left",
+       [](Game& g) {
          g.Quarter = 4, g.QuarterClock = 90;
          g.ChallengesLeft = {0, 0, 0};
          g.TimeoutsLeft = {0, 0, 0};
@@ -167,11 +180,13 @@ TEST(ClassifyChallenge, OneYardShortOfTheGoalIsAClosePlay) {
   r.game = Incomplete();
   r.game.YardsToGoal = 7;
   r.game.YardsGained = 6;
-  const Draws d{.half = true, .halfValue = 9};
+  const Draws d{.close = true, .half = 9};
   r.Run(&d);
   EXPECT_EQ(r.game.ChallengeChance, 9);
 }
 
+// Each case lists the grounds whose play matches (the only ones that draw) and those whose chance
+// hits; a close play at the goal line draws the 1-in-2 replacement of the chance first.
 TEST(ClassifyChallenge, Grounds) {
   auto run = [](Game& g) {
     g.PlayKind = 1;
@@ -181,125 +196,110 @@ TEST(ClassifyChallenge, Grounds) {
   struct Case {
     const char* what;
     std::function<void(Game&)> set;
-    std::set<int> hits;
-    int barely = 10, shortRoll = 10;
-    std::string kind;
-    int side = 0;  // 1 offence, 2 defence
+    std::set<int> drawn{};
+    std::set<int> hits{};
+    std::string kind{};
+    int side = 1;  // 1 offence, 2 defence
     int passDepth = 8;
+    bool close = false;
+    int barely = 10, shortRoll = 10;
   } cases[] = {
-      {"lost fumble on a run",
-       [&](Game& g) { run(g), g.FumbleOutcome = "D"; },
-       {1},
-       10,
-       10,
-       kFumbleOffenseLost,
-       1},
-      {"lost fumble on a failed fourth down",
-       [&](Game& g) { run(g), g.FumbleOutcome = "D", g.Down = 4, g.YardsGained = 3; },
-       {1},
-       10,
-       10,
-       "",
-       1},
-      {"lost fumble that was returned for a score",
-       [&](Game& g) { run(g), g.FumbleOutcome = "D", g.Touchdown = "Y"; },
-       {1},
-       10,
-       10,
-       "",
-       1},
-      {"lost fumble after a catch",
-       [](Game& g) { g.PassResult = "C", g.ErrantThrowSaid = 0, g.FumbleOutcome = "D"; },
-       {2},
-       10,
-       10,
-       kFumbleOffenseLost,
-       1},
-      {"lost fumble on a sack",
-       [](Game& g) { g.PassResult = "K", g.ErrantThrowSaid = 0, g.FumbleOutcome = "D"; },
-       {3},
-       10,
-       10,
-       kFumbleSackIncomplete,
-       1},
-      {"barely in the end zone",
-       [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
-       {4},
-       3,
-       10,
-       kRunBarelyTouchdown,
-       2},
-      {"in the end zone but too far to be close",
-       [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
-       {4},
-       2,
-       10,
-       "",
-       1},
-      {"runner in the clear",
-       [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.RunnerInTheClear = "Y"; },
-       {4},
-       10,
-       10,
-       "",
-       1},
-      {"stopped a yard short",
-       [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; },
-       {5},
-       10,
-       4,
-       kRunShortOfTouchdown,
-       1},
-      {"stopped a yard short on a long gain",
-       [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; },
-       {5},
-       10,
-       3,
-       "",
-       1},
-      {"errant throw caught",
-       [](Game& g) { g.PassResult = "C", g.YardsGained = 12; },
-       {6},
-       10,
-       10,
-       kCatchTrapped,
-       2},
-      {"errant throw ruled incomplete", [](Game&) {}, {7}, 10, 10, kCatchNotTrapped, 1},
-      {"incomplete at the marker", [](Game& g) { g.PassDepth = 10; }, {7}, 10, 10, kCatchNotTrapped, 1, 11},
-      {"incomplete but deflected", [](Game& g) { g.PassDeflected = "Y"; }, {7}, 10, 10, "", 1},
-      {"incomplete in a network game", [](Game& g) { g.NetHost = "Y"; }, {7}, 10, 10, "", 1},
-      {"deep interception",
-       [](Game& g) { g.PassResult = "I", g.PassDepth = 11; },
-       {8},
-       10,
-       10,
-       kInterceptionTrapped,
-       1,
-       11},
-      {"short interception", [](Game& g) { g.PassResult = "I", g.PassDepth = 10; }, {8}, 10, 10, "", 1, 10},
-      {"deep interception in a network game",
-       [](Game& g) { g.PassResult = "I", g.PassDepth = 11, g.NetClient = "Y"; },
-       {8},
-       10,
-       10,
-       "",
-       1,
-       11},
-      {"incomplete, not thrown away",
-       [](Game& g) { g.ThrownAwaySaid = 0; },
-       {9},
-       10,
-       10,
-       kPossibleInterception,
-       2},
-      {"a later ground replaces an earlier one",
-       [](Game& g) { g.ThrownAwaySaid = 0; },
-       {7, 9},
-       10,
-       10,
-       kPossibleInterception,
-       2,
-       8},
+      {.what = "lost fumble on a run",
+       .set = [&](Game& g) { run(g), g.FumbleOutcome = "D"; },
+       .drawn = {1},
+       .hits = {1},
+       .kind = kFumbleOffenseLost},
+      {.what = "lost fumble on a failed fourth down",
+       .set = [&](Game& g) { run(g), g.FumbleOutcome = "D", g.Down = 4, g.YardsGained = 3; }},
+      {.what = "lost fumble that was returned for a score",
+       .set = [&](Game& g) { run(g), g.FumbleOutcome = "D", g.Touchdown = "Y"; },
+       .close = true},
+      {.what = "lost fumble after a catch",
+       .set = [](Game& g) { g.PassResult = "C", g.ErrantThrowSaid = 0, g.FumbleOutcome = "D"; },
+       .drawn = {2},
+       .hits = {2},
+       .kind = kFumbleOffenseLost},
+      {.what = "lost fumble on a sack",
+       .set = [](Game& g) { g.PassResult = "K", g.ErrantThrowSaid = 0, g.FumbleOutcome = "D"; },
+       .drawn = {3},
+       .hits = {3},
+       .kind = kFumbleSackIncomplete},
+      {.what = "barely in the end zone",
+       .set = [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
+       .drawn = {4},
+       .hits = {4},
+       .kind = kRunBarelyTouchdown,
+       .side = 2,
+       .close = true,
+       .barely = 3},
+      {.what = "in the end zone but too far to be close",
+       .set = [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
+       .drawn = {4},
+       .hits = {4},
+       .close = true,
+       .barely = 2},
+      {.what = "in the end zone, chance missed",
+       .set = [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
+       .drawn = {4},
+       .close = true},
+      {.what = "runner in the clear",
+       .set = [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.RunnerInTheClear = "Y"; }},
+      {.what = "stopped a yard short",
+       .set = [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; },
+       .drawn = {5},
+       .hits = {5},
+       .kind = kRunShortOfTouchdown,
+       .close = true,
+       .shortRoll = 4},
+      {.what = "stopped a yard short on a long gain",
+       .set = [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; },
+       .drawn = {5},
+       .hits = {5},
+       .close = true,
+       .shortRoll = 3},
+      {.what = "errant throw caught",
+       .set = [](Game& g) { g.PassResult = "C", g.YardsGained = 12; },
+       .drawn = {6},
+       .hits = {6},
+       .kind = kCatchTrapped,
+       .side = 2},
+      {.what = "errant throw ruled incomplete",
+       .set = [](Game&) {},
+       .drawn = {7},
+       .hits = {7},
+       .kind = kCatchNotTrapped},
+      {.what = "incomplete at the marker",
+       .set = [](Game& g) { g.PassDepth = 10; },
+       .drawn = {7},
+       .hits = {7},
+       .kind = kCatchNotTrapped,
+       .passDepth = 11},
+      {.what = "incomplete but deflected", .set = [](Game& g) { g.PassDeflected = "Y"; }},
+      {.what = "incomplete in a network game", .set = [](Game& g) { g.NetHost = "Y"; }},
+      {.what = "deep interception",
+       .set = [](Game& g) { g.PassResult = "I", g.PassDepth = 11; },
+       .drawn = {8},
+       .hits = {8},
+       .kind = kInterceptionTrapped,
+       .passDepth = 11},
+      {.what = "short interception",
+       .set = [](Game& g) { g.PassResult = "I", g.PassDepth = 10; },
+       .passDepth = 10},
+      {.what = "deep interception in a network game",
+       .set = [](Game& g) { g.PassResult = "I", g.PassDepth = 11, g.NetClient = "Y"; },
+       .passDepth = 11},
+      {.what = "incomplete, not thrown away",
+       .set = [](Game& g) { g.ThrownAwaySaid = 0; },
+       .drawn = {7, 9},
+       .hits = {9},
+       .kind = kPossibleInterception,
+       .side = 2},
+      {.what = "a later ground replaces an earlier one",
+       .set = [](Game& g) { g.ThrownAwaySaid = 0; },
+       .drawn = {7, 9},
+       .hits = {7, 9},
+       .kind = kPossibleInterception,
+       .side = 2},
   };
   for (const Case& c : cases) {
     Classified r;
@@ -308,6 +308,8 @@ TEST(ClassifyChallenge, Grounds) {
     r.game.DefenseSide = 1;
     c.set(r.game);
     Draws d;
+    d.close = c.close;
+    d.drawn = c.drawn;
     d.hits = c.hits;
     d.barelyRoll = c.barely;
     d.shortRoll = c.shortRoll;
@@ -349,6 +351,133 @@ TEST(ClassifyChallenge, RulingsThatCannotBeChallenged) {
   d.hits = {7};
   other.Run(&d);
   EXPECT_EQ(other.game.ChallengeKind, kCatchNotTrapped);
+}
+
+// The classification as the rules write it: the overturn chance's base and each replacement drawn
+// in turn, then every ground's chance (and distance) drawn whether or not the play matches. Kept
+// here to show that drawing only what can matter leaves every outcome's chance as it was.
+void ClassifyWithEveryDraw(Game& g, const RulesRecord& rules, Dice& dice) {
+  auto roll = [&](int32_t n) { return RollDice(dice, n); };
+  auto oneIn = [&](int32_t n) { return roll(n) == 1; };
+  g.ChallengeKind.clear();
+  g.ChallengingSide = g.OffenseSide;
+  if (g.YardsGained == g.YardsToGo || !g.MeasurementResult.empty()) return;
+  const bool lateInHalf = (g.Quarter == 2 || g.Quarter >= 4) && g.QuarterClock <= 180;
+  const bool booth = lateInHalf && g.Quarter <= 4 && g.QuarterClock <= 120 && g.QuarterClock >= 30;
+  if (lateInHalf && !booth) return;
+  if (!booth && (g.OffensePace[1] == 1 || g.OffensePace[2] == 1)) return;
+  if (g.PassResult == "I" && g.FumbleOutcome != "N") return;
+  g.ChallengeChance = roll(50) + roll(50) - 1;
+  if (oneIn(3)) g.ChallengeChance = roll(50) + 49;
+  if (oneIn(10)) g.ChallengeChance = roll(100);
+  if (oneIn(2) && (g.Touchdown == "Y" || g.YardsToGoal - g.YardsGained == 1)) g.ChallengeChance = roll(50);
+  g.ChallengeChance = std::min(g.ChallengeChance, 99);
+  auto offer = [&](const char* kind, int32_t side) {
+    g.ChallengeKind = kind;
+    g.ChallengingSide = side;
+  };
+  const bool run = g.PlayKind == 1;
+  const bool pass = g.PlayKind == 2;
+  const bool netGame = g.NetHost == "Y" || g.NetClient == "Y";
+  const bool lostFumble = g.FumbleOutcome == "D" && g.Touchdown == "N";
+  const bool turnoverOnDowns = g.Down == 4 && g.YardsGained < g.YardsToGo;
+  if (oneIn(4) && run && lostFumble && !turnoverOnDowns) offer(kFumbleOffenseLost, g.OffenseSide);
+  if (oneIn(3) && pass && g.PassResult == "C" && lostFumble && !turnoverOnDowns) {
+    offer(kFumbleOffenseLost, g.OffenseSide);
+  }
+  if (oneIn(3) && pass && g.PassResult == "K" && lostFumble) offer(kFumbleSackIncomplete, g.OffenseSide);
+  {
+    const bool chance = oneIn(10);
+    const int32_t shortRun = roll(10);
+    if (chance && run && g.RunnerInTheClear == "N" && g.YardsGained >= g.YardsToGoal &&
+        g.FumbleOutcome == "N" && g.YardsGained <= shortRun) {
+      offer(kRunBarelyTouchdown, g.DefenseSide);
+    }
+  }
+  {
+    const bool chance = oneIn(4);
+    const int32_t shortRun = roll(10);
+    if (chance && run && g.YardsGained + 1 == g.YardsToGoal && g.FumbleOutcome == "N" &&
+        g.YardsGained < shortRun) {
+      offer(kRunShortOfTouchdown, g.OffenseSide);
+    }
+  }
+  if (oneIn(5) && g.PassResult == "C" && g.ErrantThrowSaid == 1 && g.FumbleOutcome == "N" &&
+      g.Touchdown == "N") {
+    offer(kCatchTrapped, g.DefenseSide);
+  }
+  if (oneIn(5) && !netGame && g.PassResult == "X" && g.BadPassCalled != "Y" && g.PassDeflected != "Y" &&
+      g.ErrantThrowSaid == 1) {
+    offer(kCatchNotTrapped, g.OffenseSide);
+    if (g.PassDepth == g.YardsToGo) g.PassDepth = g.YardsToGo + 1;
+  }
+  if (oneIn(5) && !netGame && g.PassResult == "I" && g.PassDepth > 10)
+    offer(kInterceptionTrapped, g.OffenseSide);
+  if (oneIn(100) && !netGame && g.PassResult == "X" && g.ThrownAwaySaid != 1) {
+    offer(kPossibleInterception, g.DefenseSide);
+  }
+  if (g.Safety == "Y" || g.PenaltyOnPlay == "Y") g.ChallengeKind.clear();
+  g.BoothReview = booth ? "Y" : "N";
+  if (rules.ChallengesPerTeam == 0 || g.PlayStands == "N" || g.Down > 3) g.ChallengeKind.clear();
+  const int32_t side = g.ChallengingSide;
+  if ((g.ChallengesLeft[side] <= 0 && g.BoothReview == "N") ||
+      (g.TimeoutsLeft[side] <= 0 && g.BoothReview != "Y")) {
+    g.ChallengeKind.clear();
+  }
+}
+
+// Over a table of plays where grounds can be offered, the classification and the one above give
+// every ground, side, pass depth and overturn chance alike (chi-square of two samples).
+TEST(ClassifyChallenge, DrawsOnlyWhatCanMatterWithTheChancesOfEveryDraw) {
+  auto run = [](Game& g) {
+    g.PlayKind = 1;
+    g.PassResult = "";
+    g.ErrantThrowSaid = 0;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> set;
+  } cases[] = {
+      {"errant incomplete, not thrown away, at the marker",
+       [](Game& g) { g.ThrownAwaySaid = 0, g.PassDepth = 10; }},
+      {"errant catch one yard short of the goal",
+       [](Game& g) { g.PassResult = "C", g.YardsToGoal = 13, g.YardsGained = 12; }},
+      {"run barely in the end zone",
+       [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; }},
+      {"run stopped a yard short", [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; }},
+      {"lost fumble on a run", [&](Game& g) { run(g), g.FumbleOutcome = "D"; }},
+      {"lost fumbles after a catch and on a sack, the defence out of challenges",
+       [](Game& g) { g.PassResult = "K", g.FumbleOutcome = "D", g.ChallengesLeft[1] = 0; }},
+      {"deep interception reviewed by the booth",
+       [](Game& g) { g.PassResult = "I", g.PassDepth = 20, g.Quarter = 4, g.QuarterClock = 100; }},
+      {"errant incomplete on fourth down", [](Game& g) { g.Down = 4, g.ThrownAwaySaid = 0; }},
+  };
+  constexpr int kDraws = 100'000;
+  for (const Case& c : cases) {
+    std::map<std::string, int> grounds[2];
+    std::map<std::string, int> chances[2];
+    for (int way = 0; way < 2; ++way) {
+      RandomDice dice(way == 0 ? 9001 : 9002);
+      Game g = Incomplete();
+      c.set(g);
+      const int32_t passDepth = g.PassDepth;
+      for (int i = 0; i < kDraws; ++i) {
+        g.PassDepth = passDepth;  // the one input a classification may change
+        if (way == 0) {
+          ClassifyChallenge(g, Rules(), dice);
+        } else {
+          ClassifyWithEveryDraw(g, Rules(), dice);
+        }
+        ++grounds[way][g.ChallengeKind + "/" + std::to_string(g.ChallengingSide) + "/" +
+                       std::to_string(g.PassDepth) + "/" + std::string(g.BoothReview)];
+        ++chances[way][std::to_string(g.ChallengeChance)];
+      }
+    }
+    const ChiSquare ground = CompareSamples(grounds[0], grounds[1]);
+    EXPECT_LE(ground.value, ground.limit) << c.what;
+    const ChiSquare chance = CompareSamples(chances[0], chances[1]);
+    EXPECT_LE(chance.value, chance.limit) << c.what;
+  }
 }
 
 }  // namespace

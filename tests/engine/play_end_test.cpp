@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/coin_toss.h"
 #include "engine/snap_fixture.h"
 
 namespace huddle::test {
@@ -270,7 +272,8 @@ TEST(CheckInjuriesFightsFatigue, NoChecksOnThesePlays) {
   struct Case {
     std::string name;
     std::function<void(Game&)> set;
-    std::vector<std::pair<int32_t, int32_t>> rolls;  // the skip list's RollDice(2) when it is reached
+    std::vector<std::pair<int32_t, int32_t>>
+        rolls;  // the playoff rest's RollDice(2), drawn only where it decides
   };
   const std::vector<Case> cases = {
       {"fourth down", [](Game& g) { g.Down = 4; }, {}},
@@ -284,16 +287,17 @@ TEST(CheckInjuriesFightsFatigue, NoChecksOnThesePlays) {
          g.Quarter = 2;
          g.QuarterClock = 179;
        },
-       {{2, 2}}},
+       {}},
       {"last three minutes of the game",
        [](Game& g) {
          g.Quarter = 4;
          g.QuarterClock = 100;
        },
-       {{2, 2}}},
-      {"the drive just ended", [](Game& g) { g.DriveEnded = "Y"; }, {{2, 2}}},
-      {"a kneel", [](Game& g) { g.PlayCall = "QBKNEEL"; }, {{2, 2}}},
-      {"a try", [](Game& g) { g.PlayPhase = "EXTRAPOINT"; }, {{2, 2}}},
+       {}},
+      {"the drive just ended", [](Game& g) { g.DriveEnded = "Y"; }, {}},
+      {"a kneel", [](Game& g) { g.PlayCall = "QBKNEEL"; }, {}},
+      {"a kneel in a playoff game", [](Game& g) { g.PlayCall = "QBKNEEL", g.PlayoffGame = "Y"; }, {}},
+      {"a try", [](Game& g) { g.PlayPhase = "EXTRAPOINT"; }, {}},
       {"a playoff game half the time", [](Game& g) { g.PlayoffGame = "Y"; }, {{1, 2}}},
   };
   for (const Case& c : cases) {
@@ -310,20 +314,35 @@ TEST(CheckInjuriesFightsFatigue, NoChecksOnThesePlays) {
   }
 }
 
-TEST(CheckInjuriesFightsFatigue, NoFatigueCheckWithGameFatigueOff) {
-  for (int quarter : {1, 4}) {
-    SCOPED_TRACE(quarter);
+// The injury's odds and hit are drawn only with injuries on, the fight's RollDice(1200) only in
+// the second half; the fatigue rules draw nothing when game fatigue is off.
+TEST(CheckInjuriesFightsFatigue, DrawsOnlyWhatCanDecide) {
+  struct Case {
+    std::string name;
+    int quarter;
+    bool injuries;
+    std::vector<std::pair<int32_t, int32_t>> rolls;
+  };
+  const std::vector<Case> cases = {
+      {"first quarter", 1, true, {{2, 16}}},
+      {"fourth quarter", 4, true, {{2, 16}, {2, 1200}}},
+      {"third quarter without injuries", 3, false, {{2, 1200}}},
+      {"second quarter without injuries", 2, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     SnapFixture f;
     QuietRun(f);
+    f.rules().InjuriesOn = c.injuries ? 1 : 0;
     Game& g = f.game();
-    g.Quarter = quarter;
+    g.Quarter = c.quarter;
     g.QuarterClock = 400;
     g.DrivePlays = 12;
-    f.Rolls({{2, 2}, {2, 16}, {2, 1200}});
+    for (const auto& [value, n] : c.rolls) f.Roll(value, n);
     CheckInjuriesFightsFatigue(*f.session);
     EXPECT_EQ(g.FatigueCheck, 0);
     EXPECT_EQ(g.PlayerSidelined, "N");
-    EXPECT_EQ(g.GameClock, quarter == 4 ? 400 : 900);
+    EXPECT_EQ(g.GameClock, c.quarter == 4 ? 400 : 900);
     EXPECT_EQ(f.dice->Remaining(), 0u);
   }
 }
@@ -334,34 +353,179 @@ TEST(CheckInjuriesFightsFatigue, AFightLateInTheGame) {
   Game& g = f.game();
   g.Quarter = 3;
   f.ScriptThenRandom();
-  f.Rolls({{2, 2}, {2, 16}, {1, 1200}});
+  f.Rolls({{2, 16}, {1, 1200}});
   CheckInjuriesFightsFatigue(*f.session);
   ASSERT_GE(g.PbpLineCount, 3);
   EXPECT_TRUE(IsOneOf(g.PbpLines[2],
                       {"fists are flying", "some pushing and shoving", "there is a fight on the field"}));
 }
 
-TEST(CheckInjuriesFightsFatigue, ARunnerWithManyCarriesRests) {
-  SnapFixture f;
-  QuietRun(f);
-  f.rules().GameFatigue = 1;
-  Game& g = f.game();
-  g.BallCarrier = 1;
-  g.Quarter = 2;
-  g.QuarterClock = 600;
-  g.DrivePlays = 2;
-  g.YardsGained = 12;
-  f.slots().SlotStats[kGameStats][1][1].RushAttempts = 14;
-  f.ScriptThenRandom();
-  f.Rolls({{2, 2}, {2, 16}, {2, 1200}});
-  // Triggered by his carries (14 of at least 12); none of the six; then the workload rule:
-  // RollDice(3) = 1 and 14 at least RollDice(3) + 10.
-  f.Rolls({{5, 5}, {3, 3}, {150, 150}, {20, 20}});
-  f.Rolls({{20, 20}, {3, 3}, {2, 3}, {2, 3}, {20, 20}, {2, 3}, {3, 3}, {4, 4}, {4, 4}, {2, 15}, {2, 10}});
-  f.Rolls({{1, 3}, {3, 3}, {2, 2}});
-  CheckInjuriesFightsFatigue(*f.session);
-  EXPECT_EQ(g.FatigueCheck, 1);
-  EXPECT_EQ(g.GameClock, 900);
+// A back with 14 carries in the second quarter, on the second play of a drive: his carries trigger
+// the rules; of the six ways to tire only "late" can hit (quarter at least RollDice(4): 2 in 4,
+// then one in 15), and the workload rule rests him one time in three (14 at least RollDice(3) +
+// 10 always). Rested: 1 - (29/30)(2/3) = 32/90, decided by one draw.
+TEST(CheckInjuriesFightsFatigue, ARunnerWithManyCarriesRestsByOneDraw) {
+  for (const auto& [draw, rests] : std::vector<std::pair<double, bool>>{{0.355, true}, {0.356, false}}) {
+    SCOPED_TRACE(draw);
+    SnapFixture f;
+    QuietRun(f);
+    f.rules().GameFatigue = 1;
+    Game& g = f.game();
+    g.BallCarrier = 1;
+    g.Quarter = 2;
+    g.QuarterClock = 600;
+    g.DrivePlays = 2;
+    g.YardsGained = 12;
+    f.slots().SlotStats[kGameStats][1][1].RushAttempts = 14;
+    f.ScriptThenRandom();
+    f.Roll(2, 16);
+    f.dice->Push(draw);
+    CheckInjuriesFightsFatigue(*f.session);
+    EXPECT_EQ(g.FatigueCheck, rests ? 1 : 0);
+    EXPECT_EQ(g.GameClock, 900);
+  }
+}
+
+// ---- The chance to rest ----------------------------------------------------------------------
+
+// The fatigue rules as they are written, every draw made in its order: the four triggers, the
+// six ways to tire, the rules that overturn them and the late game and playoffs.
+bool RestsWithEveryDraw(const Game& g, int32_t carries, Dice& dice) {
+  auto roll = [&](int32_t n) { return RollDice(dice, n); };
+  const bool run = g.PlayKind == 1;
+  const int32_t drive = roll(5) + 3;
+  const int32_t quarter = roll(3) + 1;
+  const int32_t clock = 780 - roll(150);
+  const int32_t bigPass = roll(20) + 40;
+  const bool triggered =
+      (g.GameClock > 300 && g.DrivePlays >= drive) || (g.Quarter >= quarter && g.QuarterClock < clock) ||
+      (g.Quarter < 4 && run && carries >= g.Quarter * 5 + 2) || (!run && g.YardsGained > bigPass);
+  if (!triggered) return false;
+  const int32_t hot = roll(20) + 80;
+  const int32_t hotQuarter = roll(3) + 1;
+  const bool hotThird = roll(3) == 1;
+  const bool longThird = roll(3) == 1;
+  const int32_t longGain = roll(20) + 50;
+  const bool driveThird = roll(3) == 1;
+  const int32_t longDrive = roll(3) + 3;
+  const int32_t driveQuarter = roll(4);
+  const int32_t lateQuarter = roll(4);
+  const bool late = roll(15) == 1;
+  const bool bomb = roll(10) == 1;
+  bool rest = (g.GameTemperature > hot && g.Quarter >= hotQuarter && hotThird && g.DrivePlays > 3) ||
+              ((g.YardsGained > 30 || g.PassDepth > 30) && longThird) || g.YardsGained > longGain ||
+              (driveThird && g.DrivePlays >= longDrive && g.Quarter >= driveQuarter) ||
+              (g.Quarter >= lateQuarter && late) || (g.PlayCall == "BOMB" && bomb);
+  if (run) {
+    if (g.DrivePlays < 3 && g.YardsGained < 10) rest = false;
+    const bool workload = roll(3) == 1;
+    const int32_t extra = roll(3);
+    static constexpr int32_t kAllowance[] = {0, 5, 10, 16};
+    if (workload && g.Quarter >= 1 && g.Quarter <= 3 && carries >= extra + kAllowance[g.Quarter]) rest = true;
+  } else {
+    if (g.PassDepth < 30 && g.DrivePlays < 3) rest = false;
+    if (g.YardsGained > 50) rest = true;
+  }
+  const bool playoffPass = roll(2) == 1;
+  if ((g.Quarter == 4 && g.QuarterClock < 300) || g.Quarter > 4 || (g.PlayoffGame == "Y" && playoffPass)) {
+    rest = false;
+  }
+  return rest;
+}
+
+struct RestCase {
+  const char* name;
+  std::function<void(Game&)> set;
+  int32_t carries = 0;
+};
+
+// Plays of each kind, with quarters, drives, heat, gains and carries that bring in every rule.
+std::vector<RestCase> RestCases() {
+  auto run = [](Game& g) { g.PlayKind = 1; };
+  auto pass = [](Game& g) { g.PlayKind = 2; };
+  return {
+      {"first-quarter run early in a drive",
+       [=](Game& g) { run(g), g.Quarter = 1, g.DrivePlays = 2, g.YardsGained = 4; }, 3},
+      {"third-quarter run late in a long drive on a hot day",
+       [=](Game& g) {
+         run(g), g.Quarter = 3, g.QuarterClock = 200, g.DrivePlays = 7, g.YardsGained = 12,
+                 g.GameTemperature = 95;
+       },
+       9},
+      {"second-quarter pass of 45 yards",
+       [=](Game& g) {
+         pass(g), g.Quarter = 2, g.QuarterClock = 500, g.DrivePlays = 4, g.YardsGained = 45, g.PassDepth = 35;
+       }},
+      {"a bomb of 60 yards on the first play of a drive",
+       [=](Game& g) {
+         pass(g), g.Quarter = 3, g.QuarterClock = 500, g.DrivePlays = 1, g.YardsGained = 60, g.PassDepth = 50;
+         g.PlayCall = "BOMB";
+       }},
+      {"a back past his carries",
+       [=](Game& g) { run(g), g.Quarter = 2, g.QuarterClock = 600, g.DrivePlays = 2, g.YardsGained = 12; },
+       14},
+      {"a playoff run in the fourth quarter with time left",
+       [=](Game& g) {
+         run(g), g.Quarter = 4, g.QuarterClock = 600, g.GameClock = 600, g.DrivePlays = 6, g.YardsGained = 8;
+         g.PlayoffGame = "Y";
+       },
+       20},
+      {"a long run late in the fourth quarter",
+       [=](Game& g) {
+         run(g), g.Quarter = 4, g.QuarterClock = 200, g.GameClock = 200, g.DrivePlays = 9, g.YardsGained = 70;
+       },
+       20},
+      {"a short pass early in a drive",
+       [=](Game& g) {
+         pass(g), g.Quarter = 3, g.QuarterClock = 300, g.DrivePlays = 2, g.PassDepth = 10, g.YardsGained = 8;
+       }},
+  };
+}
+
+// Hand-counted chances.
+TEST(RestChance, CountsEveryRulesDraws) {
+  const std::vector<RestCase> cases = RestCases();
+  const double expected[] = {
+      0,          // no trigger can hit: too few plays in the drive, too early, no long pass
+      -1,         // (left to the sampling test)
+      -1,         //
+      59.0 / 60,  // rested by a gain over 50 once triggered: all triggers miss 1 in 3 x 1 in 20
+      32.0 / 90,  // see ARunnerWithManyCarriesRestsByOneDraw
+      -1,         //
+      0,          // the late fourth quarter keeps everybody in
+      0,          // a short pass early in a drive: the six are overturned, no long gain
+  };
+  for (size_t k = 0; k < cases.size(); ++k) {
+    if (expected[k] < 0) continue;
+    Game g;
+    g.GameClock = 900;
+    cases[k].set(g);
+    const FatigueChance chance = RestChance(g, cases[k].carries);
+    EXPECT_NEAR(static_cast<double>(chance.rest) / static_cast<double>(chance.of), expected[k], 1e-12)
+        << cases[k].name;
+  }
+}
+
+// Over the table of plays, the rules with every draw rest a player as often as the chance says
+// (within four standard errors of 200,000 plays each).
+TEST(RestChance, IsTheChanceOfTheRulesWithEveryDraw) {
+  constexpr int kPlays = 200'000;
+  RandomDice dice(424242);
+  for (const RestCase& c : RestCases()) {
+    Game g;
+    g.GameClock = 900;
+    c.set(g);
+    const FatigueChance chance = RestChance(g, c.carries);
+    const double p = static_cast<double>(chance.rest) / static_cast<double>(chance.of);
+    int rested = 0;
+    for (int i = 0; i < kPlays; ++i) rested += RestsWithEveryDraw(g, c.carries, dice) ? 1 : 0;
+    if (p == 0 || p == 1) {
+      EXPECT_EQ(rested, p == 0 ? 0 : kPlays) << c.name;
+      continue;
+    }
+    const double z = (rested - kPlays * p) / std::sqrt(kPlays * p * (1 - p));
+    EXPECT_LT(std::abs(z), 4.0) << c.name << ": chance " << p << ", rested " << rested;
+  }
 }
 
 }  // namespace
