@@ -119,10 +119,12 @@ class Presnap {
   std::string_view DefenseSlotCode(int32_t slot) const {
     return tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(g_.DefenseFormation)];
   }
-  // Whether the player fits the slot of the offensive formation on the field.
+  // Whether the player fits the slot of the offensive formation on the field (the formation is
+  // one of 1..12 and the slot one of 1..11 here, so the table is read as CheckOffensePosition
+  // reads it). A slot whose code the rule does not know fits everyone, and his code is not read.
   bool OffenseInPosition(int32_t slot, int32_t p) const {
-    return CheckOffensePosition(tables_, g_.OffenseFormation, slot,
-                                TrimmedCode(Player(g_.OffenseSide, p).OffensePosition));
+    const uint16_t want = OffenseWantedPositionBit(OffenseSlotCode(slot));
+    return want == 0 || (OffenseCodeFitMask(Player(g_.OffenseSide, p).OffensePosition) & want) != 0;
   }
   // The same for the player the formation on the field has in the slot. The backfield's sums and
   // the on-field sums both ask it of slots 1..5, and the base formation's player is mostly the
@@ -218,23 +220,27 @@ class Presnap {
     g_.BlitzerCount = 0;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t d = DefensePlayer(s);
-      const std::string_view position = TrimmedCode(Player(side, d).DefensePosition);
-      const bool fits = CheckDefensePosition(tables_, g_.DefenseFormation, s, position);
+      const std::string_view code = DefenseSlotCode(s);
+      // As CheckDefensePosition answers for the formation (0..15 here) and slot. A code that fits
+      // some slot is not blank, so only a code that fits none is trimmed to see whether it is.
+      const std::string& stored = Player(side, d).DefensePosition;
+      const uint16_t mask = DefenseCodeFitMask(stored);
+      const bool fits = (mask & DefenseWantedPositionBit(code)) != 0;
+      const bool noPosition = mask == 0 && TrimmedCode(stored).empty();
       const bool hurt = Hurt(side, d);
       const bool blitz = g_.BlitzFlag[static_cast<size_t>(d)] == 1;
-      const std::string_view code = DefenseSlotCode(s);
       const PlayerRatings& r = Ratings(side, d);
       const bool lineSlot = IsLinemanCode(code);
 
       Term run{r.RunDefense};
       if (!fits) run.Times(kOutOfPosition);
-      if (position.empty() && code != "CB"sv) run = Term{-1};
+      if (noPosition && code != "CB"sv) run = Term{-1};
       if (hurt) run.Times(kHurt);
       AddRounded(g_.OnFieldRunDefense, run);
 
       Term cover{r.PassDefense};
       if (!fits) cover.Times(kOutOfPosition);
-      if (position.empty() && !lineSlot) cover = Term{-1};
+      if (noPosition && !lineSlot) cover = Term{-1};
       if (hurt) cover.Times(kHurt);
       if (!blitz) AddRounded(g_.OnFieldPassCoverage, cover);
 

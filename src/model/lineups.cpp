@@ -1,6 +1,9 @@
 #include "model/lineups.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
@@ -226,6 +229,8 @@ constexpr uint16_t kS = 1u << 7;
 constexpr uint16_t kDB = 1u << 8;
 }  // namespace defense_want
 
+}  // namespace
+
 // The fit rule as bit sets, each classifier a switch on the code's length and then on its letters
 // (Letters): a wanted position is one bit (0 for a code the rule does not know), a player's code
 // the set of wanted positions that take it ("HB" plays a back's and a tight end's slot, "OL" any
@@ -279,9 +284,10 @@ uint16_t DefenseWantedPositionBit(std::string_view wanted) {
   }
 }
 
-}  // namespace
+namespace {
 
-uint16_t OffensePositionFitMask(std::string_view code) {
+// The fit rule's masks of a trimmed code, at compile time where the code is a constant.
+constexpr uint16_t OffenseMaskOf(std::string_view code) {
   namespace w = offense_want;
   switch (code.size()) {
     case 1:
@@ -321,7 +327,7 @@ uint16_t OffensePositionFitMask(std::string_view code) {
   }
 }
 
-uint16_t DefensePositionFitMask(std::string_view code) {
+constexpr uint16_t DefenseMaskOf(std::string_view code) {
   namespace w = defense_want;
   switch (code.size()) {
     case 1:
@@ -349,6 +355,93 @@ uint16_t DefensePositionFitMask(std::string_view code) {
     default:
       return 0;
   }
+}
+
+// A code of at most kCodeWidth letters padded with blanks to kCodeWidth, as StoredKey reads the
+// padded text: the case labels of the codes the files hold. Both put the first four bytes in the
+// machine's own order (StoredKey reads them with one load) and the fifth below them.
+constexpr uint64_t PaddedKey(std::string_view letters) {
+  std::array<uint32_t, kCodeWidth> bytes{};
+  for (size_t i = 0; i < kCodeWidth; ++i) bytes[i] = static_cast<unsigned char>(i < letters.size() ? letters[i] : ' ');
+  const uint32_t head = std::endian::native == std::endian::little
+                            ? bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24
+                            : bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+  return uint64_t{head} << 8 | bytes[4];
+}
+
+// The bytes of a code of exactly kCodeWidth bytes as one number (see PaddedKey).
+uint64_t StoredKey(std::string_view stored) {
+  uint32_t head = 0;
+  std::memcpy(&head, stored.data(), sizeof head);
+  return uint64_t{head} << 8 | static_cast<unsigned char>(stored[4]);
+}
+
+// The masks of the padded codes, worked out while compiling.
+consteval uint16_t OffenseMaskOfPadded(std::string_view letters) {
+  return OffenseMaskOf(letters);
+}
+consteval uint16_t DefenseMaskOfPadded(std::string_view letters) {
+  return DefenseMaskOf(letters);
+}
+
+}  // namespace
+
+uint16_t OffensePositionFitMask(std::string_view code) {
+  return OffenseMaskOf(code);
+}
+
+uint16_t DefensePositionFitMask(std::string_view code) {
+  return DefenseMaskOf(code);
+}
+
+// Each known code of the files' width is one case of one switch: its mask is the rule's own
+// answer for its letters, worked out while compiling, so the two ways cannot disagree; anything
+// else (another code, another width, a leading blank) is trimmed and classified as before.
+uint16_t OffenseCodeFitMask(std::string_view stored) {
+  if (stored.size() == kCodeWidth) {
+    switch (StoredKey(stored)) {
+      case PaddedKey("QB"): return OffenseMaskOfPadded("QB");
+      case PaddedKey("RB"): return OffenseMaskOfPadded("RB");
+      case PaddedKey("HB"): return OffenseMaskOfPadded("HB");
+      case PaddedKey("WR"): return OffenseMaskOfPadded("WR");
+      case PaddedKey("TE"): return OffenseMaskOfPadded("TE");
+      case PaddedKey("T"): return OffenseMaskOfPadded("T");
+      case PaddedKey("G"): return OffenseMaskOfPadded("G");
+      case PaddedKey("C"): return OffenseMaskOfPadded("C");
+      case PaddedKey("OL"): return OffenseMaskOfPadded("OL");
+      case PaddedKey("G-T"): return OffenseMaskOfPadded("G-T");
+      case PaddedKey("C-T"): return OffenseMaskOfPadded("C-T");
+      case PaddedKey("C-G"): return OffenseMaskOfPadded("C-G");
+      case PaddedKey("QB-RB"): return OffenseMaskOfPadded("QB-RB");
+      case PaddedKey("QB-WR"): return OffenseMaskOfPadded("QB-WR");
+      case PaddedKey("RB-WR"): return OffenseMaskOfPadded("RB-WR");
+      case PaddedKey("TE-WR"): return OffenseMaskOfPadded("TE-WR");
+      case PaddedKey(""): return 0;  // no offensive position
+      default: break;
+    }
+  }
+  return OffensePositionFitMask(TrimmedCode(stored));
+}
+
+uint16_t DefenseCodeFitMask(std::string_view stored) {
+  if (stored.size() == kCodeWidth) {
+    switch (StoredKey(stored)) {
+      case PaddedKey("DE"): return DefenseMaskOfPadded("DE");
+      case PaddedKey("DT"): return DefenseMaskOfPadded("DT");
+      case PaddedKey("DL"): return DefenseMaskOfPadded("DL");
+      case PaddedKey("LB"): return DefenseMaskOfPadded("LB");
+      case PaddedKey("ILB"): return DefenseMaskOfPadded("ILB");
+      case PaddedKey("OLB"): return DefenseMaskOfPadded("OLB");
+      case PaddedKey("CB"): return DefenseMaskOfPadded("CB");
+      case PaddedKey("S"): return DefenseMaskOfPadded("S");
+      case PaddedKey("DB"): return DefenseMaskOfPadded("DB");
+      case PaddedKey("LB-S"): return DefenseMaskOfPadded("LB-S");
+      case PaddedKey("DE-LB"): return DefenseMaskOfPadded("DE-LB");
+      case PaddedKey(""): return 0;  // no defensive position
+      default: break;
+    }
+  }
+  return DefensePositionFitMask(TrimmedCode(stored));
 }
 
 bool OffensePositionFits(std::string_view wanted, std::string_view code) {

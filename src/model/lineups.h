@@ -117,6 +117,17 @@ bool DefensePositionFits(std::string_view wanted, std::string_view code);
 uint16_t OffensePositionFitMask(std::string_view code);
 uint16_t DefensePositionFitMask(std::string_view code);
 
+// The same masks of a player's code as the files keep it (TrimmedCode of it first), for callers
+// that ask every play: a code of the files' width that the rule knows is looked up at once, by its
+// padded letters, without trimming it.
+uint16_t OffenseCodeFitMask(std::string_view stored);
+uint16_t DefenseCodeFitMask(std::string_view stored);
+
+// The bit a slot's wanted code stands for in those masks, the code compared exactly (0 for a code
+// the rule does not know: on offence it fits every code, on defence none).
+uint16_t OffenseWantedPositionBit(std::string_view wanted);
+uint16_t DefenseWantedPositionBit(std::string_view wanted);
+
 // The same for slot 1..11 of a formation. On offence a formation outside 0..12 or a slot outside
 // 1..11 fits ("Y"); on defence a formation outside 0..15 or a slot outside 1..11 does not ("N").
 bool CheckOffensePosition(const Tables& tables, int formation, int slot, std::string_view code);

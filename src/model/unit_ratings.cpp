@@ -218,7 +218,7 @@ class PositionFits {
   uint16_t OffenseMask(int p) {
     Known& k = known_[static_cast<size_t>(p)];
     if (!k.offense) {
-      k.offenseMask = OffensePositionFitMask(TrimmedCode(slots_.SlotPlayers[side_][p].OffensePosition));
+      k.offenseMask = OffenseCodeFitMask(slots_.SlotPlayers[side_][p].OffensePosition);
       k.offense = true;
     }
     return k.offenseMask;
@@ -227,7 +227,7 @@ class PositionFits {
   uint16_t DefenseMask(int p) {
     Known& k = known_[static_cast<size_t>(p)];
     if (!k.defense) {
-      k.defenseMask = DefensePositionFitMask(TrimmedCode(slots_.SlotPlayers[side_][p].DefensePosition));
+      k.defenseMask = DefenseCodeFitMask(slots_.SlotPlayers[side_][p].DefensePosition);
       k.defense = true;
     }
     return k.defenseMask;

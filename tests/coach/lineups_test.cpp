@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "coach/lineup_fixture.h"
+#include "common/fixed_text.h"
 
 namespace huddle {
 namespace {
@@ -148,6 +149,38 @@ TEST(PositionFit, BitSetsAgreeWithTheListsForEveryCode) {
       EXPECT_EQ(DefensePositionFits(want, code), listed(defence, want, code, false))
           << "defence " << want << " / " << code;
     }
+  }
+}
+
+// The masks of a code as the files keep it are those of the code with its blanks trimmed,
+// whichever way it is padded: every code the rule knows and a few it does not, at the files'
+// width and beside it, with the blanks before, after or inside it, and with a byte that only
+// looks like a blank.
+TEST(PositionFit, StoredCodesGiveTheMasksOfTheirTrimmedCodes) {
+  const std::vector<std::string> codes = {
+      "",    "QB",  "HB",    "RB",   "TE",    "WR",    "RB-WR", "TE-WR", "QB-WR", "QB-RB", "C",     "G",
+      "T",   "C-G", "C-T",   "G-T",  "OL",    "DT",    "DE",    "DL",    "DE-LB", "LB",    "OLB",   "ILB",
+      "DB",  "CB",  "S",     "LB-S", "K",     "P",     "K-P",   "qb",    "Q",     "QB-R",  "LB-SS", "DE-L",
+      "QBB", "OLBS", "CBX", "TEWR", "C-GT",
+  };
+  std::vector<std::string> stored;
+  for (const std::string& code : codes) {
+    for (size_t lead = 0; lead <= 2; ++lead) {
+      std::string padded = std::string(lead, ' ') + code;
+      stored.push_back(padded);
+      while (padded.size() < 7) {
+        padded += ' ';
+        stored.push_back(padded);
+      }
+    }
+    if (code.empty()) continue;
+    stored.push_back((code + "     ").substr(0, 4) + "X");  // a letter where the last blank would be
+    stored.push_back(code + std::string(5, '\0').substr(0, 5 - std::min<size_t>(code.size(), 5)));
+    stored.push_back(code.substr(0, 1) + " " + code.substr(1) + "   ");  // a blank inside
+  }
+  for (const std::string& code : stored) {
+    EXPECT_EQ(OffenseCodeFitMask(code), OffensePositionFitMask(Trim(code))) << "offence [" << code << "]";
+    EXPECT_EQ(DefenseCodeFitMask(code), DefensePositionFitMask(Trim(code))) << "defence [" << code << "]";
   }
 }
 

@@ -8,9 +8,11 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/fixed_text.h"
 #include "engine/game_start.h"
 #include "engine/presnap_fixture.h"
 #include "model/game_hooks.h"
@@ -135,6 +137,42 @@ TEST_F(PresnapTest, DefensiveSumsBlitzersBlankPositionsAndHurtDefenders) {
   EXPECT_EQ(game->SafetyBlitzing, "Y");
   // Total: out of position halves (the inside linebacker and both blanks); no hurt factor.
   EXPECT_EQ(game->OnFieldDefenseTotal, 95);
+}
+
+// Whatever code a player keeps and however it is stored, the sums judge him as the rule judges
+// his trimmed code in each slot: every player of both units takes the same code, each in-position
+// slot adds 10, each other slot 5 (a blank defender -1, but in a corner's slot).
+TEST_F(PresnapTest, EveryStoredCodeIsJudgedAsTheSlotRuleJudgesItsTrimmedCode) {
+  const std::vector<std::string> stored = {
+      "RB   ", "HB   ", "WR   ", "TE-WR", "QB-RB", "T    ", "G-T  ", "C-G  ", "OL   ", "QB   ", "K    ",
+      "DE   ", "DL   ", "DT   ", "DE-LB", "LB   ", "ILB  ", "OLB  ", "LB-S ", "CB   ", "DB   ", "S    ",
+      "     ", "",      "DE",    " DE  ", "S ",    "LB-SS", "qb   ", "OL X ", "C  G ",
+  };
+  for (const std::string& code : stored) {
+    SCOPED_TRACE("[" + code + "]");
+    StandardOffense();
+    StandardDefense();
+    for (int p = 1; p <= 11; ++p) {
+      OffenseRatings(p).RunBlock = 10;
+      DefenseRatings(p).RunDefense = DefenseRatings(p).TotalDefense = 10;
+    }
+    Field();
+    for (int p = 1; p <= 11; ++p) OffensePlayer(p).OffensePosition = DefensePlayer(p).DefensePosition = code;
+    game->BallCarrier = 0;
+    game->OffenseFormation = game->DefenseFormation = 1;
+    Setup();
+    const std::string_view trimmed = Trim(code);
+    int32_t blocking = 0, runDefense = 0, total = 0;
+    for (int s = 1; s <= 11; ++s) {
+      blocking += s == kQuarterbackSlot || CheckOffensePosition(*tables, 1, s, trimmed) ? 10 : 5;
+      const bool fits = CheckDefensePosition(*tables, 1, s, trimmed);
+      total += fits ? 10 : 5;
+      runDefense += trimmed.empty() && s != 8 && s != 9 ? -1 : fits ? 10 : 5;  // 8 and 9 are the corners
+    }
+    EXPECT_EQ(game->OnFieldRunBlocking, blocking);
+    EXPECT_EQ(game->OnFieldDefenseTotal, total);
+    EXPECT_EQ(game->OnFieldRunDefense, runDefense);
+  }
 }
 
 TEST_F(PresnapTest, EraAveragesOverTheDefendingTeamsPlayers) {
