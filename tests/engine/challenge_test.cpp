@@ -185,14 +185,16 @@ TEST(ClassifyChallenge, OneYardShortOfTheGoalIsAClosePlay) {
   EXPECT_EQ(r.game.ChallengeChance, 9);
 }
 
+// Makes the play a run (the cases start from a pass).
+void MakeRun(Game& g) {
+  g.PlayKind = 1;
+  g.PassResult = "";
+  g.ErrantThrowSaid = 0;
+}
+
 // Each case lists the grounds whose play matches (the only ones that draw) and those whose chance
 // hits; a close play at the goal line draws the 1-in-2 replacement of the chance first.
 TEST(ClassifyChallenge, Grounds) {
-  auto run = [](Game& g) {
-    g.PlayKind = 1;
-    g.PassResult = "";
-    g.ErrantThrowSaid = 0;
-  };
   struct Case {
     const char* what;
     std::function<void(Game&)> set;
@@ -205,14 +207,14 @@ TEST(ClassifyChallenge, Grounds) {
     int barely = 10, shortRoll = 10;
   } cases[] = {
       {.what = "lost fumble on a run",
-       .set = [&](Game& g) { run(g), g.FumbleOutcome = "D"; },
+       .set = [&](Game& g) { MakeRun(g), g.FumbleOutcome = "D"; },
        .drawn = {1},
        .hits = {1},
        .kind = kFumbleOffenseLost},
       {.what = "lost fumble on a failed fourth down",
-       .set = [&](Game& g) { run(g), g.FumbleOutcome = "D", g.Down = 4, g.YardsGained = 3; }},
+       .set = [&](Game& g) { MakeRun(g), g.FumbleOutcome = "D", g.Down = 4, g.YardsGained = 3; }},
       {.what = "lost fumble that was returned for a score",
-       .set = [&](Game& g) { run(g), g.FumbleOutcome = "D", g.Touchdown = "Y"; },
+       .set = [&](Game& g) { MakeRun(g), g.FumbleOutcome = "D", g.Touchdown = "Y"; },
        .close = true},
       {.what = "lost fumble after a catch",
        .set = [](Game& g) { g.PassResult = "C", g.ErrantThrowSaid = 0, g.FumbleOutcome = "D"; },
@@ -225,7 +227,7 @@ TEST(ClassifyChallenge, Grounds) {
        .hits = {3},
        .kind = kFumbleSackIncomplete},
       {.what = "barely in the end zone",
-       .set = [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
+       .set = [&](Game& g) { MakeRun(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
        .drawn = {4},
        .hits = {4},
        .kind = kRunBarelyTouchdown,
@@ -233,26 +235,26 @@ TEST(ClassifyChallenge, Grounds) {
        .close = true,
        .barely = 3},
       {.what = "in the end zone but too far to be close",
-       .set = [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
+       .set = [&](Game& g) { MakeRun(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
        .drawn = {4},
        .hits = {4},
        .close = true,
        .barely = 2},
       {.what = "in the end zone, chance missed",
-       .set = [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
+       .set = [&](Game& g) { MakeRun(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; },
        .drawn = {4},
        .close = true},
       {.what = "runner in the clear",
-       .set = [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.RunnerInTheClear = "Y"; }},
+       .set = [&](Game& g) { MakeRun(g), g.YardsToGoal = 3, g.YardsGained = 3, g.RunnerInTheClear = "Y"; }},
       {.what = "stopped a yard short",
-       .set = [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; },
+       .set = [&](Game& g) { MakeRun(g), g.YardsToGoal = 4, g.YardsGained = 3; },
        .drawn = {5},
        .hits = {5},
        .kind = kRunShortOfTouchdown,
        .close = true,
        .shortRoll = 4},
       {.what = "stopped a yard short on a long gain",
-       .set = [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; },
+       .set = [&](Game& g) { MakeRun(g), g.YardsToGoal = 4, g.YardsGained = 3; },
        .drawn = {5},
        .hits = {5},
        .close = true,
@@ -429,11 +431,6 @@ void ClassifyWithEveryDraw(Game& g, const RulesRecord& rules, Dice& dice) {
 // Over a table of plays where grounds can be offered, the classification and the one above give
 // every ground, side, pass depth and overturn chance alike (chi-square of two samples).
 TEST(ClassifyChallenge, DrawsOnlyWhatCanMatterWithTheChancesOfEveryDraw) {
-  auto run = [](Game& g) {
-    g.PlayKind = 1;
-    g.PassResult = "";
-    g.ErrantThrowSaid = 0;
-  };
   struct Case {
     const char* what;
     std::function<void(Game&)> set;
@@ -443,9 +440,9 @@ TEST(ClassifyChallenge, DrawsOnlyWhatCanMatterWithTheChancesOfEveryDraw) {
       {"errant catch one yard short of the goal",
        [](Game& g) { g.PassResult = "C", g.YardsToGoal = 13, g.YardsGained = 12; }},
       {"run barely in the end zone",
-       [&](Game& g) { run(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; }},
-      {"run stopped a yard short", [&](Game& g) { run(g), g.YardsToGoal = 4, g.YardsGained = 3; }},
-      {"lost fumble on a run", [&](Game& g) { run(g), g.FumbleOutcome = "D"; }},
+       [&](Game& g) { MakeRun(g), g.YardsToGoal = 3, g.YardsGained = 3, g.Touchdown = "Y"; }},
+      {"run stopped a yard short", [&](Game& g) { MakeRun(g), g.YardsToGoal = 4, g.YardsGained = 3; }},
+      {"lost fumble on a run", [&](Game& g) { MakeRun(g), g.FumbleOutcome = "D"; }},
       {"lost fumbles after a catch and on a sack, the defence out of challenges",
        [](Game& g) { g.PassResult = "K", g.FumbleOutcome = "D", g.ChallengesLeft[1] = 0; }},
       {"deep interception reviewed by the booth",
