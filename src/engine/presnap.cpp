@@ -108,11 +108,27 @@ class Presnap {
   const PlayerRatings& Ratings(int32_t side, int32_t p) const {
     return slots_.SlotRatings[static_cast<size_t>(side)][static_cast<size_t>(p)];
   }
-  // A real-life injury mark or a seat on the sideline.
-  bool Hurt(int32_t side, int32_t p) const {
-    return slots_.SlotStats[kRealStats][static_cast<size_t>(side)][static_cast<size_t>(p)].GameInjury != 0 ||
-           lineups_.Sidelined[static_cast<size_t>(side)][static_cast<size_t>(p)] == 1;
+  // A side's player arrays, taken once a pass: every slot of the sums reads them, and the pointers
+  // stay in registers where the lookups through the slots were repeated for each player.
+  struct SideArrays {
+    const PlayerRecord* players;
+    const PlayerRatings* ratings;
+    const StatLine* real;
+    const uint8_t* sidelined;
+
+    // A real-life injury mark or a seat on the sideline.
+    bool Hurt(int32_t p) const {
+      return real[static_cast<size_t>(p)].GameInjury != 0 || sidelined[static_cast<size_t>(p)] == 1;
+    }
+    const PlayerRatings& Ratings(int32_t p) const { return ratings[static_cast<size_t>(p)]; }
+    const PlayerRecord& Player(int32_t p) const { return players[static_cast<size_t>(p)]; }
+  };
+  SideArrays Arrays(int32_t side) const {
+    const auto at = static_cast<size_t>(side);
+    return {slots_.SlotPlayers[at].data(), slots_.SlotRatings[at].data(), slots_.SlotStats[kRealStats][at].data(),
+            lineups_.Sidelined[at].data()};
   }
+
   std::string_view OffenseSlotCode(int32_t slot) const {
     return tables_.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(g_.OffenseFormation)];
   }
@@ -156,14 +172,14 @@ class Presnap {
   }
 
   void Backfield() {
-    const int32_t side = g_.OffenseSide;
+    const SideArrays a = Arrays(g_.OffenseSide);
     for (int32_t s = 1; s <= 5; ++s) {
       // The same slot of formation 1, judged against the slot of the formation on the field.
       const int32_t base = OffensePlayer(1, s);
       const bool baseFits = InPosition(s, base);
-      const bool baseHurt = Hurt(side, base);
-      Term run{Ratings(side, base).RunBlock};
-      Term pass{Ratings(side, base).PassBlock};
+      const bool baseHurt = a.Hurt(base);
+      Term run{a.Ratings(base).RunBlock};
+      Term pass{a.Ratings(base).PassBlock};
       for (Term* t : {&run, &pass}) {
         if (!baseFits) t->Times(kOutOfPosition);
         if (baseHurt) t->Times(kHurt);
@@ -173,9 +189,9 @@ class Presnap {
 
       const int32_t p = OffensePlayer(g_.OffenseFormation, s);
       const bool fits = OnFieldInPosition(s);
-      const bool hurt = Hurt(side, p);
-      run = Term{Ratings(side, p).RunBlock};
-      pass = Term{Ratings(side, p).PassBlock};
+      const bool hurt = a.Hurt(p);
+      run = Term{a.Ratings(p).RunBlock};
+      pass = Term{a.Ratings(p).PassBlock};
       for (Term* t : {&run, &pass}) {
         if (!fits) t->Times(kOutOfPosition);
         if (hurt) t->Times(kHurt);
@@ -187,14 +203,14 @@ class Presnap {
   }
 
   void OnFieldOffense() {
-    const int32_t side = g_.OffenseSide;
+    const SideArrays a = Arrays(g_.OffenseSide);
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t p = OffensePlayer(g_.OffenseFormation, s);
       const bool fits = OnFieldInPosition(s);
-      const bool hurt = Hurt(side, p);
+      const bool hurt = a.Hurt(p);
       const bool carrier = p == g_.BallCarrier;
 
-      Term run{Ratings(side, p).RunBlock};
+      Term run{a.Ratings(p).RunBlock};
       if (carrier) run.Zero();
       // The quarterback's slot never takes the out-of-position factor.
       if (!fits && s != kQuarterbackSlot) run.Times(kOutOfPosition);
@@ -202,7 +218,7 @@ class Presnap {
       SplitWide(run, s, p);
       AddRounded(g_.OnFieldRunBlocking, run);
 
-      Term pass{Ratings(side, p).PassBlock};
+      Term pass{a.Ratings(p).PassBlock};
       if (carrier) pass.Zero();
       if (s != kQuarterbackSlot && !fits) pass.Times(kOutOfPosition);
       // A back or end held in to block is counted by the pass formula on its own.
@@ -214,7 +230,7 @@ class Presnap {
   }
 
   void OnFieldDefense() {
-    const int32_t side = g_.DefenseSide;
+    const SideArrays a = Arrays(g_.DefenseSide);
     g_.SafetyBlitzing = "N";
     g_.CornerBlitzing = "N";
     g_.BlitzerCount = 0;
@@ -223,13 +239,13 @@ class Presnap {
       const std::string_view code = DefenseSlotCode(s);
       // As CheckDefensePosition answers for the formation (0..15 here) and slot. A code that fits
       // some slot is not blank, so only a code that fits none is trimmed to see whether it is.
-      const std::string& stored = Player(side, d).DefensePosition;
+      const std::string& stored = a.Player(d).DefensePosition;
       const uint16_t mask = DefenseCodeFitMask(stored);
       const bool fits = (mask & DefenseWantedPositionBit(code)) != 0;
       const bool noPosition = mask == 0 && TrimmedCode(stored).empty();
-      const bool hurt = Hurt(side, d);
+      const bool hurt = a.Hurt(d);
       const bool blitz = g_.BlitzFlag[static_cast<size_t>(d)] == 1;
-      const PlayerRatings& r = Ratings(side, d);
+      const PlayerRatings& r = a.Ratings(d);
       const bool lineSlot = IsLinemanCode(code);
 
       Term run{r.RunDefense};

@@ -139,6 +139,71 @@ TEST_F(PresnapTest, DefensiveSumsBlitzersBlankPositionsAndHurtDefenders) {
   EXPECT_EQ(game->OnFieldDefenseTotal, 95);
 }
 
+// A real-life injury mark and a seat on the sideline count alike (0.7), and each only on its own
+// side: the two units share player numbers, and a mark of one side's player leaves the other
+// side's sums as they were.
+TEST_F(PresnapTest, HurtMarksCountOnlyOnTheirOwnSide) {
+  struct Sums {
+    std::array<int32_t, 6> offence;
+    std::array<int32_t, 3> defence;
+    bool operator==(const Sums&) const = default;
+  };
+  const auto sums = [&] {
+    Setup();
+    return Sums{{game->OnFieldRunBlocking, game->OnFieldPassBlocking, game->BackfieldRunBlocking,
+                 game->BackfieldPassBlocking, game->BaseBackfieldRunBlocking, game->BaseBackfieldPassBlocking},
+                {game->OnFieldRunDefense, game->OnFieldPassCoverage, game->OnFieldPassRush}};
+  };
+  StandardOffense();
+  StandardDefense();
+  for (int p = 1; p <= 11; ++p) {
+    OffenseRatings(p).RunBlock = OffenseRatings(p).PassBlock = 10;
+    PlayerRatings& r = DefenseRatings(p);
+    r.RunDefense = r.PassDefense = r.TotalDefense = 10;
+    r.PassRush = 10;
+  }
+  game->BallCarrier = 1;
+  Field();
+  const Sums healthy = sums();
+
+  struct Case {
+    const char* mark;
+    int side;
+    bool sideline;  // else an injury mark
+  };
+  const Case cases[] = {
+      {"offence injured", kOffense, false},
+      {"offence sidelined", kOffense, true},
+      {"defence injured", kDefense, false},
+      {"defence sidelined", kDefense, true},
+  };
+  std::array<Sums, 4> marked{};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.mark);
+    for (int side : {kOffense, kDefense}) {
+      slots->SlotStats[kRealStats][side][2].GameInjury = 0;
+      slots->lineups.Sidelined[side][2] = 0;
+    }
+    // Player 2: a back in the offence's backfield, a lineman (who rushes) in the defence.
+    if (c.sideline) {
+      slots->lineups.Sidelined[c.side][2] = 1;
+    } else {
+      slots->SlotStats[kRealStats][c.side][2].GameInjury = 1;
+    }
+    marked[i] = sums();
+    if (c.side == kOffense) {
+      EXPECT_NE(marked[i].offence, healthy.offence);
+      EXPECT_EQ(marked[i].defence, healthy.defence);
+    } else {
+      EXPECT_EQ(marked[i].offence, healthy.offence);
+      EXPECT_NE(marked[i].defence, healthy.defence);
+    }
+  }
+  EXPECT_EQ(marked[0], marked[1]);
+  EXPECT_EQ(marked[2], marked[3]);
+}
+
 // Whatever code a player keeps and however it is stored, the sums judge him as the rule judges
 // his trimmed code in each slot: every player of both units takes the same code, each in-position
 // slot adds 10, each other slot 5 (a blank defender -1, but in a corner's slot).
