@@ -322,6 +322,69 @@ TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
   }
 }
 
+// Over a long run of snaps, with changes of every kind between them (most snaps change nothing,
+// as in a game), the memo gives each snap exactly what working the averages out afresh gives,
+// whichever side defends.
+TEST_F(PresnapTest, MemoEraAveragesEqualAFreshWorkingOutSnapAfterSnap) {
+  const auto averages = [](const Game& g) {
+    return std::array<double, 9>{
+        g.DefenseEraRushAverage,       g.DefenseEraCompletionPct,     g.DefenseEraYardsPerCompletion,
+        g.DefenseEraInterceptionPct,   g.DefenseEraSackRate,          g.DefenseEraPuntAverage,
+        g.DefenseEraPuntReturnAverage, g.DefenseEraKickReturnAverage, g.DefenseEraFieldGoalRate};
+  };
+  for (int year = 1990; year <= 2007; ++year) {
+    for (int league : {1, 2}) {
+      tables->EraRushAverage(league, year) = 3.5 + 0.01 * year + league;
+      tables->EraSackRate(league, year) = 0.001 * year - league;
+    }
+  }
+  for (int side : {kOffense, kDefense}) {
+    for (int p = 1; p <= kRosterPlayers; ++p) {
+      slots->SlotPlayers[side][p].Team = static_cast<uint8_t>(side == kOffense ? 9 : 10);
+      slots->SlotPlayers[side][p].League = 1;
+      slots->SlotStats[kRealStats][side][p].BaseYear = 150;
+    }
+  }
+  std::mt19937 random(11);
+  const auto pick = [&random](int from, int to) {
+    return from + static_cast<int>(random() % static_cast<unsigned>(to - from + 1));
+  };
+  DefenseEraMemo memo;
+  for (int snap = 0; snap < 3000; ++snap) {
+    const int side = pick(1, 2);
+    const int p = pick(1, kRosterPlayers);
+    switch (pick(0, 11)) {
+      case 0:
+        slots->SlotStats[kRealStats][side][p].BaseYear = static_cast<uint8_t>(pick(140, 157));
+        break;
+      case 1:
+        slots->SlotPlayers[side][p].League = static_cast<uint8_t>(pick(0, 3));
+        break;
+      case 2:
+        slots->SlotPlayers[side][p].Team = static_cast<uint8_t>(pick(8, 11));
+        break;
+      case 3:
+        game->GameTeams[static_cast<size_t>(side)] = pick(9, 10);
+        break;
+      case 4:
+        tables->EraRushAverage(pick(1, 2), pick(1990, 2007)) = pick(30, 60) / 10.0;
+        break;
+      case 5:
+      case 6:
+        game->OffenseSide = 3 - game->OffenseSide;
+        break;
+      default:
+        break;  // an ordinary snap: nothing changed
+    }
+    memo.Set(*game, *slots, *tables);
+    auto fresh = std::make_unique<Game>();
+    fresh->OffenseSide = game->OffenseSide;
+    fresh->GameTeams = game->GameTeams;
+    SetDefenseEraAverages(*fresh, *slots, *tables);
+    ASSERT_EQ(averages(*game), averages(*fresh)) << "snap " << snap;
+  }
+}
+
 TEST_F(PresnapTest, GoalLineAndPreventCallsAdjustTheCoverage) {
   struct Case {
     const char* call;
