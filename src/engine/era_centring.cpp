@@ -128,23 +128,25 @@ void NoteUsage(Game& game, const TeamSlots& slots, std::string_view kind, UsageL
 int32_t NextPlayHistory(Game& game) {
   const int32_t next = game.PlayHistoryCount + 1;
   const size_t size = static_cast<size_t>(next) + 1;
-  auto grow = [size](auto& table) {
-    if (table.size() < size) table.resize(size);
+  const auto tables = [&game](auto&& apply) {
+    return apply(game.PlayHistoryKind, game.PlayHistoryKickAverage, game.PlayHistoryKickReturn,
+                 game.PlayHistoryPuntAverage, game.PlayHistoryPuntReturn, game.PlayHistoryFieldGoalPct,
+                 game.PlayHistoryFumblePct, game.PlayHistoryResult, game.PlayHistoryRunAverage,
+                 game.PlayHistoryGainPct, game.PlayHistoryLongGain, game.PlayHistoryFirstDownPct,
+                 game.PlayHistoryOffenseLines, game.PlayHistoryDefenseLines);
   };
-  grow(game.PlayHistoryKind);
-  grow(game.PlayHistoryKickAverage);
-  grow(game.PlayHistoryKickReturn);
-  grow(game.PlayHistoryPuntAverage);
-  grow(game.PlayHistoryPuntReturn);
-  grow(game.PlayHistoryFieldGoalPct);
-  grow(game.PlayHistoryFumblePct);
-  grow(game.PlayHistoryResult);
-  grow(game.PlayHistoryRunAverage);
-  grow(game.PlayHistoryGainPct);
-  grow(game.PlayHistoryLongGain);
-  grow(game.PlayHistoryFirstDownPct);
-  grow(game.PlayHistoryOffenseLines);
-  grow(game.PlayHistoryDefenseLines);
+  // Every formula of a play asks, and mostly every table is long enough already: the sizes are
+  // compared together, without a branch each, and the tables are grown only when one is short.
+  const bool anyShort = tables([size](const auto&... table) { return ((table.size() < size) | ...); });
+  if (anyShort) {
+    tables([size](auto&... table) {
+      const auto grow = [size](auto& one) {
+        if (one.size() < size) one.resize(size);
+      };
+      (grow(table), ...);
+      return 0;
+    });
+  }
   return next;
 }
 

@@ -434,9 +434,11 @@ DefenseEraMemo::Averages DefenseEraMemo::EraValuesAt(const Tables& t, int league
 
 // Every player's three bytes, whether of the team or not: a check that also reads the bytes the
 // averages leave aside only takes fewer memos (never a wrong one), and it needs no branch.
+// The league and team bytes are joined on their own first: side by side in the record, they are
+// then read as one (the check reads every roster entry every snap).
 uint32_t DefenseEraMemo::RosterEntry(const PlayerRecord& player, const StatLine& real) {
-  return static_cast<uint32_t>(player.League) | static_cast<uint32_t>(player.Team) << 8 |
-         static_cast<uint32_t>(real.BaseYear) << 16;
+  const auto leagueTeam = static_cast<uint16_t>(player.League | player.Team << 8);
+  return static_cast<uint32_t>(leagueTeam) | static_cast<uint32_t>(real.BaseYear) << 16;
 }
 
 // Whether side `at`'s roster and the tables still give the entry's averages: the same team, every

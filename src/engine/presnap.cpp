@@ -98,6 +98,14 @@ class Presnap {
     return lineups_.OffenseLineup[static_cast<size_t>(g_.OffenseSide)][static_cast<size_t>(formation)]
                                  [static_cast<size_t>(slot)];
   }
+  // The formation's lineup row of the side on the field, for a pass over its slots: the sums write
+  // the game as they go, and each lookup through the game's side and formation was made again.
+  const FormationSlots& OffenseRow(int32_t formation) const {
+    return lineups_.OffenseLineup[static_cast<size_t>(g_.OffenseSide)][static_cast<size_t>(formation)];
+  }
+  const FormationSlots& DefenseRow() const {
+    return lineups_.DefenseLineup[static_cast<size_t>(g_.DefenseSide)][static_cast<size_t>(g_.DefenseFormation)];
+  }
   int32_t DefensePlayer(int32_t slot) const {
     return lineups_.DefenseLineup[static_cast<size_t>(g_.DefenseSide)]
                                  [static_cast<size_t>(g_.DefenseFormation)][static_cast<size_t>(slot)];
@@ -108,11 +116,27 @@ class Presnap {
   const PlayerRatings& Ratings(int32_t side, int32_t p) const {
     return slots_.SlotRatings[static_cast<size_t>(side)][static_cast<size_t>(p)];
   }
-  // A real-life injury mark or a seat on the sideline.
-  bool Hurt(int32_t side, int32_t p) const {
-    return slots_.SlotStats[kRealStats][static_cast<size_t>(side)][static_cast<size_t>(p)].GameInjury != 0 ||
-           lineups_.Sidelined[static_cast<size_t>(side)][static_cast<size_t>(p)] == 1;
+  // A side's player arrays, taken once a pass: every slot of the sums reads them, and the pointers
+  // stay in registers where the lookups through the slots were repeated for each player.
+  struct SideArrays {
+    const PlayerRecord* players;
+    const PlayerRatings* ratings;
+    const StatLine* real;
+    const uint8_t* sidelined;
+
+    // A real-life injury mark or a seat on the sideline.
+    bool Hurt(int32_t p) const {
+      return real[static_cast<size_t>(p)].GameInjury != 0 || sidelined[static_cast<size_t>(p)] == 1;
+    }
+    const PlayerRatings& Ratings(int32_t p) const { return ratings[static_cast<size_t>(p)]; }
+    const PlayerRecord& Player(int32_t p) const { return players[static_cast<size_t>(p)]; }
+  };
+  SideArrays Arrays(int32_t side) const {
+    const auto at = static_cast<size_t>(side);
+    return {slots_.SlotPlayers[at].data(), slots_.SlotRatings[at].data(), slots_.SlotStats[kRealStats][at].data(),
+            lineups_.Sidelined[at].data()};
   }
+
   std::string_view OffenseSlotCode(int32_t slot) const {
     return tables_.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(g_.OffenseFormation)];
   }
@@ -134,9 +158,8 @@ class Presnap {
     if (known < 0) known = OffenseInPosition(slot, OffensePlayer(g_.OffenseFormation, slot)) ? 1 : 0;
     return known == 1;
   }
-  bool InPosition(int32_t slot, int32_t p) {
-    return p == OffensePlayer(g_.OffenseFormation, slot) ? OnFieldInPosition(slot)
-                                                         : OffenseInPosition(slot, p);
+  bool InPosition(int32_t slot, int32_t p, int32_t onField) {
+    return p == onField ? OnFieldInPosition(slot) : OffenseInPosition(slot, p);
   }
 
   // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
@@ -156,93 +179,116 @@ class Presnap {
   }
 
   void Backfield() {
-    const int32_t side = g_.OffenseSide;
+    const SideArrays a = Arrays(g_.OffenseSide);
+    const FormationSlots& baseRow = OffenseRow(1);
+    const FormationSlots& row = OffenseRow(g_.OffenseFormation);
+    // The totals are kept here and written once: the game's fields would be read and written again
+    // for every term.
+    int32_t baseRunTotal = g_.BaseBackfieldRunBlocking;
+    int32_t basePassTotal = g_.BaseBackfieldPassBlocking;
+    int32_t runTotal = g_.BackfieldRunBlocking;
+    int32_t passTotal = g_.BackfieldPassBlocking;
     for (int32_t s = 1; s <= 5; ++s) {
+      const int32_t p = row[static_cast<size_t>(s)];
       // The same slot of formation 1, judged against the slot of the formation on the field.
-      const int32_t base = OffensePlayer(1, s);
-      const bool baseFits = InPosition(s, base);
-      const bool baseHurt = Hurt(side, base);
-      Term run{Ratings(side, base).RunBlock};
-      Term pass{Ratings(side, base).PassBlock};
+      const int32_t base = baseRow[static_cast<size_t>(s)];
+      const bool baseFits = InPosition(s, base, p);
+      const bool baseHurt = a.Hurt(base);
+      Term run{a.Ratings(base).RunBlock};
+      Term pass{a.Ratings(base).PassBlock};
       for (Term* t : {&run, &pass}) {
         if (!baseFits) t->Times(kOutOfPosition);
         if (baseHurt) t->Times(kHurt);
       }
-      AddRounded(g_.BaseBackfieldRunBlocking, run);
-      AddRounded(g_.BaseBackfieldPassBlocking, pass);
+      AddRounded(baseRunTotal, run);
+      AddRounded(basePassTotal, pass);
 
-      const int32_t p = OffensePlayer(g_.OffenseFormation, s);
       const bool fits = OnFieldInPosition(s);
-      const bool hurt = Hurt(side, p);
-      run = Term{Ratings(side, p).RunBlock};
-      pass = Term{Ratings(side, p).PassBlock};
+      const bool hurt = a.Hurt(p);
+      run = Term{a.Ratings(p).RunBlock};
+      pass = Term{a.Ratings(p).PassBlock};
       for (Term* t : {&run, &pass}) {
         if (!fits) t->Times(kOutOfPosition);
         if (hurt) t->Times(kHurt);
         SplitWide(*t, s, p);
       }
-      AddRounded(g_.BackfieldRunBlocking, run);
-      AddRounded(g_.BackfieldPassBlocking, pass);
+      AddRounded(runTotal, run);
+      AddRounded(passTotal, pass);
     }
+    g_.BaseBackfieldRunBlocking = baseRunTotal;
+    g_.BaseBackfieldPassBlocking = basePassTotal;
+    g_.BackfieldRunBlocking = runTotal;
+    g_.BackfieldPassBlocking = passTotal;
   }
 
   void OnFieldOffense() {
-    const int32_t side = g_.OffenseSide;
+    const SideArrays a = Arrays(g_.OffenseSide);
+    const FormationSlots& row = OffenseRow(g_.OffenseFormation);
+    const int32_t carrierPlayer = g_.BallCarrier;
+    int32_t runTotal = g_.OnFieldRunBlocking;
+    int32_t passTotal = g_.OnFieldPassBlocking;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
-      const int32_t p = OffensePlayer(g_.OffenseFormation, s);
+      const int32_t p = row[static_cast<size_t>(s)];
       const bool fits = OnFieldInPosition(s);
-      const bool hurt = Hurt(side, p);
-      const bool carrier = p == g_.BallCarrier;
+      const bool hurt = a.Hurt(p);
+      const bool carrier = p == carrierPlayer;
 
-      Term run{Ratings(side, p).RunBlock};
+      Term run{a.Ratings(p).RunBlock};
       if (carrier) run.Zero();
       // The quarterback's slot never takes the out-of-position factor.
       if (!fits && s != kQuarterbackSlot) run.Times(kOutOfPosition);
       if (hurt) run.Times(kHurt);
       SplitWide(run, s, p);
-      AddRounded(g_.OnFieldRunBlocking, run);
+      AddRounded(runTotal, run);
 
-      Term pass{Ratings(side, p).PassBlock};
+      Term pass{a.Ratings(p).PassBlock};
       if (carrier) pass.Zero();
       if (s != kQuarterbackSlot && !fits) pass.Times(kOutOfPosition);
       // A back or end held in to block is counted by the pass formula on its own.
       if (s <= 5 && g_.PassBlockFlags[static_cast<size_t>(s)] == 1) pass.Zero();
       if (hurt) pass.Times(kHurt);
       SplitWide(pass, s, p);
-      AddRounded(g_.OnFieldPassBlocking, pass);
+      AddRounded(passTotal, pass);
     }
+    g_.OnFieldRunBlocking = runTotal;
+    g_.OnFieldPassBlocking = passTotal;
   }
 
   void OnFieldDefense() {
-    const int32_t side = g_.DefenseSide;
+    const SideArrays a = Arrays(g_.DefenseSide);
     g_.SafetyBlitzing = "N";
     g_.CornerBlitzing = "N";
     g_.BlitzerCount = 0;
+    const FormationSlots& row = DefenseRow();
+    int32_t runTotal = g_.OnFieldRunDefense;
+    int32_t coverTotal = g_.OnFieldPassCoverage;
+    int32_t rushTotal = g_.OnFieldPassRush;
+    int32_t defenseTotal = g_.OnFieldDefenseTotal;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
-      const int32_t d = DefensePlayer(s);
+      const int32_t d = row[static_cast<size_t>(s)];
       const std::string_view code = DefenseSlotCode(s);
       // As CheckDefensePosition answers for the formation (0..15 here) and slot. A code that fits
       // some slot is not blank, so only a code that fits none is trimmed to see whether it is.
-      const std::string& stored = Player(side, d).DefensePosition;
+      const std::string& stored = a.Player(d).DefensePosition;
       const uint16_t mask = DefenseCodeFitMask(stored);
       const bool fits = (mask & DefenseWantedPositionBit(code)) != 0;
       const bool noPosition = mask == 0 && TrimmedCode(stored).empty();
-      const bool hurt = Hurt(side, d);
+      const bool hurt = a.Hurt(d);
       const bool blitz = g_.BlitzFlag[static_cast<size_t>(d)] == 1;
-      const PlayerRatings& r = Ratings(side, d);
+      const PlayerRatings& r = a.Ratings(d);
       const bool lineSlot = IsLinemanCode(code);
 
       Term run{r.RunDefense};
       if (!fits) run.Times(kOutOfPosition);
       if (noPosition && code != "CB"sv) run = Term{-1};
       if (hurt) run.Times(kHurt);
-      AddRounded(g_.OnFieldRunDefense, run);
+      AddRounded(runTotal, run);
 
       Term cover{r.PassDefense};
       if (!fits) cover.Times(kOutOfPosition);
       if (noPosition && !lineSlot) cover = Term{-1};
       if (hurt) cover.Times(kHurt);
-      if (!blitz) AddRounded(g_.OnFieldPassCoverage, cover);
+      if (!blitz) AddRounded(coverTotal, cover);
 
       // Linemen rush whatever the call; others only when sent, and then three times as hard.
       Term rush{0};
@@ -263,12 +309,16 @@ class Presnap {
         rush = Term{value};
       }
       if (hurt) rush.Times(kHurt);
-      AddRounded(g_.OnFieldPassRush, rush);
+      AddRounded(rushTotal, rush);
 
       Term total{r.TotalDefense};
       if (!fits) total.Times(kOutOfPosition);
-      AddRounded(g_.OnFieldDefenseTotal, total);
+      AddRounded(defenseTotal, total);
     }
+    g_.OnFieldRunDefense = runTotal;
+    g_.OnFieldPassCoverage = coverTotal;
+    g_.OnFieldPassRush = rushTotal;
+    g_.OnFieldDefenseTotal = defenseTotal;
   }
 
   void DrawPassDepth(Dice& dice) {
@@ -379,12 +429,20 @@ class Presnap {
     const size_t df = static_cast<size_t>(g_.DefenseFormation);
     const int32_t oside = g_.OffenseSide;
     const int32_t dside = g_.DefenseSide;
+    // The rows and the sides' arrays are taken once: the assignments write the game as they go,
+    // and each lookup through its side and formation was made again after every write.
+    const FormationSlots& orow = OffenseRow(g_.OffenseFormation);
+    const FormationSlots& drow = DefenseRow();
+    const SideArrays oa = Arrays(oside);
+    const SideArrays da = Arrays(dside);
+    const auto onOffense = [&orow](int32_t slot) -> int32_t { return orow[static_cast<size_t>(slot)]; };
+    const auto onDefense = [&drow](int32_t slot) -> int32_t { return drow[static_cast<size_t>(slot)]; };
 
     int32_t receivers = 0;
     for (int32_t k = 1; k <= 5; ++k) {
       const std::string_view code = OffenseSlotCode(k);
-      const int32_t p = OffensePlayer(g_.OffenseFormation, k);
-      if (code == "WR"sv || code == "TE"sv || (code == "RB"sv && Ratings(oside, p).Receiving > 4))
+      const int32_t p = onOffense(k);
+      if (code == "WR"sv || code == "TE"sv || (code == "RB"sv && oa.Ratings(p).Receiving > 4))
         ++receivers;
     }
 
@@ -393,10 +451,10 @@ class Presnap {
     std::array<Entry, 12> defense{};
 
     for (int32_t k = 1; k <= 5; ++k) {
-      const int32_t p = OffensePlayer(g_.OffenseFormation, k);
+      const int32_t p = onOffense(k);
       if (p == 0) return;  // an empty skill slot: nobody is assigned
       const std::string_view code = OffenseSlotCode(k);
-      const int32_t receiving = Ratings(oside, p).Receiving;
+      const int32_t receiving = oa.Ratings(p).Receiving;
       offense[static_cast<size_t>(k)] = {p, receiving + (code == "WR"sv ? 2000 : code == "TE"sv ? 1000 : 0)};
     }
     ExchangeSort(offense.data(), 5);
@@ -404,7 +462,7 @@ class Presnap {
     const int32_t front = tables_.FormationLinemen[df] + tables_.FormationLinebackers[df];
     const int32_t defensiveBacks = tables_.FormationDefensiveBacks[df];
     for (int32_t j = 1; j <= kFormationSlots; ++j) {
-      const int32_t d = DefensePlayer(j);
+      const int32_t d = onDefense(j);
       const std::string_view code = DefenseSlotCode(j);
       int32_t priority = 0;
       if (code == "CB"sv) {
@@ -416,7 +474,7 @@ class Presnap {
       } else if (IsLinebackerCode(code)) {
         priority = 100;
       }
-      if (priority > 0) priority += Ratings(dside, d).PassDefense;
+      if (priority > 0) priority += da.Ratings(d).PassDefense;
       // The first two defensive backs' slots come first.
       if (j == front + 1 || j == front + 2) priority += 1000;
       defense[static_cast<size_t>(j)] = {d, priority};
@@ -440,17 +498,17 @@ class Presnap {
     int32_t searchStart = 6;
     std::array<bool, 12> used{};
     for (int32_t b = 1; b <= offenseBacks; ++b) {
-      const int32_t p = OffensePlayer(g_.OffenseFormation, b);
-      if (Ratings(oside, p).Receiving > 4) continue;
+      const int32_t p = onOffense(b);
+      if (oa.Ratings(p).Receiving > 4) continue;
       const int32_t coverer = g_.CoverageDefender[static_cast<size_t>(p)];
       std::string_view covererCode;
       for (int32_t j = 1; j <= kFormationSlots && coverer != 0; ++j) {
-        if (DefensePlayer(j) == coverer) covererCode = DefenseSlotCode(j);
+        if (onDefense(j) == coverer) covererCode = DefenseSlotCode(j);
       }
       if (IsLinebackerCode(covererCode)) continue;
       for (int32_t k = searchStart; k <= kFormationSlots; ++k) {
         const Entry& e = defense[static_cast<size_t>(k)];
-        if (used[static_cast<size_t>(k)] || !IsLinebackerCode(TrimmedCode(Player(dside, e.player).DefensePosition)))
+        if (used[static_cast<size_t>(k)] || !IsLinebackerCode(TrimmedCode(da.Player(e.player).DefensePosition)))
           continue;
         g_.CoverageDefender[static_cast<size_t>(p)] = e.player;
         used[static_cast<size_t>(k)] = true;
@@ -470,17 +528,17 @@ class Presnap {
     if (g_.QuickPlayMode != "Y"sv) {
       std::string caption = "Free: ";
       for (int32_t j = kFormationSlots; j >= 1; --j) {
-        const int32_t d = DefensePlayer(j);
-        std::string_view code = TrimmedCode(Player(dside, d).DefensePosition);
+        const int32_t d = onDefense(j);
+        std::string_view code = TrimmedCode(da.Player(d).DefensePosition);
         if (code == "LB-S"sv) code = j > 6 ? "S" : "LB";
         if (!IsDefensiveBackCode(code)) continue;
         bool covers = false;
         for (int32_t k = 1; k <= 5; ++k) {
-          if (g_.CoverageDefender[static_cast<size_t>(OffensePlayer(g_.OffenseFormation, k))] == d)
+          if (g_.CoverageDefender[static_cast<size_t>(onOffense(k))] == d)
             covers = true;
         }
         if (covers) continue;
-        caption += std::string(Trim(Player(dside, d).ShortName)) + " ";
+        caption += std::string(Trim(da.Player(d).ShortName)) + " ";
         g_.FreeDefenders.push_back(j);
       }
       if (g_.CoverageType == "ZONE"sv) caption.clear();
@@ -488,8 +546,8 @@ class Presnap {
       if (g_.SideController[1] == "H"sv || g_.SideController[2] == "H"sv) hooks.ShowFreeSafetyLabel(caption);
     }
 
-    const int32_t quarterback = OffensePlayer(g_.OffenseFormation, kQuarterbackSlot);
-    g_.CoverageDefender[static_cast<size_t>(quarterback)] = DefensePlayer(tables_.FormationLinemen[df] + 1);
+    const int32_t quarterback = onOffense(kQuarterbackSlot);
+    g_.CoverageDefender[static_cast<size_t>(quarterback)] = onDefense(tables_.FormationLinemen[df] + 1);
   }
 
  private:

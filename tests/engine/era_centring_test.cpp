@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,61 @@ TEST(PlayHistory, FormulasWriteThePlayAboutToBeShown) {
   EXPECT_EQ(NextPlayHistory(g), 5);
   EXPECT_EQ(g.PlayHistoryKind.size(), 6u);
   EXPECT_EQ(g.PlayHistoryFumblePct.size(), 6u);
+}
+
+// Tables that already reach the entry stay as they are; shorter ones (by one entry, as after every
+// play, or by more, as after a count set back or forward) are grown to it with empty entries, and
+// what they held is kept. Asking again for the same play changes nothing.
+TEST(PlayHistory, EveryTableReachesTheNextEntryAndKeepsWhatItHeld) {
+  struct Case {
+    const char* name;
+    int32_t count;
+    size_t kindSize;    // PlayHistoryKind before the call
+    size_t otherSize;   // the other tables before the call
+    size_t resultSize;  // PlayHistoryResult before the call
+  };
+  const Case cases[] = {
+      {"fresh game", 0, 1, 1, 1},
+      {"one entry short", 3, 4, 4, 4},
+      {"several short", 6, 2, 2, 2},
+      {"already long enough", 2, 9, 9, 9},
+      {"sizes differ", 4, 5, 2, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    g.PlayHistoryCount = c.count;
+    g.PlayHistoryKind.assign(c.kindSize, 7);
+    g.PlayHistoryResult.assign(c.resultSize, "kept");
+    for (auto* table : {&g.PlayHistoryKickAverage, &g.PlayHistoryKickReturn, &g.PlayHistoryPuntAverage,
+                        &g.PlayHistoryPuntReturn, &g.PlayHistoryFieldGoalPct, &g.PlayHistoryFumblePct,
+                        &g.PlayHistoryRunAverage})
+      table->assign(c.otherSize, 1.5);
+    for (auto* table : {&g.PlayHistoryGainPct, &g.PlayHistoryLongGain, &g.PlayHistoryFirstDownPct})
+      table->assign(c.otherSize, 7);
+    g.PlayHistoryOffenseLines.assign(c.otherSize, {"", "kept"});
+    g.PlayHistoryDefenseLines.assign(c.otherSize, {"", "kept"});
+
+    for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(NextPlayHistory(g), c.count + 1);
+
+    const size_t needed = static_cast<size_t>(c.count) + 2;
+    const auto expectTable = [needed](const auto& table, size_t before, const auto& held, const auto& empty) {
+      ASSERT_EQ(table.size(), std::max(before, needed));
+      for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i], i < before ? held : empty) << i;
+    };
+    expectTable(g.PlayHistoryKind, c.kindSize, 7, 0);
+    expectTable(g.PlayHistoryResult, c.resultSize, std::string("kept"), std::string());
+    for (const auto* table : {&g.PlayHistoryKickAverage, &g.PlayHistoryKickReturn, &g.PlayHistoryPuntAverage,
+                              &g.PlayHistoryPuntReturn, &g.PlayHistoryFieldGoalPct, &g.PlayHistoryFumblePct,
+                              &g.PlayHistoryRunAverage})
+      expectTable(*table, c.otherSize, 1.5, 0.0);
+    for (const auto* table : {&g.PlayHistoryGainPct, &g.PlayHistoryLongGain, &g.PlayHistoryFirstDownPct})
+      expectTable(*table, c.otherSize, 7, 0);
+    expectTable(g.PlayHistoryOffenseLines, c.otherSize, std::array<std::string, 5>{"", "kept"},
+                std::array<std::string, 5>{});
+    expectTable(g.PlayHistoryDefenseLines, c.otherSize, std::array<std::string, 7>{"", "kept"},
+                std::array<std::string, 7>{});
+  }
 }
 
 }  // namespace

@@ -139,6 +139,71 @@ TEST_F(PresnapTest, DefensiveSumsBlitzersBlankPositionsAndHurtDefenders) {
   EXPECT_EQ(game->OnFieldDefenseTotal, 95);
 }
 
+// A real-life injury mark and a seat on the sideline count alike (0.7), and each only on its own
+// side: the two units share player numbers, and a mark of one side's player leaves the other
+// side's sums as they were.
+TEST_F(PresnapTest, HurtMarksCountOnlyOnTheirOwnSide) {
+  struct Sums {
+    std::array<int32_t, 6> offence;
+    std::array<int32_t, 3> defence;
+    bool operator==(const Sums&) const = default;
+  };
+  const auto sums = [&] {
+    Setup();
+    return Sums{{game->OnFieldRunBlocking, game->OnFieldPassBlocking, game->BackfieldRunBlocking,
+                 game->BackfieldPassBlocking, game->BaseBackfieldRunBlocking, game->BaseBackfieldPassBlocking},
+                {game->OnFieldRunDefense, game->OnFieldPassCoverage, game->OnFieldPassRush}};
+  };
+  StandardOffense();
+  StandardDefense();
+  for (int p = 1; p <= 11; ++p) {
+    OffenseRatings(p).RunBlock = OffenseRatings(p).PassBlock = 10;
+    PlayerRatings& r = DefenseRatings(p);
+    r.RunDefense = r.PassDefense = r.TotalDefense = 10;
+    r.PassRush = 10;
+  }
+  game->BallCarrier = 1;
+  Field();
+  const Sums healthy = sums();
+
+  struct Case {
+    const char* mark;
+    int side;
+    bool sideline;  // else an injury mark
+  };
+  const Case cases[] = {
+      {"offence injured", kOffense, false},
+      {"offence sidelined", kOffense, true},
+      {"defence injured", kDefense, false},
+      {"defence sidelined", kDefense, true},
+  };
+  std::array<Sums, 4> marked{};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.mark);
+    for (int side : {kOffense, kDefense}) {
+      slots->SlotStats[kRealStats][side][2].GameInjury = 0;
+      slots->lineups.Sidelined[side][2] = 0;
+    }
+    // Player 2: a back in the offence's backfield, a lineman (who rushes) in the defence.
+    if (c.sideline) {
+      slots->lineups.Sidelined[c.side][2] = 1;
+    } else {
+      slots->SlotStats[kRealStats][c.side][2].GameInjury = 1;
+    }
+    marked[i] = sums();
+    if (c.side == kOffense) {
+      EXPECT_NE(marked[i].offence, healthy.offence);
+      EXPECT_EQ(marked[i].defence, healthy.defence);
+    } else {
+      EXPECT_EQ(marked[i].offence, healthy.offence);
+      EXPECT_NE(marked[i].defence, healthy.defence);
+    }
+  }
+  EXPECT_EQ(marked[0], marked[1]);
+  EXPECT_EQ(marked[2], marked[3]);
+}
+
 // Whatever code a player keeps and however it is stored, the sums judge him as the rule judges
 // his trimmed code in each slot: every player of both units takes the same code, each in-position
 // slot adds 10, each other slot 5 (a blank defender -1, but in a corner's slot).
@@ -254,6 +319,69 @@ TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
     SetDefenseEraAverages(*fresh, *slots, *tables);
     EXPECT_EQ(kept, averages(*fresh));
     EXPECT_NE(kept, before);  // the change moves the figures: a memo taken again would show
+  }
+}
+
+// Over a long run of snaps, with changes of every kind between them (most snaps change nothing,
+// as in a game), the memo gives each snap exactly what working the averages out afresh gives,
+// whichever side defends.
+TEST_F(PresnapTest, MemoEraAveragesEqualAFreshWorkingOutSnapAfterSnap) {
+  const auto averages = [](const Game& g) {
+    return std::array<double, 9>{
+        g.DefenseEraRushAverage,       g.DefenseEraCompletionPct,     g.DefenseEraYardsPerCompletion,
+        g.DefenseEraInterceptionPct,   g.DefenseEraSackRate,          g.DefenseEraPuntAverage,
+        g.DefenseEraPuntReturnAverage, g.DefenseEraKickReturnAverage, g.DefenseEraFieldGoalRate};
+  };
+  for (int year = 1990; year <= 2007; ++year) {
+    for (int league : {1, 2}) {
+      tables->EraRushAverage(league, year) = 3.5 + 0.01 * year + league;
+      tables->EraSackRate(league, year) = 0.001 * year - league;
+    }
+  }
+  for (int side : {kOffense, kDefense}) {
+    for (int p = 1; p <= kRosterPlayers; ++p) {
+      slots->SlotPlayers[side][p].Team = static_cast<uint8_t>(side == kOffense ? 9 : 10);
+      slots->SlotPlayers[side][p].League = 1;
+      slots->SlotStats[kRealStats][side][p].BaseYear = 150;
+    }
+  }
+  std::mt19937 random(11);
+  const auto pick = [&random](int from, int to) {
+    return from + static_cast<int>(random() % static_cast<unsigned>(to - from + 1));
+  };
+  DefenseEraMemo memo;
+  for (int snap = 0; snap < 3000; ++snap) {
+    const int side = pick(1, 2);
+    const int p = pick(1, kRosterPlayers);
+    switch (pick(0, 11)) {
+      case 0:
+        slots->SlotStats[kRealStats][side][p].BaseYear = static_cast<uint8_t>(pick(140, 157));
+        break;
+      case 1:
+        slots->SlotPlayers[side][p].League = static_cast<uint8_t>(pick(0, 3));
+        break;
+      case 2:
+        slots->SlotPlayers[side][p].Team = static_cast<uint8_t>(pick(8, 11));
+        break;
+      case 3:
+        game->GameTeams[static_cast<size_t>(side)] = pick(9, 10);
+        break;
+      case 4:
+        tables->EraRushAverage(pick(1, 2), pick(1990, 2007)) = pick(30, 60) / 10.0;
+        break;
+      case 5:
+      case 6:
+        game->OffenseSide = 3 - game->OffenseSide;
+        break;
+      default:
+        break;  // an ordinary snap: nothing changed
+    }
+    memo.Set(*game, *slots, *tables);
+    auto fresh = std::make_unique<Game>();
+    fresh->OffenseSide = game->OffenseSide;
+    fresh->GameTeams = game->GameTeams;
+    SetDefenseEraAverages(*fresh, *slots, *tables);
+    ASSERT_EQ(averages(*game), averages(*fresh)) << "snap " << snap;
   }
 }
 
