@@ -717,10 +717,7 @@ class OffenseScorer {
     const size_t pi = static_cast<size_t>(p);
     const DepthChartRecord& depth = depth_[pi];
     const int fit = Fits(slot_.W, candidates_[pi].off) ? 10000 : 0;
-    if (slot_.W == SlotWants::kQB && real_[pi].PassAttempts <= 10) {
-      out = {fit, 3};
-      return;
-    }
+    int raise = out.value - fit;
     bool rested = false;
     switch (slot_.W) {
       case SlotWants::kTE:
@@ -738,7 +735,12 @@ class OffenseScorer {
       default:
         break;
     }
-    if (rested) out.value = 1000 - (out.value - fit) - 10 - 1 + fit;
+    if (rested) raise = 1000 - raise - 10 - 1;
+    if (slot_.W == SlotWants::kQB && real_[pi].PassAttempts <= 10) {
+      out = {fit, 3};
+      return;
+    }
+    out.value = raise + fit;
   }
 
   QuickScore QuickScoreOf(SlotWants W, bool blockingBackSlot, int p) {
