@@ -366,15 +366,21 @@ class OffenseScorer {
     // Quick scores and settled scores hold for every slot of the kind but those of "Pro
     // Blowout" and the receiving back's slots, whose steps read the formation and slot.
     x.quickRow = inGame_ && f != 12 && f >= 1 && x.inTable ? &quick_[x.kind] : nullptr;
+    // "Pro Blowout" scores a player out of the group quickly too, with its own turn of the score
+    // (BlowoutTurn), but not in its first back's slot, where F draws for everyone; its quick
+    // scores are not reused for other slots.
+    x.quick =
+        x.quickRow != nullptr || (inGame_ && f == 12 && x.inTable && !(x.W == SlotWants::kRB && s == 1));
     x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
   }
 
   // The score of a player out of the slot's group whose scoring draws nothing: from figures kept
   // per fill instead of the steps below, with the same score and the same over-use mark. False
-  // (and nothing done) where the steps are needed: outside a game, in "Pro Blowout", for a player
-  // of the slot's group, where A could draw, or before B's first lifting of the marks.
+  // (and nothing done) where the steps are needed: outside a game, in "Pro Blowout"'s first back's
+  // slot, for a player of the slot's group, where A could draw, or before B's first lifting of the
+  // marks.
   bool Quick(int /*f*/, int /*s*/, int p, FillScore& out) {
-    if (slot_.quickRow == nullptr) return false;
+    if (!slot_.quick) return false;
     if (marksLifted_ && !overuseCleared_) return false;
     const size_t pi = static_cast<size_t>(p);
     QuickScoreRow& row = quick_[slot_.kind];
@@ -391,6 +397,7 @@ class OffenseScorer {
       mark = 1;
     }
     out = {q.value, 10};
+    if (slot_.f == 12) BlowoutTurn(p, out);
     return true;
   }
 
@@ -700,6 +707,42 @@ class OffenseScorer {
   };
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
 
+  // What F does in "Pro Blowout" to the quick score `out` of a player out of the slot's group (D's
+  // raise plus G's fit, and D's draw of 1..10), as the steps do it: a rested first choice's raise
+  // is taken from 1000 (with the draw pending, 1000 - (raise + d) is 989 - raise plus a draw of
+  // 1..10, see flip), which leaves it far above 0, so the quarterback's check below 0 draws
+  // nothing; a quarterback's slot then gives a player of ten passes or fewer 0 and a draw of 1..3
+  // (and G's fit). The first back's slot draws for everyone and is never quick (Slot).
+  void BlowoutTurn(int p, FillScore& out) const {
+    const size_t pi = static_cast<size_t>(p);
+    const DepthChartRecord& depth = depth_[pi];
+    const int fit = Fits(slot_.W, candidates_[pi].off) ? 10000 : 0;
+    int raise = out.value - fit;
+    bool rested = false;
+    switch (slot_.W) {
+      case SlotWants::kTE:
+        rested = depth.TightEndDepth == 10;
+        break;
+      case SlotWants::kWR:
+        rested = depth.WideReceiverDepth > 7;
+        break;
+      case SlotWants::kRB:
+        rested = depth.RunningBackDepth > 7 || depth.BlockingBackDepth == 10;
+        break;
+      case SlotWants::kQB:
+        rested = depth.QuarterbackDepth == 10;
+        break;
+      default:
+        break;
+    }
+    if (rested) raise = 1000 - raise - 10 - 1;
+    if (slot_.W == SlotWants::kQB && real_[pi].PassAttempts <= 10) {
+      out = {fit, 3};
+      return;
+    }
+    out.value = raise + fit;
+  }
+
   QuickScore QuickScoreOf(SlotWants W, bool blockingBackSlot, int p) {
     const Candidate& cand = CandidateOf(p);
     QuickScore q{};
@@ -838,6 +881,7 @@ class OffenseScorer {
     bool receivingSlot = false;
     size_t kind = 0;
     QuickScoreRow* quickRow = nullptr;
+    bool quick = false;  // Quick may score players out of the slot's group
     SettledRow* settledRow = nullptr;
   };
   SlotFacts slot_;

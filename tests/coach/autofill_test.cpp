@@ -676,7 +676,10 @@ TEST(AutofillOffense, AFillKeepsNothingOfTheFillBefore) {
 // quarter early in the season, nobody over-used or marked), the two must fill alike: the same
 // players, the same draws, in every slot of every formation (blocking backs' slots included), for
 // a roster of every offensive code with each defensive group, and for rosters without one
-// group's codes, where players out of the group decide that group's slots among themselves.
+// group's codes, where players out of the group decide that group's slots among themselves. With
+// a depth chart, "Pro Blowout" turns the scores of the first choices it rests (players out of the
+// group among them) and gives a quarterback's slot's non-passers a draw of 1..3: its quick scores
+// must do the same.
 TEST(AutofillOffense, QuickScoresInAGameAreTheFullStepsOutsideOne) {
   const std::vector<std::string> offence = {"QB", "QB-RB", "QB-WR", "RB", "RB-WR", "HB", "WR", "TE", "TE-WR",
                                             "T",  "G",     "C",     "G-T", "C-T", "C-G", "OL", "K",  ""};
@@ -700,41 +703,51 @@ TEST(AutofillOffense, QuickScoresInAGameAreTheFullStepsOutsideOne) {
       {"no tight ends or receivers", {"TE", "TE-WR", "HB", "WR", "RB-WR", "QB-WR"}},
   };
   for (const Roster& roster : rosters) {
-    SCOPED_TRACE(roster.name);
-    auto build = [&](AutofillTeam& t, bool inGame) {
-      t.game->GameInProgress = inGame ? "Y" : "N";
-      t.game->GameUnderway = inGame ? "Y" : "N";
-      t.game->GameType = "E";
-      t.game->Quarter = 1;
-      t.game->QuarterClock = 600;
-      t.game->DrivePlays = 5;
-      t.game->OffenseSide = kSide;
-      t.game->DefenseSide = 2;
-      t.situation.GameDecided = "N";
-      t.slots.GamesPlayed[kSide] = 1;
-      for (size_t o = 0; o < offence.size(); ++o) {
-        if (roster.without.count(offence[o]) != 0) continue;
-        // Three defensive groups a code, taken in turn, so that every group meets every code.
-        for (size_t k = 0; k < 3; ++k) {
-          const size_t d = (o + 2 * k) % defence.size();
-          const int p = AddPadded(t, offence[o], defence[d]);
-          const int n = static_cast<int>(o * 3 + k);
-          t.Real(p).PassAttempts = static_cast<int16_t>(n % 4 == 0 ? 0 : (n * 37) % 300);
-          t.Real(p).RushAttempts = static_cast<int16_t>(n % 3 == 0 ? 0 : (n * 53) % 250);
-          t.Real(p).Receptions = static_cast<int16_t>((n * 29) % 90);
-          t.Ratings(p).Receiving = static_cast<uint8_t>(n % 5 == 0 ? 0 : n % 9);
-          t.Ratings(p).RunBlock = static_cast<uint8_t>((n * 3) % 10);
-          t.Ratings(p).PassBlock = static_cast<uint8_t>((n * 7) % 10);
+    for (const bool ranked : {false, true}) {
+      SCOPED_TRACE(std::string(roster.name) + (ranked ? ", with a depth chart" : ""));
+      auto build = [&](AutofillTeam& t, bool inGame) {
+        t.game->GameInProgress = inGame ? "Y" : "N";
+        t.game->GameUnderway = inGame ? "Y" : "N";
+        t.game->GameType = "E";
+        t.game->Quarter = 1;
+        t.game->QuarterClock = 600;
+        t.game->DrivePlays = 5;
+        t.game->OffenseSide = kSide;
+        t.game->DefenseSide = 2;
+        t.situation.GameDecided = "N";
+        t.slots.GamesPlayed[kSide] = 1;
+        for (size_t o = 0; o < offence.size(); ++o) {
+          if (roster.without.count(offence[o]) != 0) continue;
+          // Three defensive groups a code, taken in turn, so that every group meets every code.
+          for (size_t k = 0; k < 3; ++k) {
+            const size_t d = (o + 2 * k) % defence.size();
+            const int p = AddPadded(t, offence[o], defence[d]);
+            const int n = static_cast<int>(o * 3 + k);
+            t.Real(p).PassAttempts = static_cast<int16_t>(n % 4 == 0 ? 0 : (n * 37) % 300);
+            t.Real(p).RushAttempts = static_cast<int16_t>(n % 3 == 0 ? 0 : (n * 53) % 250);
+            t.Real(p).Receptions = static_cast<int16_t>((n * 29) % 90);
+            t.Ratings(p).Receiving = static_cast<uint8_t>(n % 5 == 0 ? 0 : n % 9);
+            t.Ratings(p).RunBlock = static_cast<uint8_t>((n * 3) % 10);
+            t.Ratings(p).PassBlock = static_cast<uint8_t>((n * 7) % 10);
+            if (!ranked) continue;
+            // Ranks of 0..10 that differ by field, so that the ranks "Pro Blowout" rests (10, or
+            // above 7) meet players in and out of every group.
+            t.Depth(p).QuarterbackDepth = static_cast<uint8_t>(n % 11);
+            t.Depth(p).RunningBackDepth = static_cast<uint8_t>((n * 3) % 11);
+            t.Depth(p).BlockingBackDepth = static_cast<uint8_t>((n * 5) % 11);
+            t.Depth(p).WideReceiverDepth = static_cast<uint8_t>((n * 7) % 11);
+            t.Depth(p).TightEndDepth = static_cast<uint8_t>((n * 4) % 11);
+          }
         }
-      }
-    };
-    AutofillTeam inside, outside;  // the same seed
-    build(inside, true);
-    build(outside, false);
-    AutofillOffense(inside.Context(), kSide);
-    AutofillOffense(outside.Context(), kSide);
-    EXPECT_EQ(inside.L().OffenseLineup[kSide], outside.L().OffenseLineup[kSide]);
-    EXPECT_EQ(inside.dice.RollDice(1000000), outside.dice.RollDice(1000000)) << "the same draws were made";
+      };
+      AutofillTeam inside, outside;  // the same seed
+      build(inside, true);
+      build(outside, false);
+      AutofillOffense(inside.Context(), kSide);
+      AutofillOffense(outside.Context(), kSide);
+      EXPECT_EQ(inside.L().OffenseLineup[kSide], outside.L().OffenseLineup[kSide]);
+      EXPECT_EQ(inside.dice.RollDice(1000000), outside.dice.RollDice(1000000)) << "the same draws were made";
+    }
   }
 }
 
@@ -742,7 +755,9 @@ TEST(AutofillOffense, QuickScoresInAGameAreTheFullStepsOutsideOne) {
 // Blowout"'s draws, turned round where a rested player's score is taken from 1000) keep the
 // chances the old way gave each player: the old way drew every score in the scorer and the first
 // highest took the slot. Each case states the old way's totals for its roster, a base plus a
-// draw of 1..n, and the fill's choices over many slots must fit their exact chances.
+// draw of 1..n, and the fill's choices over many slots must fit their exact chances, outside a
+// game (every score by the full steps) and in one (players out of the slot's group scored quickly,
+// "Pro Blowout"'s turns included).
 TEST(AutofillOffense, ScoresWithDrawsLeftToTheFillKeepTheirChances) {
   struct Candidate {
     const char* off;
@@ -778,6 +793,10 @@ TEST(AutofillOffense, ScoresWithDrawsLeftToTheFillKeepTheirChances) {
       {"Pro Blowout's rested starter scores a draw of 1..10 plus 10 against a backup's 1..3",
        12, 6,
        {{"QB", 400, 0, 10, 0, 0, 0, 10010, 10}, {"QB", 11, 0, 0, 0, 0, 0, 10016, 3}}},
+      {"Pro Blowout's quarterback slot: players out of the group with ten attempts or fewer score a draw of "
+       "1..3, rested or not, against a lineman's mismatch draw of 1..10",
+       12, 6,
+       {{"RB", 5, 0, 10, 0, 0, 0, 0, 3}, {"T", 30, 0, 0, 0, 0, 0, 0, 10}, {"WR", 2, 0, 10, 0, 0, 0, 0, 3}}},
   };
   constexpr int kSlots = 4000;
   for (const Case& c : cases) {
@@ -801,43 +820,53 @@ TEST(AutofillOffense, ScoresWithDrawsLeftToTheFillKeepTheirChances) {
       more = k < draws.size();
       if (more) ++draws[k];
     }
-    AutofillTeam t;
-    t.FillAllWithOutsider();
-    std::vector<int> players;
-    for (const Candidate& x : c.roster) {
-      const int p = AddPadded(t, x.off);
-      t.Real(p).PassAttempts = static_cast<int16_t>(x.passAttempts);
-      t.Real(p).RushAttempts = static_cast<int16_t>(x.rushAttempts);
-      t.Depth(p).QuarterbackDepth = static_cast<uint8_t>(x.quarterbackDepth);
-      t.Depth(p).RunningBackDepth = static_cast<uint8_t>(x.runningBackDepth);
-      t.Depth(p).WideReceiverDepth = static_cast<uint8_t>(x.wideReceiverDepth);
-      t.Ratings(p).Receiving = static_cast<uint8_t>(x.receiving);
-      players.push_back(p);
+    for (const bool inGame : {false, true}) {
+      SCOPED_TRACE(inGame ? "in a game" : "outside a game");
+      AutofillTeam t;
+      t.FillAllWithOutsider();
+      // An exhibition's first quarter, mid-drive: nothing of the game changes these scores.
+      t.game->GameInProgress = inGame ? "Y" : "N";
+      t.game->GameUnderway = inGame ? "Y" : "N";
+      t.game->GameType = "E";
+      t.game->Quarter = 1;
+      t.game->QuarterClock = 600;
+      t.game->DrivePlays = 5;
+      std::vector<int> players;
+      for (const Candidate& x : c.roster) {
+        const int p = AddPadded(t, x.off);
+        t.Real(p).PassAttempts = static_cast<int16_t>(x.passAttempts);
+        t.Real(p).RushAttempts = static_cast<int16_t>(x.rushAttempts);
+        t.Depth(p).QuarterbackDepth = static_cast<uint8_t>(x.quarterbackDepth);
+        t.Depth(p).RunningBackDepth = static_cast<uint8_t>(x.runningBackDepth);
+        t.Depth(p).WideReceiverDepth = static_cast<uint8_t>(x.wideReceiverDepth);
+        t.Ratings(p).Receiving = static_cast<uint8_t>(x.receiving);
+        players.push_back(p);
+      }
+      std::map<int, int> counts;
+      RandomDice dice{20261215};
+      for (int n = 0; n < kSlots; ++n) {
+        // The slot is opened again each time (the fill changes nothing else here).
+        const int was = t.Offense(c.f, c.s);
+        t.L().OffensePlatoonSlot[kSide][c.f][was] = 0;
+        t.L().OffenseLineup[kSide][c.f][c.s] = 0;
+        AutofillOffense({t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice}, kSide);
+        const auto at = std::find(players.begin(), players.end(), t.Offense(c.f, c.s));
+        ++counts[at == players.end() ? -1 : static_cast<int>(at - players.begin())];
+      }
+      double chi = 0;
+      int outcomes = 0;
+      for (const auto& [outcome, count] : counts) EXPECT_GT(chances[outcome], 0) << "outcome " << outcome;
+      for (const auto& [outcome, chance] : chances) {
+        if (chance <= 0) continue;
+        ++outcomes;
+        const double expected = chance * kSlots;
+        chi += std::pow(counts[outcome] - expected, 2) / expected;
+      }
+      ASSERT_GT(outcomes, 1);
+      // The upper one-in-a-thousand point of the chi-square distribution (Wilson-Hilferty).
+      const double k = outcomes - 1, z = 3.090;
+      EXPECT_LT(chi, k * std::pow(1 - 2 / (9 * k) + z * std::sqrt(2 / (9 * k)), 3));
     }
-    std::map<int, int> counts;
-    RandomDice dice{20261215};
-    for (int n = 0; n < kSlots; ++n) {
-      // The slot is opened again each time (the fill changes nothing else outside a game).
-      const int was = t.Offense(c.f, c.s);
-      t.L().OffensePlatoonSlot[kSide][c.f][was] = 0;
-      t.L().OffenseLineup[kSide][c.f][c.s] = 0;
-      AutofillOffense({t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice}, kSide);
-      const auto at = std::find(players.begin(), players.end(), t.Offense(c.f, c.s));
-      ++counts[at == players.end() ? -1 : static_cast<int>(at - players.begin())];
-    }
-    double chi = 0;
-    int outcomes = 0;
-    for (const auto& [outcome, count] : counts) EXPECT_GT(chances[outcome], 0) << "outcome " << outcome;
-    for (const auto& [outcome, chance] : chances) {
-      if (chance <= 0) continue;
-      ++outcomes;
-      const double expected = chance * kSlots;
-      chi += std::pow(counts[outcome] - expected, 2) / expected;
-    }
-    ASSERT_GT(outcomes, 1);
-    // The upper one-in-a-thousand point of the chi-square distribution (Wilson-Hilferty).
-    const double k = outcomes - 1, z = 3.090;
-    EXPECT_LT(chi, k * std::pow(1 - 2 / (9 * k) + z * std::sqrt(2 / (9 * k)), 3));
   }
 }
 
