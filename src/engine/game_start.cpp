@@ -21,6 +21,7 @@
 #include "engine/engine_tallies.h"
 #include "engine/game_leftovers.h"
 #include "engine/game_situation.h"
+#include "model/film.h"
 #include "model/game.h"
 #include "model/roster_file.h"
 #include "model/tables.h"
@@ -118,6 +119,26 @@ void Correct(Session& s) {
   g.SackCorrection = std::clamp(g.SackCorrection, draft ? 0.85 : 0.7, draft ? 1.15 : 1.3);
 }
 
+// Empties a film entry in place. Every entry is emptied at every game start, most of them
+// empty already: clearing a text costs no more than asking whether it is empty, and the texts
+// of the entries the last game wrote keep their room for this game's (assigning a fresh entry
+// built and dropped 22 texts an entry).
+void ClearFilm(FilmPlay& f) {
+  // A field added to the entry must be emptied here too.
+  static_assert(sizeof(FilmPlay) == 22 * sizeof(std::string) + 16);
+  f.VisitorName.clear();
+  f.HomeName.clear();
+  f.Quarter = 0;
+  f.SecondsLeft = 0;
+  f.VisitorScore = 0;
+  f.HomeScore = 0;
+  f.Down = 0;
+  f.YardsToGo = 0;
+  f.YardsToGoal = 0;
+  f.LineCount = 0;
+  for (std::string& line : f.Lines) line.clear();
+}
+
 // Everything of the game's own state.
 void ResetGameState(Game& g, const RulesRecord& rules) {
   // Narration and per-game flags.
@@ -145,12 +166,7 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
   g.ScoringSummaryCount = 1;
   g.ScoringSummary.assign(2, std::string());
   g.FilmPlayCount = 0;
-  // Most entries were never written and are empty already: a compare of their texts' sizes
-  // spares assigning their 22 texts again.
-  const FilmPlay empty{};
-  for (FilmPlay& film : g.GameFilm) {
-    if (!(film == empty)) film = empty;
-  }
+  for (FilmPlay& film : g.GameFilm) ClearFilm(film);
   g.CoinTossSetUp = 0;
   g.WeatherEdited = 0;
   g.FieldPictureLoaded = 0;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/record_file.h"
 #include "common/session.h"
@@ -174,6 +175,34 @@ TEST_F(GameStart, PutsTheGameAtItsFirstSnap) {
   EXPECT_EQ(g.FilmPlayCount, 0);
   for (size_t entry = 0; entry < g.GameFilm.size(); ++entry) EXPECT_EQ(g.GameFilm[entry], FilmPlay{}) << entry;
   ExpectNeutral();
+}
+
+// An entry the last game left with any one field set, whatever the field, starts the next game
+// empty: the start skips only the entries that hold nothing.
+TEST_F(GameStart, EmptiesAFilmEntryWhateverFieldTheLastGameLeft) {
+  const std::pair<const char*, std::function<void(FilmPlay&)>> cases[] = {
+      {"visitor", [](FilmPlay& f) { f.VisitorName = "Columbus"; }},
+      {"home", [](FilmPlay& f) { f.HomeName = "Dayton"; }},
+      {"quarter", [](FilmPlay& f) { f.Quarter = 4; }},
+      {"seconds", [](FilmPlay& f) { f.SecondsLeft = 12; }},
+      {"negative seconds", [](FilmPlay& f) { f.SecondsLeft = -1; }},
+      {"visitor score", [](FilmPlay& f) { f.VisitorScore = 7; }},
+      {"home score", [](FilmPlay& f) { f.HomeScore = 3; }},
+      {"down", [](FilmPlay& f) { f.Down = 2; }},
+      {"to go", [](FilmPlay& f) { f.YardsToGo = 10; }},
+      {"to goal", [](FilmPlay& f) { f.YardsToGoal = 65; }},
+      {"line count", [](FilmPlay& f) { f.LineCount = 1; }},
+      {"first line", [](FilmPlay& f) { f.Lines[0] = "kickoff"; }},
+      {"last line", [](FilmPlay& f) { f.Lines[19] = "flag"; }},
+  };
+  s.game.GameType = "E";
+  for (const auto& [name, set] : cases) {
+    for (const size_t entry : {size_t{0}, size_t{7}, size_t{kFilmCapacity}}) {
+      set(s.game.GameFilm[entry]);
+      InitializeGame(s, std::nullopt);
+      EXPECT_EQ(s.game.GameFilm[entry], FilmPlay{}) << name << " in entry " << entry;
+    }
+  }
 }
 
 // A session's later game keeps the earlier game's log lines past its count (their strings keep
