@@ -1085,14 +1085,6 @@ void PassResult::OddsDisplay() {
   }
 }
 
-}  // namespace
-
-bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add) {
-  return RollTest(dice, n, [&](int32_t roll) { return value >= roll + add; });
-}
-
-namespace {
-
 std::string PassResult::Draw() {
   const ShortText& call = call_;
   const TeamRecord& offense = Team(off_);
@@ -1151,18 +1143,29 @@ std::string PassResult::Draw() {
   if (Reaches(sacked, 3, limit)) s_ *= 0.5;
 
   const TeamRecord& defense = Team(def_);
+  // Each defender's sacks: the side's lines and the formation's slots are looked up once. A
+  // defender with at most 9 sacks in the league season passes none of the season's tests (most
+  // do), and one with fewer than 2 today none of today's, whose dice are then not rolled.
+  const FormationSlots& defenders = c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation());
+  const SlotPlayerArray<StatLine>& gameLines = c_.slots.SlotStats[kGameStats].at(def_);
+  const SlotPlayerArray<StatLine>& leagueLines = c_.slots.SlotStats[kSeasonStats].at(def_);
+  const SlotPlayerArray<StatLine>& realLines = c_.slots.SlotStats[kRealStats].at(def_);
+  const bool fewGames = defense.Won + defense.Lost < 9;
   for (int slot = 1; slot <= 11; ++slot) {
-    const int p = DefenseSlot(slot);
+    const int p = defenders[slot];
     if (p == 0) continue;
-    const double gs = ThisGame(def_, p).Sacks;
-    const double ls = League(def_, p).Sacks;
-    const double rs = Real(def_, p).Sacks;
-    if (Reaches(gs, 3, 1)) s_ *= 0.7;
-    if (Reaches(gs, 3, 2)) s_ *= 0.7;
+    const double gs = gameLines.at(p).Sacks;
+    const double ls = leagueLines.at(p).Sacks;
+    const double rs = realLines.at(p).Sacks;
+    if (gs >= 2) {
+      if (Reaches(gs, 3, 1)) s_ *= 0.7;
+      if (Reaches(gs, 3, 2)) s_ *= 0.7;
+    }
+    if (ls <= 9) continue;
     for (double above : {14.0, 19.0, 24.0}) {
       if (ls > above && ls >= rs) s_ *= 0.7;
     }
-    if (defense.Won + defense.Lost < 9) {
+    if (fewGames) {
       for (double above : {9.0, 14.0}) {
         if (ls > above && ls >= 0.7 * rs) s_ *= 0.5;
       }

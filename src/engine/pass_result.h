@@ -9,12 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "common/settled_tests.h"
 #include "common/short_text.h"
 #include "engine/era_centring.h"
 
 namespace huddle {
-
-class Dice;
 
 // The yardage of a completed pass from the passer's real-life yards per completion and the
 // receiver's real-life longest reception (the pass yardage formula). In estimate mode it only
@@ -45,7 +44,11 @@ std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& pl
 // change the answer (value below 1 + add, or at least n + add) the die is not rolled: the answer
 // is the one every roll gives, and the draws that follow keep their chances, whichever draw of
 // the stream each one takes (common/settled_tests.h). Otherwise exactly that one draw is made.
-bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add);
+// Inline: a pass asks it two dozen times (twice for each defender's sacks), and mostly no roll
+// can change the answer, which the caller then settles with two compares instead of a call.
+inline bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add) {
+  return RollTest(dice, n, [&](int32_t roll) { return value >= roll + add; });
+}
 
 // The reference catch count of a receiver's league and season; an entry below 1 reads as 40.
 int32_t CatchBenchmark(const Tables& tables, int league, int year);
