@@ -320,7 +320,6 @@ void PassResult::FormationAndReceiver() {
   for (int slot = 1; slot <= 5; ++slot) {
     if (receiver_ != 0 && OffenseSlot(slot) == receiver_) {
       receiverSlotPosition_ = SlotPosition(slot);
-      g_.CurrentOffensePosition = receiverSlotPosition_;
       break;
     }
   }
@@ -543,32 +542,24 @@ void PassResult::Situation() {
   if (Hurt(off_, receiver_)) c_rate_ *= 0.9;
   if (Hurt(off_, passer_)) c_rate_ *= 0.9;
 
-  // Position fit of the receiver in his slot and of the quarterback slot.
-  g_.InPosition = "Y";
-  g_.CurrentOffensePosition = OwnOffensePosition(receiver_);
+  // Position fit of the receiver in his slot and of the quarterback slot. The game's selectors
+  // keep what the second test leaves (its slot and answer); the codes are passed to the tests
+  // only, as the scratch position text is written once below, with the ball carrier's slot.
   g_.SelectedPlatoon = g_.OffenseFormation;
-  g_.CurrentFormationSlot = g_.BallCarrierSlot;
-  g_.InPosition =
-      CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, g_.CurrentOffensePosition)
-          ? "Y"
-          : "N";
-  if (g_.InPosition == "N") {
+  if (!CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot, OwnOffensePosition(receiver_))) {
     c_rate_ *= 0.8;
     i_ *= 2;
   }
-  g_.InPosition = "Y";
   g_.CurrentFormationSlot = kQuarterbackSlot;
   const int quarterback = OffenseSlot(kQuarterbackSlot);
-  g_.CurrentOffensePosition = OwnOffensePosition(quarterback);
-  g_.InPosition =
-      CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, g_.CurrentOffensePosition)
-          ? "Y"
-          : "N";
-  if (g_.InPosition == "N") {
+  const std::string_view quarterbackPosition = OwnOffensePosition(quarterback);
+  const bool quarterbackFits =
+      CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, quarterbackPosition);
+  g_.InPosition = quarterbackFits ? "Y" : "N";
+  if (!quarterbackFits) {
     c_rate_ = std::min(c_rate_ * 0.8, 0.45);
     i_ = std::max(i_ * 2, 0.15);
   }
-  const std::string_view quarterbackPosition = OwnOffensePosition(quarterback);
   if (g_.YardsToGoal < 5 && !Doubled(receiver_) &&
       !IsOneOf(quarterbackPosition, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"})) {
     c_rate_ += 0.21;

@@ -248,6 +248,46 @@ TEST(PassResultFormula, EachDefendersSacksCutTheSackShare) {
   }
 }
 
+// The position tests: a receiver out of his slot's position costs the completion chance, and the
+// game is left with the quarterback slot's test (its slot and answer) and, as its scratch position
+// text, the ball carrier's slot position, whoever stands in it.
+TEST(PassResultFormula, PositionTestsLeaveTheQuarterbackSlotsAnswerAndTheCarriersSlotPosition) {
+  struct Case {
+    const char* name;
+    const char* receiver;
+    const char* quarterback;
+    bool receiverFits;
+    const char* inPosition;
+  };
+  const std::vector<Case> cases = {
+      {"both fit", "WR", "QB", true, "Y"},
+      {"a back split wide", "RB", "QB", false, "Y"},
+      {"a lineman under centre", "WR", "T", true, "N"},
+      {"neither fits", "RB", "G", false, "N"},
+  };
+  double fitting = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto f = PassFixture();
+    f->Player(1, test::kReceiver).OffensePosition = k.receiver;
+    f->Player(1, kPasser).OffensePosition = k.quarterback;
+    f->Script({{0.9999}});
+    PassRates rates;
+    ShortText call = "MEDIUM";
+    FormulaContext context = f->Context();
+    PassResultFormula(context, rates, call);
+    EXPECT_EQ(f->dice.Remaining(), 0u);
+    EXPECT_EQ(f->game.InPosition, k.inPosition);
+    EXPECT_EQ(f->game.CurrentFormationSlot, kQuarterbackSlot);
+    EXPECT_EQ(f->game.SelectedPlatoon, 1);
+    EXPECT_EQ(f->game.CurrentOffensePosition, "WR");
+    if (std::string(k.name) == "both fit") fitting = rates.CompletionRate;
+    if (!k.receiverFits) {
+      EXPECT_LT(rates.CompletionRate, fitting);
+    }
+  }
+}
+
 // An estimate makes only the draws of the pre-snap set-up, leaves the trick-play count, the
 // odds history and the result alone, and fills the texts of the call box.
 TEST(PassResultFormula, EstimateChangesNothingOfThePlay) {
