@@ -34,7 +34,7 @@ class PassResult {
   PassResult(FormulaContext& c, PassRates& rates, ShortText& call, PassYardageFn yardage)
       : c_(c), g_(c.game), rates_(rates), call_(call), yardage_(yardage) {}
 
-  std::string Run();
+  ShortText Run();
 
  private:
   int32_t Roll(int32_t n) { return RollDice(c_.dice, n); }
@@ -96,7 +96,7 @@ class PassResult {
   void Blitz();                 // 74
   void FloorsAndRecord();       // 80-83
   void OddsDisplay();           // 84-93
-  std::string Draw();           // 94
+  ShortText Draw();             // 94
 
   FormulaContext& c_;
   Game& g_;
@@ -1076,7 +1076,7 @@ void PassResult::OddsDisplay() {
   }
 }
 
-std::string PassResult::Draw() {
+ShortText PassResult::Draw() {
   const ShortText& call = call_;
   const TeamRecord& offense = Team(off_);
   const StatLine& passerReal = Real(off_, passer_);
@@ -1322,10 +1322,10 @@ std::string PassResult::Draw() {
     if (Tight()) ++t.ShortDepthTally;
     if (Loose()) ++t.DeepDepthTally;
   }
-  return std::string(result.view());
+  return result;
 }
 
-std::string PassResult::Run() {
+ShortText PassResult::Run() {
   off_ = g_.OffenseSide;
   def_ = g_.DefenseSide;
   estimate_ = g_.EstimateMode == 1;
@@ -1344,7 +1344,7 @@ std::string PassResult::Run() {
   Situation();
   FloorsAndRecord();
   OddsDisplay();
-  std::string result;
+  ShortText result;
   if (!estimate_) result = Draw();
   rates_.Attempts = n_;
   rates_.CompletionRate = c_rate_;
@@ -1356,7 +1356,7 @@ std::string PassResult::Run() {
 
 }  // namespace
 
-std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall, PassYardageFn yardage) {
+ShortText PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall, PassYardageFn yardage) {
   return PassResult(c, rates, playCall, yardage).Run();
 }
 

@@ -33,11 +33,12 @@ struct PassRates {
 };
 
 // Returns "C" complete, "I" intercepted, "X" incomplete, "K" sack, "R" the passer runs, "S" the
-// pass goes to a secondary receiver; empty in estimate mode (`EstimateMode` 1). `playCall` is
+// pass goes to a secondary receiver; empty in estimate mode (`EstimateMode` 1). A ShortText, as
+// the game's PassResult holds it: no string is built and dropped for each throw. `playCall` is
 // the game's PlayCall; it is restored after the yardage pre-computation. Without `yardage` the
 // pre-computation is left out and the yardage figures keep their values, as in quick play.
-std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall,
-                              PassYardageFn yardage = nullptr);
+ShortText PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall,
+                            PassYardageFn yardage = nullptr);
 
 // Whether `value` is at least RollDice(n) + add: the formula's tests of a tally against a small
 // die (sacks and catches this game, interceptions thrown, the teams' games, the passer's attempts). When no roll can

@@ -42,13 +42,13 @@ bool EndOfHalf(const Game& g) {
 
 }  // namespace
 
-std::string FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempts, double& receptions,
-                         double& puntReturns, double& kickReturns, double& timesSacked) {
+ShortText FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempts, double& receptions,
+                       double& puntReturns, double& kickReturns, double& timesSacked) {
   Game& g = c.game;
   Draws draw{c.dice};
   const int side = g.OffenseSide;
   const int carrier = g.BallCarrier;
-  std::string result = "N";
+  ShortText result = "N";
 
   if (g.PassResult != "X" && g.PassResult != "I") {
     const StatLine& real = RealLine(c.slots, side, carrier);
