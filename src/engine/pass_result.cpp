@@ -446,7 +446,10 @@ void PassResult::InterceptionScale() {
   if (defense.TeamKind == "D") N += 1;
   if (defense.TeamKind == "C") N *= 0.6;
   double M = 0;
-  for (int slot = 4; slot <= 11; ++slot) M += Real(def_, DefenseSlot(slot)).Interceptions;
+  // The formation's slots and the side's lines are looked up once for the eight.
+  const FormationSlots& defenders = c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation());
+  const SlotPlayerArray<StatLine>& defenderLines = c_.slots.SlotStats[kRealStats].at(def_);
+  for (int slot = 4; slot <= 11; ++slot) M += defenderLines.at(defenders[slot]).Interceptions;
   if (g_.CoverageType == "MAN") M = RoundHalfEven(0.5 * M + 2 * Real(def_, cover_).Interceptions);
   if (defense.TeamKind == "C") M = RoundHalfEven(M * 0.6);
   if (Real(off_, receiver_).BaseYear + 1850 != year) {
@@ -973,12 +976,21 @@ void PassResult::OddsDisplay() {
   const ShortText& call = call_;
   const int k = NextPlayHistory(g_);
   const size_t ks = static_cast<size_t>(k) + 1;
-  for (auto* table : {&g_.PlayHistoryCompletePct, &g_.PlayHistoryInterceptPct, &g_.PlayHistorySackPct,
-                      &g_.PlayHistoryQbRunPct, &g_.PlayHistoryDumpoffPct2, &g_.PlayHistoryPassSpare,
-                      &g_.PlayHistoryPassAverage, &g_.PlayHistoryQbRunPct2, &g_.PlayHistoryDumpoffPct,
-                      &g_.PlayHistoryAttemptPct, &g_.PlayHistoryTouchdownPct}) {
-    if (table->size() < ks) table->resize(ks);
-  }
+  // Each table grown in place: a list of the eleven built on every pass cost more than the checks.
+  auto grow = [ks](auto& table) {
+    if (table.size() < ks) table.resize(ks);
+  };
+  grow(g_.PlayHistoryCompletePct);
+  grow(g_.PlayHistoryInterceptPct);
+  grow(g_.PlayHistorySackPct);
+  grow(g_.PlayHistoryQbRunPct);
+  grow(g_.PlayHistoryDumpoffPct2);
+  grow(g_.PlayHistoryPassSpare);
+  grow(g_.PlayHistoryPassAverage);
+  grow(g_.PlayHistoryQbRunPct2);
+  grow(g_.PlayHistoryDumpoffPct);
+  grow(g_.PlayHistoryAttemptPct);
+  grow(g_.PlayHistoryTouchdownPct);
   if (g_.QuickPlayMode != "Y" && call != "SECONDARY") {
     g_.PlayHistoryCompletePct[k] = std::max(100 * c_rate_, 0.0);
     g_.PlayHistoryInterceptPct[k] = std::max(100 * i_, 0.0);

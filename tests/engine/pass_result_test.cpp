@@ -288,6 +288,63 @@ TEST(PassResultFormula, PositionTestsLeaveTheQuarterbackSlotsAnswerAndTheCarrier
   }
 }
 
+// The interception chance scales with the real-life interceptions of the defenders behind the
+// line (slots 4..11) against the season's norm; the linemen's do not count. Read against a zone
+// defence whose eight have 16.
+TEST(PassResultFormula, InterceptionsOfTheDefendersBehindTheLineScaleTheChance) {
+  struct Case {
+    const char* name;
+    int player;  // in his own slot
+    int interceptions;
+    double factor;
+  };
+  const std::vector<Case> cases = {
+      {"a linebacker with five instead of one", 5, 5, 20.0 / 16},
+      {"a safety with none instead of three", 11, 0, 13.0 / 16},
+      {"the last slot with eleven", 11, 11, 24.0 / 16},
+      {"a tackle with nine", 3, 9, 1},
+  };
+  auto run = [](const Case* k) {
+    auto f = PassFixture();
+    test::FieldDefense(*f);
+    if (k != nullptr) f->Real(2, k->player).Interceptions = static_cast<uint8_t>(k->interceptions);
+    f->Script({{0.9999}});
+    PassRates rates;
+    ShortText call = "MEDIUM";
+    FormulaContext context = f->Context();
+    PassResultFormula(context, rates, call);
+    EXPECT_EQ(f->dice.Remaining(), 0u);
+    return rates.InterceptionRate;
+  };
+  const double norm = run(nullptr);
+  ASSERT_GT(norm, 0.011);  // clear of the floors
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_NEAR(run(&k) / norm, k.factor, 1e-9);
+  }
+}
+
+// A real play leaves every odds table of the play history with room for the next play's entry,
+// and its figures there.
+TEST(PassResultFormula, ARealPlayWritesTheNextEntryOfEveryOddsTable) {
+  auto f = PassFixture();
+  f->game.PlayHistoryCount = 7;
+  f->Script({{0.9999}});
+  PassRates rates;
+  ShortText call = "MEDIUM";
+  FormulaContext context = f->Context();
+  PassResultFormula(context, rates, call);
+  const Game& g = f->game;
+  for (const auto* table : {&g.PlayHistoryCompletePct, &g.PlayHistoryInterceptPct, &g.PlayHistorySackPct,
+                            &g.PlayHistoryQbRunPct, &g.PlayHistoryDumpoffPct2, &g.PlayHistoryPassSpare,
+                            &g.PlayHistoryPassAverage, &g.PlayHistoryQbRunPct2, &g.PlayHistoryDumpoffPct,
+                            &g.PlayHistoryAttemptPct, &g.PlayHistoryTouchdownPct}) {
+    EXPECT_GE(table->size(), 9u);
+  }
+  EXPECT_GT(g.PlayHistoryCompletePct.at(8), 0);
+  EXPECT_GT(g.PlayHistoryAttemptPct.at(8), 0);
+}
+
 // An estimate makes only the draws of the pre-snap set-up, leaves the trick-play count, the
 // odds history and the result alone, and fills the texts of the call box.
 TEST(PassResultFormula, EstimateChangesNothingOfThePlay) {
