@@ -34,7 +34,7 @@ class PassResult {
   PassResult(FormulaContext& c, PassRates& rates, ShortText& call, PassYardageFn yardage)
       : c_(c), g_(c.game), rates_(rates), call_(call), yardage_(yardage) {}
 
-  std::string Run();
+  ShortText Run();
 
  private:
   int32_t Roll(int32_t n) { return RollDice(c_.dice, n); }
@@ -96,7 +96,7 @@ class PassResult {
   void Blitz();                 // 74
   void FloorsAndRecord();       // 80-83
   void OddsDisplay();           // 84-93
-  std::string Draw();           // 94
+  ShortText Draw();             // 94
 
   FormulaContext& c_;
   Game& g_;
@@ -320,7 +320,6 @@ void PassResult::FormationAndReceiver() {
   for (int slot = 1; slot <= 5; ++slot) {
     if (receiver_ != 0 && OffenseSlot(slot) == receiver_) {
       receiverSlotPosition_ = SlotPosition(slot);
-      g_.CurrentOffensePosition = receiverSlotPosition_;
       break;
     }
   }
@@ -447,7 +446,10 @@ void PassResult::InterceptionScale() {
   if (defense.TeamKind == "D") N += 1;
   if (defense.TeamKind == "C") N *= 0.6;
   double M = 0;
-  for (int slot = 4; slot <= 11; ++slot) M += Real(def_, DefenseSlot(slot)).Interceptions;
+  // The formation's slots and the side's lines are looked up once for the eight.
+  const FormationSlots& defenders = c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation());
+  const SlotPlayerArray<StatLine>& defenderLines = c_.slots.SlotStats[kRealStats].at(def_);
+  for (int slot = 4; slot <= 11; ++slot) M += defenderLines.at(defenders[slot]).Interceptions;
   if (g_.CoverageType == "MAN") M = RoundHalfEven(0.5 * M + 2 * Real(def_, cover_).Interceptions);
   if (defense.TeamKind == "C") M = RoundHalfEven(M * 0.6);
   if (Real(off_, receiver_).BaseYear + 1850 != year) {
@@ -543,32 +545,24 @@ void PassResult::Situation() {
   if (Hurt(off_, receiver_)) c_rate_ *= 0.9;
   if (Hurt(off_, passer_)) c_rate_ *= 0.9;
 
-  // Position fit of the receiver in his slot and of the quarterback slot.
-  g_.InPosition = "Y";
-  g_.CurrentOffensePosition = OwnOffensePosition(receiver_);
+  // Position fit of the receiver in his slot and of the quarterback slot. The game's selectors
+  // keep what the second test leaves (its slot and answer); the codes are passed to the tests
+  // only, as the scratch position text is written once below, with the ball carrier's slot.
   g_.SelectedPlatoon = g_.OffenseFormation;
-  g_.CurrentFormationSlot = g_.BallCarrierSlot;
-  g_.InPosition =
-      CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, g_.CurrentOffensePosition)
-          ? "Y"
-          : "N";
-  if (g_.InPosition == "N") {
+  if (!CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot, OwnOffensePosition(receiver_))) {
     c_rate_ *= 0.8;
     i_ *= 2;
   }
-  g_.InPosition = "Y";
   g_.CurrentFormationSlot = kQuarterbackSlot;
   const int quarterback = OffenseSlot(kQuarterbackSlot);
-  g_.CurrentOffensePosition = OwnOffensePosition(quarterback);
-  g_.InPosition =
-      CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, g_.CurrentOffensePosition)
-          ? "Y"
-          : "N";
-  if (g_.InPosition == "N") {
+  const std::string_view quarterbackPosition = OwnOffensePosition(quarterback);
+  const bool quarterbackFits =
+      CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, quarterbackPosition);
+  g_.InPosition = quarterbackFits ? "Y" : "N";
+  if (!quarterbackFits) {
     c_rate_ = std::min(c_rate_ * 0.8, 0.45);
     i_ = std::max(i_ * 2, 0.15);
   }
-  const std::string_view quarterbackPosition = OwnOffensePosition(quarterback);
   if (g_.YardsToGoal < 5 && !Doubled(receiver_) &&
       !IsOneOf(quarterbackPosition, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"})) {
     c_rate_ += 0.21;
@@ -982,12 +976,21 @@ void PassResult::OddsDisplay() {
   const ShortText& call = call_;
   const int k = NextPlayHistory(g_);
   const size_t ks = static_cast<size_t>(k) + 1;
-  for (auto* table : {&g_.PlayHistoryCompletePct, &g_.PlayHistoryInterceptPct, &g_.PlayHistorySackPct,
-                      &g_.PlayHistoryQbRunPct, &g_.PlayHistoryDumpoffPct2, &g_.PlayHistoryPassSpare,
-                      &g_.PlayHistoryPassAverage, &g_.PlayHistoryQbRunPct2, &g_.PlayHistoryDumpoffPct,
-                      &g_.PlayHistoryAttemptPct, &g_.PlayHistoryTouchdownPct}) {
-    if (table->size() < ks) table->resize(ks);
-  }
+  // Each table grown in place: a list of the eleven built on every pass cost more than the checks.
+  auto grow = [ks](auto& table) {
+    if (table.size() < ks) table.resize(ks);
+  };
+  grow(g_.PlayHistoryCompletePct);
+  grow(g_.PlayHistoryInterceptPct);
+  grow(g_.PlayHistorySackPct);
+  grow(g_.PlayHistoryQbRunPct);
+  grow(g_.PlayHistoryDumpoffPct2);
+  grow(g_.PlayHistoryPassSpare);
+  grow(g_.PlayHistoryPassAverage);
+  grow(g_.PlayHistoryQbRunPct2);
+  grow(g_.PlayHistoryDumpoffPct);
+  grow(g_.PlayHistoryAttemptPct);
+  grow(g_.PlayHistoryTouchdownPct);
   if (g_.QuickPlayMode != "Y" && call != "SECONDARY") {
     g_.PlayHistoryCompletePct[k] = std::max(100 * c_rate_, 0.0);
     g_.PlayHistoryInterceptPct[k] = std::max(100 * i_, 0.0);
@@ -1085,15 +1088,7 @@ void PassResult::OddsDisplay() {
   }
 }
 
-}  // namespace
-
-bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add) {
-  return RollTest(dice, n, [&](int32_t roll) { return value >= roll + add; });
-}
-
-namespace {
-
-std::string PassResult::Draw() {
+ShortText PassResult::Draw() {
   const ShortText& call = call_;
   const TeamRecord& offense = Team(off_);
   const StatLine& passerReal = Real(off_, passer_);
@@ -1151,18 +1146,29 @@ std::string PassResult::Draw() {
   if (Reaches(sacked, 3, limit)) s_ *= 0.5;
 
   const TeamRecord& defense = Team(def_);
+  // Each defender's sacks: the side's lines and the formation's slots are looked up once. A
+  // defender with at most 9 sacks in the league season passes none of the season's tests (most
+  // do), and one with fewer than 2 today none of today's, whose dice are then not rolled.
+  const FormationSlots& defenders = c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation());
+  const SlotPlayerArray<StatLine>& gameLines = c_.slots.SlotStats[kGameStats].at(def_);
+  const SlotPlayerArray<StatLine>& leagueLines = c_.slots.SlotStats[kSeasonStats].at(def_);
+  const SlotPlayerArray<StatLine>& realLines = c_.slots.SlotStats[kRealStats].at(def_);
+  const bool fewGames = defense.Won + defense.Lost < 9;
   for (int slot = 1; slot <= 11; ++slot) {
-    const int p = DefenseSlot(slot);
+    const int p = defenders[slot];
     if (p == 0) continue;
-    const double gs = ThisGame(def_, p).Sacks;
-    const double ls = League(def_, p).Sacks;
-    const double rs = Real(def_, p).Sacks;
-    if (Reaches(gs, 3, 1)) s_ *= 0.7;
-    if (Reaches(gs, 3, 2)) s_ *= 0.7;
+    const double gs = gameLines.at(p).Sacks;
+    const double ls = leagueLines.at(p).Sacks;
+    const double rs = realLines.at(p).Sacks;
+    if (gs >= 2) {
+      if (Reaches(gs, 3, 1)) s_ *= 0.7;
+      if (Reaches(gs, 3, 2)) s_ *= 0.7;
+    }
+    if (ls <= 9) continue;
     for (double above : {14.0, 19.0, 24.0}) {
       if (ls > above && ls >= rs) s_ *= 0.7;
     }
-    if (defense.Won + defense.Lost < 9) {
+    if (fewGames) {
       for (double above : {9.0, 14.0}) {
         if (ls > above && ls >= 0.7 * rs) s_ *= 0.5;
       }
@@ -1328,10 +1334,10 @@ std::string PassResult::Draw() {
     if (Tight()) ++t.ShortDepthTally;
     if (Loose()) ++t.DeepDepthTally;
   }
-  return std::string(result.view());
+  return result;
 }
 
-std::string PassResult::Run() {
+ShortText PassResult::Run() {
   off_ = g_.OffenseSide;
   def_ = g_.DefenseSide;
   estimate_ = g_.EstimateMode == 1;
@@ -1350,7 +1356,7 @@ std::string PassResult::Run() {
   Situation();
   FloorsAndRecord();
   OddsDisplay();
-  std::string result;
+  ShortText result;
   if (!estimate_) result = Draw();
   rates_.Attempts = n_;
   rates_.CompletionRate = c_rate_;
@@ -1362,7 +1368,7 @@ std::string PassResult::Run() {
 
 }  // namespace
 
-std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall, PassYardageFn yardage) {
+ShortText PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall, PassYardageFn yardage) {
   return PassResult(c, rates, playCall, yardage).Run();
 }
 

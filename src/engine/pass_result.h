@@ -9,12 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "common/settled_tests.h"
 #include "common/short_text.h"
 #include "engine/era_centring.h"
 
 namespace huddle {
-
-class Dice;
 
 // The yardage of a completed pass from the passer's real-life yards per completion and the
 // receiver's real-life longest reception (the pass yardage formula). In estimate mode it only
@@ -34,18 +33,23 @@ struct PassRates {
 };
 
 // Returns "C" complete, "I" intercepted, "X" incomplete, "K" sack, "R" the passer runs, "S" the
-// pass goes to a secondary receiver; empty in estimate mode (`EstimateMode` 1). `playCall` is
+// pass goes to a secondary receiver; empty in estimate mode (`EstimateMode` 1). A ShortText, as
+// the game's PassResult holds it: no string is built and dropped for each throw. `playCall` is
 // the game's PlayCall; it is restored after the yardage pre-computation. Without `yardage` the
 // pre-computation is left out and the yardage figures keep their values, as in quick play.
-std::string PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall,
-                              PassYardageFn yardage = nullptr);
+ShortText PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& playCall,
+                            PassYardageFn yardage = nullptr);
 
 // Whether `value` is at least RollDice(n) + add: the formula's tests of a tally against a small
 // die (sacks and catches this game, interceptions thrown, the teams' games, the passer's attempts). When no roll can
 // change the answer (value below 1 + add, or at least n + add) the die is not rolled: the answer
 // is the one every roll gives, and the draws that follow keep their chances, whichever draw of
 // the stream each one takes (common/settled_tests.h). Otherwise exactly that one draw is made.
-bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add);
+// Inline: a pass asks it two dozen times (twice for each defender's sacks), and mostly no roll
+// can change the answer, which the caller then settles with two compares instead of a call.
+inline bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add) {
+  return RollTest(dice, n, [&](int32_t roll) { return value >= roll + add; });
+}
 
 // The reference catch count of a receiver's league and season; an entry below 1 reads as 40.
 int32_t CatchBenchmark(const Tables& tables, int league, int year);

@@ -101,17 +101,16 @@ class PassYardage {
     const int league = Player(side, p).League;
     return league == 0 ? 1 : league;
   }
-  // The fit of the player in `slot` of the called formation, leaving the shared selectors.
+  // The fit of the player in `slot` of the called formation, leaving the shared selectors. The
+  // code is only passed to the test: the scratch position text is written by the expected gain,
+  // which every run of the formula reaches after the fits.
   bool SlotFits(int slot) {
-    g_.InPosition = "Y";
     g_.SelectedPlatoon = g_.OffenseFormation;
     g_.CurrentFormationSlot = slot;
-    g_.CurrentOffensePosition = OwnPosition(OffenseSlot(slot));
-    g_.InPosition =
-        CheckOffensePosition(t_, g_.SelectedPlatoon, g_.CurrentFormationSlot, g_.CurrentOffensePosition)
-            ? "Y"
-            : "N";
-    return g_.InPosition == "Y";
+    const bool fits =
+        CheckOffensePosition(t_, g_.SelectedPlatoon, g_.CurrentFormationSlot, OwnPosition(OffenseSlot(slot)));
+    g_.InPosition = fits ? "Y" : "N";
+    return fits;
   }
   int DoubledCount(bool receiver) const {
     int n = 0;
@@ -230,10 +229,7 @@ class PassYardage {
       M_ *= 0.6;
     }
     if (Is({"WRPASS", "DOUBLEPASS"})) L_ += 3;
-    if (Call() == "SCREEN") {
-      g_.CurrentOffensePosition = SlotPosition(g_.BallCarrierSlot);
-      L_ += g_.CurrentOffensePosition == "RB" ? -0.5 : 0.5;
-    }
+    if (Call() == "SCREEN") L_ += SlotPosition(g_.BallCarrierSlot) == "RB" ? -0.5 : 0.5;
     if (g_.PlayActionOption == "Y") {
       L_ *= g_.DefenseCall == "RUN"              ? 1.1
             : g_.DefenseCall == "RUN-STUFF"      ? 1.2

@@ -26,7 +26,7 @@ namespace {
 
 // The fumble chance of a player from his real-life line (the ball carrier's other figures are
 // read by the routine itself).
-std::string FumbleChanceOf(FormulaContext& c, const StatLine& line) {
+ShortText FumbleChanceOf(FormulaContext& c, const StatLine& line) {
   double fumbles = line.Fumbles;
   double rushes = line.RushAttempts;
   double receptions = line.Receptions;

@@ -40,6 +40,12 @@ std::string Pad2(int32_t n) {
   return fmt::format("{:>2}", n);
 }
 
+// The tally-against-a-die test out of line: the run's few tests a carry are not worth the
+// size they add to the stages, which then stop being inlined into the formula.
+[[gnu::noinline]] bool Reaches(Dice& dice, double value, int32_t n, int32_t add) {
+  return ReachesRoll(dice, value, n, add);
+}
+
 bool IsReverse(std::string_view call) {
   return IsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV"});
 }
@@ -923,14 +929,14 @@ void RunFormula::LateCorrections() {
   int32_t& bc = g_.BreakawayChance;
   // Each die below is rolled only where the rest of its condition calls for it and some roll can
   // change the answer (ReachesRoll): when it is rolled, the same draw at the same place.
-  if (ReachesRoll(c_.dice, game.RushYards, 50, 151)) {  // RollDice(50) + 150 below the yards
+  if (Reaches(c_.dice, game.RushYards, 50, 151)) {  // RollDice(50) + 150 below the yards
     RoundedTimes(bc, 0.25);
     long_ *= 0.25;
   }
   // The computer's regulars are rested within the usage rules.
   if (g_.SideController.at(off_) == "C" &&
       ((avg_ > 2 && c_.rules.SeasonUsagePenalties == 1) || c_.rules.GameUsagePenalties == 1) &&
-      ReachesRoll(c_.dice, s_.GamesPlayed.at(off_), 3, 0)) {
+      Reaches(c_.dice, s_.GamesPlayed.at(off_), 3, 0)) {
     const float T = static_cast<float>(draw_.Rnd() * real.RushAttempts + 1);
     const int32_t carriesRoll = draw_.Roll(15);
     const int32_t attemptsRoll = draw_.Roll(RoundHalfEven(T));
@@ -954,7 +960,7 @@ void RunFormula::LateCorrections() {
   const TeamRecord& offense = Offense();
   const int32_t decided = offense.Won + offense.Lost;
   // Its games reach RollDice(5) + 3, then its carrier's attempts exceed RollDice(20) + 20.
-  if (ReachesRoll(c_.dice, decided, 5, 3) && ReachesRoll(c_.dice, season.RushAttempts, 20, 21)) {
+  if (Reaches(c_.dice, decided, 5, 3) && Reaches(c_.dice, season.RushAttempts, 20, 21)) {
     const double D = static_cast<double>(offense.OwnPoints - offense.OppPoints) / decided;
     if (D >= draw_.Roll(21)) {
       avg_ += 0.2;
@@ -973,7 +979,7 @@ void RunFormula::LateCorrections() {
     const bool sameSeason = Offense().SeasonYear == Defense().SeasonYear &&
                             RTrim(Offense().TeamKind) != "D" && RTrim(Defense().TeamKind) != "D";
     if (sameSeason && real.RushAttempts > 0 && season.RushAttempts > 0 &&
-        ReachesRoll(c_.dice, s_.GamesPlayed.at(off_), 3, 0)) {
+        Reaches(c_.dice, s_.GamesPlayed.at(off_), 3, 0)) {
       const double u1 = draw_.Rnd();
       const double u2 = draw_.Rnd();
       if (season.RushAttempts > u1 * u2 * real.RushAttempts) {
@@ -983,7 +989,7 @@ void RunFormula::LateCorrections() {
       }
     }
     const double rRush = s_.SlotHistoryRates.at(def_).rRush;
-    if (rRush != 0 && avg_ > 2.5 && ReachesRoll(c_.dice, s_.GamesPlayed.at(def_), 3, 1)) {
+    if (rRush != 0 && avg_ > 2.5 && Reaches(c_.dice, s_.GamesPlayed.at(def_), 3, 1)) {
       g_.DefenseSeasonRate = static_cast<double>(Defense().OppRushYards) / (Defense().OppRushAttempts + 1);
       g_.HistoryAdjust = std::clamp((rRush - g_.DefenseSeasonRate) * 1.2, -1.0, 1.0);
       avg_ += g_.HistoryAdjust;
@@ -1058,7 +1064,7 @@ double RunFormula::ShapeYards(double y) {
     y = 10 + draw_.Rnd() * 20;
   }
   // Short yardage against a human: the computer's side gets the close calls now and then.
-  if (g_.Down >= 3 && togo < 4 && avg_ > 2 && ReachesRoll(c_.dice, g_.YardsToGoal, 10, 10)) {
+  if (g_.Down >= 3 && togo < 4 && avg_ > 2 && Reaches(c_.dice, g_.YardsToGoal, 10, 10)) {
     const ShortText& offense = g_.SideController.at(off_);
     const ShortText& defense = g_.SideController.at(def_);
     if (offense == "C" && defense == "H") {

@@ -24,9 +24,11 @@ struct Draws {
 
 // Defences known for taking the ball away.
 bool BallHawkDefense(const TeamRecord& team) {
+  // The season first: the city is trimmed only for one of the three seasons.
+  const int year = team.SeasonYear;
+  if (year != 1962 && year != 1963 && year != 1985) return false;
   const std::string_view city = Trim(team.City);
-  return ((team.SeasonYear == 1963 || team.SeasonYear == 1985) && city == "Chicago") ||
-         (team.SeasonYear == 1962 && city == "Green Bay");
+  return year == 1962 ? city == "Green Bay" : city == "Chicago";
 }
 
 uint8_t OveruseLevel(const PerSlot<SlotPlayerArray<uint8_t>>& levels, int side, int player) {
@@ -40,13 +42,13 @@ bool EndOfHalf(const Game& g) {
 
 }  // namespace
 
-std::string FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempts, double& receptions,
-                         double& puntReturns, double& kickReturns, double& timesSacked) {
+ShortText FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempts, double& receptions,
+                       double& puntReturns, double& kickReturns, double& timesSacked) {
   Game& g = c.game;
   Draws draw{c.dice};
   const int side = g.OffenseSide;
   const int carrier = g.BallCarrier;
-  std::string result = "N";
+  ShortText result = "N";
 
   if (g.PassResult != "X" && g.PassResult != "I") {
     const StatLine& real = RealLine(c.slots, side, carrier);
@@ -106,13 +108,15 @@ std::string FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempt
     F = std::min(F, 0.5 * l);
     l = std::max(l, 10.0);
     // 11: the defenders on the field who force and recover fumbles.
+    // The side's real-life lines are looked up once for the eleven.
     const auto& defenders = c.slots.lineups.DefenseLineup.at(g.DefenseSide).at(g.DefenseFormation);
+    const SlotPlayerArray<StatLine>& defenderLines = c.slots.SlotStats[kRealStats].at(g.DefenseSide);
     double forced = 0;
     double recovered = 0;
     for (int slot = 1; slot <= kFormationSlots; ++slot) {
       const int player = defenders[slot];
       if (player == 0) continue;
-      const StatLine& line = RealLine(c.slots, g.DefenseSide, player);
+      const StatLine& line = defenderLines.at(player);
       if (line.ForcedFumbles <= 25) forced += line.ForcedFumbles;
       if (line.FumblesRecovered <= 20) recovered += line.FumblesRecovered;
     }

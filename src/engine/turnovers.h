@@ -7,18 +7,18 @@
 // is only being estimated.
 
 #include <cstdint>
-#include <string>
-
+#include "common/short_text.h"
 #include "engine/era_centring.h"
 
 namespace huddle {
 
-// Whether `BallCarrier` on `OffenseSide` fumbles: "Y" or "N". The six figures come from his real
+// Whether `BallCarrier` on `OffenseSide` fumbles: "Y" or "N", held inline as the game's
+// FumbleOutcome holds it (no string built for each carry). The six figures come from his real
 // line (fumbles, rushing attempts, receptions, punt returns, kick returns, times sacked); only the
 // fumble figure is changed. Leaves `FumbleChancePct` (the chance the estimators show), the odds
 // history's fumble entry, `FieldRedrawNeeded` "Y" on a drawn fumble and `PitchFumbled`.
-std::string FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempts, double& receptions,
-                         double& puntReturns, double& kickReturns, double& timesSacked);
+ShortText FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempts, double& receptions,
+                       double& puntReturns, double& kickReturns, double& timesSacked);
 
 // The yards `FumbleRecoverer` on `FumbleRecoverySide` carries a recovered fumble (0 or more), after
 // the fumble resolution has set `FumbleOutcome` "O" or "D".

@@ -183,6 +183,168 @@ TEST(PassResultFormula, DrawRangeSplitsIntoCompleteInterceptedIncompleteSackAndR
   }
 }
 
+// Every defender on the field cuts the sack share: by 0.7 for each of RollDice(3) + 1 and
+// RollDice(3) + 2 his sacks today reach (the die rolled only where a roll can change the answer),
+// by 0.7 for each of 14, 19 and 24 his league-season sacks pass while they are at least his
+// real-life ones, and, for a defence with fewer than 9 games decided, by 0.5 for each of 9 and 14
+// they pass while they are at least 0.7 of his real-life ones. The share is read against the
+// passer-run share, which no defender changes.
+TEST(PassResultFormula, EachDefendersSacksCutTheSackShare) {
+  struct Case {
+    const char* name;
+    int today, league, real;
+    int decided;               // the defence's games won and lost
+    std::vector<Draw> rolls;   // the dice of today's sacks
+    double factor;
+  };
+  const std::vector<Case> cases = {
+      {"no sacks", 0, 0, 0, 0, {}, 1},
+      {"one today: no die", 1, 0, 0, 0, {}, 1},
+      {"two today, a one rolled", 2, 0, 0, 0, {{1, 3}}, 0.7},
+      {"two today, a two rolled", 2, 0, 0, 0, {{2, 3}}, 1},
+      {"three today, both reached", 3, 0, 0, 0, {{2, 3}, {1, 3}}, 0.49},
+      {"three today, neither", 3, 0, 0, 0, {{3, 3}, {2, 3}}, 1},
+      {"four today: the first settled, the second reached", 4, 0, 0, 0, {{2, 3}}, 0.49},
+      {"four today: the first settled, the second missed", 4, 0, 0, 0, {{3, 3}}, 0.7},
+      {"five today: both settled", 5, 0, 0, 0, {}, 0.49},
+      {"nine in the season: none passed", 0, 9, 0, 0, {}, 1},
+      {"ten, early in the season", 0, 10, 14, 0, {}, 0.5},
+      {"ten, below 0.7 of the real ones", 0, 10, 15, 0, {}, 1},
+      {"fifteen, early in the season", 0, 15, 10, 0, {}, 0.7 * 0.5 * 0.5},
+      {"fifteen, late in the season", 0, 15, 10, 9, {}, 0.7},
+      {"fifteen, behind his real ones", 0, 15, 16, 9, {}, 1},
+      {"twenty-five, late in the season", 0, 25, 25, 12, {}, 0.7 * 0.7 * 0.7},
+      {"today and the season", 5, 25, 25, 0, {}, 0.49 * 0.343 * 0.25},
+  };
+  auto run = [](const Case* k, PassRates& rates) {
+    auto f = PassFixture();
+    f->Real(1, kPasser).RushAttempts = 40;
+    f->Real(1, kPasser).TimesSacked = 10;
+    f->game.PassRoute = "FADE";
+    if (k != nullptr) {
+      f->slots.lineups.DefenseLineup[2][1][1] = 1;
+      f->ThisGame(2, 1).Sacks = static_cast<uint8_t>(k->today);
+      f->Season(2, 1).Sacks = static_cast<uint8_t>(k->league);
+      f->Real(2, 1).Sacks = static_cast<uint8_t>(k->real);
+      f->slots.SlotTeams[2].Won = static_cast<uint8_t>(k->decided);
+      f->Script(k->rolls);
+    }
+    f->Script({{0.0001}});  // the result: 1, a completion
+    ShortText call = "MEDIUM";
+    FormulaContext context = f->Context();
+    EXPECT_EQ(PassResultFormula(context, rates, call), "C");
+    EXPECT_EQ(f->dice.Remaining(), 0u);
+  };
+  PassRates alone;
+  run(nullptr, alone);
+  ASSERT_GT(alone.SackShare, 0);
+  ASSERT_GT(alone.RunShare, 0);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    PassRates rates;
+    run(&k, rates);
+    const double factor = (rates.SackShare / rates.RunShare) / (alone.SackShare / alone.RunShare);
+    EXPECT_NEAR(factor, k.factor, 1e-12);
+  }
+}
+
+// The position tests: a receiver out of his slot's position costs the completion chance, and the
+// game is left with the quarterback slot's test (its slot and answer) and, as its scratch position
+// text, the ball carrier's slot position, whoever stands in it.
+TEST(PassResultFormula, PositionTestsLeaveTheQuarterbackSlotsAnswerAndTheCarriersSlotPosition) {
+  struct Case {
+    const char* name;
+    const char* receiver;
+    const char* quarterback;
+    bool receiverFits;
+    const char* inPosition;
+  };
+  const std::vector<Case> cases = {
+      {"both fit", "WR", "QB", true, "Y"},
+      {"a back split wide", "RB", "QB", false, "Y"},
+      {"a lineman under centre", "WR", "T", true, "N"},
+      {"neither fits", "RB", "G", false, "N"},
+  };
+  double fitting = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto f = PassFixture();
+    f->Player(1, test::kReceiver).OffensePosition = k.receiver;
+    f->Player(1, kPasser).OffensePosition = k.quarterback;
+    f->Script({{0.9999}});
+    PassRates rates;
+    ShortText call = "MEDIUM";
+    FormulaContext context = f->Context();
+    PassResultFormula(context, rates, call);
+    EXPECT_EQ(f->dice.Remaining(), 0u);
+    EXPECT_EQ(f->game.InPosition, k.inPosition);
+    EXPECT_EQ(f->game.CurrentFormationSlot, kQuarterbackSlot);
+    EXPECT_EQ(f->game.SelectedPlatoon, 1);
+    EXPECT_EQ(f->game.CurrentOffensePosition, "WR");
+    if (std::string(k.name) == "both fit") fitting = rates.CompletionRate;
+    if (!k.receiverFits) {
+      EXPECT_LT(rates.CompletionRate, fitting);
+    }
+  }
+}
+
+// The interception chance scales with the real-life interceptions of the defenders behind the
+// line (slots 4..11) against the season's norm; the linemen's do not count. Read against a zone
+// defence whose eight have 16.
+TEST(PassResultFormula, InterceptionsOfTheDefendersBehindTheLineScaleTheChance) {
+  struct Case {
+    const char* name;
+    int player;  // in his own slot
+    int interceptions;
+    double factor;
+  };
+  const std::vector<Case> cases = {
+      {"a linebacker with five instead of one", 5, 5, 20.0 / 16},
+      {"a safety with none instead of three", 11, 0, 13.0 / 16},
+      {"the last slot with eleven", 11, 11, 24.0 / 16},
+      {"a tackle with nine", 3, 9, 1},
+  };
+  auto run = [](const Case* k) {
+    auto f = PassFixture();
+    test::FieldDefense(*f);
+    if (k != nullptr) f->Real(2, k->player).Interceptions = static_cast<uint8_t>(k->interceptions);
+    f->Script({{0.9999}});
+    PassRates rates;
+    ShortText call = "MEDIUM";
+    FormulaContext context = f->Context();
+    PassResultFormula(context, rates, call);
+    EXPECT_EQ(f->dice.Remaining(), 0u);
+    return rates.InterceptionRate;
+  };
+  const double norm = run(nullptr);
+  ASSERT_GT(norm, 0.011);  // clear of the floors
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_NEAR(run(&k) / norm, k.factor, 1e-9);
+  }
+}
+
+// A real play leaves every odds table of the play history with room for the next play's entry,
+// and its figures there.
+TEST(PassResultFormula, ARealPlayWritesTheNextEntryOfEveryOddsTable) {
+  auto f = PassFixture();
+  f->game.PlayHistoryCount = 7;
+  f->Script({{0.9999}});
+  PassRates rates;
+  ShortText call = "MEDIUM";
+  FormulaContext context = f->Context();
+  PassResultFormula(context, rates, call);
+  const Game& g = f->game;
+  for (const auto* table : {&g.PlayHistoryCompletePct, &g.PlayHistoryInterceptPct, &g.PlayHistorySackPct,
+                            &g.PlayHistoryQbRunPct, &g.PlayHistoryDumpoffPct2, &g.PlayHistoryPassSpare,
+                            &g.PlayHistoryPassAverage, &g.PlayHistoryQbRunPct2, &g.PlayHistoryDumpoffPct,
+                            &g.PlayHistoryAttemptPct, &g.PlayHistoryTouchdownPct}) {
+    EXPECT_GE(table->size(), 9u);
+  }
+  EXPECT_GT(g.PlayHistoryCompletePct.at(8), 0);
+  EXPECT_GT(g.PlayHistoryAttemptPct.at(8), 0);
+}
+
 // An estimate makes only the draws of the pre-snap set-up, leaves the trick-play count, the
 // odds history and the result alone, and fills the texts of the call box.
 TEST(PassResultFormula, EstimateChangesNothingOfThePlay) {

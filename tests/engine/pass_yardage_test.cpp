@@ -392,6 +392,45 @@ TEST(PassYardageFormula, TenEstimatesChangeNoPlayVariableAndDrawNothing) {
   EXPECT_GT(g.EstimatedYardsPerCatch, 0);
 }
 
+// The position tests leave the game with the quarterback slot's test (its slot and answer) and,
+// as the scratch position text, the code of the player in the ball carrier's slot; a screen reads
+// the slot's own position, a back's screen gaining a yard less than a receiver's.
+TEST(PassYardageFormula, PositionTestsLeaveTheQuarterbackSlotsAnswerAndTheCarriersCode) {
+  struct Case {
+    const char* name;
+    const char* receiver;
+    const char* quarterback;
+    const char* inPosition;
+  };
+  const std::vector<Case> cases = {
+      {"both fit", "WR", "QB", "Y"},
+      {"a back split wide", "RB", "QB", "Y"},
+      {"a lineman under centre", "WR", "T", "N"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto f = MakePassFixture();
+    f->Player(1, kReceiver).OffensePosition = k.receiver;
+    f->Player(1, kPasser).OffensePosition = k.quarterback;
+    Estimate(*f);
+    EXPECT_EQ(f->game.InPosition, k.inPosition);
+    EXPECT_EQ(f->game.CurrentFormationSlot, kQuarterbackSlot);
+    EXPECT_EQ(f->game.SelectedPlatoon, 1);
+    EXPECT_EQ(f->game.CurrentOffensePosition, k.receiver);
+  }
+  auto wide = MakePassFixture();
+  wide->game.PlayCall = "SCREEN";
+  const double receiverScreen = Estimate(*wide);
+  auto back = MakePassFixture();
+  back->game.PlayCall = "SCREEN";
+  back->game.BallCarrier = 1;
+  back->game.BallCarrierSlot = 1;
+  back->Real(1, 1) = back->Real(1, kReceiver);
+  const double backScreen = Estimate(*back);
+  EXPECT_LT(backScreen, receiverScreen);
+  EXPECT_EQ(back->game.CurrentOffensePosition, "RB");
+}
+
 TEST(PassYardageFormula, APasserOfZeroIsTheQuarterback) {
   auto f = MakePassFixture();
   f->game.Passer = 0;

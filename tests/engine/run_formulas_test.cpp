@@ -197,6 +197,27 @@ TEST(RunYardageFormula, BlockingPairsByCallAndDirection) {
   }
 }
 
+// Each of the six players in the backfield and split out (slots 1..6) who neither carries nor
+// catches costs the run half a yard; his code is read as the files pad it.
+TEST(RunYardageFormula, EveryBackfieldPlayerWhoCannotHandleTheBallCostsHalfAYard) {
+  struct Case {
+    const char* code;
+    double change;
+  };
+  const std::vector<Case> cases = {
+      {"WR", 0},    {"WR   ", 0},  {"HB", 0},     {"QB", 0},    {"TE-WR", 0}, {"RB-WR", 0},
+      {"QB-RB", 0}, {"QB-WR", 0},  {" TE  ", 0},  {"T", -0.5},  {"T    ", -0.5}, {"OL   ", -0.5},
+      {"TE-W", -0.5}, {"WR-TE", -0.5}, {"wr", -0.5}, {"", -0.5}, {"K    ", -0.5}, {"ALL", -0.5},
+  };
+  auto base = RunFixture();
+  const double plain = EstimatedAverage(*base);
+  for (const Case& c : cases) {
+    auto f = RunFixture();
+    f->Player(1, 4).OffensePosition = c.code;  // the second wide receiver
+    EXPECT_NEAR(EstimatedAverage(*f) - plain, c.change, 1e-9) << "'" << c.code << "'";
+  }
+}
+
 TEST(RunYardageFormula, LineSlantAgainstTheCall) {
   struct Case {
     const char* call;
