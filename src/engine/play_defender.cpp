@@ -212,6 +212,7 @@ class Picker {
     lines.stuffs = real.Stuffs;
     lines.season = defenseSeason_;
     lines.code = code;
+    lines.version = memo_.NextVersion();
     const PositionGroup group = MakeGroup(Position(def, p));
     lines.lineman = group.lineman;
     lines.linebacker = group.linebacker;
@@ -843,12 +844,50 @@ class Picker {
     return 1 - any * early;
   }
 
-  // A scrimmage play's search drawn at once.
-  int32_t DrawAtOnce(Role role) {
-    if (Kick()) return KickAtOnce();
-    if (!keysRead_) ReadKeyLines();
+  // The play's shape as a spread reads it (PlayDefenderMemo::kPlayShapes): what its figures ask
+  // of the play and nothing more. The slot first drawn asks whether it is a pass; the run factors
+  // whether it is a run left or right and whether that gained (a run in neither direction has
+  // every factor 1, as any other play); the tackler tries come in for the defender of the play
+  // when the yards are not a loss.
+  size_t PlayShape(Role role) const {
+    const int32_t yards = g_.YardsGained;
+    const bool directed = IsRun() && (runLeft_ || runRight_);
+    const size_t kind = directed ? (runLeft_ ? 0 : 1) : Pass() ? 2 : 3;
+    const bool tries = role == Role::kPlayDefender && yards >= 0;
+    const bool gain = directed && yards > 0;
+    return kind * 4 + (tries ? 2 : 0) + (gain ? 1 : 0);
+  }
+
+  // The spread of a scrimmage search (PlayDefenderMemo::Spread): the memo's when the situation was
+  // met before, worked out and kept when it is new. The keys' lines are read.
+  using Spread = PlayDefenderMemo::Spread;
+  const Spread& SpreadOf(Role role) {
+    uint64_t groups = static_cast<uint64_t>(Linemen());
+    for (size_t s = 1; s < Spread::kSlots; ++s) {
+      const SlotGroup& g = groups_[s];
+      groups |= uint64_t{(g.front ? 1U : 0U) | (g.backer ? 2U : 0U) | (g.inside ? 4U : 0U)} << (3 * s + 1);
+    }
+    std::array<int32_t, Spread::kSlots> players{};
+    std::array<uint32_t, Spread::kSlots> versions{};
+    for (size_t s = 1; s < Spread::kSlots; ++s) {
+      players[s] = defenders_[s];
+      versions[s] = KeyLines(s).version;
+    }
+    Spread& t = memo_.SpreadFor(Side(g_.DefenseSide), static_cast<size_t>(role), PlayShape(role), groups, players, versions);
+    if (!t.known) {
+      WorkOutSpread(role, t);
+      t.groups = groups;
+      t.players = players;
+      t.versions = versions;
+      t.known = true;
+    }
+    return t;
+  }
+
+  [[gnu::noinline]] void WorkOutSpread(Role role, Spread& t) {
     const bool main = role == Role::kPlayDefender;
-    constexpr size_t kSlots = kFormationSlots + 1;
+    constexpr size_t kSlots = Spread::kSlots;
+    static_assert(kSlots == kFormationSlots + 1);
 
     // Where a proposal's candidate comes from, with s the slot last drawn (what the run factor
     // reads). The first slot drawn is s0 with chance first[s0], moved behind the line on a pass
@@ -885,9 +924,6 @@ class Picker {
         third[t] *= fail * fail;
       }
     }
-    // On a completed pass the cover-man rules then name the cover man or the slot-11 defender
-    // whatever the candidate was, keeping s; with no rule firing the candidate stays.
-    const CoverChances cover = Completed() ? CoverManChances(role) : CoverChances{};
 
     // The run factor of each slot, and the slots grouped by their factor: a candidate's acceptance
     // depends on the slot only through it. By group: the chance of s for the all-failed tries
@@ -911,20 +947,53 @@ class Picker {
     }
     double thirdSum = 0;
     for (size_t g = 0; g < groups; ++g) thirdSum += thirdBy[g];
-    // The acceptance draw (RollDice(100) for the defender of the play, RollDice(25) for the
-    // others, at most the weight times the run factor) by group, for one weight: worked out once
-    // for every sum over the groups that a candidate's weight asks for.
+    t.first = first;
+    t.own = own;
+    t.thirdSum = thirdSum;
+    t.groupCount = groups;
+    t.factors = factors;
+    t.reachBy = reachBy;
+
+    // Each slot player's acceptance draw (see Accepts) for each of his weights, by group.
+    t.accepts = {};
     std::array<double, kSlots> accepts{};
-    const auto acceptsAt = [&](double p, size_t g) {
-      return main ? AtMost(p * factors[g], 100) : AtMost(p * factors[g], 25);
-    };
-    // The same over the slots of a spread by group.
-    const auto acceptance = [&](const std::array<double, kSlots>& by) {
-      double a = 0;
-      for (size_t g = 0; g < groups; ++g)
-        if (by[g] > 0) a += by[g] * accepts[g];
-      return a;
-    };
+    for (size_t k = 1; k < kSlots; ++k) {
+      const int32_t c = DefensePlayer(static_cast<int32_t>(k));
+      if (c == 0) continue;
+      const PlayDefenderMemo::Weights& w = WeightsFor(role, KeyLines(k), c);
+      for (size_t i = 0; i < 2; ++i) {
+        if (!w.drawn[i]) continue;
+        for (size_t g = 0; g < groups; ++g) accepts[g] = AcceptsAt(main, w.p[i], factors[g]);
+        t.accepts[k][i] = {accepts[groupOf[k]], Acceptance(thirdBy, accepts, groups),
+                           Acceptance(reachBy, accepts, groups)};
+      }
+    }
+  }
+
+  // The acceptance draw (RollDice(100) for the defender of the play, RollDice(25) for the others,
+  // at most the weight times the run factor) for one weight and factor.
+  static double AcceptsAt(bool main, double p, double factor) {
+    return main ? AtMost(p * factor, 100) : AtMost(p * factor, 25);
+  }
+  // The same over the slots of a spread by group.
+  static double Acceptance(const std::array<double, Spread::kSlots>& by,
+                           const std::array<double, Spread::kSlots>& accepts, size_t groups) {
+    double a = 0;
+    for (size_t g = 0; g < groups; ++g)
+      if (by[g] > 0) a += by[g] * accepts[g];
+    return a;
+  }
+
+  // A scrimmage play's search drawn at once.
+  int32_t DrawAtOnce(Role role) {
+    if (Kick()) return KickAtOnce();
+    if (!keysRead_) ReadKeyLines();
+    const bool main = role == Role::kPlayDefender;
+    const Spread& t = SpreadOf(role);
+    const double thirdSum = t.thirdSum;
+    // On a completed pass the cover-man rules then name the cover man or the slot-11 defender
+    // whatever the candidate was, keeping s; with no rule firing the candidate stays.
+    const CoverChances cover = Completed() ? CoverManChances(role) : CoverChances{};
 
     const double override = OverrideChance(role);
     const RuleChances rules = RuleChancesOf(role);
@@ -939,8 +1008,8 @@ class Picker {
       players[k] = c;
       if (c == 0 || !Available(c)) continue;
       // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
-      const double atOwn = k < kCoverKey ? cover.neither * own[k] : 0;
-      const double asThird = k < kCoverKey ? cover.neither * first[k] : 0;
+      const double atOwn = k < kCoverKey ? cover.neither * t.own[k] : 0;
+      const double asThird = k < kCoverKey ? cover.neither * t.first[k] : 0;
       const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
       // Busy tacklers: turned down when RollDice(2) is 1.
       const double free = main && Busy(c) ? 1 - Below(2, 2) : 1;
@@ -954,15 +1023,18 @@ class Picker {
         if (!w.drawn[i]) continue;
         const double passes = w.passes[i];
         kept += passes;
-        const double p = w.p[i];
-        const bool spread = (asThird > 0 && thirdSum > 0) || named > 0;
-        if (spread) {
-          for (size_t g = 0; g < groups; ++g) accepts[g] = acceptsAt(p, g);
-        }
         double a = 0;
-        if (atOwn > 0) a += atOwn * (spread ? accepts[groupOf[k]] : acceptsAt(p, groupOf[k]));
-        if (asThird > 0 && thirdSum > 0) a += asThird * acceptance(thirdBy);
-        if (named > 0) a += named * acceptance(reachBy);
+        if (k < kCoverKey) {
+          const Spread::Accepts& acc = t.accepts[k][i];
+          if (atOwn > 0) a += atOwn * acc.own;
+          if (asThird > 0 && thirdSum > 0) a += asThird * acc.third;
+          if (named > 0) a += named * acc.reach;
+        } else {
+          // The cover man comes in by name only, over every slot.
+          std::array<double, Spread::kSlots> accepts{};
+          for (size_t g = 0; g < t.groupCount; ++g) accepts[g] = AcceptsAt(main, w.p[i], t.factors[g]);
+          a += named * Acceptance(t.reachBy, accepts, t.groupCount);
+        }
         accepted += passes * a * free;
       }
       keeps[k] = from * kept;

@@ -51,6 +51,9 @@ class PlayDefenderMemo {
     uint8_t stuffs = 0;
     int32_t season = 0;
     uint64_t code = 0;  // the position code as its record holds it, packed (PackedPositionCode)
+    // Which working out these figures are (the memo counts them): what a search's spread was
+    // worked out from names its players' by this.
+    uint32_t version = 0;
     // The figures.
     bool lineman = false;
     bool linebacker = false;
@@ -59,6 +62,62 @@ class PlayDefenderMemo {
     double fewStuffs = 0;
     std::array<Weights, 2> weights{};  // the defender of the play; the other searches
   };
+
+  // What a scrimmage search draws its proposals from before the play's own chances (the cover
+  // man, the position rules, the busy tacklers, the override) come in: where a proposal's
+  // candidate comes from by slot, the slots grouped by their run factor, and for each slot's
+  // player and weight the chance of being accepted at his own slot, spread as the third try's
+  // slot and spread as anyone's. All of it follows from the formation's slot groups, its players'
+  // figures, the kind of search and the play's shape (a run left or right, a pass or anything
+  // else; whether the tackler tries come in; whether a run left or right gained), so the memo keeps
+  // it for the situations met last: a pick of the same situation reads it instead of working it
+  // out again.
+  struct Spread {
+    static constexpr size_t kSlots = 12;  // formation slots 1..11
+    // What it was worked out from (`known` once it was).
+    bool known = false;
+    uint64_t groups = 0;                    // the slots' groups and the formation's linemen
+    std::array<int32_t, kSlots> players{};  // the slots' players
+    std::array<uint32_t, kSlots> versions{};  // their entries' versions
+    // The figures.
+    std::array<double, kSlots> first{};  // a slot first drawn (moved behind the line on a pass)
+    std::array<double, kSlots> own{};    // a slot's player proposed at his own slot
+    double thirdSum = 0;                 // all three tackler tries failing
+    size_t groupCount = 1;
+    std::array<double, kSlots> factors{};  // the run factor of each group
+    std::array<double, kSlots> reachBy{};  // the chance of the slot last drawn, by group
+    // For each slot's player and weight: the acceptance chance at his own slot, over the third
+    // try's slots and over every slot.
+    struct Accepts {
+      double own = 0;
+      double third = 0;
+      double reach = 0;
+    };
+    std::array<std::array<Accepts, 2>, kSlots> accepts{};
+  };
+  static constexpr size_t kSearchKinds = 3;  // the defender of the play, the pursuit defender, the assist tackler
+  static constexpr size_t kPlayShapes = 16;  // (a run left, a run right, a pass, other) x tries x gain
+  static constexpr size_t kSpreadWays = 8;   // situations kept for one side, kind of search and shape
+
+  // The spread kept for a situation, or the place to keep it (`known` false when it is new).
+  Spread& SpreadFor(size_t side, size_t kind, size_t shape, uint64_t groups,
+                    const std::array<int32_t, Spread::kSlots>& players,
+                    const std::array<uint32_t, Spread::kSlots>& versions) {
+    if (spreads_.empty()) spreads_.resize(3 * kSearchKinds * kPlayShapes);
+    // A situation's set of ways is made when it is first met: a pick given no memo makes one.
+    SpreadWays& set = spreads_[(side * kSearchKinds + kind) * kPlayShapes + shape];
+    if (set.ways.empty()) set.ways.resize(kSpreadWays);
+    for (Spread& s : set.ways) {
+      if (s.known && s.groups == groups && s.players == players && s.versions == versions) return s;
+    }
+    Spread& fresh = set.ways[set.next];
+    set.next = static_cast<uint8_t>((set.next + 1) % kSpreadWays);
+    fresh.known = false;
+    return fresh;
+  }
+
+  // The version a new working out of an entry's figures takes.
+  uint32_t NextVersion() { return ++versions_; }
 
   // The entries of a defending side (0..2, as the pick reads the side), by roster index.
   Entry* SideEntries(size_t side) {
@@ -70,6 +129,12 @@ class PlayDefenderMemo {
 
  private:
   std::vector<Entry> entries_;
+  struct SpreadWays {
+    std::vector<Spread> ways;
+    uint8_t next = 0;  // the way a new situation takes next
+  };
+  std::vector<SpreadWays> spreads_;
+  uint32_t versions_ = 0;
 };
 
 // Sets and returns `PlayDefender` (a roster index of the covering side: the defence, on a punt

@@ -646,6 +646,27 @@ TEST_F(BlockerTest, StuffedRunDrawsLineSlotsAndMostlyBlamesNobody) {
   EXPECT_FALSE(Run(PickBadRunBlocker, Join({weights, {{11, 11}, {2, 2}, {26, 400}, {2, 1000}}})));
 }
 
+TEST_F(BlockerTest, StuffedRunWeightsFollowTheRun) {
+  game->PlayCall = "SWEEP";
+  game->RunDirection = "R";
+  struct Case {
+    int slot;
+    int lastPassingRoll;  // (120 - 50) x run factor
+  };
+  for (Case c : {Case{11, 210}, Case{7, 7}, Case{9, 35}}) {
+    SCOPED_TRACE(c.slot);
+    for (int accept : {c.lastPassingRoll, c.lastPassingRoll + 1}) {
+      // The slot drawn kept (RollDice(2) is 2), then the blame kept (61 of 100).
+      const bool takes = Run(PickBadRunBlocker, Join({NoHalving(), {{double(c.slot), 11}, {2, 2}, {double(accept), 400},
+                                                                   {2, 1000}, {61, 100}}}));
+      EXPECT_EQ(takes, accept <= c.lastPassingRoll) << "roll " << accept;
+      if (takes) {
+        EXPECT_EQ(game->BadRunBlocker, c.slot);
+      }
+    }
+  }
+}
+
 TEST_F(BlockerTest, SackAllowedFollowsTheSackersSlot) {
   game->Tackler = 2;  // the defence's slot 2: the right tackle carries three times his weight
   struct Case {

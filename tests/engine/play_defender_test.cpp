@@ -424,9 +424,11 @@ TEST(PickPlayDefender, LazyAndFullProposalsPickAlike) {
 }
 
 // A session keeps the defenders' figures from pick to pick (PlayDefenderMemo) and works a
-// defender's out again when a line they come from changes. Picks with kept figures must draw
-// exactly as picks that work every figure out anew: the same defenders from the same draws, over a
-// run of plays between which one such line changes after another.
+// defender's out again when a line they come from changes; it keeps what a search draws from in
+// a situation (the formation's groups and players, the kind of search, the play's shape) for the
+// next pick in the same one. Picks with kept figures must draw exactly as picks that work every
+// figure out anew: the same defenders from the same draws, over a run of plays of every shape
+// between which one such line or the formation on the field changes after another.
 TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
   struct Change {
     const char* name;
@@ -454,6 +456,8 @@ TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
          auto& lineup = f.slots->lineups.DefenseLineup[kDefense][1];
          std::swap(lineup[static_cast<size_t>(1 + n % 11)], lineup[static_cast<size_t>(1 + (n * 7) % 11)]);
        }},
+      {"the formation on the field",
+       [](DefenderFixture& f, int) { f.game->DefenseFormation = f.game->DefenseFormation == 1 ? 5 : 1; }},
   };
   // Side 1 defends too, with players of its own: a kept figure belongs to one side.
   auto secondDefence = [](DefenderFixture& f) {
@@ -470,6 +474,9 @@ TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
   DefenderFixture anew;
   PlayDefenderMemo memo;
   for (DefenderFixture* f : {&kept, &anew}) {
+    // The nickel: the same players in the same slots, some of them under other slot codes.
+    f->StandardDefense(5);
+    f->Field();
     f->random.Reseed(4242);
     f->game->QuickPlayMode = "N";
     f->game->CoverageDefender[3] = 8;
@@ -492,7 +499,7 @@ TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
       g.PlayKind = n % 3 == 2 ? 2 : 1;
       g.PassResult = n % 6 == 2 ? "C" : "I";
       g.BallCarrier = g.PlayKind == 2 ? 3 : 1;
-      g.RunDirection = n % 4 == 0 ? "R" : "L";
+      g.RunDirection = n % 4 == 0 ? "R" : n % 4 == 1 ? "" : "L";
       g.YardsGained = n % 23 - 3;
       g.Quarter = 1 + n % 4;
     }
