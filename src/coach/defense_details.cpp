@@ -54,7 +54,7 @@ double AnyOf(std::initializer_list<double> chances) {
   return 1 - none;
 }
 
-// The key search and the doubling tries end after a try whose one-in-a-thousand draw comes up.
+// The key search ends after a try whose one-in-a-thousand draw comes up.
 constexpr double kSearchEnd = 1.0 / 1000;
 
 bool IsLineman(std::string_view wants) {
