@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,38 @@ namespace {
 // The key search, the doubles and the blitzer choice each end by chance at the latest; this bound
 // only guards against lineups that leave nobody to pick (every slot empty).
 constexpr int kMaxTries = 100000;
+
+// The chance that d(n) passes pred, a test monotone in the value: the share of its values that
+// do (d(n) gives 1 for n below 2). When both ends give the same answer every value does.
+template <class Pred>
+double RollChance(int32_t n, Pred&& pred) {
+  const bool low = pred(int32_t{1});
+  if (n <= 1 || low == static_cast<bool>(pred(n))) return low ? 1.0 : 0.0;
+  int32_t passing = low ? 1 : 0;
+  for (int32_t a = 2; a < n; ++a) passing += pred(a) ? 1 : 0;
+  return static_cast<double>(passing + (low ? 0 : 1)) / n;
+}
+
+// The chances that Uniform() is at most x and below x: its values are the multiples of 2^-53 in
+// [0, 1), each as likely.
+double UniformAtMost(double x) {
+  if (x < 0) return 0;
+  return std::min(std::floor(x * 0x1p53) + 1, 0x1p53) * 0x1p-53;
+}
+double UniformBelow(double x) {
+  if (x <= 0) return 0;
+  return std::min(std::ceil(x * 0x1p53), 0x1p53) * 0x1p-53;
+}
+
+// The chance that at least one of independent events with these chances happens.
+double AnyOf(std::initializer_list<double> chances) {
+  double none = 1;
+  for (const double q : chances) none *= 1 - q;
+  return 1 - none;
+}
+
+// The key search ends after a try whose one-in-a-thousand draw comes up.
+constexpr double kSearchEnd = 1.0 / 1000;
 
 bool IsLineman(std::string_view wants) {
   return wants == "DE"sv || wants == "DT"sv || wants == "DL"sv;
@@ -102,36 +135,38 @@ class DefenseDetails {
   }
 
   // 1.-2.
+  // The search's tries are alike and independent: each draws a slot (d(6), or with chance one
+  // half when the formation has backs, d(backs)), keys that slot's runner with the chance
+  // KeyChance gives, and then, one time in a thousand, ends the search with nobody keyed. So the
+  // tries are not made one by one: the number of tries before the first that keys or ends is
+  // drawn at once (geometric), then which of the two it is and whose slot, by their chances. The
+  // same outcomes with the same chances, within the same bound of kMaxTries tries.
   void Key() {
     int& keyed = g_.KeyedPlayer;
     keyed = 0;
     const int backs = c_.tables.FormationBacks[static_cast<size_t>(OffenseFormation())];
-    // With nobody the search could ever key it ends with nobody keyed whatever it draws: it is
-    // not run then. The slots' figures are read once, not on every try.
-    const int lastSlot = backs > 6 ? backs : 6;
-    // A try on a runner whose tests can all never pass draws nothing for them and keys nobody: his
-    // tests are not read then (the same draws, the same outcome).
-    std::array<Runner, kFormationSlots + 1> runners{};
-    std::array<bool, kFormationSlots + 1> testable{};
-    const int known = std::min(lastSlot, kFormationSlots);
-    bool anyKeyable = false;
-    for (int slot = 1; slot <= known; ++slot) {
-      const Runner& runner = runners[static_cast<size_t>(slot)] = RunnerOf(slot);
-      testable[static_cast<size_t>(slot)] = CanKey(runner);
-      anyKeyable = anyKeyable || Keyable(runner);
+    // A formation has eleven slots: no draw can land beyond them on a runner.
+    const int lastSlot = std::min(backs > 6 ? backs : 6, kFormationSlots);
+    std::array<double, kFormationSlots + 1> keys{};  // that a try draws the slot and keys its runner
+    std::array<int, kFormationSlots + 1> players{};
+    double anyKeys = 0;
+    for (int slot = 1; slot <= lastSlot; ++slot) {
+      // An empty slot keys nobody (the search goes on), and a runner whose tests can all never
+      // pass has no chance to weigh.
+      const Runner runner = RunnerOf(slot);
+      if (!Keyable(runner)) continue;
+      double drawn = slot <= 6 ? 1.0 / 6 : 0.0;
+      if (backs > 0) drawn = (drawn + (slot <= backs ? 1.0 / backs : 0.0)) / 2;
+      players[static_cast<size_t>(slot)] = runner.p;
+      keys[static_cast<size_t>(slot)] = drawn * KeyChance(runner);
+      anyKeys += keys[static_cast<size_t>(slot)];
     }
-    for (int slot = known + 1; slot <= lastSlot && !anyKeyable; ++slot) anyKeyable = Keyable(RunnerOf(slot));
-    Runner beyond;
-    for (int tries = 0; anyKeyable && keyed == 0 && tries < kMaxTries; ++tries) {
-      int slot = d(6);
-      if (backs > 0 && d(2) == 1) slot = d(backs);
-      const bool inKnown = slot >= 1 && slot <= known;
-      if (!inKnown) beyond = RunnerOf(slot);
-      const Runner& runner = inKnown ? runners[static_cast<size_t>(slot)] : beyond;
-      if (inKnown ? testable[static_cast<size_t>(slot)] : CanKey(runner)) TryKey(runner, keyed);
-      if (d(1000) == 1) {
-        keyed = 0;
-        break;
+    // With nobody the search could ever key it ends with nobody keyed whatever it draws: it is
+    // not run then.
+    if (anyKeys > 0) {
+      int64_t triesLeft = kMaxTries;
+      if (NextTry((1 - kSearchEnd) * anyKeys, triesLeft) == TryEnd::kHit) {
+        keyed = players[static_cast<size_t>(Pick(keys, lastSlot, anyKeys))];
       }
     }
     const int level = plan_.KeyRunnersLevel();
@@ -150,47 +185,75 @@ class DefenseDetails {
     }
   }
 
-  // One try's tests on `runner`, his slot already drawn.
-  void TryKey(const Runner& runner, int& keyed) {
-    const int p = runner.p;
-    const int32_t carries = runner.carries;
-    const double a1 = runner.a1, a2 = runner.a2, average = runner.average;
-    // Each test only keys the player: once one has, the rest of the try is not read. The tests
-    // run in their written order, each drawing only while its answer is open.
+  // How the run of alike tries of a search ends: by the bound, by the one-in-a-thousand end, or
+  // by a try that keys or marks.
+  enum class TryEnd { kBound, kEnd, kHit };
+  // The try that ends a run of alike, independent tries, each of which ends the search with
+  // chance kSearchEnd, else hits with chance `hit`, else is followed by the next: the number of
+  // tries before it is drawn at once (geometric) within the tries the bound leaves, then which of
+  // the two it is, by their chances.
+  TryEnd NextTry(double hit, int64_t& triesLeft) {
+    if (triesLeft <= 0) return TryEnd::kBound;
+    const double perTry = std::min(kSearchEnd + hit, 1.0);
+    if (perTry < 1) {
+      const double failures = std::floor(std::log(r()) / std::log1p(-perTry));
+      if (!(failures < static_cast<double>(triesLeft))) return TryEnd::kBound;
+      triesLeft -= static_cast<int64_t>(failures);
+    }
+    --triesLeft;
+    return r() * perTry < kSearchEnd ? TryEnd::kEnd : TryEnd::kHit;
+  }
+
+  // An index of 1..last drawn by its weight's share of `total` (the weights' sum, above 0); a draw
+  // that rounding carries past the last positive weight takes that one.
+  template <size_t N>
+  int Pick(const std::array<double, N>& weights, int last, double total) {
+    double pick = r() * total;
+    int chosen = 0;
+    for (int i = 1; i <= last; ++i) {
+      const double w = weights[static_cast<size_t>(i)];
+      if (w <= 0) continue;
+      chosen = i;
+      if (pick < w) break;
+      pick -= w;
+    }
+    return chosen;
+  }
+
+  // The chance that a try on runner r, his slot drawn, keys him. Each test passes with the chance
+  // of its own draw, apart from the others; the second, third and fourth groups are read after
+  // their opening draw comes up (one in three, one in ten, one in two) and only while nobody is
+  // keyed: the try keys unless every group fails. A test that cannot pass has chance 0, as its
+  // unread draws give it. The uniform draw's chances are its own values' (multiples of 2^-53).
+  double KeyChance(const Runner& r) const {
+    const int32_t carries = r.carries;
+    const double a1 = r.a1, a2 = r.a2, average = r.average;
     const auto carriesAtLeast = [&](int base) {
       return [&, base](int32_t a) { return carries >= Q * (base + a) + 1; };
     };
     const auto rateAtLeast = [](double rate, int base) {
       return [rate, base](int32_t a) { return rate >= base + a; };
     };
-    const auto heavyUse = [&](double u) { return a1 >= 3 + 5 * u; };
-    const auto longRuns = [&](double u) { return average > 4 + 1.5 * u; };
-    const auto second = [&](int32_t a) { return a1 >= 5 + a; };
-    const auto busy = [&](int32_t e) { return carries >= 3 + e; };
-    bool key = c_.Roll(3, carriesAtLeast(2)) || c_.Roll(10, rateAtLeast(a1, 10)) ||
-               c_.Roll(10, rateAtLeast(a2, 10)) ||
-               (UniformCanPass(longRuns) && c_.Uniform(heavyUse) && c_.Uniform(longRuns));
-    if (!key && (RollCanPass(2, carriesAtLeast(2)) || RollCanPass(7, rateAtLeast(a1, 7)) ||
-                 RollCanPass(7, rateAtLeast(a2, 7)))) {
-      key = d(3) == 1 && (c_.Roll(2, carriesAtLeast(2)) || c_.Roll(7, rateAtLeast(a1, 7)) ||
-                          c_.Roll(7, rateAtLeast(a2, 7)));
-    }
-    if (!key && (RollCanPass(2, carriesAtLeast(1)) || RollCanPass(4, rateAtLeast(a1, 4)) ||
-                 RollCanPass(4, rateAtLeast(a2, 4)))) {
-      key = d(10) == 1 && (c_.Roll(2, carriesAtLeast(1)) || c_.Roll(4, rateAtLeast(a1, 4)) ||
-                           c_.Roll(4, rateAtLeast(a2, 4)));
-    }
-    if (!key && p == g_.BallCarrier && RollCanPass(5, second) && RollCanPass(3, busy)) {
-      key = d(2) == 1 && c_.Roll(5, second) && c_.Roll(3, busy);
-    }
-    if (key) keyed = p;
+    // Heavy use, a1 >= 3 + 5u, and long runs, average > 4 + 1.5u, on two draws u.
+    const double heavyUse = UniformAtMost((a1 - 3) / 5), longRuns = UniformBelow((average - 4) / 1.5);
+    const double first = AnyOf({RollChance(3, carriesAtLeast(2)), RollChance(10, rateAtLeast(a1, 10)),
+                                RollChance(10, rateAtLeast(a2, 10)), heavyUse * longRuns});
+    const double second = AnyOf({RollChance(2, carriesAtLeast(2)), RollChance(7, rateAtLeast(a1, 7)),
+                                 RollChance(7, rateAtLeast(a2, 7))}) / 3;
+    const double third = AnyOf({RollChance(2, carriesAtLeast(1)), RollChance(4, rateAtLeast(a1, 4)),
+                                RollChance(4, rateAtLeast(a2, 4))}) / 10;
+    const double carrier = r.p == g_.BallCarrier
+                               ? RollChance(5, [&](int32_t a) { return a1 >= 5 + a; }) *
+                                     RollChance(3, [&](int32_t e) { return carries >= 3 + e; }) / 2
+                               : 0.0;
+    return AnyOf({first, second, third, carrier});
   }
 
   // Whether some draws of the key search's try would key runner r: each test at its most
   // lenient draw (the thresholds are straight lines in the draw, so an end of its range).
   bool Keyable(const Runner& r) const { return r.p != 0 && CanKey(r); }
-  // Whether some draws of a try on r pass one of its tests: when none can, every test is settled
-  // before any draw (each group's opening draw is read only when one of its tests can pass).
+  // Whether some draws of a try on r pass one of its tests: when none can, the try keys him with
+  // chance 0 and his chances are not worked out.
   bool CanKey(const Runner& r) const {
     const int p = r.p;
     const int32_t carries = r.carries;

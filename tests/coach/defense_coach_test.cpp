@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "coach/game_plan_view.h"
 #include "coach_call_fixture.h"
@@ -387,6 +390,105 @@ TEST(DefenseCoach, ABlitzersTryMarksByItsChances) {
   const double expected = 0.5 * (1 - 0.999 * 0.9);
   const double share = static_cast<double>(onlyLinebacker) / calls;
   EXPECT_NEAR(share, expected, 4 * std::sqrt(expected * (1 - expected) / calls));
+}
+
+// Counts of outcomes against their exact chances: chi-square, cells expected fewer than ten times
+// pooled, against the value a chance of 1 in 10,000 exceeds (Wilson-Hilferty). An outcome without
+// a chance fails.
+void ExpectChances(const std::map<std::string, int>& counts, const std::map<std::string, double>& chances, int n) {
+  for (const auto& [outcome, count] : counts) EXPECT_TRUE(chances.contains(outcome)) << outcome << " x" << count;
+  double chi = 0;
+  int cells = 0;
+  double pooledExpected = 0;
+  int pooledSeen = 0;
+  const auto cell = [&](double seen, double expected) {
+    chi += (seen - expected) * (seen - expected) / expected;
+    ++cells;
+  };
+  for (const auto& [outcome, chance] : chances) {
+    const auto it = counts.find(outcome);
+    const int seen = it == counts.end() ? 0 : it->second;
+    if (chance * n < 10) {
+      pooledExpected += chance * n;
+      pooledSeen += seen;
+    } else {
+      cell(seen, chance * n);
+    }
+  }
+  if (pooledExpected > 0) cell(pooledSeen, pooledExpected);
+  const double df = std::max(cells - 1, 1);
+  const double h = 2 / (9 * df);
+  EXPECT_LT(chi, df * std::pow(1 - h + 3.719 * std::sqrt(h), 3));
+}
+
+// A call in the hurry-up against the defence's previous formation, with every option level 4:
+// the coverage is man, and a key is taken back on d(5) of 4 or 5.
+void HurryUpCall(CallGame& t, int formation, int call, Dice& dice) {
+  t.g.HurryUp = "Y";
+  t.g.DefenseFormation = formation;
+  OnlyCall(t, call);
+  t.Plan(2).DefenseOptionLevels.fill(4);
+  Call(t, dice);
+}
+
+// The key search is drawn at once by the chances of its tries. Against two backs a try lands on
+// slot 1 or 2 with chance (1/6 + 1/2) / 2 = 1/3 and on slot 3 with chance 1/12; after it, one time
+// in a thousand ends the search with nobody keyed. Each case's runners have their chance that a
+// try on them keys them (the first quarter):
+// - four carries this game: 1 - (2/3)(5/6)(9/10) = 1/2 (d(3) = 1 in the first test, d(2) = 1
+//   after the second group's one in three, any d(2) after the third's one in ten);
+// - 50 carries and 255 yards in 9 real games (5 a game, 5 yards a carry): heavy use,
+//   5 >= 3 + 5u, and long runs, 5 > 4 + 1.5u, with chance 0.4 x 2/3, and 5 >= 4 + d(4) after the
+//   third group's one in ten: 1 - (11/15)(39/40) = 0.285;
+// - the same without the yards: only the third group's 1/40, so rare that the search's end
+//   often comes first.
+struct KeyRunner {
+  int slot;
+  int16_t gameCarries, realGames, realCarries, realYards;
+  double drawn, keys;  // that a try lands on his slot, and keys him there
+};
+struct KeyCase {
+  const char* name;
+  std::vector<KeyRunner> runners;
+};
+const KeyCase kKeyCases[] = {
+    {"two runners", {{1, 4, 0, 0, 0, 1.0 / 3, 0.5}, {2, 0, 9, 50, 255, 1.0 / 3, 0.285}}},
+    {"a rare runner", {{3, 0, 9, 50, 0, 1.0 / 12, 1.0 / 40}}},
+};
+
+TEST(DefenseCoach, TheKeySearchKeysByTheChancesOfItsTries) {
+  constexpr int kCalls = 6000;
+  for (const KeyCase& c : kKeyCases) {
+    SCOPED_TRACE(c.name);
+    CallGame t = FirstAndFifteen();
+    ASSERT_EQ(t.session->tables.FormationBacks[t.g.OffenseFormation], 2);
+    for (const KeyRunner& r : c.runners) {
+      t.slots.SlotStats[kGameStats][1][r.slot].RushAttempts = r.gameCarries;
+      StatLine& real = t.Real(1, r.slot);
+      real.Games = static_cast<uint8_t>(r.realGames);
+      real.RushAttempts = r.realCarries;
+      real.RushYards = r.realYards;
+    }
+    const CallGame::Start start = t.Keep();
+    std::map<std::string, int> counts;
+    int calls = 0;
+    for (int seed = 1; calls < kCalls && seed <= 2 * kCalls; ++seed) {
+      t.Restore(start);
+      RandomDice dice(static_cast<uint64_t>(seed));
+      HurryUpCall(t, 1, kCallRun, dice);
+      if (t.g.DefenseCall != "RUN") continue;
+      ++calls;
+      ++counts[std::to_string(t.g.KeyedPlayer)];
+    }
+    ASSERT_EQ(calls, kCalls);
+    double keys = 0;
+    for (const KeyRunner& r : c.runners) keys += r.drawn * r.keys;
+    const double ends = 0.001 + 0.999 * keys;  // that a try keys or ends the search
+    const double kept = 3.0 / 5;               // then d(5) below 4 keeps the key
+    std::map<std::string, double> chances = {{"0", 1 - kept * 0.999 * keys / ends}};
+    for (const KeyRunner& r : c.runners) chances[std::to_string(r.slot)] = kept * 0.999 * r.drawn * r.keys / ends;
+    ExpectChances(counts, chances, calls);
+  }
 }
 
 }  // namespace
