@@ -195,13 +195,21 @@ class DefenseDetails {
   TryEnd NextTry(double hit, int64_t& triesLeft) {
     if (triesLeft <= 0) return TryEnd::kBound;
     const double perTry = std::min(kSearchEnd + hit, 1.0);
+    if (!ReachSucceedingTry(perTry, triesLeft)) return TryEnd::kBound;
+    return r() * perTry < kSearchEnd ? TryEnd::kEnd : TryEnd::kHit;
+  }
+
+  // How many alike, independent tries fail before one that succeeds with chance `perTry` is drawn
+  // at once (geometric); those tries and the succeeding one are spent from `triesLeft`. False when
+  // the bound comes first.
+  bool ReachSucceedingTry(double perTry, int64_t& triesLeft) {
     if (perTry < 1) {
       const double failures = std::floor(std::log(r()) / std::log1p(-perTry));
-      if (!(failures < static_cast<double>(triesLeft))) return TryEnd::kBound;
+      if (!(failures < static_cast<double>(triesLeft))) return false;
       triesLeft -= static_cast<int64_t>(failures);
     }
     --triesLeft;
-    return r() * perTry < kSearchEnd ? TryEnd::kEnd : TryEnd::kHit;
+    return true;
   }
 
   // An index of 1..last drawn by its weight's share of `total` (the weights' sum, above 0); a draw
@@ -631,12 +639,7 @@ class DefenseDetails {
       for (int i = 0; i < kSlots; ++i) total += marking[static_cast<size_t>(i)];
       if (total <= 0) return;  // nobody left who could be marked
       const double perTry = std::min(total / kSlots, 1.0);
-      if (perTry < 1) {
-        const double failures = std::floor(std::log(r()) / std::log1p(-perTry));
-        if (!(failures < static_cast<double>(triesLeft))) return;  // the bound ends the search
-        triesLeft -= static_cast<int64_t>(failures);
-      }
-      --triesLeft;
+      if (!ReachSucceedingTry(perTry, triesLeft)) return;  // the bound ends the search
       double pick = r() * total;
       int i = 0;
       while (i < kSlots - 1 && pick >= marking[static_cast<size_t>(i)])
