@@ -197,102 +197,38 @@ ZoneShare ZoneShareOf(int want) {
   return {0, 0, 0};
 }
 
-// The position checks of one side's players, worked out once a call: bit i of a player's mask
-// says whether his code fits wanted code i of kOffenseWants or kDefenseWants (the fit rule's own
-// bit sets, OffensePositionFitMask and DefensePositionFitMask), instead of trimming and comparing
-// his code for every formation slot.
-class PositionFits {
- public:
-  PositionFits(const TeamSlots& slots, int side) : slots_(slots), side_(side) {}
-
-  bool Offense(int wantIndex, int p) {
-    if (wantIndex == kOther) return true;  // a code the checks do not know fits everyone
-    return (OffenseMask(p) >> wantIndex) & 1u;
-  }
-
-  bool Defense(int wantIndex, int p) {
-    if (wantIndex == kOther) return false;  // a code the checks do not know fits nobody
-    return (DefenseMask(p) >> wantIndex) & 1u;
-  }
-
-  uint16_t OffenseMask(int p) {
-    Known& k = known_[static_cast<size_t>(p)];
-    if (!k.offense) {
-      k.offenseMask = OffenseCodeFitMask(slots_.SlotPlayers[side_][p].OffensePosition);
-      k.offense = true;
-    }
-    return k.offenseMask;
-  }
-
-  uint16_t DefenseMask(int p) {
-    Known& k = known_[static_cast<size_t>(p)];
-    if (!k.defense) {
-      k.defenseMask = DefenseCodeFitMask(slots_.SlotPlayers[side_][p].DefensePosition);
-      k.defense = true;
-    }
-    return k.defenseMask;
-  }
-
- private:
-  struct Known {
-    bool offense = false;
-    bool defense = false;
-    uint16_t offenseMask = 0;
-    uint16_t defenseMask = 0;
-  };
-  const TeamSlots& slots_;
-  const int side_;
-  std::array<Known, kSlotPlayerEntries> known_{};
-};
-
-// Whether the figures of one formation can be given back as they were rated: the same inputs as
-// last time. Otherwise the record takes the new inputs and the caller rates them.
-bool RatedAsBefore(RatedFormation& rated, const RatedFormation& now) {
-  // A slot is six bytes without padding, so the slots compare as one block.
-  static_assert(sizeof(RatedFormation::Slot) == 6);
-  if (rated.known && rated.linemen == now.linemen &&
-      std::memcmp(rated.slots.data(), now.slots.data(), sizeof now.slots) == 0) {
-    return true;
-  }
-  rated = now;
-  return false;
-}
-
 using SlotTexts = std::array<std::array<std::string, 16>, 12>;
+using Linemen = std::array<int32_t, 16>;
 
-// What the unit record keeps of one player of the offence: his run and pass blocking, his
-// offensive fits and whether he counts as hurt.
-RatedUnit::Player OffenseInputs(const TeamSlots& slots, int side, int p, PositionFits& fits) {
+// What the unit record keeps of one player of the offence: his run and pass blocking, whether he
+// counts as hurt, and the wanted codes his code fits (OffenseCodeFitMask, the fit rule's bit set).
+RatedUnit::Player OffenseInputs(const TeamSlots& slots, int side, int p) {
   const PlayerRatings& r = slots.SlotRatings[side][p];
   const bool hurt = slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
-  return {static_cast<uint8_t>(p), r.RunBlock, r.PassBlock, 0, static_cast<uint8_t>(hurt), fits.OffenseMask(p)};
+  return {static_cast<uint8_t>(p), r.RunBlock, r.PassBlock, 0, static_cast<uint8_t>(hurt),
+          OffenseCodeFitMask(slots.SlotPlayers[side][p].OffensePosition)};
 }
 
 // Of one player of the defence: his run defence, pass defence and pass rush and his defensive fits.
-RatedUnit::Player DefenseInputs(const TeamSlots& slots, int side, int p, PositionFits& fits) {
+RatedUnit::Player DefenseInputs(const TeamSlots& slots, int side, int p) {
   const PlayerRatings& r = slots.SlotRatings[side][p];
-  return {static_cast<uint8_t>(p), r.RunDefense, r.PassDefense, r.PassRush, 0, fits.DefenseMask(p)};
+  return {static_cast<uint8_t>(p), r.RunDefense, r.PassDefense, r.PassRush, 0,
+          DefenseCodeFitMask(slots.SlotPlayers[side][p].DefensePosition)};
 }
 
-// The wanted codes' keys of a unit's formations, [formation][slot], where the rating read them (a
-// slot with a player that counts); 0 elsewhere.
-using WantedKeys = std::array<std::array<uint32_t, 12>, 16>;
-
-// Whether a unit's inputs are all as its record keeps them (then each of its formations would
-// find its own inputs as before, and its figures stand). The lineups are compared first, so a
-// wanted code is read only where the rating read it: in a slot with a player, but `ignoredSlot`.
+// Whether everything but the lineup rows that the unit's kept figures were rated from is as its
+// record keeps it: every slot's wanted code (but `ignoredSlot`, which the rating does not read),
+// the fronts' numbers of linemen, and each listed player's inputs. Then a kept row's figures are
+// the figures its row would be rated to now.
 template <size_t Formations, class Inputs>
-bool UnitAsBefore(const RatedUnit& rated, const std::array<FormationSlots, Formations>& lineup,
-                  const SlotTexts& wanted, size_t ignoredSlot, const std::array<int32_t, 16>* linemen,
+bool UnitAsBefore(const RatedUnit& rated, const SlotTexts& wanted, size_t ignoredSlot, const Linemen* linemen,
                   Inputs inputsOf) {
-  static_assert(Formations <= 16 && sizeof(FormationSlots) == 12);
-  if (!rated.known || std::memcmp(lineup.data(), rated.lineup.data(), sizeof lineup) != 0) return false;
+  if (!rated.known) return false;
+  if (linemen != nullptr && *linemen != rated.linemen) return false;
   for (size_t f = 1; f < Formations; ++f) {
     for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
-      if (lineup[f][slot] == 0 || slot == ignoredSlot) continue;
-      if (WantedKey(wanted[slot][f]) != rated.wanted[f][slot]) return false;
+      if (slot != ignoredSlot && WantedKey(wanted[slot][f]) != rated.wanted[f][slot]) return false;
     }
-    if (linemen != nullptr && (*linemen)[f] != rated.linemen[f]) return false;
   }
   for (int i = 0; i < rated.players; ++i) {
     const RatedUnit::Player& was = rated.inputs[static_cast<size_t>(i)];
@@ -301,45 +237,192 @@ bool UnitAsBefore(const RatedUnit& rated, const std::array<FormationSlots, Forma
   return true;
 }
 
-// The record of a unit just rated from these inputs.
-template <size_t Formations, class Inputs>
-void RecordUnit(RatedUnit& rated, const std::array<FormationSlots, Formations>& lineup, const WantedKeys& keys,
-                const std::array<int32_t, 16>* linemen, Inputs inputsOf) {
+// Drops every kept figure of the unit and starts its record afresh from the tables as they are.
+template <size_t Formations>
+void RestartUnit(RatedUnit& rated, std::array<RatedFormation, Formations>& formations, const SlotTexts& wanted,
+                 size_t ignoredSlot, const Linemen* linemen) {
   rated.known = true;
-  std::memcpy(rated.lineup.data(), lineup.data(), sizeof lineup);
-  rated.wanted = keys;
-  std::array<bool, kSlotPlayerEntries> listed{};
-  rated.players = 0;
   for (size_t f = 1; f < Formations; ++f) {
     for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
-      const int p = lineup[f][slot];
-      if (p == 0 || listed[static_cast<size_t>(p)]) continue;
-      listed[static_cast<size_t>(p)] = true;
-      rated.inputs[static_cast<size_t>(rated.players++)] = inputsOf(p);
+      rated.wanted[f][slot] = slot == ignoredSlot ? 0 : WantedKey(wanted[slot][f]);
     }
-    if (linemen != nullptr) rated.linemen[f] = (*linemen)[f];
+    formations[f].kept = 0;
+    formations[f].next = 0;
   }
+  if (linemen != nullptr) rated.linemen = *linemen;
+  rated.players = 0;
+  rated.listed.fill(0);
+}
+
+// A player's inputs as the unit record keeps them, listed (read now) if he is not yet: the figures
+// are always worked out from the record, so a kept figure stands while the record does.
+template <class Inputs>
+const RatedUnit::Player& Listed(RatedUnit& rated, int p, Inputs inputsOf) {
+  uint8_t& at = rated.listed[static_cast<size_t>(p)];
+  if (at == 0) {
+    rated.inputs[static_cast<size_t>(rated.players)] = inputsOf(p);
+    at = static_cast<uint8_t>(++rated.players);
+  }
+  return rated.inputs[at - 1u];
+}
+
+// The kept figures of a formation's row; a row not kept takes an entry (the oldest when all are in
+// use), and `fresh` says its figures are to be worked out.
+RatedFormation::Kept& KeptFor(RatedFormation& rated, const FormationSlots& row, bool& fresh) {
+  static_assert(sizeof(FormationSlots) == sizeof(RatedFormation::Kept::lineup));
+  for (int i = 0; i < rated.kept; ++i) {
+    RatedFormation::Kept& k = rated.entries[static_cast<size_t>(i)];
+    if (std::memcmp(k.lineup.data(), row.data(), sizeof row) == 0) {
+      fresh = false;
+      return k;
+    }
+  }
+  size_t i = 0;
+  if (rated.kept < RatedFormation::kKept) {
+    i = rated.kept++;
+  } else {
+    i = rated.next;
+    rated.next = static_cast<uint8_t>((rated.next + 1) % RatedFormation::kKept);
+  }
+  RatedFormation::Kept& k = rated.entries[i];
+  std::memcpy(k.lineup.data(), row.data(), sizeof row);
+  fresh = true;
+  return k;
 }
 
 // Marks of a slot's player.
 constexpr uint8_t kOutOfPosition = 1;
 constexpr uint8_t kHurt = 2;
 
-// The offence's figures of every formation, as its records hold them.
-void GiveOffenseFigures(UnitRatings& u, int side) {
-  for (int f = 1; f <= kOffenseFormations; ++f) {
-    const RatedFormation& rated = u.RatedOffense[side][f];
-    u.OffenseRunBlocking[side][f] = rated.figures[0];
-    u.OffensePassBlocking[side][f] = rated.figures[1];
-    u.RunBlockingLeft[side][f] = rated.figures[2];
-    u.RunBlockingRight[side][f] = rated.figures[3];
-    u.RunBlockingMiddle[side][f] = static_cast<int16_t>(rated.figures[4]);
+// One offensive formation's figures: run blocking, pass blocking, left, right, middle.
+template <class Inputs>
+std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, const std::array<uint32_t, 12>& wanted,
+                                      RatedUnit& unit, Inputs inputsOf) {
+  // The inputs: each blocker's run blocking (and pass blocking on the line) and whether he is out
+  // of position or hurt; the quarterback counts nowhere.
+  struct In {
+    int64_t first = 0, second = 0;
+    uint8_t marks = 0;
+  };
+  std::array<In, 12> in{};
+  for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+    const int p = row[slot];
+    if (p == 0 || slot == kQuarterbackSlot) continue;
+    const RatedUnit::Player& player = Listed(unit, p, inputsOf);
+    const int want = OffenseWantIndex(wanted[slot]);
+    // A code the checks do not know fits everyone.
+    uint8_t marks = want == kOther || ((player.fits >> want) & 1u) ? 0 : kOutOfPosition;
+    if (player.hurt != 0) marks |= kHurt;
+    in[slot] = {player.first, slot >= 7 ? player.second : 0, marks};
+  }
+  int32_t runBlocking = 0, passBlocking = 0, left = 0, right = 0;
+  int16_t middle = 0;
+  // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths.
+  auto blockerFactor = [](const In& i) {
+    int64_t factor = 100;
+    if (i.marks & kOutOfPosition) factor = factor * kOutOfPositionFactor / 100;
+    if (i.marks & kHurt) factor = factor * kOutOfPositionFactor / 100;
+    return factor;
+  };
+  for (size_t slot = 7; slot <= kFormationSlots; ++slot) {
+    if (row[slot] == 0) continue;
+    const int64_t factor = blockerFactor(in[slot]);
+    const Share rb = Hundredths(in[slot].first, factor);
+    const Share pb = Hundredths(in[slot].second, factor);
+    AddRounded(runBlocking, rb);
+    AddRounded(passBlocking, pb);
+    const LineShare& share = kLineShares[slot - 7];
+    AddRounded(left, Scale(rb, share.left));
+    AddRounded(right, Scale(rb, share.right));
+    AddRounded(middle, Scale(rb, share.middle));
+  }
+  // Backs, receivers and tight ends help the run blocking only.
+  for (size_t slot = 1; slot <= 5; ++slot) {
+    if (row[slot] == 0) continue;
+    AddRounded(runBlocking, Hundredths(in[slot].first, blockerFactor(in[slot])));
+  }
+  return {runBlocking, passBlocking, left, right, middle, 0, 0, 0, 0};
+}
+
+// One defensive formation's figures: against the run, against the pass, pass rush, the front's
+// left, right and middle, and the short, medium and deep shading.
+template <class Inputs>
+std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, const std::array<uint32_t, 12>& wanted,
+                                      int linemen, RatedUnit& unit, Inputs inputsOf) {
+  int32_t vsRun = 0, vsPass = 0, passRush = 0, left = 0, right = 0, middle = 0;
+  int32_t shortZone = 0, mediumZone = 0, deepZone = 0;
+  for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+    const int p = row[slot];
+    if (p == 0) continue;
+    // The inputs: the defender's run defence, pass defence and pass rush, the code his slot wants
+    // and whether he fits it, and the formation's number of linemen.
+    const RatedUnit::Player& in = Listed(unit, p, inputsOf);
+    const int want = DefenseWantIndex(wanted[slot]);
+    // A code the checks do not know fits nobody.
+    const bool fits = want != kOther && ((in.fits >> want) & 1u);
+    // Out of position a defender counts 0.7; injuries do not count on defence.
+    const int64_t tenths = fits ? 10 : 7;
+    const Share rd = Tenths(in.first, tenths);
+    AddRounded(vsRun, rd);
+    AddRounded(vsPass, Tenths(in.second, tenths));
+    AddRounded(passRush, Tenths(in.third, tenths));
+
+    if (want == kWantDT || want == kWantDE || want == kWantOLB || want == kWantDL) {
+      const FrontShare front = FrontShareOf(static_cast<int>(slot), linemen);
+      if (front.counts) {
+        AddRounded(left, Share{rd.numerator * front.left, rd.denominator * 10});
+        AddRounded(right, Share{rd.numerator * front.right, rd.denominator * 10});
+        AddRounded(middle, Share{rd.numerator * front.middle, rd.denominator * 10});
+      }
+    }
+    // The shading reads the full pass defence, in position or not.
+    const ZoneShare zone = ZoneShareOf(want);
+    AddRounded(shortZone, Share{in.second * zone.shortZone, 10});
+    AddRounded(mediumZone, Share{in.second * zone.mediumZone, 10});
+    AddRounded(deepZone, Share{in.second * zone.deepZone, 10});
+  }
+  for (int32_t* zone : {&shortZone, &mediumZone, &deepZone}) *zone = std::clamp(*zone, -10, 10);
+  return {vsRun, vsPass, passRush, left, right, middle, shortZone, mediumZone, deepZone};
+}
+
+void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
+  UnitRatings& u = slots.lineups.Units;
+  auto inputsOf = [&](int p) { return OffenseInputs(slots, side, p); };
+  RatedUnit& unit = u.RatedOffenseUnit[side];
+  auto& formations = u.RatedOffense[side];
+  const SlotTexts& wanted = tables.OffenseSlotPositions;
+  if (!UnitAsBefore<kOffenseFormations + 1>(unit, wanted, kQuarterbackSlot, nullptr, inputsOf)) {
+    RestartUnit(unit, formations, wanted, kQuarterbackSlot, nullptr);
+  }
+  for (size_t f = 1; f <= kOffenseFormations; ++f) {
+    const FormationSlots& row = slots.lineups.OffenseLineup[side][f];
+    bool fresh = false;
+    RatedFormation::Kept& kept = KeptFor(formations[f], row, fresh);
+    if (fresh) kept.figures = RateOffenseRow(row, unit.wanted[f], unit, inputsOf);
+    const auto& fig = kept.figures;
+    u.OffenseRunBlocking[side][f] = fig[0];
+    u.OffensePassBlocking[side][f] = fig[1];
+    u.RunBlockingLeft[side][f] = fig[2];
+    u.RunBlockingRight[side][f] = fig[3];
+    u.RunBlockingMiddle[side][f] = static_cast<int16_t>(fig[4]);
   }
 }
 
-void GiveDefenseFigures(UnitRatings& u, int side) {
-  for (int f = 1; f <= kDefenseFormations; ++f) {
-    const auto& fig = u.RatedDefense[side][f].figures;
+void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
+  UnitRatings& u = slots.lineups.Units;
+  auto inputsOf = [&](int p) { return DefenseInputs(slots, side, p); };
+  RatedUnit& unit = u.RatedDefenseUnit[side];
+  auto& formations = u.RatedDefense[side];
+  const SlotTexts& wanted = tables.DefenseSlotPositions;
+  if (!UnitAsBefore<kDefenseFormations + 1>(unit, wanted, 0, &tables.FormationLinemen, inputsOf)) {
+    RestartUnit(unit, formations, wanted, 0, &tables.FormationLinemen);
+  }
+  for (size_t f = 1; f <= kDefenseFormations; ++f) {
+    const FormationSlots& row = slots.lineups.DefenseLineup[side][f];
+    bool fresh = false;
+    RatedFormation::Kept& kept = KeptFor(formations[f], row, fresh);
+    if (fresh) kept.figures = RateDefenseRow(row, unit.wanted[f], unit.linemen[f], unit, inputsOf);
+    const auto& fig = kept.figures;
     u.DefenseVsRun[side][f] = fig[0];
     u.DefenseVsPass[side][f] = fig[1];
     u.DefensePassRush[side][f] = fig[2];
@@ -353,142 +436,12 @@ void GiveDefenseFigures(UnitRatings& u, int side) {
   }
 }
 
-void RateOffense(TeamSlots& slots, const Tables& tables, int side, PositionFits& fits) {
-  UnitRatings& u = slots.lineups.Units;
-  auto inputsOf = [&](int p) { return OffenseInputs(slots, side, p, fits); };
-  const auto& lineup = slots.lineups.OffenseLineup[side];
-  if (UnitAsBefore(u.RatedOffenseUnit[side], lineup, tables.OffenseSlotPositions, 6, nullptr, inputsOf)) {
-    GiveOffenseFigures(u, side);
-    return;
-  }
-  WantedKeys keys{};
-  for (int f = 1; f <= kOffenseFormations; ++f) {
-    // The inputs: each blocker's run blocking (and pass blocking on the line) and whether he is out
-    // of position or hurt; the quarterback counts nowhere.
-    RatedFormation now;
-    now.known = true;
-    for (int slot = 1; slot <= kFormationSlots; ++slot) {
-      const int p = slots.lineups.OffenseLineup[side][f][slot];
-      if (p == 0 || slot == 6) continue;
-      const PlayerRatings& ratings = slots.SlotRatings[side][p];
-      const uint32_t key = WantedKey(tables.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
-      keys[static_cast<size_t>(f)][static_cast<size_t>(slot)] = key;
-      const int want = OffenseWantIndex(key);
-      uint8_t marks = fits.Offense(want, p) ? 0 : kOutOfPosition;
-      if (slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1) {
-        marks |= kHurt;
-      }
-      now.slots[static_cast<size_t>(slot)] = {static_cast<uint8_t>(p), ratings.RunBlock,
-                                              slot >= 7 ? ratings.PassBlock : uint8_t{0}, 0, 0, marks};
-    }
-    RatedFormation& rated = u.RatedOffense[side][f];
-    if (!RatedAsBefore(rated, now)) {
-      int32_t runBlocking = 0, passBlocking = 0, left = 0, right = 0;
-      int16_t middle = 0;
-      // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths.
-      auto blockerFactor = [](const RatedFormation::Slot& in) {
-        int64_t factor = 100;
-        if (in.marks & kOutOfPosition) factor = factor * kOutOfPositionFactor / 100;
-        if (in.marks & kHurt) factor = factor * kOutOfPositionFactor / 100;
-        return factor;
-      };
-      for (int slot = 7; slot <= kFormationSlots; ++slot) {
-        const RatedFormation::Slot& in = now.slots[static_cast<size_t>(slot)];
-        if (in.player == 0) continue;
-        const int64_t factor = blockerFactor(in);
-        const Share rb = Hundredths(in.first, factor);
-        const Share pb = Hundredths(in.second, factor);
-        AddRounded(runBlocking, rb);
-        AddRounded(passBlocking, pb);
-        const LineShare& share = kLineShares[static_cast<size_t>(slot - 7)];
-        AddRounded(left, Scale(rb, share.left));
-        AddRounded(right, Scale(rb, share.right));
-        AddRounded(middle, Scale(rb, share.middle));
-      }
-      // Backs, receivers and tight ends help the run blocking only.
-      for (int slot = 1; slot <= 5; ++slot) {
-        const RatedFormation::Slot& in = now.slots[static_cast<size_t>(slot)];
-        if (in.player == 0) continue;
-        AddRounded(runBlocking, Hundredths(in.first, blockerFactor(in)));
-      }
-      rated.figures = {runBlocking, passBlocking, left, right, middle, 0, 0, 0, 0};
-    }
-  }
-  GiveOffenseFigures(u, side);
-  RecordUnit(u.RatedOffenseUnit[side], lineup, keys, nullptr, inputsOf);
-}
-
-void RateDefense(TeamSlots& slots, const Tables& tables, int side, PositionFits& fits) {
-  UnitRatings& u = slots.lineups.Units;
-  auto inputsOf = [&](int p) { return DefenseInputs(slots, side, p, fits); };
-  const auto& lineup = slots.lineups.DefenseLineup[side];
-  if (UnitAsBefore(u.RatedDefenseUnit[side], lineup, tables.DefenseSlotPositions, 0, &tables.FormationLinemen,
-                   inputsOf)) {
-    GiveDefenseFigures(u, side);
-    return;
-  }
-  WantedKeys keys{};
-  for (int f = 1; f <= kDefenseFormations; ++f) {
-    // The inputs: each defender's run defence, pass defence and pass rush, the code his slot
-    // wants and whether he fits it, and the formation's number of linemen.
-    RatedFormation now;
-    now.known = true;
-    now.linemen = tables.FormationLinemen[static_cast<size_t>(f)];
-    for (int slot = 1; slot <= kFormationSlots; ++slot) {
-      const int p = slots.lineups.DefenseLineup[side][f][slot];
-      if (p == 0) continue;
-      const PlayerRatings& ratings = slots.SlotRatings[side][p];
-      const uint32_t key = WantedKey(tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
-      keys[static_cast<size_t>(f)][static_cast<size_t>(slot)] = key;
-      const int want = DefenseWantIndex(key);
-      now.slots[static_cast<size_t>(slot)] = {static_cast<uint8_t>(p), ratings.RunDefense, ratings.PassDefense,
-                                              ratings.PassRush, static_cast<int8_t>(want),
-                                              fits.Defense(want, p) ? uint8_t{0} : kOutOfPosition};
-    }
-    RatedFormation& rated = u.RatedDefense[side][f];
-    if (!RatedAsBefore(rated, now)) {
-      int32_t vsRun = 0, vsPass = 0, passRush = 0, left = 0, right = 0, middle = 0;
-      int32_t shortZone = 0, mediumZone = 0, deepZone = 0;
-      for (int slot = 1; slot <= kFormationSlots; ++slot) {
-        const RatedFormation::Slot& in = now.slots[static_cast<size_t>(slot)];
-        if (in.player == 0) continue;
-        const int want = in.want;
-        // Out of position a defender counts 0.7; injuries do not count on defence.
-        const int64_t tenths = (in.marks & kOutOfPosition) ? 7 : 10;
-        const Share rd = Tenths(in.first, tenths);
-        AddRounded(vsRun, rd);
-        AddRounded(vsPass, Tenths(in.second, tenths));
-        AddRounded(passRush, Tenths(in.third, tenths));
-
-        if (want == kWantDT || want == kWantDE || want == kWantOLB || want == kWantDL) {
-          const FrontShare front = FrontShareOf(slot, now.linemen);
-          if (front.counts) {
-            AddRounded(left, Share{rd.numerator * front.left, rd.denominator * 10});
-            AddRounded(right, Share{rd.numerator * front.right, rd.denominator * 10});
-            AddRounded(middle, Share{rd.numerator * front.middle, rd.denominator * 10});
-          }
-        }
-        // The shading reads the full pass defence, in position or not.
-        const ZoneShare zone = ZoneShareOf(want);
-        AddRounded(shortZone, Share{in.second * zone.shortZone, 10});
-        AddRounded(mediumZone, Share{in.second * zone.mediumZone, 10});
-        AddRounded(deepZone, Share{in.second * zone.deepZone, 10});
-      }
-      for (int32_t* zone : {&shortZone, &mediumZone, &deepZone}) *zone = std::clamp(*zone, -10, 10);
-      rated.figures = {vsRun, vsPass, passRush, left, right, middle, shortZone, mediumZone, deepZone};
-    }
-  }
-  GiveDefenseFigures(u, side);
-  RecordUnit(u.RatedDefenseUnit[side], lineup, keys, &tables.FormationLinemen, inputsOf);
-}
-
 }  // namespace
 
 void ComputeUnitRatings(TeamSlots& slots, const Tables& tables, int side) {
   if (side < 1 || side > kTeamSlots) throw std::invalid_argument("unit ratings: side must be 1 or 2");
-  PositionFits fits(slots, side);
-  RateOffense(slots, tables, side, fits);
-  RateDefense(slots, tables, side, fits);
+  RateOffense(slots, tables, side);
+  RateDefense(slots, tables, side);
 }
 
 UnitRatings::UnitRatings() = default;

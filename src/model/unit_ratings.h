@@ -22,35 +22,28 @@ using ByOffenseFormation = std::array<T, 13>;  // formations 1..12
 template <class T>
 using ByDefenseFormation = std::array<T, 16>;  // formations 1..15
 
-// What ComputeUnitRatings last rated one formation from, and the figures it made of it. A
-// formation's figures depend only on these inputs, so a formation whose inputs are the same again
-// gets its figures back without the arithmetic (a game re-rates a side after every lineup refill,
-// and most of its formations are as they were).
+// A formation's figures as ComputeUnitRatings last worked them out for a few of its lineups: the
+// lineup row each was rated from (players by slot 0..11) and its figures. While the unit's other
+// inputs stand (RatedUnit), a formation's figures depend on its lineup row alone, so a row met
+// before gets its figures back without reading a slot (a refill rests a player and puts him back
+// a call later, and most formations keep their rows).
 struct RatedFormation {
-  // One slot: the player, the ratings the slot reads of him, the wanted code's index and his fit
-  // and hurt marks (0 everywhere for an empty slot).
-  struct Slot {
-    uint8_t player = 0;
-    uint8_t first = 0;
-    uint8_t second = 0;
-    uint8_t third = 0;
-    int8_t want = 0;
-    uint8_t marks = 0;
-    bool operator==(const Slot&) const = default;
+  static constexpr int kKept = 4;
+  struct Kept {
+    std::array<uint8_t, 12> lineup{};
+    std::array<int32_t, 9> figures{};
   };
-  bool known = false;  // false until rated once
-  int32_t linemen = 0;
-  std::array<Slot, 12> slots{};  // slots 1..11
-  std::array<int32_t, 9> figures{};
+  uint8_t kept = 0;  // entries in use
+  uint8_t next = 0;  // the entry a new row takes when all are in use
+  std::array<Kept, kKept> entries{};
 };
 
-// What ComputeUnitRatings last rated one unit of a side from (its offensive or its defensive
-// formations as a whole): the unit's lineups, each slot's wanted code (its length and letters,
-// one key for every code longer than three letters, which no check knows), the fronts' numbers
-// of linemen, and each player of the unit's slots once, with the ratings it reads of him, his fit
-// mask and his hurt mark. While they are all the same, every formation of the unit would find
-// its inputs as before (RatedFormation), so the unit's figures are given back without looking at
-// each slot (a refill mostly changes one side of the ball, and often neither).
+// What every kept figure of one unit of a side (its offensive or its defensive formations) was
+// rated from besides the lineup rows: each slot's wanted code (its length and letters, one key
+// for every code longer than three letters, which no check knows) in every formation, the fronts'
+// numbers of linemen, and each player of any kept row once, with the ratings it reads of him, his
+// fit mask and his hurt mark. When any of them is no longer so, every kept figure of the unit is
+// dropped.
 struct RatedUnit {
   struct Player {
     uint8_t player = 0;
@@ -62,11 +55,11 @@ struct RatedUnit {
     bool operator==(const Player&) const = default;
   };
   bool known = false;  // false until rated once
-  std::array<std::array<uint8_t, 12>, 16> lineup{};
   std::array<std::array<uint32_t, 12>, 16> wanted{};
   std::array<int32_t, 16> linemen{};
   int32_t players = 0;
-  std::array<Player, 96> inputs{};
+  std::array<Player, 77> inputs{};  // the players in the order they were listed
+  std::array<uint8_t, 77> listed{};  // by player: 1 + his place in `inputs`, 0 when not listed
 };
 
 // Every figure is [side][formation].

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -280,6 +281,33 @@ std::vector<int> FiguresOf(const UnitRatings& u, int side) {
   return all;
 }
 
+// Side 1 with formation 1 of each unit filled, every player in his own position: blockers 1..11,
+// defenders 21..31, each rated differently.
+void FillFirstFormations(test::LineupFixture& x) {
+  for (int slot = 1; slot <= kFormationSlots; ++slot) {
+    x.AddPlayer(1, slot, x.tables->OffenseSlotPositions[static_cast<size_t>(slot)][1]);
+    x.Ratings(1, slot).RunBlock = static_cast<uint8_t>(4 + slot);
+    x.Ratings(1, slot).PassBlock = static_cast<uint8_t>(3 + slot);
+    x.L().OffenseLineup[1][1][static_cast<size_t>(slot)] = static_cast<uint8_t>(slot);
+    const int d = 20 + slot;
+    x.AddPlayer(1, d, "", x.tables->DefenseSlotPositions[static_cast<size_t>(slot)][1]);
+    x.Ratings(1, d).RunDefense = static_cast<uint8_t>(5 + slot);
+    x.Ratings(1, d).PassDefense = static_cast<uint8_t>(2 + slot);
+    x.Ratings(1, d).PassRush = static_cast<uint8_t>(1 + slot);
+    x.L().DefenseLineup[1][1][static_cast<size_t>(slot)] = static_cast<uint8_t>(d);
+  }
+}
+
+// Side 1's figures as a rating with nothing kept gives them, the kept record left as it was.
+std::vector<int> FiguresAfresh(test::LineupFixture& x) {
+  const UnitRatings kept = x.L().Units;
+  x.L().Units = UnitRatings{};
+  ComputeUnitRatings(*x.slots, *x.tables, 1);
+  std::vector<int> fresh = FiguresOf(x.L().Units, 1);
+  x.L().Units = kept;
+  return fresh;
+}
+
 // A recomputation gives back a formation's figures unworked only while everything they are made
 // of is as it was: each input changed in turn, after a first rating, gives the figures a fresh
 // rating of the same slots gives.
@@ -376,32 +404,158 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
     test::LineupFixture x;
-    for (int slot = 1; slot <= kFormationSlots; ++slot) {
-      x.AddPlayer(1, slot, x.tables->OffenseSlotPositions[static_cast<size_t>(slot)][1]);
-      x.Ratings(1, slot).RunBlock = static_cast<uint8_t>(4 + slot);
-      x.Ratings(1, slot).PassBlock = static_cast<uint8_t>(3 + slot);
-      x.L().OffenseLineup[1][1][static_cast<size_t>(slot)] = static_cast<uint8_t>(slot);
-      const int d = 20 + slot;
-      x.AddPlayer(1, d, "", x.tables->DefenseSlotPositions[static_cast<size_t>(slot)][1]);
-      x.Ratings(1, d).RunDefense = static_cast<uint8_t>(5 + slot);
-      x.Ratings(1, d).PassDefense = static_cast<uint8_t>(2 + slot);
-      x.Ratings(1, d).PassRush = static_cast<uint8_t>(1 + slot);
-      x.L().DefenseLineup[1][1][static_cast<size_t>(slot)] = static_cast<uint8_t>(d);
-    }
+    FillFirstFormations(x);
     if (c.prepare) c.prepare(x);
     ComputeUnitRatings(*x.slots, *x.tables, 1);
     const std::vector<int> before = FiguresOf(x.L().Units, 1);
 
     c.apply(x);
     ComputeUnitRatings(*x.slots, *x.tables, 1);
-    TeamSlots fresh = *x.slots;
-    fresh.lineups.Units = UnitRatings{};
-    ComputeUnitRatings(fresh, *x.tables, 1);
-    const std::vector<int> expected = FiguresOf(fresh.lineups.Units, 1);
+    const std::vector<int> expected = FiguresAfresh(x);
     EXPECT_EQ(FiguresOf(x.L().Units, 1), expected);
     if (c.changesFigures) {
       EXPECT_NE(expected, before) << "the change must move a figure to show anything";
     }
+  }
+}
+
+// A formation's figures are kept by its lineup row, so a row met again is given its old figures:
+// they must be the ones its players, their ratings and positions and the tables give now, whatever
+// changed while the row was out of the lineup. Each case is a run of steps, each step followed by
+// a rating that must give what a fresh rating gives.
+TEST(UnitRatingsRecomputeTest, ARowMetAgainIsRatedFromTheInputsOfNow) {
+  using Step = std::function<void(test::LineupFixture&)>;
+  const auto center = [](int p) {
+    return [p](test::LineupFixture& x) { x.L().OffenseLineup[1][1][9] = static_cast<uint8_t>(p); };
+  };
+  const auto rightEnd = [](int p) {
+    return [p](test::LineupFixture& x) { x.L().DefenseLineup[1][1][2] = static_cast<uint8_t>(p); };
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"a center rested and back", {center(40), center(9)}},
+      {"his run blocking changed while he rested",
+       {center(40), [](test::LineupFixture& x) { x.Ratings(1, 9).RunBlock = 40; }, center(9)}},
+      {"his pass blocking changed while he rested",
+       {center(40), [](test::LineupFixture& x) { x.Ratings(1, 9).PassBlock = 40; }, center(9)}},
+      {"his position changed while he rested",
+       {center(40), [](test::LineupFixture& x) { x.slots->SlotPlayers[1][9].OffensePosition = FixedText("QB", 5); },
+        center(9)}},
+      {"a real-life injury while he rested",
+       {center(40), [](test::LineupFixture& x) { x.slots->SlotStats[kRealStats][1][9].GameInjury = 3; }, center(9)}},
+      {"sidelined while he rested",
+       {center(40), [](test::LineupFixture& x) { x.L().Sidelined[1][9] = 1; }, center(9)}},
+      {"the substitute's run blocking changed between his turns",
+       {center(40), center(9), [](test::LineupFixture& x) { x.Ratings(1, 40).RunBlock = 2; }, center(40)}},
+      {"the code the slot wants changed while the row was out",
+       {center(40), [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "T"; }, center(9)}},
+      {"more rows than a formation keeps, then the first again",
+       {center(40), center(41), center(42), center(43), center(44), center(45), center(9), center(42), center(40)}},
+      {"a rating changed after many rows, then an old row",
+       {center(40), center(41), center(42), center(43), center(44),
+        [](test::LineupFixture& x) { x.Ratings(1, 41).RunBlock = 1; }, center(41), center(9)}},
+      {"a defensive end rested and his pass rush changed",
+       {rightEnd(50), [](test::LineupFixture& x) { x.Ratings(1, 22).PassRush = 40; }, rightEnd(22)}},
+      {"the front's number of linemen changed while the row was out",
+       {rightEnd(50), [](test::LineupFixture& x) { x.tables->FormationLinemen[1] = 3; }, rightEnd(22)}},
+      {"the row's figures written over, then the row again",
+       {center(40),
+        [](test::LineupFixture& x) {
+          x.L().Units.OffenseRunBlocking[1][1] = 999;
+          x.L().Units.DefenseVsRun[1][1] = 999;
+        },
+        center(40)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::LineupFixture x;
+    FillFirstFormations(x);
+    for (int p = 40; p <= 45; ++p) {
+      x.AddPlayer(1, p, p % 2 == 0 ? "C" : "G");
+      x.Ratings(1, p).RunBlock = static_cast<uint8_t>(p - 30);
+      x.Ratings(1, p).PassBlock = static_cast<uint8_t>(p - 35);
+    }
+    x.AddPlayer(1, 50, "", "DT");
+    x.Ratings(1, 50).RunDefense = x.Ratings(1, 50).PassRush = 30;
+    ComputeUnitRatings(*x.slots, *x.tables, 1);
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      SCOPED_TRACE("after step " + std::to_string(i + 1));
+      c.steps[i](x);
+      ComputeUnitRatings(*x.slots, *x.tables, 1);
+      EXPECT_EQ(FiguresOf(x.L().Units, 1), FiguresAfresh(x));
+    }
+  }
+}
+
+// The same over a long run of random changes of the kinds a game and its coaches make: players
+// moved in and out of slots, rows put back as they were some calls before, ratings, positions,
+// injuries and sideline marks changed. After every call the figures are a fresh rating's.
+TEST(UnitRatingsRecomputeTest, KeptFiguresAreAFreshRatingsOverALongRunOfChanges) {
+  test::LineupFixture x;
+  FillFirstFormations(x);
+  const std::vector<std::string> offense = {"QB", "RB", "WR", "TE", "T", "G", "C", "C-G", "OL", "HB"};
+  const std::vector<std::string> defense = {"DE", "DT", "DL", "ILB", "OLB", "LB", "CB", "S", "DB", "DE-LB"};
+  for (int p = 32; p <= 45; ++p) {
+    x.AddPlayer(1, p, offense[static_cast<size_t>(p) % offense.size()], defense[static_cast<size_t>(p) % defense.size()]);
+    PlayerRatings& r = x.Ratings(1, p);
+    r.RunBlock = r.PassBlock = r.RunDefense = r.PassDefense = r.PassRush = static_cast<uint8_t>(p - 25);
+  }
+  std::mt19937 rng(90);
+  const auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const auto player = [&] { return pick(0, 3) == 0 ? 0 : pick(1, 45); };  // an empty slot now and then
+  struct Rows {
+    std::array<FormationSlots, kOffenseFormations + 1> offense;
+    std::array<FormationSlots, kDefenseFormations + 1> defense;
+  };
+  std::vector<Rows> earlier;
+  for (int step = 0; step < 600; ++step) {
+    Lineups& l = x.L();
+    switch (pick(0, 8)) {
+      case 0:
+      case 1:
+        l.OffenseLineup[1][static_cast<size_t>(pick(1, kOffenseFormations))][static_cast<size_t>(pick(1, 11))] =
+            static_cast<uint8_t>(player());
+        break;
+      case 2:
+      case 3:
+        l.DefenseLineup[1][static_cast<size_t>(pick(1, kDefenseFormations))][static_cast<size_t>(pick(1, 11))] =
+            static_cast<uint8_t>(player());
+        break;
+      case 4:  // the rows of some calls before
+        if (!earlier.empty()) {
+          const Rows& back = earlier[static_cast<size_t>(pick(0, static_cast<int>(earlier.size()) - 1))];
+          l.OffenseLineup[1] = back.offense;
+          l.DefenseLineup[1] = back.defense;
+        }
+        break;
+      case 5: {
+        PlayerRatings& r = x.Ratings(1, pick(1, 45));
+        uint8_t* rating[] = {&r.RunBlock, &r.PassBlock, &r.RunDefense, &r.PassDefense, &r.PassRush};
+        *rating[pick(0, 4)] = static_cast<uint8_t>(pick(0, 60));
+        break;
+      }
+      case 6: {
+        PlayerRecord& r = x.slots->SlotPlayers[1][static_cast<size_t>(pick(1, 45))];
+        if (pick(0, 1) == 0) {
+          r.OffensePosition = FixedText(offense[static_cast<size_t>(pick(0, 9))], 5);
+        } else {
+          r.DefensePosition = FixedText(defense[static_cast<size_t>(pick(0, 9))], 5);
+        }
+        break;
+      }
+      case 7:
+        x.slots->SlotStats[kRealStats][1][static_cast<size_t>(pick(1, 45))].GameInjury = static_cast<uint8_t>(pick(0, 1));
+        break;
+      default:
+        l.Sidelined[1][static_cast<size_t>(pick(1, 45))] = static_cast<uint8_t>(pick(0, 1));
+        break;
+    }
+    if (step % 5 == 0) earlier.push_back({l.OffenseLineup[1], l.DefenseLineup[1]});
+    ComputeUnitRatings(*x.slots, *x.tables, 1);
+    ASSERT_EQ(FiguresOf(x.L().Units, 1), FiguresAfresh(x)) << "after step " << step;
   }
 }
 
