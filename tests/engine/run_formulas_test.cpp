@@ -1,5 +1,6 @@
 #include "engine/run_formulas.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -461,6 +462,113 @@ TEST(RunYardageFormula, ConditionsDecidedByTheirFirstPartStillDrawTheRest) {
     Constant(*then, 0.5, used);
     EXPECT_NO_THROW(RunPlay(*then)) << c.what;
     EXPECT_EQ(then->dice.Remaining(), 0u) << c.what;
+  }
+}
+
+// Every call the formula tells apart, plus one it does not know, each run by the player whose
+// slot makes it, on a fixed cycle of draws. The figures were taken from the formula that compared
+// the call's text at every branch; reading the call once must reach the same branches.
+TEST(RunYardageFormula, EveryCallTakesItsOwnBranches) {
+  struct Case {
+    const char* call;
+    int carrier;
+    // Yards, average, gain/breakaway/first-down chances, draws made and column, once against a
+    // pass defence and once with every switch set that a call-dependent branch also reads.
+    const char* expected;
+  };
+  constexpr int kEnd = 3;  // a receiver: slot 3
+  const std::vector<Case> cases = {
+      {"DIVE", kBack,
+       "4 5.6640 99/13/32 15 [ 99%  32%   5.7    40] | 1 0.2160 67/0/2 21 [ 67%   2%   0.2     4]"},
+      {"TRAP", kBack,
+       "4 5.6640 97/15/36 15 [ 97%  36%   5.7    40+] | 1 0.2160 64/0/2 21 [ 64%   2%   0.2     4]"},
+      {"OFFTACKLE", kBack,
+       "4 5.6640 95/14/33 15 [ 95%  33%   5.7    40] | 1 0.0160 62/0/0 21 [ 62%   0%   0.0     4]"},
+      {"STRETCH", kBack,
+       "4 5.7640 93/15/36 15 [ 93%  36%   5.8    40+] | 1 0.0160 60/0/1 21 [ 60%   1%   0.0     4]"},
+      {"SWEEP", kBack,
+       "14 5.4640 91/16/35 17 [ 91%  35%   5.5    40+] | 1 0.1160 58/0/3 21 [ 58%   3%   0.1     4]"},
+      {"FAKEREVERSE", kBack,
+       "14 5.7640 91/18/39 17 [ 91%  39%   5.8    40+] | 1 -0.0840 53/0/3 21 [ 53%   3%  -0.1     4]"},
+      {"PITCH", kBack,
+       "15 5.5640 87/18/38 20 [ 87%  38%   5.6    40+] | 1 0.0160 54/0/3 21 [ 54%   3%   0.0     4]"},
+      {"QBPITCH", kBack,
+       "14 5.7640 96/18/39 17 [----------------------------] | 1 0.3160 56/0/3 21 [----------------------------]"},
+      {"QUICK", kBack,
+       "15 5.7640 78/18/41 20 [ 78%  41%   5.8    40+] | 1 -0.2840 44/0/3 21 [ 44%   3%  -0.3     4]"},
+      {"DRAW", kBack,
+       "14 5.5640 92/16/36 17 [ 92%  36%   5.6    40+] | 1 0.6160 60/0/3 21 [ 60%   3%   0.6     4]"},
+      {"DELAYDRAW", kEnd,
+       "15 5.0640 70/18/41 20 [ 70%  41%   5.1    40+] | 4 0.1160 40/0/7 21 [ 40%   7%   0.1     4]"},
+      {"DIRECTSNAP", kBack,
+       "5 5.5640 80/15/36 18 [ 80%  36%   5.6    40+] | 1 0.1160 60/0/3 21 [ 60%   3%   0.1     4]"},
+      {"BOOTLEG", kQuarterback,
+       "9 9.2496 80/15/54 18 [ 80%  54%   9.2    40+] | 4 2.8224 54/0/8 21 [ 54%   8%   2.8     4]"},
+      {"REVERSE", kEnd,
+       "15 10.7460 80/22/68 20 [ 80%  68%  10.7    40+] | 4 4.4740 60/0/14 21 [ 60%  14%   4.5     4]"},
+      {"ENDAROUND", kEnd,
+       "15 10.7460 80/20/66 20 [ 80%  66%  10.7    40+] | 4 4.4740 64/0/14 21 [ 64%  14%   4.5     4]"},
+      {"DOUBLEREV", kEnd,
+       "15 10.7460 66/26/64 20 [ 66%  64%  10.7    40+] | 4 4.4740 50/0/16 25 [ 50%  16%   4.5     4]"},
+      {"SCRAMBLE", kQuarterback,
+       "7 9.9496 99/15/56 15 [----------------------------] | 3 3.5224 90/0/9 15 [----------------------------]"},
+      {"QBSNEAK", kQuarterback,
+       "1 1.2860 87/0/2 23 [ 87%   2%   1.3    40-] | 1 0.0456 70/0/0 29 [ 70%   0%   0.0     4]"},
+      {"OVERTOP", kBack,
+       "1 1.0000 99/0/4 22 [ 99%   4%   1.0     2] | 1 -0.2000 86/0/0 28 [ 86%   0%  -0.2     2]"},
+      {"QBKNEEL", kQuarterback,
+       "-1 -1.0000 0/0/0 14 [  0%   0%  -1.0    -1] | -1 -1.0000 0/0/0 20 [  0%   0%  -1.0    -1]"},
+      {"TAKESAFETY", kQuarterback,
+       "-50 -50.0000 0/0/0 14 [  0%   0%  -50.0    -50] | -92 -92.0000 0/0/0 20 [  0%   0%  -92.0    -92]"},
+      {"QBOPTION", kQuarterback,
+       "7 9.2496 95/15/54 15 [ 95%  54%   9.2    40+] | 3 2.8224 64/0/8 21 [ 64%   8%   2.8     4]"},
+      {"FAKERUN", kBack,
+       "4 5.7640 99/15/36 15 [ 99%  36%   5.8    40+] | 1 -0.2000 58/0/1 21 [ 58%   1%  -0.2     4]"},
+      {"FAKERUN-HOLDER", kBack,
+       "1 1.8500 84/15/8 15 [ 84%   8%   1.9    40+] | 1 -0.2000 58/0/1 21 [ 58%   1%  -0.2     4]"},
+      {"FAKERUN-KICKER", kBack,
+       "1 1.8500 84/15/8 15 [ 84%   8%   1.9    40+] | 1 -0.2000 58/0/1 21 [ 58%   1%  -0.2     4]"},
+      {"BADSNAP", kBack,
+       "-2 5.7640 99/15/36 16 [----------------------------] | -4 0.3160 61/0/3 22 [----------------------------]"},
+      {"BADSNAP-HOLDERRUN", kBack,
+       "-5 5.7640 99/15/36 19 [----------------------------] | 0 0.3160 61/0/3 25 [----------------------------]"},
+      {"BADSNAP-KICKERRUN", kBack,
+       "-5 5.7640 99/15/36 19 [----------------------------] | 0 0.3160 61/0/3 25 [----------------------------]"},
+      {"FUMBLEPUNT", kBack,
+       "-14 5.7640 99/15/36 23 [----------------------------] | -19 0.3160 61/0/3 29 [----------------------------]"},
+      {"SCRAMBLE-PITCH", kQuarterback,
+       "3 9.2496 95/15/54 18 [----------------------------] | -3 2.8224 64/0/8 24 [----------------------------]"},
+      {"WRONGWAY", kBack,
+       "-50 5.7640 99/15/36 15 [----------------------------] | -92 0.3160 61/0/3 21 [----------------------------]"},
+      {"HALFBACKPASS", kBack,
+       "4 5.7640 99/15/36 15 [----------------------------] | 1 0.3160 61/0/3 21 [----------------------------]"},
+  };
+  auto play = [](const Case& c, bool switches) {
+    auto f = RunFixture();
+    Game& g = f->game;
+    g.PlayCall = c.call;
+    g.BallCarrier = c.carrier;
+    g.BallCarrierSlot = c.carrier;
+    g.DefenseCall = switches ? "RUN" : "PASS";
+    if (switches) {
+      g.HeadOutOfBounds = "Y";
+      g.ShotgunOption = "Y";
+      g.CounterOption = "Y";
+      g.PuntWatchFakes = "Y";
+      g.YardsToGoal = 8;
+      g.YardsToGo = 8;
+      g.Down = 3;
+    }
+    for (int i = 0; i < 120; ++i) {
+      for (double d : {0.15, 0.62, 0.91, 0.33, 0.78}) f->dice.Push(d);
+    }
+    const std::optional<int32_t> yards = RunPlay(*f);
+    if (!yards) return std::string("no play");
+    return fmt::format("{} {:.4f} {}/{}/{} {} [{}]", *yards, g.RunFormulaYards, g.GainChance, g.BreakawayChance,
+                       g.FirstDownChance, 600 - f->dice.Remaining(), std::string(g.ResultColumnText));
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(play(c, false) + " | " + play(c, true), c.expected) << c.call;
   }
 }
 
