@@ -46,8 +46,81 @@ std::string Pad2(int32_t n) {
   return ReachesRoll(dice, value, n, add);
 }
 
-bool IsReverse(std::string_view call) {
-  return IsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV"});
+// The calls the formula tells apart. The call is read once, when the formula starts: its text
+// used to be compared at every branch, some seventy compares a run.
+enum class RunCall : uint8_t {
+  kOther,  // a call no branch names
+  kDive,
+  kTrap,
+  kOffTackle,
+  kStretch,
+  kSweep,
+  kFakeReverse,
+  kPitch,
+  kQbPitch,
+  kQuick,
+  kDraw,
+  kDelayDraw,
+  kDirectSnap,
+  kBootleg,
+  kReverse,
+  kEndAround,
+  kDoubleReverse,
+  kScramble,
+  kQbSneak,
+  kOverTop,
+  kQbKneel,
+  kTakeSafety,
+  kQbOption,
+  kFakeRun,
+  kFakeRunHolder,
+  kFakeRunKicker,
+  kBadSnap,
+  kBadSnapHolderRun,
+  kBadSnapKickerRun,
+  kFumblePunt,
+};
+
+RunCall ClassifyRunCall(std::string_view call) {
+  struct Name {
+    std::string_view text;
+    RunCall call;
+  };
+  static constexpr Name kNames[] = {
+      {"DIVE", RunCall::kDive},
+      {"TRAP", RunCall::kTrap},
+      {"OFFTACKLE", RunCall::kOffTackle},
+      {"STRETCH", RunCall::kStretch},
+      {"SWEEP", RunCall::kSweep},
+      {"FAKEREVERSE", RunCall::kFakeReverse},
+      {"PITCH", RunCall::kPitch},
+      {"QBPITCH", RunCall::kQbPitch},
+      {"QUICK", RunCall::kQuick},
+      {"DRAW", RunCall::kDraw},
+      {"DELAYDRAW", RunCall::kDelayDraw},
+      {"DIRECTSNAP", RunCall::kDirectSnap},
+      {"BOOTLEG", RunCall::kBootleg},
+      {"REVERSE", RunCall::kReverse},
+      {"ENDAROUND", RunCall::kEndAround},
+      {"DOUBLEREV", RunCall::kDoubleReverse},
+      {"SCRAMBLE", RunCall::kScramble},
+      {"QBSNEAK", RunCall::kQbSneak},
+      {"OVERTOP", RunCall::kOverTop},
+      {"QBKNEEL", RunCall::kQbKneel},
+      {"TAKESAFETY", RunCall::kTakeSafety},
+      {"QBOPTION", RunCall::kQbOption},
+      {"FAKERUN", RunCall::kFakeRun},
+      {"FAKERUN-HOLDER", RunCall::kFakeRunHolder},
+      {"FAKERUN-KICKER", RunCall::kFakeRunKicker},
+      {"BADSNAP", RunCall::kBadSnap},
+      {"BADSNAP-HOLDERRUN", RunCall::kBadSnapHolderRun},
+      {"BADSNAP-KICKERRUN", RunCall::kBadSnapKickerRun},
+      {"FUMBLEPUNT", RunCall::kFumblePunt},
+  };
+  for (const Name& n : kNames) {
+    if (n.text == call) return n.call;
+  }
+  return RunCall::kOther;
 }
 
 class RunFormula {
@@ -61,7 +134,7 @@ class RunFormula {
         off_(g_.OffenseSide),
         def_(g_.DefenseSide),
         carrier_(g_.BallCarrier),
-        call_(g_.PlayCall),
+        call_(ClassifyRunCall(g_.PlayCall)),
         avg_(average),
         long_(longFigure) {}
 
@@ -105,7 +178,10 @@ class RunFormula {
   bool Keyed() const { return g_.KeyedPlayer == carrier_; }
   bool QbCarriesUnkeyed() const { return carrier_ == Quarterback() && !Keyed(); }
   double RunAdjust() const { return s_.SlotRunAdjust.at(off_).at(carrier_); }
-  bool Is(std::initializer_list<std::string_view> calls) const { return IsOneOf(call_, calls); }
+  template <typename... Calls>
+  bool Is(Calls... calls) const {
+    return ((call_ == calls) || ...);
+  }
   bool DefenseCalled(std::initializer_list<std::string_view> calls) const {
     return IsOneOf(g_.DefenseCall, calls);
   }
@@ -124,8 +200,9 @@ class RunFormula {
   // An inside runner on an outside call or an outside runner on an inside one.
   bool StyleMismatch() const {
     const std::string_view style = RTrim(Carrier().RushingStyle);
-    return (style == "I" && Is({"SWEEP", "PITCH", "STRETCH", "FAKEREVERSE", "QUICK"})) ||
-           (style == "O" && Is({"DIVE", "TRAP"}));
+    return (style == "I" && Is(RunCall::kSweep, RunCall::kPitch, RunCall::kStretch, RunCall::kFakeReverse,
+                               RunCall::kQuick)) ||
+           (style == "O" && Is(RunCall::kDive, RunCall::kTrap));
   }
   void RoundedTimes(int32_t& chance, double factor) { chance = RoundHalfEven(chance * factor); }
 
@@ -139,7 +216,7 @@ class RunFormula {
     } else {
       avg_ -= 0.08 * (20 - ytg);
     }
-    if (ytg > 0 && !Is({"QBSNEAK", "OVERTOP"})) {
+    if (ytg > 0 && !Is(RunCall::kQbSneak, RunCall::kOverTop)) {
       const double L = long_;
       const double K = 0.7 * L;
       const double B = Carrier().Breakaway * 5.0 / 10 * 1.3;
@@ -201,7 +278,7 @@ class RunFormula {
         decay *= 0.5;
       }
     }
-    if (call_ == "SCRAMBLE") decay = 0;
+    if (call_ == RunCall::kScramble) decay = 0;
 
     const int32_t V = Overuse();
     if (V >= 1 && V <= 3) {
@@ -212,10 +289,10 @@ class RunFormula {
       if (V == 3) avg_ = std::min(avg_, (carriesPerGame_ < 5 ? 0.7 : 0.9) * target_);
     }
 
-    if (Is({"REVERSE", "ENDAROUND", "DOUBLEREV", "DIRECTSNAP"})) {
+    if (Is(RunCall::kReverse, RunCall::kEndAround, RunCall::kDoubleReverse, RunCall::kDirectSnap)) {
       // A regular ball carrier's end-around is no trick.
       const bool regular =
-          call_ == "ENDAROUND" && carriesPerGame_ >= 1 && carriesPerGame_ > ThisGame().RushAttempts;
+          call_ == RunCall::kEndAround && carriesPerGame_ >= 1 && carriesPerGame_ > ThisGame().RushAttempts;
       if (!regular) {
         if (!Estimate()) ++g_.TrickPlaysUsed.at(off_);
         const int32_t n = g_.TrickPlaysUsed.at(off_);
@@ -230,11 +307,11 @@ class RunFormula {
         }
       }
     }
-    if (g_.ShotgunOption == "Y" && !Is({"DRAW", "SCRAMBLE"})) avg_ -= 0.5;
+    if (g_.ShotgunOption == "Y" && !Is(RunCall::kDraw, RunCall::kScramble)) avg_ -= 0.5;
     if (g_.AudibleState > 0) avg_ -= 0.5;
     if (Real().GameInjury != 0 || s_.lineups.Sidelined.at(off_).at(carrier_) == 1) avg_ *= 0.8;
-    if (call_ == "QBSNEAK") avg_ = std::min(avg_ * 0.3, 1.5);
-    if (call_ == "OVERTOP") avg_ = std::min(avg_ * 0.5, 1.0);
+    if (call_ == RunCall::kQbSneak) avg_ = std::min(avg_ * 0.3, 1.5);
+    if (call_ == RunCall::kOverTop) avg_ = std::min(avg_ * 0.5, 1.0);
 
     const std::string_view ownPosition = Trim(Carrier().OffensePosition);
     g_.InPosition = "Y";
@@ -307,8 +384,8 @@ class RunFormula {
       avg_ += carrier_ == g_.FeatureBack ? 0.1 : -2;
     }
     if (College()) avg_ += 0.4 * (Offense().ScheduleSetting - Defense().ScheduleSetting);
-    if (call_ == "FAKERUN" && g_.PuntWatchFakes == "Y") avg_ = -5;
-    if (Is({"FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+    if (call_ == RunCall::kFakeRun && g_.PuntWatchFakes == "Y") avg_ = -5;
+    if (Is(RunCall::kFakeRunHolder, RunCall::kFakeRunKicker)) {
       if (Carrier().HolderSkill != 1) avg_ = 0;
       if (g_.FieldGoalDefense == "WATCHFAKES") avg_ = std::min(avg_ - 5, 0.0);
     }
@@ -349,20 +426,20 @@ class RunFormula {
     double middle = 0;
     double sides = 0;
     bool directionOnly = false;
-    if (Is({"DIVE", "DRAW", "DELAYDRAW", "DIRECTSNAP"})) {
+    if (Is(RunCall::kDive, RunCall::kDraw, RunCall::kDelayDraw, RunCall::kDirectSnap)) {
       middle = 0.025;
-    } else if (call_ == "TRAP") {
+    } else if (call_ == RunCall::kTrap) {
       middle = 0.02;
       sides = 0.015;
-    } else if (call_ == "OFFTACKLE") {
+    } else if (call_ == RunCall::kOffTackle) {
       middle = 0.02;
       sides = 0.025;
-    } else if (call_ == "STRETCH") {
+    } else if (call_ == RunCall::kStretch) {
       sides = 0.025;
       directionOnly = true;
-    } else if (Is({"SWEEP", "FAKEREVERSE"})) {
+    } else if (Is(RunCall::kSweep, RunCall::kFakeReverse)) {
       sides = 0.03;
-    } else if (Is({"PITCH", "QUICK"})) {
+    } else if (Is(RunCall::kPitch, RunCall::kQuick)) {
       sides = 0.035;
     }
     const UnitRatings& u = s_.lineups.Units;
@@ -381,17 +458,17 @@ class RunFormula {
 
   // ---- Stage 3: play kind, coverage, call and style -------------------------------------
   void CallAndCoverage() {
-    if (Is({"DRAW", "DELAYDRAW", "DIRECTSNAP"})) avg_ -= 0.2;
-    if (Is({"OFFTACKLE", "TRAP", "DIVE"})) avg_ -= 0.1;
-    if (call_ == "SWEEP") avg_ += 0.2;
-    if (call_ == "PITCH") avg_ += 0.3;
-    if (IsReverse(call_)) {
+    if (Is(RunCall::kDraw, RunCall::kDelayDraw, RunCall::kDirectSnap)) avg_ -= 0.2;
+    if (Is(RunCall::kOffTackle, RunCall::kTrap, RunCall::kDive)) avg_ -= 0.1;
+    if (call_ == RunCall::kSweep) avg_ += 0.2;
+    if (call_ == RunCall::kPitch) avg_ += 0.3;
+    if (Is(RunCall::kReverse, RunCall::kEndAround, RunCall::kDoubleReverse)) {
       avg_ = std::min(avg_ * 1.5 + 1, 25.0);
       if (avg_ > 0) avg_ += 2.5;
     }
     double zone = avg_;
     double man = avg_ - 0.1;
-    if (call_ == "SCRAMBLE") {
+    if (call_ == RunCall::kScramble) {
       if (g_.RunSharePct > 55) {
         avg_ += 0.8;
       } else if (g_.RunSharePct > 50) {
@@ -400,14 +477,15 @@ class RunFormula {
       if (OffenseYear() <= 1985) avg_ *= 1.2;
       zone = avg_;
       man = avg_ + 1;
-    } else if (IsReverse(call_)) {
+    } else if (Is(RunCall::kReverse, RunCall::kEndAround, RunCall::kDoubleReverse)) {
       zone = avg_ * 0.95;
       man = avg_ * 1.25;
     }
     if (g_.CoverageType == "MAN") avg_ = man;
     if (g_.CoverageType == "ZONE") avg_ = zone;
 
-    if (Is({"SWEEP", "PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV"})) {
+    if (Is(RunCall::kSweep, RunCall::kPitch, RunCall::kReverse, RunCall::kEndAround,
+           RunCall::kDoubleReverse)) {
       const int32_t backs = DefensiveBacks();
       if (backs <= 3) avg_ += 0.5;
       if (backs == 5) avg_ -= 0.5;
@@ -415,17 +493,18 @@ class RunFormula {
       if (backs == 7) avg_ -= 1;
     }
     if (g_.DefenseCall == "BASIC") {
-      if (Is({"DRAW", "DELAYDRAW", "DIRECTSNAP"})) {
+      if (Is(RunCall::kDraw, RunCall::kDelayDraw, RunCall::kDirectSnap)) {
         avg_ -= 0.2;
-      } else if (IsReverse(call_)) {
+      } else if (Is(RunCall::kReverse, RunCall::kEndAround, RunCall::kDoubleReverse)) {
         avg_ -= 0.4;
       } else {
         avg_ += 0.1;
       }
     } else if (DefenseCalled({"PASS", "PREVENT"})) {
-      if (Is({"SWEEP", "PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV"})) {
+      if (Is(RunCall::kSweep, RunCall::kPitch, RunCall::kReverse, RunCall::kEndAround,
+             RunCall::kDoubleReverse)) {
         avg_ += 0.3;
-      } else if (call_ == "SCRAMBLE") {
+      } else if (call_ == RunCall::kScramble) {
         avg_ += 1.5;
       } else {
         avg_ += 0.8;
@@ -436,15 +515,17 @@ class RunFormula {
     if (g_.DefenseStyle == "AGGRESSIVE") {
       avg_ *= 1.2;
       if (g_.CounterOption == "Y") avg_ += 1;
-      if (Is({"ENDAROUND", "REVERSE", "DOUBLEREV", "FAKEREVERSE"})) avg_ *= 1.1;
-      if (Is({"DRAW", "DELAYDRAW", "BOOTLEG", "DIRECTSNAP"})) avg_ *= 1.5;
-      if (call_ == "TRAP") avg_ *= 1.4;
+      if (Is(RunCall::kEndAround, RunCall::kReverse, RunCall::kDoubleReverse, RunCall::kFakeReverse))
+        avg_ *= 1.1;
+      if (Is(RunCall::kDraw, RunCall::kDelayDraw, RunCall::kBootleg, RunCall::kDirectSnap)) avg_ *= 1.5;
+      if (call_ == RunCall::kTrap) avg_ *= 1.4;
     } else if (g_.DefenseStyle == "CONSERVATIVE") {
       avg_ *= 1.1;
       if (g_.CounterOption == "Y") avg_ *= 0.6;
-      if (Is({"ENDAROUND", "REVERSE", "DOUBLEREV", "FAKEREVERSE"})) avg_ *= 0.5;
-      if (Is({"DELAYDRAW", "DIRECTSNAP"})) avg_ *= 0.6;
-      if (Is({"TRAP", "DRAW"})) avg_ *= 0.7;
+      if (Is(RunCall::kEndAround, RunCall::kReverse, RunCall::kDoubleReverse, RunCall::kFakeReverse))
+        avg_ *= 0.5;
+      if (Is(RunCall::kDelayDraw, RunCall::kDirectSnap)) avg_ *= 0.6;
+      if (Is(RunCall::kTrap, RunCall::kDraw)) avg_ *= 0.7;
     }
     if (position_ == "WR" && avg_ > 5 && DefenseCalled({"PASS", "PREVENT"})) avg_ -= 0.5;
     if (g_.QbSpy > 0) {
@@ -454,7 +535,8 @@ class RunFormula {
         avg_ *= 1.1;
       }
     }
-    const bool reverseOrBootleg = Is({"DOUBLEREV", "REVERSE", "ENDAROUND", "BOOTLEG"});
+    const bool reverseOrBootleg =
+        Is(RunCall::kDoubleReverse, RunCall::kReverse, RunCall::kEndAround, RunCall::kBootleg);
     if (Depth({"TIGHT", "SHORT"})) {
       avg_ += 0.1;
       if (reverseOrBootleg) avg_ *= 1.1;
@@ -470,8 +552,8 @@ class RunFormula {
       } else {
         avg_ += 0.2 * N;
       }
-      if (Is({"DRAW", "DELAYDRAW", "DIRECTSNAP"})) avg_ += 0.2 * N;
-      if (Is({"PITCH", "QUICK", "SWEEP"})) {
+      if (Is(RunCall::kDraw, RunCall::kDelayDraw, RunCall::kDirectSnap)) avg_ += 0.2 * N;
+      if (Is(RunCall::kPitch, RunCall::kQuick, RunCall::kSweep)) {
         if (g_.CornerBlitzing == "Y") avg_ += 1;
         if (g_.SafetyBlitzing == "Y") avg_ += 1;
       }
@@ -488,18 +570,18 @@ class RunFormula {
       double outside, inside, toward, away;
     };
     Row row{0, 0, 0, 0};
-    const bool inside = Is({"DIVE", "DRAW", "DELAYDRAW", "DIRECTSNAP"});
+    const bool inside = Is(RunCall::kDive, RunCall::kDraw, RunCall::kDelayDraw, RunCall::kDirectSnap);
     if (inside) {
       row = {1.5, -0.9, 1, 1};
-    } else if (call_ == "TRAP") {
+    } else if (call_ == RunCall::kTrap) {
       row = {1.3, -0.7, 1.5, -0.8};
-    } else if (call_ == "OFFTACKLE") {
+    } else if (call_ == RunCall::kOffTackle) {
       row = {0, 0, 1, -0.7};
-    } else if (Is({"SWEEP", "STRETCH", "FAKEREVERSE"})) {
+    } else if (Is(RunCall::kSweep, RunCall::kStretch, RunCall::kFakeReverse)) {
       row = {-1.5, 1.75, 2, -1.75};
-    } else if (Is({"PITCH", "QUICK"})) {
+    } else if (Is(RunCall::kPitch, RunCall::kQuick)) {
       row = {-2, 2.25, 2.75, -2.5};
-    } else if (IsReverse(call_)) {
+    } else if (Is(RunCall::kReverse, RunCall::kEndAround, RunCall::kDoubleReverse)) {
       row = {-4, 1, 0, 0};
     }
     const ShortText& slant = g_.DefenseLineSlant;
@@ -518,7 +600,7 @@ class RunFormula {
       } else if (direction == away) {
         avg_ += row.away;
       }
-      if (call_ == "TRAP" && g_.CounterOption == "Y") avg_ += 0.5;
+      if (call_ == RunCall::kTrap && g_.CounterOption == "Y") avg_ += 0.5;
     }
   }
 
@@ -539,8 +621,8 @@ class RunFormula {
       if (backs == 2 && blockers == 0) avg_ -= 1;
       if (backs == 3) avg_ -= blockers == 0 ? 2.5 : (blockers == 1 ? 1.5 : 0.5);
     }
-    if (call_ == "QBSNEAK") avg_ = std::min(avg_ * 0.3, 1.5);
-    if (call_ == "OVERTOP") avg_ = std::min(avg_ * 0.5, 1.0);
+    if (call_ == RunCall::kQbSneak) avg_ = std::min(avg_ * 0.3, 1.5);
+    if (call_ == RunCall::kOverTop) avg_ = std::min(avg_ * 0.5, 1.0);
     if (g_.DefenseFormation >= 4 && g_.DefenseFormation <= 9) avg_ += 0.1;
     if (g_.DefenseFormation >= 10 && g_.DefenseFormation <= 13) avg_ -= 0.3;
 
@@ -578,13 +660,15 @@ class RunFormula {
     const int32_t year = OffenseYear();
     if (year <= 1971 || (year <= 1975 && draw_.Roll(5) + 1970 >= year)) RoundedTimes(bc, 1.3);
     struct CallFactor {
-      std::string_view call;
+      RunCall call;
       double factor;
     };
     constexpr CallFactor kCallFactors[] = {
-        {"DRAW", 1.05},   {"DELAYDRAW", 1.2},   {"STRETCH", 1.03},  {"SWEEP", 1.05},  {"PITCH", 1.2},
-        {"QBPITCH", 1.2}, {"FAKEREVERSE", 1.2}, {"QUICK", 1.2},     {"DIVE", 0.85},   {"OFFTACKLE", 0.9},
-        {"OVERTOP", 0},   {"QBSNEAK", 0},       {"ENDAROUND", 1.3}, {"REVERSE", 1.5}, {"DOUBLEREV", 1.7},
+        {RunCall::kDraw, 1.05},       {RunCall::kDelayDraw, 1.2}, {RunCall::kStretch, 1.03},
+        {RunCall::kSweep, 1.05},      {RunCall::kPitch, 1.2},     {RunCall::kQbPitch, 1.2},
+        {RunCall::kFakeReverse, 1.2}, {RunCall::kQuick, 1.2},     {RunCall::kDive, 0.85},
+        {RunCall::kOffTackle, 0.9},   {RunCall::kOverTop, 0},     {RunCall::kQbSneak, 0},
+        {RunCall::kEndAround, 1.3},   {RunCall::kReverse, 1.5},   {RunCall::kDoubleReverse, 1.7},
     };
     for (const CallFactor& f : kCallFactors) {
       if (call_ == f.call) RoundedTimes(bc, f.factor);
@@ -614,30 +698,33 @@ class RunFormula {
     if (g_.KeyedPlayer > 0) RoundedTimes(bc, Keyed() ? 0.5 : 1.1);
 
     struct CallLoss {
-      std::string_view call;
+      RunCall call;
       double loss;
     };
     constexpr CallLoss kLosses[] = {
-        {"DRAW", -2},        {"DELAYDRAW", -4.5}, {"STRETCH", -1.5}, {"SWEEP", -2},   {"FAKEREVERSE", -2.5},
-        {"PITCH", -3},       {"QBPITCH", -3},     {"QUICK", -4},     {"BOOTLEG", -3}, {"DIVE", -1},
-        {"OFFTACKLE", -0.5}, {"OVERTOP", -1},     {"QBSNEAK", -0.5}, {"TRAP", -1},    {"ENDAROUND", -4},
-        {"REVERSE", -5},     {"DOUBLEREV", -6},
+        {RunCall::kDraw, -2},      {RunCall::kDelayDraw, -4.5},   {RunCall::kStretch, -1.5},
+        {RunCall::kSweep, -2},     {RunCall::kFakeReverse, -2.5}, {RunCall::kPitch, -3},
+        {RunCall::kQbPitch, -3},   {RunCall::kQuick, -4},         {RunCall::kBootleg, -3},
+        {RunCall::kDive, -1},      {RunCall::kOffTackle, -0.5},   {RunCall::kOverTop, -1},
+        {RunCall::kQbSneak, -0.5}, {RunCall::kTrap, -1},          {RunCall::kEndAround, -4},
+        {RunCall::kReverse, -5},   {RunCall::kDoubleReverse, -6},
     };
     worstLoss_ = -2;
     for (const CallLoss& l : kLosses) {
       if (call_ == l.call) worstLoss_ = l.loss;
     }
-    if (call_ == "DELAYDRAW" && position_ != "RB") worstLoss_ = -8;
+    if (call_ == RunCall::kDelayDraw && position_ != "RB") worstLoss_ = -8;
     avg_ = std::max(avg_, -2.0);
 
     if (g_.HeadOutOfBounds == "Y") {
-      if (Is({"PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV", "QUICK"})) {
+      if (Is(RunCall::kPitch, RunCall::kReverse, RunCall::kEndAround, RunCall::kDoubleReverse,
+             RunCall::kQuick)) {
         avg_ -= 0.8;
-      } else if (Is({"SWEEP", "FAKEREVERSE"})) {
+      } else if (Is(RunCall::kSweep, RunCall::kFakeReverse)) {
         avg_ -= 0.6;
-      } else if (call_ == "STRETCH") {
+      } else if (call_ == RunCall::kStretch) {
         avg_ -= 0.5;
-      } else if (call_ == "OFFTACKLE") {
+      } else if (call_ == RunCall::kOffTackle) {
         avg_ -= 0.4;
       } else {
         avg_ -= 0.2;
@@ -651,7 +738,7 @@ class RunFormula {
   void Gain() {
     int32_t& gain = g_.GainChance;
     const double A = std::min(avg_, 5.5);
-    const bool shortCall = Is({"OVERTOP", "QBSNEAK"});
+    const bool shortCall = Is(RunCall::kOverTop, RunCall::kQbSneak);
     if (!shortCall) {
       gain = RoundHalfEven(86 + (A - 4) * 5);
     } else if (position_ == "RB") {
@@ -694,19 +781,21 @@ class RunFormula {
     if (Depth({"DEEP", "LOOSE"})) gain += 5;
 
     struct CallFactor {
-      std::string_view call;
+      RunCall call;
       double factor;
     };
     constexpr CallFactor kCallFactors[] = {
-        {"DRAW", 0.97},      {"DELAYDRAW", 0.9}, {"STRETCH", 1.01},  {"SWEEP", 0.95},   {"FAKEREVERSE", 0.9},
-        {"PITCH", 0.91},     {"QBPITCH", 0.91},  {"QUICK", 0.75},    {"BOOTLEG", 0.85}, {"DIVE", 1.1},
-        {"OFFTACKLE", 1.04}, {"TRAP", 1.06},     {"ENDAROUND", 0.9}, {"REVERSE", 0.85}, {"DOUBLEREV", 0.7},
+        {RunCall::kDraw, 0.97},     {RunCall::kDelayDraw, 0.9},   {RunCall::kStretch, 1.01},
+        {RunCall::kSweep, 0.95},    {RunCall::kFakeReverse, 0.9}, {RunCall::kPitch, 0.91},
+        {RunCall::kQbPitch, 0.91},  {RunCall::kQuick, 0.75},      {RunCall::kBootleg, 0.85},
+        {RunCall::kDive, 1.1},      {RunCall::kOffTackle, 1.04},  {RunCall::kTrap, 1.06},
+        {RunCall::kEndAround, 0.9}, {RunCall::kReverse, 0.85},    {RunCall::kDoubleReverse, 0.7},
     };
-    if (call_ == "SCRAMBLE") gain = 100;
+    if (call_ == RunCall::kScramble) gain = 100;
     for (const CallFactor& f : kCallFactors) {
       if (call_ == f.call) RoundedTimes(gain, f.factor);
     }
-    if (call_ == "DELAYDRAW" && position_ != "RB") RoundedTimes(gain, 0.85);
+    if (call_ == RunCall::kDelayDraw && position_ != "RB") RoundedTimes(gain, 0.85);
     if (g_.QbSpy > 0 && QbCarriesUnkeyed()) RoundedTimes(gain, 0.95);
     gain -= 5 * g_.BlitzerCount;
     if (g_.DefenseCall == "PASS") gain = RoundHalfEven(gain * 1.1 + 1);
@@ -740,13 +829,13 @@ class RunFormula {
     bc = std::min(bc, RoundHalfEven(gain / 2.0));
 
     int32_t cap = 99;
-    if (call_ == "DRAW") cap = 92;
-    if (call_ == "TRAP") cap = 97;
-    if (call_ == "OFFTACKLE") cap = 95;
-    if (Is({"SWEEP", "FAKEREVERSE", "BOOTLEG"})) cap = 91;
-    if (call_ == "STRETCH") cap = 93;
-    if (Is({"PITCH", "QUICK"})) cap = 87;
-    if (Is({"ENDAROUND", "REVERSE", "DOUBLEREV", "DIRECTSNAP"})) cap = 80;
+    if (call_ == RunCall::kDraw) cap = 92;
+    if (call_ == RunCall::kTrap) cap = 97;
+    if (call_ == RunCall::kOffTackle) cap = 95;
+    if (Is(RunCall::kSweep, RunCall::kFakeReverse, RunCall::kBootleg)) cap = 91;
+    if (call_ == RunCall::kStretch) cap = 93;
+    if (Is(RunCall::kPitch, RunCall::kQuick)) cap = 87;
+    if (Is(RunCall::kEndAround, RunCall::kReverse, RunCall::kDoubleReverse, RunCall::kDirectSnap)) cap = 80;
     gain = std::min(gain, cap);
   }
 
@@ -755,7 +844,7 @@ class RunFormula {
   void SettleBreakaway() {
     int32_t& bc = g_.BreakawayChance;
     bc = std::max(bc, 1);
-    if (Is({"OVERTOP", "QBKNEEL", "TAKESAFETY", "QBSNEAK"})) bc = 0;
+    if (Is(RunCall::kOverTop, RunCall::kQbKneel, RunCall::kTakeSafety, RunCall::kQbSneak)) bc = 0;
     if (long_ <= 9) bc = 0;
   }
 
@@ -774,18 +863,18 @@ class RunFormula {
   void SpecialCalls() {
     int32_t& gain = g_.GainChance;
     int32_t& bc = g_.BreakawayChance;
-    if (call_ == "QBKNEEL") {
+    if (call_ == RunCall::kQbKneel) {
       gain = 0;
       worstLoss_ = -1;
       long_ = -1;
       bc = 0;
       avg_ = -1;
-    } else if (call_ == "OVERTOP") {
+    } else if (call_ == RunCall::kOverTop) {
       worstLoss_ = -1;
       bc = 0;
       avg_ = std::min(avg_, 1.0);
       long_ = std::min(long_, 2.0);
-    } else if (call_ == "TAKESAFETY") {
+    } else if (call_ == RunCall::kTakeSafety) {
       gain = 0;
       bc = 0;
       avg_ = long_ = worstLoss_ = g_.YardsToGoal - 100;
@@ -853,20 +942,23 @@ class RunFormula {
 
   // Whether the expected position of the carrier's slot makes this run.
   bool SlotCanRun() const {
-    if (Is({"FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) return true;
+    if (Is(RunCall::kFakeRun, RunCall::kFakeRunHolder, RunCall::kFakeRunKicker)) return true;
     const int32_t slot = g_.BallCarrierSlot;
     if (slot < 1 || slot > kFormationSlots) return false;
     const std::string& expected = t_.OffenseSlotPositions.at(static_cast<size_t>(slot)).at(Of());
     if (expected == "RB") {
       return SplitWideOptions() == 0 &&
-             Is({"QUICK", "DRAW", "TRAP", "DIVE", "SWEEP", "PITCH", "STRETCH", "OFFTACKLE", "OVERTOP",
-                 "FAKEREVERSE", "DIRECTSNAP", "DELAYDRAW"});
+             Is(RunCall::kQuick, RunCall::kDraw, RunCall::kTrap, RunCall::kDive, RunCall::kSweep,
+                RunCall::kPitch, RunCall::kStretch, RunCall::kOffTackle, RunCall::kOverTop,
+                RunCall::kFakeReverse, RunCall::kDirectSnap, RunCall::kDelayDraw);
     }
-    if (expected == "WR") return Is({"REVERSE", "ENDAROUND", "DOUBLEREV", "DELAYDRAW"});
-    if (expected == "TE") return Is({"ENDAROUND", "DELAYDRAW"});
+    if (expected == "WR")
+      return Is(RunCall::kReverse, RunCall::kEndAround, RunCall::kDoubleReverse, RunCall::kDelayDraw);
+    if (expected == "TE") return Is(RunCall::kEndAround, RunCall::kDelayDraw);
     if (expected == "QB") {
-      return Is({"QBKNEEL", "DRAW", "DIVE", "OFFTACKLE", "OVERTOP", "SWEEP", "BOOTLEG", "QBSNEAK", "QBOPTION",
-                 "TAKESAFETY"});
+      return Is(RunCall::kQbKneel, RunCall::kDraw, RunCall::kDive, RunCall::kOffTackle, RunCall::kOverTop,
+                RunCall::kSweep, RunCall::kBootleg, RunCall::kQbSneak, RunCall::kQbOption,
+                RunCall::kTakeSafety);
     }
     return false;
   }
@@ -890,7 +982,7 @@ class RunFormula {
   const int off_;
   const int def_;
   const int carrier_;
-  const ShortText call_;  // the call as the formula started
+  const RunCall call_;  // the call as the formula started
   double avg_;
   double long_;
   double carriesPerGame_ = 0;
@@ -906,7 +998,7 @@ class RunFormula {
 
 int32_t RunFormula::Draw() {
   const int32_t h = NextPlayHistory(g_);
-  const bool kneel = call_ == "QBKNEEL";
+  const bool kneel = call_ == RunCall::kQbKneel;
   g_.PlayHistoryRunAverage[static_cast<size_t>(h)] = kneel ? -1 : avg_;
   g_.PlayHistoryGainPct[static_cast<size_t>(h)] = kneel ? 0 : std::clamp(g_.GainChance, 0, 99);
   g_.PlayHistoryLongGain[static_cast<size_t>(h)] = VbInt(long_);
@@ -1079,7 +1171,7 @@ double RunFormula::ShapeYards(double y) {
     const int32_t r = draw_.Roll(2);
     if (y < togo && togo - y <= r) y = togo + draw_.Roll(3) - 1;
   }
-  if (g_.Down >= 3 && call_ != "SCRAMBLE") {
+  if (g_.Down >= 3 && call_ != RunCall::kScramble) {
     const double y0 = y;
     const int32_t r8 = draw_.Roll(8);
     const int32_t togoRoll = draw_.Roll(4);
@@ -1117,29 +1209,30 @@ double RunFormula::ShapeYards(double y) {
 
 double RunFormula::CallYards(double y) {
   const int32_t goal = g_.YardsToGoal;
-  if (Is({"FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+  if (Is(RunCall::kFakeRun, RunCall::kFakeRunHolder, RunCall::kFakeRunKicker)) {
     if (y >= goal) y = goal - draw_.Roll(10);
-  } else if (call_ == "SCRAMBLE") {
+  } else if (call_ == RunCall::kScramble) {
     y = std::max(y, 1.0);
-  } else if (call_ == "DIVE") {
+  } else if (call_ == RunCall::kDive) {
     y = std::max(y, -1.0);
-  } else if (call_ == "TRAP") {
+  } else if (call_ == RunCall::kTrap) {
     y = std::max(y, -2.0);
-  } else if (call_ == "OFFTACKLE") {
+  } else if (call_ == RunCall::kOffTackle) {
     if (y < -2 && draw_.Roll(10) < 10) y = -2;
-  } else if (Is({"DRAW", "SWEEP", "STRETCH", "DIRECTSNAP", "FAKEREVERSE"})) {
+  } else if (Is(RunCall::kDraw, RunCall::kSweep, RunCall::kStretch, RunCall::kDirectSnap,
+                RunCall::kFakeReverse)) {
     if (y < -4 && draw_.Roll(10) < 10) y = -4;
     y = std::max(y, -5.0);
-  } else if (Is({"PITCH", "DELAYDRAW", "QUICK"})) {
+  } else if (Is(RunCall::kPitch, RunCall::kDelayDraw, RunCall::kQuick)) {
     if (y < -4 && draw_.Roll(5) < 5) y = -4;
     y = std::max(y, -8.0);
-  } else if (call_ == "BADSNAP") {
+  } else if (call_ == RunCall::kBadSnap) {
     y = -(draw_.Rnd() * 5);
-  } else if (call_ == "TAKESAFETY") {
+  } else if (call_ == RunCall::kTakeSafety) {
     y = goal - 101;
-  } else if (call_ == "QBKNEEL") {
+  } else if (call_ == RunCall::kQbKneel) {
     y = draw_.Roll(5) < 5 ? -1 : 0;
-  } else if (call_ == "FUMBLEPUNT") {
+  } else if (call_ == RunCall::kFumblePunt) {
     y = -draw_.Roll(7);
     y -= draw_.Roll(7) + 3;
     if (goal < 80) {
@@ -1153,14 +1246,14 @@ double RunFormula::CallYards(double y) {
     }
     if (draw_.Roll(20) == 1) y = draw_.Roll(30);
     if (draw_.Roll(1000) == 1) y = draw_.Roll(100);
-  } else if (call_ == "BADSNAP-HOLDERRUN" || call_ == "BADSNAP-KICKERRUN") {
+  } else if (call_ == RunCall::kBadSnapHolderRun || call_ == RunCall::kBadSnapKickerRun) {
     y = draw_.Roll(5);
     y -= draw_.Roll(5) + 3;
     if (draw_.Roll(10) == 1) {
       y = draw_.Roll(7);
       y -= draw_.Roll(7);
     }
-    if (call_ == "BADSNAP-KICKERRUN") {
+    if (call_ == RunCall::kBadSnapKickerRun) {
       if (draw_.Roll(20) == 1) y = draw_.Roll(20);
     } else {
       if (draw_.Roll(20) == 1) y = draw_.Roll(30);
@@ -1173,7 +1266,7 @@ double RunFormula::CallYards(double y) {
         if (draw_.Roll(1000) == 1) y = draw_.Roll(100);
       }
     }
-  } else if (Is({"OVERTOP", "QBSNEAK"})) {
+  } else if (Is(RunCall::kOverTop, RunCall::kQbSneak)) {
     if (lossShare_ < draw_.Roll(100)) {
       y = draw_.Roll(30) == 1 ? 2 : 1;
     } else {
