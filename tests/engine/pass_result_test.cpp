@@ -1,5 +1,6 @@
 #include "engine/pass_result.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -414,6 +415,73 @@ TEST(PassResultFormula, CatchBenchmarkBelowOneReadsForty) {
   f->tables.EraCatchBenchmark(2, 2006) = 55;
   EXPECT_EQ(CatchBenchmark(f->tables, 1, 2006), 40);
   EXPECT_EQ(CatchBenchmark(f->tables, 2, 2006), 55);
+}
+
+// The formula reads the passer's and the receiver's real, league and game lines in several
+// stages. Each row changes one figure of one of those lines; the figures were taken from the
+// formula that looked each line up afresh where it read it, so a stage reading another player's
+// line, or the passer's line from before the set-up, moves a row.
+TEST(PassResultFormula, EachStageReadsThePassersAndTheReceiversOwnLines) {
+  struct Case {
+    const char* what;
+    const char* call;
+    void (*change)(FormulaFixture&);
+    const char* expected;  // result, completion chance, rates (completion, interception, sack), draws
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed", "MEDIUM", [](FormulaFixture&) {}, "C 43.80 0.4755/0.0100/41.6667 1"},
+      // A second trick play is capped: a receiver's pass is one unless its passer really passes.
+      {"a receiver's pass by a real passer", "WRPASS",
+       [](FormulaFixture& f) {
+         f.game.TrickPlaysUsed[1] = 1;
+         f.Real(1, kPasser).Games = 60;
+       },
+       "C 39.47 0.4322/0.1500/0.0000 1"},
+      {"a receiver's pass by one who passed more this game", "WRPASS",
+       [](FormulaFixture& f) {
+         f.game.TrickPlaysUsed[1] = 1;
+         f.Real(1, kPasser).Games = 60;
+         f.ThisGame(1, kReceiver).PassAttempts = 3;
+       },
+       "C 23.86 0.2761/0.1500/0.0000 1"},
+      {"the receiver's real season", "MEDIUM", [](FormulaFixture& f) { f.Real(1, kReceiver).BaseYear = 140; },
+       "C 43.80 0.4755/0.0120/41.6667 1"},
+      {"a receiver without a catch", "MEDIUM", [](FormulaFixture& f) { f.Real(1, kReceiver).Receptions = 0; },
+       "C 22.15 0.2590/0.0100/41.6667 1"},
+      {"the receiver's long catch", "MEDIUM",
+       [](FormulaFixture& f) { f.Real(1, kReceiver).ReceivingLong = 8; }, "X 0.00 0.0000/0.0100/41.6667 1"},
+      {"the receiver's catches this game", "MEDIUM",
+       [](FormulaFixture& f) { f.ThisGame(1, kReceiver).Receptions = 13; },
+       "C 43.80 0.3879/0.0100/41.6667 1"},
+      {"the passer's attempts this game", "MEDIUM",
+       [](FormulaFixture& f) {
+         f.ThisGame(1, kPasser).PassAttempts = 25;
+         f.ThisGame(1, kPasser).Completions = 20;
+       },
+       "C 45.30 0.4905/0.0100/41.6667 1"},
+      {"the passer's league season", "MEDIUM",
+       [](FormulaFixture& f) {
+         f.slots.SlotTeams[1].Won = 6;
+         f.slots.SlotTeams[1].OwnPoints = 200;
+         f.Season(1, kPasser).PassAttempts = 45;
+       },
+       "X 43.80 0.4555/0.0110/41.6667 2"},
+  };
+  for (const Case& c : cases) {
+    auto f = PassFixture();
+    c.change(*f);
+    for (int i = 0; i < 100; ++i) {
+      for (double d : {0.15, 0.62, 0.91, 0.33, 0.78}) f->dice.Push(d);
+    }
+    PassRates rates;
+    ShortText call = c.call;
+    FormulaContext context = f->Context();
+    const ShortText result = PassResultFormula(context, rates, call);
+    const std::string got =
+        fmt::format("{} {:.2f} {:.4f}/{:.4f}/{:.4f} {}", std::string_view(result), f->game.CompletionChance,
+                    rates.CompletionRate, rates.InterceptionRate, rates.SackShare, 500 - f->dice.Remaining());
+    EXPECT_EQ(got, c.expected) << c.what;
+  }
 }
 
 }  // namespace
