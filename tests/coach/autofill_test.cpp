@@ -50,6 +50,17 @@ struct AutofillTeam : CoachTeam {
     return outsider;
   }
 
+  // An exhibition's first quarter, mid-drive (or no game at all): nothing of the game changes the
+  // fill's scores there.
+  void ExhibitionMidDrive(bool inGame) {
+    game->GameInProgress = inGame ? "Y" : "N";
+    game->GameUnderway = inGame ? "Y" : "N";
+    game->GameType = "E";
+    game->Quarter = 1;
+    game->QuarterClock = 600;
+    game->DrivePlays = 5;
+  }
+
   std::unique_ptr<Tables> tables = std::make_unique<Tables>();
   std::unique_ptr<Game> game = std::make_unique<Game>();
   RulesRecord rules;
@@ -706,12 +717,7 @@ TEST(AutofillOffense, QuickScoresInAGameAreTheFullStepsOutsideOne) {
     for (const bool ranked : {false, true}) {
       SCOPED_TRACE(std::string(roster.name) + (ranked ? ", with a depth chart" : ""));
       auto build = [&](AutofillTeam& t, bool inGame) {
-        t.game->GameInProgress = inGame ? "Y" : "N";
-        t.game->GameUnderway = inGame ? "Y" : "N";
-        t.game->GameType = "E";
-        t.game->Quarter = 1;
-        t.game->QuarterClock = 600;
-        t.game->DrivePlays = 5;
+        t.ExhibitionMidDrive(inGame);
         t.game->OffenseSide = kSide;
         t.game->DefenseSide = 2;
         t.situation.GameDecided = "N";
@@ -824,13 +830,7 @@ TEST(AutofillOffense, ScoresWithDrawsLeftToTheFillKeepTheirChances) {
       SCOPED_TRACE(inGame ? "in a game" : "outside a game");
       AutofillTeam t;
       t.FillAllWithOutsider();
-      // An exhibition's first quarter, mid-drive: nothing of the game changes these scores.
-      t.game->GameInProgress = inGame ? "Y" : "N";
-      t.game->GameUnderway = inGame ? "Y" : "N";
-      t.game->GameType = "E";
-      t.game->Quarter = 1;
-      t.game->QuarterClock = 600;
-      t.game->DrivePlays = 5;
+      t.ExhibitionMidDrive(inGame);
       std::vector<int> players;
       for (const Candidate& x : c.roster) {
         const int p = AddPadded(t, x.off);

@@ -28,6 +28,13 @@ std::unique_ptr<FormulaFixture> PassFixture() {
   return test::MakePassFixture();
 }
 
+// The pass result of a "MEDIUM" call from the fixture as it stands.
+ShortText MediumPassResult(FormulaFixture& f, PassRates& rates) {
+  ShortText call = "MEDIUM";
+  FormulaContext context = f.Context();
+  return PassResultFormula(context, rates, call);
+}
+
 // The draws of a real play after the adjustments, with `x` the draw of the result out of
 // `range`. The fixture's offence and defence have played no game, its passer has no league line,
 // its game tallies are all 0 and it is first down far from the goal: every other die of the
@@ -151,9 +158,7 @@ TEST(PassResultFormula, DrawRangeSplitsIntoCompleteInterceptedIncompleteSackAndR
   probe->game.PassRoute = "FADE";
   probe->Script(QuietDraws(1, 2000));
   PassRates rates;
-  ShortText call = "MEDIUM";
-  FormulaContext probeContext = probe->Context();
-  ASSERT_EQ(PassResultFormula(probeContext, rates, call), "C");
+  ASSERT_EQ(MediumPassResult(*probe, rates), "C");
   const double c = rates.CompletionRate, i = rates.InterceptionRate;
   const double s = rates.SackShare, r = rates.RunShare;
   ASSERT_GT(s, 1);
@@ -231,9 +236,7 @@ TEST(PassResultFormula, EachDefendersSacksCutTheSackShare) {
       f->Script(k->rolls);
     }
     f->Script({{0.0001}});  // the result: 1, a completion
-    ShortText call = "MEDIUM";
-    FormulaContext context = f->Context();
-    EXPECT_EQ(PassResultFormula(context, rates, call), "C");
+    EXPECT_EQ(MediumPassResult(*f, rates), "C");
     EXPECT_EQ(f->dice.Remaining(), 0u);
   };
   PassRates alone;
@@ -274,9 +277,7 @@ TEST(PassResultFormula, PositionTestsLeaveTheQuarterbackSlotsAnswerAndTheCarrier
     f->Player(1, kPasser).OffensePosition = k.quarterback;
     f->Script({{0.9999}});
     PassRates rates;
-    ShortText call = "MEDIUM";
-    FormulaContext context = f->Context();
-    PassResultFormula(context, rates, call);
+    MediumPassResult(*f, rates);
     EXPECT_EQ(f->dice.Remaining(), 0u);
     EXPECT_EQ(f->game.InPosition, k.inPosition);
     EXPECT_EQ(f->game.CurrentFormationSlot, kQuarterbackSlot);
@@ -311,9 +312,7 @@ TEST(PassResultFormula, InterceptionsOfTheDefendersBehindTheLineScaleTheChance) 
     if (k != nullptr) f->Real(2, k->player).Interceptions = static_cast<uint8_t>(k->interceptions);
     f->Script({{0.9999}});
     PassRates rates;
-    ShortText call = "MEDIUM";
-    FormulaContext context = f->Context();
-    PassResultFormula(context, rates, call);
+    MediumPassResult(*f, rates);
     EXPECT_EQ(f->dice.Remaining(), 0u);
     return rates.InterceptionRate;
   };
@@ -332,9 +331,7 @@ TEST(PassResultFormula, ARealPlayWritesTheNextEntryOfEveryOddsTable) {
   f->game.PlayHistoryCount = 7;
   f->Script({{0.9999}});
   PassRates rates;
-  ShortText call = "MEDIUM";
-  FormulaContext context = f->Context();
-  PassResultFormula(context, rates, call);
+  MediumPassResult(*f, rates);
   const Game& g = f->game;
   for (const auto* table : {&g.PlayHistoryCompletePct, &g.PlayHistoryInterceptPct, &g.PlayHistorySackPct,
                             &g.PlayHistoryQbRunPct, &g.PlayHistoryDumpoffPct2, &g.PlayHistoryPassSpare,
