@@ -26,6 +26,13 @@ class CaptionHooks : public QuietHooks {
   std::vector<std::string> shown;
 };
 
+// The defence's nine era averages a snap leaves in the game.
+std::array<double, 9> EraAverages(const Game& g) {
+  return {g.DefenseEraRushAverage,       g.DefenseEraCompletionPct,     g.DefenseEraYardsPerCompletion,
+          g.DefenseEraInterceptionPct,   g.DefenseEraSackRate,          g.DefenseEraPuntAverage,
+          g.DefenseEraPuntReturnAverage, g.DefenseEraKickReturnAverage, g.DefenseEraFieldGoalRate};
+}
+
 class PresnapTest : public ::testing::Test, public test::PresnapFixture {
  protected:
   // Runs the set-up with the pass-depth draw of a run ("any other call") scripted.
@@ -268,12 +275,6 @@ TEST_F(PresnapTest, EraAveragesOverTheDefendingTeamsPlayers) {
 // change of what they read (a player's season, league or team, the side's team, an era value, the
 // side on defence) must give what working them out afresh gives.
 TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
-  const auto averages = [](const Game& g) {
-    return std::array<double, 9>{
-        g.DefenseEraRushAverage,       g.DefenseEraCompletionPct,     g.DefenseEraYardsPerCompletion,
-        g.DefenseEraInterceptionPct,   g.DefenseEraSackRate,          g.DefenseEraPuntAverage,
-        g.DefenseEraPuntReturnAverage, g.DefenseEraKickReturnAverage, g.DefenseEraFieldGoalRate};
-  };
   struct Case {
     const char* change;
     std::function<void()> apply;
@@ -308,16 +309,16 @@ TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
 
     DefenseEraMemo memo;
     memo.Set(*game, *slots, *tables);
-    const std::array<double, 9> before = averages(*game);
+    const std::array<double, 9> before = EraAverages(*game);
     c.apply();
     memo.Set(*game, *slots, *tables);
-    const std::array<double, 9> kept = averages(*game);
+    const std::array<double, 9> kept = EraAverages(*game);
 
     auto fresh = std::make_unique<Game>();
     fresh->OffenseSide = game->OffenseSide;
     fresh->GameTeams = game->GameTeams;
     SetDefenseEraAverages(*fresh, *slots, *tables);
-    EXPECT_EQ(kept, averages(*fresh));
+    EXPECT_EQ(kept, EraAverages(*fresh));
     EXPECT_NE(kept, before);  // the change moves the figures: a memo taken again would show
   }
 }
@@ -326,12 +327,6 @@ TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
 // as in a game), the memo gives each snap exactly what working the averages out afresh gives,
 // whichever side defends.
 TEST_F(PresnapTest, MemoEraAveragesEqualAFreshWorkingOutSnapAfterSnap) {
-  const auto averages = [](const Game& g) {
-    return std::array<double, 9>{
-        g.DefenseEraRushAverage,       g.DefenseEraCompletionPct,     g.DefenseEraYardsPerCompletion,
-        g.DefenseEraInterceptionPct,   g.DefenseEraSackRate,          g.DefenseEraPuntAverage,
-        g.DefenseEraPuntReturnAverage, g.DefenseEraKickReturnAverage, g.DefenseEraFieldGoalRate};
-  };
   for (int year = 1990; year <= 2007; ++year) {
     for (int league : {1, 2}) {
       tables->EraRushAverage(league, year) = 3.5 + 0.01 * year + league;
@@ -381,7 +376,7 @@ TEST_F(PresnapTest, MemoEraAveragesEqualAFreshWorkingOutSnapAfterSnap) {
     fresh->OffenseSide = game->OffenseSide;
     fresh->GameTeams = game->GameTeams;
     SetDefenseEraAverages(*fresh, *slots, *tables);
-    ASSERT_EQ(averages(*game), averages(*fresh)) << "snap " << snap;
+    ASSERT_EQ(EraAverages(*game), EraAverages(*fresh)) << "snap " << snap;
   }
 }
 
