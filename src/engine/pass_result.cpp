@@ -28,6 +28,140 @@ int PasserSeason(int year) {
   return year < 1920 || year > 2100 ? 2006 : year;
 }
 
+// The calls the formula tells apart. Any other call (an unknown one, or a run's) is kOther,
+// which every step reads as the plain pass.
+enum class Call : uint8_t {
+  kOther,
+  kSecondary,
+  kShort,
+  kScreen,
+  kMedium,
+  kAverage,
+  kPass,
+  kLong,
+  kBomb,
+  kFleaFlicker,
+  kReverseFleaFlicker,
+  kHailMary,
+  kHookAndLadder,
+  kRbPass,
+  kTePass,
+  kWrPass,
+  kPassToQb,
+  kDoublePass,
+  kFakePass,
+  kFakePassHolder,
+  kTrickPass,
+  kOddPass,
+  kDeflectLong,
+  kDeflectQuarterback,
+};
+
+// The routes, coverages, depths and defensive calls the formula tells apart; kOther for the rest.
+enum class Route : uint8_t {
+  kOther,
+  kCross,
+  kSlant,
+  kHitch,
+  kSeam,
+  kIsolate,
+  kFlat,
+  kOut,
+  kPost,
+  kFade,
+  kLadder,
+  kShovel,
+  kSlugo,
+  kQuick,
+  kFly,
+  kIn,
+};
+enum class Coverage : uint8_t { kOther, kMan, kZone };
+enum class Depth : uint8_t { kOther, kTight, kLoose };
+enum class DefenseCall : uint8_t { kOther, kPass, kPrevent, kRun, kGoalLine, kBasic, kRunStuff };
+
+// A pass compared its call with some seventy texts and its route, coverage and defensive call with
+// dozens more; each is read once, by its length first, and the steps compare small numbers.
+Call ClassifyPassCall(std::string_view call) {
+  switch (call.size()) {
+    case 4:
+      return call == "PASS"   ? Call::kPass
+             : call == "LONG" ? Call::kLong
+             : call == "BOMB" ? Call::kBomb
+                              : Call::kOther;
+    case 5:
+      return call == "SHORT" ? Call::kShort : Call::kOther;
+    case 6:
+      return call == "MEDIUM"   ? Call::kMedium
+             : call == "SCREEN" ? Call::kScreen
+             : call == "RBPASS" ? Call::kRbPass
+             : call == "TEPASS" ? Call::kTePass
+             : call == "WRPASS" ? Call::kWrPass
+                                : Call::kOther;
+    case 7:
+      return call == "AVERAGE" ? Call::kAverage : call == "ODDPASS" ? Call::kOddPass : Call::kOther;
+    case 8:
+      return call == "FLEAFLKR"   ? Call::kFleaFlicker
+             : call == "HAILMARY" ? Call::kHailMary
+             : call == "HOOK&LAD" ? Call::kHookAndLadder
+             : call == "PASSTOQB" ? Call::kPassToQb
+             : call == "FAKEPASS" ? Call::kFakePass
+             : call == "DEFLECTL" ? Call::kDeflectLong
+                                  : Call::kOther;
+    case 9:
+      return call == "SECONDARY"   ? Call::kSecondary
+             : call == "TRICKPASS" ? Call::kTrickPass
+             : call == "DEFLECTQB" ? Call::kDeflectQuarterback
+                                   : Call::kOther;
+    case 10:
+      return call == "DOUBLEPASS" ? Call::kDoublePass : Call::kOther;
+    case 15:
+      return call == "REVERSEFLEAFLKR"   ? Call::kReverseFleaFlicker
+             : call == "FAKEPASS-HOLDER" ? Call::kFakePassHolder
+                                         : Call::kOther;
+    default:
+      return Call::kOther;
+  }
+}
+
+Route ClassifyRoute(std::string_view route) {
+  switch (route.size()) {
+    case 2:
+      return route == "IN" ? Route::kIn : Route::kOther;
+    case 3:
+      return route == "OUT" ? Route::kOut : route == "FLY" ? Route::kFly : Route::kOther;
+    case 4:
+      return route == "SEAM"   ? Route::kSeam
+             : route == "FLAT" ? Route::kFlat
+             : route == "POST" ? Route::kPost
+             : route == "FADE" ? Route::kFade
+                               : Route::kOther;
+    case 5:
+      return route == "CROSS"   ? Route::kCross
+             : route == "SLANT" ? Route::kSlant
+             : route == "HITCH" ? Route::kHitch
+             : route == "SLUGO" ? Route::kSlugo
+             : route == "QUICK" ? Route::kQuick
+                                : Route::kOther;
+    case 6:
+      return route == "LADDER" ? Route::kLadder : route == "SHOVEL" ? Route::kShovel : Route::kOther;
+    case 7:
+      return route == "ISOLATE" ? Route::kIsolate : Route::kOther;
+    default:
+      return Route::kOther;
+  }
+}
+
+DefenseCall ClassifyDefenseCall(std::string_view call) {
+  return call == "PASS"        ? DefenseCall::kPass
+         : call == "RUN"       ? DefenseCall::kRun
+         : call == "BASIC"     ? DefenseCall::kBasic
+         : call == "PREVENT"   ? DefenseCall::kPrevent
+         : call == "GOALLINE"  ? DefenseCall::kGoalLine
+         : call == "RUN-STUFF" ? DefenseCall::kRunStuff
+                               : DefenseCall::kOther;
+}
+
 // Everything one evaluation reads, gathered once.
 class PassResult {
  public:
@@ -55,8 +189,18 @@ class PassResult {
     return Real(side, p).GameInjury != 0 || c_.slots.lineups.Sidelined.at(side).at(p) != 0;
   }
   bool Blitzes(int p) const { return p > 0 && p < 76 && g_.BlitzFlag.at(p) == 1; }
-  bool Tight() const { return g_.CoverageDepth == "SHORT" || g_.CoverageDepth == "TIGHT"; }
-  bool Loose() const { return g_.CoverageDepth == "DEEP" || g_.CoverageDepth == "LOOSE"; }
+  bool Tight() const { return depth_ == Depth::kTight; }
+  bool Loose() const { return depth_ == Depth::kLoose; }
+  template <class... Kinds>
+  bool CallIn(Kinds... kinds) const {
+    return ((kind_ == kinds) || ...);
+  }
+  template <class... Kinds>
+  bool RouteIn(Kinds... kinds) const {
+    return ((route_ == kinds) || ...);
+  }
+  void ClassifyCall() { kind_ = ClassifyPassCall(call_); }
+  void ClassifyCodes();
   bool Doubled(int p) const {
     for (int k = 1; k <= 5; ++k) {
       if (g_.DoubledReceivers[k] != 0 && g_.DoubledReceivers[k] == p) return true;
@@ -113,8 +257,25 @@ class PassResult {
   double n_ = 0, c_rate_ = 0, i_ = 0, s_ = 0, r_ = 0, d_ = 0, c0_ = 0, i0_ = 0;
   double ratingBonus_ = 0;
   double T_ = 0;  // touchdown odds of the display
+  // The call and the play's codes as the steps read them, classified once (see Run).
+  Call kind_ = Call::kOther;
+  Route route_ = Route::kOther;
+  Coverage coverage_ = Coverage::kOther;
+  Depth depth_ = Depth::kOther;
+  DefenseCall defense_ = DefenseCall::kOther;
   std::string_view receiverSlotPosition_;
 };
+
+void PassResult::ClassifyCodes() {
+  route_ = ClassifyRoute(g_.PassRoute);
+  const ShortText& coverage = g_.CoverageType;
+  coverage_ = coverage == "MAN" ? Coverage::kMan : coverage == "ZONE" ? Coverage::kZone : Coverage::kOther;
+  const ShortText& depth = g_.CoverageDepth;
+  depth_ = depth == "SHORT" || depth == "TIGHT"  ? Depth::kTight
+           : depth == "DEEP" || depth == "LOOSE" ? Depth::kLoose
+                                                 : Depth::kOther;
+  defense_ = ClassifyDefenseCall(g_.DefenseCall);
+}
 
 void PassResult::LoadPasser() {
   if (g_.SpecialFormation == 4) g_.Passer = OffenseSlot(1);
@@ -169,12 +330,11 @@ void PassResult::LoadPasser() {
 }
 
 void PassResult::CallAndField() {
-  const ShortText& call = call_;
   if (g_.YardsToGoal < 1 || g_.YardsToGoal > 20) {
-    c_rate_ += call == "SECONDARY" ? 0.055 : 0.04;
+    c_rate_ += kind_ == Call::kSecondary ? 0.055 : 0.04;
   } else {
     c_rate_ -= 0.01 * (20 - g_.YardsToGoal);
-    if ((call == "SHORT" || call == "SCREEN") && g_.YardsToGoal <= 10)
+    if ((kind_ == Call::kShort || kind_ == Call::kScreen) && g_.YardsToGoal <= 10)
       c_rate_ -= 0.01 * (10 - g_.YardsToGoal);
   }
   auto scale = [this](double c, double i, double s, double r, double d) {
@@ -184,32 +344,32 @@ void PassResult::CallAndField() {
     r_ *= r;
     d_ = d;
   };
-  if (call == "AVERAGE") {
+  if (kind_ == Call::kAverage) {
     d_ = 0.22;
     g_.PassRoute.clear();
-  } else if (call == "SECONDARY") {
+  } else if (kind_ == Call::kSecondary) {
     s_ = 0;
     r_ = 0;
     d_ = 0;
-  } else if (call == "SCREEN") {
+  } else if (kind_ == Call::kScreen) {
     scale(1.2, 0.2, 0.4, 0.1, 0.01);
-  } else if (call == "SHORT") {
+  } else if (kind_ == Call::kShort) {
     scale(1.1, 0.8, 0.95, 0.9, 0.2);
-  } else if (call == "LONG" || call == "FLEAFLKR") {
+  } else if (kind_ == Call::kLong || kind_ == Call::kFleaFlicker) {
     scale(0.7, 1.5, 1.7, 1.5, 0.3);
-  } else if (call == "BOMB") {
+  } else if (kind_ == Call::kBomb) {
     scale(0.5, 1.7, 2.1, 1.7, 0.35);
-  } else if (call == "HAILMARY") {
+  } else if (kind_ == Call::kHailMary) {
     scale(0.05, 3.5, 2.2, 0, 0);
-  } else if (call == "REVERSEFLEAFLKR") {
+  } else if (kind_ == Call::kReverseFleaFlicker) {
     scale(0.15, 1.5, 2.4, 0, 0);
   } else {
     c_rate_ = c_rate_ * 0.95 - 0.03;
     scale(1, 1.2, 1.2, 1.2, 0.25);
-    if (call == "HOOK&LAD") c_rate_ *= 0.9;
+    if (kind_ == Call::kHookAndLadder) c_rate_ *= 0.9;
   }
-  if (call == "SECONDARY") return;
-  if (call == "MEDIUM") {
+  if (kind_ == Call::kSecondary) return;
+  if (kind_ == Call::kMedium) {
     if (g_.YardsToGo > 14) {
       c_rate_ -= 0.04;
     } else if (g_.YardsToGo >= 13) {
@@ -234,29 +394,27 @@ void PassResult::DoublesAndCoverage() {
       if (Blitzes(DefenseSlot(11))) c_rate_ += 0.25;
     }
   }
-  const ShortText& call = call_;
   if (g_.KeyedPlayer > 0) {
-    if (IsOneOf(call, {"SHORT", "MEDIUM", "PASS", "AVERAGE"})) c_rate_ += 0.02;
-    if (g_.KeyedPlayer == receiver_ && (call == "SCREEN" || g_.PassRoute == "FLAT")) {
+    if (CallIn(Call::kShort, Call::kMedium, Call::kPass, Call::kAverage)) c_rate_ += 0.02;
+    if (g_.KeyedPlayer == receiver_ && (kind_ == Call::kScreen || route_ == Route::kFlat)) {
       c_rate_ -= 0.15;
       i_ += 0.01;
     }
   }
-  const ShortText& route = g_.PassRoute;
-  if (g_.CoverageType == "MAN") {
+  if (coverage_ == Coverage::kMan) {
     if (g_.MotionOption == "Y") c_rate_ += 0.01;
-    if (route == "CROSS") c_rate_ += 0.02;
-    if (route == "SLANT") c_rate_ += 0.01;
-    if (route == "HITCH") c_rate_ -= 0.01;
-    if (route == "SEAM") c_rate_ -= 0.09;
-    if (route == "ISOLATE") c_rate_ += 0.03;
-  } else if (g_.CoverageType == "ZONE") {
+    if (route_ == Route::kCross) c_rate_ += 0.02;
+    if (route_ == Route::kSlant) c_rate_ += 0.01;
+    if (route_ == Route::kHitch) c_rate_ -= 0.01;
+    if (route_ == Route::kSeam) c_rate_ -= 0.09;
+    if (route_ == Route::kIsolate) c_rate_ += 0.03;
+  } else if (coverage_ == Coverage::kZone) {
     if (g_.MotionOption == "Y") c_rate_ -= 0.02;
-    if (route == "CROSS") c_rate_ -= 0.02;
-    if (route == "SLANT") c_rate_ -= 0.01;
-    if (route == "HITCH") c_rate_ += 0.01;
-    if (route == "SEAM") c_rate_ += 0.03;
-    if (route == "ISOLATE") c_rate_ -= 0.09;
+    if (route_ == Route::kCross) c_rate_ -= 0.02;
+    if (route_ == Route::kSlant) c_rate_ -= 0.01;
+    if (route_ == Route::kHitch) c_rate_ += 0.01;
+    if (route_ == Route::kSeam) c_rate_ += 0.03;
+    if (route_ == Route::kIsolate) c_rate_ -= 0.09;
   }
 }
 
@@ -316,7 +474,6 @@ void PassResult::Era() {
 }
 
 void PassResult::FormationAndReceiver() {
-  const ShortText& call = call_;
   for (int slot = 1; slot <= 5; ++slot) {
     if (receiver_ != 0 && OffenseSlot(slot) == receiver_) {
       receiverSlotPosition_ = SlotPosition(slot);
@@ -325,18 +482,19 @@ void PassResult::FormationAndReceiver() {
   }
   const int year = Team(off_).SeasonYear;
   const double normal = year <= 1939 ? 1 : year <= 1949 ? 1.25 : year <= 1959 ? 1.5 : 2;
-  if (IsOneOf(call, {"SHORT", "MEDIUM", "LONG", "BOMB"})) {
+  if (CallIn(Call::kShort, Call::kMedium, Call::kLong, Call::kBomb)) {
     const double w = c_.tables.FormationReceivers.at(Formation());
     if (w > normal) {
       c_rate_ += 0.01 * (w - normal);
     } else if (w < normal) {
-      c_rate_ += (call == "SHORT" || call == "MEDIUM" ? 0.05 : 0.1) * (w - normal);
+      c_rate_ += (kind_ == Call::kShort || kind_ == Call::kMedium ? 0.05 : 0.1) * (w - normal);
     }
   }
 
-  bool trick = IsOneOf(call, {"FLEAFLKR", "HOOK&LAD", "REVERSEFLEAFLKR", "PASSTOQB", "DOUBLEPASS"}) ||
-               g_.PassRoute == "LADDER";
-  if (IsOneOf(call, {"RBPASS", "TEPASS", "WRPASS"})) {
+  bool trick = CallIn(Call::kFleaFlicker, Call::kHookAndLadder, Call::kReverseFleaFlicker, Call::kPassToQb,
+                      Call::kDoublePass) ||
+               route_ == Route::kLadder;
+  if (CallIn(Call::kRbPass, Call::kTePass, Call::kWrPass)) {
     const StatLine& real = Real(off_, passer_);
     const bool realPasser =
         real.Games != 0 && real.PassAttempts / static_cast<double>(real.Games) >= 1 &&
@@ -360,11 +518,11 @@ void PassResult::FormationAndReceiver() {
       i_ *= 3;
     }
   }
-  g_.PassLengthClass = call == "SCREEN"  ? 2
-                       : call == "SHORT" ? 3
-                       : call == "LONG"  ? 7
-                       : call == "BOMB"  ? 8
-                                         : 5;
+  g_.PassLengthClass = kind_ == Call::kScreen  ? 2
+                       : kind_ == Call::kShort ? 3
+                       : kind_ == Call::kLong  ? 7
+                       : kind_ == Call::kBomb  ? 8
+                                               : 5;
 
   double q = Ratings(off_, receiver_).Receiving;
   if (q > 10) q = 10 + (q - 10) * 0.5;
@@ -377,21 +535,21 @@ void PassResult::FormationAndReceiver() {
 
   g_.CoverPassDefense = Blitzes(cover_) ? 0 : Ratings(def_, cover_).PassDefense;
   c_rate_ += 0.01 * (35 - g_.OnFieldPassCoverage);
-  if (g_.CoverageType == "MAN") {
+  if (coverage_ == Coverage::kMan) {
     c_rate_ += 0.015 * (5 - g_.CoverPassDefense);
-  } else if (g_.CoverageType == "ZONE") {
+  } else if (coverage_ == Coverage::kZone) {
     c_rate_ += 0.005 * (5 - g_.CoverPassDefense);
   }
 
   // The receiver's slot role against the depth of the call.
   const std::string_view pos = receiverSlotPosition_;
-  const int column = call == "SCREEN"                                         ? 0
-                     : call == "SHORT"                                        ? 1
-                     : call == "MEDIUM"                                       ? 2
-                     : call == "LONG"                                         ? 3
-                     : IsOneOf(call, {"BOMB", "FLEAFLKR", "REVERSEFLEAFLKR"}) ? 4
-                     : call == "HAILMARY"                                     ? 5
-                                                                              : 6;
+  const int column = kind_ == Call::kScreen                                               ? 0
+                     : kind_ == Call::kShort                                              ? 1
+                     : kind_ == Call::kMedium                                             ? 2
+                     : kind_ == Call::kLong                                               ? 3
+                     : CallIn(Call::kBomb, Call::kFleaFlicker, Call::kReverseFleaFlicker) ? 4
+                     : kind_ == Call::kHailMary                                           ? 5
+                                                                                          : 6;
   static constexpr double kBack[7] = {1, 0.95, 0.95, 0.9, 0.8, 0.8, 0.95};
   static constexpr double kSlotBack[7] = {0.8, 0.95, 1, 1, 1, 1, 1};
   static constexpr double kWide[7] = {0.8, 1, 1, 1, 1, 1, 1};
@@ -406,20 +564,19 @@ void PassResult::FormationAndReceiver() {
       c_rate_ *= kWideTightEnd[column];
     } else {
       c_rate_ *= kTightEnd[column];
-      if (column == 1 && g_.PassRoute == "OUT") c_rate_ *= 0.9;
+      if (column == 1 && route_ == Route::kOut) c_rate_ *= 0.9;
     }
   }
 
-  const ShortText& route = g_.PassRoute;
-  if (route == "OUT") {
+  if (route_ == Route::kOut) {
     c_rate_ *= 0.98;
     i_ *= 0.9;
-  } else if (route == "HITCH") {
+  } else if (route_ == Route::kHitch) {
     i_ *= 0.7;
-  } else if (route == "CROSS" || route == "POST") {
+  } else if (route_ == Route::kCross || route_ == Route::kPost) {
     c_rate_ *= 1.02;
     i_ *= 1.2;
-  } else if (route == "SLANT") {
+  } else if (route_ == Route::kSlant) {
     i_ *= 1.4;
   }
 }
@@ -450,7 +607,7 @@ void PassResult::InterceptionScale() {
   const FormationSlots& defenders = c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation());
   const SlotPlayerArray<StatLine>& defenderLines = c_.slots.SlotStats[kRealStats].at(def_);
   for (int slot = 4; slot <= 11; ++slot) M += defenderLines.at(defenders[slot]).Interceptions;
-  if (g_.CoverageType == "MAN") M = RoundHalfEven(0.5 * M + 2 * Real(def_, cover_).Interceptions);
+  if (coverage_ == Coverage::kMan) M = RoundHalfEven(0.5 * M + 2 * Real(def_, cover_).Interceptions);
   if (defense.TeamKind == "C") M = RoundHalfEven(M * 0.6);
   if (Real(off_, receiver_).BaseYear + 1850 != year) {
     M = std::clamp<double>(M, RoundHalfEven(0.25 * N), RoundHalfEven(2.5 * N));
@@ -460,7 +617,6 @@ void PassResult::InterceptionScale() {
 }
 
 void PassResult::SackShare() {
-  const ShortText& call = call_;
   double p = g_.OnFieldPassRush;
   if (p < 4) {
     p = 3.5 + (p - 3.5) * 0.5;
@@ -491,10 +647,11 @@ void PassResult::SackShare() {
     s_ *= 0.9;
     c_rate_ *= 0.95;
   }
-  if (g_.PassRoute == "FADE") d_ = 0;
+  if (route_ == Route::kFade) d_ = 0;
 
   const double v = std::max(5 + (Ratings(off_, receiver_).Receiving - 0.2 - 5) / 2, 2.0);
-  if (g_.CoverageType == "MAN" || g_.CoverageType == "ZONE") d_ = d_ * Ratings(def_, cover_).PassDefense / v;
+  if (coverage_ == Coverage::kMan || coverage_ == Coverage::kZone)
+    d_ = d_ * Ratings(def_, cover_).PassDefense / v;
   for (int k = 1; k <= 5; ++k) {
     if (g_.DoubledReceivers[k] != 0) d_ *= g_.DoubledReceivers[k] == receiver_ ? 1.3 : 0.9;
   }
@@ -512,36 +669,35 @@ void PassResult::SackShare() {
     i_ += 0.03;
     c_rate_ -= 0.06;
   }
-  if (g_.DefenseCall == "GOALLINE") s_ *= 1.2;
-  if (IsOneOf(call, {"WRPASS", "RBPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB", "HAILMARY"})) {
+  if (defense_ == DefenseCall::kGoalLine) s_ *= 1.2;
+  if (CallIn(Call::kWrPass, Call::kRbPass, Call::kTePass, Call::kDoublePass, Call::kPassToQb,
+             Call::kHailMary)) {
     s_ = 0;
     r_ = 0;
     d_ = 0;
   }
   if (g_.SplitWideBackFlag[1] == 1) s_ *= 1.2;
   if (g_.SplitWideBackFlag[2] == 1) s_ *= 1.2;
-  if (g_.PlayActionOption == "Y" && g_.DefenseCall != "RUN" && g_.DefenseCall != "GOALLINE") {
-    s_ *= g_.DefenseCall == "PASS" || g_.DefenseCall == "PREVENT" ? 1.2 : 1.1;
+  if (g_.PlayActionOption == "Y" && defense_ != DefenseCall::kRun && defense_ != DefenseCall::kGoalLine) {
+    s_ *= defense_ == DefenseCall::kPass || defense_ == DefenseCall::kPrevent ? 1.2 : 1.1;
   }
-  const double floor = call == "SCREEN"                                  ? 0.01
-                       : call == "SHORT"                                 ? 0.02
-                       : call == "LONG"                                  ? 0.04
-                       : IsOneOf(call, {"BOMB", "FLEAFLKR", "HAILMARY"}) ? 0.05
-                                                                         : 0.03;
+  const double floor = kind_ == Call::kScreen                                     ? 0.01
+                       : kind_ == Call::kShort                                    ? 0.02
+                       : kind_ == Call::kLong                                     ? 0.04
+                       : CallIn(Call::kBomb, Call::kFleaFlicker, Call::kHailMary) ? 0.05
+                                                                                  : 0.03;
   s_ = std::min(std::max(s_, floor), 0.35);
-  if (IsOneOf(call, {"ODDPASS", "RBPASS", "WRPASS", "TEPASS"})) {
+  if (CallIn(Call::kOddPass, Call::kRbPass, Call::kWrPass, Call::kTePass)) {
     s_ = 0;
     r_ = 0;
     d_ = 0;
-  } else if (IsOneOf(call, {"TRICKPASS", "HAILMARY", "DOUBLEPASS", "PASSTOQB"})) {
+  } else if (CallIn(Call::kTrickPass, Call::kHailMary, Call::kDoublePass, Call::kPassToQb)) {
     r_ = 0;
     d_ = 0;
   }
 }
 
 void PassResult::Situation() {
-  const ShortText& call = call_;
-  const ShortText& route = g_.PassRoute;
   if (Hurt(off_, receiver_)) c_rate_ *= 0.9;
   if (Hurt(off_, passer_)) c_rate_ *= 0.9;
 
@@ -549,7 +705,8 @@ void PassResult::Situation() {
   // keep what the second test leaves (its slot and answer); the codes are passed to the tests
   // only, as the scratch position text is written once below, with the ball carrier's slot.
   g_.SelectedPlatoon = g_.OffenseFormation;
-  if (!CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot, OwnOffensePosition(receiver_))) {
+  if (!CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot,
+                            OwnOffensePosition(receiver_))) {
     c_rate_ *= 0.8;
     i_ *= 2;
   }
@@ -568,30 +725,30 @@ void PassResult::Situation() {
     c_rate_ += 0.21;
   }
   if (g_.PlayActionOption == "Y") {
-    if (g_.DefenseCall == "RUN") {
+    if (defense_ == DefenseCall::kRun) {
       c_rate_ += 0.04;
-    } else if (g_.DefenseCall == "PASS" || g_.DefenseCall == "PREVENT") {
+    } else if (defense_ == DefenseCall::kPass || defense_ == DefenseCall::kPrevent) {
       c_rate_ -= 0.08;
     } else {
       c_rate_ -= 0.04;
     }
     if (g_.KeyedPlayer > 0) c_rate_ += 0.03;
   }
-  if (call == "FLEAFLKR" || call == "REVERSEFLEAFLKR") {
-    c_rate_ *= g_.DefenseCall == "RUN"                                   ? 1.2
-               : g_.DefenseCall == "PASS" || g_.DefenseCall == "PREVENT" ? 0.8
-                                                                         : 0.9;
+  if (kind_ == Call::kFleaFlicker || kind_ == Call::kReverseFleaFlicker) {
+    c_rate_ *= defense_ == DefenseCall::kRun                                         ? 1.2
+               : defense_ == DefenseCall::kPass || defense_ == DefenseCall::kPrevent ? 0.8
+                                                                                     : 0.9;
   }
   if (g_.PlayedRoute == "LADDER") {
     i_ *= 1.15;
     c_rate_ *= 0.9;
   }
   if (g_.AudibleCalled == "Y" && g_.QuickPlayMode != "Y") c_rate_ *= 0.85;
-  if (call == "FAKEPASS-HOLDER" && Player(off_, passer_).HolderFlag != 1) {
+  if (kind_ == Call::kFakePassHolder && Player(off_, passer_).HolderFlag != 1) {
     c_rate_ *= 0.7;
     i_ += 0.1;
   }
-  if (IsOneOf(call, {"WRPASS", "DOUBLEPASS", "RBPASS", "TEPASS", "PASSTOQB"})) {
+  if (CallIn(Call::kWrPass, Call::kDoublePass, Call::kRbPass, Call::kTePass, Call::kPassToQb)) {
     c_rate_ *= 0.9;
     i_ = std::max(i_, 0.15);
   }
@@ -607,10 +764,10 @@ void PassResult::Situation() {
   if (g_.SpecialFormation == 2 || g_.SpecialFormation == 3) {
     c_rate_ *= 1.03;
     i_ *= 1.25;
-    if (g_.CoverageType == "MAN") {
+    if (coverage_ == Coverage::kMan) {
       c_rate_ -= 0.05;
       i_ *= 1.3;
-    } else if (g_.CoverageType == "ZONE") {
+    } else if (coverage_ == Coverage::kZone) {
       c_rate_ += 0.03;
       i_ *= 1.15;
     }
@@ -626,7 +783,7 @@ void PassResult::Situation() {
     c_rate_ *= 1.05;
     if (g_.QbSpy == cover_) {
       c_rate_ *= 1.25;
-      if (g_.CoverageType == "MAN") c_rate_ *= 1.25;
+      if (coverage_ == Coverage::kMan) c_rate_ *= 1.25;
     }
   }
   if (!QuarterbackPasses()) {
@@ -644,12 +801,12 @@ void PassResult::Situation() {
     }
     if (g_.BlitzerCount > 1) c_rate_ *= 1.1;
   }
-  if (route == "SHOVEL") i_ = 0;
-  if (call == "FAKEPASS") {
+  if (route_ == Route::kShovel) i_ = 0;
+  if (kind_ == Call::kFakePass) {
     c_rate_ = std::min(c_rate_, 0.5);
     i_ = std::max(i_, 0.2);
     if (g_.PuntWatchFakes == "Y") c_rate_ = std::min(c_rate_, 0.05);
-  } else if (call == "FAKEPASS-HOLDER") {
+  } else if (kind_ == Call::kFakePassHolder) {
     c_rate_ = std::min(c_rate_, 0.5);
     i_ = std::max(i_, 0.2);
     if (g_.FieldGoalDefense == "WATCHFAKES") c_rate_ = std::min(c_rate_ * 0.5, 0.05);
@@ -662,19 +819,19 @@ void PassResult::Situation() {
       c_rate_ += 0.005 * (3 - pressure);
     }
   }
-  if (g_.CoverageType == "ZONE") {
+  if (coverage_ == Coverage::kZone) {
     const UnitRatings& units = c_.slots.lineups.Units;
     const int f = DefFormation();
-    if (call == "SCREEN" || call == "SHORT") {
+    if (kind_ == Call::kScreen || kind_ == Call::kShort) {
       c_rate_ -= 0.002 * units.ShortZoneCoverage.at(def_).at(f);
-    } else if (call == "MEDIUM" || call == "AVERAGE") {
+    } else if (kind_ == Call::kMedium || kind_ == Call::kAverage) {
       c_rate_ -= 0.002 * units.MediumZoneCoverage.at(def_).at(f);
-    } else if (call == "LONG" || call == "BOMB") {
+    } else if (kind_ == Call::kLong || kind_ == Call::kBomb) {
       c_rate_ -= 0.002 * units.DeepZoneCoverage.at(def_).at(f);
     }
   }
-  const bool inside = route == "SLANT" || route == "CROSS";
-  const bool outside = route == "OUT" || route == "FLY" || route == "FLAT";
+  const bool inside = route_ == Route::kSlant || route_ == Route::kCross;
+  const bool outside = route_ == Route::kOut || route_ == Route::kFly || route_ == Route::kFlat;
   if ((g_.PassSpread == "OUT" && inside) || (g_.PassSpread == "IN" && outside)) {
     c_rate_ *= 1.19;
     i_ *= 0.7;
@@ -742,26 +899,26 @@ void PassResult::Situation() {
   }
 
   g_.CurrentOffensePosition = SlotPosition(g_.BallCarrierSlot);
-  if (route == "FADE") {
+  if (route_ == Route::kFade) {
     c_rate_ *= 0.8;
     if (g_.CurrentOffensePosition == "RB") c_rate_ *= 0.8;
     if (g_.PassSpread == "OUT") c_rate_ *= 0.7;
     if (g_.PassSpread == "IN") c_rate_ *= 1.2;
-    if (g_.CoverageType == "MAN") c_rate_ *= 1.1;
-    if (g_.CoverageType == "ZONE") c_rate_ *= 0.8;
+    if (coverage_ == Coverage::kMan) c_rate_ *= 1.1;
+    if (coverage_ == Coverage::kZone) c_rate_ *= 0.8;
   }
   if (g_.BlitzerCount > 0) Blitz();
 
   struct DepthRow {
-    std::string_view call;
+    Call call;
     double tightC, tightI, looseC, looseI;
   };
-  static constexpr DepthRow kDepth[] = {{"SCREEN", -0.04, 1.1, 0.09, 0.5},
-                                        {"SHORT", -0.07, 1.1, 0.14, 0.5},
-                                        {"LONG", 0.12, 0.9, -0.12, 1.3},
-                                        {"BOMB", 0.11, 0.7, -0.15, 1.4}};
+  static constexpr DepthRow kDepth[] = {{Call::kScreen, -0.04, 1.1, 0.09, 0.5},
+                                        {Call::kShort, -0.07, 1.1, 0.14, 0.5},
+                                        {Call::kLong, 0.12, 0.9, -0.12, 1.3},
+                                        {Call::kBomb, 0.11, 0.7, -0.15, 1.4}};
   for (const DepthRow& row : kDepth) {
-    if (row.call != call) continue;
+    if (row.call != kind_) continue;
     if (Tight()) {
       c_rate_ += row.tightC;
       i_ *= row.tightI;
@@ -770,7 +927,7 @@ void PassResult::Situation() {
       i_ *= row.looseI;
     }
   }
-  if (route == "SLUGO") {
+  if (route_ == Route::kSlugo) {
     c_rate_ -= 0.08;
     i_ += 0.01;
     if (Tight()) {
@@ -780,7 +937,7 @@ void PassResult::Situation() {
       c_rate_ -= 0.1;
       i_ += 0.02;
     }
-  } else if (route == "QUICK") {
+  } else if (route_ == Route::kQuick) {
     if (Tight()) {
       c_rate_ -= 0.15;
       i_ += 0.01;
@@ -800,20 +957,19 @@ void PassResult::Situation() {
   if (df == 12 || df == 13) c_rate_ += 0.09;
   const int linemen = c_.tables.FormationLinemen.at(DefFormation());
   if (linemen >= 5 && linemen <= 7) {
-    if (call == "SCREEN") c_rate_ += 0.04 + 0.01 * (linemen - 5);
-    if (call == "SHORT") c_rate_ += 0.03 + 0.01 * (linemen - 5);
+    if (kind_ == Call::kScreen) c_rate_ += 0.04 + 0.01 * (linemen - 5);
+    if (kind_ == Call::kShort) c_rate_ += 0.03 + 0.01 * (linemen - 5);
   }
-  const ShortText& dc = g_.DefenseCall;
-  if (dc == "PASS" || dc == "PREVENT") {
+  if (defense_ == DefenseCall::kPass || defense_ == DefenseCall::kPrevent) {
     c_rate_ -= 0.05;
     i_ = i_ * 1.3 + 0.01;
-  } else if (dc == "RUN") {
+  } else if (defense_ == DefenseCall::kRun) {
     c_rate_ += 0.09;
     i_ = i_ * 0.5 - 0.005;
-  } else if (dc == "GOALLINE") {
-    if (call == "SHORT" || call == "SCREEN") {
+  } else if (defense_ == DefenseCall::kGoalLine) {
+    if (kind_ == Call::kShort || kind_ == Call::kScreen) {
       c_rate_ -= 0.04;
-    } else if (IsOneOf(call, {"BOMB", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR"})) {
+    } else if (CallIn(Call::kBomb, Call::kHailMary, Call::kFleaFlicker, Call::kReverseFleaFlicker)) {
       c_rate_ += 0.09;
     } else {
       c_rate_ += 0.08;
@@ -822,12 +978,11 @@ void PassResult::Situation() {
 }
 
 void PassResult::Blitz() {
-  const ShortText& call = call_;
   if (Blitzes(cover_)) {
-    if (g_.CoverageType == "MAN") {
+    if (coverage_ == Coverage::kMan) {
       c_rate_ += 0.25;
       i_ *= 0.1;
-    } else if (g_.CoverageType == "ZONE") {
+    } else if (coverage_ == Coverage::kZone) {
       c_rate_ += 0.05;
       i_ *= 0.5;
     }
@@ -860,17 +1015,17 @@ void PassResult::Blitz() {
   i_ += 0.01 * g_.BlitzerCount;
   const bool safety = g_.SafetyBlitzing == "Y";
   const bool corner = g_.CornerBlitzing == "Y";
-  if (call == "SCREEN") {
+  if (kind_ == Call::kScreen) {
     c_rate_ += 0.05 * lb;
     if (safety) c_rate_ -= 0.02;
     if (corner) c_rate_ -= 0.02;
-  } else if (call == "SHORT") {
+  } else if (kind_ == Call::kShort) {
     c_rate_ += 0.03 * lb;
     if (safety) c_rate_ -= 0.01;
     if (corner) c_rate_ -= 0.01;
-  } else if (call == "MEDIUM" || call == "AVERAGE") {
+  } else if (kind_ == Call::kMedium || kind_ == Call::kAverage) {
     c_rate_ -= 0.01 * lb;
-  } else if (call == "LONG") {
+  } else if (kind_ == Call::kLong) {
     c_rate_ -= 0.02 * lb;
     if (safety) {
       c_rate_ += 0.16;
@@ -880,7 +1035,7 @@ void PassResult::Blitz() {
       c_rate_ += 0.12;
       i_ *= 0.7;
     }
-  } else if (call == "BOMB") {
+  } else if (kind_ == Call::kBomb) {
     c_rate_ -= 0.03 * lb;
     if (safety) {
       c_rate_ += 0.21;
@@ -891,14 +1046,13 @@ void PassResult::Blitz() {
       i_ *= 0.5;
     }
   }
-  if (IsOneOf(call, {"SHORT", "MEDIUM", "AVERAGE"})) {
-    const ShortText& route = g_.PassRoute;
+  if (CallIn(Call::kShort, Call::kMedium, Call::kAverage)) {
     const std::string& pos = g_.CurrentOffensePosition;
-    if (IsOneOf(route, {"OUT", "FLY", "FLAT"})) {
+    if (RouteIn(Route::kOut, Route::kFly, Route::kFlat)) {
       c_rate_ += 0.03 * outside;
-    } else if (IsOneOf(route, {"IN", "CROSS", "SLANT"})) {
+    } else if (RouteIn(Route::kIn, Route::kCross, Route::kSlant)) {
       c_rate_ += 0.03 * inside;
-    } else if (route == "HITCH") {
+    } else if (route_ == Route::kHitch) {
       if (pos == "WR") c_rate_ += 0.02 * outside;
       if (pos == "TE") c_rate_ += 0.02 * (SplitWideTightEnd() ? outside : inside);
       if (pos == "RB") c_rate_ += 0.04 * (SplitWideBack() ? outside : inside);
@@ -907,20 +1061,19 @@ void PassResult::Blitz() {
 }
 
 void PassResult::FloorsAndRecord() {
-  const ShortText& call = call_;
   r_ = std::max(r_, 0.0);
   c_rate_ = std::max(c_rate_, 0.0);
-  const bool screen = call == "SCREEN", shortPass = call == "SHORT", longPass = call == "LONG",
-             bomb = call == "BOMB";
+  const bool screen = kind_ == Call::kScreen, shortPass = kind_ == Call::kShort,
+             longPass = kind_ == Call::kLong, bomb = kind_ == Call::kBomb;
   i_ = std::max(i_, screen ? 0.001 : shortPass ? 0.005 : longPass ? 0.015 : bomb ? 0.025 : 0.01);
   i_ = std::max(i_, i0_ * (screen ? 0.1 : shortPass ? 0.2 : longPass ? 0.4 : bomb ? 0.5 : 0.3));
-  const double cap = screen              ? 0.95
-                     : shortPass         ? 0.9
-                     : call == "MEDIUM"  ? 0.83
-                     : call == "AVERAGE" ? 0.85
-                     : longPass          ? 0.65
-                     : bomb              ? 0.55
-                                         : 0.92;
+  const double cap = screen                    ? 0.95
+                     : shortPass               ? 0.9
+                     : kind_ == Call::kMedium  ? 0.83
+                     : kind_ == Call::kAverage ? 0.85
+                     : longPass                ? 0.65
+                     : bomb                    ? 0.55
+                                               : 0.92;
   c_rate_ = std::max(std::min(c_rate_, cap), 0.0);
   i_ = std::max(i_, 0.0);
   s_ = std::clamp(s_, 0.0, 0.2);
@@ -931,7 +1084,7 @@ void PassResult::FloorsAndRecord() {
   const double L = real.ReceivingLong;
   const double y = real.ReceivingYards / (real.Receptions + 1.0);
   if (shortPass && L < 5) c_rate_ = 0;
-  if (call == "MEDIUM" && L < 10) c_rate_ = 0;
+  if (kind_ == Call::kMedium && L < 10) c_rate_ = 0;
   if (longPass) {
     if (L <= 19) {
       c_rate_ = 0;
@@ -950,7 +1103,7 @@ void PassResult::FloorsAndRecord() {
       c_rate_ *= 0.8;
     }
   }
-  if (IsOneOf(call, {"BOMB", "FLEAFLKR", "HAILMARY"})) {
+  if (CallIn(Call::kBomb, Call::kFleaFlicker, Call::kHailMary)) {
     if (L <= 29) {
       c_rate_ = 0;
     } else if (L <= 35) {
@@ -973,7 +1126,6 @@ void PassResult::FloorsAndRecord() {
 }
 
 void PassResult::OddsDisplay() {
-  const ShortText& call = call_;
   const int k = NextPlayHistory(g_);
   const size_t ks = static_cast<size_t>(k) + 1;
   // Each table grown in place: a list of the eleven built on every pass cost more than the checks.
@@ -991,7 +1143,7 @@ void PassResult::OddsDisplay() {
   grow(g_.PlayHistoryDumpoffPct);
   grow(g_.PlayHistoryAttemptPct);
   grow(g_.PlayHistoryTouchdownPct);
-  if (g_.QuickPlayMode != "Y" && call != "SECONDARY") {
+  if (g_.QuickPlayMode != "Y" && kind_ != Call::kSecondary) {
     g_.PlayHistoryCompletePct[k] = std::max(100 * c_rate_, 0.0);
     g_.PlayHistoryInterceptPct[k] = std::max(100 * i_, 0.0);
     g_.PlayHistorySackPct[k] = std::max(100 * s_, 0.2);
@@ -1009,13 +1161,15 @@ void PassResult::OddsDisplay() {
       yardage_(c_, g_.RateResult, Real(off_, receiver_).ReceivingLong);
       call_ = savedCall;
       g_.PassRoute = savedRoute;
+      ClassifyCall();
+      ClassifyCodes();
       g_.FumbleOutcome = "N";
       g_.Touchdown = "N";
       g_.YardsGained = 0;
       g_.PassResult.clear();
     }
   }
-  if (call == "HAILMARY") {
+  if (kind_ == Call::kHailMary) {
     const std::string& pos = g_.CurrentOffensePosition;
     if (pos == "RB") c_rate_ = std::max(c_rate_, 0.003);
     if (pos == "TE") c_rate_ = std::max(c_rate_, 0.004);
@@ -1059,7 +1213,7 @@ void PassResult::OddsDisplay() {
                           "%" + "  " + OddsR2(100 * d_) + "%";
     g_.ResultColumnText += "     " + g_.PassEstimateText;
   }
-  if (!estimate_ && call != "SECONDARY") {
+  if (!estimate_ && kind_ != Call::kSecondary) {
     g_.PlayHistoryPassAverage[k] = g_.EstimatedYardsPerCatch;
     g_.PlayHistoryCompletePct[k] = 100 * c_rate_;
     g_.PlayHistorySackPct[k] = 100 * s_;
@@ -1072,15 +1226,15 @@ void PassResult::OddsDisplay() {
   // Lines that cannot be run as called.
   if (c_.rules.PrePlayAnalysis == 0 && inGame_) g_.ResultColumnText.clear();
   const std::string_view p = SlotPosition(g_.BallCarrierSlot);
-  const auto& route = g_.PassRoute;
   const bool wideBack = SplitWideBack();
   bool impossible =
       (p == "RB" && !wideBack &&
-       IsOneOf(route, {"QUICK", "FLY", "FADE", "CROSS", "SLANT", "SLUGO", "POST"})) ||
-      (p == "RB" && wideBack && route == "SHOVEL") || p == "QB" ||
-      ((p == "WR" || p == "TE") && route == "SHOVEL") ||
+       RouteIn(Route::kQuick, Route::kFly, Route::kFade, Route::kCross, Route::kSlant, Route::kSlugo,
+               Route::kPost)) ||
+      (p == "RB" && wideBack && route_ == Route::kShovel) || p == "QB" ||
+      ((p == "WR" || p == "TE") && route_ == Route::kShovel) ||
       (g_.BallCarrierSlot >= 1 && g_.BallCarrierSlot <= 5 && g_.PassBlockFlags[g_.BallCarrierSlot] == 1);
-  if (call == "FAKEPASS" || call == "FAKEPASS-HOLDER") impossible = false;
+  if (kind_ == Call::kFakePass || kind_ == Call::kFakePassHolder) impossible = false;
   if (impossible) {
     g_.ResultColumnText = std::string(28, '-');
     if (g_.PlayListDetail.size() <= nextLine) g_.PlayListDetail.resize(nextLine + 1);
@@ -1089,7 +1243,6 @@ void PassResult::OddsDisplay() {
 }
 
 ShortText PassResult::Draw() {
-  const ShortText& call = call_;
   const TeamRecord& offense = Team(off_);
   const StatLine& passerReal = Real(off_, passer_);
   const StatLine& passerLeague = League(off_, passer_);
@@ -1116,7 +1269,7 @@ ShortText PassResult::Draw() {
 
   // Third and long away from the goal; the die of the distance is read only on such a down.
   if (g_.Down > 2 && g_.YardsToGo >= 5 && g_.YardsToGo <= 20 && c_rate_ > 0.2 && c_rate_ < 0.9 &&
-      (call == "SHORT" || call == "SECONDARY" || (call == "MEDIUM" && g_.YardsToGo > 10)) &&
+      (kind_ == Call::kShort || kind_ == Call::kSecondary || (kind_ == Call::kMedium && g_.YardsToGo > 10)) &&
       Reaches(g_.YardsToGoal, 10, 10)) {
     const ShortText& o = g_.SideController.at(off_);
     const ShortText& d = g_.SideController.at(def_);
@@ -1236,7 +1389,7 @@ ShortText PassResult::Draw() {
   if (thrown >= g_.Quarter && Roll(2) == 1) i_ = 0;
   if (Reaches(thrown, 4, 1)) i_ *= 0.5;
 
-  const bool secondary = call == "SECONDARY";
+  const bool secondary = kind_ == Call::kSecondary;
   if (secondary) {
     c_rate_ = c0_;
     i_ = i0_;
@@ -1269,7 +1422,7 @@ ShortText PassResult::Draw() {
     g_.ClockStops = "Y";
     g_.Safety = "N";
   }
-  if (call == "DEFLECTL" || call == "DEFLECTQB") result = Roll(2) == 1 ? "C" : "X";
+  if (kind_ == Call::kDeflectLong || kind_ == Call::kDeflectQuarterback) result = Roll(2) == 1 ? "C" : "X";
 
   const PlayerRecord& coverMan = Player(def_, cover_);
   const int coverRating = Ratings(def_, cover_).PassDefense;
@@ -1324,12 +1477,11 @@ ShortText PassResult::Draw() {
       }
     }
     if (secondary) ++t.DumpOffTally;
-    const ShortText& dc = g_.DefenseCall;
-    if (dc == "BASIC") ++t.PassVsBasicTally;
-    if (dc == "RUN" || dc == "RUN-STUFF") ++t.PassVsRunTally;
-    if (dc == "PASS") ++t.PassVsPassTally;
-    if (dc == "PREVENT") ++t.PassVsPreventTally;
-    if (dc == "GOALLINE") ++t.PassVsGoallineTally;
+    if (defense_ == DefenseCall::kBasic) ++t.PassVsBasicTally;
+    if (defense_ == DefenseCall::kRun || defense_ == DefenseCall::kRunStuff) ++t.PassVsRunTally;
+    if (defense_ == DefenseCall::kPass) ++t.PassVsPassTally;
+    if (defense_ == DefenseCall::kPrevent) ++t.PassVsPreventTally;
+    if (defense_ == DefenseCall::kGoalLine) ++t.PassVsGoallineTally;
     if (g_.KeyedPlayer > 0) ++t.PassKeyedTally;
     if (Tight()) ++t.ShortDepthTally;
     if (Loose()) ++t.DeepDepthTally;
@@ -1345,8 +1497,13 @@ ShortText PassResult::Run() {
   LoadPasser();
   receiver_ = g_.BallCarrier;
   cover_ = g_.CoverageDefender.at(static_cast<size_t>(std::clamp(receiver_, 0, 76)));
+  // Classified after the passer's set-up (an estimate's pre-snap set-up sets the coverage) and,
+  // for the play's codes, after the call's step (an "AVERAGE" call clears the route). No later
+  // step writes them but the yardage pre-computation, which OddsDisplay classifies again after.
+  ClassifyCall();
   CallAndField();
-  if (call_ != "SECONDARY") {
+  ClassifyCodes();
+  if (kind_ != Call::kSecondary) {
     DoublesAndCoverage();
     Era();
     FormationAndReceiver();
