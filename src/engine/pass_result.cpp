@@ -13,6 +13,7 @@
 #include "engine/coin_toss.h"
 #include "engine/kicking.h"
 #include "engine/presnap.h"
+#include "engine/skill_codes.h"
 #include "league/rules_record.h"
 #include "model/game.h"
 #include "model/lineups.h"
@@ -752,8 +753,7 @@ void PassResult::Situation() {
     c_rate_ *= 0.9;
     i_ = std::max(i_, 0.15);
   }
-  const std::string_view receiverPosition = OwnOffensePosition(receiver_);
-  if (!IsOneOf(receiverPosition, {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB", "HB"})) {
+  if ((SkillCodeClass(Player(off_, receiver_).OffensePosition) & kReceivingCode) == 0) {
     c_rate_ *= 0.7;
     i_ *= 1.1;
   }
@@ -772,7 +772,7 @@ void PassResult::Situation() {
       i_ *= 1.15;
     }
   } else if (g_.SpecialFormation == 1) {
-    if (receiverPosition == "RB") c_rate_ -= 0.05;
+    if (OwnOffensePosition(receiver_) == "RB") c_rate_ -= 0.05;
   } else if (g_.SpecialFormation == 4) {
     if ((receiver_ == OffenseSlot(1) && !IsOneOf(quarterbackPosition, {"RB", "RB-WR", "QB-RB"})) ||
         (receiver_ == quarterback && !IsOneOf(quarterbackPosition, {"QB", "QB-WR", "QB-RB"}))) {

@@ -13,6 +13,7 @@
 #include "common/rounding.h"
 #include "engine/coin_toss.h"
 #include "engine/pass_result.h"
+#include "engine/skill_codes.h"
 #include "league/parks.h"
 #include "league/rules_record.h"
 #include "model/game.h"
@@ -364,8 +365,8 @@ class RunFormula {
       }
     }
     for (int slot = 1; slot <= 6; ++slot) {
-      const std::string_view position = Trim(s_.SlotPlayers.at(off_).at(LineupPlayer(slot)).OffensePosition);
-      if (!IsOneOf(position, {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})) avg_ -= 0.5;
+      const std::string& position = s_.SlotPlayers.at(off_).at(LineupPlayer(slot)).OffensePosition;
+      if ((SkillCodeClass(position) & kBallHandlingCode) == 0) avg_ -= 0.5;
     }
     if (g_.SpecialFormation != 1 && position_ == "QB" && carrier_ != Quarterback()) avg_ *= 0.5;
     const StatLine& real = Real();
