@@ -12,6 +12,7 @@
 #include "common/settled_tests.h"
 #include "engine/coin_toss.h"
 #include "engine/kicking.h"
+#include "engine/pass_codes.h"
 #include "engine/presnap.h"
 #include "engine/skill_codes.h"
 #include "league/rules_record.h"
@@ -27,140 +28,6 @@ namespace {
 // A season outside 1920..2100 reads 2006 in the passer's era look-ups.
 int PasserSeason(int year) {
   return year < 1920 || year > 2100 ? 2006 : year;
-}
-
-// The calls the formula tells apart. Any other call (an unknown one, or a run's) is kOther,
-// which every step reads as the plain pass.
-enum class Call : uint8_t {
-  kOther,
-  kSecondary,
-  kShort,
-  kScreen,
-  kMedium,
-  kAverage,
-  kPass,
-  kLong,
-  kBomb,
-  kFleaFlicker,
-  kReverseFleaFlicker,
-  kHailMary,
-  kHookAndLadder,
-  kRbPass,
-  kTePass,
-  kWrPass,
-  kPassToQb,
-  kDoublePass,
-  kFakePass,
-  kFakePassHolder,
-  kTrickPass,
-  kOddPass,
-  kDeflectLong,
-  kDeflectQuarterback,
-};
-
-// The routes, coverages, depths and defensive calls the formula tells apart; kOther for the rest.
-enum class Route : uint8_t {
-  kOther,
-  kCross,
-  kSlant,
-  kHitch,
-  kSeam,
-  kIsolate,
-  kFlat,
-  kOut,
-  kPost,
-  kFade,
-  kLadder,
-  kShovel,
-  kSlugo,
-  kQuick,
-  kFly,
-  kIn,
-};
-enum class Coverage : uint8_t { kOther, kMan, kZone };
-enum class Depth : uint8_t { kOther, kTight, kLoose };
-enum class DefenseCall : uint8_t { kOther, kPass, kPrevent, kRun, kGoalLine, kBasic, kRunStuff };
-
-// A pass compared its call with some seventy texts and its route, coverage and defensive call with
-// dozens more; each is read once, by its length first, and the steps compare small numbers.
-Call ClassifyPassCall(std::string_view call) {
-  switch (call.size()) {
-    case 4:
-      return call == "PASS"   ? Call::kPass
-             : call == "LONG" ? Call::kLong
-             : call == "BOMB" ? Call::kBomb
-                              : Call::kOther;
-    case 5:
-      return call == "SHORT" ? Call::kShort : Call::kOther;
-    case 6:
-      return call == "MEDIUM"   ? Call::kMedium
-             : call == "SCREEN" ? Call::kScreen
-             : call == "RBPASS" ? Call::kRbPass
-             : call == "TEPASS" ? Call::kTePass
-             : call == "WRPASS" ? Call::kWrPass
-                                : Call::kOther;
-    case 7:
-      return call == "AVERAGE" ? Call::kAverage : call == "ODDPASS" ? Call::kOddPass : Call::kOther;
-    case 8:
-      return call == "FLEAFLKR"   ? Call::kFleaFlicker
-             : call == "HAILMARY" ? Call::kHailMary
-             : call == "HOOK&LAD" ? Call::kHookAndLadder
-             : call == "PASSTOQB" ? Call::kPassToQb
-             : call == "FAKEPASS" ? Call::kFakePass
-             : call == "DEFLECTL" ? Call::kDeflectLong
-                                  : Call::kOther;
-    case 9:
-      return call == "SECONDARY"   ? Call::kSecondary
-             : call == "TRICKPASS" ? Call::kTrickPass
-             : call == "DEFLECTQB" ? Call::kDeflectQuarterback
-                                   : Call::kOther;
-    case 10:
-      return call == "DOUBLEPASS" ? Call::kDoublePass : Call::kOther;
-    case 15:
-      return call == "REVERSEFLEAFLKR"   ? Call::kReverseFleaFlicker
-             : call == "FAKEPASS-HOLDER" ? Call::kFakePassHolder
-                                         : Call::kOther;
-    default:
-      return Call::kOther;
-  }
-}
-
-Route ClassifyRoute(std::string_view route) {
-  switch (route.size()) {
-    case 2:
-      return route == "IN" ? Route::kIn : Route::kOther;
-    case 3:
-      return route == "OUT" ? Route::kOut : route == "FLY" ? Route::kFly : Route::kOther;
-    case 4:
-      return route == "SEAM"   ? Route::kSeam
-             : route == "FLAT" ? Route::kFlat
-             : route == "POST" ? Route::kPost
-             : route == "FADE" ? Route::kFade
-                               : Route::kOther;
-    case 5:
-      return route == "CROSS"   ? Route::kCross
-             : route == "SLANT" ? Route::kSlant
-             : route == "HITCH" ? Route::kHitch
-             : route == "SLUGO" ? Route::kSlugo
-             : route == "QUICK" ? Route::kQuick
-                                : Route::kOther;
-    case 6:
-      return route == "LADDER" ? Route::kLadder : route == "SHOVEL" ? Route::kShovel : Route::kOther;
-    case 7:
-      return route == "ISOLATE" ? Route::kIsolate : Route::kOther;
-    default:
-      return Route::kOther;
-  }
-}
-
-DefenseCall ClassifyDefenseCall(std::string_view call) {
-  return call == "PASS"        ? DefenseCall::kPass
-         : call == "RUN"       ? DefenseCall::kRun
-         : call == "BASIC"     ? DefenseCall::kBasic
-         : call == "PREVENT"   ? DefenseCall::kPrevent
-         : call == "GOALLINE"  ? DefenseCall::kGoalLine
-         : call == "RUN-STUFF" ? DefenseCall::kRunStuff
-                               : DefenseCall::kOther;
 }
 
 // Everything one evaluation reads, gathered once.
@@ -190,8 +57,8 @@ class PassResult {
     return Real(side, p).GameInjury != 0 || c_.slots.lineups.Sidelined.at(side).at(p) != 0;
   }
   bool Blitzes(int p) const { return p > 0 && p < 76 && g_.BlitzFlag.at(p) == 1; }
-  bool Tight() const { return depth_ == Depth::kTight; }
-  bool Loose() const { return depth_ == Depth::kLoose; }
+  bool Tight() const { return depth_ == DepthCode::kTight; }
+  bool Loose() const { return depth_ == DepthCode::kLoose; }
   template <class... Kinds>
   bool CallIn(Kinds... kinds) const {
     return ((kind_ == kinds) || ...);
@@ -259,22 +126,18 @@ class PassResult {
   double ratingBonus_ = 0;
   double T_ = 0;  // touchdown odds of the display
   // The call and the play's codes as the steps read them, classified once (see Run).
-  Call kind_ = Call::kOther;
-  Route route_ = Route::kOther;
-  Coverage coverage_ = Coverage::kOther;
-  Depth depth_ = Depth::kOther;
-  DefenseCall defense_ = DefenseCall::kOther;
+  PassCall kind_ = PassCall::kOther;
+  RouteCode route_ = RouteCode::kOther;
+  CoverageCode coverage_ = CoverageCode::kOther;
+  DepthCode depth_ = DepthCode::kOther;
+  DefenseCallCode defense_ = DefenseCallCode::kOther;
   std::string_view receiverSlotPosition_;
 };
 
 void PassResult::ClassifyCodes() {
   route_ = ClassifyRoute(g_.PassRoute);
-  const ShortText& coverage = g_.CoverageType;
-  coverage_ = coverage == "MAN" ? Coverage::kMan : coverage == "ZONE" ? Coverage::kZone : Coverage::kOther;
-  const ShortText& depth = g_.CoverageDepth;
-  depth_ = depth == "SHORT" || depth == "TIGHT"  ? Depth::kTight
-           : depth == "DEEP" || depth == "LOOSE" ? Depth::kLoose
-                                                 : Depth::kOther;
+  coverage_ = ClassifyCoverage(g_.CoverageType);
+  depth_ = ClassifyDepth(g_.CoverageDepth);
   defense_ = ClassifyDefenseCall(g_.DefenseCall);
 }
 
@@ -332,10 +195,10 @@ void PassResult::LoadPasser() {
 
 void PassResult::CallAndField() {
   if (g_.YardsToGoal < 1 || g_.YardsToGoal > 20) {
-    c_rate_ += kind_ == Call::kSecondary ? 0.055 : 0.04;
+    c_rate_ += kind_ == PassCall::kSecondary ? 0.055 : 0.04;
   } else {
     c_rate_ -= 0.01 * (20 - g_.YardsToGoal);
-    if ((kind_ == Call::kShort || kind_ == Call::kScreen) && g_.YardsToGoal <= 10)
+    if ((kind_ == PassCall::kShort || kind_ == PassCall::kScreen) && g_.YardsToGoal <= 10)
       c_rate_ -= 0.01 * (10 - g_.YardsToGoal);
   }
   auto scale = [this](double c, double i, double s, double r, double d) {
@@ -345,32 +208,32 @@ void PassResult::CallAndField() {
     r_ *= r;
     d_ = d;
   };
-  if (kind_ == Call::kAverage) {
+  if (kind_ == PassCall::kAverage) {
     d_ = 0.22;
     g_.PassRoute.clear();
-  } else if (kind_ == Call::kSecondary) {
+  } else if (kind_ == PassCall::kSecondary) {
     s_ = 0;
     r_ = 0;
     d_ = 0;
-  } else if (kind_ == Call::kScreen) {
+  } else if (kind_ == PassCall::kScreen) {
     scale(1.2, 0.2, 0.4, 0.1, 0.01);
-  } else if (kind_ == Call::kShort) {
+  } else if (kind_ == PassCall::kShort) {
     scale(1.1, 0.8, 0.95, 0.9, 0.2);
-  } else if (kind_ == Call::kLong || kind_ == Call::kFleaFlicker) {
+  } else if (kind_ == PassCall::kLong || kind_ == PassCall::kFleaFlicker) {
     scale(0.7, 1.5, 1.7, 1.5, 0.3);
-  } else if (kind_ == Call::kBomb) {
+  } else if (kind_ == PassCall::kBomb) {
     scale(0.5, 1.7, 2.1, 1.7, 0.35);
-  } else if (kind_ == Call::kHailMary) {
+  } else if (kind_ == PassCall::kHailMary) {
     scale(0.05, 3.5, 2.2, 0, 0);
-  } else if (kind_ == Call::kReverseFleaFlicker) {
+  } else if (kind_ == PassCall::kReverseFleaFlicker) {
     scale(0.15, 1.5, 2.4, 0, 0);
   } else {
     c_rate_ = c_rate_ * 0.95 - 0.03;
     scale(1, 1.2, 1.2, 1.2, 0.25);
-    if (kind_ == Call::kHookAndLadder) c_rate_ *= 0.9;
+    if (kind_ == PassCall::kHookAndLadder) c_rate_ *= 0.9;
   }
-  if (kind_ == Call::kSecondary) return;
-  if (kind_ == Call::kMedium) {
+  if (kind_ == PassCall::kSecondary) return;
+  if (kind_ == PassCall::kMedium) {
     if (g_.YardsToGo > 14) {
       c_rate_ -= 0.04;
     } else if (g_.YardsToGo >= 13) {
@@ -396,26 +259,26 @@ void PassResult::DoublesAndCoverage() {
     }
   }
   if (g_.KeyedPlayer > 0) {
-    if (CallIn(Call::kShort, Call::kMedium, Call::kPass, Call::kAverage)) c_rate_ += 0.02;
-    if (g_.KeyedPlayer == receiver_ && (kind_ == Call::kScreen || route_ == Route::kFlat)) {
+    if (CallIn(PassCall::kShort, PassCall::kMedium, PassCall::kPass, PassCall::kAverage)) c_rate_ += 0.02;
+    if (g_.KeyedPlayer == receiver_ && (kind_ == PassCall::kScreen || route_ == RouteCode::kFlat)) {
       c_rate_ -= 0.15;
       i_ += 0.01;
     }
   }
-  if (coverage_ == Coverage::kMan) {
+  if (coverage_ == CoverageCode::kMan) {
     if (g_.MotionOption == "Y") c_rate_ += 0.01;
-    if (route_ == Route::kCross) c_rate_ += 0.02;
-    if (route_ == Route::kSlant) c_rate_ += 0.01;
-    if (route_ == Route::kHitch) c_rate_ -= 0.01;
-    if (route_ == Route::kSeam) c_rate_ -= 0.09;
-    if (route_ == Route::kIsolate) c_rate_ += 0.03;
-  } else if (coverage_ == Coverage::kZone) {
+    if (route_ == RouteCode::kCross) c_rate_ += 0.02;
+    if (route_ == RouteCode::kSlant) c_rate_ += 0.01;
+    if (route_ == RouteCode::kHitch) c_rate_ -= 0.01;
+    if (route_ == RouteCode::kSeam) c_rate_ -= 0.09;
+    if (route_ == RouteCode::kIsolate) c_rate_ += 0.03;
+  } else if (coverage_ == CoverageCode::kZone) {
     if (g_.MotionOption == "Y") c_rate_ -= 0.02;
-    if (route_ == Route::kCross) c_rate_ -= 0.02;
-    if (route_ == Route::kSlant) c_rate_ -= 0.01;
-    if (route_ == Route::kHitch) c_rate_ += 0.01;
-    if (route_ == Route::kSeam) c_rate_ += 0.03;
-    if (route_ == Route::kIsolate) c_rate_ -= 0.09;
+    if (route_ == RouteCode::kCross) c_rate_ -= 0.02;
+    if (route_ == RouteCode::kSlant) c_rate_ -= 0.01;
+    if (route_ == RouteCode::kHitch) c_rate_ += 0.01;
+    if (route_ == RouteCode::kSeam) c_rate_ += 0.03;
+    if (route_ == RouteCode::kIsolate) c_rate_ -= 0.09;
   }
 }
 
@@ -483,19 +346,19 @@ void PassResult::FormationAndReceiver() {
   }
   const int year = Team(off_).SeasonYear;
   const double normal = year <= 1939 ? 1 : year <= 1949 ? 1.25 : year <= 1959 ? 1.5 : 2;
-  if (CallIn(Call::kShort, Call::kMedium, Call::kLong, Call::kBomb)) {
+  if (CallIn(PassCall::kShort, PassCall::kMedium, PassCall::kLong, PassCall::kBomb)) {
     const double w = c_.tables.FormationReceivers.at(Formation());
     if (w > normal) {
       c_rate_ += 0.01 * (w - normal);
     } else if (w < normal) {
-      c_rate_ += (kind_ == Call::kShort || kind_ == Call::kMedium ? 0.05 : 0.1) * (w - normal);
+      c_rate_ += (kind_ == PassCall::kShort || kind_ == PassCall::kMedium ? 0.05 : 0.1) * (w - normal);
     }
   }
 
-  bool trick = CallIn(Call::kFleaFlicker, Call::kHookAndLadder, Call::kReverseFleaFlicker, Call::kPassToQb,
-                      Call::kDoublePass) ||
-               route_ == Route::kLadder;
-  if (CallIn(Call::kRbPass, Call::kTePass, Call::kWrPass)) {
+  bool trick = CallIn(PassCall::kFleaFlicker, PassCall::kHookAndLadder, PassCall::kReverseFleaFlicker,
+                      PassCall::kPassToQb, PassCall::kDoublePass) ||
+               route_ == RouteCode::kLadder;
+  if (CallIn(PassCall::kRbPass, PassCall::kTePass, PassCall::kWrPass)) {
     const StatLine& real = Real(off_, passer_);
     const bool realPasser =
         real.Games != 0 && real.PassAttempts / static_cast<double>(real.Games) >= 1 &&
@@ -519,11 +382,11 @@ void PassResult::FormationAndReceiver() {
       i_ *= 3;
     }
   }
-  g_.PassLengthClass = kind_ == Call::kScreen  ? 2
-                       : kind_ == Call::kShort ? 3
-                       : kind_ == Call::kLong  ? 7
-                       : kind_ == Call::kBomb  ? 8
-                                               : 5;
+  g_.PassLengthClass = kind_ == PassCall::kScreen  ? 2
+                       : kind_ == PassCall::kShort ? 3
+                       : kind_ == PassCall::kLong  ? 7
+                       : kind_ == PassCall::kBomb  ? 8
+                                                   : 5;
 
   double q = Ratings(off_, receiver_).Receiving;
   if (q > 10) q = 10 + (q - 10) * 0.5;
@@ -536,21 +399,21 @@ void PassResult::FormationAndReceiver() {
 
   g_.CoverPassDefense = Blitzes(cover_) ? 0 : Ratings(def_, cover_).PassDefense;
   c_rate_ += 0.01 * (35 - g_.OnFieldPassCoverage);
-  if (coverage_ == Coverage::kMan) {
+  if (coverage_ == CoverageCode::kMan) {
     c_rate_ += 0.015 * (5 - g_.CoverPassDefense);
-  } else if (coverage_ == Coverage::kZone) {
+  } else if (coverage_ == CoverageCode::kZone) {
     c_rate_ += 0.005 * (5 - g_.CoverPassDefense);
   }
 
   // The receiver's slot role against the depth of the call.
   const std::string_view pos = receiverSlotPosition_;
-  const int column = kind_ == Call::kScreen                                               ? 0
-                     : kind_ == Call::kShort                                              ? 1
-                     : kind_ == Call::kMedium                                             ? 2
-                     : kind_ == Call::kLong                                               ? 3
-                     : CallIn(Call::kBomb, Call::kFleaFlicker, Call::kReverseFleaFlicker) ? 4
-                     : kind_ == Call::kHailMary                                           ? 5
-                                                                                          : 6;
+  const int column = kind_ == PassCall::kScreen                                                       ? 0
+                     : kind_ == PassCall::kShort                                                      ? 1
+                     : kind_ == PassCall::kMedium                                                     ? 2
+                     : kind_ == PassCall::kLong                                                       ? 3
+                     : CallIn(PassCall::kBomb, PassCall::kFleaFlicker, PassCall::kReverseFleaFlicker) ? 4
+                     : kind_ == PassCall::kHailMary                                                   ? 5
+                                                                                                      : 6;
   static constexpr double kBack[7] = {1, 0.95, 0.95, 0.9, 0.8, 0.8, 0.95};
   static constexpr double kSlotBack[7] = {0.8, 0.95, 1, 1, 1, 1, 1};
   static constexpr double kWide[7] = {0.8, 1, 1, 1, 1, 1, 1};
@@ -565,19 +428,19 @@ void PassResult::FormationAndReceiver() {
       c_rate_ *= kWideTightEnd[column];
     } else {
       c_rate_ *= kTightEnd[column];
-      if (column == 1 && route_ == Route::kOut) c_rate_ *= 0.9;
+      if (column == 1 && route_ == RouteCode::kOut) c_rate_ *= 0.9;
     }
   }
 
-  if (route_ == Route::kOut) {
+  if (route_ == RouteCode::kOut) {
     c_rate_ *= 0.98;
     i_ *= 0.9;
-  } else if (route_ == Route::kHitch) {
+  } else if (route_ == RouteCode::kHitch) {
     i_ *= 0.7;
-  } else if (route_ == Route::kCross || route_ == Route::kPost) {
+  } else if (route_ == RouteCode::kCross || route_ == RouteCode::kPost) {
     c_rate_ *= 1.02;
     i_ *= 1.2;
-  } else if (route_ == Route::kSlant) {
+  } else if (route_ == RouteCode::kSlant) {
     i_ *= 1.4;
   }
 }
@@ -608,7 +471,7 @@ void PassResult::InterceptionScale() {
   const FormationSlots& defenders = c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation());
   const SlotPlayerArray<StatLine>& defenderLines = c_.slots.SlotStats[kRealStats].at(def_);
   for (int slot = 4; slot <= 11; ++slot) M += defenderLines.at(defenders[slot]).Interceptions;
-  if (coverage_ == Coverage::kMan) M = RoundHalfEven(0.5 * M + 2 * Real(def_, cover_).Interceptions);
+  if (coverage_ == CoverageCode::kMan) M = RoundHalfEven(0.5 * M + 2 * Real(def_, cover_).Interceptions);
   if (defense.TeamKind == "C") M = RoundHalfEven(M * 0.6);
   if (Real(off_, receiver_).BaseYear + 1850 != year) {
     M = std::clamp<double>(M, RoundHalfEven(0.25 * N), RoundHalfEven(2.5 * N));
@@ -648,10 +511,10 @@ void PassResult::SackShare() {
     s_ *= 0.9;
     c_rate_ *= 0.95;
   }
-  if (route_ == Route::kFade) d_ = 0;
+  if (route_ == RouteCode::kFade) d_ = 0;
 
   const double v = std::max(5 + (Ratings(off_, receiver_).Receiving - 0.2 - 5) / 2, 2.0);
-  if (coverage_ == Coverage::kMan || coverage_ == Coverage::kZone)
+  if (coverage_ == CoverageCode::kMan || coverage_ == CoverageCode::kZone)
     d_ = d_ * Ratings(def_, cover_).PassDefense / v;
   for (int k = 1; k <= 5; ++k) {
     if (g_.DoubledReceivers[k] != 0) d_ *= g_.DoubledReceivers[k] == receiver_ ? 1.3 : 0.9;
@@ -670,29 +533,30 @@ void PassResult::SackShare() {
     i_ += 0.03;
     c_rate_ -= 0.06;
   }
-  if (defense_ == DefenseCall::kGoalLine) s_ *= 1.2;
-  if (CallIn(Call::kWrPass, Call::kRbPass, Call::kTePass, Call::kDoublePass, Call::kPassToQb,
-             Call::kHailMary)) {
+  if (defense_ == DefenseCallCode::kGoalLine) s_ *= 1.2;
+  if (CallIn(PassCall::kWrPass, PassCall::kRbPass, PassCall::kTePass, PassCall::kDoublePass,
+             PassCall::kPassToQb, PassCall::kHailMary)) {
     s_ = 0;
     r_ = 0;
     d_ = 0;
   }
   if (g_.SplitWideBackFlag[1] == 1) s_ *= 1.2;
   if (g_.SplitWideBackFlag[2] == 1) s_ *= 1.2;
-  if (g_.PlayActionOption == "Y" && defense_ != DefenseCall::kRun && defense_ != DefenseCall::kGoalLine) {
-    s_ *= defense_ == DefenseCall::kPass || defense_ == DefenseCall::kPrevent ? 1.2 : 1.1;
+  if (g_.PlayActionOption == "Y" && defense_ != DefenseCallCode::kRun &&
+      defense_ != DefenseCallCode::kGoalLine) {
+    s_ *= defense_ == DefenseCallCode::kPass || defense_ == DefenseCallCode::kPrevent ? 1.2 : 1.1;
   }
-  const double floor = kind_ == Call::kScreen                                     ? 0.01
-                       : kind_ == Call::kShort                                    ? 0.02
-                       : kind_ == Call::kLong                                     ? 0.04
-                       : CallIn(Call::kBomb, Call::kFleaFlicker, Call::kHailMary) ? 0.05
-                                                                                  : 0.03;
+  const double floor = kind_ == PassCall::kScreen                                             ? 0.01
+                       : kind_ == PassCall::kShort                                            ? 0.02
+                       : kind_ == PassCall::kLong                                             ? 0.04
+                       : CallIn(PassCall::kBomb, PassCall::kFleaFlicker, PassCall::kHailMary) ? 0.05
+                                                                                              : 0.03;
   s_ = std::min(std::max(s_, floor), 0.35);
-  if (CallIn(Call::kOddPass, Call::kRbPass, Call::kWrPass, Call::kTePass)) {
+  if (CallIn(PassCall::kOddPass, PassCall::kRbPass, PassCall::kWrPass, PassCall::kTePass)) {
     s_ = 0;
     r_ = 0;
     d_ = 0;
-  } else if (CallIn(Call::kTrickPass, Call::kHailMary, Call::kDoublePass, Call::kPassToQb)) {
+  } else if (CallIn(PassCall::kTrickPass, PassCall::kHailMary, PassCall::kDoublePass, PassCall::kPassToQb)) {
     r_ = 0;
     d_ = 0;
   }
@@ -726,30 +590,31 @@ void PassResult::Situation() {
     c_rate_ += 0.21;
   }
   if (g_.PlayActionOption == "Y") {
-    if (defense_ == DefenseCall::kRun) {
+    if (defense_ == DefenseCallCode::kRun) {
       c_rate_ += 0.04;
-    } else if (defense_ == DefenseCall::kPass || defense_ == DefenseCall::kPrevent) {
+    } else if (defense_ == DefenseCallCode::kPass || defense_ == DefenseCallCode::kPrevent) {
       c_rate_ -= 0.08;
     } else {
       c_rate_ -= 0.04;
     }
     if (g_.KeyedPlayer > 0) c_rate_ += 0.03;
   }
-  if (kind_ == Call::kFleaFlicker || kind_ == Call::kReverseFleaFlicker) {
-    c_rate_ *= defense_ == DefenseCall::kRun                                         ? 1.2
-               : defense_ == DefenseCall::kPass || defense_ == DefenseCall::kPrevent ? 0.8
-                                                                                     : 0.9;
+  if (kind_ == PassCall::kFleaFlicker || kind_ == PassCall::kReverseFleaFlicker) {
+    c_rate_ *= defense_ == DefenseCallCode::kRun                                             ? 1.2
+               : defense_ == DefenseCallCode::kPass || defense_ == DefenseCallCode::kPrevent ? 0.8
+                                                                                             : 0.9;
   }
   if (g_.PlayedRoute == "LADDER") {
     i_ *= 1.15;
     c_rate_ *= 0.9;
   }
   if (g_.AudibleCalled == "Y" && g_.QuickPlayMode != "Y") c_rate_ *= 0.85;
-  if (kind_ == Call::kFakePassHolder && Player(off_, passer_).HolderFlag != 1) {
+  if (kind_ == PassCall::kFakePassHolder && Player(off_, passer_).HolderFlag != 1) {
     c_rate_ *= 0.7;
     i_ += 0.1;
   }
-  if (CallIn(Call::kWrPass, Call::kDoublePass, Call::kRbPass, Call::kTePass, Call::kPassToQb)) {
+  if (CallIn(PassCall::kWrPass, PassCall::kDoublePass, PassCall::kRbPass, PassCall::kTePass,
+             PassCall::kPassToQb)) {
     c_rate_ *= 0.9;
     i_ = std::max(i_, 0.15);
   }
@@ -764,10 +629,10 @@ void PassResult::Situation() {
   if (g_.SpecialFormation == 2 || g_.SpecialFormation == 3) {
     c_rate_ *= 1.03;
     i_ *= 1.25;
-    if (coverage_ == Coverage::kMan) {
+    if (coverage_ == CoverageCode::kMan) {
       c_rate_ -= 0.05;
       i_ *= 1.3;
-    } else if (coverage_ == Coverage::kZone) {
+    } else if (coverage_ == CoverageCode::kZone) {
       c_rate_ += 0.03;
       i_ *= 1.15;
     }
@@ -783,7 +648,7 @@ void PassResult::Situation() {
     c_rate_ *= 1.05;
     if (g_.QbSpy == cover_) {
       c_rate_ *= 1.25;
-      if (coverage_ == Coverage::kMan) c_rate_ *= 1.25;
+      if (coverage_ == CoverageCode::kMan) c_rate_ *= 1.25;
     }
   }
   if (!QuarterbackPasses()) {
@@ -801,12 +666,12 @@ void PassResult::Situation() {
     }
     if (g_.BlitzerCount > 1) c_rate_ *= 1.1;
   }
-  if (route_ == Route::kShovel) i_ = 0;
-  if (kind_ == Call::kFakePass) {
+  if (route_ == RouteCode::kShovel) i_ = 0;
+  if (kind_ == PassCall::kFakePass) {
     c_rate_ = std::min(c_rate_, 0.5);
     i_ = std::max(i_, 0.2);
     if (g_.PuntWatchFakes == "Y") c_rate_ = std::min(c_rate_, 0.05);
-  } else if (kind_ == Call::kFakePassHolder) {
+  } else if (kind_ == PassCall::kFakePassHolder) {
     c_rate_ = std::min(c_rate_, 0.5);
     i_ = std::max(i_, 0.2);
     if (g_.FieldGoalDefense == "WATCHFAKES") c_rate_ = std::min(c_rate_ * 0.5, 0.05);
@@ -819,19 +684,19 @@ void PassResult::Situation() {
       c_rate_ += 0.005 * (3 - pressure);
     }
   }
-  if (coverage_ == Coverage::kZone) {
+  if (coverage_ == CoverageCode::kZone) {
     const UnitRatings& units = c_.slots.lineups.Units;
     const int f = DefFormation();
-    if (kind_ == Call::kScreen || kind_ == Call::kShort) {
+    if (kind_ == PassCall::kScreen || kind_ == PassCall::kShort) {
       c_rate_ -= 0.002 * units.ShortZoneCoverage.at(def_).at(f);
-    } else if (kind_ == Call::kMedium || kind_ == Call::kAverage) {
+    } else if (kind_ == PassCall::kMedium || kind_ == PassCall::kAverage) {
       c_rate_ -= 0.002 * units.MediumZoneCoverage.at(def_).at(f);
-    } else if (kind_ == Call::kLong || kind_ == Call::kBomb) {
+    } else if (kind_ == PassCall::kLong || kind_ == PassCall::kBomb) {
       c_rate_ -= 0.002 * units.DeepZoneCoverage.at(def_).at(f);
     }
   }
-  const bool inside = route_ == Route::kSlant || route_ == Route::kCross;
-  const bool outside = route_ == Route::kOut || route_ == Route::kFly || route_ == Route::kFlat;
+  const bool inside = route_ == RouteCode::kSlant || route_ == RouteCode::kCross;
+  const bool outside = route_ == RouteCode::kOut || route_ == RouteCode::kFly || route_ == RouteCode::kFlat;
   if ((g_.PassSpread == "OUT" && inside) || (g_.PassSpread == "IN" && outside)) {
     c_rate_ *= 1.19;
     i_ *= 0.7;
@@ -899,24 +764,24 @@ void PassResult::Situation() {
   }
 
   g_.CurrentOffensePosition = SlotPosition(g_.BallCarrierSlot);
-  if (route_ == Route::kFade) {
+  if (route_ == RouteCode::kFade) {
     c_rate_ *= 0.8;
     if (g_.CurrentOffensePosition == "RB") c_rate_ *= 0.8;
     if (g_.PassSpread == "OUT") c_rate_ *= 0.7;
     if (g_.PassSpread == "IN") c_rate_ *= 1.2;
-    if (coverage_ == Coverage::kMan) c_rate_ *= 1.1;
-    if (coverage_ == Coverage::kZone) c_rate_ *= 0.8;
+    if (coverage_ == CoverageCode::kMan) c_rate_ *= 1.1;
+    if (coverage_ == CoverageCode::kZone) c_rate_ *= 0.8;
   }
   if (g_.BlitzerCount > 0) Blitz();
 
   struct DepthRow {
-    Call call;
+    PassCall call;
     double tightC, tightI, looseC, looseI;
   };
-  static constexpr DepthRow kDepth[] = {{Call::kScreen, -0.04, 1.1, 0.09, 0.5},
-                                        {Call::kShort, -0.07, 1.1, 0.14, 0.5},
-                                        {Call::kLong, 0.12, 0.9, -0.12, 1.3},
-                                        {Call::kBomb, 0.11, 0.7, -0.15, 1.4}};
+  static constexpr DepthRow kDepth[] = {{PassCall::kScreen, -0.04, 1.1, 0.09, 0.5},
+                                        {PassCall::kShort, -0.07, 1.1, 0.14, 0.5},
+                                        {PassCall::kLong, 0.12, 0.9, -0.12, 1.3},
+                                        {PassCall::kBomb, 0.11, 0.7, -0.15, 1.4}};
   for (const DepthRow& row : kDepth) {
     if (row.call != kind_) continue;
     if (Tight()) {
@@ -927,7 +792,7 @@ void PassResult::Situation() {
       i_ *= row.looseI;
     }
   }
-  if (route_ == Route::kSlugo) {
+  if (route_ == RouteCode::kSlugo) {
     c_rate_ -= 0.08;
     i_ += 0.01;
     if (Tight()) {
@@ -937,7 +802,7 @@ void PassResult::Situation() {
       c_rate_ -= 0.1;
       i_ += 0.02;
     }
-  } else if (route_ == Route::kQuick) {
+  } else if (route_ == RouteCode::kQuick) {
     if (Tight()) {
       c_rate_ -= 0.15;
       i_ += 0.01;
@@ -957,19 +822,20 @@ void PassResult::Situation() {
   if (df == 12 || df == 13) c_rate_ += 0.09;
   const int linemen = c_.tables.FormationLinemen.at(DefFormation());
   if (linemen >= 5 && linemen <= 7) {
-    if (kind_ == Call::kScreen) c_rate_ += 0.04 + 0.01 * (linemen - 5);
-    if (kind_ == Call::kShort) c_rate_ += 0.03 + 0.01 * (linemen - 5);
+    if (kind_ == PassCall::kScreen) c_rate_ += 0.04 + 0.01 * (linemen - 5);
+    if (kind_ == PassCall::kShort) c_rate_ += 0.03 + 0.01 * (linemen - 5);
   }
-  if (defense_ == DefenseCall::kPass || defense_ == DefenseCall::kPrevent) {
+  if (defense_ == DefenseCallCode::kPass || defense_ == DefenseCallCode::kPrevent) {
     c_rate_ -= 0.05;
     i_ = i_ * 1.3 + 0.01;
-  } else if (defense_ == DefenseCall::kRun) {
+  } else if (defense_ == DefenseCallCode::kRun) {
     c_rate_ += 0.09;
     i_ = i_ * 0.5 - 0.005;
-  } else if (defense_ == DefenseCall::kGoalLine) {
-    if (kind_ == Call::kShort || kind_ == Call::kScreen) {
+  } else if (defense_ == DefenseCallCode::kGoalLine) {
+    if (kind_ == PassCall::kShort || kind_ == PassCall::kScreen) {
       c_rate_ -= 0.04;
-    } else if (CallIn(Call::kBomb, Call::kHailMary, Call::kFleaFlicker, Call::kReverseFleaFlicker)) {
+    } else if (CallIn(PassCall::kBomb, PassCall::kHailMary, PassCall::kFleaFlicker,
+                      PassCall::kReverseFleaFlicker)) {
       c_rate_ += 0.09;
     } else {
       c_rate_ += 0.08;
@@ -979,10 +845,10 @@ void PassResult::Situation() {
 
 void PassResult::Blitz() {
   if (Blitzes(cover_)) {
-    if (coverage_ == Coverage::kMan) {
+    if (coverage_ == CoverageCode::kMan) {
       c_rate_ += 0.25;
       i_ *= 0.1;
-    } else if (coverage_ == Coverage::kZone) {
+    } else if (coverage_ == CoverageCode::kZone) {
       c_rate_ += 0.05;
       i_ *= 0.5;
     }
@@ -1015,17 +881,17 @@ void PassResult::Blitz() {
   i_ += 0.01 * g_.BlitzerCount;
   const bool safety = g_.SafetyBlitzing == "Y";
   const bool corner = g_.CornerBlitzing == "Y";
-  if (kind_ == Call::kScreen) {
+  if (kind_ == PassCall::kScreen) {
     c_rate_ += 0.05 * lb;
     if (safety) c_rate_ -= 0.02;
     if (corner) c_rate_ -= 0.02;
-  } else if (kind_ == Call::kShort) {
+  } else if (kind_ == PassCall::kShort) {
     c_rate_ += 0.03 * lb;
     if (safety) c_rate_ -= 0.01;
     if (corner) c_rate_ -= 0.01;
-  } else if (kind_ == Call::kMedium || kind_ == Call::kAverage) {
+  } else if (kind_ == PassCall::kMedium || kind_ == PassCall::kAverage) {
     c_rate_ -= 0.01 * lb;
-  } else if (kind_ == Call::kLong) {
+  } else if (kind_ == PassCall::kLong) {
     c_rate_ -= 0.02 * lb;
     if (safety) {
       c_rate_ += 0.16;
@@ -1035,7 +901,7 @@ void PassResult::Blitz() {
       c_rate_ += 0.12;
       i_ *= 0.7;
     }
-  } else if (kind_ == Call::kBomb) {
+  } else if (kind_ == PassCall::kBomb) {
     c_rate_ -= 0.03 * lb;
     if (safety) {
       c_rate_ += 0.21;
@@ -1046,13 +912,13 @@ void PassResult::Blitz() {
       i_ *= 0.5;
     }
   }
-  if (CallIn(Call::kShort, Call::kMedium, Call::kAverage)) {
+  if (CallIn(PassCall::kShort, PassCall::kMedium, PassCall::kAverage)) {
     const std::string& pos = g_.CurrentOffensePosition;
-    if (RouteIn(Route::kOut, Route::kFly, Route::kFlat)) {
+    if (RouteIn(RouteCode::kOut, RouteCode::kFly, RouteCode::kFlat)) {
       c_rate_ += 0.03 * outside;
-    } else if (RouteIn(Route::kIn, Route::kCross, Route::kSlant)) {
+    } else if (RouteIn(RouteCode::kIn, RouteCode::kCross, RouteCode::kSlant)) {
       c_rate_ += 0.03 * inside;
-    } else if (route_ == Route::kHitch) {
+    } else if (route_ == RouteCode::kHitch) {
       if (pos == "WR") c_rate_ += 0.02 * outside;
       if (pos == "TE") c_rate_ += 0.02 * (SplitWideTightEnd() ? outside : inside);
       if (pos == "RB") c_rate_ += 0.04 * (SplitWideBack() ? outside : inside);
@@ -1063,17 +929,17 @@ void PassResult::Blitz() {
 void PassResult::FloorsAndRecord() {
   r_ = std::max(r_, 0.0);
   c_rate_ = std::max(c_rate_, 0.0);
-  const bool screen = kind_ == Call::kScreen, shortPass = kind_ == Call::kShort,
-             longPass = kind_ == Call::kLong, bomb = kind_ == Call::kBomb;
+  const bool screen = kind_ == PassCall::kScreen, shortPass = kind_ == PassCall::kShort,
+             longPass = kind_ == PassCall::kLong, bomb = kind_ == PassCall::kBomb;
   i_ = std::max(i_, screen ? 0.001 : shortPass ? 0.005 : longPass ? 0.015 : bomb ? 0.025 : 0.01);
   i_ = std::max(i_, i0_ * (screen ? 0.1 : shortPass ? 0.2 : longPass ? 0.4 : bomb ? 0.5 : 0.3));
-  const double cap = screen                    ? 0.95
-                     : shortPass               ? 0.9
-                     : kind_ == Call::kMedium  ? 0.83
-                     : kind_ == Call::kAverage ? 0.85
-                     : longPass                ? 0.65
-                     : bomb                    ? 0.55
-                                               : 0.92;
+  const double cap = screen                        ? 0.95
+                     : shortPass                   ? 0.9
+                     : kind_ == PassCall::kMedium  ? 0.83
+                     : kind_ == PassCall::kAverage ? 0.85
+                     : longPass                    ? 0.65
+                     : bomb                        ? 0.55
+                                                   : 0.92;
   c_rate_ = std::max(std::min(c_rate_, cap), 0.0);
   i_ = std::max(i_, 0.0);
   s_ = std::clamp(s_, 0.0, 0.2);
@@ -1084,7 +950,7 @@ void PassResult::FloorsAndRecord() {
   const double L = real.ReceivingLong;
   const double y = real.ReceivingYards / (real.Receptions + 1.0);
   if (shortPass && L < 5) c_rate_ = 0;
-  if (kind_ == Call::kMedium && L < 10) c_rate_ = 0;
+  if (kind_ == PassCall::kMedium && L < 10) c_rate_ = 0;
   if (longPass) {
     if (L <= 19) {
       c_rate_ = 0;
@@ -1103,7 +969,7 @@ void PassResult::FloorsAndRecord() {
       c_rate_ *= 0.8;
     }
   }
-  if (CallIn(Call::kBomb, Call::kFleaFlicker, Call::kHailMary)) {
+  if (CallIn(PassCall::kBomb, PassCall::kFleaFlicker, PassCall::kHailMary)) {
     if (L <= 29) {
       c_rate_ = 0;
     } else if (L <= 35) {
@@ -1143,7 +1009,7 @@ void PassResult::OddsDisplay() {
   grow(g_.PlayHistoryDumpoffPct);
   grow(g_.PlayHistoryAttemptPct);
   grow(g_.PlayHistoryTouchdownPct);
-  if (g_.QuickPlayMode != "Y" && kind_ != Call::kSecondary) {
+  if (g_.QuickPlayMode != "Y" && kind_ != PassCall::kSecondary) {
     g_.PlayHistoryCompletePct[k] = std::max(100 * c_rate_, 0.0);
     g_.PlayHistoryInterceptPct[k] = std::max(100 * i_, 0.0);
     g_.PlayHistorySackPct[k] = std::max(100 * s_, 0.2);
@@ -1169,7 +1035,7 @@ void PassResult::OddsDisplay() {
       g_.PassResult.clear();
     }
   }
-  if (kind_ == Call::kHailMary) {
+  if (kind_ == PassCall::kHailMary) {
     const std::string& pos = g_.CurrentOffensePosition;
     if (pos == "RB") c_rate_ = std::max(c_rate_, 0.003);
     if (pos == "TE") c_rate_ = std::max(c_rate_, 0.004);
@@ -1213,7 +1079,7 @@ void PassResult::OddsDisplay() {
                           "%" + "  " + OddsR2(100 * d_) + "%";
     g_.ResultColumnText += "     " + g_.PassEstimateText;
   }
-  if (!estimate_ && kind_ != Call::kSecondary) {
+  if (!estimate_ && kind_ != PassCall::kSecondary) {
     g_.PlayHistoryPassAverage[k] = g_.EstimatedYardsPerCatch;
     g_.PlayHistoryCompletePct[k] = 100 * c_rate_;
     g_.PlayHistorySackPct[k] = 100 * s_;
@@ -1229,12 +1095,12 @@ void PassResult::OddsDisplay() {
   const bool wideBack = SplitWideBack();
   bool impossible =
       (p == "RB" && !wideBack &&
-       RouteIn(Route::kQuick, Route::kFly, Route::kFade, Route::kCross, Route::kSlant, Route::kSlugo,
-               Route::kPost)) ||
-      (p == "RB" && wideBack && route_ == Route::kShovel) || p == "QB" ||
-      ((p == "WR" || p == "TE") && route_ == Route::kShovel) ||
+       RouteIn(RouteCode::kQuick, RouteCode::kFly, RouteCode::kFade, RouteCode::kCross, RouteCode::kSlant,
+               RouteCode::kSlugo, RouteCode::kPost)) ||
+      (p == "RB" && wideBack && route_ == RouteCode::kShovel) || p == "QB" ||
+      ((p == "WR" || p == "TE") && route_ == RouteCode::kShovel) ||
       (g_.BallCarrierSlot >= 1 && g_.BallCarrierSlot <= 5 && g_.PassBlockFlags[g_.BallCarrierSlot] == 1);
-  if (kind_ == Call::kFakePass || kind_ == Call::kFakePassHolder) impossible = false;
+  if (kind_ == PassCall::kFakePass || kind_ == PassCall::kFakePassHolder) impossible = false;
   if (impossible) {
     g_.ResultColumnText = std::string(28, '-');
     if (g_.PlayListDetail.size() <= nextLine) g_.PlayListDetail.resize(nextLine + 1);
@@ -1269,7 +1135,8 @@ ShortText PassResult::Draw() {
 
   // Third and long away from the goal; the die of the distance is read only on such a down.
   if (g_.Down > 2 && g_.YardsToGo >= 5 && g_.YardsToGo <= 20 && c_rate_ > 0.2 && c_rate_ < 0.9 &&
-      (kind_ == Call::kShort || kind_ == Call::kSecondary || (kind_ == Call::kMedium && g_.YardsToGo > 10)) &&
+      (kind_ == PassCall::kShort || kind_ == PassCall::kSecondary ||
+       (kind_ == PassCall::kMedium && g_.YardsToGo > 10)) &&
       Reaches(g_.YardsToGoal, 10, 10)) {
     const ShortText& o = g_.SideController.at(off_);
     const ShortText& d = g_.SideController.at(def_);
@@ -1389,7 +1256,7 @@ ShortText PassResult::Draw() {
   if (thrown >= g_.Quarter && Roll(2) == 1) i_ = 0;
   if (Reaches(thrown, 4, 1)) i_ *= 0.5;
 
-  const bool secondary = kind_ == Call::kSecondary;
+  const bool secondary = kind_ == PassCall::kSecondary;
   if (secondary) {
     c_rate_ = c0_;
     i_ = i0_;
@@ -1422,7 +1289,8 @@ ShortText PassResult::Draw() {
     g_.ClockStops = "Y";
     g_.Safety = "N";
   }
-  if (kind_ == Call::kDeflectLong || kind_ == Call::kDeflectQuarterback) result = Roll(2) == 1 ? "C" : "X";
+  if (kind_ == PassCall::kDeflectLong || kind_ == PassCall::kDeflectQuarterback)
+    result = Roll(2) == 1 ? "C" : "X";
 
   const PlayerRecord& coverMan = Player(def_, cover_);
   const int coverRating = Ratings(def_, cover_).PassDefense;
@@ -1477,11 +1345,11 @@ ShortText PassResult::Draw() {
       }
     }
     if (secondary) ++t.DumpOffTally;
-    if (defense_ == DefenseCall::kBasic) ++t.PassVsBasicTally;
-    if (defense_ == DefenseCall::kRun || defense_ == DefenseCall::kRunStuff) ++t.PassVsRunTally;
-    if (defense_ == DefenseCall::kPass) ++t.PassVsPassTally;
-    if (defense_ == DefenseCall::kPrevent) ++t.PassVsPreventTally;
-    if (defense_ == DefenseCall::kGoalLine) ++t.PassVsGoallineTally;
+    if (defense_ == DefenseCallCode::kBasic) ++t.PassVsBasicTally;
+    if (defense_ == DefenseCallCode::kRun || defense_ == DefenseCallCode::kRunStuff) ++t.PassVsRunTally;
+    if (defense_ == DefenseCallCode::kPass) ++t.PassVsPassTally;
+    if (defense_ == DefenseCallCode::kPrevent) ++t.PassVsPreventTally;
+    if (defense_ == DefenseCallCode::kGoalLine) ++t.PassVsGoallineTally;
     if (g_.KeyedPlayer > 0) ++t.PassKeyedTally;
     if (Tight()) ++t.ShortDepthTally;
     if (Loose()) ++t.DeepDepthTally;
@@ -1503,7 +1371,7 @@ ShortText PassResult::Run() {
   ClassifyCall();
   CallAndField();
   ClassifyCodes();
-  if (kind_ != Call::kSecondary) {
+  if (kind_ != PassCall::kSecondary) {
     DoublesAndCoverage();
     Era();
     FormationAndReceiver();

@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "engine/coin_toss.h"
+#include "engine/pass_codes.h"
 #include "engine/pass_result.h"
 #include "model/game.h"
 #include "model/lineups.h"
@@ -39,6 +40,7 @@ class PassYardage {
         average_(passAverage),
         longest_(receiverLongest) {
     cover_ = g_.CoverageDefender.at(static_cast<size_t>(std::clamp(receiver_, 0, 76)));
+    Classify();
   }
 
   int32_t Run() {
@@ -67,14 +69,30 @@ class PassYardage {
   double Rnd() { return c_.dice.Uniform(); }
   bool Estimate() const { return g_.EstimateMode == 1; }
   const ShortText& Call() const { return g_.PlayCall; }
-  bool Is(std::initializer_list<std::string_view> calls) const { return IsOneOf(g_.PlayCall, calls); }
-  bool Route(std::initializer_list<std::string_view> routes) const { return IsOneOf(g_.PassRoute, routes); }
-  bool DefenseCalled(std::initializer_list<std::string_view> calls) const {
-    return IsOneOf(g_.DefenseCall, calls);
+  template <class... Calls>
+  bool Is(Calls... calls) const {
+    return ((call_ == calls) || ...);
   }
-  bool Tight() const { return IsOneOf(g_.CoverageDepth, {"SHORT", "TIGHT"}); }
-  bool Loose() const { return IsOneOf(g_.CoverageDepth, {"DEEP", "LOOSE"}); }
-  bool Man() const { return g_.CoverageType == "MAN"; }
+  template <class... Routes>
+  bool OnRoute(Routes... routes) const {
+    return ((route_ == routes) || ...);
+  }
+  template <class... Calls>
+  bool DefenseCalled(Calls... calls) const {
+    return ((defense_ == calls) || ...);
+  }
+  bool Tight() const { return depth_ == DepthCode::kTight; }
+  bool Loose() const { return depth_ == DepthCode::kLoose; }
+  bool Man() const { return coverage_ == CoverageCode::kMan; }
+  // The call and the play's codes, read when the formula starts and again where the long pass
+  // turns into a medium one to a ladder receiver; no other step writes them.
+  void Classify() {
+    call_ = ClassifyPassCall(g_.PlayCall);
+    route_ = ClassifyRoute(g_.PassRoute);
+    coverage_ = ClassifyCoverage(g_.CoverageType);
+    depth_ = ClassifyDepth(g_.CoverageDepth);
+    defense_ = ClassifyDefenseCall(g_.DefenseCall);
+  }
   const StatLine& Real(int side, int p) const { return RealLine(s_, side, p); }
   const StatLine& LeagueSeason(int side, int p) const { return LeagueLine(s_, side, p); }
   const PlayerRecord& Player(int side, int p) const { return s_.SlotPlayers.at(side).at(p); }
@@ -160,7 +178,7 @@ class PassYardage {
     } else if (!Tight()) {
       b_ *= 0.9;
     }
-    if (g_.DefenseCall == "GOALLINE") b_ *= 1.3;
+    if (defense_ == DefenseCallCode::kGoalLine) b_ *= 1.3;
     const int backs = t_.FormationDefensiveBacks.at(DefFormation());
     if (backs >= 4 && backs <= 7) w_ -= 0.1 * (backs - 3);
     if (Hurt(off_, receiver_)) {
@@ -189,13 +207,13 @@ class PassYardage {
       M_ = L_ > 30 ? 3 * L_ : L_ > 20 ? 2.5 * L_ : L_ > 10 ? 1.5 * L_ : L_;
       M_ = std::min(M_, 99.0);
     }
-    if (Is({"SCREEN", "SHORT"})) {
+    if (Is(PassCall::kScreen, PassCall::kShort)) {
       g_.EraLeague = LeagueOf(off_, receiver_);
       const double v = Real(off_, receiver_).Receptions /
                        static_cast<double>(CatchBenchmark(t_, g_.EraLeague, ReceiverSeason()));
-      if (g_.DefenseCall == "RUN") {
+      if (defense_ == DefenseCallCode::kRun) {
         L_ += v;
-      } else if (DefenseCalled({"RUN-STUFF", "GOALLINE"})) {
+      } else if (DefenseCalled(DefenseCallCode::kRunStuff, DefenseCallCode::kGoalLine)) {
         L_ += 2 * v;
       }
     }
@@ -204,9 +222,9 @@ class PassYardage {
     } else if (g_.DefenseStyle == "CONSERVATIVE") {
       L_ -= 1;
     }
-    if (g_.PassRoute == "SHOVEL") {
+    if (route_ == RouteCode::kShovel) {
       L_ -= 3;
-    } else if (g_.PassRoute == "QUICK") {
+    } else if (route_ == RouteCode::kQuick) {
       L_ -= 2;
     }
     if (OwnPosition(passer_) == "QB" && Real(off_, passer_).PassAttempts < 30) L_ = std::max(L_, 8.0);
@@ -228,13 +246,13 @@ class PassYardage {
       L_ *= 0.7;
       M_ *= 0.6;
     }
-    if (Is({"WRPASS", "DOUBLEPASS"})) L_ += 3;
-    if (Call() == "SCREEN") L_ += SlotPosition(g_.BallCarrierSlot) == "RB" ? -0.5 : 0.5;
+    if (Is(PassCall::kWrPass, PassCall::kDoublePass)) L_ += 3;
+    if (call_ == PassCall::kScreen) L_ += SlotPosition(g_.BallCarrierSlot) == "RB" ? -0.5 : 0.5;
     if (g_.PlayActionOption == "Y") {
-      L_ *= g_.DefenseCall == "RUN"              ? 1.1
-            : g_.DefenseCall == "RUN-STUFF"      ? 1.2
-            : DefenseCalled({"PASS", "PREVENT"}) ? 0.95
-                                                 : 0.98;
+      L_ *= defense_ == DefenseCallCode::kRun                                  ? 1.1
+            : defense_ == DefenseCallCode::kRunStuff                           ? 1.2
+            : DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent) ? 0.95
+                                                                               : 0.98;
     }
     if (g_.Passer == 0) g_.Passer = OffenseSlot(kQuarterbackSlot);
     passer_ = g_.Passer;
@@ -251,22 +269,27 @@ class PassYardage {
     g_.CurrentOffensePosition = OwnPosition(OffenseSlot(g_.BallCarrierSlot));
 
     struct Row {
-      std::string_view call;
+      PassCall call;
       double level, base, divisor, cap;
     };
     // g = level x L + (u - base) / divisor, then at most cap x u.
     static constexpr Row kRows[] = {
-        {"SCREEN", 0.55, 9, 10.5, 0.9},   {"SHORT", 0.71, 9, 5, 1.2},           {"LONG", 2.4, 14.5, 1, 2.5},
-        {"FLEAFLKR", 2.5, 14.5, 1, 3.5},  {"REVERSEFLEAFLKR", 2.7, 14.5, 1, 2}, {"BOMB", 4.1, 15, 0.75, 3.5},
-        {"HAILMARY", 4.2, 15, 0.75, 3.5}, {"SECONDARY", 0.65, 11, 6, 2},
+        {PassCall::kScreen, 0.55, 9, 10.5, 0.9},
+        {PassCall::kShort, 0.71, 9, 5, 1.2},
+        {PassCall::kLong, 2.4, 14.5, 1, 2.5},
+        {PassCall::kFleaFlicker, 2.5, 14.5, 1, 3.5},
+        {PassCall::kReverseFleaFlicker, 2.7, 14.5, 1, 2},
+        {PassCall::kBomb, 4.1, 15, 0.75, 3.5},
+        {PassCall::kHailMary, 4.2, 15, 0.75, 3.5},
+        {PassCall::kSecondary, 0.65, 11, 6, 2},
     };
-    Row row{"", 1.15, 13, 3, 2};
+    Row row{PassCall::kOther, 1.15, 13, 3, 2};
     for (const Row& r : kRows) {
-      if (r.call == Call()) row = r;
+      if (r.call == call_) row = r;
     }
     double g = row.level * L_ + (u - row.base) / row.divisor;
-    if (Call() == "SCREEN") g = std::max(g, 3.0);
-    if (Call() == "MEDIUM") {
+    if (call_ == PassCall::kScreen) g = std::max(g, 3.0);
+    if (call_ == PassCall::kMedium) {
       if (g_.YardsToGo > 14) {
         g += 2;
       } else if (g_.YardsToGo >= 13) {
@@ -280,31 +303,31 @@ class PassYardage {
     if (g_.ShotgunOption == "Y") g -= 2.5;
 
     double S = g;
-    if (Is({"SCREEN", "SHORT"})) {
+    if (Is(PassCall::kScreen, PassCall::kShort)) {
       S += Tight() ? -2 : Loose() ? 3 : 0;
-    } else if (Call() == "LONG") {
+    } else if (call_ == PassCall::kLong) {
       S += Tight() ? 3 : Loose() ? -1 : 0;
-    } else if (Call() == "BOMB") {
+    } else if (call_ == PassCall::kBomb) {
       S += Tight() ? 5 : Loose() ? -1 : 0;
     }
     double U = S;
-    if (DefenseCalled({"PASS", "PREVENT"})) {
+    if (DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent)) {
       U -= 1;
-    } else if (g_.DefenseCall == "GOALLINE") {
+    } else if (defense_ == DefenseCallCode::kGoalLine) {
       U += 5;
-    } else if (g_.DefenseCall == "RUN") {
+    } else if (defense_ == DefenseCallCode::kRun) {
       U += 2;
-    } else if (g_.DefenseCall == "RUN-STUFF") {
+    } else if (defense_ == DefenseCallCode::kRunStuff) {
       U += 3;
     }
     double V = U;
-    if (Call() == "SCREEN" && g_.KeyedPlayer == receiver_) V -= 1;
+    if (call_ == PassCall::kScreen && g_.KeyedPlayer == receiver_) V -= 1;
     V += -2 * DoubledCount(true) + DoubledCount(false);
-    if (g_.KeyedPlayer > 0 && Is({"SHORT", "MEDIUM", "PASS"})) V += 2;
-    const double W = Route({"OUT", "CROSS", "POST"}) ? V * 0.95 : V;
+    if (g_.KeyedPlayer > 0 && Is(PassCall::kShort, PassCall::kMedium, PassCall::kPass)) V += 2;
+    const double W = OnRoute(RouteCode::kOut, RouteCode::kCross, RouteCode::kPost) ? V * 0.95 : V;
     Y_ = W;
-    const bool inside = Route({"SLANT", "CROSS"});
-    const bool outside = Route({"OUT", "FLY", "FLAT"});
+    const bool inside = OnRoute(RouteCode::kSlant, RouteCode::kCross);
+    const bool outside = OnRoute(RouteCode::kOut, RouteCode::kFly, RouteCode::kFlat);
     if (g_.PassSpread == "OUT") {
       if (inside) Y_ = W * 1.15;
       if (outside) Y_ = W * 0.85;
@@ -345,11 +368,11 @@ class PassYardage {
                    : 0.25;
     if (IsOneOf(Team(off_).TeamKind, {"P", "C"})) f = (f + 1) / 2;
     T_ *= f;
-    if (Call() == "SCREEN") T_ *= 0.3;
-    if (Call() == "SHORT") T_ *= 0.7;
-    if (Call() == "MEDIUM") T_ *= 1.3;
-    if (Call() == "LONG") T_ *= 2.5;
-    if (Call() == "BOMB") T_ *= 3.5;
+    if (call_ == PassCall::kScreen) T_ *= 0.3;
+    if (call_ == PassCall::kShort) T_ *= 0.7;
+    if (call_ == PassCall::kMedium) T_ *= 1.3;
+    if (call_ == PassCall::kLong) T_ *= 2.5;
+    if (call_ == PassCall::kBomb) T_ *= 3.5;
     if (own == "TE") {
       T_ *= 1.3;
       if (ytg <= 10) T_ *= 1 + 0.05 * (10 - ytg);
@@ -357,7 +380,7 @@ class PassYardage {
     } else if (own == "WR" && ytg <= 10) {
       T_ *= 1 - 0.05 * (10 - ytg);
     }
-    if (Call() == "SECONDARY") {
+    if (call_ == PassCall::kSecondary) {
       if (ytg > 30) {
         T_ *= 0.1;
       } else if (ytg >= 16) {
@@ -374,14 +397,15 @@ class PassYardage {
           : ytg >= 5  ? 22
                       : 40;
     struct RouteFactor {
-      std::string_view route;
+      RouteCode route;
       double factor;
     };
-    static constexpr RouteFactor kRoutes[] = {{"FLAT", 0.6}, {"CROSS", 1.05}, {"HITCH", 0.5},
-                                              {"OUT", 0.8},  {"SLANT", 1.2},  {"POST", 0.9},
-                                              {"FLY", 1.1},  {"LADDER", 1.5}};
+    static constexpr RouteFactor kRoutes[] = {{RouteCode::kFlat, 0.6},  {RouteCode::kCross, 1.05},
+                                              {RouteCode::kHitch, 0.5}, {RouteCode::kOut, 0.8},
+                                              {RouteCode::kSlant, 1.2}, {RouteCode::kPost, 0.9},
+                                              {RouteCode::kFly, 1.1},   {RouteCode::kLadder, 1.5}};
     for (const RouteFactor& r : kRoutes) {
-      if (r.route == g_.PassRoute) T_ *= r.factor;
+      if (r.route == route_) T_ *= r.factor;
     }
     const int linemen = t_.FormationLinemen.at(DefFormation());
     if (linemen == 5) {
@@ -393,12 +417,14 @@ class PassYardage {
     }
     for (int n = DoubledCount(true); n > 0; --n) T_ *= 0.25;
     for (int n = DoubledCount(false); n > 0; --n) T_ *= 1.25;
-    if (g_.KeyedPlayer > 0 && Is({"SHORT", "MEDIUM", "PASS"})) T_ *= 1.25;
+    if (g_.KeyedPlayer > 0 && Is(PassCall::kShort, PassCall::kMedium, PassCall::kPass)) T_ *= 1.25;
     if (g_.DefenseStyle == "AGGRESSIVE") T_ *= 1.2;
     if (g_.DefenseStyle == "CONSERVATIVE") T_ *= 0.8;
     T_ *= 1 - 0.02 * (s_.lineups.Units.DefenseVsPass.at(def_).at(DefFormation()) - 30);
-    if (Is({"FLEAFLKR", "REVERSEFLEAFLKR"})) {
-      Y_ *= DefenseCalled({"RUN", "RUN-STUFF"}) ? 1.28 : DefenseCalled({"PASS", "PREVENT"}) ? 0.81 : 0.9;
+    if (Is(PassCall::kFleaFlicker, PassCall::kReverseFleaFlicker)) {
+      Y_ *= DefenseCalled(DefenseCallCode::kRun, DefenseCallCode::kRunStuff)   ? 1.28
+            : DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent) ? 0.81
+                                                                               : 0.9;
     }
     if (own == "RB") {
       for (int k = 1; k <= 2; ++k) {
@@ -411,17 +437,17 @@ class PassYardage {
     }
     Blitz();
     Y_ = std::min(Y_, static_cast<double>(ytg));
-    if (g_.DefenseCall == "GOALLINE") Y_ += 10;
-    if (g_.DefenseCall == "RUN-STUFF") Y_ += 1;
+    if (defense_ == DefenseCallCode::kGoalLine) Y_ += 10;
+    if (defense_ == DefenseCallCode::kRunStuff) Y_ += 1;
     if (Man()) T_ *= 1.2;
     if (Tight()) T_ *= 1.2;
     if (Loose()) T_ *= 0.8;
-    if (Call() == "SECONDARY") T_ = 1;
+    if (call_ == PassCall::kSecondary) T_ = 1;
 
     M_ = std::min(M_, static_cast<double>(ytg));
     if (ytg <= M_ + 1) {
-      if ((Call() == "BOMB" && ytg <= 25) || (Call() == "LONG" && ytg <= 15) ||
-          (Call() == "MEDIUM" && ytg <= 5)) {
+      if ((call_ == PassCall::kBomb && ytg <= 25) || (call_ == PassCall::kLong && ytg <= 15) ||
+          (call_ == PassCall::kMedium && ytg <= 5)) {
         T_ = 100;
       }
       if (Y_ >= ytg) T_ = 100;
@@ -430,16 +456,16 @@ class PassYardage {
     if (M_ < ytg) T_ = 0;
     if (T_ == 0 && M_ + 1 >= ytg) M_ = 0.9 * ytg;
 
-    const bool deep = Is({"BOMB", "HAILMARY", "FLEAFLKR"});
+    const bool deep = Is(PassCall::kBomb, PassCall::kHailMary, PassCall::kFleaFlicker);
     if (deep) Y_ = std::max(Y_, 35.0);
-    if (Call() == "LONG") {
+    if (call_ == PassCall::kLong) {
       Y_ = std::max(Y_, 20.0);
       if (receiver.ReceivingLong < 20) Y_ = std::min(Y_, 20.0);
     }
     if (deep && receiver.ReceivingLong < 30) Y_ = std::min(Y_, 0.8 * receiver.ReceivingLong);
     Y_ = std::min(Y_, M_);
-    if (Estimate() && Is({"SHORT", "MEDIUM"}) && g_.PassRoute.empty()) Y_ -= 0.2;
-    if (g_.PassRoute == "FADE") T_ = 100;
+    if (Estimate() && Is(PassCall::kShort, PassCall::kMedium) && g_.PassRoute.empty()) Y_ -= 0.2;
+    if (route_ == RouteCode::kFade) T_ = 100;
   }
 
   void Blitz() {
@@ -459,10 +485,10 @@ class PassYardage {
     }
     const bool corner = g_.CornerBlitzing == "Y";
     const bool safety = g_.SafetyBlitzing == "Y";
-    if (Call() == "MEDIUM") {
+    if (call_ == PassCall::kMedium) {
       if (corner) Y_ *= 1.2;
       if (safety) Y_ *= 1.3;
-    } else if (Is({"LONG", "BOMB"})) {
+    } else if (Is(PassCall::kLong, PassCall::kBomb)) {
       if (corner) Y_ *= 1.3;
       if (safety) Y_ *= 1.4;
     }
@@ -504,9 +530,8 @@ class PassYardage {
         const bool paced = ReachesRoll(c_.dice, s_.GamesPlayed.at(off_), 3, 0);
         const double z1 = Rnd();
         const double z2 = Rnd();
-        if (paced && offense.SeasonYear == defense.SeasonYear &&
-            offense.TeamKind != "D" && defense.TeamKind != "D" &&
-            passerLeague.Completions > z1 * z2 * passerReal.Completions) {
+        if (paced && offense.SeasonYear == defense.SeasonYear && offense.TeamKind != "D" &&
+            defense.TeamKind != "D" && passerLeague.Completions > z1 * z2 * passerReal.Completions) {
           const double realAverage = static_cast<double>(passerReal.PassYards) / passerReal.PassAttempts;
           const double leagueAverage =
               static_cast<double>(passerLeague.PassYards) / passerLeague.PassAttempts;
@@ -522,12 +547,12 @@ class PassYardage {
     double h = 0;
     if (100 - T_ >= 1) {
       h = (100 * Y_ - T_ * ytg) / (100 - T_);
-      const double floor = Is({"BOMB", "HAILMARY", "FLEAFLKR"}) ? 30
-                           : Call() == "LONG"                   ? 20
-                           : Call() == "SHORT"                  ? 4
-                           : Call() == "SCREEN"                 ? 1
-                           : Call() == "MEDIUM"                 ? 9
-                                                                : 7;
+      const double floor = Is(PassCall::kBomb, PassCall::kHailMary, PassCall::kFleaFlicker) ? 30
+                           : call_ == PassCall::kLong                                       ? 20
+                           : call_ == PassCall::kShort                                      ? 4
+                           : call_ == PassCall::kScreen                                     ? 1
+                           : call_ == PassCall::kMedium                                     ? 9
+                                                                                            : 7;
       h = std::max(h, floor);
     }
 
@@ -573,7 +598,7 @@ class PassYardage {
       const int32_t shortOf = VbInt(v - g_.YardsToGo);
       if (shortOf >= -4 && shortOf <= -1) v = g_.YardsToGo + Roll(2) - 1;
     }
-    if (Call() == "SHORT" && ytg > v + 5 && Roll(2) == 1) {
+    if (call_ == PassCall::kShort && ytg > v + 5 && Roll(2) == 1) {
       if (Tight()) {
         if (v >= g_.YardsToGo && g_.YardsToGo > v - 2) v = g_.YardsToGo - Roll(2);
       } else if (Loose()) {
@@ -583,15 +608,15 @@ class PassYardage {
 
     Floors(v);
 
-    if (g_.PassRoute == "FADE") v = 99;
+    if (route_ == RouteCode::kFade) v = 99;
     v = std::min(v, M_);
-    if (Call() == "DEFLECTL") {
+    if (call_ == PassCall::kDeflectLong) {
       const int a = Roll(10);
       const int b = Roll(5);
       const int c = Roll(10);
       v = a + b - c;
       if (Roll(1000) == 1) v = Roll(100);
-    } else if (Call() == "DEFLECTQB") {
+    } else if (call_ == PassCall::kDeflectQuarterback) {
       const int a = Roll(10);
       const int b = Roll(10);
       v = a - b;
@@ -612,9 +637,10 @@ class PassYardage {
     if (scored) yards = std::max(yards, 1);
 
     const bool ladder = Roll(200) == 1;
-    if (Call() == "LONG" && ladder) {
+    if (call_ == PassCall::kLong && ladder) {
       g_.PlayCall = "MEDIUM";
       g_.PassRoute = "LADDER";
+      Classify();
       g_.SlotIndex = Roll(4);
       g_.LadderReceiver = OffenseSlot(g_.SlotIndex);
       if (g_.LadderReceiver == receiver_) g_.LadderReceiver = OffenseSlot(5);
@@ -635,26 +661,26 @@ class PassYardage {
   // Floors of the drawn gain by call.
   void Floors(double& v) {
     const int ytg = g_.YardsToGoal;
-    if (Call() == "SHORT") {
+    if (call_ == PassCall::kShort) {
       v = std::max(v, 0.0);
-      if (Route({"SLANT", "CROSS", "HITCH"}) && v < 3) v = Roll(2) + 2;
-    } else if (Call() == "LONG") {
+      if (OnRoute(RouteCode::kSlant, RouteCode::kCross, RouteCode::kHitch) && v < 3) v = Roll(2) + 2;
+    } else if (call_ == PassCall::kLong) {
       if (v < 20) {
         const int up = Roll(3);
         v = 20 + up - Roll(3);
       }
-    } else if (Call() == "BOMB") {
+    } else if (call_ == PassCall::kBomb) {
       if (v < 30) {
         const int up = Roll(3);
         v = 30 + up - Roll(3);
       }
-    } else if (Call() == "HAILMARY") {
+    } else if (call_ == PassCall::kHailMary) {
       if (v < 40) v = 40 + Roll(10);
-    } else if (Call() == "SCREEN") {
+    } else if (call_ == PassCall::kScreen) {
       if (IsOneOf(OwnPosition(receiver_), {"WR", "TE-WR", "RB-WR", "TE"})) v = std::max(v, 1.0);
-    } else if (Call() == "MEDIUM") {
+    } else if (call_ == PassCall::kMedium) {
       v = std::max(v, 7.0);
-    } else if (Is({"FAKEPASS", "FAKEPASS-HOLDER"})) {
+    } else if (Is(PassCall::kFakePass, PassCall::kFakePassHolder)) {
       if (v >= ytg) v = ytg - Roll(5);
     } else {
       v = std::max(v, 5.0);
@@ -674,6 +700,11 @@ class PassYardage {
   double longest_;
   bool quarterbackOut_ = false;
   double w_ = 0, b_ = 0, L_ = 0, M_ = 0, Y_ = 0, T_ = 0;
+  PassCall call_ = PassCall::kOther;
+  RouteCode route_ = RouteCode::kOther;
+  CoverageCode coverage_ = CoverageCode::kOther;
+  DepthCode depth_ = DepthCode::kOther;
+  DefenseCallCode defense_ = DefenseCallCode::kOther;
 };
 
 }  // namespace
