@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <stdexcept>
 #include <string_view>
 
 #include "common/dice.h"
@@ -470,7 +471,12 @@ void PassResult::InterceptionScale() {
   // The formation's slots and the side's lines are looked up once for the eight.
   const FormationSlots& defenders = c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation());
   const SlotPlayerArray<StatLine>& defenderLines = c_.slots.SlotStats[kRealStats].at(def_);
-  for (int slot = 4; slot <= 11; ++slot) M += defenderLines.at(defenders[slot]).Interceptions;
+  const size_t lines = defenderLines.size();
+  for (int slot = 4; slot <= 11; ++slot) {
+    const size_t p = defenders[slot];
+    if (p >= lines) throw std::out_of_range("PassResult: a defender outside the side's lines");
+    M += defenderLines[p].Interceptions;
+  }
   if (coverage_ == CoverageCode::kMan) M = RoundHalfEven(0.5 * M + 2 * Real(def_, cover_).Interceptions);
   if (defense.TeamKind == "C") M = RoundHalfEven(M * 0.6);
   if (Real(off_, receiver_).BaseYear + 1850 != year) {
@@ -1173,18 +1179,22 @@ ShortText PassResult::Draw() {
   const SlotPlayerArray<StatLine>& gameLines = c_.slots.SlotStats[kGameStats].at(def_);
   const SlotPlayerArray<StatLine>& leagueLines = c_.slots.SlotStats[kSeasonStats].at(def_);
   const SlotPlayerArray<StatLine>& realLines = c_.slots.SlotStats[kRealStats].at(def_);
+  // The three tables' lengths are read once for the eleven (at() would read them again after
+  // every die), and a defender's real-life line only for one the season's tests can reach.
+  const size_t lines = std::min({gameLines.size(), leagueLines.size(), realLines.size()});
   const bool fewGames = defense.Won + defense.Lost < 9;
   for (int slot = 1; slot <= 11; ++slot) {
-    const int p = defenders[slot];
+    const size_t p = defenders[slot];
     if (p == 0) continue;
-    const double gs = gameLines.at(p).Sacks;
-    const double ls = leagueLines.at(p).Sacks;
-    const double rs = realLines.at(p).Sacks;
+    if (p >= lines) throw std::out_of_range("PassResult: a defender outside the side's lines");
+    const double gs = gameLines[p].Sacks;
+    const double ls = leagueLines[p].Sacks;
     if (gs >= 2) {
       if (Reaches(gs, 3, 1)) s_ *= 0.7;
       if (Reaches(gs, 3, 2)) s_ *= 0.7;
     }
     if (ls <= 9) continue;
+    const double rs = realLines[p].Sacks;
     for (double above : {14.0, 19.0, 24.0}) {
       if (ls > above && ls >= rs) s_ *= 0.7;
     }

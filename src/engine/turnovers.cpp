@@ -1,6 +1,7 @@
 #include "engine/turnovers.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 #include "common/dice.h"
@@ -113,10 +114,12 @@ ShortText FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempts,
     const SlotPlayerArray<StatLine>& defenderLines = c.slots.SlotStats[kRealStats].at(g.DefenseSide);
     double forced = 0;
     double recovered = 0;
+    const size_t lines = defenderLines.size();  // read once for the eleven
     for (int slot = 1; slot <= kFormationSlots; ++slot) {
-      const int player = defenders[slot];
+      const size_t player = defenders[slot];
       if (player == 0) continue;
-      const StatLine& line = defenderLines.at(player);
+      if (player >= lines) throw std::out_of_range("FumbleChance: a defender outside the side's lines");
+      const StatLine& line = defenderLines[player];
       if (line.ForcedFumbles <= 25) forced += line.ForcedFumbles;
       if (line.FumblesRecovered <= 20) recovered += line.FumblesRecovered;
     }

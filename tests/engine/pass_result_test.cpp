@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,12 @@ TEST(ReachesRoll, EveryAnswerHasTheDiesChanceAndASettledTestRollsNothing) {
     int reaching;  // the rolls r of the die with value >= r + add
   };
   const Case cases[] = {
-      {0, 3, 1, 0},  {1, 3, 1, 0},  {1.5, 3, 1, 0},  // below every threshold (2..4)
-      {2, 3, 1, 1},  {2.5, 3, 1, 1}, {3, 3, 1, 2},   // between
-      {4, 3, 1, 3},  {9, 3, 1, 3},                   // at or past the highest
-      {8, 5, 8, 0},  {9, 5, 8, 1},   {12, 5, 8, 4}, {13, 5, 8, 5},
+      {0, 3, 1, 0},   {1, 3, 1, 0},   {1.5, 3, 1, 0},  // below every threshold (2..4)
+      {2, 3, 1, 1},   {2.5, 3, 1, 1}, {3, 3, 1, 2},    // between
+      {4, 3, 1, 3},   {9, 3, 1, 3},                    // at or past the highest
+      {8, 5, 8, 0},   {9, 5, 8, 1},   {12, 5, 8, 4},  {13, 5, 8, 5},
       {-3, 4, -3, 0}, {-2, 4, -3, 1}, {-1, 4, -3, 2}, {1, 4, -3, 4},  // a negative offset
-      {0, 0, 1, 0},  {2, 0, 1, 1},                   // a die of no sides rolls 1
+      {0, 0, 1, 0},   {2, 0, 1, 1},                                   // a die of no sides rolls 1
   };
   constexpr int kTrials = 20000;
   for (const Case& c : cases) {
@@ -199,8 +200,8 @@ TEST(PassResultFormula, EachDefendersSacksCutTheSackShare) {
   struct Case {
     const char* name;
     int today, league, real;
-    int decided;               // the defence's games won and lost
-    std::vector<Draw> rolls;   // the dice of today's sacks
+    int decided;              // the defence's games won and lost
+    std::vector<Draw> rolls;  // the dice of today's sacks
     double factor;
   };
   const std::vector<Case> cases = {
@@ -388,6 +389,23 @@ TEST(PassResultFormula, SecondTrickPassCapsTheCompletionChance) {
   PassResultFormula(second, rates, call);
   EXPECT_EQ(g->game.TrickPlaysUsed[1], 2);
   EXPECT_LT(g->game.CompletionChance, first);
+}
+
+// A formation slot naming a player past the side's lines is refused, as a look-up of his line
+// refuses him, whether his interceptions (slots 4 to 11) or only his sacks (every slot) are read;
+// a fielded defender's lines are read as before.
+TEST(PassResultFormula, ADefenderOutsideTheSidesLinesIsRefused) {
+  for (int slot : {3, 9}) {
+    SCOPED_TRACE(slot);
+    auto f = PassFixture();
+    test::FieldDefense(*f);
+    f->slots.lineups.DefenseLineup[2][1][slot] = 200;
+    RandomDice dice(3);
+    FormulaContext context(f->game, f->slots, f->tables, f->league, dice, &f->tallies);
+    PassRates rates;
+    ShortText call = "MEDIUM";
+    EXPECT_THROW(PassResultFormula(context, rates, call), std::out_of_range);
+  }
 }
 
 TEST(PassResultFormula, OddsPictures) {

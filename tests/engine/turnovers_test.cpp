@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,16 @@ TEST(FumbleChance, CallsAndSituationsThatDecide) {
     EXPECT_EQ(Fumble(*f, t), c.result) << c.name;
     EXPECT_EQ(f->dice.Remaining(), 0u) << c.name;
   }
+}
+
+// A formation slot naming a player past the defence's lines is refused, as a look-up of his
+// line refuses him.
+TEST(FumbleChance, ADefenderOutsideTheSidesLinesIsRefused) {
+  auto f = MakeFixture();
+  SetUpRun(*f);
+  f->slots.lineups.DefenseLineup[2][1][5] = 200;
+  Touches t;
+  EXPECT_THROW(Fumble(*f, t), std::out_of_range);
 }
 
 TEST(FumbleChance, PitchFumbledBehindTheLine) {
