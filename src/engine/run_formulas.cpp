@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -122,6 +123,27 @@ RunCall ClassifyRunCall(std::string_view call) {
     if (n.text == call) return n.call;
   }
   return RunCall::kOther;
+}
+
+// A list of calls and their factors as one table by call: a step reads its call's factor at
+// once instead of comparing the call with every entry. A call listed twice does not compile.
+struct CallFactor {
+  RunCall call;
+  double factor;
+};
+constexpr double kNoFactor = -1;  // no factor is negative
+constexpr size_t kRunCalls = static_cast<size_t>(RunCall::kFumblePunt) + 1;
+
+template <size_t N>
+consteval std::array<double, kRunCalls> FactorsByCall(const CallFactor (&list)[N]) {
+  std::array<double, kRunCalls> byCall{};
+  byCall.fill(kNoFactor);
+  for (const CallFactor& f : list) {
+    double& slot = byCall[static_cast<size_t>(f.call)];
+    if (slot != kNoFactor) throw "a call listed twice";
+    slot = f.factor;
+  }
+  return byCall;
 }
 
 class RunFormula {
@@ -660,20 +682,15 @@ class RunFormula {
     // Seasons up to RollDice(5) + 1970: every roll reaches 1971, none passes 1975.
     const int32_t year = OffenseYear();
     if (year <= 1971 || (year <= 1975 && draw_.Roll(5) + 1970 >= year)) RoundedTimes(bc, 1.3);
-    struct CallFactor {
-      RunCall call;
-      double factor;
-    };
-    constexpr CallFactor kCallFactors[] = {
+    static constexpr CallFactor kCallFactors[] = {
         {RunCall::kDraw, 1.05},       {RunCall::kDelayDraw, 1.2}, {RunCall::kStretch, 1.03},
         {RunCall::kSweep, 1.05},      {RunCall::kPitch, 1.2},     {RunCall::kQbPitch, 1.2},
         {RunCall::kFakeReverse, 1.2}, {RunCall::kQuick, 1.2},     {RunCall::kDive, 0.85},
         {RunCall::kOffTackle, 0.9},   {RunCall::kOverTop, 0},     {RunCall::kQbSneak, 0},
         {RunCall::kEndAround, 1.3},   {RunCall::kReverse, 1.5},   {RunCall::kDoubleReverse, 1.7},
     };
-    for (const CallFactor& f : kCallFactors) {
-      if (call_ == f.call) RoundedTimes(bc, f.factor);
-    }
+    static constexpr std::array<double, kRunCalls> kByCall = FactorsByCall(kCallFactors);
+    if (const double f = kByCall[static_cast<size_t>(call_)]; f != kNoFactor) RoundedTimes(bc, f);
     if (g_.DefenseStyle == "AGGRESSIVE") RoundedTimes(bc, 1.3);
     if (g_.DefenseStyle == "CONSERVATIVE") RoundedTimes(bc, 0.7);
     if (g_.ProtectBall == "Y") RoundedTimes(bc, 0.1);
@@ -781,21 +798,16 @@ class RunFormula {
     if (Depth({"TIGHT", "SHORT"})) gain -= 2;
     if (Depth({"DEEP", "LOOSE"})) gain += 5;
 
-    struct CallFactor {
-      RunCall call;
-      double factor;
-    };
-    constexpr CallFactor kCallFactors[] = {
+    static constexpr CallFactor kCallFactors[] = {
         {RunCall::kDraw, 0.97},     {RunCall::kDelayDraw, 0.9},   {RunCall::kStretch, 1.01},
         {RunCall::kSweep, 0.95},    {RunCall::kFakeReverse, 0.9}, {RunCall::kPitch, 0.91},
         {RunCall::kQbPitch, 0.91},  {RunCall::kQuick, 0.75},      {RunCall::kBootleg, 0.85},
         {RunCall::kDive, 1.1},      {RunCall::kOffTackle, 1.04},  {RunCall::kTrap, 1.06},
         {RunCall::kEndAround, 0.9}, {RunCall::kReverse, 0.85},    {RunCall::kDoubleReverse, 0.7},
     };
+    static constexpr std::array<double, kRunCalls> kByCall = FactorsByCall(kCallFactors);
     if (call_ == RunCall::kScramble) gain = 100;
-    for (const CallFactor& f : kCallFactors) {
-      if (call_ == f.call) RoundedTimes(gain, f.factor);
-    }
+    if (const double f = kByCall[static_cast<size_t>(call_)]; f != kNoFactor) RoundedTimes(gain, f);
     if (call_ == RunCall::kDelayDraw && position_ != "RB") RoundedTimes(gain, 0.85);
     if (g_.QbSpy > 0 && QbCarriesUnkeyed()) RoundedTimes(gain, 0.95);
     gain -= 5 * g_.BlitzerCount;
