@@ -1,10 +1,11 @@
 #pragma once
 
-// The pass play's call and codes as the pass result and the pass yardage read them: a pass used to
-// compare its call with some seventy texts and its route, coverage and defensive call with dozens
-// more in each formula. A formula classifies them when it starts and again after any step of its
-// own that rewrites them. The classifiers are static: each formula's file keeps its own copy,
-// which the compiler folds into the formula (a shared copy measured slower).
+// The pass play's call and codes as the pass result and the pass yardage read them, and the
+// defence's call, depth and coverage as the run yardage reads them: a pass used to compare its call
+// with some seventy texts and its route, coverage and defensive call with dozens more in each
+// formula. A formula classifies them when it starts and again after any step of its own that
+// rewrites them. The classifiers are static: each formula's file keeps its own copy, which the
+// compiler folds into the formula (a shared copy measured slower).
 
 #include <cstdint>
 #include <string_view>

@@ -13,6 +13,7 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "engine/coin_toss.h"
+#include "engine/pass_codes.h"
 #include "engine/pass_result.h"
 #include "engine/skill_codes.h"
 #include "league/parks.h"
@@ -158,6 +159,9 @@ class RunFormula {
         def_(g_.DefenseSide),
         carrier_(g_.BallCarrier),
         call_(ClassifyRunCall(g_.PlayCall)),
+        defense_(ClassifyDefenseCall(g_.DefenseCall)),
+        depth_(ClassifyDepth(g_.CoverageDepth)),
+        coverage_(ClassifyCoverage(g_.CoverageType)),
         avg_(average),
         long_(longFigure) {}
 
@@ -205,11 +209,9 @@ class RunFormula {
   bool Is(Calls... calls) const {
     return ((call_ == calls) || ...);
   }
-  bool DefenseCalled(std::initializer_list<std::string_view> calls) const {
-    return IsOneOf(g_.DefenseCall, calls);
-  }
-  bool Depth(std::initializer_list<std::string_view> depths) const {
-    return IsOneOf(g_.CoverageDepth, depths);
+  template <typename... Calls>
+  bool DefenseCalled(Calls... calls) const {
+    return ((defense_ == calls) || ...);
   }
   bool College() const { return RTrim(c_.rules.LeagueKind) == "C"; }
   // Options 1..2 that split the carrier wide.
@@ -357,8 +359,8 @@ class RunFormula {
     } else if (long_ >= 70) {
       long_ *= 1.2;
     }
-    if (g_.DefenseCall == "GOALLINE") long_ *= 1.3;
-    if (Depth({"LOOSE", "DEEP"})) long_ *= 0.8;
+    if (defense_ == DefenseCallCode::kGoalLine) long_ *= 1.3;
+    if (depth_ == DepthCode::kLoose) long_ *= 0.8;
     const int32_t backs = DefensiveBacks();
     if (backs == 7) long_ *= 0.85;
     if (backs == 6) long_ *= 0.9;
@@ -415,7 +417,7 @@ class RunFormula {
     avg_ += g_.FieldCondition * 1.5;
     HomeField();
     BlockingShares();
-    if (g_.DefenseCall != "BASIC" && SeasonYear() < 1970) avg_ += 0.009 * (SeasonYear() - 1920);
+    if (defense_ != DefenseCallCode::kBasic && SeasonYear() < 1970) avg_ += 0.009 * (SeasonYear() - 1920);
     if (StyleMismatch()) avg_ *= 0.8;
     const int32_t box = t_.FormationLinemen.at(Df()) + t_.FormationLinebackers.at(Df());
     if (box == 4) avg_ += 0.3;
@@ -504,8 +506,8 @@ class RunFormula {
       zone = avg_ * 0.95;
       man = avg_ * 1.25;
     }
-    if (g_.CoverageType == "MAN") avg_ = man;
-    if (g_.CoverageType == "ZONE") avg_ = zone;
+    if (coverage_ == CoverageCode::kMan) avg_ = man;
+    if (coverage_ == CoverageCode::kZone) avg_ = zone;
 
     if (Is(RunCall::kSweep, RunCall::kPitch, RunCall::kReverse, RunCall::kEndAround,
            RunCall::kDoubleReverse)) {
@@ -515,7 +517,7 @@ class RunFormula {
       if (backs == 6) avg_ -= 0.75;
       if (backs == 7) avg_ -= 1;
     }
-    if (g_.DefenseCall == "BASIC") {
+    if (defense_ == DefenseCallCode::kBasic) {
       if (Is(RunCall::kDraw, RunCall::kDelayDraw, RunCall::kDirectSnap)) {
         avg_ -= 0.2;
       } else if (Is(RunCall::kReverse, RunCall::kEndAround, RunCall::kDoubleReverse)) {
@@ -523,7 +525,7 @@ class RunFormula {
       } else {
         avg_ += 0.1;
       }
-    } else if (DefenseCalled({"PASS", "PREVENT"})) {
+    } else if (DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent)) {
       if (Is(RunCall::kSweep, RunCall::kPitch, RunCall::kReverse, RunCall::kEndAround,
              RunCall::kDoubleReverse)) {
         avg_ += 0.3;
@@ -532,7 +534,7 @@ class RunFormula {
       } else {
         avg_ += 0.8;
       }
-    } else if (DefenseCalled({"RUN", "GOALLINE"})) {
+    } else if (DefenseCalled(DefenseCallCode::kRun, DefenseCallCode::kGoalLine)) {
       avg_ -= 2;
     }
     if (g_.DefenseStyle == "AGGRESSIVE") {
@@ -550,7 +552,8 @@ class RunFormula {
       if (Is(RunCall::kDelayDraw, RunCall::kDirectSnap)) avg_ *= 0.6;
       if (Is(RunCall::kTrap, RunCall::kDraw)) avg_ *= 0.7;
     }
-    if (position_ == "WR" && avg_ > 5 && DefenseCalled({"PASS", "PREVENT"})) avg_ -= 0.5;
+    if (position_ == "WR" && avg_ > 5 && DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent))
+      avg_ -= 0.5;
     if (g_.QbSpy > 0) {
       if (QbCarriesUnkeyed()) {
         avg_ *= 0.6;
@@ -560,17 +563,17 @@ class RunFormula {
     }
     const bool reverseOrBootleg =
         Is(RunCall::kDoubleReverse, RunCall::kReverse, RunCall::kEndAround, RunCall::kBootleg);
-    if (Depth({"TIGHT", "SHORT"})) {
+    if (depth_ == DepthCode::kTight) {
       avg_ += 0.1;
       if (reverseOrBootleg) avg_ *= 1.1;
-    } else if (Depth({"DEEP", "LOOSE"})) {
+    } else if (depth_ == DepthCode::kLoose) {
       if (reverseOrBootleg) avg_ *= 0.7;
     }
     const int32_t N = g_.BlitzerCount;
     if (N > 0) {
-      if (g_.DefenseCall == "RUN") {
+      if (defense_ == DefenseCallCode::kRun) {
         avg_ -= 0.1 * N;
-      } else if (DefenseCalled({"PASS", "PREVENT"})) {
+      } else if (DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent)) {
         avg_ += 0.4 * N;
       } else {
         avg_ += 0.2 * N;
@@ -661,7 +664,7 @@ class RunFormula {
         floor -= 0.5 * (4 - realAverage);
         floor -= 0.3 * V;
         if (Keyed()) floor -= 0.5;
-        if (DefenseCalled({"RUN", "GOALLINE"})) floor -= 0.5;
+        if (DefenseCalled(DefenseCallCode::kRun, DefenseCallCode::kGoalLine)) floor -= 0.5;
         if (g_.DefenseLineSlant != "NORMAL") floor -= 0.3;
         if (g_.DefenseFormation > 2) floor -= 0.2;
         for (int32_t line : {5, 10, 15, 20}) {
@@ -694,8 +697,8 @@ class RunFormula {
     if (g_.DefenseStyle == "AGGRESSIVE") RoundedTimes(bc, 1.3);
     if (g_.DefenseStyle == "CONSERVATIVE") RoundedTimes(bc, 0.7);
     if (g_.ProtectBall == "Y") RoundedTimes(bc, 0.1);
-    if (g_.CoverageType == "MAN") RoundedTimes(bc, 1.2);
-    if (g_.CoverageType == "ZONE") RoundedTimes(bc, 0.8);
+    if (coverage_ == CoverageCode::kMan) RoundedTimes(bc, 1.2);
+    if (coverage_ == CoverageCode::kZone) RoundedTimes(bc, 0.8);
     if (g_.QbSpy > 0) {
       if (QbCarriesUnkeyed()) {
         RoundedTimes(bc, 0.5);
@@ -706,11 +709,11 @@ class RunFormula {
     int32_t D = DefensiveBacks() * 2 - g_.BlitzerCount;
     if (g_.CornerBlitzing == "Y") --D;
     if (g_.SafetyBlitzing == "Y") --D;
-    if (DefenseCalled({"PASS", "PREVENT"})) ++D;
-    if (g_.DefenseCall == "RUN") --D;
-    if (g_.DefenseCall == "GOALLINE") D -= 3;
-    if (Depth({"SHORT", "TIGHT"})) --D;
-    if (Depth({"DEEP", "LOOSE"})) ++D;
+    if (DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent)) ++D;
+    if (defense_ == DefenseCallCode::kRun) --D;
+    if (defense_ == DefenseCallCode::kGoalLine) D -= 3;
+    if (depth_ == DepthCode::kTight) --D;
+    if (depth_ == DepthCode::kLoose) ++D;
     D = std::max(D, 0);
     if (D != 8 && D != 9) RoundedTimes(bc, 1 - 0.1 * (D - 8));
     if (g_.KeyedPlayer > 0) RoundedTimes(bc, Keyed() ? 0.5 : 1.1);
@@ -795,8 +798,8 @@ class RunFormula {
     }
     if (g_.DefenseStyle == "AGGRESSIVE") gain -= 3;
     if (g_.DefenseStyle == "CONSERVATIVE") gain += 5;
-    if (Depth({"TIGHT", "SHORT"})) gain -= 2;
-    if (Depth({"DEEP", "LOOSE"})) gain += 5;
+    if (depth_ == DepthCode::kTight) gain -= 2;
+    if (depth_ == DepthCode::kLoose) gain += 5;
 
     static constexpr CallFactor kCallFactors[] = {
         {RunCall::kDraw, 0.97},     {RunCall::kDelayDraw, 0.9},   {RunCall::kStretch, 1.01},
@@ -811,10 +814,10 @@ class RunFormula {
     if (call_ == RunCall::kDelayDraw && position_ != "RB") RoundedTimes(gain, 0.85);
     if (g_.QbSpy > 0 && QbCarriesUnkeyed()) RoundedTimes(gain, 0.95);
     gain -= 5 * g_.BlitzerCount;
-    if (g_.DefenseCall == "PASS") gain = RoundHalfEven(gain * 1.1 + 1);
-    if (g_.DefenseCall == "PREVENT") gain = RoundHalfEven(gain * 1.2 + 2);
-    if (g_.DefenseCall == "RUN") RoundedTimes(gain, 0.9);
-    if (g_.DefenseCall == "GOALLINE") RoundedTimes(gain, 0.85);
+    if (defense_ == DefenseCallCode::kPass) gain = RoundHalfEven(gain * 1.1 + 1);
+    if (defense_ == DefenseCallCode::kPrevent) gain = RoundHalfEven(gain * 1.2 + 2);
+    if (defense_ == DefenseCallCode::kRun) RoundedTimes(gain, 0.9);
+    if (defense_ == DefenseCallCode::kGoalLine) RoundedTimes(gain, 0.85);
     const int32_t df = g_.DefenseFormation;
     if (df == 3) RoundedTimes(gain, 0.98);
     if (df >= 4 && df <= 6) RoundedTimes(gain, 1.03);
@@ -996,6 +999,10 @@ class RunFormula {
   const int def_;
   const int carrier_;
   const RunCall call_;  // the call as the formula started
+  // The defence's call, depth and coverage, read once: no step of the formula writes them.
+  const DefenseCallCode defense_;
+  const DepthCode depth_;
+  const CoverageCode coverage_;
   double avg_;
   double long_;
   double carriesPerGame_ = 0;
@@ -1291,7 +1298,7 @@ double RunFormula::CallYards(double y) {
     const int32_t outsideRoll = draw_.Roll(2);
     if (IsOneOf(g_.DefenseLineSlant, {"LEFT", "RIGHT", "OUTSIDE"}) && outsideRoll == 1) y = 1;
     if (draw_.Roll(5) == 1 && Keyed()) y = 0;
-    if (draw_.Roll(2) == 1 && DefenseCalled({"PASS", "PREVENT"})) y = 1;
+    if (draw_.Roll(2) == 1 && DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent)) y = 1;
   }
   const int32_t lengthRoll = draw_.Roll(20);
   const int32_t extraRoll = draw_.Roll(4);
@@ -1432,18 +1439,18 @@ void RunFormula::Tally(int32_t yards) {
       t.RushGoalZoneYardsTally[zone] += yards;
     }
   }
-  if (g_.DefenseCall == "BASIC") ++t.RunVsBasicTally;
-  if (DefenseCalled({"RUN", "RUN-STUFF"})) ++t.RunVsRunTally;
-  if (g_.DefenseCall == "PASS") ++t.RunVsPassTally;
-  if (g_.DefenseCall == "PREVENT") ++t.RunVsPreventTally;
-  if (g_.DefenseCall == "GOALLINE") ++t.RunVsGoallineTally;
+  if (defense_ == DefenseCallCode::kBasic) ++t.RunVsBasicTally;
+  if (DefenseCalled(DefenseCallCode::kRun, DefenseCallCode::kRunStuff)) ++t.RunVsRunTally;
+  if (defense_ == DefenseCallCode::kPass) ++t.RunVsPassTally;
+  if (defense_ == DefenseCallCode::kPrevent) ++t.RunVsPreventTally;
+  if (defense_ == DefenseCallCode::kGoalLine) ++t.RunVsGoallineTally;
   if (g_.KeyedPlayer > 0) ++t.RunKeyedTally;
   if (g_.KeyedPlayer > 0 && Keyed()) {
     ++t.RunKeyedCorrectTally;
     t.KeyDeductionTally += std::abs(RunAdjust());
   }
-  if (Depth({"SHORT", "TIGHT"})) ++t.ShortDepthTally;
-  if (Depth({"DEEP", "LOOSE"})) ++t.DeepDepthTally;
+  if (depth_ == DepthCode::kTight) ++t.ShortDepthTally;
+  if (depth_ == DepthCode::kLoose) ++t.DeepDepthTally;
   if (g_.Touchdown == "Y") ++t.RushTouchdownTally[yards >= 20 ? 3 : (yards >= 10 ? 2 : 1)];
 }
 
