@@ -459,27 +459,35 @@ class Picker {
   bool KickEligible(int32_t candidate) const { return KickMarksAllow(candidate) && KickCodesAllow(candidate); }
   bool KickMarksAllow(int32_t candidate) const {
     const int32_t cover = Covering();
-    const PlayerRecord& r = Record(cover, candidate);
-    return !(r.Injury != 0 || slots_.lineups.Sidelined[Side(cover)][Player(candidate)] != 0 ||
-             r.Inactive != 0 || r.Team == 0 || Record(g_.DefenseSide, candidate).Team == 255);
+    return KickMarksAllow(Record(cover, candidate), slots_.lineups.Sidelined[Side(cover)][Player(candidate)],
+                          Record(g_.DefenseSide, candidate));
   }
-  bool KickCodesAllow(int32_t candidate) const {
-    const PlayerRecord& r = Record(Covering(), candidate);
-    return !(TrimmedCode(r.OffensePosition) == "QB"sv || IsOneOf(TrimmedCode(r.SpecialPosition), {"K", "P", "K-P"}));
-  }
+  bool KickCodesAllow(int32_t candidate) const { return KickCodesAllow(Record(Covering(), candidate)); }
   // A back or linebacker whose index on the defending side is inactive is taken at once on 1 in 1000.
   bool TakenAtOnce(int32_t candidate) const {
-    return Record(g_.DefenseSide, candidate).Inactive != 0 &&
-           IsOneOf(Position(Covering(), candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"});
+    return Record(g_.DefenseSide, candidate).Inactive != 0 && TakenAtOnceCode(Record(Covering(), candidate));
   }
   // Whether the starters' and offensive players' tests apply to him: not the long snapper, after 1960.
   bool StartersRule(int32_t candidate) const {
     const int32_t cover = Covering();
     return candidate != slots_.lineups.LongSnapper[Side(cover)] && Season(cover) > 1960;
   }
+  bool RegularElsewhere(int32_t candidate) const { return RegularElsewhere(Real(Covering(), candidate)); }
+  // The same tests on the rows they read (a kick drawn at once reads every index's rows): `r` his
+  // record on the covering side, `sidelined` his mark there, `d` the defending side's record of
+  // his index, `real` his real-life line.
+  // An empty index (Team 0) is the commonest way out and is asked first.
+  static bool KickMarksAllow(const PlayerRecord& r, uint8_t sidelined, const PlayerRecord& d) {
+    return !(r.Team == 0 || r.Injury != 0 || r.Inactive != 0 || sidelined != 0 || d.Team == 255);
+  }
+  static bool KickCodesAllow(const PlayerRecord& r) {
+    return !(TrimmedCode(r.OffensePosition) == "QB"sv || IsOneOf(TrimmedCode(r.SpecialPosition), {"K", "P", "K-P"}));
+  }
+  static bool TakenAtOnceCode(const PlayerRecord& r) {
+    return IsOneOf(TrimmedCode(r.DefensePosition), {"DB", "CB", "S", "LB", "OLB", "ILB"});
+  }
   // A real-life record of a regular on defence or offence.
-  bool RegularElsewhere(int32_t candidate) const {
-    const StatLine& real = Real(Covering(), candidate);
+  static bool RegularElsewhere(const StatLine& real) {
     return real.Tackles > 75 || real.Interceptions > 4 || real.Sacks > 5 || real.RushAttempts > 75 ||
            real.Receptions > 75 || real.PassAttempts > 25;
   }
@@ -1089,25 +1097,37 @@ class Picker {
     double offensiveKeeps = 1;
     for (int slot = 1; slot <= kFormationSlots; ++slot) offensiveKeeps *= 1 - Below(5, 5);
     const bool regularsOut = Season(def) >= 1941;
-    // The chance that a proposal of this candidate takes him.
-    auto takes = [&](int32_t candidate) {
-      if (candidate == 0 || !KickMarksAllow(candidate)) return 0.0;
+    // The roster rows every candidate's tests read, looked up once: a kick asks about all 75
+    // indexes, most of whom the marks at the head of their records settle.
+    const PlayerRecord* coverRecords = slots_.SlotPlayers[Side(cover)].data();
+    const PlayerRecord* defenseRecords = slots_.SlotPlayers[Side(def)].data();
+    const StatLine* coverReal = slots_.SlotStats[kRealStats][Side(cover)].data();
+    const uint8_t* sidelined = slots_.lineups.Sidelined[Side(cover)].data();
+    const int32_t longSnapper = slots_.lineups.LongSnapper[Side(cover)];
+    const bool startersSeason = Season(cover) > 1960;
+    // The chance that a proposal of this candidate takes him (`index` his roster index as a pick
+    // reads it: Player(candidate)), by the tests above on those rows.
+    auto takes = [&](int32_t candidate, size_t index) {
+      if (candidate == 0) return 0.0;
+      const PlayerRecord& r = coverRecords[index];
+      const PlayerRecord& d = defenseRecords[index];
+      if (!KickMarksAllow(r, sidelined[index], d)) return 0.0;
       // A regular on defence or offence is left only the chance of being taken at once, which
       // needs his index inactive on the defending side: most are settled before any code is read.
-      const bool indexInactive = Record(def, candidate).Inactive != 0;
-      const bool regular = regularsOut && RegularElsewhere(candidate);
+      const bool indexInactive = d.Inactive != 0;
+      const bool regular = regularsOut && RegularElsewhere(coverReal[index]);
       if (regular && !indexInactive) return 0.0;
-      if (!KickCodesAllow(candidate)) return 0.0;
-      const double atOnce = indexInactive && TakenAtOnce(candidate) ? atOnceChance : 0;
+      if (!KickCodesAllow(r)) return 0.0;
+      const double atOnce = indexInactive && TakenAtOnceCode(r) ? atOnceChance : 0;
       double passes = regular ? 0 : 1;
-      if (passes > 0 && StartersRule(candidate)) {
+      if (passes > 0 && candidate != longSnapper && startersSeason) {
         const bool inRange = candidate > 0 && candidate < 256;
-        const size_t index = inRange ? static_cast<size_t>(candidate) : 0;
-        const int defense = inRange ? onDefense[index] : 0;
-        const int offense = inRange ? onOffense[index] : 0;
+        const size_t at = inRange ? static_cast<size_t>(candidate) : 0;
+        const int defense = inRange ? onDefense[at] : 0;
+        const int offense = inRange ? onOffense[at] : 0;
         for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
         for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
-        if (!TrimmedCode(Record(cover, candidate).OffensePosition).empty()) passes *= offensiveKeeps;
+        if (!TrimmedCode(r.OffensePosition).empty()) passes *= offensiveKeeps;
       }
       return atOnce + (1 - atOnce) * passes;
     };
@@ -1115,14 +1135,18 @@ class Picker {
     std::array<Outcome, 75 + 1 + 4> outcomes{};
     size_t n = 0;
     double anyCandidate = 0;
-    auto add = [&](int32_t candidate, double drawn) {
-      const double chance = drawn * takes(candidate);
+    auto add = [&](int32_t candidate, size_t index, double drawn) {
+      const double chance = drawn * takes(candidate, index);
       if (chance <= 0) return;
       outcomes[n++] = {chance, candidate, false};
       anyCandidate += chance;
     };
-    for (int32_t candidate = 1; candidate <= 75; ++candidate) add(candidate, (1 - snapper) / 75);
-    if (snapper > 0) add(slots_.lineups.LongSnapper[Side(g_.OffenseSide)], snapper);
+    static_assert(75 < kSlotPlayerEntries);
+    for (int32_t candidate = 1; candidate <= 75; ++candidate) add(candidate, static_cast<size_t>(candidate), (1 - snapper) / 75);
+    if (snapper > 0) {
+      const int32_t snapperCandidate = slots_.lineups.LongSnapper[Side(g_.OffenseSide)];
+      add(snapperCandidate, Player(snapperCandidate), snapper);
+    }
     const double override = OverrideChance(Role::kPlayDefender) * (1 - anyCandidate);
     for (int32_t back = 8; back <= kFormationSlots; ++back) {
       const int32_t b = DefensePlayer(back);
