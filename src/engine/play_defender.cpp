@@ -813,18 +813,32 @@ class Picker {
   }
 
   // One outcome of a proposal with its chance.
+  // (No member defaults: a search's list is written only as far as it reads it.)
   struct Outcome {
-    double chance = 0;
-    int32_t player = 0;
-    bool byOverride = false;  // a back taken by the override: the position left is drawn apart
+    double chance;
+    int32_t player;
+    bool byOverride;  // a back taken by the override: the position left is drawn apart
+  };
+  // The outcomes of one proposal in the order they are drawn from, with the sum of their chances
+  // added up in that order as they come.
+  template <size_t N>
+  struct Outcomes {
+    std::array<Outcome, N> at;
+    size_t n = 0;
+    double anybody = 0;
+    void Add(double chance, int32_t player, bool byOverride) {
+      at[n++] = {chance, player, byOverride};
+      anybody += chance;
+    }
   };
 
   // The search's end from the outcomes of one proposal: nobody taken in all the tries before the
   // last (then the last, full proposal), or one outcome by its chance.
   template <size_t N>
-  const Outcome* DrawOutcome(const std::array<Outcome, N>& outcomes, size_t n) {
-    double anybody = 0;
-    for (size_t k = 0; k < n; ++k) anybody += outcomes[k].chance;
+  const Outcome* DrawOutcome(const Outcomes<N>& all) {
+    const std::array<Outcome, N>& outcomes = all.at;
+    const size_t n = all.n;
+    const double anybody = all.anybody;
     if (anybody <= 0) return nullptr;
     // (1 - anybody)^(tries) is below exp(-anybody x tries), which is 0 in doubles past 745.
     constexpr double kTries = kMaxDefenderDraws - 1;
@@ -1005,11 +1019,10 @@ class Picker {
 
     const double override = OverrideChance(role);
     const RuleChances rules = RuleChancesOf(role);
-    std::array<Outcome, kCoverKey + 1 + 4> outcomes{};
+    Outcomes<kCoverKey + 1 + 4> outcomes;
     // keeps[k]: the chance key k's candidate is left by the weight test, for the override's position.
     std::array<double, kCoverKey + 1> keeps{};
     std::array<int32_t, kCoverKey + 1> players{};
-    size_t n = 0;
     // Key k: the player of slot k (1..11), or the cover man (kCoverKey).
     for (size_t k = 1; k <= kCoverKey; ++k) {
       const int32_t c = k == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(k));
@@ -1050,15 +1063,15 @@ class Picker {
       double taken = accepted * PositionRulesPass(rules, c, lines);
       // The blitzer who chases a gain: RollDice(3) below the yards, then RollDice(30000) < 30000.
       if (main && Blitzes(c)) taken *= 1 - Below(g_.YardsGained, 3) * Below(30000, 30000);
-      outcomes[n++] = {(1 - override) * taken, c, false};
+      outcomes.Add((1 - override) * taken, c, false);
     }
     for (int32_t back = 8; back <= kFormationSlots; ++back) {
       const int32_t b = DefensePlayer(back);
       if (b == 0 || (!main && b == g_.PlayDefender)) continue;
-      outcomes[n++] = {override / 4, b, true};
+      outcomes.Add(override / 4, b, true);
     }
 
-    const Outcome* end = DrawOutcome(outcomes, n);
+    const Outcome* end = DrawOutcome(outcomes);
     if (end == nullptr) return ProposeInFull(role);
     if (!end->byOverride) {
       ruledCandidate_ = end->player;
@@ -1132,13 +1145,12 @@ class Picker {
       return atOnce + (1 - atOnce) * passes;
     };
     const double snapper = g_.PlayKind == 3 ? Below(2, 2000) : 0;
-    std::array<Outcome, 75 + 1 + 4> outcomes{};
-    size_t n = 0;
+    Outcomes<75 + 1 + 4> outcomes;
     double anyCandidate = 0;
     auto add = [&](int32_t candidate, size_t index, double drawn) {
       const double chance = drawn * takes(candidate, index);
       if (chance <= 0) return;
-      outcomes[n++] = {chance, candidate, false};
+      outcomes.Add(chance, candidate, false);
       anyCandidate += chance;
     };
     static_assert(75 < kSlotPlayerEntries);
@@ -1150,9 +1162,9 @@ class Picker {
     const double override = OverrideChance(Role::kPlayDefender) * (1 - anyCandidate);
     for (int32_t back = 8; back <= kFormationSlots; ++back) {
       const int32_t b = DefensePlayer(back);
-      if (b != 0) outcomes[n++] = {override / 4, b, true};
+      if (b != 0) outcomes.Add(override / 4, b, true);
     }
-    const Outcome* end = DrawOutcome(outcomes, n);
+    const Outcome* end = DrawOutcome(outcomes);
     return end == nullptr ? ProposeInFull(Role::kPlayDefender) : end->player;
   }
 
