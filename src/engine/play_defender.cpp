@@ -102,7 +102,7 @@ class Picker {
     g_.PlayDefender = Draw(Role::kPlayDefender);
     ForcedFumble();
     const size_t cover = Side(Covering());
-    g_.TacklerName = LastName(Covering(), g_.PlayDefender);
+    g_.TacklerName.assign(LastName(Covering(), g_.PlayDefender));
     slots_.SlotStats[kGameStats][cover][Player(g_.PlayDefender)].Games = 1;
     PickPursuer();
     if (g_.QuickPlayMode != "Y"sv) {
@@ -239,9 +239,8 @@ class Picker {
   }
   bool Blitzes(int32_t p) const { return g_.BlitzFlag[Player(p) < g_.BlitzFlag.size() ? Player(p) : 0] == 1; }
   int32_t Season(int32_t side) const { return slots_.SlotTeams[Side(side)].SeasonYear; }
-  std::string LastName(int32_t side, int32_t p) const {
-    return std::string(RTrim(slots_.SlotLastNames[Side(side)][Player(p)]));
-  }
+  // Written into the game's name in place: no string of its own is made for it.
+  std::string_view LastName(int32_t side, int32_t p) const { return RTrim(slots_.SlotLastNames[Side(side)][Player(p)]); }
   int32_t CoverMan() const {
     const size_t carrier = Player(g_.BallCarrier) < g_.CoverageDefender.size() ? Player(g_.BallCarrier) : 0;
     return g_.CoverageDefender[carrier];
@@ -1201,7 +1200,7 @@ class Picker {
         if (Roll(100) == 1) g_.Pursuer = DefensePlayer(Roll(4) + 7);
       }
     }
-    g_.PursuerName = LastName(g_.DefenseSide, g_.Pursuer);
+    g_.PursuerName.assign(LastName(g_.DefenseSide, g_.Pursuer));
   }
 
   Game& g_;
