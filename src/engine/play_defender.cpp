@@ -178,12 +178,17 @@ class Picker {
     if (lines == nullptr) lines = keyLines_[key] = &LinesOf(KeyPlayer(key));
     return *lines;
   }
+  // The cover man is named only on a completed pass (CoverManChances): elsewhere a search drawn at
+  // once asks about the formation's slots alone.
+  size_t LastKey() const { return Completed() ? kCoverKey : static_cast<size_t>(kFormationSlots); }
   int32_t KeyPlayer(size_t key) const {
     return key == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(key));
   }
-  // Every key's lines at once, before a search drawn at once reads them.
+  // Every key's lines at once, before a search drawn at once reads them; the cover man's only
+  // where he can come in (LastKey).
   void ReadKeyLines() {
-    for (size_t key = 1; key <= kCoverKey; ++key) keyLines_[key] = &LinesOf(KeyPlayer(key));
+    const size_t last = LastKey();
+    for (size_t key = 1; key <= last; ++key) keyLines_[key] = &LinesOf(KeyPlayer(key));
     keysRead_ = true;
   }
   Lines& LinesOf(int32_t p) {
@@ -1023,7 +1028,8 @@ class Picker {
     std::array<double, kCoverKey + 1> keeps{};
     std::array<int32_t, kCoverKey + 1> players{};
     // Key k: the player of slot k (1..11), or the cover man (kCoverKey).
-    for (size_t k = 1; k <= kCoverKey; ++k) {
+    const size_t lastKey = LastKey();
+    for (size_t k = 1; k <= lastKey; ++k) {
       const int32_t c = k == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(k));
       players[k] = c;
       if (c == 0 || !Available(c)) continue;
