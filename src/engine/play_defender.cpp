@@ -83,8 +83,10 @@ class Picker {
     // read once.
     const auto& lineup =
         slots_.lineups.DefenseLineup[Side(g_.DefenseSide)][static_cast<size_t>(Formation())];
+    // A kick's search proposes from the covering roster and asks no slot's group.
+    const bool kick = Kick();
     for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
-      groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
+      if (!kick) groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
       defenders_[static_cast<size_t>(slot)] = lineup[static_cast<size_t>(slot)];
     }
     // So do the play's result, coverage, route and direction, which every proposal asks about.
