@@ -486,8 +486,10 @@ class Picker {
   static bool KickMarksAllow(const PlayerRecord& r, uint8_t sidelined, const PlayerRecord& d) {
     return !(r.Team == 0 || r.Injury != 0 || r.Inactive != 0 || sidelined != 0 || d.Team == 255);
   }
-  static bool KickCodesAllow(const PlayerRecord& r) {
-    return !(TrimmedCode(r.OffensePosition) == "QB"sv || IsOneOf(TrimmedCode(r.SpecialPosition), {"K", "P", "K-P"}));
+  static bool KickCodesAllow(const PlayerRecord& r) { return KickCodesAllow(TrimmedCode(r.OffensePosition), r); }
+  // `offense`: his offensive position code, trimmed (a kick drawn at once asks it twice).
+  static bool KickCodesAllow(std::string_view offense, const PlayerRecord& r) {
+    return !(offense == "QB"sv || IsOneOf(TrimmedCode(r.SpecialPosition), {"K", "P", "K-P"}));
   }
   static bool TakenAtOnceCode(const PlayerRecord& r) {
     return IsOneOf(TrimmedCode(r.DefensePosition), {"DB", "CB", "S", "LB", "OLB", "ILB"});
@@ -1137,7 +1139,8 @@ class Picker {
       const bool indexInactive = d.Inactive != 0;
       const bool regular = regularsOut && RegularElsewhere(coverReal[index]);
       if (regular && !indexInactive) return 0.0;
-      if (!KickCodesAllow(r)) return 0.0;
+      const std::string_view offenseCode = TrimmedCode(r.OffensePosition);
+      if (!KickCodesAllow(offenseCode, r)) return 0.0;
       const double atOnce = indexInactive && TakenAtOnceCode(r) ? atOnceChance : 0;
       double passes = regular ? 0 : 1;
       if (passes > 0 && candidate != longSnapper && startersSeason) {
@@ -1147,7 +1150,7 @@ class Picker {
         const int offense = inRange ? onOffense[at] : 0;
         for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
         for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
-        if (!TrimmedCode(r.OffensePosition).empty()) passes *= offensiveKeeps;
+        if (!offenseCode.empty()) passes *= offensiveKeeps;
       }
       return atOnce + (1 - atOnce) * passes;
     };
