@@ -14,6 +14,7 @@
 #include "engine/coin_toss.h"
 #include "model/game.h"
 #include "model/lineups.h"
+#include "model/position_code_key.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
 
@@ -279,10 +280,14 @@ class Picks {
   // ---- Blockers ----
 
   int32_t Blocker(BlockerPick pick) {
+    // The line slots' factors stand for the whole pick: the run's, or the sacker's slot's.
+    const LineFactors factors = pick == BlockerPick::kSackAllowed
+                                    ? kSackFactors[static_cast<size_t>(SackerSlot())]
+                                    : RunFactors(g_.PlayCall, g_.RunDirection);
     std::array<double, kFormationSlots + 1> w{};
     bool anyPositive = false;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
-      w[static_cast<size_t>(s)] = BlockerWeight(pick, s);
+      w[static_cast<size_t>(s)] = BlockerWeight(pick, s, factors);
       if (w[static_cast<size_t>(s)] > 0) anyPositive = true;
     }
     // Nobody can ever be taken: the pick ends with nobody at once.
@@ -345,10 +350,10 @@ class Picks {
     return slots_.SlotRatings[SideIndex(g_.OffenseSide)][static_cast<size_t>(p)];
   }
   std::string_view DefensePosition(int32_t p) const {
-    return Trim(slots_.SlotPlayers[SideIndex(g_.DefenseSide)][static_cast<size_t>(p)].DefensePosition);
+    return TrimmedCode(slots_.SlotPlayers[SideIndex(g_.DefenseSide)][static_cast<size_t>(p)].DefensePosition);
   }
   std::string_view OffensePosition(int32_t p) const {
-    return Trim(slots_.SlotPlayers[SideIndex(g_.OffenseSide)][static_cast<size_t>(p)].OffensePosition);
+    return TrimmedCode(slots_.SlotPlayers[SideIndex(g_.OffenseSide)][static_cast<size_t>(p)].OffensePosition);
   }
   std::string LastName(int32_t side, int32_t p) const {
     return slots_.SlotLastNames[SideIndex(side)][static_cast<size_t>(p)];
@@ -601,7 +606,7 @@ class Picks {
     if (Roll(1000) == 1) g_.PassDefender = DefensePlayer(k);
   }
 
-  double BlockerWeight(BlockerPick pick, int32_t s) {
+  double BlockerWeight(BlockerPick pick, int32_t s, const LineFactors& factors) {
     const int32_t p = OffensePlayer(s);
     if (p == 0) return 0;
     const std::string_view code = OffenseSlotCode(s);
@@ -611,14 +616,7 @@ class Picks {
     const bool back = code == "RB"sv || code == "TE"sv;
     const bool line = !back && code != "QB"sv && code != "WR"sv;
     double factor = 1;
-    if (line && s >= 7 && s <= 11) {
-      const size_t i = static_cast<size_t>(s - 7);
-      if (pick == BlockerPick::kSackAllowed) {
-        factor = kSackFactors[static_cast<size_t>(SackerSlot())][i];
-      } else {
-        factor = RunFactors(g_.PlayCall, g_.RunDirection)[i];
-      }
-    }
+    if (line && s >= 7 && s <= 11) factor = factors[static_cast<size_t>(s - 7)];
 
     double w = 0;
     switch (pick) {

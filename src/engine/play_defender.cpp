@@ -83,8 +83,10 @@ class Picker {
     // read once.
     const auto& lineup =
         slots_.lineups.DefenseLineup[Side(g_.DefenseSide)][static_cast<size_t>(Formation())];
+    // A kick's search proposes from the covering roster and asks no slot's group.
+    const bool kick = Kick();
     for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
-      groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
+      if (!kick) groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
       defenders_[static_cast<size_t>(slot)] = lineup[static_cast<size_t>(slot)];
     }
     // So do the play's result, coverage, route and direction, which every proposal asks about.
@@ -102,7 +104,7 @@ class Picker {
     g_.PlayDefender = Draw(Role::kPlayDefender);
     ForcedFumble();
     const size_t cover = Side(Covering());
-    g_.TacklerName = LastName(Covering(), g_.PlayDefender);
+    g_.TacklerName.assign(LastName(Covering(), g_.PlayDefender));
     slots_.SlotStats[kGameStats][cover][Player(g_.PlayDefender)].Games = 1;
     PickPursuer();
     if (g_.QuickPlayMode != "Y"sv) {
@@ -178,12 +180,17 @@ class Picker {
     if (lines == nullptr) lines = keyLines_[key] = &LinesOf(KeyPlayer(key));
     return *lines;
   }
+  // The cover man is named only on a completed pass (CoverManChances): elsewhere a search drawn at
+  // once asks about the formation's slots alone.
+  size_t LastKey() const { return Completed() ? kCoverKey : static_cast<size_t>(kFormationSlots); }
   int32_t KeyPlayer(size_t key) const {
     return key == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(key));
   }
-  // Every key's lines at once, before a search drawn at once reads them.
+  // Every key's lines at once, before a search drawn at once reads them; the cover man's only
+  // where he can come in (LastKey).
   void ReadKeyLines() {
-    for (size_t key = 1; key <= kCoverKey; ++key) keyLines_[key] = &LinesOf(KeyPlayer(key));
+    const size_t last = LastKey();
+    for (size_t key = 1; key <= last; ++key) keyLines_[key] = &LinesOf(KeyPlayer(key));
     keysRead_ = true;
   }
   Lines& LinesOf(int32_t p) {
@@ -239,9 +246,8 @@ class Picker {
   }
   bool Blitzes(int32_t p) const { return g_.BlitzFlag[Player(p) < g_.BlitzFlag.size() ? Player(p) : 0] == 1; }
   int32_t Season(int32_t side) const { return slots_.SlotTeams[Side(side)].SeasonYear; }
-  std::string LastName(int32_t side, int32_t p) const {
-    return std::string(RTrim(slots_.SlotLastNames[Side(side)][Player(p)]));
-  }
+  // Written into the game's name in place: no string of its own is made for it.
+  std::string_view LastName(int32_t side, int32_t p) const { return RTrim(slots_.SlotLastNames[Side(side)][Player(p)]); }
   int32_t CoverMan() const {
     const size_t carrier = Player(g_.BallCarrier) < g_.CoverageDefender.size() ? Player(g_.BallCarrier) : 0;
     return g_.CoverageDefender[carrier];
@@ -459,27 +465,37 @@ class Picker {
   bool KickEligible(int32_t candidate) const { return KickMarksAllow(candidate) && KickCodesAllow(candidate); }
   bool KickMarksAllow(int32_t candidate) const {
     const int32_t cover = Covering();
-    const PlayerRecord& r = Record(cover, candidate);
-    return !(r.Injury != 0 || slots_.lineups.Sidelined[Side(cover)][Player(candidate)] != 0 ||
-             r.Inactive != 0 || r.Team == 0 || Record(g_.DefenseSide, candidate).Team == 255);
+    return KickMarksAllow(Record(cover, candidate), slots_.lineups.Sidelined[Side(cover)][Player(candidate)],
+                          Record(g_.DefenseSide, candidate));
   }
-  bool KickCodesAllow(int32_t candidate) const {
-    const PlayerRecord& r = Record(Covering(), candidate);
-    return !(TrimmedCode(r.OffensePosition) == "QB"sv || IsOneOf(TrimmedCode(r.SpecialPosition), {"K", "P", "K-P"}));
-  }
+  bool KickCodesAllow(int32_t candidate) const { return KickCodesAllow(Record(Covering(), candidate)); }
   // A back or linebacker whose index on the defending side is inactive is taken at once on 1 in 1000.
   bool TakenAtOnce(int32_t candidate) const {
-    return Record(g_.DefenseSide, candidate).Inactive != 0 &&
-           IsOneOf(Position(Covering(), candidate), {"DB", "CB", "S", "LB", "OLB", "ILB"});
+    return Record(g_.DefenseSide, candidate).Inactive != 0 && TakenAtOnceCode(Record(Covering(), candidate));
   }
   // Whether the starters' and offensive players' tests apply to him: not the long snapper, after 1960.
   bool StartersRule(int32_t candidate) const {
     const int32_t cover = Covering();
     return candidate != slots_.lineups.LongSnapper[Side(cover)] && Season(cover) > 1960;
   }
+  bool RegularElsewhere(int32_t candidate) const { return RegularElsewhere(Real(Covering(), candidate)); }
+  // The same tests on the rows they read (a kick drawn at once reads every index's rows): `r` his
+  // record on the covering side, `sidelined` his mark there, `d` the defending side's record of
+  // his index, `real` his real-life line.
+  // An empty index (Team 0) is the commonest way out and is asked first.
+  static bool KickMarksAllow(const PlayerRecord& r, uint8_t sidelined, const PlayerRecord& d) {
+    return !(r.Team == 0 || r.Injury != 0 || r.Inactive != 0 || sidelined != 0 || d.Team == 255);
+  }
+  static bool KickCodesAllow(const PlayerRecord& r) { return KickCodesAllow(TrimmedCode(r.OffensePosition), r); }
+  // `offense`: his offensive position code, trimmed (a kick drawn at once asks it twice).
+  static bool KickCodesAllow(std::string_view offense, const PlayerRecord& r) {
+    return !(offense == "QB"sv || IsOneOf(TrimmedCode(r.SpecialPosition), {"K", "P", "K-P"}));
+  }
+  static bool TakenAtOnceCode(const PlayerRecord& r) {
+    return IsOneOf(TrimmedCode(r.DefensePosition), {"DB", "CB", "S", "LB", "OLB", "ILB"});
+  }
   // A real-life record of a regular on defence or offence.
-  bool RegularElsewhere(int32_t candidate) const {
-    const StatLine& real = Real(Covering(), candidate);
+  static bool RegularElsewhere(const StatLine& real) {
     return real.Tackles > 75 || real.Interceptions > 4 || real.Sacks > 5 || real.RushAttempts > 75 ||
            real.Receptions > 75 || real.PassAttempts > 25;
   }
@@ -805,18 +821,32 @@ class Picker {
   }
 
   // One outcome of a proposal with its chance.
+  // (No member defaults: a search's list is written only as far as it reads it.)
   struct Outcome {
-    double chance = 0;
-    int32_t player = 0;
-    bool byOverride = false;  // a back taken by the override: the position left is drawn apart
+    double chance;
+    int32_t player;
+    bool byOverride;  // a back taken by the override: the position left is drawn apart
+  };
+  // The outcomes of one proposal in the order they are drawn from, with the sum of their chances
+  // added up in that order as they come.
+  template <size_t N>
+  struct Outcomes {
+    std::array<Outcome, N> at;
+    size_t n = 0;
+    double anybody = 0;
+    void Add(double chance, int32_t player, bool byOverride) {
+      at[n++] = {chance, player, byOverride};
+      anybody += chance;
+    }
   };
 
   // The search's end from the outcomes of one proposal: nobody taken in all the tries before the
   // last (then the last, full proposal), or one outcome by its chance.
   template <size_t N>
-  const Outcome* DrawOutcome(const std::array<Outcome, N>& outcomes, size_t n) {
-    double anybody = 0;
-    for (size_t k = 0; k < n; ++k) anybody += outcomes[k].chance;
+  const Outcome* DrawOutcome(const Outcomes<N>& all) {
+    const std::array<Outcome, N>& outcomes = all.at;
+    const size_t n = all.n;
+    const double anybody = all.anybody;
     if (anybody <= 0) return nullptr;
     // (1 - anybody)^(tries) is below exp(-anybody x tries), which is 0 in doubles past 745.
     constexpr double kTries = kMaxDefenderDraws - 1;
@@ -997,13 +1027,13 @@ class Picker {
 
     const double override = OverrideChance(role);
     const RuleChances rules = RuleChancesOf(role);
-    std::array<Outcome, kCoverKey + 1 + 4> outcomes{};
+    Outcomes<kCoverKey + 1 + 4> outcomes;
     // keeps[k]: the chance key k's candidate is left by the weight test, for the override's position.
     std::array<double, kCoverKey + 1> keeps{};
     std::array<int32_t, kCoverKey + 1> players{};
-    size_t n = 0;
     // Key k: the player of slot k (1..11), or the cover man (kCoverKey).
-    for (size_t k = 1; k <= kCoverKey; ++k) {
+    const size_t lastKey = LastKey();
+    for (size_t k = 1; k <= lastKey; ++k) {
       const int32_t c = k == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(k));
       players[k] = c;
       if (c == 0 || !Available(c)) continue;
@@ -1042,15 +1072,15 @@ class Picker {
       double taken = accepted * PositionRulesPass(rules, c, lines);
       // The blitzer who chases a gain: RollDice(3) below the yards, then RollDice(30000) < 30000.
       if (main && Blitzes(c)) taken *= 1 - Below(g_.YardsGained, 3) * Below(30000, 30000);
-      outcomes[n++] = {(1 - override) * taken, c, false};
+      outcomes.Add((1 - override) * taken, c, false);
     }
     for (int32_t back = 8; back <= kFormationSlots; ++back) {
       const int32_t b = DefensePlayer(back);
       if (b == 0 || (!main && b == g_.PlayDefender)) continue;
-      outcomes[n++] = {override / 4, b, true};
+      outcomes.Add(override / 4, b, true);
     }
 
-    const Outcome* end = DrawOutcome(outcomes, n);
+    const Outcome* end = DrawOutcome(outcomes);
     if (end == nullptr) return ProposeInFull(role);
     if (!end->byOverride) {
       ruledCandidate_ = end->player;
@@ -1089,46 +1119,62 @@ class Picker {
     double offensiveKeeps = 1;
     for (int slot = 1; slot <= kFormationSlots; ++slot) offensiveKeeps *= 1 - Below(5, 5);
     const bool regularsOut = Season(def) >= 1941;
-    // The chance that a proposal of this candidate takes him.
-    auto takes = [&](int32_t candidate) {
-      if (candidate == 0 || !KickMarksAllow(candidate)) return 0.0;
+    // The roster rows every candidate's tests read, looked up once: a kick asks about all 75
+    // indexes, most of whom the marks at the head of their records settle.
+    const PlayerRecord* coverRecords = slots_.SlotPlayers[Side(cover)].data();
+    const PlayerRecord* defenseRecords = slots_.SlotPlayers[Side(def)].data();
+    const StatLine* coverReal = slots_.SlotStats[kRealStats][Side(cover)].data();
+    const uint8_t* sidelined = slots_.lineups.Sidelined[Side(cover)].data();
+    const int32_t longSnapper = slots_.lineups.LongSnapper[Side(cover)];
+    const bool startersSeason = Season(cover) > 1960;
+    // The chance that a proposal of this candidate takes him (`index` his roster index as a pick
+    // reads it: Player(candidate)), by the tests above on those rows.
+    auto takes = [&](int32_t candidate, size_t index) {
+      if (candidate == 0) return 0.0;
+      const PlayerRecord& r = coverRecords[index];
+      const PlayerRecord& d = defenseRecords[index];
+      if (!KickMarksAllow(r, sidelined[index], d)) return 0.0;
       // A regular on defence or offence is left only the chance of being taken at once, which
       // needs his index inactive on the defending side: most are settled before any code is read.
-      const bool indexInactive = Record(def, candidate).Inactive != 0;
-      const bool regular = regularsOut && RegularElsewhere(candidate);
+      const bool indexInactive = d.Inactive != 0;
+      const bool regular = regularsOut && RegularElsewhere(coverReal[index]);
       if (regular && !indexInactive) return 0.0;
-      if (!KickCodesAllow(candidate)) return 0.0;
-      const double atOnce = indexInactive && TakenAtOnce(candidate) ? atOnceChance : 0;
+      const std::string_view offenseCode = TrimmedCode(r.OffensePosition);
+      if (!KickCodesAllow(offenseCode, r)) return 0.0;
+      const double atOnce = indexInactive && TakenAtOnceCode(r) ? atOnceChance : 0;
       double passes = regular ? 0 : 1;
-      if (passes > 0 && StartersRule(candidate)) {
+      if (passes > 0 && candidate != longSnapper && startersSeason) {
         const bool inRange = candidate > 0 && candidate < 256;
-        const size_t index = inRange ? static_cast<size_t>(candidate) : 0;
-        const int defense = inRange ? onDefense[index] : 0;
-        const int offense = inRange ? onOffense[index] : 0;
+        const size_t at = inRange ? static_cast<size_t>(candidate) : 0;
+        const int defense = inRange ? onDefense[at] : 0;
+        const int offense = inRange ? onOffense[at] : 0;
         for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
         for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
-        if (!TrimmedCode(Record(cover, candidate).OffensePosition).empty()) passes *= offensiveKeeps;
+        if (!offenseCode.empty()) passes *= offensiveKeeps;
       }
       return atOnce + (1 - atOnce) * passes;
     };
     const double snapper = g_.PlayKind == 3 ? Below(2, 2000) : 0;
-    std::array<Outcome, 75 + 1 + 4> outcomes{};
-    size_t n = 0;
+    Outcomes<75 + 1 + 4> outcomes;
     double anyCandidate = 0;
-    auto add = [&](int32_t candidate, double drawn) {
-      const double chance = drawn * takes(candidate);
+    auto add = [&](int32_t candidate, size_t index, double drawn) {
+      const double chance = drawn * takes(candidate, index);
       if (chance <= 0) return;
-      outcomes[n++] = {chance, candidate, false};
+      outcomes.Add(chance, candidate, false);
       anyCandidate += chance;
     };
-    for (int32_t candidate = 1; candidate <= 75; ++candidate) add(candidate, (1 - snapper) / 75);
-    if (snapper > 0) add(slots_.lineups.LongSnapper[Side(g_.OffenseSide)], snapper);
+    static_assert(75 < kSlotPlayerEntries);
+    for (int32_t candidate = 1; candidate <= 75; ++candidate) add(candidate, static_cast<size_t>(candidate), (1 - snapper) / 75);
+    if (snapper > 0) {
+      const int32_t snapperCandidate = slots_.lineups.LongSnapper[Side(g_.OffenseSide)];
+      add(snapperCandidate, Player(snapperCandidate), snapper);
+    }
     const double override = OverrideChance(Role::kPlayDefender) * (1 - anyCandidate);
     for (int32_t back = 8; back <= kFormationSlots; ++back) {
       const int32_t b = DefensePlayer(back);
-      if (b != 0) outcomes[n++] = {override / 4, b, true};
+      if (b != 0) outcomes.Add(override / 4, b, true);
     }
-    const Outcome* end = DrawOutcome(outcomes, n);
+    const Outcome* end = DrawOutcome(outcomes);
     return end == nullptr ? ProposeInFull(Role::kPlayDefender) : end->player;
   }
 
@@ -1165,7 +1211,7 @@ class Picker {
         if (Roll(100) == 1) g_.Pursuer = DefensePlayer(Roll(4) + 7);
       }
     }
-    g_.PursuerName = LastName(g_.DefenseSide, g_.Pursuer);
+    g_.PursuerName.assign(LastName(g_.DefenseSide, g_.Pursuer));
   }
 
   Game& g_;

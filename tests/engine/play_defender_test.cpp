@@ -370,6 +370,23 @@ TEST(PickPlayDefender, LazyAndFullProposalsPickAlike) {
          }
          f.slots->lineups.LongSnapper[kOffense] = 25;
        }},
+      {"a punt in 1975 where each test of the covering roster turns somebody away", 3, 6, 1975,
+       [](DefenderFixture& f) {
+         auto& cover = f.slots->SlotPlayers[kOffense];
+         auto& real = f.slots->SlotStats[kRealStats][kOffense];
+         cover[21].Injury = 2;
+         f.slots->lineups.Sidelined[kOffense][22] = 1;
+         real[23].Tackles = 80;  // a regular, taken only at once: his index is inactive on the other side
+         f.slots->SlotPlayers[kDefense][23].Inactive = 1;
+         real[24].Receptions = 80;  // a regular whose index is active there: never
+         f.slots->SlotPlayers[kDefense][26].Team = 255;
+         cover[27].OffensePosition = FixedText("TE", 5);
+         // Starters of formation 1 cover less, except the long snapper.
+         f.slots->lineups.DefenseLineup[kOffense][1][5] = 28;
+         f.slots->lineups.OffenseLineup[kOffense][1][3] = 29;
+         f.slots->lineups.OffenseLineup[kOffense][1][4] = 25;
+         f.slots->lineups.LongSnapper[kOffense] = 25;
+       }},
   };
   const char* const kWhat[] = {"tackler", "pursuit defender", "assist tackler", "position"};
   for (const Case& c : cases) {
