@@ -96,6 +96,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
     }
   };
+  // Whether an injured player on the field may still take another of the formation's slots:
+  // the offence's rule, which counts only outside a game (see below).
+  const bool healthyOnly = fieldedOnlyIfHealthy && !InGame(c);
   std::array<FillScore, kRosterPlayers> scores{};
   std::array<uint8_t, kRosterPlayers> scored{};
   // Where the scorer keeps quick scores by kind of slot (QuickRow), a candidate whose quick score
@@ -124,10 +127,13 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
     if (poolSize < 0) sift();
     // Who cannot take this formation's slots, by player: those planned in it and those on its
     // field, in one row read once a candidate (a slot's choice joins it).
+    // (In a game the injured are out of the pool, and only the pool's players are looked up
+    // here: an injured player on the field is marked like the others, without a look at his
+    // record.)
     PlayerValues<uint8_t> taken = plan[f];
     for (int s = 1; s <= kFormationSlots; ++s) {
       int p = lineup[f][s];
-      if (p != 0 && (!fieldedOnlyIfHealthy || players[p].Injury == 0)) taken[p] = 1;
+      if (p != 0 && (!healthyOnly || players[p].Injury == 0)) taken[p] = 1;
     }
 
     for (int s = 1; s <= kFormationSlots; ++s) {

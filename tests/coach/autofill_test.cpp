@@ -194,6 +194,27 @@ TEST(AutofillOffense, InjuredPlayersOnlyOutsideAGame) {
   }
 }
 
+// An injured player standing in one slot of a formation (placed there by hand, not planned) is
+// no bar to his taking another open slot of it outside a game, where the injured are candidates;
+// in a game he is not a candidate, and the healthy one takes the slot.
+TEST(AutofillOffense, AnInjuredPlayerOnTheFieldTakesAnotherSlotOnlyOutsideAGame) {
+  for (bool inGame : {false, true}) {
+    SCOPED_TRACE(inGame ? "in a game" : "outside a game");
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    const int injured = AddPadded(t, "WR"), healthy = AddPadded(t, "WR");
+    t.Player(injured).Injury = 3;
+    t.Ratings(injured).Receiving = 9;
+    t.Ratings(healthy).Receiving = 2;
+    t.L().OffenseLineup[kSide][1][3] = 0;
+    t.L().OffenseLineup[kSide][1][4] = static_cast<uint8_t>(injured);
+    t.game->GameInProgress = inGame ? "Y" : "N";
+    AutofillOffense(t.Context(), kSide);
+    EXPECT_EQ(t.Offense(1, 3), inGame ? healthy : injured);
+    EXPECT_EQ(t.Offense(1, 4), injured);
+  }
+}
+
 TEST(AutofillOffense, StartersOnlyMoments) {
   struct Case {
     const char* name;
