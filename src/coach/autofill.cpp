@@ -67,6 +67,17 @@ void ClearOveruse(TeamSlots& slots, bool levelsToo) {
 using coach::FillFloor;
 using coach::FillScore;
 
+// How many kinds of slot a scorer keeps quick scores for (QuickRow, numbered by QuickKind); 1 for
+// a scorer that keeps none.
+template <class Score>
+constexpr size_t QuickKindsOf() {
+  if constexpr (requires { Score::kQuickKinds; }) {
+    return Score::kQuickKinds;
+  } else {
+    return 1;
+  }
+}
+
 // The common frame of the two lineup fillers. `score(f, s, p)` scores candidate p for slot s of
 // formation f; `fieldedOnlyIfHealthy` leaves injured players in the forward table unmarked (the
 // offence's rule).
@@ -108,14 +119,14 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   // score that needs no draw; otherwise none of their draws would be made, and none could take
   // the slot. Per kind: the pool members not yet applied, in roster order, and the highest value
   // of those applied (-1 while none is).
+  // The pools are found by the scorer's number of the slot's kind (QuickKind).
   struct KindPool {
-    const void* row = nullptr;
+    bool met = false;
     int size = 0;
     int appliedMax = -1;
     std::array<uint8_t, kRosterPlayers> members;  // set when the kind is first met
   };
-  std::array<KindPool, kFormationSlots * 2> kinds;
-  size_t kindCount = 0;
+  std::array<KindPool, QuickKindsOf<Score>()> kinds;
   // The position (plus 1) of a candidate among the slot's first scores; 0 for the others.
   PlayerValues<uint8_t> firstAt{};
   for (size_t f = 1; f < Formations; ++f) {
@@ -156,15 +167,15 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       // so the kind's first slot with kept scorings is no earlier than its first with quick ones;
       // outside a game there are no kinds and every slot looks.)
       bool firstOfKind = false;
-      if (quickRow != nullptr) {
-        for (size_t k = 0; k < kindCount && kind == nullptr; ++k)
-          if (kinds[k].row == quickRow) kind = &kinds[k];
-        if (kind == nullptr) {
-          kind = &kinds[kindCount++];
-          kind->row = quickRow;
-          kind->size = poolSize;
-          kind->members = pool;
-          firstOfKind = true;
+      if constexpr (requires { score.QuickKind(); }) {
+        if (quickRow != nullptr) {
+          kind = &kinds[score.QuickKind()];
+          if (!kind->met) {
+            kind->met = true;
+            kind->size = poolSize;
+            kind->members = pool;
+            firstOfKind = true;
+          }
         }
       }
       const uint8_t* candidates = kind != nullptr ? kind->members.data() : pool.data();
@@ -329,6 +340,9 @@ constexpr MismatchTable kMismatchValues = MismatchValues();
 // Scores of one offensive candidate. Members mirror the rule's steps.
 class OffenseScorer {
  public:
+  // The kinds of slot: every wanted code, and the blocking back's slot apart.
+  static constexpr size_t kQuickKinds = static_cast<size_t>(SlotWants::kT) + 2;
+
   OffenseScorer(const AutofillContext& c, int side)
       : c_(c),
         side_(side),
@@ -415,6 +429,9 @@ class OffenseScorer {
   const auto* QuickRow(int /*f*/, int /*s*/) {
     return static_cast<const QuickScoreRow*>(slot_.quickRow);
   }
+  // The number of the slot's kind, below kQuickKinds (one a quick score row), where QuickRow is
+  // not null.
+  size_t QuickKind() const { return slot_.kind; }
 
   // The score of an earlier scoring of this player for a slot of the kind, when that scoring drew
   // nothing and found the over-use mark he has now: the steps read nothing else that can differ
@@ -712,6 +729,7 @@ class OffenseScorer {
     std::array<uint8_t, kSlotPlayerEntries> known;
   };
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
+  static_assert(kQuickKinds == kBlockingBackKind + 1);
 
   // What F does in "Pro Blowout" to the quick score `out` of a player out of the slot's group (D's
   // raise plus G's fit, and D's draw of 1..10), as the steps do it: a rested first choice's raise
