@@ -379,7 +379,7 @@ class OffenseScorer {
     x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
     if ((rowsCleared_ & (1u << x.kind)) == 0) {
       quick_[x.kind].known.fill(0);
-      settled_[x.kind].known.fill(0);
+      settled_[x.kind].found.fill(0);
       rowsCleared_ |= 1u << x.kind;
     }
     x.receivingSlot = (f == 4 && s == 1) || (f == 5 && s == 2) || (f == 6 && s == 1);
@@ -440,9 +440,10 @@ class OffenseScorer {
   // mark, which is set as they would set it. False where no such scoring was kept.
   bool Settled(int p, FillScore& out) {
     if (slot_.settledRow == nullptr) return false;
-    const SettledScore& kept = slot_.settledRow->scores[static_cast<size_t>(p)];
     uint8_t& mark = overused_[static_cast<size_t>(p)];
-    if (slot_.settledRow->known[static_cast<size_t>(p)] == 0 || kept.markBefore != mark) return false;
+    // (One test: `found` is 0 where nothing was kept, and never equals a mark plus 1 then.)
+    if (slot_.settledRow->found[static_cast<size_t>(p)] != mark + 1) return false;
+    const SettledScore& kept = slot_.settledRow->scores[static_cast<size_t>(p)];
     mark = kept.markAfter;
     out = {kept.value, kept.roll};
     return true;
@@ -697,8 +698,9 @@ class OffenseScorer {
     overused_[pi] = overused;
     const FillScore result{score, pending};
     if (!drew && slot_.settledRow != nullptr) {
-      slot_.settledRow->scores[pi] = {markBefore, overused, result.value, result.roll};
-      slot_.settledRow->known[pi] = 1;
+      slot_.settledRow->scores[pi] = {overused, result.value, result.roll};
+      // A mark of 255 leaves 0: nothing kept (and the scoring is worked out again).
+      slot_.settledRow->found[pi] = static_cast<uint8_t>(markBefore + 1);
     }
     return result;
   }
@@ -879,19 +881,18 @@ class OffenseScorer {
   // slot (Slot clears them then and marks the kind here), so a fill clears only the kinds it
   // fills.
   std::array<QuickScoreRow, kBlockingBackKind + 1> quick_;
-  // A scoring that drew nothing, by kind of slot and player (Settled): the mark it found and the
-  // mark and score it left. Made afresh for each fill; a kept score is used only while the
-  // player's mark is the one it found.
+  // A scoring that drew nothing, by kind of slot and player (Settled): the mark and score it left,
+  // and the mark it found plus 1 in `found` (0: nothing kept). Made afresh for each fill; a kept
+  // score is used only while the player's mark is the one it found.
   struct SettledScore {
-    uint8_t markBefore;
     uint8_t markAfter;
     int value;
     int roll;
   };
-  // As the quick scores, only `known` is cleared.
+  // As the quick scores, only `found` is cleared.
   struct SettledRow {
     std::array<SettledScore, kSlotPlayerEntries> scores;
-    std::array<uint8_t, kSlotPlayerEntries> known;
+    std::array<uint8_t, kSlotPlayerEntries> found;
   };
   std::array<SettledRow, kBlockingBackKind + 1> settled_;
   uint32_t rowsCleared_ = 0;  // bit k: the rows of kind k are cleared

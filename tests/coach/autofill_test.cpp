@@ -775,7 +775,8 @@ void BuildTakenOut(AutofillTeam& t, uint64_t seed, int out, bool extra) {
     t.slots.PassingOveruse[kSide][p] = static_cast<uint8_t>(d(8) == 1);
     t.slots.RushingOveruse[kSide][p] = static_cast<uint8_t>(d(8) == 1);
     t.slots.ReceivingOveruse[kSide][p] = static_cast<uint8_t>(d(8) == 1);
-    t.slots.Overused[kSide][p] = static_cast<uint8_t>(d(6) == 1);
+    // A mark read from a file may hold any byte: 255 counts as set like 1.
+    t.slots.Overused[kSide][p] = static_cast<uint8_t>(d(6) != 1 ? 0 : d(2) == 1 ? 1 : 255);
   }
   AutofillOffense(t.Context(), kSide);
   for (int k = 0; k < out; ++k) {
@@ -799,9 +800,9 @@ void BuildTakenOut(AutofillTeam& t, uint64_t seed, int out, bool extra) {
 // What one fill keeps from formation to formation (quick scores, scorings that drew nothing, the
 // kinds' pools) gives what fresh scoring gives at the moments the coach refills: one fill of every
 // formation chooses the same players, leaves the same marks and makes the same draws as fills of
-// a formation at a time, over many seeded moments of a game, random rosters and marks, with one
-// or more players taken out of every formation (formations of the same slots then start alike)
-// or one formation's lineup different from the others'.
+// a formation at a time, over many seeded moments of a game, random rosters and marks (any
+// byte), with one or more players taken out of every formation (formations of the same slots
+// then start alike) or one formation's lineup different from the others'.
 TEST(AutofillOffense, OneFillMatchesAFormationAtATimeWhenTheCoachRefills) {
   struct Case {
     const char* name;
