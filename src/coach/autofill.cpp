@@ -105,6 +105,8 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       if (InGame(c) && player.Injury != 0) continue;
       if (sidelined[p] != 0) continue;
       pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
+      // Every scoring is of a pool player: the scorer works out what it wants of him now.
+      if constexpr (requires { score.Meet(1); }) score.Meet(p);
     }
   };
   // Whether an injured player on the field may still take another of the formation's slots:
@@ -454,6 +456,15 @@ class OffenseScorer {
     return score;
   }
 
+  // Classifies a player's codes, once a fill, as the fill sifts him into its pool (every scoring
+  // is of a pool player, so none has to ask whether he is known yet).
+  void Meet(int p) {
+    Candidate& cand = candidates_[static_cast<size_t>(p)];
+    const PlayerRecord& player = players_[static_cast<size_t>(p)];
+    cand.off = coach::OffCodeOfField(player.OffensePosition);
+    cand.def = coach::DefGroupOfField(player.DefensePosition);
+  }
+
  private:
   // The rule's steps for candidate p in slot s of formation f (the current slot). A scoring that
   // drew nothing is kept for the later slots of the kind (Settled).
@@ -712,7 +723,6 @@ class OffenseScorer {
     DefGroup def = DefGroup::kOther;
     int runner = 0;
     int receiver = 0;
-    bool known = false;    // off and def are set
     bool figured = false;  // runner and receiver are set
   };
 
@@ -799,21 +809,8 @@ class OffenseScorer {
     return q;
   }
 
-  // Asked for every scoring: the known candidate is handed back at once, and only the first
-  // asking of a fill works him out (Classify, kept out of line so this stays small enough to
-  // inline).
-  const Candidate& CandidateOf(int p) {
-    Candidate& cand = candidates_[static_cast<size_t>(p)];
-    if (!cand.known) Classify(p, cand);
-    return cand;
-  }
-
-  [[gnu::noinline]] void Classify(int p, Candidate& cand) {
-    const PlayerRecord& player = players_[static_cast<size_t>(p)];
-    cand.off = coach::OffCodeOfField(player.OffensePosition);
-    cand.def = coach::DefGroupOfField(player.DefensePosition);
-    cand.known = true;
-  }
+  // Asked for every scoring, of a pool player, whom Meet has worked out.
+  const Candidate& CandidateOf(int p) const { return candidates_[static_cast<size_t>(p)]; }
 
   // The candidate's runner and receiver scores (step C), worked out the first time a scoring of
   // the fill reads them: a player scored only out of his group never needs them.
