@@ -394,6 +394,7 @@ class OffenseScorer {
     x.quick =
         x.quickRow != nullptr || (inGame_ && f == 12 && x.inTable && !(x.W == SlotWants::kRB && s == 1));
     x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
+    quickNow_ = x.quick && !(marksLifted_ && !overuseCleared_);
   }
 
   // The score of a player out of the slot's group whose scoring draws nothing: from figures kept
@@ -402,16 +403,16 @@ class OffenseScorer {
   // slot, for a player of the slot's group, where A could draw, or before B's first lifting of the
   // marks.
   bool Quick(int /*f*/, int /*s*/, int p, FillScore& out) {
-    if (!slot_.quick) return false;
-    if (marksLifted_ && !overuseCleared_) return false;
+    if (!quickNow_) return false;
     const size_t pi = static_cast<size_t>(p);
     QuickScoreRow& row = quick_[slot_.kind];
     QuickScore& q = row.scores[pi];
-    if (row.known[pi] == 0) {
+    uint8_t& known = row.known[pi];
+    if (known == 0) {
       q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
-      row.known[pi] = 1;
+      known = q.quick ? kQuickScore : kNoQuickScore;
     }
-    if (!q.quick) return false;
+    if (known != kQuickScore) return false;
     uint8_t& mark = overused_[pi];
     if (marksLifted_) {
       mark = 0;
@@ -533,6 +534,7 @@ class OffenseScorer {
       if (!overuseCleared_) {
         ClearOveruse(st, false);
         overuseCleared_ = true;
+        quickNow_ = slot_.quick;
       }
       overused = 0;
     }
@@ -735,7 +737,9 @@ class OffenseScorer {
   };
   // One kind's quick scores by player. Only the flags are cleared when the fill first meets the
   // kind (see Slot), not the scores, nor every row with each scorer: a score is read only where
-  // `known` says it is set.
+  // `known` says it is set, and `known` says at once whether it is quick (one test a scoring).
+  static constexpr uint8_t kNoQuickScore = 1;
+  static constexpr uint8_t kQuickScore = 2;
   struct QuickScoreRow {
     std::array<QuickScore, kSlotPlayerEntries> scores;
     std::array<uint8_t, kSlotPlayerEntries> known;
@@ -909,6 +913,9 @@ class OffenseScorer {
   SlotFacts slot_;
   std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
   bool overuseCleared_ = false;
+  // Whether Quick may score now: the slot allows it (SlotFacts::quick) and, where B lifts the
+  // marks, its first lifting is behind (set by Slot and by that lifting).
+  bool quickNow_ = false;
 };
 
 // The codes the defensive scorer compares, classified once per fill (a slot's wanted code once

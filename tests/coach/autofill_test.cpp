@@ -248,6 +248,29 @@ TEST(AutofillOffense, StartersOnlyMoments) {
   }
 }
 
+// At the starters' moments a fill that scores anyone lifts every over-use mark, of both sides and
+// of players it never scores, even where every score it needs is a quick one (a quarterback's
+// slot with only receivers to choose from): the quick scores wait for the first lifting.
+TEST(AutofillOffense, AStartersMomentLiftsEveryMarkWhereEveryScoreIsQuick) {
+  AutofillTeam t;
+  const int outsider = t.FillAllWithOutsider();
+  t.L().OffenseLineup[kSide][1][6] = 0;
+  const int first = AddPadded(t, "WR"), second = AddPadded(t, "WR");
+  t.game->GameInProgress = "Y";
+  t.game->GameUnderway = "Y";
+  t.game->GameType = "E";
+  t.game->Quarter = 1;
+  t.game->QuarterClock = 600;
+  t.game->DrivePlays = 0;  // a drive's first play: the starters' moment
+  for (const int p : {first, second, outsider}) t.slots.Overused[kSide][p] = 1;
+  t.slots.Overused[2][5] = 1;
+  AutofillOffense(t.Context(), kSide);
+  ASSERT_EQ(t.situation.StartersOnly, "Y");
+  EXPECT_NE(t.Offense(1, 6), 0);
+  for (const int p : {first, second, outsider}) EXPECT_EQ(t.slots.Overused[kSide][p], 0) << "player " << p;
+  EXPECT_EQ(t.slots.Overused[2][5], 0) << "the other side";
+}
+
 // Candidates for one open defensive slot: `generic` with a total-defence rating 4 better than
 // `specialist`; the generic player gives way where he would head his unit.
 TEST(AutofillDefense, GenericPlayersGiveWayAtTheHeadOfTheirUnit) {
