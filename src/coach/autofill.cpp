@@ -384,7 +384,8 @@ class OffenseScorer {
       settled_[x.kind].found.fill(0);
       rowsCleared_ |= 1u << x.kind;
     }
-    x.receivingSlot = (f == 4 && s == 1) || (f == 5 && s == 2) || (f == 6 && s == 1);
+    // (Slot 1 of formations 4 and 6, slot 2 of formation 5, in one range test and one comparison.)
+    x.receivingSlot = static_cast<unsigned>(f - 4) <= 2u && s == (f == 5 ? 2 : 1);
     // Quick scores and settled scores hold for every slot of the kind but those of "Pro
     // Blowout" and the receiving back's slots, whose steps read the formation and slot.
     x.quickRow = inGame_ && f != 12 && f >= 1 && x.inTable ? &quick_[x.kind] : nullptr;

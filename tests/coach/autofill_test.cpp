@@ -271,6 +271,33 @@ TEST(AutofillOffense, AStartersMomentLiftsEveryMarkWhereEveryScoreIsQuick) {
   EXPECT_EQ(t.slots.Overused[2][5], 0) << "the other side";
 }
 
+// The receiving back's slots (the one-back set's and the three-wide set's only back, and the
+// second back of the two-back three-wide set where it is no blocking back's slot, before 1978)
+// double the score of a back who catches more than half as often as he runs: there he beats the
+// stronger runner, who takes every other back's slot.
+TEST(AutofillOffense, TheReceivingBacksSlotsFavourTheCatchingBack) {
+  for (const int year : {2000, 1970}) {
+    for (int f = 1; f <= kOffenseFormations; ++f) {
+      AutofillTeam probe(year);
+      const int backs = probe.tables->FormationBacks[static_cast<size_t>(f)];
+      for (int s = 1; s <= backs; ++s) {
+        SCOPED_TRACE("season " + std::to_string(year) + ", formation " + std::to_string(f) + ", slot " +
+                     std::to_string(s));
+        AutofillTeam t(year);
+        t.FillAllWithOutsider();
+        t.L().OffenseLineup[kSide][f][s] = 0;
+        const int runner = AddPadded(t, "RB"), catcher = AddPadded(t, "RB");
+        t.Real(runner).RushAttempts = 200;
+        t.Real(catcher).RushAttempts = 60;
+        t.Real(catcher).Receptions = 40;
+        AutofillOffense(t.Context(), kSide);
+        const bool receiving = (f == 4 && s == 1) || (f == 6 && s == 1) || (f == 5 && s == 2 && year <= 1977);
+        EXPECT_EQ(t.Offense(f, s), receiving ? catcher : runner);
+      }
+    }
+  }
+}
+
 // Candidates for one open defensive slot: `generic` with a total-defence rating 4 better than
 // `specialist`; the generic player gives way where he would head his unit.
 TEST(AutofillDefense, GenericPlayersGiveWayAtTheHeadOfTheirUnit) {
