@@ -67,6 +67,17 @@ void ClearOveruse(TeamSlots& slots, bool levelsToo) {
 using coach::FillFloor;
 using coach::FillScore;
 
+// How many kinds of slot a scorer keeps quick scores for (QuickRow, numbered by QuickKind); 1 for
+// a scorer that keeps none.
+template <class Score>
+constexpr size_t QuickKindsOf() {
+  if constexpr (requires { Score::kQuickKinds; }) {
+    return Score::kQuickKinds;
+  } else {
+    return 1;
+  }
+}
+
 // The common frame of the two lineup fillers. `score(f, s, p)` scores candidate p for slot s of
 // formation f; `fieldedOnlyIfHealthy` leaves injured players in the forward table unmarked (the
 // offence's rule).
@@ -94,8 +105,13 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       if (InGame(c) && player.Injury != 0) continue;
       if (sidelined[p] != 0) continue;
       pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
+      // Every scoring is of a pool player: the scorer works out what it wants of him now.
+      if constexpr (requires { score.Meet(1); }) score.Meet(p);
     }
   };
+  // Whether an injured player on the field may still take another of the formation's slots:
+  // the offence's rule, which counts only outside a game (see below).
+  const bool healthyOnly = fieldedOnlyIfHealthy && !InGame(c);
   std::array<FillScore, kRosterPlayers> scores{};
   std::array<uint8_t, kRosterPlayers> scored{};
   // Where the scorer keeps quick scores by kind of slot (QuickRow), a candidate whose quick score
@@ -105,14 +121,14 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   // score that needs no draw; otherwise none of their draws would be made, and none could take
   // the slot. Per kind: the pool members not yet applied, in roster order, and the highest value
   // of those applied (-1 while none is).
+  // The pools are found by the scorer's number of the slot's kind (QuickKind).
   struct KindPool {
-    const void* row = nullptr;
+    bool met = false;
     int size = 0;
     int appliedMax = -1;
     std::array<uint8_t, kRosterPlayers> members;  // set when the kind is first met
   };
-  std::array<KindPool, kFormationSlots * 2> kinds;
-  size_t kindCount = 0;
+  std::array<KindPool, QuickKindsOf<Score>()> kinds;
   // The position (plus 1) of a candidate among the slot's first scores; 0 for the others.
   PlayerValues<uint8_t> firstAt{};
   for (size_t f = 1; f < Formations; ++f) {
@@ -124,10 +140,13 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
     if (poolSize < 0) sift();
     // Who cannot take this formation's slots, by player: those planned in it and those on its
     // field, in one row read once a candidate (a slot's choice joins it).
+    // (In a game the injured are out of the pool, and only the pool's players are looked up
+    // here: an injured player on the field is marked like the others, without a look at his
+    // record.)
     PlayerValues<uint8_t> taken = plan[f];
     for (int s = 1; s <= kFormationSlots; ++s) {
       int p = lineup[f][s];
-      if (p != 0 && (!fieldedOnlyIfHealthy || players[p].Injury == 0)) taken[p] = 1;
+      if (p != 0 && (!healthyOnly || players[p].Injury == 0)) taken[p] = 1;
     }
 
     for (int s = 1; s <= kFormationSlots; ++s) {
@@ -150,15 +169,15 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       // so the kind's first slot with kept scorings is no earlier than its first with quick ones;
       // outside a game there are no kinds and every slot looks.)
       bool firstOfKind = false;
-      if (quickRow != nullptr) {
-        for (size_t k = 0; k < kindCount && kind == nullptr; ++k)
-          if (kinds[k].row == quickRow) kind = &kinds[k];
-        if (kind == nullptr) {
-          kind = &kinds[kindCount++];
-          kind->row = quickRow;
-          kind->size = poolSize;
-          kind->members = pool;
-          firstOfKind = true;
+      if constexpr (requires { score.QuickKind(); }) {
+        if (quickRow != nullptr) {
+          kind = &kinds[score.QuickKind()];
+          if (!kind->met) {
+            kind->met = true;
+            kind->size = poolSize;
+            kind->members = pool;
+            firstOfKind = true;
+          }
         }
       }
       const uint8_t* candidates = kind != nullptr ? kind->members.data() : pool.data();
@@ -323,6 +342,9 @@ constexpr MismatchTable kMismatchValues = MismatchValues();
 // Scores of one offensive candidate. Members mirror the rule's steps.
 class OffenseScorer {
  public:
+  // The kinds of slot: every wanted code, and the blocking back's slot apart.
+  static constexpr size_t kQuickKinds = static_cast<size_t>(SlotWants::kT) + 2;
+
   OffenseScorer(const AutofillContext& c, int side)
       : c_(c),
         side_(side),
@@ -359,10 +381,11 @@ class OffenseScorer {
     x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
     if ((rowsCleared_ & (1u << x.kind)) == 0) {
       quick_[x.kind].known.fill(0);
-      settled_[x.kind].known.fill(0);
+      settled_[x.kind].found.fill(0);
       rowsCleared_ |= 1u << x.kind;
     }
-    x.receivingSlot = (f == 4 && s == 1) || (f == 5 && s == 2) || (f == 6 && s == 1);
+    // (Slot 1 of formations 4 and 6, slot 2 of formation 5, in one range test and one comparison.)
+    x.receivingSlot = static_cast<unsigned>(f - 4) <= 2u && s == (f == 5 ? 2 : 1);
     // Quick scores and settled scores hold for every slot of the kind but those of "Pro
     // Blowout" and the receiving back's slots, whose steps read the formation and slot.
     x.quickRow = inGame_ && f != 12 && f >= 1 && x.inTable ? &quick_[x.kind] : nullptr;
@@ -372,6 +395,7 @@ class OffenseScorer {
     x.quick =
         x.quickRow != nullptr || (inGame_ && f == 12 && x.inTable && !(x.W == SlotWants::kRB && s == 1));
     x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
+    quickNow_ = x.quick && !(marksLifted_ && !overuseCleared_);
   }
 
   // The score of a player out of the slot's group whose scoring draws nothing: from figures kept
@@ -380,16 +404,16 @@ class OffenseScorer {
   // slot, for a player of the slot's group, where A could draw, or before B's first lifting of the
   // marks.
   bool Quick(int /*f*/, int /*s*/, int p, FillScore& out) {
-    if (!slot_.quick) return false;
-    if (marksLifted_ && !overuseCleared_) return false;
+    if (!quickNow_) return false;
     const size_t pi = static_cast<size_t>(p);
     QuickScoreRow& row = quick_[slot_.kind];
     QuickScore& q = row.scores[pi];
-    if (row.known[pi] == 0) {
+    uint8_t& known = row.known[pi];
+    if (known == 0) {
       q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
-      row.known[pi] = 1;
+      known = q.quick ? kQuickScore : kNoQuickScore;
     }
-    if (!q.quick) return false;
+    if (known != kQuickScore) return false;
     uint8_t& mark = overused_[pi];
     if (marksLifted_) {
       mark = 0;
@@ -409,6 +433,9 @@ class OffenseScorer {
   const auto* QuickRow(int /*f*/, int /*s*/) {
     return static_cast<const QuickScoreRow*>(slot_.quickRow);
   }
+  // The number of the slot's kind, below kQuickKinds (one a quick score row), where QuickRow is
+  // not null.
+  size_t QuickKind() const { return slot_.kind; }
 
   // The score of an earlier scoring of this player for a slot of the kind, when that scoring drew
   // nothing and found the over-use mark he has now: the steps read nothing else that can differ
@@ -417,9 +444,10 @@ class OffenseScorer {
   // mark, which is set as they would set it. False where no such scoring was kept.
   bool Settled(int p, FillScore& out) {
     if (slot_.settledRow == nullptr) return false;
-    const SettledScore& kept = slot_.settledRow->scores[static_cast<size_t>(p)];
     uint8_t& mark = overused_[static_cast<size_t>(p)];
-    if (slot_.settledRow->known[static_cast<size_t>(p)] == 0 || kept.markBefore != mark) return false;
+    // (One test: `found` is 0 where nothing was kept, and never equals a mark plus 1 then.)
+    if (slot_.settledRow->found[static_cast<size_t>(p)] != mark + 1) return false;
+    const SettledScore& kept = slot_.settledRow->scores[static_cast<size_t>(p)];
     mark = kept.markAfter;
     out = {kept.value, kept.roll};
     return true;
@@ -428,6 +456,15 @@ class OffenseScorer {
   FillScore operator()(int f, int s, int p) {
     const FillScore score = Steps(f, s, p);
     return score;
+  }
+
+  // Classifies a player's codes, once a fill, as the fill sifts him into its pool (every scoring
+  // is of a pool player, so none has to ask whether he is known yet).
+  void Meet(int p) {
+    Candidate& cand = candidates_[static_cast<size_t>(p)];
+    const PlayerRecord& player = players_[static_cast<size_t>(p)];
+    cand.off = coach::OffCodeOfField(player.OffensePosition);
+    cand.def = coach::DefGroupOfField(player.DefensePosition);
   }
 
  private:
@@ -498,6 +535,7 @@ class OffenseScorer {
       if (!overuseCleared_) {
         ClearOveruse(st, false);
         overuseCleared_ = true;
+        quickNow_ = slot_.quick;
       }
       overused = 0;
     }
@@ -674,8 +712,9 @@ class OffenseScorer {
     overused_[pi] = overused;
     const FillScore result{score, pending};
     if (!drew && slot_.settledRow != nullptr) {
-      slot_.settledRow->scores[pi] = {markBefore, overused, result.value, result.roll};
-      slot_.settledRow->known[pi] = 1;
+      slot_.settledRow->scores[pi] = {overused, result.value, result.roll};
+      // A mark of 255 leaves 0: nothing kept (and the scoring is worked out again).
+      slot_.settledRow->found[pi] = static_cast<uint8_t>(markBefore + 1);
     }
     return result;
   }
@@ -687,7 +726,6 @@ class OffenseScorer {
     DefGroup def = DefGroup::kOther;
     int runner = 0;
     int receiver = 0;
-    bool known = false;    // off and def are set
     bool figured = false;  // runner and receiver are set
   };
 
@@ -700,12 +738,15 @@ class OffenseScorer {
   };
   // One kind's quick scores by player. Only the flags are cleared when the fill first meets the
   // kind (see Slot), not the scores, nor every row with each scorer: a score is read only where
-  // `known` says it is set.
+  // `known` says it is set, and `known` says at once whether it is quick (one test a scoring).
+  static constexpr uint8_t kNoQuickScore = 1;
+  static constexpr uint8_t kQuickScore = 2;
   struct QuickScoreRow {
     std::array<QuickScore, kSlotPlayerEntries> scores;
     std::array<uint8_t, kSlotPlayerEntries> known;
   };
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
+  static_assert(kQuickKinds == kBlockingBackKind + 1);
 
   // What F does in "Pro Blowout" to the quick score `out` of a player out of the slot's group (D's
   // raise plus G's fit, and D's draw of 1..10), as the steps do it: a rested first choice's raise
@@ -773,21 +814,8 @@ class OffenseScorer {
     return q;
   }
 
-  // Asked for every scoring: the known candidate is handed back at once, and only the first
-  // asking of a fill works him out (Classify, kept out of line so this stays small enough to
-  // inline).
-  const Candidate& CandidateOf(int p) {
-    Candidate& cand = candidates_[static_cast<size_t>(p)];
-    if (!cand.known) Classify(p, cand);
-    return cand;
-  }
-
-  [[gnu::noinline]] void Classify(int p, Candidate& cand) {
-    const PlayerRecord& player = players_[static_cast<size_t>(p)];
-    cand.off = coach::OffCodeOfField(player.OffensePosition);
-    cand.def = coach::DefGroupOfField(player.DefensePosition);
-    cand.known = true;
-  }
+  // Asked for every scoring, of a pool player, whom Meet has worked out.
+  const Candidate& CandidateOf(int p) const { return candidates_[static_cast<size_t>(p)]; }
 
   // The candidate's runner and receiver scores (step C), worked out the first time a scoring of
   // the fill reads them: a player scored only out of his group never needs them.
@@ -855,19 +883,18 @@ class OffenseScorer {
   // slot (Slot clears them then and marks the kind here), so a fill clears only the kinds it
   // fills.
   std::array<QuickScoreRow, kBlockingBackKind + 1> quick_;
-  // A scoring that drew nothing, by kind of slot and player (Settled): the mark it found and the
-  // mark and score it left. Made afresh for each fill; a kept score is used only while the
-  // player's mark is the one it found.
+  // A scoring that drew nothing, by kind of slot and player (Settled): the mark and score it left,
+  // and the mark it found plus 1 in `found` (0: nothing kept). Made afresh for each fill; a kept
+  // score is used only while the player's mark is the one it found.
   struct SettledScore {
-    uint8_t markBefore;
     uint8_t markAfter;
     int value;
     int roll;
   };
-  // As the quick scores, only `known` is cleared.
+  // As the quick scores, only `found` is cleared.
   struct SettledRow {
     std::array<SettledScore, kSlotPlayerEntries> scores;
-    std::array<uint8_t, kSlotPlayerEntries> known;
+    std::array<uint8_t, kSlotPlayerEntries> found;
   };
   std::array<SettledRow, kBlockingBackKind + 1> settled_;
   uint32_t rowsCleared_ = 0;  // bit k: the rows of kind k are cleared
@@ -887,6 +914,9 @@ class OffenseScorer {
   SlotFacts slot_;
   std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
   bool overuseCleared_ = false;
+  // Whether Quick may score now: the slot allows it (SlotFacts::quick) and, where B lifts the
+  // marks, its first lifting is behind (set by Slot and by that lifting).
+  bool quickNow_ = false;
 };
 
 // The codes the defensive scorer compares, classified once per fill (a slot's wanted code once

@@ -194,6 +194,27 @@ TEST(AutofillOffense, InjuredPlayersOnlyOutsideAGame) {
   }
 }
 
+// An injured player standing in one slot of a formation (placed there by hand, not planned) is
+// no bar to his taking another open slot of it outside a game, where the injured are candidates;
+// in a game he is not a candidate, and the healthy one takes the slot.
+TEST(AutofillOffense, AnInjuredPlayerOnTheFieldTakesAnotherSlotOnlyOutsideAGame) {
+  for (bool inGame : {false, true}) {
+    SCOPED_TRACE(inGame ? "in a game" : "outside a game");
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    const int injured = AddPadded(t, "WR"), healthy = AddPadded(t, "WR");
+    t.Player(injured).Injury = 3;
+    t.Ratings(injured).Receiving = 9;
+    t.Ratings(healthy).Receiving = 2;
+    t.L().OffenseLineup[kSide][1][3] = 0;
+    t.L().OffenseLineup[kSide][1][4] = static_cast<uint8_t>(injured);
+    t.game->GameInProgress = inGame ? "Y" : "N";
+    AutofillOffense(t.Context(), kSide);
+    EXPECT_EQ(t.Offense(1, 3), inGame ? healthy : injured);
+    EXPECT_EQ(t.Offense(1, 4), injured);
+  }
+}
+
 TEST(AutofillOffense, StartersOnlyMoments) {
   struct Case {
     const char* name;
@@ -224,6 +245,56 @@ TEST(AutofillOffense, StartersOnlyMoments) {
     t.rules.TwoPointConversions = c.twoPoint;
     AutofillOffense(t.Context(), kSide);
     EXPECT_EQ(t.situation.StartersOnly, c.expected) << c.name;
+  }
+}
+
+// At the starters' moments a fill that scores anyone lifts every over-use mark, of both sides and
+// of players it never scores, even where every score it needs is a quick one (a quarterback's
+// slot with only receivers to choose from): the quick scores wait for the first lifting.
+TEST(AutofillOffense, AStartersMomentLiftsEveryMarkWhereEveryScoreIsQuick) {
+  AutofillTeam t;
+  const int outsider = t.FillAllWithOutsider();
+  t.L().OffenseLineup[kSide][1][6] = 0;
+  const int first = AddPadded(t, "WR"), second = AddPadded(t, "WR");
+  t.game->GameInProgress = "Y";
+  t.game->GameUnderway = "Y";
+  t.game->GameType = "E";
+  t.game->Quarter = 1;
+  t.game->QuarterClock = 600;
+  t.game->DrivePlays = 0;  // a drive's first play: the starters' moment
+  for (const int p : {first, second, outsider}) t.slots.Overused[kSide][p] = 1;
+  t.slots.Overused[2][5] = 1;
+  AutofillOffense(t.Context(), kSide);
+  ASSERT_EQ(t.situation.StartersOnly, "Y");
+  EXPECT_NE(t.Offense(1, 6), 0);
+  for (const int p : {first, second, outsider}) EXPECT_EQ(t.slots.Overused[kSide][p], 0) << "player " << p;
+  EXPECT_EQ(t.slots.Overused[2][5], 0) << "the other side";
+}
+
+// The receiving back's slots (the one-back set's and the three-wide set's only back, and the
+// second back of the two-back three-wide set where it is no blocking back's slot, before 1978)
+// double the score of a back who catches more than half as often as he runs: there he beats the
+// stronger runner, who takes every other back's slot.
+TEST(AutofillOffense, TheReceivingBacksSlotsFavourTheCatchingBack) {
+  for (const int year : {2000, 1970}) {
+    for (int f = 1; f <= kOffenseFormations; ++f) {
+      AutofillTeam probe(year);
+      const int backs = probe.tables->FormationBacks[static_cast<size_t>(f)];
+      for (int s = 1; s <= backs; ++s) {
+        SCOPED_TRACE("season " + std::to_string(year) + ", formation " + std::to_string(f) + ", slot " +
+                     std::to_string(s));
+        AutofillTeam t(year);
+        t.FillAllWithOutsider();
+        t.L().OffenseLineup[kSide][f][s] = 0;
+        const int runner = AddPadded(t, "RB"), catcher = AddPadded(t, "RB");
+        t.Real(runner).RushAttempts = 200;
+        t.Real(catcher).RushAttempts = 60;
+        t.Real(catcher).Receptions = 40;
+        AutofillOffense(t.Context(), kSide);
+        const bool receiving = (f == 4 && s == 1) || (f == 6 && s == 1) || (f == 5 && s == 2 && year <= 1977);
+        EXPECT_EQ(t.Offense(f, s), receiving ? catcher : runner);
+      }
+    }
   }
 }
 
@@ -677,6 +748,135 @@ TEST(AutofillOffense, AFillKeepsNothingOfTheFillBefore) {
       EXPECT_EQ(again.L().OffensePlatoonSlot[kSide], fresh.L().OffensePlatoonSlot[kSide]);
       EXPECT_EQ(again.slots.Overused[kSide], fresh.slots.Overused[kSide]);
       EXPECT_EQ(again.dice.RollDice(1000000), fresh.dice.RollDice(1000000)) << "the same draws were made";
+    }
+  }
+}
+
+// Fills the open slots of `each` a formation at a time, each call with a fresh scorer and every
+// other formation's open slots held by a player of another team, so that nothing of one
+// formation's fill is kept for another's.
+void FillAFormationAtATime(AutofillTeam& each) {
+  const int outsider = each.Add("", "");
+  each.Player(outsider).Team = AutofillTeam::kTeam + 1;
+  for (int f = 1; f <= kOffenseFormations; ++f) {
+    std::vector<std::pair<int, int>> held;
+    for (int g = f + 1; g <= kOffenseFormations; ++g) {
+      for (int s = 1; s <= kFormationSlots; ++s) {
+        if (each.Offense(g, s) != 0) continue;
+        each.L().OffenseLineup[kSide][g][s] = static_cast<uint8_t>(outsider);
+        held.emplace_back(g, s);
+      }
+    }
+    AutofillOffense(each.Context(), kSide);
+    for (const auto& [g, s] : held) each.L().OffenseLineup[kSide][g][s] = 0;
+  }
+}
+
+// A game's moment as the coach leaves it: a roster of random codes and figures (over-use levels,
+// marks and depth ranks among them), the lineups filled once, and then `out` of his players taken
+// out of every formation they are in, as the coach takes out a tired or over-used player; on
+// `extra`, one more slot of one formation is opened, so that formations of the same slots start
+// from different lineups. Everything is drawn from `seed`.
+void BuildTakenOut(AutofillTeam& t, uint64_t seed, int out, bool extra) {
+  RandomDice r{seed};
+  auto d = [&r](int n) { return r.RollDice(n); };
+  static const std::vector<std::string> offence = {"QB", "QB", "QB-RB", "QB-WR", "RB", "RB", "RB", "RB-WR", "HB", "WR",
+                                                   "WR", "WR", "WR", "TE", "TE", "TE-WR", "T", "T", "G", "G",
+                                                   "C", "G-T", "C-T", "C-G", "OL", "K", ""};
+  static const std::vector<std::string> defence = {"", "", "", "LB", "OLB", "CB", "S", "DE"};
+  t.game->GameInProgress = "Y";
+  t.game->GameUnderway = "Y";
+  t.game->GameType = d(2) == 1 ? "L" : "E";
+  t.game->Quarter = d(4);
+  t.game->DrivePlays = d(4) - 1;
+  static const int clocks[] = {900, 600, 300, 100};
+  t.game->QuarterClock = clocks[d(4) - 1];
+  t.game->OffenseSide = kSide;
+  t.game->DefenseSide = 2;
+  t.game->Score = {0, d(40) - 1, d(40) - 1};
+  t.situation.GameDecided = d(4) == 1 ? "Y" : "N";
+  t.slots.GamesPlayed[kSide] = d(8) - 1;
+  t.slots.UsageScale[kSide] = d(2) == 1 ? 0.5 : 1.0;
+  const int players = 20 + d(20);
+  for (int k = 0; k < players; ++k) {
+    const int p = AddPadded(t, offence[static_cast<size_t>(d(static_cast<int>(offence.size())) - 1)],
+                            defence[static_cast<size_t>(d(static_cast<int>(defence.size())) - 1)]);
+    t.Real(p).PassAttempts = static_cast<int16_t>(d(3) == 1 ? 0 : d(400));
+    t.Real(p).RushAttempts = static_cast<int16_t>(d(3) == 1 ? 0 : d(300));
+    t.Real(p).Receptions = static_cast<int16_t>(d(100) - 1);
+    t.Real(p).Games = static_cast<int16_t>(8 + d(9));
+    t.Season(p).PassAttempts = static_cast<int16_t>(d(200) - 1);
+    t.Season(p).RushAttempts = static_cast<int16_t>(d(150) - 1);
+    t.Season(p).Receptions = static_cast<int16_t>(d(50) - 1);
+    t.Season(p).Games = static_cast<int16_t>(d(8) - 1);
+    StatLine& game = t.slots.SlotStats[kGameStats][kSide][p];
+    game.PassAttempts = static_cast<int16_t>(d(30) - 1);
+    game.RushAttempts = static_cast<int16_t>(d(6) - 1);
+    game.Receptions = static_cast<int16_t>(d(5) - 1);
+    t.Ratings(p).Receiving = static_cast<uint8_t>(d(10) - 1);
+    t.Ratings(p).RunBlock = static_cast<uint8_t>(d(10) - 1);
+    t.Ratings(p).PassBlock = static_cast<uint8_t>(d(10) - 1);
+    auto rank = [&d] { return static_cast<uint8_t>(d(3) == 1 ? d(11) - 1 : 0); };
+    t.Depth(p).QuarterbackDepth = rank();
+    t.Depth(p).RunningBackDepth = rank();
+    t.Depth(p).BlockingBackDepth = rank();
+    t.Depth(p).WideReceiverDepth = rank();
+    t.Depth(p).TightEndDepth = rank();
+    t.slots.PassingOveruse[kSide][p] = static_cast<uint8_t>(d(8) == 1);
+    t.slots.RushingOveruse[kSide][p] = static_cast<uint8_t>(d(8) == 1);
+    t.slots.ReceivingOveruse[kSide][p] = static_cast<uint8_t>(d(8) == 1);
+    // A mark read from a file may hold any byte: 255 counts as set like 1.
+    t.slots.Overused[kSide][p] = static_cast<uint8_t>(d(6) != 1 ? 0 : d(2) == 1 ? 1 : 255);
+  }
+  AutofillOffense(t.Context(), kSide);
+  for (int k = 0; k < out; ++k) {
+    const int p = d(players);
+    for (int f = 1; f <= kOffenseFormations; ++f) {
+      uint8_t& planned = t.L().OffensePlatoonSlot[kSide][f][p];
+      if (planned == 0) continue;
+      t.L().OffenseLineup[kSide][f][planned] = 0;
+      planned = 0;
+    }
+  }
+  if (extra) {
+    const int f = d(3);
+    const int s = d(kFormationSlots);
+    const int p = t.Offense(f, s);
+    t.L().OffenseLineup[kSide][f][s] = 0;
+    t.L().OffensePlatoonSlot[kSide][f][p] = 0;
+  }
+}
+
+// What one fill keeps from formation to formation (quick scores, scorings that drew nothing, the
+// kinds' pools) gives what fresh scoring gives at the moments the coach refills: one fill of every
+// formation chooses the same players, leaves the same marks and makes the same draws as fills of
+// a formation at a time, over many seeded moments of a game, random rosters and marks (any
+// byte), with one or more players taken out of every formation (formations of the same slots
+// then start alike) or one formation's lineup different from the others'.
+TEST(AutofillOffense, OneFillMatchesAFormationAtATimeWhenTheCoachRefills) {
+  struct Case {
+    const char* name;
+    int out;
+    bool extra;
+  };
+  const Case cases[] = {
+      {"one player out", 1, false},
+      {"two players out", 2, false},
+      {"three players out", 3, false},
+      {"one player out and another slot open in one formation", 1, true},
+  };
+  for (const Case& c : cases) {
+    for (uint64_t seed = 1; seed <= 150; ++seed) {
+      SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+      AutofillTeam one, each;  // the same seed
+      BuildTakenOut(one, seed, c.out, c.extra);
+      BuildTakenOut(each, seed, c.out, c.extra);
+      AutofillOffense(one.Context(), kSide);
+      FillAFormationAtATime(each);
+      ASSERT_EQ(one.L().OffenseLineup[kSide], each.L().OffenseLineup[kSide]);
+      ASSERT_EQ(one.L().OffensePlatoonSlot[kSide], each.L().OffensePlatoonSlot[kSide]);
+      ASSERT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
+      ASSERT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
     }
   }
 }
