@@ -92,14 +92,6 @@ bool IsReceiverSlot(SkillSlot kind) {
 
 }  // namespace
 
-SkillSlot SkillSlotOf(std::string_view wants) {
-  if (wants == "RB"sv) return SkillSlot::kRunningBack;
-  if (wants == "WR"sv) return SkillSlot::kWideReceiver;
-  if (wants == "TE"sv) return SkillSlot::kTightEnd;
-  if (wants == "QB"sv) return SkillSlot::kQuarterback;
-  return SkillSlot::kOther;
-}
-
 SkillSlots SkillSlotsOf(const CoachContext& c) {
   SkillSlots skill;
   skill.formation = std::clamp(c.game.OffenseFormation, 0, kOffenseFormations);

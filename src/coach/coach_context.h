@@ -121,6 +121,16 @@ inline void Scale(int32_t& w, double f) {
     w = whole;
   }
 }
+// w := w x k for a whole factor (the rules' 2, 3, 5, 10 and 100): the product is whole, so it is
+// its own rounding while it fits a 32-bit number, one multiplication; beyond, the full way.
+inline void Scale(int32_t& w, int k) {
+  const int64_t x = int64_t{w} * k;
+  if (x >= INT32_MIN && x <= INT32_MAX) [[likely]] {
+    w = static_cast<int32_t>(x);
+    return;
+  }
+  w = RoundHalfEven(static_cast<double>(w) * k);
+}
 
 }  // namespace coach
 }  // namespace huddle

@@ -57,8 +57,8 @@ class OffenseCall {
     entryFormation_ = g_.OffenseFormation;
     KickerRange();
     if (KickingDecision()) return;
-    CoachOffenseFormation(c_, entryFormation_);
-    CoachPlayMix(c_, tendency);
+    const SkillSlots skill = CoachOffenseFormation(c_, entryFormation_);
+    CoachPlayMix(c_, tendency, skill);
     ClockSettings();
   }
 

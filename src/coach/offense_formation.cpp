@@ -27,11 +27,14 @@ class FormationStep {
     lead_ = coach::SideScore(g_, off_) - coach::SideScore(g_, coach::OtherSide(off_));
   }
 
-  void Run() {
+  SkillSlots Run() {
     ChooseFormation();
+    // The refill below never changes the formation: its slots' kinds hold for the rest of the call.
+    skill_ = SkillSlotsOf(c_);
     if (g_.HurryUp != "Y"sv) Personnel();
     g_.SplitWideBackFlag[1] = 0;
     g_.SplitWideBackFlag[2] = 0;
+    return skill_;
   }
 
  private:
@@ -103,7 +106,7 @@ class FormationStep {
     if (Yr < 1970) n *= 1.5;
     if (Yr < 1950) n *= 2;
     if (slots.PassingOveruse[off_][static_cast<size_t>(SlotPlayer(kQuarterbackSlot))] > 0) n = 1;
-    if (coach::OffenseSlotWants(c_.tables, Formation(), 1) == "RB"sv &&
+    if (skill_[1] == SkillSlot::kRunningBack &&
         slots.RushingOveruse[off_][static_cast<size_t>(SlotPlayer(1))] > 0) {
       n = 1;
     }
@@ -155,13 +158,13 @@ class FormationStep {
     TeamSlots& slots = c_.slots;
     const int p = SlotPlayer(slot);
     const size_t pi = static_cast<size_t>(p);
-    const std::string_view wants = coach::OffenseSlotWants(c_.tables, Formation(), slot);
+    const SkillSlot wants = skill_[slot];
     const StatLine& real = Line(kRealStats, p);
     const StatLine& league = Line(kSeasonStats, p);
     const StatLine& game = Line(kGameStats, p);
     const PlayerRatings& ratings = slots.SlotRatings[off_][pi];
     uint8_t& overused = slots.Overused[off_][pi];
-    if (wants == "RB"sv) {
+    if (wants == SkillSlot::kRunningBack) {
       const double a1 = ratings.RushTargetGame;
       const int32_t carries = game.RushAttempts;
       if (slots.RushingOveruse[off_][pi] > 0 || carries > 1.05 * a1 || (Q < 2 && carries > 0.4 * a1) ||
@@ -179,7 +182,7 @@ class FormationStep {
           Roll(100, [&real](int32_t a) { return real.RushAttempts > 100 + a; })) {
         overused = 0;
       }
-    } else if (wants == "QB"sv) {
+    } else if (wants == SkillSlot::kQuarterback) {
       if (slots.PassingOveruse[off_][pi] > 0) overused = 1;
       if (slots.SlotPlayers[off_][pi].Durability == 5) overused = 0;
       if (s_.GameDecided == "Y"sv && G < 240 && game.PassAttempts < 11) overused = 0;
@@ -219,13 +222,14 @@ class FormationStep {
   CoachSituation& s_;
   const int off_;
   const int entry_;
+  SkillSlots skill_;
   int32_t G = 901, M = 0, T = 0, Q = 1, C = 0, Yr = 0, lead_ = 0;
 };
 
 }  // namespace
 
-void CoachOffenseFormation(const CoachContext& c, int entryFormation) {
-  FormationStep(c, entryFormation).Run();
+SkillSlots CoachOffenseFormation(const CoachContext& c, int entryFormation) {
+  return FormationStep(c, entryFormation).Run();
 }
 
 }  // namespace huddle

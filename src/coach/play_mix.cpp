@@ -45,14 +45,14 @@ int DrawItem(const CoachContext& c, const std::array<double, N>& w) {
 
 class PlayMix {
  public:
-  PlayMix(const CoachContext& c, const DefenseTendency& tendency)
+  PlayMix(const CoachContext& c, const DefenseTendency& tendency, const SkillSlots& skill)
       : c_(c),
         g_(c.game),
         s_(c.situation),
         off_(c.game.OffenseSide),
         def_(c.game.DefenseSide),
         t_(tendency),
-        skill_(SkillSlotsOf(c)) {
+        skill_(skill) {
     G = s_.GameClock;
     H = s_.FirstHalfSecondsLeft;
     M = g_.ScoreMargin;
@@ -582,17 +582,17 @@ class PlayMix {
   const int off_;
   const int def_;
   const DefenseTendency t_;
-  // Nothing of the mix changes the formation: what its skill slots want is classified once and
-  // handed to the carrier choice.
-  const SkillSlots skill_;
+  // Nothing of the mix changes the formation: what its skill slots want, classified by the
+  // formation step, is handed on to the carrier choice.
+  const SkillSlots& skill_;
   double RS = 0;
   int32_t G = 901, H = 901, M = 0, Y = 0, T = 0, Q = 1, C = 0, Down = 1, Yr = 0, lead_ = 0;
 };
 
 }  // namespace
 
-void CoachPlayMix(const CoachContext& c, const DefenseTendency& tendency) {
-  PlayMix(c, tendency).Run();
+void CoachPlayMix(const CoachContext& c, const DefenseTendency& tendency, const SkillSlots& skill) {
+  PlayMix(c, tendency, skill).Run();
 }
 
 }  // namespace huddle

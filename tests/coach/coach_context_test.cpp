@@ -88,5 +88,29 @@ TEST(CoachContext, ScaleRoundsAsTheProductRoundedHalfToEven) {
   }
 }
 
+// A whole factor scales by one multiplication: the same as the product rounded, and as the
+// general routine, up to the ends of the 32-bit range.
+TEST(CoachContext, ScaleByAWholeFactorIsTheProduct) {
+  for (const int k : {0, 1, 2, 3, 5, 10, 100, -1, -3}) {
+    for (int32_t w = -3000; w <= 3000; ++w) {
+      int32_t whole = w, general = w;
+      coach::Scale(whole, k);
+      coach::Scale(general, static_cast<double>(k));
+      ASSERT_EQ(whole, RoundHalfEven(w * static_cast<double>(k))) << w << " x " << k;
+      ASSERT_EQ(whole, general) << w << " x " << k;
+    }
+  }
+  const struct {
+    int32_t w;
+    int k;
+  } edges[] = {{(1 << 30) - 1, 2}, {1 << 30, 1}, {INT32_MAX / 2, 2}, {INT32_MIN / 2, 2}, {INT32_MAX, 1},
+               {INT32_MIN, 1},      {-(1 << 30), 2}, {21474836, 100}, {-21474836, 100}, {1 << 29, 3}};
+  for (const auto& e : edges) {
+    int32_t scaled = e.w;
+    coach::Scale(scaled, e.k);
+    EXPECT_EQ(scaled, RoundHalfEven(e.w * static_cast<double>(e.k))) << e.w << " x " << e.k;
+  }
+}
+
 }  // namespace
 }  // namespace huddle

@@ -313,6 +313,39 @@ TEST(OffenseCoachPersonnel, DecidedLeagueGameLateUsesTheBlowoutFormation) {
   }
 }
 
+// The formation step hands the play mix what the skill slots of the formation it leaves want:
+// never those of the formation the call started with.
+TEST(OffenseCoachPersonnel, SkillSlotsHandedOnAreThoseOfTheFormationLeft) {
+  const struct {
+    const char* what;
+    const char* hurry;
+    const char* decided;
+    int entry, planned, left;
+  } cases[] = {
+      {"the plan's formation", "N", "N", 7, 1, 1},
+      {"a hurry-up keeps the entry formation", "Y", "N", 7, 1, 7},
+      {"a decided game goes to the blowout formation", "N", "Y", 1, 7, 12},
+  };
+  for (const auto& c : cases) {
+    CallGame t;
+    t.g.HurryUp = c.hurry;
+    t.g.OffenseFormation = c.entry;
+    t.Plan(1).BaseOffenseFormation = static_cast<uint8_t>(c.planned);
+    t.session->coachSituation.GameDecided = c.decided;
+    t.session->coachSituation.GameClock = 300;
+    t.session->coachSituation.PlanDown = 1;
+    t.session->coachSituation.PlanToGo = 4;
+    t.session->coachSituation.PlanFieldZone = 1;
+    t.flow.RatingsOnly = "Y";  // a refill only recomputes the ratings
+    RandomDice dice(3);
+    const SkillSlots handed = CoachOffenseFormation(t.Context(dice), c.entry);
+    ASSERT_EQ(t.g.OffenseFormation, c.left) << c.what;
+    const SkillSlots anew = SkillSlotsOf(t.Context(dice));
+    EXPECT_EQ(handed.formation, anew.formation) << c.what;
+    EXPECT_EQ(handed.kinds, anew.kinds) << c.what;
+  }
+}
+
 TEST(OffenseCoachPersonnel, StartersOnlyCheckTakesEverySkillPlayerOut) {
   CallGame t;
   t.session->coachSituation.StartersOnly = "Y";
