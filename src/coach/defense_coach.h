@@ -5,10 +5,12 @@
 // zone coverage with doubled receivers, coverage depth, pass spread, line slant, a timeout, the
 // blitzers and the defensive style. Draws follow the rules in order, as on offence.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "coach/coach_context.h"
+#include "model/player_records.h"
 
 namespace huddle {
 
@@ -33,5 +35,9 @@ void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int e
 // each by their own chances, any other code only by the rare one. Codes are compared exactly.
 enum class BlitzRole : uint8_t { kOther, kLineman, kBack, kLinebacker, kEndBacker };
 BlitzRole BlitzRoleOf(std::string_view wants);
+
+// After 1981 the blitzer choice weighs its tries by their chances: [k] is the chance that a try
+// landing on an unmarked player of this role, pass rush and real season marks him k times.
+std::array<double, 4> BlitzTryMarks(BlitzRole role, int passRush, const StatLine& real);
 
 }  // namespace huddle

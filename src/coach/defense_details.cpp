@@ -61,6 +61,49 @@ bool IsLineman(std::string_view wants) {
   return wants == "DE"sv || wants == "DT"sv || wants == "DL"sv;
 }
 
+// The chances of a blitzer try after 1981 on an unmarked player of this role (see BlitzTryMarks):
+// his pass rush and sacks are read only where a test needs them.
+template <class Rush, class Sacks>
+std::array<double, 4> TryMarksOf(BlitzRole role, Rush&& rushOf, Sacks&& sacksOf) {
+  std::array<double, 4> chance{1, 0, 0, 0};
+  if (role == BlitzRole::kLineman) return chance;
+  // A try's tests, drawn apart from one another: after one with chance q, k marks have chance
+  // chance[k] x (1 - q) + chance[k - 1] x q. A try makes three tests at most, so the sums are
+  // written out for the tests made so far; a chance not yet reached is exactly 0, and its term
+  // is left out (0 x (1 - q) + y is y).
+  const auto first = [&](double q) { chance = {1 - q, q, 0, 0}; };
+  const auto second = [&](double q) {
+    chance = {chance[0] * (1 - q), chance[1] * (1 - q) + chance[0] * q, chance[1] * q, 0};
+  };
+  const auto third = [&](double q) {
+    chance = {chance[0] * (1 - q), chance[1] * (1 - q) + chance[0] * q, chance[2] * (1 - q) + chance[1] * q,
+              chance[2] * q};
+  };
+  // Any other slot is marked only by the one-in-10,000 test.
+  if (role == BlitzRole::kOther) {
+    first(1.0 / 10000);
+    return chance;
+  }
+  const int passRush = rushOf();
+  const double atMostRating10 = std::clamp(passRush, 0, 10) / 10.0;  // P(d(10) <= pass rush)
+  const double atMostRating3 = std::clamp(passRush, 0, 3) / 3.0;     // P(d(3) <= pass rush)
+  if (role == BlitzRole::kBack) {
+    // The sacks count only for a back without pass rush: they are read only then.
+    const double rare = passRush == 0 && sacksOf() > 0 ? 1.0 / 20 : 0.0;
+    first(1 - (1 - atMostRating10) * (1 - atMostRating3 / 4) * (1 - rare));
+    second(1.0 / 10000);
+  } else {
+    first(1 - (1 - atMostRating10) * (1 - atMostRating3 / 5));
+    if (role == BlitzRole::kLinebacker) {
+      second(1.0 / 1000);
+      if (passRush > 0) third(1.0 / 10);
+    } else {
+      second(1.0 / 10000);  // an end-backer
+    }
+  }
+  return chance;
+}
+
 class DefenseDetails {
  public:
   DefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation)
@@ -578,38 +621,10 @@ class DefenseDetails {
 
   // The chances of one try that lands on `slot` after 1981: chance[k] that it marks k times.
   std::array<double, 4> ModernTryMarks(int slot) const {
-    std::array<double, 4> chance{1, 0, 0, 0};
     const int p = DefensePlayer(slot);
-    if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return chance;
-    const BlitzRole role = BlitzRoleOf(DefenseWants(slot));
-    if (role == BlitzRole::kLineman) return chance;
-    const int rating = PassRush(p);
-    const int sacks = Line(kRealStats, def_, p).Sacks;
-    // Each further mark of the try, drawn apart from the others, with chance q. The chances above
-    // the number of marks added so far stay exactly 0 (0 x (1 - q) + 0 x q): they are left as
-    // they are, and the first one reached is chance[k - 1] x q, as the full sum gives it.
-    size_t top = 0;
-    const auto add = [&](double q) {
-      if (top < chance.size() - 1) ++top;
-      for (size_t k = top; k >= 1; --k) chance[k] = chance[k] * (1 - q) + chance[k - 1] * q;
-      chance[0] *= 1 - q;
-    };
-    const double atMostRating10 = std::clamp(rating, 0, 10) / 10.0;  // P(d(10) <= rating)
-    const double atMostRating3 = std::clamp(rating, 0, 3) / 3.0;     // P(d(3) <= rating)
-    const bool linebacker = role == BlitzRole::kLinebacker;
-    if (role == BlitzRole::kBack) {
-      const double rare = rating == 0 && sacks > 0 ? 1.0 / 20 : 0.0;
-      add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 4) * (1 - rare));
-    } else if (role == BlitzRole::kEndBacker || linebacker) {
-      add(1 - (1 - atMostRating10) * (1 - atMostRating3 / 5));
-    }
-    if (linebacker) {
-      add(1.0 / 1000);
-      if (rating > 0) add(1.0 / 10);
-    } else {
-      add(1.0 / 10000);
-    }
-    return chance;
+    if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return {1, 0, 0, 0};
+    return TryMarksOf(
+        BlitzRoleOf(DefenseWants(slot)), [&] { return PassRush(p); }, [&] { return Line(kRealStats, def_, p).Sacks; });
   }
 
   // After 1981 a try marks by fixed chances of its slot's player, so the tries are not made one
@@ -817,6 +832,10 @@ BlitzRole BlitzRoleOf(std::string_view wants) {
     default:
       return BlitzRole::kOther;
   }
+}
+
+std::array<double, 4> BlitzTryMarks(BlitzRole role, int passRush, const StatLine& real) {
+  return TryMarksOf(role, [passRush] { return passRush; }, [&real] { return real.Sacks; });
 }
 
 void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation) {

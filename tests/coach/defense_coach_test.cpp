@@ -289,6 +289,40 @@ TEST(DefenseCoach, BlitzRolesAreTheExactCodes) {
   for (const auto& c : cases) EXPECT_EQ(BlitzRoleOf(c.code), c.role) << c.code;
 }
 
+// A blitzer try's chances of marking its player k times, by role, pass rush and real sacks:
+// a back by d(10) <= rush, or d(4) = 1 and d(3) <= rush, or without rush and with sacks d(20) = 1,
+// then again one time in 10,000; a linebacker or an end-backer by d(10) <= rush, or d(5) = 1 and
+// d(3) <= rush, then a linebacker again one time in 1,000 and, with some rush, one in 10, an
+// end-backer one in 10,000; any other player only one time in 10,000; a lineman never.
+TEST(DefenseCoach, ABlitzersTryMarksByTheChancesOfItsRole) {
+  constexpr double kRare = 1.0 / 10000;
+  const struct {
+    const char* name;
+    BlitzRole role;
+    int rush;
+    uint8_t sacks;
+    std::array<double, 4> chance;
+  } cases[] = {
+      {"lineman", BlitzRole::kLineman, 10, 9, {1, 0, 0, 0}},
+      {"other", BlitzRole::kOther, 10, 9, {1 - kRare, kRare, 0, 0}},
+      {"back, full rush", BlitzRole::kBack, 10, 0, {0, 1 - kRare, kRare, 0}},
+      {"back, no rush, sacks", BlitzRole::kBack, 0, 2, {0.95 * (1 - kRare), 0.05 * (1 - kRare) + 0.95 * kRare, 0.05 * kRare, 0}},
+      {"back, no rush, no sacks", BlitzRole::kBack, 0, 0, {1 - kRare, kRare, 0, 0}},
+      // 1 - (8/10)(1 - (2/3)/4) = 1/3; the sacks count only without rush.
+      {"back, some rush", BlitzRole::kBack, 2, 5, {2.0 / 3 * (1 - kRare), 1.0 / 3 * (1 - kRare) + 2.0 / 3 * kRare, kRare / 3, 0}},
+      {"linebacker, full rush", BlitzRole::kLinebacker, 10, 0, {0, 0.999 * 0.9, 0.001 * 0.9 + 0.999 * 0.1, 0.001 * 0.1}},
+      {"linebacker, no rush", BlitzRole::kLinebacker, 0, 4, {0.999, 0.001, 0, 0}},
+      // 1 - (7/10)(1 - 1/5) = 0.44.
+      {"end-backer", BlitzRole::kEndBacker, 3, 0, {0.56 * (1 - kRare), 0.44 * (1 - kRare) + 0.56 * kRare, 0.44 * kRare, 0}},
+  };
+  for (const auto& c : cases) {
+    StatLine real;
+    real.Sacks = c.sacks;
+    const std::array<double, 4> chance = BlitzTryMarks(c.role, c.rush, real);
+    for (size_t k = 0; k < chance.size(); ++k) EXPECT_NEAR(chance[k], c.chance[k], 1e-12) << c.name << " k " << k;
+  }
+}
+
 // Seeded draws, counted.
 class CountingDice final : public Dice {
  public:
