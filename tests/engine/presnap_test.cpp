@@ -380,6 +380,84 @@ TEST_F(PresnapTest, MemoEraAveragesEqualAFreshWorkingOutSnapAfterSnap) {
   }
 }
 
+// The fit memo answers every code as the classifiers do, whatever it was asked before: a code
+// that meets another's line takes it over, a code asked again after that is classified again, and
+// a code of another width never enters it.
+TEST(PositionFitMemo, AnswersAsTheClassifiersWhateverWasAskedBefore) {
+  // A code of the files' width that shares the line of "QB   " (and of "DE   ") with no mask of
+  // its own, found among two-letter codes.
+  const auto sharing = [](std::string_view known) {
+    const size_t line = PositionFitMemo::LineOf(PositionFitMemo::Key(known));
+    for (char a = 'A'; a <= 'Z'; ++a) {
+      for (char b = 'A'; b <= 'Z'; ++b) {
+        const std::string code = std::string{a, b} + "   ";
+        if (code != known && PositionFitMemo::LineOf(PositionFitMemo::Key(code)) == line) return code;
+      }
+    }
+    ADD_FAILURE() << "no code shares the line of " << known;
+    return std::string(known);
+  };
+  const std::string offenceRival = sharing("QB   ");
+  const std::string defenceRival = sharing("DE   ");
+  const std::vector<std::string> asked = {
+      "QB   ", offenceRival, "QB   ", "RB   ", "QB   ", defenceRival, "DE   ", defenceRival, "DE   ", "LB-S ",
+      "     ", "QB",         " QB  ", "DE",    "qb   ", "",           "TE-WR", "DE-LB", "QB   ", "DE   ",
+  };
+  PositionFitMemo memo;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& code : asked) {
+      SCOPED_TRACE("[" + code + "]");
+      EXPECT_EQ(memo.Offense(code), OffenseCodeFitMask(code));
+      EXPECT_EQ(memo.Defense(code), DefenseCodeFitMask(code));
+    }
+  }
+}
+
+// Snap after snap, with players' codes changed between snaps (most snaps change nothing, as in a
+// game), the sums taken with the session's memos equal the sums worked out without them.
+TEST_F(PresnapTest, MemoFitsGiveTheSumsOfAFreshClassificationSnapAfterSnap) {
+  StandardOffense();
+  StandardDefense();
+  for (int p = 1; p <= 11; ++p) {
+    OffenseRatings(p).RunBlock = OffenseRatings(p).PassBlock = 10 + p;
+    PlayerRatings& r = DefenseRatings(p);
+    r.RunDefense = r.PassDefense = r.TotalDefense = 10 + p;
+    r.PassRush = p;
+  }
+  Field();
+  const std::vector<std::string> codes = {"RB   ", "WR   ", "TE   ", "QB   ", "T    ", "G-T  ", "C-G  ", "OL   ",
+                                          "DE   ", "DT   ", "OLB  ", "ILB  ", "CB   ", "S    ", "LB-S ", "     ",
+                                          "qb   ", " DE  ", "DE",    "K    "};
+  std::mt19937 random(5);
+  const auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+  const auto sums = [&] {
+    return std::array<int32_t, 10>{game->OnFieldRunBlocking,  game->OnFieldPassBlocking,   game->BackfieldRunBlocking,
+                                   game->BackfieldPassBlocking, game->BaseBackfieldRunBlocking,
+                                   game->BaseBackfieldPassBlocking, game->OnFieldRunDefense, game->OnFieldPassCoverage,
+                                   game->OnFieldPassRush,     game->OnFieldDefenseTotal};
+  };
+  DefenseEraMemo eras;
+  PositionFitMemo fits;
+  for (int snap = 0; snap < 2000; ++snap) {
+    const int p = 1 + static_cast<int>(pick(11));
+    switch (pick(6)) {
+      case 0:
+        OffensePlayer(p).OffensePosition = codes[pick(codes.size())];
+        break;
+      case 1:
+        DefensePlayer(p).DefensePosition = codes[pick(codes.size())];
+        break;
+      default:
+        break;  // an ordinary snap
+    }
+    dice.PushRoll(1, 3);
+    PrePlaySetup(*game, *slots, *tables, dice, &eras, &fits);
+    const std::array<int32_t, 10> kept = sums();
+    Setup();
+    ASSERT_EQ(kept, sums()) << "snap " << snap;
+  }
+}
+
 TEST_F(PresnapTest, GoalLineAndPreventCallsAdjustTheCoverage) {
   struct Case {
     const char* call;
