@@ -164,20 +164,13 @@ class Presnap {
   std::string_view DefenseSlotCode(int32_t slot) const {
     return tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(g_.DefenseFormation)];
   }
-  // Whether the player fits the slot of the offensive formation on the field (the formation is
-  // one of 1..12 and the slot one of 1..11 here, so the table is read as CheckOffensePosition
-  // reads it). A slot whose code the rule does not know fits everyone, and his code is not read.
-  bool OffenseInPosition(int32_t slot, int32_t p) const {
-    const uint16_t want = OffenseWantedPositionBit(OffenseSlotCode(slot));
-    return want == 0 || (OffenseFitMask(Player(g_.OffenseSide, p).OffensePosition) & want) != 0;
-  }
-  // The same for the player the formation on the field has in the slot. The backfield's sums and
-  // the on-field sums both ask it of slots 1..5, and the base formation's player is mostly the
-  // same man: each slot is checked once a pass (the formation and lineups stand still meanwhile).
-  bool OnFieldInPosition(int32_t slot) {
-    int8_t& known = onFieldFits_[static_cast<size_t>(slot)];
-    if (known < 0) known = OffenseInPosition(slot, OffensePlayer(g_.OffenseFormation, slot)) ? 1 : 0;
-    return known == 1;
+  // The bit a slot of the offensive formation on the field wants (the formation is one of 1..12
+  // and the slot one of 1..11 here, so the table is read as CheckOffensePosition reads it), and
+  // whether a player of the offence fits it: a slot whose code the rule does not know fits
+  // everyone, and his code is not read.
+  uint16_t OffenseWant(int32_t slot) const { return OffenseWantedPositionBit(OffenseSlotCode(slot)); }
+  bool OffenseFits(const SideArrays& a, uint16_t want, int32_t p) const {
+    return want == 0 || (OffenseFitMask(a.Player(p).OffensePosition) & want) != 0;
   }
   // A player's fit masks, from the memo where there is one.
   uint16_t OffenseFitMask(std::string_view stored) const {
@@ -186,10 +179,6 @@ class Presnap {
   uint16_t DefenseFitMask(std::string_view stored) const {
     return fitMemo_ != nullptr ? fitMemo_->Defense(stored) : DefenseCodeFitMask(stored);
   }
-  bool InPosition(int32_t slot, int32_t p, int32_t onField) {
-    return p == onField ? OnFieldInPosition(slot) : OffenseInPosition(slot, p);
-  }
-
   // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
   // tight end's slot, once for each option naming him.
   // The flags come first: a split is rare, and the slot's code is read only for one.
@@ -206,62 +195,60 @@ class Presnap {
     }
   }
 
-  void Backfield() {
+  // The offence's sums in one pass over the slots of the formation on the field: the backfield's
+  // (slots 1..5, and formation 1's players in them) and the on-field unit's. Slots 1..5 add to
+  // both, and their player's fit, hurt mark and ratings are read once for the two; each total
+  // still takes its terms in slot order.
+  void Offense() {
     const SideArrays a = Arrays(g_.OffenseSide);
     const FormationSlots& baseRow = OffenseRow(1);
     const FormationSlots& row = OffenseRow(g_.OffenseFormation);
+    const int32_t carrierPlayer = g_.BallCarrier;
     // The totals are kept here and written once: the game's fields would be read and written again
     // for every term.
     int32_t baseRunTotal = g_.BaseBackfieldRunBlocking;
     int32_t basePassTotal = g_.BaseBackfieldPassBlocking;
-    int32_t runTotal = g_.BackfieldRunBlocking;
-    int32_t passTotal = g_.BackfieldPassBlocking;
-    for (int32_t s = 1; s <= 5; ++s) {
-      const int32_t p = row[static_cast<size_t>(s)];
-      // The same slot of formation 1, judged against the slot of the formation on the field.
-      const int32_t base = baseRow[static_cast<size_t>(s)];
-      const bool baseFits = InPosition(s, base, p);
-      const bool baseHurt = a.Hurt(base);
-      Term run{a.Ratings(base).RunBlock};
-      Term pass{a.Ratings(base).PassBlock};
-      for (Term* t : {&run, &pass}) {
-        if (!baseFits) t->Times(kOutOfPosition);
-        if (baseHurt) t->Times(kHurt);
-      }
-      AddRounded(baseRunTotal, run);
-      AddRounded(basePassTotal, pass);
-
-      const bool fits = OnFieldInPosition(s);
-      const bool hurt = a.Hurt(p);
-      run = Term{a.Ratings(p).RunBlock};
-      pass = Term{a.Ratings(p).PassBlock};
-      for (Term* t : {&run, &pass}) {
-        if (!fits) t->Times(kOutOfPosition);
-        if (hurt) t->Times(kHurt);
-        SplitWide(*t, s, p);
-      }
-      AddRounded(runTotal, run);
-      AddRounded(passTotal, pass);
-    }
-    g_.BaseBackfieldRunBlocking = baseRunTotal;
-    g_.BaseBackfieldPassBlocking = basePassTotal;
-    g_.BackfieldRunBlocking = runTotal;
-    g_.BackfieldPassBlocking = passTotal;
-  }
-
-  void OnFieldOffense() {
-    const SideArrays a = Arrays(g_.OffenseSide);
-    const FormationSlots& row = OffenseRow(g_.OffenseFormation);
-    const int32_t carrierPlayer = g_.BallCarrier;
+    int32_t backRunTotal = g_.BackfieldRunBlocking;
+    int32_t backPassTotal = g_.BackfieldPassBlocking;
     int32_t runTotal = g_.OnFieldRunBlocking;
     int32_t passTotal = g_.OnFieldPassBlocking;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t p = row[static_cast<size_t>(s)];
-      const bool fits = OnFieldInPosition(s);
+      const uint16_t want = OffenseWant(s);
+      const bool fits = OffenseFits(a, want, p);
       const bool hurt = a.Hurt(p);
-      const bool carrier = p == carrierPlayer;
+      const PlayerRatings& r = a.Ratings(p);
 
-      Term run{a.Ratings(p).RunBlock};
+      if (s <= 5) {
+        // The same slot of formation 1, judged against the slot of the formation on the field
+        // (mostly the same man).
+        const int32_t base = baseRow[static_cast<size_t>(s)];
+        const bool same = base == p;
+        const bool baseFits = same ? fits : OffenseFits(a, want, base);
+        const bool baseHurt = same ? hurt : a.Hurt(base);
+        const PlayerRatings& baseRatings = a.Ratings(base);
+        Term run{baseRatings.RunBlock};
+        Term pass{baseRatings.PassBlock};
+        for (Term* t : {&run, &pass}) {
+          if (!baseFits) t->Times(kOutOfPosition);
+          if (baseHurt) t->Times(kHurt);
+        }
+        AddRounded(baseRunTotal, run);
+        AddRounded(basePassTotal, pass);
+
+        run = Term{r.RunBlock};
+        pass = Term{r.PassBlock};
+        for (Term* t : {&run, &pass}) {
+          if (!fits) t->Times(kOutOfPosition);
+          if (hurt) t->Times(kHurt);
+          SplitWide(*t, s, p);
+        }
+        AddRounded(backRunTotal, run);
+        AddRounded(backPassTotal, pass);
+      }
+
+      const bool carrier = p == carrierPlayer;
+      Term run{r.RunBlock};
       if (carrier) run.Zero();
       // The quarterback's slot never takes the out-of-position factor.
       if (!fits && s != kQuarterbackSlot) run.Times(kOutOfPosition);
@@ -269,7 +256,7 @@ class Presnap {
       SplitWide(run, s, p);
       AddRounded(runTotal, run);
 
-      Term pass{a.Ratings(p).PassBlock};
+      Term pass{r.PassBlock};
       if (carrier) pass.Zero();
       if (s != kQuarterbackSlot && !fits) pass.Times(kOutOfPosition);
       // A back or end held in to block is counted by the pass formula on its own.
@@ -278,6 +265,10 @@ class Presnap {
       SplitWide(pass, s, p);
       AddRounded(passTotal, pass);
     }
+    g_.BaseBackfieldRunBlocking = baseRunTotal;
+    g_.BaseBackfieldPassBlocking = basePassTotal;
+    g_.BackfieldRunBlocking = backRunTotal;
+    g_.BackfieldPassBlocking = backPassTotal;
     g_.OnFieldRunBlocking = runTotal;
     g_.OnFieldPassBlocking = passTotal;
   }
@@ -403,8 +394,7 @@ class Presnap {
     g_.BaseBackfieldRunBlocking = 0;
     g_.BaseBackfieldPassBlocking = 0;
 
-    Backfield();
-    OnFieldOffense();
+    Offense();
 
     if (g_.DefenseSide != 1 && g_.DefenseSide != 2) return;
     g_.DefenseFormation = DefenseFormationOf(g_.DefenseFormation);
@@ -588,13 +578,6 @@ class Presnap {
   // Whether any split-wide option is on for this play (mostly none is).
   const bool anySplit_ = g_.SplitWideBackFlag[1] == 1 || g_.SplitWideBackFlag[2] == 1 ||
                          g_.SplitWideTightEndFlag[1] == 1 || g_.SplitWideTightEndFlag[2] == 1;
-  // OnFieldInPosition's answers by slot: -1 not asked yet, else 0 or 1.
-  std::array<int8_t, kFormationSlots + 1> onFieldFits_ = MakeUnasked();
-  static std::array<int8_t, kFormationSlots + 1> MakeUnasked() {
-    std::array<int8_t, kFormationSlots + 1> unasked{};
-    unasked.fill(-1);
-    return unasked;
-  }
 };
 
 }  // namespace

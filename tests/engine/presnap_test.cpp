@@ -116,6 +116,45 @@ TEST_F(PresnapTest, BaseBackfieldIsFormationOnePlayersJudgedInTheFormationOnTheF
   EXPECT_EQ(game->BackfieldRunBlocking, 0);
 }
 
+// Formation 1's back and the back of the formation on the field are judged each by his own code
+// and hurt mark, however the other one stands.
+TEST_F(PresnapTest, BaseAndOnFieldBacksTakeTheirOwnFitsAndHurtMarks) {
+  struct Case {
+    const char* change;
+    const char* baseCode;
+    bool baseHurt;
+    const char* onFieldCode;
+    bool onFieldHurt;
+    int32_t base;     // BaseBackfieldRunBlocking
+    int32_t onField;  // BackfieldRunBlocking
+  };
+  const Case cases[] = {
+      {"both fit, both healthy", "RB", false, "RB", false, 10, 20},
+      {"formation 1's back hurt", "RB", true, "RB", false, 7, 20},
+      {"the back on the field hurt", "RB", false, "RB", true, 10, 14},
+      {"formation 1's back out of position", "WR", false, "RB", false, 5, 20},
+      {"the back on the field out of position", "RB", false, "WR", false, 10, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    slots = std::make_unique<TeamSlots>();
+    StandardOffense(1);
+    // Formation 6 ("4 Wide"): players 21..31, its one back (slot 1) player 21.
+    for (int s = 1; s <= 11; ++s) Offense(6, s, 20 + s, s == 1 ? c.onFieldCode : s <= 5 ? "WR" : "OL");
+    OffensePlayer(1).OffensePosition = FixedText(c.baseCode, 5);
+    OffenseRatings(1).RunBlock = 10;
+    OffenseRatings(21).RunBlock = 20;
+    slots->SlotStats[kRealStats][kOffense][1].GameInjury = c.baseHurt ? 1 : 0;
+    slots->SlotStats[kRealStats][kOffense][21].GameInjury = c.onFieldHurt ? 1 : 0;
+    Field();
+    game->OffenseFormation = 6;
+    game->BallCarrier = 0;
+    Setup();
+    EXPECT_EQ(game->BaseBackfieldRunBlocking, c.base);
+    EXPECT_EQ(game->BackfieldRunBlocking, c.onField);
+  }
+}
+
 TEST_F(PresnapTest, DefensiveSumsBlitzersBlankPositionsAndHurtDefenders) {
   StandardDefense();
   for (int p = 1; p <= 11; ++p) {
