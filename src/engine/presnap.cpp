@@ -88,11 +88,32 @@ int32_t DefenseFormationOf(int32_t formation) {
   return formation < 0 || formation > kDefenseFormations ? 1 : formation;
 }
 
+// The codes the files keep take lines of their own in the fit memo, so a lineup's codes never
+// push each other out snap after snap.
+template <size_t N>
+constexpr bool OwnLines(const std::array<std::string_view, N>& codes) {
+  for (size_t i = 0; i < N; ++i) {
+    for (size_t j = i + 1; j < N; ++j) {
+      if (PositionFitMemo::LineOf(PositionFitMemo::Key(codes[i])) ==
+          PositionFitMemo::LineOf(PositionFitMemo::Key(codes[j])))
+        return false;
+    }
+  }
+  return true;
+}
+static_assert(OwnLines(std::array<std::string_view, 19>{
+    "QB   ", "RB   ", "HB   ", "WR   ", "TE   ", "T    ", "G    ", "C    ", "OL   ", "G-T  ", "C-T  ", "C-G  ",
+    "QB-RB", "QB-WR", "RB-WR", "TE-WR", "     ", "K    ", "P    "}));
+static_assert(OwnLines(std::array<std::string_view, 14>{"DE   ", "DT   ", "DL   ", "LB   ", "ILB  ", "OLB  ", "CB   ",
+                                                        "S    ", "DB   ", "LB-S ", "DE-LB", "     ", "K    ",
+                                                        "P    "}));
+
 // The pre-snap pass over one play: the game, the two teams and the shape tables.
 class Presnap {
  public:
-  Presnap(Game& game, const TeamSlots& slots, const Tables& tables, DefenseEraMemo* eraMemo = nullptr)
-      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups), eraMemo_(eraMemo) {}
+  Presnap(Game& game, const TeamSlots& slots, const Tables& tables, DefenseEraMemo* eraMemo = nullptr,
+          PositionFitMemo* fitMemo = nullptr)
+      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups), eraMemo_(eraMemo), fitMemo_(fitMemo) {}
 
   int32_t OffensePlayer(int32_t formation, int32_t slot) const {
     return lineups_.OffenseLineup[static_cast<size_t>(g_.OffenseSide)][static_cast<size_t>(formation)]
@@ -143,25 +164,21 @@ class Presnap {
   std::string_view DefenseSlotCode(int32_t slot) const {
     return tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(g_.DefenseFormation)];
   }
-  // Whether the player fits the slot of the offensive formation on the field (the formation is
-  // one of 1..12 and the slot one of 1..11 here, so the table is read as CheckOffensePosition
-  // reads it). A slot whose code the rule does not know fits everyone, and his code is not read.
-  bool OffenseInPosition(int32_t slot, int32_t p) const {
-    const uint16_t want = OffenseWantedPositionBit(OffenseSlotCode(slot));
-    return want == 0 || (OffenseCodeFitMask(Player(g_.OffenseSide, p).OffensePosition) & want) != 0;
+  // The bit a slot of the offensive formation on the field wants (the formation is one of 1..12
+  // and the slot one of 1..11 here, so the table is read as CheckOffensePosition reads it), and
+  // whether a player of the offence fits it: a slot whose code the rule does not know fits
+  // everyone, and his code is not read.
+  uint16_t OffenseWant(int32_t slot) const { return OffenseWantedPositionBit(OffenseSlotCode(slot)); }
+  bool OffenseFits(const SideArrays& a, uint16_t want, int32_t p) const {
+    return want == 0 || (OffenseFitMask(a.Player(p).OffensePosition) & want) != 0;
   }
-  // The same for the player the formation on the field has in the slot. The backfield's sums and
-  // the on-field sums both ask it of slots 1..5, and the base formation's player is mostly the
-  // same man: each slot is checked once a pass (the formation and lineups stand still meanwhile).
-  bool OnFieldInPosition(int32_t slot) {
-    int8_t& known = onFieldFits_[static_cast<size_t>(slot)];
-    if (known < 0) known = OffenseInPosition(slot, OffensePlayer(g_.OffenseFormation, slot)) ? 1 : 0;
-    return known == 1;
+  // A player's fit masks, from the memo where there is one.
+  uint16_t OffenseFitMask(std::string_view stored) const {
+    return fitMemo_ != nullptr ? fitMemo_->Offense(stored) : OffenseCodeFitMask(stored);
   }
-  bool InPosition(int32_t slot, int32_t p, int32_t onField) {
-    return p == onField ? OnFieldInPosition(slot) : OffenseInPosition(slot, p);
+  uint16_t DefenseFitMask(std::string_view stored) const {
+    return fitMemo_ != nullptr ? fitMemo_->Defense(stored) : DefenseCodeFitMask(stored);
   }
-
   // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
   // tight end's slot, once for each option naming him.
   // The flags come first: a split is rare, and the slot's code is read only for one.
@@ -178,62 +195,60 @@ class Presnap {
     }
   }
 
-  void Backfield() {
+  // The offence's sums in one pass over the slots of the formation on the field: the backfield's
+  // (slots 1..5, and formation 1's players in them) and the on-field unit's. Slots 1..5 add to
+  // both, and their player's fit, hurt mark and ratings are read once for the two; each total
+  // still takes its terms in slot order.
+  void Offense() {
     const SideArrays a = Arrays(g_.OffenseSide);
     const FormationSlots& baseRow = OffenseRow(1);
     const FormationSlots& row = OffenseRow(g_.OffenseFormation);
+    const int32_t carrierPlayer = g_.BallCarrier;
     // The totals are kept here and written once: the game's fields would be read and written again
     // for every term.
     int32_t baseRunTotal = g_.BaseBackfieldRunBlocking;
     int32_t basePassTotal = g_.BaseBackfieldPassBlocking;
-    int32_t runTotal = g_.BackfieldRunBlocking;
-    int32_t passTotal = g_.BackfieldPassBlocking;
-    for (int32_t s = 1; s <= 5; ++s) {
-      const int32_t p = row[static_cast<size_t>(s)];
-      // The same slot of formation 1, judged against the slot of the formation on the field.
-      const int32_t base = baseRow[static_cast<size_t>(s)];
-      const bool baseFits = InPosition(s, base, p);
-      const bool baseHurt = a.Hurt(base);
-      Term run{a.Ratings(base).RunBlock};
-      Term pass{a.Ratings(base).PassBlock};
-      for (Term* t : {&run, &pass}) {
-        if (!baseFits) t->Times(kOutOfPosition);
-        if (baseHurt) t->Times(kHurt);
-      }
-      AddRounded(baseRunTotal, run);
-      AddRounded(basePassTotal, pass);
-
-      const bool fits = OnFieldInPosition(s);
-      const bool hurt = a.Hurt(p);
-      run = Term{a.Ratings(p).RunBlock};
-      pass = Term{a.Ratings(p).PassBlock};
-      for (Term* t : {&run, &pass}) {
-        if (!fits) t->Times(kOutOfPosition);
-        if (hurt) t->Times(kHurt);
-        SplitWide(*t, s, p);
-      }
-      AddRounded(runTotal, run);
-      AddRounded(passTotal, pass);
-    }
-    g_.BaseBackfieldRunBlocking = baseRunTotal;
-    g_.BaseBackfieldPassBlocking = basePassTotal;
-    g_.BackfieldRunBlocking = runTotal;
-    g_.BackfieldPassBlocking = passTotal;
-  }
-
-  void OnFieldOffense() {
-    const SideArrays a = Arrays(g_.OffenseSide);
-    const FormationSlots& row = OffenseRow(g_.OffenseFormation);
-    const int32_t carrierPlayer = g_.BallCarrier;
+    int32_t backRunTotal = g_.BackfieldRunBlocking;
+    int32_t backPassTotal = g_.BackfieldPassBlocking;
     int32_t runTotal = g_.OnFieldRunBlocking;
     int32_t passTotal = g_.OnFieldPassBlocking;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t p = row[static_cast<size_t>(s)];
-      const bool fits = OnFieldInPosition(s);
+      const uint16_t want = OffenseWant(s);
+      const bool fits = OffenseFits(a, want, p);
       const bool hurt = a.Hurt(p);
-      const bool carrier = p == carrierPlayer;
+      const PlayerRatings& r = a.Ratings(p);
 
-      Term run{a.Ratings(p).RunBlock};
+      if (s <= 5) {
+        // The same slot of formation 1, judged against the slot of the formation on the field
+        // (mostly the same man).
+        const int32_t base = baseRow[static_cast<size_t>(s)];
+        const bool same = base == p;
+        const bool baseFits = same ? fits : OffenseFits(a, want, base);
+        const bool baseHurt = same ? hurt : a.Hurt(base);
+        const PlayerRatings& baseRatings = a.Ratings(base);
+        Term run{baseRatings.RunBlock};
+        Term pass{baseRatings.PassBlock};
+        for (Term* t : {&run, &pass}) {
+          if (!baseFits) t->Times(kOutOfPosition);
+          if (baseHurt) t->Times(kHurt);
+        }
+        AddRounded(baseRunTotal, run);
+        AddRounded(basePassTotal, pass);
+
+        run = Term{r.RunBlock};
+        pass = Term{r.PassBlock};
+        for (Term* t : {&run, &pass}) {
+          if (!fits) t->Times(kOutOfPosition);
+          if (hurt) t->Times(kHurt);
+          SplitWide(*t, s, p);
+        }
+        AddRounded(backRunTotal, run);
+        AddRounded(backPassTotal, pass);
+      }
+
+      const bool carrier = p == carrierPlayer;
+      Term run{r.RunBlock};
       if (carrier) run.Zero();
       // The quarterback's slot never takes the out-of-position factor.
       if (!fits && s != kQuarterbackSlot) run.Times(kOutOfPosition);
@@ -241,7 +256,7 @@ class Presnap {
       SplitWide(run, s, p);
       AddRounded(runTotal, run);
 
-      Term pass{a.Ratings(p).PassBlock};
+      Term pass{r.PassBlock};
       if (carrier) pass.Zero();
       if (s != kQuarterbackSlot && !fits) pass.Times(kOutOfPosition);
       // A back or end held in to block is counted by the pass formula on its own.
@@ -250,6 +265,10 @@ class Presnap {
       SplitWide(pass, s, p);
       AddRounded(passTotal, pass);
     }
+    g_.BaseBackfieldRunBlocking = baseRunTotal;
+    g_.BaseBackfieldPassBlocking = basePassTotal;
+    g_.BackfieldRunBlocking = backRunTotal;
+    g_.BackfieldPassBlocking = backPassTotal;
     g_.OnFieldRunBlocking = runTotal;
     g_.OnFieldPassBlocking = passTotal;
   }
@@ -270,7 +289,7 @@ class Presnap {
       // As CheckDefensePosition answers for the formation (0..15 here) and slot. A code that fits
       // some slot is not blank, so only a code that fits none is trimmed to see whether it is.
       const std::string& stored = a.Player(d).DefensePosition;
-      const uint16_t mask = DefenseCodeFitMask(stored);
+      const uint16_t mask = DefenseFitMask(stored);
       const bool fits = (mask & DefenseWantedPositionBit(code)) != 0;
       const bool noPosition = mask == 0 && TrimmedCode(stored).empty();
       const bool hurt = a.Hurt(d);
@@ -375,8 +394,7 @@ class Presnap {
     g_.BaseBackfieldRunBlocking = 0;
     g_.BaseBackfieldPassBlocking = 0;
 
-    Backfield();
-    OnFieldOffense();
+    Offense();
 
     if (g_.DefenseSide != 1 && g_.DefenseSide != 2) return;
     g_.DefenseFormation = DefenseFormationOf(g_.DefenseFormation);
@@ -556,16 +574,10 @@ class Presnap {
   const Tables& tables_;
   const Lineups& lineups_;
   DefenseEraMemo* eraMemo_;
+  PositionFitMemo* fitMemo_;
   // Whether any split-wide option is on for this play (mostly none is).
   const bool anySplit_ = g_.SplitWideBackFlag[1] == 1 || g_.SplitWideBackFlag[2] == 1 ||
                          g_.SplitWideTightEndFlag[1] == 1 || g_.SplitWideTightEndFlag[2] == 1;
-  // OnFieldInPosition's answers by slot: -1 not asked yet, else 0 or 1.
-  std::array<int8_t, kFormationSlots + 1> onFieldFits_ = MakeUnasked();
-  static std::array<int8_t, kFormationSlots + 1> MakeUnasked() {
-    std::array<int8_t, kFormationSlots + 1> unasked{};
-    unasked.fill(-1);
-    return unasked;
-  }
 };
 
 }  // namespace
@@ -589,8 +601,8 @@ void ExchangeSortCoverage(CoverageEntry* entries, int32_t n) {
 }
 
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
-                  DefenseEraMemo* eraMemo) {
-  Presnap(game, slots, tables, eraMemo).Run(dice);
+                  DefenseEraMemo* eraMemo, PositionFitMemo* fitMemo) {
+  Presnap(game, slots, tables, eraMemo, fitMemo).Run(dice);
 }
 
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks) {
@@ -601,7 +613,8 @@ void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, Ga
 }
 
 void PrePlaySetup(Session& session) {
-  PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra);
+  PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra,
+               &session.tallies.PositionFits);
 }
 
 void AssignCoverage(Session& session) {

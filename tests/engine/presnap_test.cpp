@@ -116,6 +116,45 @@ TEST_F(PresnapTest, BaseBackfieldIsFormationOnePlayersJudgedInTheFormationOnTheF
   EXPECT_EQ(game->BackfieldRunBlocking, 0);
 }
 
+// Formation 1's back and the back of the formation on the field are judged each by his own code
+// and hurt mark, however the other one stands.
+TEST_F(PresnapTest, BaseAndOnFieldBacksTakeTheirOwnFitsAndHurtMarks) {
+  struct Case {
+    const char* change;
+    const char* baseCode;
+    bool baseHurt;
+    const char* onFieldCode;
+    bool onFieldHurt;
+    int32_t base;     // BaseBackfieldRunBlocking
+    int32_t onField;  // BackfieldRunBlocking
+  };
+  const Case cases[] = {
+      {"both fit, both healthy", "RB", false, "RB", false, 10, 20},
+      {"formation 1's back hurt", "RB", true, "RB", false, 7, 20},
+      {"the back on the field hurt", "RB", false, "RB", true, 10, 14},
+      {"formation 1's back out of position", "WR", false, "RB", false, 5, 20},
+      {"the back on the field out of position", "RB", false, "WR", false, 10, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    slots = std::make_unique<TeamSlots>();
+    StandardOffense(1);
+    // Formation 6 ("4 Wide"): players 21..31, its one back (slot 1) player 21.
+    for (int s = 1; s <= 11; ++s) Offense(6, s, 20 + s, s == 1 ? c.onFieldCode : s <= 5 ? "WR" : "OL");
+    OffensePlayer(1).OffensePosition = FixedText(c.baseCode, 5);
+    OffenseRatings(1).RunBlock = 10;
+    OffenseRatings(21).RunBlock = 20;
+    slots->SlotStats[kRealStats][kOffense][1].GameInjury = c.baseHurt ? 1 : 0;
+    slots->SlotStats[kRealStats][kOffense][21].GameInjury = c.onFieldHurt ? 1 : 0;
+    Field();
+    game->OffenseFormation = 6;
+    game->BallCarrier = 0;
+    Setup();
+    EXPECT_EQ(game->BaseBackfieldRunBlocking, c.base);
+    EXPECT_EQ(game->BackfieldRunBlocking, c.onField);
+  }
+}
+
 TEST_F(PresnapTest, DefensiveSumsBlitzersBlankPositionsAndHurtDefenders) {
   StandardDefense();
   for (int p = 1; p <= 11; ++p) {
@@ -377,6 +416,84 @@ TEST_F(PresnapTest, MemoEraAveragesEqualAFreshWorkingOutSnapAfterSnap) {
     fresh->GameTeams = game->GameTeams;
     SetDefenseEraAverages(*fresh, *slots, *tables);
     ASSERT_EQ(EraAverages(*game), EraAverages(*fresh)) << "snap " << snap;
+  }
+}
+
+// The fit memo answers every code as the classifiers do, whatever it was asked before: a code
+// that meets another's line takes it over, a code asked again after that is classified again, and
+// a code of another width never enters it.
+TEST(PositionFitMemo, AnswersAsTheClassifiersWhateverWasAskedBefore) {
+  // A code of the files' width that shares the line of "QB   " (and of "DE   ") with no mask of
+  // its own, found among two-letter codes.
+  const auto sharing = [](std::string_view known) {
+    const size_t line = PositionFitMemo::LineOf(PositionFitMemo::Key(known));
+    for (char a = 'A'; a <= 'Z'; ++a) {
+      for (char b = 'A'; b <= 'Z'; ++b) {
+        const std::string code = std::string{a, b} + "   ";
+        if (code != known && PositionFitMemo::LineOf(PositionFitMemo::Key(code)) == line) return code;
+      }
+    }
+    ADD_FAILURE() << "no code shares the line of " << known;
+    return std::string(known);
+  };
+  const std::string offenceRival = sharing("QB   ");
+  const std::string defenceRival = sharing("DE   ");
+  const std::vector<std::string> asked = {
+      "QB   ", offenceRival, "QB   ", "RB   ", "QB   ", defenceRival, "DE   ", defenceRival, "DE   ", "LB-S ",
+      "     ", "QB",         " QB  ", "DE",    "qb   ", "",           "TE-WR", "DE-LB", "QB   ", "DE   ",
+  };
+  PositionFitMemo memo;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& code : asked) {
+      SCOPED_TRACE("[" + code + "]");
+      EXPECT_EQ(memo.Offense(code), OffenseCodeFitMask(code));
+      EXPECT_EQ(memo.Defense(code), DefenseCodeFitMask(code));
+    }
+  }
+}
+
+// Snap after snap, with players' codes changed between snaps (most snaps change nothing, as in a
+// game), the sums taken with the session's memos equal the sums worked out without them.
+TEST_F(PresnapTest, MemoFitsGiveTheSumsOfAFreshClassificationSnapAfterSnap) {
+  StandardOffense();
+  StandardDefense();
+  for (int p = 1; p <= 11; ++p) {
+    OffenseRatings(p).RunBlock = OffenseRatings(p).PassBlock = 10 + p;
+    PlayerRatings& r = DefenseRatings(p);
+    r.RunDefense = r.PassDefense = r.TotalDefense = 10 + p;
+    r.PassRush = p;
+  }
+  Field();
+  const std::vector<std::string> codes = {"RB   ", "WR   ", "TE   ", "QB   ", "T    ", "G-T  ", "C-G  ", "OL   ",
+                                          "DE   ", "DT   ", "OLB  ", "ILB  ", "CB   ", "S    ", "LB-S ", "     ",
+                                          "qb   ", " DE  ", "DE",    "K    "};
+  std::mt19937 random(5);
+  const auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+  const auto sums = [&] {
+    return std::array<int32_t, 10>{game->OnFieldRunBlocking,  game->OnFieldPassBlocking,   game->BackfieldRunBlocking,
+                                   game->BackfieldPassBlocking, game->BaseBackfieldRunBlocking,
+                                   game->BaseBackfieldPassBlocking, game->OnFieldRunDefense, game->OnFieldPassCoverage,
+                                   game->OnFieldPassRush,     game->OnFieldDefenseTotal};
+  };
+  DefenseEraMemo eras;
+  PositionFitMemo fits;
+  for (int snap = 0; snap < 2000; ++snap) {
+    const int p = 1 + static_cast<int>(pick(11));
+    switch (pick(6)) {
+      case 0:
+        OffensePlayer(p).OffensePosition = codes[pick(codes.size())];
+        break;
+      case 1:
+        DefensePlayer(p).DefensePosition = codes[pick(codes.size())];
+        break;
+      default:
+        break;  // an ordinary snap
+    }
+    dice.PushRoll(1, 3);
+    PrePlaySetup(*game, *slots, *tables, dice, &eras, &fits);
+    const std::array<int32_t, 10> kept = sums();
+    Setup();
+    ASSERT_EQ(kept, sums()) << "snap " << snap;
   }
 }
 
