@@ -358,7 +358,7 @@ constexpr uint16_t DefenseMaskOf(std::string_view code) {
 }
 
 // A code of at most kCodeWidth letters padded with blanks to kCodeWidth, as StoredKey reads the
-// padded text: the case labels of the codes the files hold. Both put the first four bytes in the
+// padded text: the keys of the codes the files hold. Both put the first four bytes in the
 // machine's own order (StoredKey reads them with one load) and the fifth below them.
 constexpr uint64_t PaddedKey(std::string_view letters) {
   std::array<uint32_t, kCodeWidth> bytes{};
@@ -376,14 +376,6 @@ uint64_t StoredKey(std::string_view stored) {
   return uint64_t{head} << 8 | static_cast<unsigned char>(stored[4]);
 }
 
-// The masks of the padded codes, worked out while compiling.
-consteval uint16_t OffenseMaskOfPadded(std::string_view letters) {
-  return OffenseMaskOf(letters);
-}
-consteval uint16_t DefenseMaskOfPadded(std::string_view letters) {
-  return DefenseMaskOf(letters);
-}
-
 }  // namespace
 
 uint16_t OffensePositionFitMask(std::string_view code) {
@@ -394,52 +386,76 @@ uint16_t DefensePositionFitMask(std::string_view code) {
   return DefenseMaskOf(code);
 }
 
-// Each known code of the files' width is one case of one switch: its mask is the rule's own
-// answer for its letters, worked out while compiling, so the two ways cannot disagree; anything
-// else (another code, another width, a leading blank) is trimmed and classified as before.
+namespace {
+
+// The known codes of the files' width by their padded bytes, in a table of 64 entries that one
+// multiply picks the entry from (a multiplier found while compiling under which no two of them
+// share an entry): a ranked switch of a dozen and more cases took a chain of compares for every
+// player at every recompute. Each entry holds its code's key, so any other text (another code,
+// another width, a leading blank) finds a key that is not its own and is trimmed and classified as
+// before; the masks are the rule's own answers, worked out while compiling, so the two ways cannot
+// disagree.
+struct CodeMasks {
+  static constexpr uint64_t kNoKey = ~uint64_t{0};  // no text's key (keys have 40 bits)
+  struct Entry {
+    uint64_t key = kNoKey;
+    uint16_t mask = 0;
+  };
+  uint64_t multiplier = 0;
+  std::array<Entry, 64> entries{};
+
+  static constexpr size_t At(uint64_t key, uint64_t multiplier) { return static_cast<size_t>((key * multiplier) >> 58); }
+};
+
+template <size_t N>
+consteval CodeMasks MakeCodeMasks(const std::array<std::string_view, N>& codes, uint16_t (*maskOf)(std::string_view)) {
+  for (uint64_t multiplier = 0x9E3779B97F4A7C15ull;; multiplier += 0x2545F4914F6CDD1Dull) {
+    CodeMasks table;
+    table.multiplier = multiplier;
+    bool apart = true;
+    for (std::string_view code : codes) {
+      CodeMasks::Entry& entry = table.entries[CodeMasks::At(PaddedKey(code), multiplier)];
+      if (entry.key != CodeMasks::kNoKey) {
+        apart = false;
+        break;
+      }
+      entry = {PaddedKey(code), maskOf(code)};
+    }
+    if (apart) return table;
+  }
+}
+
+constexpr uint16_t OffenseMaskOfCode(std::string_view code) {
+  return OffenseMaskOf(code);
+}
+constexpr uint16_t DefenseMaskOfCode(std::string_view code) {
+  return DefenseMaskOf(code);
+}
+
+constexpr CodeMasks kOffenseCodeMasks = MakeCodeMasks(
+    std::array<std::string_view, 17>{"QB", "RB", "HB", "WR", "TE", "T", "G", "C", "OL", "G-T", "C-T", "C-G", "QB-RB",
+                                     "QB-WR", "RB-WR", "TE-WR", ""},
+    OffenseMaskOfCode);
+constexpr CodeMasks kDefenseCodeMasks = MakeCodeMasks(
+    std::array<std::string_view, 12>{"DE", "DT", "DL", "LB", "ILB", "OLB", "CB", "S", "DB", "LB-S", "DE-LB", ""},
+    DefenseMaskOfCode);
+
+}  // namespace
+
 uint16_t OffenseCodeFitMask(std::string_view stored) {
   if (stored.size() == kCodeWidth) {
-    switch (StoredKey(stored)) {
-      case PaddedKey("QB"): return OffenseMaskOfPadded("QB");
-      case PaddedKey("RB"): return OffenseMaskOfPadded("RB");
-      case PaddedKey("HB"): return OffenseMaskOfPadded("HB");
-      case PaddedKey("WR"): return OffenseMaskOfPadded("WR");
-      case PaddedKey("TE"): return OffenseMaskOfPadded("TE");
-      case PaddedKey("T"): return OffenseMaskOfPadded("T");
-      case PaddedKey("G"): return OffenseMaskOfPadded("G");
-      case PaddedKey("C"): return OffenseMaskOfPadded("C");
-      case PaddedKey("OL"): return OffenseMaskOfPadded("OL");
-      case PaddedKey("G-T"): return OffenseMaskOfPadded("G-T");
-      case PaddedKey("C-T"): return OffenseMaskOfPadded("C-T");
-      case PaddedKey("C-G"): return OffenseMaskOfPadded("C-G");
-      case PaddedKey("QB-RB"): return OffenseMaskOfPadded("QB-RB");
-      case PaddedKey("QB-WR"): return OffenseMaskOfPadded("QB-WR");
-      case PaddedKey("RB-WR"): return OffenseMaskOfPadded("RB-WR");
-      case PaddedKey("TE-WR"): return OffenseMaskOfPadded("TE-WR");
-      case PaddedKey(""): return 0;  // no offensive position
-      default: break;
-    }
+    const uint64_t key = StoredKey(stored);
+    const CodeMasks::Entry& entry = kOffenseCodeMasks.entries[CodeMasks::At(key, kOffenseCodeMasks.multiplier)];
+    if (entry.key == key) return entry.mask;
   }
   return OffensePositionFitMask(TrimmedCode(stored));
 }
 
 uint16_t DefenseCodeFitMask(std::string_view stored) {
   if (stored.size() == kCodeWidth) {
-    switch (StoredKey(stored)) {
-      case PaddedKey("DE"): return DefenseMaskOfPadded("DE");
-      case PaddedKey("DT"): return DefenseMaskOfPadded("DT");
-      case PaddedKey("DL"): return DefenseMaskOfPadded("DL");
-      case PaddedKey("LB"): return DefenseMaskOfPadded("LB");
-      case PaddedKey("ILB"): return DefenseMaskOfPadded("ILB");
-      case PaddedKey("OLB"): return DefenseMaskOfPadded("OLB");
-      case PaddedKey("CB"): return DefenseMaskOfPadded("CB");
-      case PaddedKey("S"): return DefenseMaskOfPadded("S");
-      case PaddedKey("DB"): return DefenseMaskOfPadded("DB");
-      case PaddedKey("LB-S"): return DefenseMaskOfPadded("LB-S");
-      case PaddedKey("DE-LB"): return DefenseMaskOfPadded("DE-LB");
-      case PaddedKey(""): return 0;  // no defensive position
-      default: break;
-    }
+    const uint64_t key = StoredKey(stored);
+    const CodeMasks::Entry& entry = kDefenseCodeMasks.entries[CodeMasks::At(key, kDefenseCodeMasks.multiplier)];
+    if (entry.key == key) return entry.mask;
   }
   return DefensePositionFitMask(TrimmedCode(stored));
 }
