@@ -5,7 +5,6 @@
 
 #include "engine/game_start.h"
 #include "engine/play_defender.h"
-#include "engine/presnap.h"
 
 namespace huddle {
 
@@ -96,8 +95,6 @@ struct EngineTallies {
   // Nor this: the defence's era averages of the last snaps, taken again while what they came from
   // stands (see DefenseEraMemo).
   DefenseEraMemo DefenseEra;
-  // Nor this: the fit masks of the position codes the pre-snap sums met (see PositionFitMemo).
-  PositionFitMemo PositionFits;
   // Nor this: the play defender's figures of the defenders, taken again while their lines stand
   // (see PlayDefenderMemo).
   PlayDefenderMemo PlayDefenders;

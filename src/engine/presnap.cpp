@@ -88,32 +88,11 @@ int32_t DefenseFormationOf(int32_t formation) {
   return formation < 0 || formation > kDefenseFormations ? 1 : formation;
 }
 
-// The codes the files keep take lines of their own in the fit memo, so a lineup's codes never
-// push each other out snap after snap.
-template <size_t N>
-constexpr bool OwnLines(const std::array<std::string_view, N>& codes) {
-  for (size_t i = 0; i < N; ++i) {
-    for (size_t j = i + 1; j < N; ++j) {
-      if (PositionFitMemo::LineOf(PositionFitMemo::Key(codes[i])) ==
-          PositionFitMemo::LineOf(PositionFitMemo::Key(codes[j])))
-        return false;
-    }
-  }
-  return true;
-}
-static_assert(OwnLines(std::array<std::string_view, 19>{
-    "QB   ", "RB   ", "HB   ", "WR   ", "TE   ", "T    ", "G    ", "C    ", "OL   ", "G-T  ", "C-T  ", "C-G  ",
-    "QB-RB", "QB-WR", "RB-WR", "TE-WR", "     ", "K    ", "P    "}));
-static_assert(OwnLines(std::array<std::string_view, 14>{"DE   ", "DT   ", "DL   ", "LB   ", "ILB  ", "OLB  ", "CB   ",
-                                                        "S    ", "DB   ", "LB-S ", "DE-LB", "     ", "K    ",
-                                                        "P    "}));
-
 // The pre-snap pass over one play: the game, the two teams and the shape tables.
 class Presnap {
  public:
-  Presnap(Game& game, const TeamSlots& slots, const Tables& tables, DefenseEraMemo* eraMemo = nullptr,
-          PositionFitMemo* fitMemo = nullptr)
-      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups), eraMemo_(eraMemo), fitMemo_(fitMemo) {}
+  Presnap(Game& game, const TeamSlots& slots, const Tables& tables, DefenseEraMemo* eraMemo = nullptr)
+      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups), eraMemo_(eraMemo) {}
 
   int32_t OffensePlayer(int32_t formation, int32_t slot) const {
     return lineups_.OffenseLineup[static_cast<size_t>(g_.OffenseSide)][static_cast<size_t>(formation)]
@@ -170,14 +149,7 @@ class Presnap {
   // everyone, and his code is not read.
   uint16_t OffenseWant(int32_t slot) const { return OffenseWantedPositionBit(OffenseSlotCode(slot)); }
   bool OffenseFits(const SideArrays& a, uint16_t want, int32_t p) const {
-    return want == 0 || (OffenseFitMask(a.Player(p).OffensePosition) & want) != 0;
-  }
-  // A player's fit masks, from the memo where there is one.
-  uint16_t OffenseFitMask(std::string_view stored) const {
-    return fitMemo_ != nullptr ? fitMemo_->Offense(stored) : OffenseCodeFitMask(stored);
-  }
-  uint16_t DefenseFitMask(std::string_view stored) const {
-    return fitMemo_ != nullptr ? fitMemo_->Defense(stored) : DefenseCodeFitMask(stored);
+    return want == 0 || (OffenseCodeFitMask(a.Player(p).OffensePosition) & want) != 0;
   }
   // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
   // tight end's slot, once for each option naming him.
@@ -289,7 +261,7 @@ class Presnap {
       // As CheckDefensePosition answers for the formation (0..15 here) and slot. A code that fits
       // some slot is not blank, so only a code that fits none is trimmed to see whether it is.
       const std::string& stored = a.Player(d).DefensePosition;
-      const uint16_t mask = DefenseFitMask(stored);
+      const uint16_t mask = DefenseCodeFitMask(stored);
       const bool fits = (mask & DefenseWantedPositionBit(code)) != 0;
       const bool noPosition = mask == 0 && TrimmedCode(stored).empty();
       const bool hurt = a.Hurt(d);
@@ -574,7 +546,6 @@ class Presnap {
   const Tables& tables_;
   const Lineups& lineups_;
   DefenseEraMemo* eraMemo_;
-  PositionFitMemo* fitMemo_;
   // Whether any split-wide option is on for this play (mostly none is).
   const bool anySplit_ = g_.SplitWideBackFlag[1] == 1 || g_.SplitWideBackFlag[2] == 1 ||
                          g_.SplitWideTightEndFlag[1] == 1 || g_.SplitWideTightEndFlag[2] == 1;
@@ -601,8 +572,8 @@ void ExchangeSortCoverage(CoverageEntry* entries, int32_t n) {
 }
 
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
-                  DefenseEraMemo* eraMemo, PositionFitMemo* fitMemo) {
-  Presnap(game, slots, tables, eraMemo, fitMemo).Run(dice);
+                  DefenseEraMemo* eraMemo) {
+  Presnap(game, slots, tables, eraMemo).Run(dice);
 }
 
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks) {
@@ -613,8 +584,7 @@ void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, Ga
 }
 
 void PrePlaySetup(Session& session) {
-  PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra,
-               &session.tallies.PositionFits);
+  PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra);
 }
 
 void AssignCoverage(Session& session) {

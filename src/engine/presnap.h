@@ -1,11 +1,6 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
-
-#include "model/lineups.h"
-#include "model/position_code_key.h"
 
 namespace huddle {
 
@@ -17,51 +12,6 @@ class Dice;
 class DefenseEraMemo;
 class GameHooks;
 
-// The fit masks of the players' position codes, kept between snaps (the session keeps one beside
-// its tallies). A mask is a function of the code's bytes alone, and a side fields the same few
-// codes snap after snap: a code of the files' width is looked up by its bytes in a small table
-// instead of being classified again (the classifier's chain of compares goes another way for
-// almost every player, which the processor cannot foresee). A line holds one code's bytes and its
-// mask, so a code that meets another's line only takes that line over: every answer is the
-// classifier's answer for exactly those bytes. Any other width is classified at once.
-class PositionFitMemo {
- public:
-  // As OffenseCodeFitMask and DefenseCodeFitMask of the same code.
-  uint16_t Offense(std::string_view stored) { return Look(offense_, stored, &OffenseCodeFitMask); }
-  uint16_t Defense(std::string_view stored) { return Look(defense_, stored, &DefenseCodeFitMask); }
-
-  // The line a code of the files' width takes, by its key (see Key).
-  static constexpr size_t LineOf(uint64_t key) { return static_cast<size_t>((key * kMix) >> (64 - kLineBits)); }
-  // A code of the files' width as one number: the width above its five bytes, so no key is 0
-  // (the mark of an empty line).
-  static constexpr uint64_t Key(std::string_view stored) {
-    const auto byte = [stored](size_t i) { return uint64_t{static_cast<unsigned char>(stored[i])}; };
-    // The first four bytes are read as one number (the compiler joins the byte loads).
-    const uint64_t head = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
-    return uint64_t{kCodeWidth} << 40 | head << 8 | byte(4);
-  }
-
- private:
-  static constexpr int kLineBits = 5;
-  static constexpr uint64_t kMix = 0x9752F10A8F7B5609ull;  // keeps the files' codes on lines of their own
-  struct Line {
-    uint64_t key = 0;
-    uint16_t mask = 0;
-  };
-  using Lines = std::array<Line, size_t{1} << kLineBits>;
-
-  static uint16_t Look(Lines& lines, std::string_view stored, uint16_t (*classify)(std::string_view)) {
-    if (stored.size() != kCodeWidth) return classify(stored);
-    const uint64_t key = Key(stored);
-    Line& line = lines[LineOf(key)];
-    if (line.key != key) line = {key, classify(stored)};
-    return line.mask;
-  }
-
-  Lines offense_{};
-  Lines defense_{};
-};
-
 // Before every scrimmage play (and whenever an estimate is wanted) the two lineups on the field
 // become the numbers the run and pass formulas read: the blocking, run-defence, pass-rush and
 // coverage sums of the 22 players (out-of-position players count half, hurt players 0.7), the
@@ -70,10 +20,9 @@ class PositionFitMemo {
 // pass is aimed at (drawn). Nothing happens when the offence's side is not 1 or 2; with no
 // defending side the defensive half and everything after it is left out. With a memo the era
 // averages are taken from it (the same figures, summed again only when the roster or tables
-// changed); without one they are worked out in full. With a fit memo the players' fit masks are
-// looked up in it (the same masks).
+// changed); without one they are worked out in full.
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
-                  DefenseEraMemo* eraMemo = nullptr, PositionFitMemo* fitMemo = nullptr);
+                  DefenseEraMemo* eraMemo = nullptr);
 
 // Matches the five skill players of the offence with the defenders who cover them (by receiving
 // and coverage priority), gives backs who are poor receivers a linebacker, swaps the corners on
