@@ -569,9 +569,11 @@ void ClockRun::EndZoom() {
 
 // The current play-log line and film entry take the clock as the play left it.
 void ClockRun::WriteLoggedClock() {
-  std::string& clock = LogLine(g_, g_.PlayLogCount).Clock;
-  clock.clear();
-  AppendRightAlignedClock(clock, g_.QuarterClock, kLoggedClockWidth);
+  if (PlayLogKept(s_)) {
+    std::string& clock = LogLine(g_, g_.PlayLogCount).Clock;
+    clock.clear();
+    AppendRightAlignedClock(clock, g_.QuarterClock, kLoggedClockWidth);
+  }
   if (g_.FilmPlayCount >= 1 && g_.FilmPlayCount <= kFilmCapacity) {
     g_.GameFilm[At(g_.FilmPlayCount)].SecondsLeft = static_cast<int16_t>(g_.QuarterClock);
   }

@@ -51,10 +51,18 @@ void ShowCoinTossResult(Session& s) {
   ShowCoinTossResult(s.game, *s.hooks, City(s, 1), City(s, 2));
 }
 
+bool PlayLogKept(const Session& s) {
+  return NarrationTextRead(s) || s.game.GameType != "E" || s.game.QuickPlayMode != "Y";
+}
+
 void RecordFilmPlay(Session& s) {
   // The cities' names go into every entry of a film somebody keeps, and into none of another.
   if (!FilmKept(s)) {
-    RecordFilmPlay(s.game);
+    if (PlayLogKept(s)) {
+      RecordFilmPlay(s.game);
+    } else {
+      OpenUnloggedFilmPlay(s.game);
+    }
     return;
   }
   RecordFilmPlay(s.game, City(s, 1), City(s, 2));

@@ -22,6 +22,12 @@ int32_t RollDice(Session& session, int32_t n);
 void TossCoin(Session& session);
 void ShowCoinTossResult(Session& session);
 void RecordFilmPlay(Session& session);
+// Whether anybody reads this game's play log (the drive chart) and its scouting entries: the game
+// window and its box score in a game somebody watches (NarrationTextRead), a league game's box
+// file and the teams' scouting logs at its end, a checkpoint of a game not played quickly. An
+// exhibition nobody watches keeps neither: its play-log lines are opened and counted but take no
+// text, and its plays go into no scouting entry. No decision of the game reads either.
+bool PlayLogKept(const Session& session);
 void SetPlayLogScore(Session& session);
 void UpdateDownAndDistance(Session& session);
 void CheckPeriodEnd(Session& session);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/session.h"
+#include "engine/game_situation.h"
 #include "engine/participants.h"
 #include "engine/play_log_text.h"
 #include "engine/stat_counters.h"
@@ -75,7 +76,9 @@ class PlayCounter {
     // A play that reaches the goal line has no fumble; it was counted in the breakdowns above.
     if (g_.YardsGained >= g_.YardsToGoal) g_.FumbleOutcome = "N";
     if (g_.FumbleOutcome != "N" || g_.PassResult == "I") g_.FieldRedrawNeeded = "Y";
-    WritePlayText(g_, slots_);
+    // The play's text and its penalty note are the play log's, which nobody may read.
+    const bool logged = PlayLogKept(s_);
+    if (logged) WritePlayText(g_, slots_);
     if (g_.Safety == "Y") CountSafety();
     MarkPlayersOnField();
     if (g_.YardsGained > g_.YardsToGo) g_.FirstDownMade = "Y";
@@ -89,7 +92,7 @@ class PlayCounter {
     } else if (g_.PlayKind >= 3 && g_.PlayKind <= 5 && g_.PuntOutcome == "BK") {
       CountBlockedPunt();
     }
-    AddPenaltyNote(g_);
+    if (logged) AddPenaltyNote(g_);
     RecordFilmScore();
     if (g_.NetHost == "Y") s_.hooks->SendStatUpdate(g_);
   }

@@ -281,7 +281,7 @@ class SnapRecords {
     OffenseSuffixes(line.OffenseCallText);
 
     // The doubled receivers' names are put in only for a column that shows them.
-    g_.DoubledReceiverCount = DoubledCount();
+    CountDoubledReceivers();
     ColumnText column;
     const auto& call = g_.DefenseCall;
     if (call == "BASIC" || call == "KEY") {
@@ -315,6 +315,8 @@ class SnapRecords {
     column.WriteTo(line.DefenseCallText);
     DefenseSuffixes(line.DefenseCallText);
   }
+
+  void CountDoubledReceivers() { g_.DoubledReceiverCount = DoubledCount(); }
 
   void ScoutEntries() {
     if (g_.PlayKind != kRun && g_.PlayKind != kPass) return;
@@ -554,9 +556,16 @@ void RecordPlayAtSnap(Session& session, int32_t calledKind) {
   WriteAnalysisLines(session);
   session.game.FumbleOutcome = "N";
   RecordFilmPlay(session);
-  WriteCallColumns(session, calledKind);
-  WriteScoutEntries(session);
-  CountTendencies(session);
+  SnapRecords records(session);
+  // The call columns and the scouting entries are read only from the play log and the scouting
+  // logs (PlayLogKept); the count of doubled receivers the columns take is a fact of the play.
+  if (PlayLogKept(session)) {
+    records.CallColumns(calledKind);
+    records.ScoutEntries();
+  } else {
+    records.CountDoubledReceivers();
+  }
+  records.Tendencies();
 }
 
 }  // namespace huddle

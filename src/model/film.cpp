@@ -178,8 +178,9 @@ PlayLogLine& AddPlayLogLine(Game& game) {
 namespace {
 
 // Opens the film entry and the play-log line of the play about to be run (see RecordFilmPlay),
-// the cities' names aside; null on the joining computer, which records nothing.
-FilmPlay* OpenFilmPlay(Game& game) {
+// the cities' names aside, the line's texts only when `logTexts`; null on the joining computer,
+// which records nothing.
+FilmPlay* OpenFilmPlay(Game& game, bool logTexts) {
   if (game.NetClient == "Y") return nullptr;
 
   // A full film keeps taking plays into its last entry; nothing is ever written past it.
@@ -198,9 +199,10 @@ FilmPlay* OpenFilmPlay(Game& game) {
   film.HomeScore = static_cast<uint8_t>(game.Score[2]);
 
   PlayLogLine& line = AddPlayLogLine(game);
+  game.YardLineNumber = game.YardsToGoal <= 50 ? game.YardsToGoal : 100 - game.YardsToGoal;
+  if (!logTexts) return &film;
   WriteDownDistanceText(line.DownDistance, game.Down, game.YardsToGo);
   WriteClockText(line.Clock, game.QuarterClock);
-  game.YardLineNumber = game.YardsToGoal <= 50 ? game.YardsToGoal : 100 - game.YardsToGoal;
   WriteFieldPositionText(line.FieldPosition, game.YardsToGoal);
   line.OffenseCode.assign(OffenseFormationCodeText(game.OffenseFormation));
   WriteDefenseCode(line.DefenseCode, game.DefenseFormation, game.CoverageDepth, game.CoverageType,
@@ -211,7 +213,7 @@ FilmPlay* OpenFilmPlay(Game& game) {
 }  // namespace
 
 void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view homeCity) {
-  FilmPlay* film = OpenFilmPlay(game);
+  FilmPlay* film = OpenFilmPlay(game, true);
   if (film == nullptr) return;
   // In place: the entries keep their storage from play to play.
   for (auto [name, city] : {std::pair{&film->VisitorName, visitorCity}, std::pair{&film->HomeName, homeCity}}) {
@@ -221,7 +223,11 @@ void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view h
 }
 
 void RecordFilmPlay(Game& game) {
-  OpenFilmPlay(game);
+  OpenFilmPlay(game, true);
+}
+
+void OpenUnloggedFilmPlay(Game& game) {
+  OpenFilmPlay(game, false);
 }
 
 void SetPlayLogScore(Game& game, int32_t quarterMinutes) {

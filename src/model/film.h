@@ -102,6 +102,9 @@ void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view h
 // The same for a film nobody keeps: the entry takes the situation but not the cities' names (it
 // keeps the names it holds, which a game's start empties).
 void RecordFilmPlay(Game& game);
+// The same for a game whose play log nobody reads either: the log line is opened (counted and
+// emptied) but takes none of the situation's texts.
+void OpenUnloggedFilmPlay(Game& game);
 
 // Writes the score into the current play-log line, or the line before it when a new period has
 // just begun (its header line follows the play).

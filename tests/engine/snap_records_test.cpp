@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "engine/game_situation.h"
 #include "engine/snap_fixture.h"
 
 namespace huddle::test {
@@ -435,6 +436,59 @@ TEST(RecordPlayAtSnap, OpensTheFilmEntryAndLogLine) {
   EXPECT_EQ(g.FumbleOutcome, "N");
   EXPECT_EQ(g.GameOffenseScoutCount[1], 1);
   EXPECT_EQ(f.slots().SlotTeamMisc[1].PassPlaysCalled[kGameElement], 1);
+}
+
+// The call columns and the scouting entries are written only where somebody reads the play log
+// and the scouting logs; an exhibition nobody watches leaves the line's columns empty and its
+// scouting logs unmoved, yet the play's facts (doubled receivers, the log and film counts, the
+// tallies) are the same whoever reads them.
+TEST(RecordPlayAtSnap, ColumnsAndScoutingOnlyWhereThePlayLogIsRead) {
+  struct KeptCase {
+    const char* name;
+    const char* gameType;
+    const char* massAutoplay;
+    const char* quickPlay;
+    bool kept;
+  };
+  const KeptCase cases[] = {
+      {"a watched exhibition", "E", "N", "Y", true},
+      {"a league game played en masse (its box file reads the log)", "L", "Y", "Y", true},
+      {"an exhibition at the window's pace (its checkpoints read the log)", "E", "Y", "N", true},
+      {"an exhibition played en masse", "E", "Y", "Y", false},
+  };
+  for (const KeptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapFixture f;
+    Game& g = f.game();
+    ShortSlant(g);
+    g.GameType = c.gameType;
+    g.QuickPlayMode = c.quickPlay;
+    f.session->MassAutoplayRunning = c.massAutoplay;
+    g.DefenseCall = "DOUBLE";
+    g.DoubledReceivers[2] = 2;
+    g.Down = 3;
+    g.YardsToGo = 7;
+    const int32_t lines = g.PlayLogCount;
+    RecordPlayAtSnap(*f.session, 2);
+
+    EXPECT_EQ(PlayLogKept(*f.session), c.kept);
+    EXPECT_EQ(g.PlayLogCount, lines + 1);
+    EXPECT_EQ(g.FilmPlayCount, 1);
+    EXPECT_EQ(g.DoubledReceiverCount, 1);
+    EXPECT_EQ(f.slots().SlotTeamMisc[1].PassPlaysCalled[kGameElement], 1);
+    const PlayLogLine& line = g.PlayLog[static_cast<size_t>(g.PlayLogCount)];
+    if (c.kept) {
+      EXPECT_EQ(line.DownDistance, "3  7");
+      EXPECT_EQ(line.OffenseCallText, FixedText("S-Slant", kCallColumnWidth));
+      EXPECT_EQ(line.DefenseCallText, FixedText("Dbl-Off2", kCallColumnWidth));
+      EXPECT_EQ(g.GameOffenseScoutCount[1], 1);
+      EXPECT_EQ(g.GameDefenseScoutCount[2], 1);
+    } else {
+      EXPECT_EQ(line, PlayLogLine{});
+      EXPECT_EQ(g.GameOffenseScoutCount[1], 0);
+      EXPECT_EQ(g.GameDefenseScoutCount[2], 0);
+    }
+  }
 }
 
 }  // namespace

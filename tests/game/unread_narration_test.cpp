@@ -1,7 +1,8 @@
 // A game nobody watches (ComputerGameOptions::LinesRead false, or games played en masse) builds no
 // text of its narration lines, yet must be the very game the same seed gives when its lines are
 // read: the same draws in the same order, the same line counts and narration facts at every play,
-// the same figures and the same league files (its film without the lines aside).
+// the same figures and the same league files (its film without the lines aside, and an exhibition's
+// play log, which nobody reads, without the plays' texts).
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/film_file.h"
 #include "engine/play_narrator.h"
@@ -124,7 +126,20 @@ TEST_F(UnreadNarration, TheSeedGivesTheSameGameWithOrWithoutTheText) {
     for (size_t i = 0; i < a.plays.size(); ++i) EXPECT_EQ(a.plays[i], b.plays[i]) << "play " << i + 1;
     for (size_t side = 1; side <= 2; ++side) ExpectSameFigures(a.result.Sides[side], b.result.Sides[side]);
     EXPECT_EQ(a.result.ScoringSummary, b.result.ScoringSummary);
-    EXPECT_EQ(a.playLog, b.playLog);
+    if (std::string(c.type) == "L") {
+      // A league game's box file reads its play log, whoever watched the game.
+      EXPECT_EQ(a.playLog, b.playLog);
+    } else {
+      // Nobody reads an unwatched exhibition's play log: it has as many lines, but the scrimmage
+      // plays' texts are left out (what an earlier step of the play wrote there stays, where the
+      // play's text would have replaced it).
+      ASSERT_EQ(a.playLog.size(), b.playLog.size());
+      int leftOut = 0;
+      for (size_t i = 0; i < a.playLog.size(); ++i) {
+        leftOut += !Trim(a.playLog[i]).empty() && Trim(b.playLog[i]).empty();
+      }
+      EXPECT_GT(leftOut, 50);
+    }
 
     if (c.how != UnreadBy::kOption) continue;
     // Every league file is the same; the film only has no narration lines.
