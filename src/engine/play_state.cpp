@@ -23,10 +23,15 @@ void ResetPlayState(Game& g) {
   g.PassSpread = "NORMAL";
   g.DefenseLineSlant = "NORMAL";
   g.DefenseStyle = "NORMAL";
-  for (ShortText* option : {&g.MotionOption, &g.PlayActionOption, &g.RolloutOption, &g.ShotgunOption,
-                            &g.CounterOption, &g.StayInBoundsOption, &g.QbOptionPlay}) {
-    *option = "N";
-  }
+  // Each flag is written in place: a loop over a list of their addresses builds the list on every
+  // play and writes through it, at several times the cost of the plain stores.
+  g.MotionOption = "N";
+  g.PlayActionOption = "N";
+  g.RolloutOption = "N";
+  g.ShotgunOption = "N";
+  g.CounterOption = "N";
+  g.StayInBoundsOption = "N";
+  g.QbOptionPlay = "N";
   g.ProtectBall = "N";
   g.NdPassOption = "N";
   g.PassBlockFlags.fill(0);
@@ -68,16 +73,23 @@ void ResetPlayState(Game& g) {
   g.KickoffPenaltyYards = 0;
   g.InterceptionDepth = 0;
   g.InterceptionReturnYards = 0;
-  for (int32_t* player :
-       {&g.Interceptor, &g.PassDefender, &g.Tackler, &g.PassRushDefender, &g.PlayDefender,
-        &g.SecondaryTackler, &g.SackAllowedBlocker, &g.BadRunBlocker, &g.HoleOpeningBlocker}) {
-    *player = 0;
-  }
+  g.Interceptor = 0;
+  g.PassDefender = 0;
+  g.Tackler = 0;
+  g.PassRushDefender = 0;
+  g.PlayDefender = 0;
+  g.SecondaryTackler = 0;
+  g.SackAllowedBlocker = 0;
+  g.BadRunBlocker = 0;
+  g.HoleOpeningBlocker = 0;
   g.PassDefended = 0;
-  for (ShortText* flag : {&g.PassDeflected, &g.PassDropped, &g.PassPressure, &g.RusherChasing,
-                          &g.BadPassCalled, &g.SafetyBlitzing, &g.CornerBlitzing}) {
-    *flag = "N";
-  }
+  g.PassDeflected = "N";
+  g.PassDropped = "N";
+  g.PassPressure = "N";
+  g.RusherChasing = "N";
+  g.BadPassCalled = "N";
+  g.SafetyBlitzing = "N";
+  g.CornerBlitzing = "N";
   g.MeasurementResult = "SHORT";
   g.FirstDownMade = "N";
   g.OutOfBounds = "N";
@@ -87,10 +99,12 @@ void ResetPlayState(Game& g) {
   g.PenaltyKind = "N";
   g.PenaltyYards = 0;
   g.PenaltyText.clear();
-  for (ShortText* flag : {&g.PenaltyEnforced, &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown,
-                          &g.PenaltyAddedToPlay, &g.PenaltyAutoAccept, &g.PenaltyAutoDecline}) {
-    *flag = "N";
-  }
+  g.PenaltyEnforced = "N";
+  g.PenaltyLossOfDown = "N";
+  g.PenaltyAutoFirstDown = "N";
+  g.PenaltyAddedToPlay = "N";
+  g.PenaltyAutoAccept = "N";
+  g.PenaltyAutoDecline = "N";
   g.PlayStands = "Y";
   g.PenaltyAllowed = 1;
   g.PreSnapFoul = "N";

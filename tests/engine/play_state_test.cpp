@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/dice.h"
 #include "model/game.h"
 
@@ -152,6 +154,51 @@ TEST(ResetPlayState, ClockStopsCarriesIntoTheNextPlay) {
     EXPECT_EQ(g.ClockWasStopped, "N");
     EXPECT_EQ(g.HurryUp, hurryUp);
   }
+}
+
+// Every yes/no flag and every named player of a play goes back to "N" and nobody: one left out
+// would carry a play's option, pressure or penalty ruling into the next.
+TEST(ResetPlayState, EveryPlayFlagAndPlayerIsCleared) {
+  const std::pair<const char*, ShortText Game::*> flags[] = {
+      {"MotionOption", &Game::MotionOption},
+      {"PlayActionOption", &Game::PlayActionOption},
+      {"RolloutOption", &Game::RolloutOption},
+      {"ShotgunOption", &Game::ShotgunOption},
+      {"CounterOption", &Game::CounterOption},
+      {"StayInBoundsOption", &Game::StayInBoundsOption},
+      {"QbOptionPlay", &Game::QbOptionPlay},
+      {"PassDeflected", &Game::PassDeflected},
+      {"PassDropped", &Game::PassDropped},
+      {"PassPressure", &Game::PassPressure},
+      {"RusherChasing", &Game::RusherChasing},
+      {"BadPassCalled", &Game::BadPassCalled},
+      {"SafetyBlitzing", &Game::SafetyBlitzing},
+      {"CornerBlitzing", &Game::CornerBlitzing},
+      {"PenaltyEnforced", &Game::PenaltyEnforced},
+      {"PenaltyLossOfDown", &Game::PenaltyLossOfDown},
+      {"PenaltyAutoFirstDown", &Game::PenaltyAutoFirstDown},
+      {"PenaltyAddedToPlay", &Game::PenaltyAddedToPlay},
+      {"PenaltyAutoAccept", &Game::PenaltyAutoAccept},
+      {"PenaltyAutoDecline", &Game::PenaltyAutoDecline},
+  };
+  const std::pair<const char*, int32_t Game::*> players[] = {
+      {"Interceptor", &Game::Interceptor},
+      {"PassDefender", &Game::PassDefender},
+      {"Tackler", &Game::Tackler},
+      {"PassRushDefender", &Game::PassRushDefender},
+      {"PlayDefender", &Game::PlayDefender},
+      {"SecondaryTackler", &Game::SecondaryTackler},
+      {"SackAllowedBlocker", &Game::SackAllowedBlocker},
+      {"BadRunBlocker", &Game::BadRunBlocker},
+      {"HoleOpeningBlocker", &Game::HoleOpeningBlocker},
+      {"PassDefended", &Game::PassDefended},
+  };
+  Game g = PlayedGame();
+  for (const auto& [name, flag] : flags) g.*flag = "Y";
+  for (const auto& [name, player] : players) g.*player = 31;
+  ResetPlayState(g);
+  for (const auto& [name, flag] : flags) EXPECT_EQ(g.*flag, "N") << name;
+  for (const auto& [name, player] : players) EXPECT_EQ(g.*player, 0) << name;
 }
 
 TEST(ResetPlayState, EmptyStrongSideBecomesRight) {
