@@ -20,8 +20,28 @@ inline constexpr uint8_t kBallHandlingCode = 1u << 1;
 // The lists a player's code (as the files keep it, surrounding blanks allowed) is on; 0 for any
 // other code ("ALL", a lineman's, an unknown or empty one). Codes compare exactly.
 inline uint8_t SkillCodeClass(std::string_view stored) {
-  const std::string_view code = TrimmedCode(stored);
   constexpr uint8_t kBoth = kReceivingCode | kBallHandlingCode;
+  // A code as the files keep it: five places, the letters from the first on, blanks after. Its
+  // trimmed text is one of the lists' exactly when its five places are that code padded with
+  // blanks, so the places are compared at once, without finding the blanks first.
+  if (stored.size() == kCodeWidth && stored[0] != ' ') {
+    switch (Letters<kCodeWidth>(stored)) {
+      case Letters<kCodeWidth>("QB   "):
+        return kBallHandlingCode;
+      case Letters<kCodeWidth>("RB   "):
+      case Letters<kCodeWidth>("HB   "):
+      case Letters<kCodeWidth>("WR   "):
+      case Letters<kCodeWidth>("TE   "):
+      case Letters<kCodeWidth>("QB-RB"):
+      case Letters<kCodeWidth>("QB-WR"):
+      case Letters<kCodeWidth>("RB-WR"):
+      case Letters<kCodeWidth>("TE-WR"):
+        return kBoth;
+      default:
+        return 0;
+    }
+  }
+  const std::string_view code = TrimmedCode(stored);
   switch (code.size()) {
     case 2:
       switch (Letters<2>(code)) {

@@ -109,20 +109,29 @@ ShortText FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempts,
     F = std::min(F, 0.5 * l);
     l = std::max(l, 10.0);
     // 11: the defenders on the field who force and recover fumbles.
-    // The side's real-life lines are looked up once for the eleven.
+    // The side's real-life lines are looked up once for the eleven. The counts are whole numbers
+    // (at most 11 x 25), so they are summed as integers, each defender's taken or left without a
+    // branch, and turned into the figure's double once: the same sums, exactly.
     const auto& defenders = c.slots.lineups.DefenseLineup.at(g.DefenseSide).at(g.DefenseFormation);
     const SlotPlayerArray<StatLine>& defenderLines = c.slots.SlotStats[kRealStats].at(g.DefenseSide);
-    double forced = 0;
-    double recovered = 0;
     const size_t lines = defenderLines.size();  // read once for the eleven
+    int32_t forcedSum = 0;
+    int32_t recoveredSum = 0;
     for (int slot = 1; slot <= kFormationSlots; ++slot) {
       const size_t player = defenders[slot];
-      if (player == 0) continue;
-      if (player >= lines) throw std::out_of_range("FumbleChance: a defender outside the side's lines");
+      if (player >= lines) {
+        if (player == 0) continue;  // sides without lines: an empty slot still counts nothing
+        throw std::out_of_range("FumbleChance: a defender outside the side's lines");
+      }
+      // Entry 0 (nobody) is read like the others, but a slot without a player counts nothing.
       const StatLine& line = defenderLines[player];
-      if (line.ForcedFumbles <= 25) forced += line.ForcedFumbles;
-      if (line.FumblesRecovered <= 20) recovered += line.FumblesRecovered;
+      const int32_t ff = player != 0 && line.ForcedFumbles <= 25 ? line.ForcedFumbles : 0;
+      const int32_t fr = player != 0 && line.FumblesRecovered <= 20 ? line.FumblesRecovered : 0;
+      forcedSum += ff;
+      recoveredSum += fr;
     }
+    const double forced = forcedSum;
+    const double recovered = recoveredSum;
     if (forced >= 7 && forced <= 35) {
       F *= std::clamp(forced / 11, 0.5, 1.5);
     } else if (recovered >= 5) {

@@ -20,12 +20,14 @@ bool OnBallHandlersList(std::string_view code) {
 }
 
 // Every code the files hold, as they pad it, bare and with a leading blank, and codes that are
-// near one of the lists' without being on it.
+// near one of the lists' without being on it (the padded forms are read place by place).
 TEST(SkillCodeClass, AgreesWithTheFormulasListsForEveryCode) {
   const char* codes[] = {"QB",  "RB",   "HB",    "WR",    "TE",     "T",     "G",     "C",    "OL",
                          "G-T", "C-T",  "C-G",   "QB-RB", "QB-WR",  "RB-WR", "TE-WR", "ALL",  "",
                          "DE",  "LB",   "K",     "P",     "QB-",    "Q",     "RBW",   "QBRB", "rb",
-                         "Wr",  "TE-W", "RB-TE", "WR-RB", "QB-RBX", "HB-WR", "TEWR "};
+                         "Wr",  "TE-W", "RB-TE", "WR-RB", "QB-RBX", "HB-WR", "TEWR ",
+                         // five places, a blank or a tab inside: trimmed, none is on a list
+                         "QB RB", "RB  X", "TE WR", "QB\t", "R B", "W"};
   for (const char* bare : codes) {
     const std::string code(bare);
     const std::string padded = code.size() < 5 ? code + std::string(5 - code.size(), ' ') : code;

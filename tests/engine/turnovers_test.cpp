@@ -147,6 +147,10 @@ TEST(FumbleChance, FactorsOfTheFumbleFigure) {
            {"ball-stripping defence", defenders(2, 0, 11), kLoose * 1.5 * 0.97},
            {"forced fumbles above 25 do not count", defenders(30, 0, 11), kLoose * 0.97},
            {"few forced, few recovered: 7 / 11 held at 0.8", defenders(0, 1, 7), kLoose * 0.8 * 0.97},
+           {"recoveries above 20 do not count", defenders(0, 21, 11), kLoose * 0.97},
+           {"25 forced and 20 recovered still count", defenders(25, 20, 1), kLoose * 1.5 * 0.97},
+           {"20 recovered alone: 20 / 11 held at 1.2", defenders(0, 20, 1), kLoose * 1.2 * 0.97},
+           {"forced above 35 leave it to the recoveries", defenders(4, 1, 9), kLoose * 9 / 11 * 0.97},
            {"fumbled twice this game",
             [](FormulaFixture& f) {
               f.game.GameInProgress = "Y";
