@@ -137,7 +137,6 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
     if (ratings.RushTargetGame == 0 && ratings.RushTargetSeason > 0) {
       if (c.Roll(20, [&](int32_t a) { return ratings.RushTargetSeason >= a; })) r1 = 1;
     }
-    const double r2 = coach::PerGame(league.RushAttempts, league.Games);
     // Anyone's target but the quarterback's fifth is a whole number: a hundred times it is one too.
     ws = s == kQuarterbackSlot ? RoundHalfEven(r1 * 100) : static_cast<int32_t>(r1) * 100;
     if (s == kQuarterbackSlot) {
@@ -180,7 +179,11 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
         c.Roll(4, [&](int32_t b) { return r1 >= 2 + b; })) {
       coach::Scale(ws, 0.5);
     }
-    if (!exhibition && r1 > 0 && r2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(r2 / r1));
+    // The league season's rate is read only outside exhibitions.
+    if (!exhibition && r1 > 0 && league.Games > 0) {
+      const double r2 = coach::PerGame(league.RushAttempts, league.Games);
+      if (r2 > 0) coach::Scale(ws, UsageBalance(r2 / r1));
+    }
     if (wants == SkillSlot::kRunningBack && 0.1 * r1 > ws) ws = RoundHalfEven(r1);
     ScaleByUsage(ws, record.RunnerUsage);
     coach::Scale(ws, 10);
@@ -323,8 +326,11 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
       if (c.Roll(4, [&](int32_t b) { return a1 <= b; })) coach::Scale(ws, 0.5);
     }
     a1 = coach::PerGame(real.Receptions, real.Games);
-    const double a2 = coach::PerGame(league.Receptions, league.Games);
-    if (!exhibition && a1 > 0 && a2 > 0 && league.Games > 0) coach::Scale(ws, UsageBalance(a2 / a1));
+    // The league season's rate is read only outside exhibitions.
+    if (!exhibition && a1 > 0 && league.Games > 0) {
+      const double a2 = coach::PerGame(league.Receptions, league.Games);
+      if (a2 > 0) coach::Scale(ws, UsageBalance(a2 / a1));
+    }
     {
       const int32_t catches = game.Receptions;
       if (c.Roll(3, [&](int32_t a) { return catches >= 1 + a; }) ||

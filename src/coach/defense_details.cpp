@@ -432,11 +432,12 @@ class DefenseDetails {
     if (g_.CoverageType == "MAN"sv) g_.DoublesAvailable = DB() <= 3 ? 0 : DB() == 4 ? 1 : 2;
     // With no receiver the tries could ever mark, they run until their one-in-a-thousand end,
     // which takes the doubles back (the bound of tries is reached with odds below 1e-40).
-    // The five slots' figures are read once, not on every try.
+    // The five slots' figures are read once, not on every try, and only when there are doubles
+    // to try for (with none, no try is made and nothing of the receivers is read).
     // A try on a receiver whom no test can mark draws nothing for its tests: they are not read.
-    std::array<Receiver, 6> receivers{};
-    std::array<bool, 6> doublable{};
     if (g_.DoublesAvailable > 0) {
+      std::array<Receiver, 6> receivers;
+      std::array<bool, 6> doublable{};
       bool anyDoublable = false;
       for (int slot = 1; slot <= 5; ++slot) {
         const Receiver& receiver = receivers[static_cast<size_t>(slot)] = ReceiverOf(slot);
@@ -444,15 +445,15 @@ class DefenseDetails {
         anyDoublable = anyDoublable || doublable[static_cast<size_t>(slot)];
       }
       if (!anyDoublable) g_.DoublesAvailable = 0;
-    }
-    for (int tries = 0; g_.DoubledReceiverCount < g_.DoublesAvailable && tries < kMaxTries; ++tries) {
-      int slot = d(5);
-      if (!receivers[static_cast<size_t>(slot)].wideout) slot = d(5);
-      if (doublable[static_cast<size_t>(slot)]) TryDouble(slot, receivers[static_cast<size_t>(slot)]);
-      if (d(1000) == 1) {
-        g_.DoubledReceivers.fill(0);
-        g_.DoubledReceiverCount = 0;
-        g_.DoublesAvailable = 0;
+      for (int tries = 0; g_.DoubledReceiverCount < g_.DoublesAvailable && tries < kMaxTries; ++tries) {
+        int slot = d(5);
+        if (!receivers[static_cast<size_t>(slot)].wideout) slot = d(5);
+        if (doublable[static_cast<size_t>(slot)]) TryDouble(slot, receivers[static_cast<size_t>(slot)]);
+        if (d(1000) == 1) {
+          g_.DoubledReceivers.fill(0);
+          g_.DoubledReceiverCount = 0;
+          g_.DoublesAvailable = 0;
+        }
       }
     }
     // With nobody marked the test would clear nothing.

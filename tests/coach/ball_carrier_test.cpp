@@ -239,5 +239,66 @@ TEST(PassTarget, TheUsageLevelScalesAReceiversShare) {
   }
 }
 
+// A player used far more in the league season than in his real one is held back (to 0.3 of his
+// weight) in a league game; an exhibition leaves the league season out. Two alike players, the
+// second of them over-used: his share of the 300 calls that go to either, for a throw (slots 3
+// and 4) and a run (the backs of slots 1 and 2); held back, it is near 0.3 / 1.3.
+TEST(BallCarrier, TheLeagueSeasonHoldsBackAnOverusedPlayerOnlyInALeagueGame) {
+  struct Case {
+    bool pass;
+    const char* gameType;
+    double secondAtLeast, secondAtMost;  // his share of the pair's calls
+  };
+  const Case cases[] = {{true, "L", 0.1, 0.35}, {true, "E", 0.38, 0.62}, {false, "L", 0.1, 0.35}, {false, "E", 0.38, 0.62}};
+  for (const Case& c : cases) {
+    CallGame t;
+    t.g.GameType = c.gameType;
+    const int first = c.pass ? 3 : 1, second = first + 1;
+    if (c.pass) {
+      TwoAlikeReceivers(t);
+      // The first keeps his real rate (40 in 16 games); the second caught 60 in 10.
+      t.slots.SlotStats[kSeasonStats][1][first].Receptions = 40;
+      t.slots.SlotStats[kSeasonStats][1][first].Games = 16;
+      t.slots.SlotStats[kSeasonStats][1][second].Receptions = 60;
+      t.slots.SlotStats[kSeasonStats][1][second].Games = 10;
+    } else {
+      t.g.OffenseFormation = 1;
+      t.g.CoachInsideRun = "DIVE";
+      t.g.CoachOutsideRun = "SWEEP";
+      for (int p = first; p <= second; ++p) {
+        t.slots.SlotRatings[1][p].RushTargetGame = 2;
+        t.Real(1, p).RushAttempts = 200;
+        t.Real(1, p).RushYards = 800;
+        t.Real(1, p).Games = 16;
+      }
+      // Against a target of 2 carries a game (weights well below the cap of their sum): the first
+      // ran 20 in 9 games, the second 300 in 10.
+      t.slots.SlotStats[kSeasonStats][1][first].RushAttempts = 20;
+      t.slots.SlotStats[kSeasonStats][1][first].Games = 9;
+      t.slots.SlotStats[kSeasonStats][1][second].RushAttempts = 300;
+      t.slots.SlotStats[kSeasonStats][1][second].Games = 10;
+    }
+    const CallGame::Start start = t.Keep();
+    int toFirst = 0, toSecond = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+      t.Restore(start);
+      RandomDice dice(static_cast<uint64_t>(seed));
+      if (c.pass) {
+        t.g.PlayCall = "MEDIUM";
+        CoachChoosePassPlay(t.Context(dice));
+      } else {
+        t.g.PlayCall = "DIVE";
+        CoachChooseRunPlay(t.Context(dice));
+      }
+      if (t.g.BallCarrier == first) ++toFirst;
+      if (t.g.BallCarrier == second) ++toSecond;
+    }
+    ASSERT_GT(toFirst + toSecond, 150) << (c.pass ? "pass " : "run ") << c.gameType;
+    const double share = static_cast<double>(toSecond) / (toFirst + toSecond);
+    EXPECT_GE(share, c.secondAtLeast) << (c.pass ? "pass " : "run ") << c.gameType;
+    EXPECT_LE(share, c.secondAtMost) << (c.pass ? "pass " : "run ") << c.gameType;
+  }
+}
+
 }  // namespace
 }  // namespace huddle

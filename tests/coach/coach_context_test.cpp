@@ -66,7 +66,9 @@ TEST(CoachContext, RoundTenthIsTheRoundedDivision) {
 // from 0, and for products beyond the split's range.
 TEST(CoachContext, ScaleRoundsAsTheProductRoundedHalfToEven) {
   const double factors[] = {0.01, 0.02, 0.03, 0.05, 0.1, 0.2, 0.25, 0.3, 0.5, 0.7, 0.75, 0.8,     0.9,  1,
-                            1.02, 1.3,  1.5,  1.6,  1.7, 2,   2.5,  3,   5,   10,  100,  1.0 / 3, -0.5, -1.5};
+                            1.02, 1.3,  1.5,  1.6,  1.7, 2,   2.5,  3,   5,   10,  100,  1.0 / 3, -0.5, -1.5,
+                            // the usage levels' level / 3, and no factor at all
+                            0,    2.0 / 3, 4.0 / 3, 5.0 / 3};
   for (const double f : factors) {
     for (int32_t w = -3000; w <= 3000; ++w) {
       int32_t scaled = w;
