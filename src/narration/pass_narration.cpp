@@ -63,18 +63,19 @@ class PassDriver : PassBase {
     g_.CoverDefenderName = t_.PlayByPlayNameText(Def(), defender);
   }
 
+  // The route as the throw's line says it, set in place (no string made for it: a pass play sets
+  // it every play).
   void RouteWord() {
     const ShortText& r = g_.PassRoute;
-    std::string word;
+    std::string_view word;
+    char lower[ShortText::kCapacity];
     if (r == "QUICK") {
       word = "pass";
     } else if (r == "FADE") {
       word = OneIn(3) ? "corner fade" : "fade";
     } else if (r == "SHOVEL" || r == "FLAT" || r == "FLY" || r == "POST" || r == "SLANT" || r == "SEAM") {
-      std::string lower = r;
-      std::transform(lower.begin(), lower.end(), lower.begin(),
-                     [](char c) { return static_cast<char>(c | 0x20); });
-      word = lower;
+      std::transform(r.begin(), r.end(), lower, [](char c) { return static_cast<char>(c | 0x20); });
+      word = std::string_view(lower, r.size());
     } else if (r == "SLUGO") {
       word = "slant and go";
     } else if (r == "ISOLATE") {
@@ -87,9 +88,9 @@ class PassDriver : PassBase {
       word = d <= 3 ? "in" : d == 4 ? "crossing patern" : d == 5 ? "crossing pass" : "cross";
     } else if (r == "HITCH") {
       const int32_t d = Roll(10);
-      word = d <= 3 ? Phrase(169) : d == 4 ? "curl" : d == 5 ? "button hook" : "hitch";
+      word = d <= 3 ? std::string_view(Phrase(169)) : d == 4 ? "curl" : d == 5 ? "button hook" : "hitch";
     }
-    g_.RouteWord = word;
+    SetName(g_.RouteWord, word);
   }
 
   void TheFake() {
@@ -107,8 +108,9 @@ class PassDriver : PassBase {
   }
 
   void Pressure() {
-    const std::string rusher(RTrim(g_.ChasingRusherName));
-    g_.ChasingRusherName = rusher;
+    // The rusher's name without its trailing blanks, cut in place.
+    g_.ChasingRusherName.resize(RTrim(g_.ChasingRusherName).size());
+    const std::string& rusher = g_.ChasingRusherName;
     const bool coverage = OneIn(10);
     if (coverage && !Call("SCREEN", "SHORT")) {
       const int32_t d = Roll(10);
@@ -217,51 +219,60 @@ class PassDriver : PassBase {
     if (g_.QBScrambled == "Y") TellScramble(t_);
   }
 
+  // The sack's lines: no later step measures them (the "!" after them is the line's last word), so
+  // a quiet game makes none of them.
   void Sack() {
     const std::string& sacker = g_.SackerName;
     if (t_.ShortPlayByPlay()) {
-      Add("sacked by " + sacker);
+      AddLine([&] { return "sacked by " + sacker; });
       return;
     }
     if (g_.YardsGained < -14) {
       const int32_t spot = g_.YardsToGoal + Roll(3) + 11;
       const int32_t d = Roll(10);
-      Add(d <= 2 ? "scrambling backwards!" : d <= 5 ? "fading way back!" : "being forced backwards!");
+      AddLine([&] {
+        return std::string(d <= 2 ? "scrambling backwards!" : d <= 5 ? "fading way back!" : "being forced backwards!");
+      });
       t_.Spot(spot);
       if (Roll(10) <= 3) {
-        Add("going to his right");
-        Add("now going to his left!");
+        AddLine([] { return "going to his right"; });
+        AddLine([] { return "now going to his left!"; });
       } else {
-        Add("this looks bad!");
+        AddLine([] { return "this looks bad!"; });
       }
     }
     const int32_t d = Roll(100);
     if (d <= 10) {
       if (g_.FieldCondition < 0) {
-        Add(Phrase(4));
-        Add(sacker + " falls on him");
+        AddLine([&] { return Phrase(4); });
+        AddLine([&] { return sacker + " falls on him"; });
       } else {
-        Add(Phrase(14) + " " + sacker);
+        AddLine([&] { return Phrase(14) + " " + sacker; });
       }
     } else if (d <= 25) {
-      Add(Passer() + " " + Phrase(177));
-      if (OneIn(2)) Replace(Phrase(178));
-      Add(Phrase(14) + " " + sacker);
+      AddLine([&] { return Passer() + " " + Phrase(177); });
+      if (OneIn(2)) ReplaceLine([&] { return Phrase(178); });
+      AddLine([&] { return Phrase(14) + " " + sacker; });
     } else {
       const int32_t w = Roll(10);
       if (w <= 4) {
-        Add(w == 1   ? sacker + " brings him down"
-            : w == 2 ? "sacked by " + sacker
-            : w == 3 ? sacker + " sacks him"
-                     : sacker + " takes him down");
+        AddLine([&] {
+          return w == 1   ? sacker + " brings him down"
+                 : w == 2 ? "sacked by " + sacker
+                 : w == 3 ? sacker + " sacks him"
+                          : sacker + " takes him down";
+        });
       } else {
-        Add(Phrase(14) + " " + sacker);
-        if (OneIn(10)) Replace(sacker + " pulls him down by the " + BodyPart(Roll(10)));
+        AddLine([&] { return Phrase(14) + " " + sacker; });
+        if (OneIn(10)) {
+          const int32_t part = Roll(10);
+          ReplaceLine([&] { return sacker + " pulls him down by the " + BodyPart(part); });
+        }
       }
     }
     if (t_.Count() <= 5) t_.Append("!");
-    if (OneIn(30)) Add(sacker + " " + Phrase(96));
-    if (OneIn(30)) Add(g_.OffenseCoachName + " " + Phrase(137));
+    if (OneIn(30)) AddLine([&] { return sacker + " " + Phrase(96); });
+    if (OneIn(30)) AddLine([&] { return g_.OffenseCoachName + " " + Phrase(137); });
   }
 
   static std::string BodyPart(int32_t r) {

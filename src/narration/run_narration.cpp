@@ -476,9 +476,12 @@ class RunTeller : Telling {
 
   // ---- Step 3 ----
 
+  // The lead blocker's line names one blocker or two ("<first> and <second>"), held as views into
+  // the slots: nothing later measures the line, so a quiet game makes neither name nor line.
   void LeadBlocker() {
     int32_t rating = 0;
-    std::string name;
+    std::string_view first;
+    std::string_view second;
     const int32_t G = this->G();
     const bool sweep = Call("SWEEP", "PITCH");
     int32_t blocker = 0;
@@ -495,12 +498,11 @@ class RunTeller : Telling {
       const int32_t left = t_.OffenseInSlot(8);
       const int32_t right = t_.OffenseInSlot(10);
       const bool turned = OneIn(2);
-      const std::string a = t_.PlayByPlayName(Off(), turned ? right : left);
-      const std::string b = t_.PlayByPlayName(Off(), turned ? left : right);
-      name = a + " and " + b;
+      first = t_.PlayByPlayNameText(Off(), turned ? right : left);
+      second = t_.PlayByPlayNameText(Off(), turned ? left : right);
       rating = FirstBlockByte(left) + FirstBlockByte(right);
     } else {
-      name = t_.PlayByPlayName(Off(), blocker);
+      first = t_.PlayByPlayNameText(Off(), blocker);
       rating = FirstBlockByte(blocker);
     }
     const int32_t need = sweep ? Roll(9) + 9 : Roll(5) + 5;
@@ -514,7 +516,10 @@ class RunTeller : Telling {
       const bool backChance = g_.PlayCall == "DIVE" ? OneIn(2) : OneIn(3);
       const int32_t backReach = Roll(3) + 1;
       const int32_t backNeed = Roll(3) + 1;
-      if (back >= 1 && back <= kRosterPlayers) name = t_.PlayByPlayName(Off(), back);
+      if (back >= 1 && back <= kRosterPlayers) {
+        first = t_.PlayByPlayNameText(Off(), back);
+        second = {};
+      }
       if (back >= 1 && back <= kRosterPlayers && back != g_.BallCarrier && BacksNotSplit() > 1 &&
           backChance && G >= backReach && FirstBlockByte(back) >= backNeed) {
         written = true;
@@ -522,10 +527,13 @@ class RunTeller : Telling {
     }
     if (!written) return;
     const int32_t r = Roll(10);
-    Add(r == 1   ? name + " in front"
-        : r == 3 ? "following " + name
-        : r == 4 ? name + " leading"
-                 : "behind " + name);
+    AddLine([&] {
+      const std::string name = sweep ? std::string(first) + " and " + std::string(second) : std::string(first);
+      return r == 1   ? name + " in front"
+             : r == 3 ? "following " + name
+             : r == 4 ? name + " leading"
+                      : "behind " + name;
+    });
   }
 
   int32_t BacksNotSplit() const {
