@@ -156,6 +156,63 @@ TEST(QuietPlayLines, ALeadBlockerToldWithoutTextMakesTheSameDrawsAndLines) {
   EXPECT_GT(oneBlocker, 0) << "a single lead blocker was told";
 }
 
+// A pitch's line over 33 characters becomes the plain "pitch <way> to <runner>": told without its
+// text, a pitch, a quick pitch and a stretch make the same draws and lines as told in full, for
+// names on both sides of that length, either way, counter or not; told in full, no pitch line
+// naming both players is over 33 characters.
+TEST(QuietPlayLines, APitchIsMeasuredByItsParts) {
+  struct PitchCase {
+    const char* call;
+    const char* direction;
+    const char* counter;
+  };
+  const PitchCase cases[] = {{"PITCH", "L", "N"}, {"PITCH", "R", "Y"}, {"QUICK", "L", "N"}, {"STRETCH", "R", "N"}};
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  int plainSaid = 0;
+  int namedSaid = 0;
+  for (const PitchCase& c : cases) {
+    for (size_t length = 1; length <= 16; ++length) {
+      for (uint64_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(std::string(c.call) + " " + c.direction + " counter " + c.counter + ", names of " +
+                     std::to_string(length) + ", seed " + std::to_string(seed));
+        QuietTold told[2];
+        for (int quiet = 0; quiet <= 1; ++quiet) {
+          NarrationFixture& f = quiet == 1 ? unread : read;
+          Game& g = f.game();
+          f.slots().SlotShortNames[1][6] = std::string(length, 'q');
+          f.slots().SlotShortNames[1][1] = std::string(length + 2, 'r');
+          g.PlayKind = 1;
+          g.PlayCall = c.call;
+          g.CallAtSnap = c.call;
+          g.RunDirection = c.direction;
+          g.CounterOption = c.counter;
+          g.PitchFumbled = "N";
+          g.LeadBlocker = 0;
+          g.YardsGained = 4;
+          g.YardsToGoal = 60;
+          g.Touchdown = "N";
+          told[quiet] = TellOnSeed(f, seed, DescribeRun);
+        }
+        EXPECT_EQ(told[1].draws, told[0].draws);
+        EXPECT_EQ(told[1].digest, told[0].digest);
+        EXPECT_EQ(told[1].lines, told[0].lines);
+        for (const std::string& line : told[0].text) {
+          const bool both = line.find('q') != std::string::npos && line.find('r') != std::string::npos &&
+                            line.find("pitch") != std::string::npos;
+          if (both) {
+            EXPECT_LE(line.size(), 33u) << line;
+          }
+          namedSaid += both;
+          plainSaid += line.starts_with("pitch ") && line.find(" to r") != std::string::npos;
+        }
+      }
+    }
+  }
+  EXPECT_GT(namedSaid, 0);
+  EXPECT_GT(plainSaid, 0);
+}
+
 // The route word the throw's line says: the same in a quiet game as in one told in full, for every
 // route (the plain routes in lower case).
 TEST(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
