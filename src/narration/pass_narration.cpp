@@ -60,7 +60,7 @@ class PassDriver : PassBase {
     const int32_t defender = target >= 0 && target < static_cast<int32_t>(g_.CoverageDefender.size())
                                  ? g_.CoverageDefender[Idx(target)]
                                  : 0;
-    g_.CoverDefenderName = t_.PlayByPlayNameText(Def(), defender);
+    SetName(g_.CoverDefenderName, t_.PlayByPlayNameText(Def(), defender));
   }
 
   // The route as the throw's line says it, set in place (no string made for it: a pass play sets
@@ -465,41 +465,48 @@ class ScrambleTeller : PassBase {
  public:
   using PassBase::PassBase;
 
+  // Nothing after the scramble measures its lines: the first line's form is chosen by the size of
+  // its parts, and each line is made only for a reader (its draws taken before).
   void Run() {
     if (t_.ShortPlayByPlay()) return;
     const int32_t d = Roll(10);
-    std::string line;
-    switch (d) {
-      case 1:
-        line = Passer() + " " + Phrase(73);
-        if (line.size() >= 30) line = Passer() + " scrambling";
-        break;
-      case 2:
-        line = Passer() + " on the run";
-        break;
-      case 3:
-        line = Phrase(29);
-        break;
-      case 4:
-        line = Passer() + " leaving the pocket";
-        break;
-      case 5:
-        line = "scrambling";
-        break;
-      case 6:
-        line = "leaving the pocket";
-        break;
-      default:
-        line = Passer() + " scrambling";
+    int32_t form = d >= 1 && d <= 6 ? d : 0;  // 0: "<passer> scrambling"
+    if (form == 1 && Passer().size() + 1 + Phrase(73).size() >= 30) form = 0;
+    if ((d == 4 || d == 6) && g_.Passer != t_.OffenseInSlot(6)) form = 0;
+    AddLine([&] {
+      switch (form) {
+        case 1:
+          return Passer() + " " + Phrase(73);
+        case 2:
+          return Passer() + " on the run";
+        case 3:
+          return Phrase(29);
+        case 4:
+          return Passer() + " leaving the pocket";
+        case 5:
+          return std::string("scrambling");
+        case 6:
+          return std::string("leaving the pocket");
+        default:
+          return Passer() + " scrambling";
+      }
+    });
+    if (OneIn(25)) {
+      const bool phrase = Roll(10) <= 3;
+      AddLine([&] { return phrase ? Phrase(46) : std::string("he may run"); });
     }
-    if ((d == 4 || d == 6) && g_.Passer != t_.OffenseInSlot(6)) line = Passer() + " scrambling";
-    Add(line);
-    if (OneIn(25)) Add(Roll(10) <= 3 ? Phrase(46) : "he may run");
-    if (OneIn(3)) Add(Roll(10) <= 3 ? Phrase(30) : "still on his feet");
-    if (OneIn(3)) Add(Roll(10) <= 3 ? Phrase(47) : "better get rid of it!");
+    if (OneIn(3)) {
+      const bool phrase = Roll(10) <= 3;
+      AddLine([&] { return phrase ? Phrase(30) : std::string("still on his feet"); });
+    }
+    if (OneIn(3)) {
+      const bool phrase = Roll(10) <= 3;
+      AddLine([&] { return phrase ? Phrase(47) : std::string("better get rid of it!"); });
+    }
     if (OneIn(10)) {
-      Replace(OneIn(2) ? Phrase(48) + " " + g_.PursuerName : g_.PursuerName + " " + Phrase(49));
-      if (OneIn(2)) Add(Phrase(30));
+      const bool first = OneIn(2);
+      ReplaceLine([&] { return first ? Phrase(48) + " " + g_.PursuerName : g_.PursuerName + " " + Phrase(49); });
+      if (OneIn(2)) AddLine([&] { return Phrase(30); });
     }
     const StatLine* real = Real(Off(), g_.Passer);
     const double average =
@@ -509,7 +516,7 @@ class ScrambleTeller : PassBase {
     const int32_t often = 20 + Roll(30);
     if (real != nullptr && average > fast && drawn && real->RushAttempts > often) {
       const int32_t r = Roll(10);
-      Add(r == 1 ? "dangerous runner" : r == 2 ? "he can run" : "good runner");
+      AddLine([&] { return std::string(r == 1 ? "dangerous runner" : r == 2 ? "he can run" : "good runner"); });
     }
   }
 };

@@ -213,6 +213,47 @@ TEST(QuietPlayLines, APitchIsMeasuredByItsParts) {
   EXPECT_GT(plainSaid, 0);
 }
 
+// A scramble's first line names the passer with a phrase unless the two pass 29 characters: told
+// without text, a scramble makes the same draws and lines as told in full, for passers' names on
+// both sides of that size, the passer in the quarterback's slot or not, and no line is made.
+TEST(QuietPlayLines, AScrambleIsToldWithoutText) {
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  int phraseSaid = 0;
+  int longSaid = 0;
+  for (const int32_t passer : {6, 4}) {
+    for (size_t length = 1; length <= 20; ++length) {
+      for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("passer " + std::to_string(passer) + ", a name of " + std::to_string(length) + ", seed " +
+                     std::to_string(seed));
+        QuietTold told[2];
+        for (int quiet = 0; quiet <= 1; ++quiet) {
+          NarrationFixture& f = quiet == 1 ? unread : read;
+          Game& g = f.game();
+          g.PlayKind = 2;
+          g.Passer = passer;
+          g.PasserName = std::string(length, 'p');
+          g.PursuerName = "Pursuer";
+          told[quiet] = TellOnSeed(f, seed, DescribeScramble);
+        }
+        EXPECT_EQ(told[1].draws, told[0].draws);
+        EXPECT_EQ(told[1].digest, told[0].digest);
+        EXPECT_EQ(told[1].lines, told[0].lines);
+        EXPECT_TRUE(AllBlank(told[1].text));
+        ASSERT_GE(told[0].lines, 1);
+        const std::string& first = told[0].text.front();
+        if (first == std::string(length, 'p') + " " + NarrationFixture::Phrase(73)) {
+          ++phraseSaid;
+          EXPECT_LT(first.size(), 30u);
+        }
+        if (first == std::string(length, 'p') + " scrambling") longSaid += length + 14 >= 30;
+      }
+    }
+  }
+  EXPECT_GT(phraseSaid, 0) << "the passer was told with the phrase";
+  EXPECT_GT(longSaid, 0) << "a passer too long for the phrase was told scrambling";
+}
+
 // The route word the throw's line says: the same in a quiet game as in one told in full, for every
 // route (the plain routes in lower case).
 TEST(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
