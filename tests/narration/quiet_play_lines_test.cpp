@@ -254,6 +254,69 @@ TEST(QuietPlayLines, AScrambleIsToldWithoutText) {
   EXPECT_GT(longSaid, 0) << "a passer too long for the phrase was told scrambling";
 }
 
+// A punt of every outcome, returned for a loss, nothing, one yard or a long way, a quick kick, with
+// the full narration or the short one: told without text, the same draws and lines as told in
+// full; told in full, the punter's, snapper's and returner's names as the game holds them.
+TEST(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
+  struct PuntCase {
+    const char* call;
+    const char* outcome;
+    int32_t returned;
+    bool shortForm;
+  };
+  const PuntCase cases[] = {{"PUNTDEEP", "RET", -3, false}, {"PUNTDEEP", "RET", 0, false},
+                            {"PUNTDEEP", "RET", 1, false},  {"PUNTDEEP", "RET", 35, false},
+                            {"PUNTDEEP", "FC", 0, false},   {"PUNTDEEP", "FC", 0, true},
+                            {"PUNTDEEP", "TB", 0, false},   {"PUNTDEEP", "OB", 0, false},
+                            {"PUNTDEEP", "RD", 0, false},   {"PUNTDEEP", "BK", 0, false},
+                            {"PUNTQUICK", "RET", 8, false}, {"PUNTQUICK", "OB", 0, true}};
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  for (NarrationFixture* f : {&read, &unread}) {
+    f->slots().lineups.PuntReturner[2] = 42;
+    f->slots().SlotShortNames[2][42] = "Dash";
+  }
+  int namesSaid = 0;
+  for (const PuntCase& c : cases) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE(std::string(c.call) + " " + c.outcome + ", returned " + std::to_string(c.returned) +
+                   (c.shortForm ? ", short" : "") + ", seed " + std::to_string(seed));
+      QuietTold told[2];
+      for (int quiet = 0; quiet <= 1; ++quiet) {
+        NarrationFixture& f = quiet == 1 ? unread : read;
+        Game& g = f.game();
+        g.PlayKind = 3;
+        g.PlayCall = c.call;
+        g.PuntOutcome = c.outcome;
+        g.PuntReturnCall = "RETURN";
+        g.ReturnYards = c.returned;
+        g.YardsGained = 40 - c.returned;
+        g.YardsToGoal = 75;
+        g.KickDistance = 40;
+        g.Touchdown = "N";
+        g.Safety = "N";
+        g.PunterName = "Boot";
+        g.SnapperName = "Snap";
+        g.ReturnerName = "Dash";
+        f.session->setup.ProgramSetup.ShortPlayByPlay = c.shortForm ? 1 : 0;
+        told[quiet] = TellOnSeed(f, seed, DescribePunt);
+      }
+      EXPECT_EQ(told[1].draws, told[0].draws);
+      EXPECT_EQ(told[1].digest, told[0].digest);
+      EXPECT_EQ(told[1].lines, told[0].lines);
+      const bool quick = std::string(c.call) == "PUNTQUICK";
+      for (const std::string& line : told[0].text) {
+        namesSaid += line.find(quick ? "R6" : "Boot") != std::string::npos;
+        namesSaid += line.find("Dash") != std::string::npos;
+        if (quick) {
+          EXPECT_EQ(line.find("Boot"), std::string::npos) << line;
+        }
+      }
+    }
+  }
+  EXPECT_GT(namesSaid, 0);
+}
+
 // The route word the throw's line says: the same in a quiet game as in one told in full, for every
 // route (the plain routes in lower case).
 TEST(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
