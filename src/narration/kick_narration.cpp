@@ -152,7 +152,9 @@ class PuntTeller : KickTelling {
     if (Safety()) return;
     const int32_t r = Roll(10);
     AddLine([&] {
-      return r <= 3 ? s_name_ + " with the snap" : r == 4 ? s_name_ + " snaps it" : "the snap from " + s_name_;
+      return r <= 3   ? s_name_ + " with the snap"
+             : r == 4 ? s_name_ + " snaps it"
+                      : "the snap from " + s_name_;
     });
   }
 
@@ -382,7 +384,9 @@ class PuntTeller : KickTelling {
       t_.InAir();
     } else if (Outcome("RD")) {
       const int32_t r = Roll(3);
-      AddLine([&] { return (r == 1 ? "it rolls dead at the" : r == 2 ? "it's dead at the" : "rolls dead at the") + d_; });
+      AddLine([&] {
+        return (r == 1 ? "it rolls dead at the" : r == 2 ? "it's dead at the" : "rolls dead at the") + d_;
+      });
       t_.InAir();
     } else if (Outcome("FC") && g_.PuntReturnCall != "LETROLL") {
       FairCatch();

@@ -231,7 +231,9 @@ class PassDriver : PassBase {
       const int32_t spot = g_.YardsToGoal + Roll(3) + 11;
       const int32_t d = Roll(10);
       AddLine([&] {
-        return std::string(d <= 2 ? "scrambling backwards!" : d <= 5 ? "fading way back!" : "being forced backwards!");
+        return std::string(d <= 2   ? "scrambling backwards!"
+                           : d <= 5 ? "fading way back!"
+                                    : "being forced backwards!");
       });
       t_.Spot(spot);
       if (Roll(10) <= 3) {
@@ -505,7 +507,8 @@ class ScrambleTeller : PassBase {
     }
     if (OneIn(10)) {
       const bool first = OneIn(2);
-      ReplaceLine([&] { return first ? Phrase(48) + " " + g_.PursuerName : g_.PursuerName + " " + Phrase(49); });
+      ReplaceLine(
+          [&] { return first ? Phrase(48) + " " + g_.PursuerName : g_.PursuerName + " " + Phrase(49); });
       if (OneIn(2)) AddLine([&] { return Phrase(30); });
     }
     const StatLine* real = Real(Off(), g_.Passer);
@@ -516,7 +519,9 @@ class ScrambleTeller : PassBase {
     const int32_t often = 20 + Roll(30);
     if (real != nullptr && average > fast && drawn && real->RushAttempts > often) {
       const int32_t r = Roll(10);
-      AddLine([&] { return std::string(r == 1 ? "dangerous runner" : r == 2 ? "he can run" : "good runner"); });
+      AddLine([&] {
+        return std::string(r == 1 ? "dangerous runner" : r == 2 ? "he can run" : "good runner");
+      });
     }
   }
 };

@@ -140,7 +140,8 @@ class RunTeller : Telling {
       if (SizeOf(line) > 33) line = HandOffParts(HandOff::HandOffTo);
     }
     if (g_.CounterOption == "Y") {
-      line = Roll(10) <= 3 ? Parts{"counter give to ", CarrierName()} : Parts{"counter hand off to ", CarrierName()};
+      line = Roll(10) <= 3 ? Parts{"counter give to ", CarrierName()}
+                           : Parts{"counter hand off to ", CarrierName()};
     }
     return line;
   }
@@ -152,7 +153,10 @@ class RunTeller : Telling {
       Add(Phrase(27));
       Add(qb_ + " is on the run");
       const int32_t r = Roll(10);
-      Add((r == 1 ? "he handed it to " : r == 2 ? "he gave it to " : "he pitched it to ") + CarrierName() + "!");
+      Add((r == 1   ? "he handed it to "
+           : r == 2 ? "he gave it to "
+                    : "he pitched it to ") +
+          CarrierName() + "!");
       if (CarrierRushAttempts() == 0) Add("are you kidding me?");
     } else if (Call("BUSTED", "BUSTEDL")) {
       const int32_t r = Roll(10);
@@ -163,7 +167,8 @@ class RunTeller : Telling {
       } else {
         Add(r <= 5 ? "mix up in the backfield" : "busted play!");
       }
-      Add(g_.PlayCall == "BUSTED" ? qb_ + " " + Phrase(40) : qb_ + " gave the ball to " + CarrierName() + "!");
+      Add(g_.PlayCall == "BUSTED" ? qb_ + " " + Phrase(40)
+                                  : qb_ + " gave the ball to " + CarrierName() + "!");
       const PlayerRecord* quarterback = t_.Player(Off(), t_.OffenseInSlot(6));
       if (quarterback != nullptr && quarterback->Age >= 20 && quarterback->Age <= 24) {
         Add("youthful mistake by " + qb_);
@@ -235,7 +240,8 @@ class RunTeller : Telling {
       }
     } else if (g_.PlayCall == "BADSNAP") {
       std::string line = Roll(2) == 1 ? Phrase(98) : qb_ + " can't handle the snap!";
-      if (g_.CallAtSnap == "BADSNAP") line = Roll(2) == 1 ? Phrase(98) : CarrierName() + " can't handle the snap!";
+      if (g_.CallAtSnap == "BADSNAP")
+        line = Roll(2) == 1 ? Phrase(98) : CarrierName() + " can't handle the snap!";
       if (IsOneOf(g_.CallAtSnap,
                   {"FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
         line = Phrase(98);
@@ -386,7 +392,8 @@ class RunTeller : Telling {
         Replace(qb_ + " gives to " + CarrierName() + "!");
         if (g_.CurrentOffensePosition != "RB") Add("end around");
       } else {
-        Replace(r <= 4 ? "it's " + CarrierName() + " on the end around!" : "end around to " + CarrierName() + "!");
+        Replace(r <= 4 ? "it's " + CarrierName() + " on the end around!"
+                       : "end around to " + CarrierName() + "!");
       }
     } else if (g_.PlayCall == "OVERTOP") {
       if (!CarrierIsQb()) {
@@ -537,7 +544,8 @@ class RunTeller : Telling {
     if (!written) return;
     const int32_t r = Roll(10);
     AddLine([&] {
-      const std::string name = sweep ? std::string(first) + " and " + std::string(second) : std::string(first);
+      const std::string name =
+          sweep ? std::string(first) + " and " + std::string(second) : std::string(first);
       return r == 1   ? name + " in front"
              : r == 3 ? "following " + name
              : r == 4 ? name + " leading"

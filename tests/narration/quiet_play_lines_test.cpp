@@ -58,7 +58,7 @@ TEST(QuietPlayLines, ASackToldWithoutTextMakesTheSameDrawsAndLines) {
     int32_t field;
     bool shortForm;
   };
-  const SackCase cases[] = {{-3, 0, false}, {-9, -1, false}, {-14, 0, false}, {-15, 0, false},
+  const SackCase cases[] = {{-3, 0, false},   {-9, -1, false}, {-14, 0, false}, {-15, 0, false},
                             {-22, -1, false}, {-6, 0, true},   {-18, -1, true}};
   NarrationFixture read, unread;
   unread.session->narrator->textRead = false;
@@ -148,7 +148,8 @@ TEST(QuietPlayLines, ALeadBlockerToldWithoutTextMakesTheSameDrawsAndLines) {
         const bool guards = line.find("Blocker8 and Blocker10") != std::string::npos ||
                             line.find("Blocker10 and Blocker8") != std::string::npos;
         bothGuards += guards;
-        oneBlocker += !guards && (line.starts_with("behind Blocker") || line.starts_with("following Blocker"));
+        oneBlocker +=
+            !guards && (line.starts_with("behind Blocker") || line.starts_with("following Blocker"));
       }
     }
   }
@@ -166,7 +167,8 @@ TEST(QuietPlayLines, APitchIsMeasuredByItsParts) {
     const char* direction;
     const char* counter;
   };
-  const PitchCase cases[] = {{"PITCH", "L", "N"}, {"PITCH", "R", "Y"}, {"QUICK", "L", "N"}, {"STRETCH", "R", "N"}};
+  const PitchCase cases[] = {
+      {"PITCH", "L", "N"}, {"PITCH", "R", "Y"}, {"QUICK", "L", "N"}, {"STRETCH", "R", "N"}};
   NarrationFixture read, unread;
   unread.session->narrator->textRead = false;
   int plainSaid = 0;
@@ -224,8 +226,8 @@ TEST(QuietPlayLines, AScrambleIsToldWithoutText) {
   for (const int32_t passer : {6, 4}) {
     for (size_t length = 1; length <= 20; ++length) {
       for (uint64_t seed = 1; seed <= 40; ++seed) {
-        SCOPED_TRACE("passer " + std::to_string(passer) + ", a name of " + std::to_string(length) + ", seed " +
-                     std::to_string(seed));
+        SCOPED_TRACE("passer " + std::to_string(passer) + ", a name of " + std::to_string(length) +
+                     ", seed " + std::to_string(seed));
         QuietTold told[2];
         for (int quiet = 0; quiet <= 1; ++quiet) {
           NarrationFixture& f = quiet == 1 ? unread : read;
@@ -264,12 +266,11 @@ TEST(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
     int32_t returned;
     bool shortForm;
   };
-  const PuntCase cases[] = {{"PUNTDEEP", "RET", -3, false}, {"PUNTDEEP", "RET", 0, false},
-                            {"PUNTDEEP", "RET", 1, false},  {"PUNTDEEP", "RET", 35, false},
-                            {"PUNTDEEP", "FC", 0, false},   {"PUNTDEEP", "FC", 0, true},
-                            {"PUNTDEEP", "TB", 0, false},   {"PUNTDEEP", "OB", 0, false},
-                            {"PUNTDEEP", "RD", 0, false},   {"PUNTDEEP", "BK", 0, false},
-                            {"PUNTQUICK", "RET", 8, false}, {"PUNTQUICK", "OB", 0, true}};
+  const PuntCase cases[] = {
+      {"PUNTDEEP", "RET", -3, false}, {"PUNTDEEP", "RET", 0, false},  {"PUNTDEEP", "RET", 1, false},
+      {"PUNTDEEP", "RET", 35, false}, {"PUNTDEEP", "FC", 0, false},   {"PUNTDEEP", "FC", 0, true},
+      {"PUNTDEEP", "TB", 0, false},   {"PUNTDEEP", "OB", 0, false},   {"PUNTDEEP", "RD", 0, false},
+      {"PUNTDEEP", "BK", 0, false},   {"PUNTQUICK", "RET", 8, false}, {"PUNTQUICK", "OB", 0, true}};
   NarrationFixture read, unread;
   unread.session->narrator->textRead = false;
   for (NarrationFixture* f : {&read, &unread}) {
@@ -324,11 +325,11 @@ TEST(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
     const char* route;
     const char* word;  // null: drawn among several
   };
-  const RouteCase cases[] = {{"QUICK", "pass"},   {"SHOVEL", "shovel"},        {"FLAT", "flat"},
-                             {"FLY", "fly"},      {"POST", "post"},            {"SLANT", "slant"},
-                             {"SEAM", "seam"},    {"SLUGO", "slant and go"},   {"ISOLATE", "isolation pass"},
-                             {"FADE", nullptr},   {"OUT", nullptr},            {"LADDER", nullptr},
-                             {"CROSS", nullptr},  {"HITCH", nullptr},          {"SCREEN", ""}};
+  const RouteCase cases[] = {{"QUICK", "pass"},  {"SHOVEL", "shovel"},      {"FLAT", "flat"},
+                             {"FLY", "fly"},     {"POST", "post"},          {"SLANT", "slant"},
+                             {"SEAM", "seam"},   {"SLUGO", "slant and go"}, {"ISOLATE", "isolation pass"},
+                             {"FADE", nullptr},  {"OUT", nullptr},          {"LADDER", nullptr},
+                             {"CROSS", nullptr}, {"HITCH", nullptr},        {"SCREEN", ""}};
   NarrationFixture read, unread;
   unread.session->narrator->textRead = false;
   for (const RouteCase& c : cases) {
