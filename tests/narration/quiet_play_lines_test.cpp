@@ -318,6 +318,60 @@ TEST(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
   EXPECT_GT(namesSaid, 0);
 }
 
+// The colour commentary's milestones (a runner past 100 yards, a busy runner, a receiver's catches,
+// a passer's completions, a sack count, an interception count) on a quiet game: the same draws and
+// lines as told in full, and no line made; told in full, each milestone is said.
+TEST(QuietPlayLines, TheColourCommentaryIsToldWithoutText) {
+  struct RemarkCase {
+    const char* name;
+    int32_t kind;
+    const char* result;
+    int32_t gained;
+    const char* said;  // a part of a line told in full
+  };
+  const RemarkCase cases[] = {{"runner past 100", 1, "", 12, "yards for him today"},
+                              {"receiver's tenth catch", 2, "C", 8, "catches, "},
+                              {"second sack", 2, "K", -6, "sack today"},
+                              {"second interception", 2, "I", 0, "pick today for"}};
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  for (NarrationFixture* f : {&read, &unread}) {
+    StatLine& carrier = f->slots().SlotStats[kGameStats][1][1];
+    carrier.RushYards = 95;
+    carrier.RushAttempts = 29;
+    carrier.Receptions = 9;
+    f->slots().SlotStats[kGameStats][2][25].Sacks = 1;
+    f->slots().SlotStats[kGameStats][2][26].Interceptions = 1;
+  }
+  for (const RemarkCase& c : cases) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+      SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+      QuietTold told[2];
+      for (int quiet = 0; quiet <= 1; ++quiet) {
+        NarrationFixture& f = quiet == 1 ? unread : read;
+        Game& g = f.game();
+        g.PlayKind = c.kind;
+        g.PlayCall = "SHORT";
+        g.PassResult = c.result;
+        g.YardsGained = c.gained;
+        g.BallCarrier = 1;
+        g.Passer = 6;
+        g.Tackler = 25;
+        g.Interceptor = 26;
+        g.Touchdown = "N";
+        told[quiet] = TellOnSeed(f, seed, ColorCommentary);
+      }
+      EXPECT_EQ(told[1].draws, told[0].draws);
+      EXPECT_EQ(told[1].digest, told[0].digest);
+      ASSERT_EQ(told[1].lines, told[0].lines);
+      EXPECT_TRUE(AllBlank(told[1].text));
+      bool said = false;
+      for (const std::string& line : told[0].text) said = said || line.find(c.said) != std::string::npos;
+      EXPECT_TRUE(said);
+    }
+  }
+}
+
 // The route word the throw's line says: the same in a quiet game as in one told in full, for every
 // route (the plain routes in lower case).
 TEST(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
