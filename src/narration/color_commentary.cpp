@@ -33,7 +33,7 @@ class Commentary : Telling {
   int32_t G() const { return g_.YardsGained; }
   bool Touchdown() const { return g_.Touchdown == "Y"; }
   const StatLine& Line(int set, int32_t side, int32_t player) const {
-    if ((side != 1 && side != 2) || player < 1 || player > kRosterPlayers) return empty_;
+    if ((side != 1 && side != 2) || player < 1 || player > kRosterPlayers) return Empty();
     return s_.slots.SlotStats[static_cast<size_t>(set)][Idx(side)][Idx(player)];
   }
   const StatLine& Season(int32_t side, int32_t player) const { return Line(kSeasonStats, side, player); }
@@ -77,9 +77,9 @@ class Commentary : Telling {
     const StatLine& season = Season(off, g_.BallCarrier);
     const int32_t y = today.RushYards;
     if (Crosses(y, y + G(), 200)) {
-      Add(Num(y + G()) + " yards for him today!");
+      AddLine([&] { return Num(y + G()) + " yards for him today!"; });
     } else if (Crosses(y, y + G(), 100)) {
-      Add(Num(y + G()) + " yards for him today");
+      AddLine([&] { return Num(y + G()) + " yards for him today"; });
     }
     const int32_t a = today.RushAttempts + 1;
     const int32_t y2 = y + G();
@@ -88,17 +88,18 @@ class Commentary : Telling {
     const bool great = OneIn(4);
     if (G() >= 1 && ((a > 25 && busy) || a == 30 || a == 35 || a == 40 || (y2 > 100 && a > 10 && good) ||
                      (y2 > 150 && great))) {
-      Add(Num(a) + " rushes, " + Num(y2) + " yards for " + g_.BallCarrierName);
+      AddLine([&] { return Num(a) + " rushes, " + Num(y2) + " yards for " + g_.BallCarrierName; });
     }
     const int32_t before = season.RushYards + today.RushYards;
     if (Crosses(before, before + G(), 2000)) {
-      Add(Num(before + G()) + " yards on the season for him!");
+      AddLine([&] { return Num(before + G()) + " yards on the season for him!"; });
     } else if (Crosses(before, before + G(), 1000)) {
-      Add(Num(before + G()) + " yards on the season for him");
+      AddLine([&] { return Num(before + G()) + " yards on the season for him"; });
     }
     const int32_t scores = season.RushTouchdowns + today.RushTouchdowns;
     const int32_t reach = Roll(5) + 5;
-    if (Touchdown() && scores >= reach) Add("rushing TD number " + Num(scores + 1) + " for him");
+    if (Touchdown() && scores >= reach)
+      AddLine([&] { return "rushing TD number " + Num(scores + 1) + " for him"; });
   }
 
   void Passing() {
@@ -112,13 +113,13 @@ class Commentary : Telling {
       const int32_t yards = caught.ReceivingYards + G();
       const bool drawn = OneIn(3);
       if (yards > 99 || (r >= 11 && drawn) || r == 10) {
-        Add(Num(r) + " catches, " + Num(yards) + " yards for him");
+        AddLine([&] { return Num(r) + " catches, " + Num(yards) + " yards for him"; });
       }
       const int32_t before = caughtSeason.ReceivingYards + caught.ReceivingYards;
       if (Crosses(before, before + G(), 2000)) {
-        Add(Num(before + G()) + " receiving yards for " + g_.BallCarrierName + "!");
+        AddLine([&] { return Num(before + G()) + " receiving yards for " + g_.BallCarrierName + "!"; });
       } else if (Crosses(before, before + G(), 1000)) {
-        Add(Num(before + G()) + " receiving yards for " + g_.BallCarrierName);
+        AddLine([&] { return Num(before + G()) + " receiving yards for " + g_.BallCarrierName; });
       }
     }
     const StatLine& thrown = Today(off, g_.Passer);
@@ -133,16 +134,17 @@ class Commentary : Telling {
       const bool d = OneIn(2);
       if ((rate > 0.6 && t > 40 && a) || (rate > 0.7 && b) || (rate > 0.8 && t > 15 && d) ||
           (G() > 30 && rate > 0.5 && t > 25)) {
-        Add(g_.PasserName + " is now " + Num(c) + " of " + Num(t));
-        Add("for " + Num(thrown.PassYards + G()) + " yards");
+        AddLine([&] { return g_.PasserName + " is now " + Num(c) + " of " + Num(t); });
+        AddLine([&] { return "for " + Num(thrown.PassYards + G()) + " yards"; });
       }
     }
     if (Touchdown()) {
       const int32_t passes = thrownSeason.PassTouchdowns + thrown.PassTouchdowns;
-      if (passes > 19) Add("TD pass number " + Num(passes + 1) + " for " + g_.PasserName);
+      if (passes > 19) AddLine([&] { return "TD pass number " + Num(passes + 1) + " for " + g_.PasserName; });
       const int32_t catches = caughtSeason.ReceivingTouchdowns + caught.ReceivingTouchdowns;
       const int32_t reach = Roll(5) + 5;
-      if (catches + 1 >= reach) Add("TD catch number " + Num(catches + 1) + " for " + g_.BallCarrierName);
+      if (catches + 1 >= reach)
+        AddLine([&] { return "TD catch number " + Num(catches + 1) + " for " + g_.BallCarrierName; });
     }
     if (g_.PassResult == "K") Sack(def);
     if (g_.PassResult == "I" || g_.PassResult == "X") BadDay(thrown, t, rate);
@@ -153,11 +155,15 @@ class Commentary : Telling {
     const StatLine& today = Today(def, g_.Tackler);
     const StatLine& season = Season(def, g_.Tackler);
     const int32_t n = today.Sacks + 1;
-    if (n >= 2 && n <= 7) Add("his " + Ordinal(n) + " sack today" + (n >= 4 ? "!" : ""));
+    if (n >= 2 && n <= 7) AddLine([&] { return "his " + Ordinal(n) + " sack today" + (n >= 4 ? "!" : ""); });
     const int32_t total = season.Sacks + today.Sacks + 1;
     const int32_t reach = Roll(10) + 5;
-    if (total > reach)
-      Add(OneIn(3) ? Num(total) + " sacks on the year" : "sack number " + Num(total) + " on the year");
+    if (total > reach) {
+      const bool onTheYear = OneIn(3);
+      AddLine([&] {
+        return onTheYear ? Num(total) + " sacks on the year" : "sack number " + Num(total) + " on the year";
+      });
+    }
   }
 
   void BadDay(const StatLine& thrown, int32_t t, double rate) {
@@ -166,8 +172,8 @@ class Commentary : Telling {
     const bool checked = t == 20 || t == 26 || t == 33 || t == 39 || t == 45 || t == 52 || t == 57;
     if (!checked) return;
     if ((rate < 0.3 && t > 20) || (p > 1 && t > 10 && rate < 0.3 && picked) || (p > 2 && rate < 0.5)) {
-      Add(g_.PasserName + " is having a terrible day!");
-      if (p > 2) Add("he's thrown " + Num(p) + " picks today");
+      AddLine([&] { return g_.PasserName + " is having a terrible day!"; });
+      if (p > 2) AddLine([&] { return "he's thrown " + Num(p) + " picks today"; });
     }
   }
 
@@ -176,16 +182,20 @@ class Commentary : Telling {
     const StatLine& season = Season(def, g_.Interceptor);
     const std::string name = t_.LastName(def, g_.Interceptor);
     const int32_t n = today.Interceptions + 1;
-    if (n >= 2 && n <= 7) Add(Ordinal(n) + " pick today for " + name + "!");
+    if (n >= 2 && n <= 7) AddLine([&] { return Ordinal(n) + " pick today for " + name + "!"; });
     const int32_t total = season.Interceptions + today.Interceptions + 1;
     const int32_t reach = Roll(4);
-    if (total > reach) Add("Int number " + Num(total) + " for " + name);
+    if (total > reach) AddLine([&] { return "Int number " + Num(total) + " for " + name; });
     if (thrownSeason.PassInterceptions + thrown.PassInterceptions == 0 && thrownSeason.PassAttempts > 100) {
-      Add("the first int for " + g_.PasserName + "!");
+      AddLine([&] { return "the first int for " + g_.PasserName + "!"; });
     }
   }
 
-  const StatLine empty_{};
+  // The figures of nobody (no side or player): one zero line, made once, not one per play.
+  static const StatLine& Empty() {
+    static const StatLine kEmpty{};
+    return kEmpty;
+  }
 };
 
 }  // namespace

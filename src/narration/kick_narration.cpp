@@ -85,9 +85,6 @@ class PuntTeller : KickTelling {
   using KickTelling::KickTelling;
 
   void Run() {
-    p_ = g_.PunterName;
-    s_name_ = g_.SnapperName;
-    r_ = g_.ReturnerName;
     const int32_t d = g_.YardsToGoal - g_.KickDistance;
     d_ = SpotText(d > 50 ? std::abs(d - 100) : d);
 
@@ -126,18 +123,19 @@ class PuntTeller : KickTelling {
     g_.QuarterbackName = q;
     Add(q + " from the shotgun");
     Add(Roll(10) <= 2 ? "it's a punt" : "he's punting");
-    s_name_ = t_.PlayByPlayName(Off(), t_.OffenseInSlot(9));
-    p_ = q;
-    g_.SnapperName = s_name_;
-    g_.PunterName = p_;
+    g_.SnapperName = t_.PlayByPlayName(Off(), t_.OffenseInSlot(9));
+    g_.PunterName = q;
   }
 
   // Step 3; true when short play-by-play goes straight on to the returner's signal.
+  // Nothing after measures the punt's lines (its size picks the formation line's form, measured by
+  // its parts): they are made only for a reader, their draws taken first.
   bool Formation() {
-    const std::string line = p_ + " " + std::string(Trim(Phrase(102)));
-    Add(line.size() >= 31 ? p_ + " to punt" : line);
+    const std::string_view phrase = Trim(Phrase(102));
+    const bool fits = p_.size() + 1 + phrase.size() < 31;
+    AddLine([&] { return fits ? p_ + " " + std::string(phrase) : p_ + " to punt"; });
     if (!t_.ShortPlayByPlay()) return false;
-    Replace(p_ + " kicks");
+    ReplaceLine([&] { return p_ + " kicks"; });
     return true;
   }
 
@@ -153,7 +151,11 @@ class PuntTeller : KickTelling {
     }
     if (Safety()) return;
     const int32_t r = Roll(10);
-    Add(r <= 3 ? s_name_ + " with the snap" : r == 4 ? s_name_ + " snaps it" : "the snap from " + s_name_);
+    AddLine([&] {
+      return r <= 3   ? s_name_ + " with the snap"
+             : r == 4 ? s_name_ + " snaps it"
+                      : "the snap from " + s_name_;
+    });
   }
 
   // Steps 8 to 14.
@@ -176,13 +178,15 @@ class PuntTeller : KickTelling {
                      : "he got the kick off");
       } else {
         const int32_t r = Roll(10);
-        Add(r == 1   ? "the kick"
-            : r <= 3 ? "the kick from " + p_
-            : r == 4 ? p_ + " boots it"
-            : r == 5 ? p_ + " punts it"
-            : r == 6 ? p_ + " kicks it"
-            : r == 7 ? p_ + " kicks"
-                     : "here's the kick");
+        AddLine([&] {
+          return r == 1   ? std::string("the kick")
+                 : r <= 3 ? "the kick from " + p_
+                 : r == 4 ? p_ + " boots it"
+                 : r == 5 ? p_ + " punts it"
+                 : r == 6 ? p_ + " kicks it"
+                 : r == 7 ? p_ + " kicks"
+                          : std::string("here's the kick");
+        });
       }
     }
     bool tipped = false;
@@ -339,10 +343,12 @@ class PuntTeller : KickTelling {
   void Signal() {
     if (Outcome("FC")) {
       const int32_t r = Roll(5);
-      Add(r == 1   ? r_ + " calls for a fair catch"
-          : r == 2 ? r_ + " waves his hand"
-          : r == 3 ? "fair catch signaled for"
-                   : r_ + " signals for a fair catch");
+      AddLine([&] {
+        return r == 1   ? r_ + " calls for a fair catch"
+               : r == 2 ? r_ + " waves his hand"
+               : r == 3 ? std::string("fair catch signaled for")
+                        : r_ + " signals for a fair catch";
+      });
       t_.InAir();
       if (OneIn(10)) g_.PuntReturnCall = "LETROLL";
     }
@@ -369,14 +375,18 @@ class PuntTeller : KickTelling {
       t_.InAir();
     } else if (Outcome("OB")) {
       const int32_t r = Roll(3);
-      Add((r == 1   ? "it rolls out of bounds at the"
-           : r == 2 ? "it's out at the"
-                    : "out of bounds at the") +
-          d_);
+      AddLine([&] {
+        return (r == 1   ? "it rolls out of bounds at the"
+                : r == 2 ? "it's out at the"
+                         : "out of bounds at the") +
+               d_;
+      });
       t_.InAir();
     } else if (Outcome("RD")) {
       const int32_t r = Roll(3);
-      Add((r == 1 ? "it rolls dead at the" : r == 2 ? "it's dead at the" : "rolls dead at the") + d_);
+      AddLine([&] {
+        return (r == 1 ? "it rolls dead at the" : r == 2 ? "it's dead at the" : "rolls dead at the") + d_;
+      });
       t_.InAir();
     } else if (Outcome("FC") && g_.PuntReturnCall != "LETROLL") {
       FairCatch();
@@ -386,7 +396,8 @@ class PuntTeller : KickTelling {
   }
 
   void FairCatch() {
-    Add((Roll(5) == 1 ? "and he catches it at the" : "he makes the catch at the") + d_);
+    const bool and_ = Roll(5) == 1;
+    AddLine([&] { return (and_ ? "and he catches it at the" : "he makes the catch at the") + d_; });
     t_.InAir();
     const StatLine& real = ReturnerReal();
     const int32_t muff = Roll(20);
@@ -417,16 +428,16 @@ class PuntTeller : KickTelling {
     t_.Spot(g_.YardsToGoal - g_.KickDistance);
     const int32_t r = Roll(10);
     if (r == 1 || r == 6) {
-      Replace(r_ + " at the" + d_);
+      ReplaceLine([&] { return r_ + " at the" + d_; });
     } else if (r == 2 || r == 7) {
-      Replace(r_ + " from the" + d_);
+      ReplaceLine([&] { return r_ + " from the" + d_; });
     } else if (r <= 4) {
-      Replace("from the" + d_);
-      Add("it's " + r_);
+      ReplaceLine([&] { return "from the" + d_; });
+      AddLine([&] { return "it's " + r_; });
     } else if (r == 5) {
-      Replace(r_ + " has it at the" + d_);
+      ReplaceLine([&] { return r_ + " has it at the" + d_; });
     } else {
-      Replace(r_ + " catches it at the" + d_);
+      ReplaceLine([&] { return r_ + " catches it at the" + d_; });
     }
     const bool touchdown = g_.Touchdown == "Y";
     if (!t_.ShortPlayByPlay()) RunBack(touchdown);
@@ -477,24 +488,32 @@ class PuntTeller : KickTelling {
 
   void YardageLine() {
     const int32_t n = g_.ReturnYards;
-    std::string line;
-    if (n < 0) {
-      line = OneIn(10) ? Num(-n) + " yard loss on the return" : "loss of " + Num(-n) + " on the return";
-    } else if (n > 0) {
-      const int32_t r = Roll(10);
-      line = r <= 3   ? Num(n) + " yard return"
-             : r <= 5 ? "return of " + Num(n) + " yards"
-                      : "return of " + Num(n);
-      if (n == 1) line = "return of 1";
-    } else {
-      line = "nothing on the return";
-    }
+    const bool lossForm = n < 0 && OneIn(10);
+    const int32_t r = n > 0 ? Roll(10) : 0;
     const int32_t big = Roll(10) + 15;
-    if (n < -1 || n > big) line += "!";
-    Add(line);
+    AddLine([&] {
+      std::string line;
+      if (n < 0) {
+        line = lossForm ? Num(-n) + " yard loss on the return" : "loss of " + Num(-n) + " on the return";
+      } else if (n > 0) {
+        line = r <= 3   ? Num(n) + " yard return"
+               : r <= 5 ? "return of " + Num(n) + " yards"
+                        : "return of " + Num(n);
+        if (n == 1) line = "return of 1";
+      } else {
+        line = "nothing on the return";
+      }
+      if (n < -1 || n > big) line += "!";
+      return line;
+    });
   }
 
-  std::string p_, s_name_, r_, d_;
+  // The punter, the snapper and the returner as the game names them (the quick kick names the
+  // quarterback and his snapper there), read in place.
+  const std::string& p_ = g_.PunterName;
+  const std::string& s_name_ = g_.SnapperName;
+  const std::string& r_ = g_.ReturnerName;
+  std::string d_;
   bool weakSignal_ = false;
   StatLine empty_{};
 };

@@ -60,21 +60,22 @@ class PassDriver : PassBase {
     const int32_t defender = target >= 0 && target < static_cast<int32_t>(g_.CoverageDefender.size())
                                  ? g_.CoverageDefender[Idx(target)]
                                  : 0;
-    g_.CoverDefenderName = t_.PlayByPlayNameText(Def(), defender);
+    SetName(g_.CoverDefenderName, t_.PlayByPlayNameText(Def(), defender));
   }
 
+  // The route as the throw's line says it, set in place (no string made for it: a pass play sets
+  // it every play).
   void RouteWord() {
     const ShortText& r = g_.PassRoute;
-    std::string word;
+    std::string_view word;
+    char lower[ShortText::kCapacity];
     if (r == "QUICK") {
       word = "pass";
     } else if (r == "FADE") {
       word = OneIn(3) ? "corner fade" : "fade";
     } else if (r == "SHOVEL" || r == "FLAT" || r == "FLY" || r == "POST" || r == "SLANT" || r == "SEAM") {
-      std::string lower = r;
-      std::transform(lower.begin(), lower.end(), lower.begin(),
-                     [](char c) { return static_cast<char>(c | 0x20); });
-      word = lower;
+      std::transform(r.begin(), r.end(), lower, [](char c) { return static_cast<char>(c | 0x20); });
+      word = std::string_view(lower, r.size());
     } else if (r == "SLUGO") {
       word = "slant and go";
     } else if (r == "ISOLATE") {
@@ -87,9 +88,9 @@ class PassDriver : PassBase {
       word = d <= 3 ? "in" : d == 4 ? "crossing patern" : d == 5 ? "crossing pass" : "cross";
     } else if (r == "HITCH") {
       const int32_t d = Roll(10);
-      word = d <= 3 ? Phrase(169) : d == 4 ? "curl" : d == 5 ? "button hook" : "hitch";
+      word = d <= 3 ? std::string_view(Phrase(169)) : d == 4 ? "curl" : d == 5 ? "button hook" : "hitch";
     }
-    g_.RouteWord = word;
+    SetName(g_.RouteWord, word);
   }
 
   void TheFake() {
@@ -107,8 +108,9 @@ class PassDriver : PassBase {
   }
 
   void Pressure() {
-    const std::string rusher(RTrim(g_.ChasingRusherName));
-    g_.ChasingRusherName = rusher;
+    // The rusher's name without its trailing blanks, cut in place.
+    g_.ChasingRusherName.resize(RTrim(g_.ChasingRusherName).size());
+    const std::string& rusher = g_.ChasingRusherName;
     const bool coverage = OneIn(10);
     if (coverage && !Call("SCREEN", "SHORT")) {
       const int32_t d = Roll(10);
@@ -217,51 +219,62 @@ class PassDriver : PassBase {
     if (g_.QBScrambled == "Y") TellScramble(t_);
   }
 
+  // The sack's lines: no later step measures them (the "!" after them is the line's last word), so
+  // a quiet game makes none of them.
   void Sack() {
     const std::string& sacker = g_.SackerName;
     if (t_.ShortPlayByPlay()) {
-      Add("sacked by " + sacker);
+      AddLine([&] { return "sacked by " + sacker; });
       return;
     }
     if (g_.YardsGained < -14) {
       const int32_t spot = g_.YardsToGoal + Roll(3) + 11;
       const int32_t d = Roll(10);
-      Add(d <= 2 ? "scrambling backwards!" : d <= 5 ? "fading way back!" : "being forced backwards!");
+      AddLine([&] {
+        return std::string(d <= 2   ? "scrambling backwards!"
+                           : d <= 5 ? "fading way back!"
+                                    : "being forced backwards!");
+      });
       t_.Spot(spot);
       if (Roll(10) <= 3) {
-        Add("going to his right");
-        Add("now going to his left!");
+        AddLine([] { return "going to his right"; });
+        AddLine([] { return "now going to his left!"; });
       } else {
-        Add("this looks bad!");
+        AddLine([] { return "this looks bad!"; });
       }
     }
     const int32_t d = Roll(100);
     if (d <= 10) {
       if (g_.FieldCondition < 0) {
-        Add(Phrase(4));
-        Add(sacker + " falls on him");
+        AddLine([&] { return Phrase(4); });
+        AddLine([&] { return sacker + " falls on him"; });
       } else {
-        Add(Phrase(14) + " " + sacker);
+        AddLine([&] { return Phrase(14) + " " + sacker; });
       }
     } else if (d <= 25) {
-      Add(Passer() + " " + Phrase(177));
-      if (OneIn(2)) Replace(Phrase(178));
-      Add(Phrase(14) + " " + sacker);
+      AddLine([&] { return Passer() + " " + Phrase(177); });
+      if (OneIn(2)) ReplaceLine([&] { return Phrase(178); });
+      AddLine([&] { return Phrase(14) + " " + sacker; });
     } else {
       const int32_t w = Roll(10);
       if (w <= 4) {
-        Add(w == 1   ? sacker + " brings him down"
-            : w == 2 ? "sacked by " + sacker
-            : w == 3 ? sacker + " sacks him"
-                     : sacker + " takes him down");
+        AddLine([&] {
+          return w == 1   ? sacker + " brings him down"
+                 : w == 2 ? "sacked by " + sacker
+                 : w == 3 ? sacker + " sacks him"
+                          : sacker + " takes him down";
+        });
       } else {
-        Add(Phrase(14) + " " + sacker);
-        if (OneIn(10)) Replace(sacker + " pulls him down by the " + BodyPart(Roll(10)));
+        AddLine([&] { return Phrase(14) + " " + sacker; });
+        if (OneIn(10)) {
+          const int32_t part = Roll(10);
+          ReplaceLine([&] { return sacker + " pulls him down by the " + BodyPart(part); });
+        }
       }
     }
     if (t_.Count() <= 5) t_.Append("!");
-    if (OneIn(30)) Add(sacker + " " + Phrase(96));
-    if (OneIn(30)) Add(g_.OffenseCoachName + " " + Phrase(137));
+    if (OneIn(30)) AddLine([&] { return sacker + " " + Phrase(96); });
+    if (OneIn(30)) AddLine([&] { return g_.OffenseCoachName + " " + Phrase(137); });
   }
 
   static std::string BodyPart(int32_t r) {
@@ -454,41 +467,49 @@ class ScrambleTeller : PassBase {
  public:
   using PassBase::PassBase;
 
+  // Nothing after the scramble measures its lines: the first line's form is chosen by the size of
+  // its parts, and each line is made only for a reader (its draws taken before).
   void Run() {
     if (t_.ShortPlayByPlay()) return;
     const int32_t d = Roll(10);
-    std::string line;
-    switch (d) {
-      case 1:
-        line = Passer() + " " + Phrase(73);
-        if (line.size() >= 30) line = Passer() + " scrambling";
-        break;
-      case 2:
-        line = Passer() + " on the run";
-        break;
-      case 3:
-        line = Phrase(29);
-        break;
-      case 4:
-        line = Passer() + " leaving the pocket";
-        break;
-      case 5:
-        line = "scrambling";
-        break;
-      case 6:
-        line = "leaving the pocket";
-        break;
-      default:
-        line = Passer() + " scrambling";
+    int32_t form = d >= 1 && d <= 6 ? d : 0;  // 0: "<passer> scrambling"
+    if (form == 1 && Passer().size() + 1 + Phrase(73).size() >= 30) form = 0;
+    if ((d == 4 || d == 6) && g_.Passer != t_.OffenseInSlot(6)) form = 0;
+    AddLine([&] {
+      switch (form) {
+        case 1:
+          return Passer() + " " + Phrase(73);
+        case 2:
+          return Passer() + " on the run";
+        case 3:
+          return Phrase(29);
+        case 4:
+          return Passer() + " leaving the pocket";
+        case 5:
+          return std::string("scrambling");
+        case 6:
+          return std::string("leaving the pocket");
+        default:
+          return Passer() + " scrambling";
+      }
+    });
+    if (OneIn(25)) {
+      const bool phrase = Roll(10) <= 3;
+      AddLine([&] { return phrase ? Phrase(46) : std::string("he may run"); });
     }
-    if ((d == 4 || d == 6) && g_.Passer != t_.OffenseInSlot(6)) line = Passer() + " scrambling";
-    Add(line);
-    if (OneIn(25)) Add(Roll(10) <= 3 ? Phrase(46) : "he may run");
-    if (OneIn(3)) Add(Roll(10) <= 3 ? Phrase(30) : "still on his feet");
-    if (OneIn(3)) Add(Roll(10) <= 3 ? Phrase(47) : "better get rid of it!");
+    if (OneIn(3)) {
+      const bool phrase = Roll(10) <= 3;
+      AddLine([&] { return phrase ? Phrase(30) : std::string("still on his feet"); });
+    }
+    if (OneIn(3)) {
+      const bool phrase = Roll(10) <= 3;
+      AddLine([&] { return phrase ? Phrase(47) : std::string("better get rid of it!"); });
+    }
     if (OneIn(10)) {
-      Replace(OneIn(2) ? Phrase(48) + " " + g_.PursuerName : g_.PursuerName + " " + Phrase(49));
-      if (OneIn(2)) Add(Phrase(30));
+      const bool first = OneIn(2);
+      ReplaceLine(
+          [&] { return first ? Phrase(48) + " " + g_.PursuerName : g_.PursuerName + " " + Phrase(49); });
+      if (OneIn(2)) AddLine([&] { return Phrase(30); });
     }
     const StatLine* real = Real(Off(), g_.Passer);
     const double average =
@@ -498,7 +519,9 @@ class ScrambleTeller : PassBase {
     const int32_t often = 20 + Roll(30);
     if (real != nullptr && average > fast && drawn && real->RushAttempts > often) {
       const int32_t r = Roll(10);
-      Add(r == 1 ? "dangerous runner" : r == 2 ? "he can run" : "good runner");
+      AddLine([&] {
+        return std::string(r == 1 ? "dangerous runner" : r == 2 ? "he can run" : "good runner");
+      });
     }
   }
 };

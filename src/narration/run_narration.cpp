@@ -67,12 +67,11 @@ class RunTeller : Telling {
 
   void Names() {
     const bool singleWing = g_.SpecialFormation == 4;
-    // Assigned from views into the slots: no new string per name.
-    qb_ = singleWing ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
-                     : t_.PlayByPlayNameText(Off(), t_.OffenseInSlot(6));
-    SetName(g_.QuarterbackName, qb_);
-    carrier_ = t_.PlayByPlayNameText(Off(), g_.BallCarrier);
-    SetName(g_.BallCarrierName, carrier_);
+    // Assigned from views into the slots: no new string per name. The run's lines read these two
+    // names where the game holds them.
+    SetName(g_.QuarterbackName, singleWing ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
+                                           : t_.PlayByPlayNameText(Off(), t_.OffenseInSlot(6)));
+    SetName(g_.BallCarrierName, t_.PlayByPlayNameText(Off(), g_.BallCarrier));
     const PlayerRecord* c = Carrier();
     SetName(g_.CurrentOffensePosition, c == nullptr ? std::string_view() : Trim(c->OffensePosition));
     if (singleWing && g_.BallCarrier != 0) {
@@ -104,19 +103,19 @@ class RunTeller : Telling {
   Parts HandOffParts(HandOff form) const {
     switch (form) {
       case HandOff::Gives:
-        return {qb_, " gives to ", carrier_};
+        return {qb_, " gives to ", CarrierName()};
       case HandOff::Hands:
-        return {qb_, " hands to ", carrier_};
+        return {qb_, " hands to ", CarrierName()};
       case HandOff::WithHandOff:
-        return {carrier_, " with the hand off"};
+        return {CarrierName(), " with the hand off"};
       case HandOff::HandOffTo:
-        return {"the hand off to ", carrier_};
+        return {"the hand off to ", CarrierName()};
       case HandOff::Slot42:
-        return {qb_, " ", Phrase(42), " ", carrier_};
+        return {qb_, " ", Phrase(42), " ", CarrierName()};
       case HandOff::Slot43:
-        return {Phrase(43), " ", carrier_};
+        return {Phrase(43), " ", CarrierName()};
       case HandOff::Slot44:
-        return {carrier_, " ", Phrase(44)};
+        return {CarrierName(), " ", Phrase(44)};
     }
     return {};
   }
@@ -141,7 +140,8 @@ class RunTeller : Telling {
       if (SizeOf(line) > 33) line = HandOffParts(HandOff::HandOffTo);
     }
     if (g_.CounterOption == "Y") {
-      line = Roll(10) <= 3 ? Parts{"counter give to ", carrier_} : Parts{"counter hand off to ", carrier_};
+      line = Roll(10) <= 3 ? Parts{"counter give to ", CarrierName()}
+                           : Parts{"counter hand off to ", CarrierName()};
     }
     return line;
   }
@@ -153,7 +153,10 @@ class RunTeller : Telling {
       Add(Phrase(27));
       Add(qb_ + " is on the run");
       const int32_t r = Roll(10);
-      Add((r == 1 ? "he handed it to " : r == 2 ? "he gave it to " : "he pitched it to ") + carrier_ + "!");
+      Add((r == 1   ? "he handed it to "
+           : r == 2 ? "he gave it to "
+                    : "he pitched it to ") +
+          CarrierName() + "!");
       if (CarrierRushAttempts() == 0) Add("are you kidding me?");
     } else if (Call("BUSTED", "BUSTEDL")) {
       const int32_t r = Roll(10);
@@ -164,14 +167,15 @@ class RunTeller : Telling {
       } else {
         Add(r <= 5 ? "mix up in the backfield" : "busted play!");
       }
-      Add(g_.PlayCall == "BUSTED" ? qb_ + " " + Phrase(40) : qb_ + " gave the ball to " + carrier_ + "!");
+      Add(g_.PlayCall == "BUSTED" ? qb_ + " " + Phrase(40)
+                                  : qb_ + " gave the ball to " + CarrierName() + "!");
       const PlayerRecord* quarterback = t_.Player(Off(), t_.OffenseInSlot(6));
       if (quarterback != nullptr && quarterback->Age >= 20 && quarterback->Age <= 24) {
         Add("youthful mistake by " + qb_);
       }
     } else if (g_.PlayCall == "DIRECTSNAP") {
-      Add(Roll(10) <= 3 ? t_.PlayByPlayName(Off(), t_.OffenseInSlot(9)) + " snaps it to " + carrier_
-                        : "direct snap to " + carrier_);
+      Add(Roll(10) <= 3 ? t_.PlayByPlayName(Off(), t_.OffenseInSlot(9)) + " snaps it to " + CarrierName()
+                        : "direct snap to " + CarrierName());
     } else if (Call("DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE")) {
       if (CarrierIsQb()) {
         AddLine([&] { return qb_ + " " + Phrase(40); });
@@ -209,15 +213,16 @@ class RunTeller : Telling {
       const Lineups& roles = s_.slots.lineups;
       const int32_t runner =
           g_.PlayCall == "BADSNAP-HOLDERRUN" ? roles.Holder[Idx(Off())] : roles.Punter[Idx(Off())];
-      carrier_ = t_.PlayByPlayName(Off(), runner);
+      runner_ = t_.PlayByPlayName(Off(), runner);
+      carrierName_ = &runner_;
       g_.HolderName = t_.PlayByPlayName(Off(), roles.Holder[Idx(Off())]);
       g_.SnapperName = t_.PlayByPlayName(Off(), roles.LongSnapper[Idx(Off())]);
       Replace(Num(g_.FieldGoalDistance) + " " + Phrase(106) + " " + g_.KickerName);
       Add(g_.HolderName + " to hold");
       Add("bad snap from " + g_.SnapperName + "!");
       if (KeptTheBall()) {
-        if (OneIn(2)) Add(HasIt(carrier_));
-        Add(carrier_ + " is running with it!");
+        if (OneIn(2)) Add(HasIt(CarrierName()));
+        Add(CarrierName() + " is running with it!");
       }
     } else if (g_.PlayCall == "FUMBLEPUNT") {
       const std::string punter = g_.PunterName;
@@ -235,7 +240,8 @@ class RunTeller : Telling {
       }
     } else if (g_.PlayCall == "BADSNAP") {
       std::string line = Roll(2) == 1 ? Phrase(98) : qb_ + " can't handle the snap!";
-      if (g_.CallAtSnap == "BADSNAP") line = Roll(2) == 1 ? Phrase(98) : carrier_ + " can't handle the snap!";
+      if (g_.CallAtSnap == "BADSNAP")
+        line = Roll(2) == 1 ? Phrase(98) : CarrierName() + " can't handle the snap!";
       if (IsOneOf(g_.CallAtSnap,
                   {"FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
         line = Phrase(98);
@@ -253,7 +259,7 @@ class RunTeller : Telling {
       Add(g_.HolderName + " to hold");
       Add("the snap from " + g_.SnapperName);
       if (OneIn(2)) Add("it's a fake!");
-      Add(Roll(10) <= 3 ? carrier_ + " is running" : carrier_ + " is running with it!");
+      Add(Roll(10) <= 3 ? CarrierName() + " is running" : CarrierName() + " is running with it!");
     } else if (g_.PlayCall == "SCRAMBLE") {
       t_.TakeBack();
       TellDropBack(t_);
@@ -295,9 +301,9 @@ class RunTeller : Telling {
       if (OneIn(2)) {
         const int32_t w = Roll(10);
         MergeLine([&] {
-          return w == 2   ? "dive play with " + carrier_
-                 : w == 3 ? "dive with " + carrier_
-                          : carrier_ + " on the dive play";
+          return w == 2   ? "dive play with " + CarrierName()
+                 : w == 3 ? "dive with " + CarrierName()
+                          : CarrierName() + " on the dive play";
         });
       }
     } else if (g_.PlayCall == "TRAP") {
@@ -306,11 +312,11 @@ class RunTeller : Telling {
       if (OneIn(2)) {
         const int32_t w = Roll(10);
         MergeLine([&] {
-          return w == 1   ? carrier_ + " on the trap " + D
-                 : w == 2 ? carrier_ + " on the trap to the " + D
-                 : w == 3 ? "trap to the " + D + " with " + carrier_
-                 : w == 4 ? carrier_ + " " + D + " on the trap " + D
-                          : "trap " + D + " with " + carrier_;
+          return w == 1   ? CarrierName() + " on the trap " + D
+                 : w == 2 ? CarrierName() + " on the trap to the " + D
+                 : w == 3 ? "trap to the " + D + " with " + CarrierName()
+                 : w == 4 ? CarrierName() + " " + D + " on the trap " + D
+                          : "trap " + D + " with " + CarrierName();
         });
       }
     } else if (g_.PlayCall == "OFFTACKLE") {
@@ -323,11 +329,11 @@ class RunTeller : Telling {
       if (OneIn(3)) {
         const int32_t w = Roll(10);
         MergeLine([&] {
-          return w == 1   ? carrier_ + " off tackle " + D
-                 : w == 2 ? carrier_ + " off tackle to the " + D
-                 : w == 3 ? "off tackle to the " + D + " with " + carrier_
-                 : w == 4 ? carrier_ + " " + D + " off tackle " + D
-                          : "off tackle " + D + " with " + carrier_;
+          return w == 1   ? CarrierName() + " off tackle " + D
+                 : w == 2 ? CarrierName() + " off tackle to the " + D
+                 : w == 3 ? "off tackle to the " + D + " with " + CarrierName()
+                 : w == 4 ? CarrierName() + " " + D + " off tackle " + D
+                          : "off tackle " + D + " with " + CarrierName();
         });
       }
     } else if (Call("SWEEP", "FAKEREVERSE")) {
@@ -341,12 +347,12 @@ class RunTeller : Telling {
       if (OneIn(2)) {
         const int32_t w = Roll(10);
         MergeLine([&] {
-          return w <= 3   ? carrier_ + " sweeps " + D
-                 : w == 4 ? carrier_ + " sweeps to the " + D
-                 : w == 5 ? "sweep to the " + D + " with " + carrier_
-                 : w == 6 ? carrier_ + " on the sweep " + D
-                 : w == 7 ? "they sweep " + D + " with " + carrier_
-                          : "sweep " + D + " with " + carrier_;
+          return w <= 3   ? CarrierName() + " sweeps " + D
+                 : w == 4 ? CarrierName() + " sweeps to the " + D
+                 : w == 5 ? "sweep to the " + D + " with " + CarrierName()
+                 : w == 6 ? CarrierName() + " on the sweep " + D
+                 : w == 7 ? "they sweep " + D + " with " + CarrierName()
+                          : "sweep " + D + " with " + CarrierName();
         });
       }
       if (g_.PlayCall == "FAKEREVERSE") {
@@ -359,11 +365,12 @@ class RunTeller : Telling {
             t_.PlayByPlayName(Off(), t_.OffenseInSlot(slot)));
       }
     } else if (g_.PlayCall == "STRETCH") {
-      Replace("running " + D);
+      ReplaceLine([&] { return "running " + D; });
     } else if (g_.PlayCall == "PITCH") {
       Pitch();
     } else if (g_.PlayCall == "QUICK") {
-      Replace((Roll(10) == 1 ? "quick toss to " : "quick pitch to ") + carrier_);
+      const bool toss = Roll(10) == 1;
+      ReplaceLine([&] { return (toss ? "quick toss to " : "quick pitch to ") + CarrierName(); });
       if (g_.PitchFumbled == "Y") return false;
     } else if (g_.PlayCall == "REVERSE") {
       if (g_.CurrentOffensePosition != "RB") {
@@ -374,26 +381,27 @@ class RunTeller : Telling {
         AddBlank();
       }
       const int32_t w = Roll(10);
-      Replace(w == 3 || w == 4 ? carrier_ + " on the reverse!" : "reverse to " + carrier_ + "!");
+      Replace(w == 3 || w == 4 ? CarrierName() + " on the reverse!" : "reverse to " + CarrierName() + "!");
     } else if (g_.PlayCall == "DOUBLEREV") {
       Replace(qb_ + " " + Phrase(167) + " " + g_.FirstSlotName);
       Add("reverse to " + g_.BlockingBackName);
-      Add("reverses to " + carrier_ + "!");
+      Add("reverses to " + CarrierName() + "!");
     } else if (g_.PlayCall == "ENDAROUND") {
       const int32_t r = Roll(10);
       if (r <= 2) {
-        Replace(qb_ + " gives to " + carrier_ + "!");
+        Replace(qb_ + " gives to " + CarrierName() + "!");
         if (g_.CurrentOffensePosition != "RB") Add("end around");
       } else {
-        Replace(r <= 4 ? "it's " + carrier_ + " on the end around!" : "end around to " + carrier_ + "!");
+        Replace(r <= 4 ? "it's " + CarrierName() + " on the end around!"
+                       : "end around to " + CarrierName() + "!");
       }
     } else if (g_.PlayCall == "OVERTOP") {
       if (!CarrierIsQb()) {
         const int32_t r = Roll(10);
-        Replace(r <= 2   ? qb_ + " gives to " + carrier_
-                : r <= 4 ? carrier_ + " with the hand off"
-                         : "quick hand off to " + carrier_);
-        Add(carrier_ + " " + Phrase(168));
+        Replace(r <= 2   ? qb_ + " gives to " + CarrierName()
+                : r <= 4 ? CarrierName() + " with the hand off"
+                         : "quick hand off to " + CarrierName());
+        Add(CarrierName() + " " + Phrase(168));
         if (OneIn(3)) Replace("dives over the line");
       } else {
         Replace(qb_ + " " + Phrase(168));
@@ -407,7 +415,7 @@ class RunTeller : Telling {
       straightToTackle_ = true;
     } else if (g_.PlayCall == "QBPITCH") {
       Replace(qb_ + " on the option");
-      Add("pitchs to " + carrier_);
+      Add("pitchs to " + CarrierName());
     } else if (g_.PlayCall == "BOOTLEG") {
       Replace(qb_ + " fakes the hand off");
       Add("Bootleg!");
@@ -417,23 +425,31 @@ class RunTeller : Telling {
     return true;
   }
 
+  // The pitch's line: a form over 33 characters becomes the plain one. The forms are measured by
+  // their parts and made only for a reader (nothing after measures the line).
   void Pitch() {
     const std::string& D = d_;
-    const std::string plain = "pitch " + D + " to " + carrier_;
-    auto held = [&](std::string line) { return line.size() > 33 ? plain : line; };
+    const std::string& runner = CarrierName();
+    auto plain = [&] { return "pitch " + D + " to " + runner; };
     const int32_t r = Roll(10);
     if (r == 1) {
-      Replace(plain);
+      ReplaceLine(plain);
     } else if (r == 2) {
-      Replace(held(qb_ + " pitches " + D + " to " + carrier_));
+      const bool fits = qb_.size() + 9 + D.size() + 4 + runner.size() <= 33;
+      ReplaceLine([&] { return fits ? qb_ + " pitches " + D + " to " + runner : plain(); });
     } else if (r <= 4) {
       const int32_t w = Roll(10);
-      Replace(w <= 2   ? qb_ + " pitches to " + carrier_
-              : w <= 4 ? held(carrier_ + " with the pitch from " + qb_)
-                       : "pitch to " + carrier_);
-      Add(Roll(10) <= 3 ? "he's running " + D : "running " + D);
+      const bool fits = runner.size() + 21 + qb_.size() <= 33;
+      ReplaceLine([&] {
+        return w <= 2   ? qb_ + " pitches to " + runner
+               : w <= 4 ? (fits ? runner + " with the pitch from " + qb_ : plain())
+                        : "pitch to " + runner;
+      });
+      const bool he = Roll(10) <= 3;
+      AddLine([&] { return he ? "he's running " + D : "running " + D; });
     } else {
-      Replace(held(qb_ + " " + c_ + "pitches " + D + " to " + carrier_));
+      const bool fits = qb_.size() + 1 + c_.size() + 8 + D.size() + 4 + runner.size() <= 33;
+      ReplaceLine([&] { return fits ? qb_ + " " + c_ + "pitches " + D + " to " + runner : plain(); });
     }
   }
 
@@ -455,9 +471,9 @@ class RunTeller : Telling {
     if (!CarrierIsQb()) {
       const int32_t r = Roll(10);
       if (r <= 3) {
-        put(carrier_ + " on the draw");
+        put(CarrierName() + " on the draw");
       } else if (r <= 5) {
-        put(c_ + "draw to " + carrier_);
+        put(c_ + "draw to " + CarrierName());
       } else {
         put(Joined(HandOffLine()));
         put(Roll(10) <= 5 ? "draw" : "draw play");
@@ -467,7 +483,7 @@ class RunTeller : Telling {
     }
     if (!delayed) return;
     if (!IsOneOf(g_.CurrentOffensePosition, {"QB", "RB", "RB-WR"})) {
-      Add(qb_ + " hands to " + carrier_);
+      Add(qb_ + " hands to " + CarrierName());
       Add("statue of liberty!");
     } else {
       t_.Append("!");
@@ -476,9 +492,12 @@ class RunTeller : Telling {
 
   // ---- Step 3 ----
 
+  // The lead blocker's line names one blocker or two ("<first> and <second>"), held as views into
+  // the slots: nothing later measures the line, so a quiet game makes neither name nor line.
   void LeadBlocker() {
     int32_t rating = 0;
-    std::string name;
+    std::string_view first;
+    std::string_view second;
     const int32_t G = this->G();
     const bool sweep = Call("SWEEP", "PITCH");
     int32_t blocker = 0;
@@ -495,12 +514,11 @@ class RunTeller : Telling {
       const int32_t left = t_.OffenseInSlot(8);
       const int32_t right = t_.OffenseInSlot(10);
       const bool turned = OneIn(2);
-      const std::string a = t_.PlayByPlayName(Off(), turned ? right : left);
-      const std::string b = t_.PlayByPlayName(Off(), turned ? left : right);
-      name = a + " and " + b;
+      first = t_.PlayByPlayNameText(Off(), turned ? right : left);
+      second = t_.PlayByPlayNameText(Off(), turned ? left : right);
       rating = FirstBlockByte(left) + FirstBlockByte(right);
     } else {
-      name = t_.PlayByPlayName(Off(), blocker);
+      first = t_.PlayByPlayNameText(Off(), blocker);
       rating = FirstBlockByte(blocker);
     }
     const int32_t need = sweep ? Roll(9) + 9 : Roll(5) + 5;
@@ -514,7 +532,10 @@ class RunTeller : Telling {
       const bool backChance = g_.PlayCall == "DIVE" ? OneIn(2) : OneIn(3);
       const int32_t backReach = Roll(3) + 1;
       const int32_t backNeed = Roll(3) + 1;
-      if (back >= 1 && back <= kRosterPlayers) name = t_.PlayByPlayName(Off(), back);
+      if (back >= 1 && back <= kRosterPlayers) {
+        first = t_.PlayByPlayNameText(Off(), back);
+        second = {};
+      }
       if (back >= 1 && back <= kRosterPlayers && back != g_.BallCarrier && BacksNotSplit() > 1 &&
           backChance && G >= backReach && FirstBlockByte(back) >= backNeed) {
         written = true;
@@ -522,10 +543,14 @@ class RunTeller : Telling {
     }
     if (!written) return;
     const int32_t r = Roll(10);
-    Add(r == 1   ? name + " in front"
-        : r == 3 ? "following " + name
-        : r == 4 ? name + " leading"
-                 : "behind " + name);
+    AddLine([&] {
+      const std::string name =
+          sweep ? std::string(first) + " and " + std::string(second) : std::string(first);
+      return r == 1   ? name + " in front"
+             : r == 3 ? "following " + name
+             : r == 4 ? name + " leading"
+                      : "behind " + name;
+    });
   }
 
   int32_t BacksNotSplit() const {
@@ -634,16 +659,16 @@ class RunTeller : Telling {
         Add(Phrase(17));
         break;
       case 2:
-        Add(carrier_ + " " + Phrase(58));
+        Add(CarrierName() + " " + Phrase(58));
         break;
       case 3:
-        Add(carrier_ + " broke the tackle");
+        Add(CarrierName() + " broke the tackle");
         break;
       case 4:
-        Add(carrier_ + " broke loose");
+        Add(CarrierName() + " broke loose");
         break;
       default:
-        Add(carrier_ + " got away");
+        Add(CarrierName() + " got away");
     }
   }
 
@@ -767,7 +792,7 @@ class RunTeller : Telling {
         Add("big hole");
         break;
       case 2:
-        Add(carrier_ + " " + Phrase(144));
+        Add(CarrierName() + " " + Phrase(144));
         break;
       case 3:
         Add("room to run!");
@@ -776,7 +801,7 @@ class RunTeller : Telling {
         Add("lots of daylight!");
         break;
       case 5:
-        Add("room for " + carrier_ + "!");
+        Add("room for " + CarrierName() + "!");
         break;
       case 6:
         Add("has an opening");
@@ -794,13 +819,13 @@ class RunTeller : Telling {
         Add("with a lane");
         break;
       case 11:
-        Add(carrier_ + " running room");
+        Add(CarrierName() + " running room");
         break;
       case 12:
-        Add(carrier_ + " with daylight");
+        Add(CarrierName() + " with daylight");
         break;
       case 13:
-        Add(carrier_ + " with a lane");
+        Add(CarrierName() + " with a lane");
         break;
       default:
         Add(Phrase(10));
@@ -843,8 +868,8 @@ class RunTeller : Telling {
     std::string line = r == 1   ? "one man to beat"
                        : r == 2 ? "could go all the way"
                        : r == 3 ? "might score"
-                       : r == 4 ? carrier_ + " could go"
-                       : r == 5 ? carrier_ + " could go all the way"
+                       : r == 4 ? CarrierName() + " could go"
+                       : r == 5 ? CarrierName() + " could go all the way"
                        : r == 6 ? "could go"
                                 : Phrase(12);
     if (OneIn(50) && G > 30) {
@@ -864,13 +889,13 @@ class RunTeller : Telling {
         Add("he'll score!");
         break;
       case 3:
-        Add("they won't catch " + carrier_ + "!");
+        Add("they won't catch " + CarrierName() + "!");
         break;
       case 4:
-        Add(carrier_ + " " + Phrase(139));
+        Add(CarrierName() + " " + Phrase(139));
         break;
       case 5:
-        Add(carrier_ + " is gone!");
+        Add(CarrierName() + " is gone!");
         break;
       case 6:
         Add("they're not going to get him!");
@@ -948,8 +973,12 @@ class RunTeller : Telling {
     if (!Touchdown()) TellTackle(t_);
   }
 
-  std::string qb_;
-  std::string carrier_;
+  // The quarterback's and the runner's names as the lines say them: the game's own (set by Names),
+  // or for a bad snap's runner, who is not the ball carrier the game names, a copy of his.
+  const std::string& qb_ = g_.QuarterbackName;
+  const std::string& CarrierName() const { return *carrierName_; }
+  std::string runner_;
+  const std::string* carrierName_ = &g_.BallCarrierName;
   std::string d_;
   std::string c_;
   bool straightToTackle_ = false;
