@@ -492,20 +492,35 @@ TEST(UnitRatingsRecomputeTest, ARowMetAgainIsRatedFromTheInputsOfNow) {
 
 // The same over a long run of random changes of the kinds a game and its coaches make: players
 // moved in and out of slots, rows put back as they were some calls before, ratings, positions,
-// injuries and sideline marks changed. After every call the figures are a fresh rating's.
-TEST(UnitRatingsRecomputeTest, KeptFiguresAreAFreshRatingsOverALongRunOfChanges) {
+// injuries and sideline marks changed, and in some runs the codes the slots want and the fronts'
+// numbers of linemen too. After every call the figures are a fresh rating's.
+struct RandomRun {
+  const char* what;
+  unsigned seed;
+  int highestPlayer;  // players 1..highestPlayer take the slots
+  bool tablesChange;
+};
+
+void ExpectFreshOverRandomChanges(const RandomRun& run) {
   test::LineupFixture x;
   FillFirstFormations(x);
   const std::vector<std::string> offense = {"QB", "RB", "WR", "TE", "T", "G", "C", "C-G", "OL", "HB"};
   const std::vector<std::string> defense = {"DE", "DT", "DL", "ILB", "OLB", "LB", "CB", "S", "DB", "DE-LB"};
-  for (int p = 32; p <= 45; ++p) {
-    x.AddPlayer(1, p, offense[static_cast<size_t>(p) % offense.size()], defense[static_cast<size_t>(p) % defense.size()]);
+  // Codes a slot may want: those the checks know, one they do not, and texts longer than any code.
+  const std::vector<std::string> offenseWanted = {"QB", "RB", "WR", "TE", "T", "G", "C", "", "OL", "CENTER"};
+  const std::vector<std::string> defenseWanted = {"DE", "DT", "DL", "ILB", "OLB", "LB",
+                                                  "CB", "S",  "DB", "",    "E",   "LINEBACKER"};
+  for (int p = 32; p <= run.highestPlayer; ++p) {
+    x.AddPlayer(1, p, offense[static_cast<size_t>(p) % offense.size()],
+                defense[static_cast<size_t>(p) % defense.size()]);
     PlayerRatings& r = x.Ratings(1, p);
     r.RunBlock = r.PassBlock = r.RunDefense = r.PassDefense = r.PassRush = static_cast<uint8_t>(p - 25);
   }
-  std::mt19937 rng(90);
+  std::mt19937 rng(run.seed);
   const auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const auto player = [&] { return pick(0, 3) == 0 ? 0 : pick(1, 45); };  // an empty slot now and then
+  const int highest = run.highestPlayer;
+  const auto player = [&] { return pick(0, 3) == 0 ? 0 : pick(1, highest); };  // an empty slot now and then
+  const auto anyPlayer = [&] { return static_cast<size_t>(pick(1, highest)); };
   struct Rows {
     std::array<FormationSlots, kOffenseFormations + 1> offense;
     std::array<FormationSlots, kDefenseFormations + 1> defense;
@@ -513,16 +528,16 @@ TEST(UnitRatingsRecomputeTest, KeptFiguresAreAFreshRatingsOverALongRunOfChanges)
   std::vector<Rows> earlier;
   for (int step = 0; step < 600; ++step) {
     Lineups& l = x.L();
-    switch (pick(0, 8)) {
+    switch (pick(0, run.tablesChange ? 11 : 8)) {
       case 0:
       case 1:
-        l.OffenseLineup[1][static_cast<size_t>(pick(1, kOffenseFormations))][static_cast<size_t>(pick(1, 11))] =
-            static_cast<uint8_t>(player());
+        l.OffenseLineup[1][static_cast<size_t>(pick(1, kOffenseFormations))]
+                       [static_cast<size_t>(pick(1, 11))] = static_cast<uint8_t>(player());
         break;
       case 2:
       case 3:
-        l.DefenseLineup[1][static_cast<size_t>(pick(1, kDefenseFormations))][static_cast<size_t>(pick(1, 11))] =
-            static_cast<uint8_t>(player());
+        l.DefenseLineup[1][static_cast<size_t>(pick(1, kDefenseFormations))]
+                       [static_cast<size_t>(pick(1, 11))] = static_cast<uint8_t>(player());
         break;
       case 4:  // the rows of some calls before
         if (!earlier.empty()) {
@@ -532,13 +547,13 @@ TEST(UnitRatingsRecomputeTest, KeptFiguresAreAFreshRatingsOverALongRunOfChanges)
         }
         break;
       case 5: {
-        PlayerRatings& r = x.Ratings(1, pick(1, 45));
+        PlayerRatings& r = x.Ratings(1, static_cast<int>(anyPlayer()));
         uint8_t* rating[] = {&r.RunBlock, &r.PassBlock, &r.RunDefense, &r.PassDefense, &r.PassRush};
         *rating[pick(0, 4)] = static_cast<uint8_t>(pick(0, 60));
         break;
       }
       case 6: {
-        PlayerRecord& r = x.slots->SlotPlayers[1][static_cast<size_t>(pick(1, 45))];
+        PlayerRecord& r = x.slots->SlotPlayers[1][anyPlayer()];
         if (pick(0, 1) == 0) {
           r.OffensePosition = FixedText(offense[static_cast<size_t>(pick(0, 9))], 5);
         } else {
@@ -547,15 +562,42 @@ TEST(UnitRatingsRecomputeTest, KeptFiguresAreAFreshRatingsOverALongRunOfChanges)
         break;
       }
       case 7:
-        x.slots->SlotStats[kRealStats][1][static_cast<size_t>(pick(1, 45))].GameInjury = static_cast<uint8_t>(pick(0, 1));
+        x.slots->SlotStats[kRealStats][1][anyPlayer()].GameInjury = static_cast<uint8_t>(pick(0, 1));
+        break;
+      case 8:
+        l.Sidelined[1][anyPlayer()] = static_cast<uint8_t>(pick(0, 1));
+        break;
+      case 9:
+        x.tables->OffenseSlotPositions[static_cast<size_t>(pick(1, 11))]
+                                      [static_cast<size_t>(pick(1, kOffenseFormations))] =
+            offenseWanted[static_cast<size_t>(pick(0, 9))];
+        break;
+      case 10:
+        x.tables->DefenseSlotPositions[static_cast<size_t>(pick(1, 11))]
+                                      [static_cast<size_t>(pick(1, kDefenseFormations))] =
+            defenseWanted[static_cast<size_t>(pick(0, 11))];
         break;
       default:
-        l.Sidelined[1][static_cast<size_t>(pick(1, 45))] = static_cast<uint8_t>(pick(0, 1));
+        x.tables->FormationLinemen[static_cast<size_t>(pick(1, kDefenseFormations))] = pick(3, 5);
         break;
     }
     if (step % 5 == 0) earlier.push_back({l.OffenseLineup[1], l.DefenseLineup[1]});
     ComputeUnitRatings(*x.slots, *x.tables, 1);
     ASSERT_EQ(FiguresOf(x.L().Units, 1), FiguresAfresh(x)) << "after step " << step;
+  }
+}
+
+TEST(UnitRatingsRecomputeTest, KeptFiguresAreAFreshRatingsOverALongRunOfChanges) {
+  const std::vector<RandomRun> runs = {
+      {"players, ratings, positions, injuries and sideline marks", 90, 45, false},
+      // The record lists its players by number, up to the last entry a slot may hold.
+      {"and the slots' codes and the fronts, players numbered up to the last entry", 91,
+       kSlotPlayerEntries - 1, true},
+      {"the same, another run", 92, kSlotPlayerEntries - 1, true},
+  };
+  for (const RandomRun& run : runs) {
+    SCOPED_TRACE(run.what);
+    ExpectFreshOverRandomChanges(run);
   }
 }
 
