@@ -486,10 +486,20 @@ class Picker {
   static bool KickMarksAllow(const PlayerRecord& r, uint8_t sidelined, const PlayerRecord& d) {
     return !(r.Team == 0 || r.Injury != 0 || r.Inactive != 0 || sidelined != 0 || d.Team == 255);
   }
-  static bool KickCodesAllow(const PlayerRecord& r) { return KickCodesAllow(TrimmedCode(r.OffensePosition), r); }
+  static bool KickCodesAllow(const PlayerRecord& r) { return KickCodesAllow(KickCode(r.OffensePosition), r); }
+  // A code as a kick's tests read it (TrimmedCode). Most of a covering roster has no offensive or
+  // special code, a field of blanks: that one is told at once as empty, without trimming it.
+  static std::string_view KickCode(std::string_view raw) {
+    if (raw.size() == kCodeWidth) {
+      uint32_t head = 0;
+      std::memcpy(&head, raw.data(), sizeof head);
+      if (head == 0x20202020U && raw[4] == ' ') return {};
+    }
+    return TrimmedCode(raw);
+  }
   // `offense`: his offensive position code, trimmed (a kick drawn at once asks it twice).
   static bool KickCodesAllow(std::string_view offense, const PlayerRecord& r) {
-    return !(offense == "QB"sv || IsOneOf(TrimmedCode(r.SpecialPosition), {"K", "P", "K-P"}));
+    return !(offense == "QB"sv || IsOneOf(KickCode(r.SpecialPosition), {"K", "P", "K-P"}));
   }
   static bool TakenAtOnceCode(const PlayerRecord& r) {
     return IsOneOf(TrimmedCode(r.DefensePosition), {"DB", "CB", "S", "LB", "OLB", "ILB"});

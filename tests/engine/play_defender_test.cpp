@@ -216,6 +216,39 @@ TEST(PickPlayDefender, KickCoverageComesFromTheCoveringTeam) {
   }
 }
 
+// A kick reads a coverage man's offensive and special codes as trimmed codes, whatever blanks
+// pad them: a kicker, punter or quarterback never covers and a player with an offensive position
+// hardly ever, however the code is written, and a code of blanks only (the commonest) is no code
+// at all.
+TEST(PickPlayDefender, KickCoverageReadsCodesWhateverTheirBlanks) {
+  struct Case {
+    const char* offense;
+    const char* special;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"     ", "     ", true}, {"", "", true},         {"  ", "   ", true},      {"     ", "K    ", false},
+      {"     ", "    K", false}, {"     ", " K-P ", false}, {"     ", "P", false},   {"QB   ", "     ", false},
+      {"   QB", "     ", false}, {" QB", "", false},       {"RB   ", "     ", false}, {"    R", "    S", false},
+  };
+  for (const Case& c : cases) {
+    DefenderFixture f;
+    f.CoverageUnit(kOffense);
+    f.CoverageUnit(kDefense);
+    f.game->PlayKind = 5;
+    PlayerRecord& r = f.slots->SlotPlayers[kDefense][20];
+    r.OffensePosition = c.offense;
+    r.SpecialPosition = c.special;
+    int picked = 0;
+    for (int n = 0; n < 300; ++n) picked += f.Pick() == 20 ? 1 : 0;
+    if (c.covers) {
+      EXPECT_GT(picked, 0) << "'" << c.offense << "' '" << c.special << "'";
+    } else {
+      EXPECT_EQ(picked, 0) << "'" << c.offense << "' '" << c.special << "'";
+    }
+  }
+}
+
 // Worked out in full, a rule makes every draw it names whenever it is reached, also when an
 // earlier part of its condition has already failed: a script that misses one of them leaves draws
 // over.
