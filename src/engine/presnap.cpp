@@ -126,7 +126,7 @@ bool CoverageMemo::Code::Set(std::string_view code) {
   return true;
 }
 
-bool CoverageMemo::Code::Is(std::string_view code) const {
+bool CoverageMemo::Code::SameAs(std::string_view code) const {
   return code.size() == size && PackedCode(code) == bytes;
 }
 
@@ -468,10 +468,10 @@ class Presnap {
       return false;
     if (e.CornerSwap != g_.CornerbackSwap[static_cast<size_t>(g_.DefenseSide)]) return false;
     for (size_t k = 1; k <= 5; ++k) {
-      if (!e.OffenseCodes[k].Is(OffenseSlotCode(static_cast<int32_t>(k)))) return false;
+      if (!e.OffenseCodes[k].SameAs(OffenseSlotCode(static_cast<int32_t>(k)))) return false;
     }
     for (size_t j = 1; j <= kFormationSlots; ++j) {
-      if (!e.DefenseCodes[j].Is(DefenseSlotCode(static_cast<int32_t>(j)))) return false;
+      if (!e.DefenseCodes[j].SameAs(DefenseSlotCode(static_cast<int32_t>(j)))) return false;
     }
     for (size_t s = 1; s <= static_cast<size_t>(e.ReceivingSlots); ++s) {
       if (oa.Ratings(orow[s]).Receiving != e.Receiving[s]) return false;
@@ -481,7 +481,7 @@ class Presnap {
     }
     for (unsigned read = e.SearchRead; read != 0; read &= read - 1) {
       const auto j = static_cast<size_t>(std::countr_zero(read));
-      if (!e.SearchCodes[j].Is(da.Player(drow[j]).DefensePosition)) return false;
+      if (!e.SearchCodes[j].SameAs(da.Player(drow[j]).DefensePosition)) return false;
     }
     return true;
   }

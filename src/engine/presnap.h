@@ -57,7 +57,7 @@ class CoverageMemo {
     uint8_t size = 0;
     uint64_t bytes = 0;  // byte i in bits 8i
     bool Set(std::string_view code);
-    bool Is(std::string_view code) const;
+    bool SameAs(std::string_view code) const;
   };
   struct Entry {
     bool Known = false;
