@@ -5,6 +5,7 @@
 
 #include "engine/game_start.h"
 #include "engine/play_defender.h"
+#include "engine/presnap.h"
 
 namespace huddle {
 
@@ -98,6 +99,9 @@ struct EngineTallies {
   // Nor this: the play defender's figures of the defenders, taken again while their lines stand
   // (see PlayDefenderMemo).
   PlayDefenderMemo PlayDefenders;
+  // Nor this: the coverage match-ups of the last quick-play snaps, taken again while what they
+  // came from stands (see CoverageMemo).
+  CoverageMemo Coverage;
 };
 
 }  // namespace huddle

@@ -1,7 +1,9 @@
 #include "engine/presnap.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,6 +89,48 @@ int32_t OffenseFormationOf(int32_t formation) {
 int32_t DefenseFormationOf(int32_t formation) {
   return formation < 0 || formation > kDefenseFormations ? 1 : formation;
 }
+
+// Up to seven bytes of a text as one number, byte i in bits 8i; only the text's own bytes are read.
+inline uint64_t PackedCode(std::string_view code) {
+  const char* at = code.data();
+  switch (code.size()) {
+    case 0:
+      return 0;
+    case 1:
+      return static_cast<unsigned char>(at[0]);
+    case 2: {
+      uint16_t two = 0;
+      std::memcpy(&two, at, 2);
+      return two;
+    }
+    case 3: {
+      uint16_t two = 0;
+      std::memcpy(&two, at, 2);
+      return two | static_cast<uint64_t>(static_cast<unsigned char>(at[2])) << 16;
+    }
+    default: {
+      uint64_t packed = 0;
+      for (size_t i = 0; i < code.size(); ++i)
+        packed |= static_cast<uint64_t>(static_cast<unsigned char>(at[i])) << (8 * i);
+      return packed;
+    }
+  }
+}
+
+}  // namespace
+
+bool CoverageMemo::Code::Set(std::string_view code) {
+  if (code.size() > 7) return false;
+  size = static_cast<uint8_t>(code.size());
+  bytes = PackedCode(code);
+  return true;
+}
+
+bool CoverageMemo::Code::SameAs(std::string_view code) const {
+  return code.size() == size && PackedCode(code) == bytes;
+}
+
+namespace {
 
 // The pre-snap pass over one play: the game, the two teams and the shape tables.
 class Presnap {
@@ -412,7 +456,86 @@ class Presnap {
   using Entry = CoverageEntry;
   static void ExchangeSort(Entry* entries, int32_t n) { ExchangeSortCoverage(entries, n); }
 
-  void Coverage(GameHooks& hooks) {
+  using MemoEntry = CoverageMemo::Entry;
+
+  // Whether the entry's record still reads as the snap's inputs (see CoverageMemo).
+  bool Holds(const MemoEntry& e, const SideArrays& oa, const SideArrays& da, const FormationSlots& orow,
+             const FormationSlots& drow, size_t of, size_t df) const {
+    if (!e.Known || e.DefenseSide != g_.DefenseSide) return false;
+    if (!SameRow(e.OffenseRow, orow) || !SameRow(e.DefenseRow, drow)) return false;
+    if (e.Counts[0] != tables_.FormationBacks[of] || e.Counts[1] != tables_.FormationLinemen[df] ||
+        e.Counts[2] != tables_.FormationLinebackers[df] || e.Counts[3] != tables_.FormationDefensiveBacks[df])
+      return false;
+    if (e.CornerSwap != g_.CornerbackSwap[static_cast<size_t>(g_.DefenseSide)]) return false;
+    for (size_t k = 1; k <= 5; ++k) {
+      if (!e.OffenseCodes[k].SameAs(OffenseSlotCode(static_cast<int32_t>(k)))) return false;
+    }
+    for (size_t j = 1; j <= kFormationSlots; ++j) {
+      if (!e.DefenseCodes[j].SameAs(DefenseSlotCode(static_cast<int32_t>(j)))) return false;
+    }
+    for (size_t s = 1; s <= static_cast<size_t>(e.ReceivingSlots); ++s) {
+      if (oa.Ratings(orow[s]).Receiving != e.Receiving[s]) return false;
+    }
+    for (size_t j = 1; j <= kFormationSlots; ++j) {
+      if (da.Ratings(drow[j]).PassDefense != e.PassDefense[j]) return false;
+    }
+    for (unsigned read = e.SearchRead; read != 0; read &= read - 1) {
+      const auto j = static_cast<size_t>(std::countr_zero(read));
+      if (!e.SearchCodes[j].SameAs(da.Player(drow[j]).DefensePosition)) return false;
+    }
+    return true;
+  }
+
+  // Two lineup rows compared as two numbers (the rows are twelve bytes).
+  static bool SameRow(const FormationSlots& a, const FormationSlots& b) {
+    static_assert(sizeof(FormationSlots) == 12);
+    uint64_t a8 = 0, b8 = 0;
+    uint32_t a4 = 0, b4 = 0;
+    std::memcpy(&a8, a.data(), 8);
+    std::memcpy(&b8, b.data(), 8);
+    std::memcpy(&a4, a.data() + 8, 4);
+    std::memcpy(&b4, b.data() + 8, 4);
+    return a8 == b8 && a4 == b4;
+  }
+
+  // Writes what the match-ups wrote when the entry was recorded.
+  void Replay(const MemoEntry& e, const FormationSlots& orow) {
+    g_.CoverageDefender.fill(0);
+    if (!e.Cleared) return;
+    for (size_t s = 1; s <= kFormationSlots; ++s) g_.CoverageDefender[orow[s]] = e.Result[s];
+    g_.FreeDefenders.clear();
+  }
+
+  // Starts the entry's record of a snap worked out in full: everything it will read but the
+  // codes of the linebacker search, which are noted as they are read. An input that does not fit
+  // the record (a code too long, more backs than slots) leaves the entry unknown.
+  bool Record(MemoEntry& e, const SideArrays& oa, const SideArrays& da, const FormationSlots& orow,
+              const FormationSlots& drow, size_t of, size_t df) const {
+    e.Known = false;
+    e.DefenseSide = g_.DefenseSide;
+    e.OffenseRow = orow;
+    e.DefenseRow = drow;
+    e.Counts = {tables_.FormationBacks[of], tables_.FormationLinemen[df], tables_.FormationLinebackers[df],
+                tables_.FormationDefensiveBacks[df]};
+    e.CornerSwap = g_.CornerbackSwap[static_cast<size_t>(g_.DefenseSide)];
+    const int32_t backs = tables_.FormationBacks[of];
+    if (backs > kFormationSlots) return false;
+    e.ReceivingSlots = backs > 5 ? backs : 5;
+    for (size_t k = 1; k <= 5; ++k) {
+      if (!e.OffenseCodes[k].Set(OffenseSlotCode(static_cast<int32_t>(k)))) return false;
+    }
+    for (size_t j = 1; j <= kFormationSlots; ++j) {
+      if (!e.DefenseCodes[j].Set(DefenseSlotCode(static_cast<int32_t>(j)))) return false;
+      e.PassDefense[j] = da.Ratings(drow[j]).PassDefense;
+    }
+    for (size_t s = 1; s <= static_cast<size_t>(e.ReceivingSlots); ++s)
+      e.Receiving[s] = oa.Ratings(orow[s]).Receiving;
+    e.SearchRead = 0;
+    e.Cleared = false;
+    return true;
+  }
+
+  void Coverage(GameHooks& hooks, CoverageMemo* memo) {
     g_.DefenseFormation = DefenseFormationOf(g_.DefenseFormation);
     g_.OffenseFormation = OffenseFormationOf(g_.OffenseFormation);
     const size_t of = static_cast<size_t>(g_.OffenseFormation);
@@ -428,6 +551,25 @@ class Presnap {
     const auto onOffense = [&orow](int32_t slot) -> int32_t { return orow[static_cast<size_t>(slot)]; };
     const auto onDefense = [&drow](int32_t slot) -> int32_t { return drow[static_cast<size_t>(slot)]; };
 
+    // Quick play's match-ups come from the memo while their record stands; otherwise the snap is
+    // worked out in full and recorded.
+    MemoEntry* entry = nullptr;
+    if (memo != nullptr && (oside == 1 || oside == 2) && (dside == 1 || dside == 2) &&
+        g_.QuickPlayMode == "Y"sv) {
+      MemoEntry& e = memo->At(oside, g_.OffenseFormation, g_.DefenseFormation);
+      if (Holds(e, oa, da, orow, drow, of, df)) {
+        Replay(e, orow);
+        return;
+      }
+      if (Record(e, oa, da, orow, drow, of, df)) entry = &e;
+    }
+    const auto finish = [&](bool cleared) {
+      if (entry == nullptr) return;
+      entry->Cleared = cleared;
+      for (size_t s = 1; s <= kFormationSlots; ++s) entry->Result[s] = g_.CoverageDefender[orow[s]];
+      entry->Known = true;
+    };
+
     int32_t receivers = 0;
     for (int32_t k = 1; k <= 5; ++k) {
       const std::string_view code = OffenseSlotCode(k);
@@ -442,7 +584,10 @@ class Presnap {
 
     for (int32_t k = 1; k <= 5; ++k) {
       const int32_t p = onOffense(k);
-      if (p == 0) return;  // an empty skill slot: nobody is assigned
+      if (p == 0) {  // an empty skill slot: nobody is assigned
+        finish(false);
+        return;
+      }
       const std::string_view code = OffenseSlotCode(k);
       const int32_t receiving = oa.Ratings(p).Receiving;
       offense[static_cast<size_t>(k)] = {p, receiving + (code == "WR"sv ? 2000 : code == "TE"sv ? 1000 : 0)};
@@ -498,8 +643,10 @@ class Presnap {
       if (IsLinebackerCode(covererCode)) continue;
       for (int32_t k = searchStart; k <= kFormationSlots; ++k) {
         const Entry& e = defense[static_cast<size_t>(k)];
-        if (used[static_cast<size_t>(k)] || !IsLinebackerCode(TrimmedCode(da.Player(e.player).DefensePosition)))
-          continue;
+        if (used[static_cast<size_t>(k)]) continue;
+        const std::string& position = da.Player(e.player).DefensePosition;
+        if (entry != nullptr) NoteSearchCode(entry, drow, e.player, position);
+        if (!IsLinebackerCode(TrimmedCode(position))) continue;
         g_.CoverageDefender[static_cast<size_t>(p)] = e.player;
         used[static_cast<size_t>(k)] = true;
         ++searchStart;
@@ -538,6 +685,22 @@ class Presnap {
 
     const int32_t quarterback = onOffense(kQuarterbackSlot);
     g_.CoverageDefender[static_cast<size_t>(quarterback)] = onDefense(tables_.FormationLinemen[df] + 1);
+    finish(true);
+  }
+
+  // The search read the code of a defender: the record keeps it by his slot (the first slot that
+  // holds him, which the check reads again), or gives up the entry when it cannot.
+  static void NoteSearchCode(MemoEntry*& entry, const FormationSlots& drow, int32_t player, std::string_view code) {
+    for (size_t j = 1; j <= kFormationSlots; ++j) {
+      if (drow[j] != player) continue;
+      if (entry->SearchCodes[j].Set(code)) {
+        entry->SearchRead = static_cast<uint16_t>(entry->SearchRead | 1U << j);
+      } else {
+        entry = nullptr;
+      }
+      return;
+    }
+    entry = nullptr;
   }
 
  private:
@@ -576,11 +739,12 @@ void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice
   Presnap(game, slots, tables, eraMemo).Run(dice);
 }
 
-void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks) {
+void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks,
+                    CoverageMemo* memo) {
   // Side 0 reads the empty lineups of the unused entry; anything else is no side at all.
   if (game.OffenseSide < 0 || game.OffenseSide > kTeamSlots) return;
   if (game.DefenseSide < 0 || game.DefenseSide > kTeamSlots) return;
-  Presnap(game, slots, tables).Coverage(hooks);
+  Presnap(game, slots, tables).Coverage(hooks, memo);
 }
 
 void PrePlaySetup(Session& session) {
@@ -588,7 +752,7 @@ void PrePlaySetup(Session& session) {
 }
 
 void AssignCoverage(Session& session) {
-  AssignCoverage(session.game, session.slots, session.tables, *session.hooks);
+  AssignCoverage(session.game, session.slots, session.tables, *session.hooks, &session.tallies.Coverage);
 }
 
 }  // namespace huddle

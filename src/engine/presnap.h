@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "model/lineups.h"
 
 namespace huddle {
 
@@ -10,6 +14,7 @@ struct Tables;
 struct Session;
 class Dice;
 class DefenseEraMemo;
+class CoverageMemo;
 class GameHooks;
 
 // Before every scrimmage play (and whenever an estimate is wanted) the two lineups on the field
@@ -29,7 +34,58 @@ void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice
 // request, lists the defensive backs left free (not in quick play) and shows them to a human
 // side, and names the defender who watches the quarterback. An empty skill slot leaves every
 // assignment clear.
-void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks);
+// With a memo, a quick-play snap takes its match-ups from it while what they came from stands (the
+// same assignments); without one they are worked out in full.
+void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks,
+                    CoverageMemo* memo = nullptr);
+
+// The match-ups of quick-play snaps, kept by the sides and formations on the field, so that a snap
+// whose inputs read as they did for the last snap of the same sides and formations takes its
+// match-ups again instead of sorting the players anew (the session keeps one beside its tallies).
+// An entry records everything the match-ups read: the two lineup rows, the slots' position codes
+// and the formations' counts in the tables, the skill players' receiving and the defenders' pass
+// defence ratings, the corner swap flag, and the position codes of the defenders the linebacker
+// search looked at. The match-ups read nothing else in quick play (the free defenders' list and
+// caption are left out there), so an entry whose record stands gives exactly what sorting again
+// gives. Nothing but AssignCoverage reads or writes it.
+class CoverageMemo {
+ public:
+  // A position code of at most seven bytes, kept by value as its length and its bytes (a longer
+  // one is never kept). The check compares the codes of every slot each snap: a code of up to
+  // three bytes (every code the tables and files hold) is read in at most two loads.
+  struct Code {
+    uint8_t size = 0;
+    uint64_t bytes = 0;  // byte i in bits 8i
+    bool Set(std::string_view code);
+    bool SameAs(std::string_view code) const;
+  };
+  struct Entry {
+    bool Known = false;
+    int32_t DefenseSide = 0;
+    FormationSlots OffenseRow{};
+    FormationSlots DefenseRow{};
+    std::array<Code, 6> OffenseCodes{};   // slots 1..5
+    std::array<Code, 12> DefenseCodes{};  // slots 1..11
+    std::array<int32_t, 4> Counts{};      // backs, linemen, linebackers, defensive backs
+    int32_t CornerSwap = 0;
+    int32_t ReceivingSlots = 0;             // slots 1..ReceivingSlots had their receiving read
+    std::array<uint8_t, 12> Receiving{};    // by offensive slot
+    std::array<uint8_t, 12> PassDefense{};  // by defensive slot
+    uint16_t SearchRead = 0;                // bit j: the code of defensive slot j's player was read
+    std::array<Code, 12> SearchCodes{};     // by defensive slot
+    bool Cleared = false;                   // the free list was emptied (no skill slot was empty)
+    std::array<int32_t, 12> Result{};       // the coverer of the offensive slot's player, by slot
+  };
+  // The entry of offence side 1..2, offensive formation 1..12 and defensive formation 0..15.
+  Entry& At(int32_t offenseSide, int32_t offenseFormation, int32_t defenseFormation) {
+    return entries_[static_cast<size_t>(((offenseSide - 1) * (kOffenseFormations + 1) + offenseFormation) *
+                                            (kDefenseFormations + 1) +
+                                        defenseFormation)];
+  }
+
+ private:
+  std::array<Entry, 2 * (kOffenseFormations + 1) * (kDefenseFormations + 1)> entries_{};
+};
 
 // A player of the match-ups and his priority.
 struct CoverageEntry {
@@ -42,7 +98,7 @@ struct CoverageEntry {
 // exchanging entries a and b whenever b's priority is below a's).
 void ExchangeSortCoverage(CoverageEntry* entries, int32_t n);
 
-// The same on a session: its game, team slots, tables, dice and hooks (and its era memo).
+// The same on a session: its game, team slots, tables, dice and hooks (and its memos).
 void PrePlaySetup(Session& session);
 void AssignCoverage(Session& session);
 

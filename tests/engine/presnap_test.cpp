@@ -719,6 +719,165 @@ TEST_F(CoverageTest, PoorReceivingBacksTakeLinebackersFromAMovingSearchStart) {
   EXPECT_EQ(game->FreeSafetyCaption, "Free: D11 D9 D8 ");
 }
 
+// The match-ups of quick play taken from the memo: a snap whose inputs read as the last snap's of
+// the same formations takes its match-ups again, and any change of what they read (a rating, a row,
+// a code of the tables or of a searched defender, a count of the formations, the corner swap, an
+// empty skill slot) must give what working them out afresh gives.
+class CoverageMemoTest : public CoverageTest {
+ protected:
+  // "Fullhouse" against "3-2 Dime", as in the search test above: every part of the match-ups
+  // (receivers, backs taken by linebackers, the search, the quarterback's watcher) has a say.
+  void FullhouseAgainstDime() {
+    const char* fullhouse[] = {"", "RB", "RB", "RB", "WR", "TE", "QB", "T", "G", "C", "G", "T"};
+    for (int s = 1; s <= 11; ++s) Offense(11, s, s, fullhouse[s]);
+    const int receiving[] = {0, 1, 2, 3, 9, 5};
+    for (int p = 1; p <= 5; ++p) OffenseRatings(p).Receiving = static_cast<uint8_t>(receiving[p]);
+    const char* dime[] = {"", "DE", "DE", "DT", "LB", "LB", "CB", "CB", "S", "S", "DB", "DB"};
+    for (int s = 1; s <= 11; ++s) Defense(7, s, s, dime[s]);
+    const int coverage[] = {0, 0, 0, 0, 4, 8, 9, 5, 3, 2, 6, 7};
+    for (int p = 1; p <= 11; ++p) DefenseRatings(p).PassDefense = static_cast<uint8_t>(coverage[p]);
+    Field();
+    game->OffenseFormation = 11;
+    game->DefenseFormation = 7;
+    game->QuickPlayMode = "Y";
+  }
+  // The snap's match-ups with the memo, and what a fresh working out gives on a copy of the game.
+  void AssignBoth(CoverageMemo& memo, std::array<int32_t, 77>& kept, std::array<int32_t, 77>& fresh,
+                  std::vector<int32_t>& keptFree, std::vector<int32_t>& freshFree) {
+    game->FreeDefenders = {10};  // what the last snap left: cleared or kept as a fresh one does
+    auto copy = std::make_unique<Game>(*game);
+    AssignCoverage(*game, *slots, *tables, hooks, &memo);
+    AssignCoverage(*copy, *slots, *tables, hooks);
+    kept = game->CoverageDefender;
+    fresh = copy->CoverageDefender;
+    keptFree = game->FreeDefenders;
+    freshFree = copy->FreeDefenders;
+  }
+  FormationSlots& OffenseRow() { return slots->lineups.OffenseLineup[kOffense][11]; }
+  FormationSlots& DefenseRow() { return slots->lineups.DefenseLineup[kDefense][7]; }
+};
+
+TEST_F(CoverageMemoTest, MatchUpsFollowEveryChangeOfWhatTheyRead) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"a skill player's receiving (the order)", [&] { OffenseRatings(1).Receiving = 4; }},
+      {"a back's receiving (a receiver now)", [&] { OffenseRatings(1).Receiving = 6; }},
+      {"a defender's pass defence", [&] { DefenseRatings(7).PassDefense = 10; }},
+      {"the offensive row", [&] { std::swap(OffenseRow()[4], OffenseRow()[5]); }},
+      {"the defensive row", [&] { std::swap(DefenseRow()[4], DefenseRow()[8]); }},
+      {"an empty skill slot", [&] { OffenseRow()[2] = 0; }},
+      {"an offensive slot's code", [&] { tables->OffenseSlotPositions[1][11] = "WR"; }},
+      {"a defensive slot's code", [&] { tables->DefenseSlotPositions[8][7] = "CB"; }},
+      {"the formation's backs", [&] { tables->FormationBacks[11] = 1; }},
+      {"the front's linemen", [&] { tables->FormationLinemen[7] = 4; }},
+      {"the corner swap", [&] { game->CornerbackSwap[kDefense] = 1; }},
+      {"a searched defender's code", [&] { DefensePlayer(5).DefensePosition = "S    "; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    game = std::make_unique<Game>();
+    game->OffenseSide = kOffense;
+    game->DefenseSide = kDefense;
+    slots = std::make_unique<TeamSlots>();
+    tables = std::make_unique<Tables>();
+    BuildVocabulary(*tables);
+    FullhouseAgainstDime();
+    CoverageMemo memo;
+    std::array<int32_t, 77> kept{}, fresh{};
+    std::vector<int32_t> keptFree, freshFree;
+    AssignBoth(memo, kept, fresh, keptFree, freshFree);
+    const std::array<int32_t, 77> before = kept;
+    AssignBoth(memo, kept, fresh, keptFree, freshFree);  // nothing changed: taken again
+    EXPECT_EQ(kept, before);
+    c.apply();
+    AssignBoth(memo, kept, fresh, keptFree, freshFree);
+    EXPECT_EQ(kept, fresh);
+    EXPECT_EQ(keptFree, freshFree);
+    EXPECT_NE(kept, before);  // the change moves the match-ups: a memo taken again would show
+  }
+}
+
+// Over a long run of quick-play snaps with changes of every kind between them (most snaps change
+// nothing, as in a game), and both formations switching, the memo gives each snap exactly the
+// match-ups a fresh working out gives.
+TEST_F(CoverageMemoTest, MatchUpsEqualAFreshWorkingOutSnapAfterSnap) {
+  FullhouseAgainstDime();
+  StandardOffense();
+  StandardDefense();
+  for (int p = 12; p <= 14; ++p) {
+    Defense(1, 0, p, p == 12 ? "LB" : "S");
+    Offense(1, 0, p, "WR");
+  }
+  Field();
+  std::mt19937 random(5);
+  const auto pick = [&random](int from, int to) {
+    return from + static_cast<int>(random() % static_cast<unsigned>(to - from + 1));
+  };
+  const char* offenseCodes[] = {"RB", "WR", "TE", "QB"};
+  const char* defenseCodes[] = {"CB", "S", "DB", "LB", "ILB", "DE"};
+  const char* storedCodes[] = {"LB   ", "S    ", "CB   ", "OLB  ", "LB-S "};
+  CoverageMemo memo;
+  std::array<int32_t, 77> kept{}, fresh{};
+  std::vector<int32_t> keptFree, freshFree;
+  for (int snap = 0; snap < 3000; ++snap) {
+    const int of = pick(0, 1) == 0 ? 1 : 11;
+    const int df = pick(0, 1) == 0 ? 1 : 7;
+    FormationSlots& orow = slots->lineups.OffenseLineup[kOffense][static_cast<size_t>(of)];
+    FormationSlots& drow = slots->lineups.DefenseLineup[kDefense][static_cast<size_t>(df)];
+    switch (pick(0, 19)) {
+      case 0:
+        OffenseRatings(pick(0, 14)).Receiving = static_cast<uint8_t>(pick(0, 12));
+        break;
+      case 1:
+        DefenseRatings(pick(0, 14)).PassDefense = static_cast<uint8_t>(pick(0, 12));
+        break;
+      case 2:
+        std::swap(orow[static_cast<size_t>(pick(1, 11))], orow[static_cast<size_t>(pick(1, 11))]);
+        break;
+      case 3:
+        std::swap(drow[static_cast<size_t>(pick(1, 11))], drow[static_cast<size_t>(pick(1, 11))]);
+        break;
+      case 4:
+        orow[static_cast<size_t>(pick(1, 5))] = static_cast<uint8_t>(pick(0, 14));
+        break;
+      case 5:
+        drow[static_cast<size_t>(pick(1, 11))] = static_cast<uint8_t>(pick(1, 14));
+        break;
+      case 6:
+        tables->OffenseSlotPositions[static_cast<size_t>(pick(1, 5))][static_cast<size_t>(of)] =
+            offenseCodes[pick(0, 3)];
+        break;
+      case 7:
+        tables->DefenseSlotPositions[static_cast<size_t>(pick(1, 11))][static_cast<size_t>(df)] =
+            defenseCodes[pick(0, 5)];
+        break;
+      case 8:
+        tables->FormationBacks[static_cast<size_t>(of)] = pick(0, 5);
+        tables->FormationLinemen[static_cast<size_t>(df)] = pick(2, 5);
+        tables->FormationLinebackers[static_cast<size_t>(df)] = pick(1, 4);
+        tables->FormationDefensiveBacks[static_cast<size_t>(df)] = pick(3, 6);
+        break;
+      case 9:
+        game->CornerbackSwap[kDefense] = pick(0, 1);
+        break;
+      case 10:
+      case 11:
+        DefensePlayer(pick(1, 14)).DefensePosition = storedCodes[pick(0, 4)];
+        break;
+      default:
+        break;  // an ordinary snap: nothing changed
+    }
+    game->OffenseFormation = of;
+    game->DefenseFormation = df;
+    AssignBoth(memo, kept, fresh, keptFree, freshFree);
+    ASSERT_EQ(kept, fresh) << "snap " << snap;
+    ASSERT_EQ(keptFree, freshFree) << "snap " << snap;
+  }
+}
+
 // The match-ups' sort makes only the exchanges that can happen: every arrangement of priorities,
 // ties above all, ends exactly as the rule's two full passes of compares leave it.
 TEST(ExchangeSortCoverage, EndsAsTheFullPassesOfExchanges) {
