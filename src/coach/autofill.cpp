@@ -390,10 +390,10 @@ class OffenseScorer {
     // Blowout" and the receiving back's slots, whose steps read the formation and slot.
     x.quickRow = inGame_ && f != 12 && f >= 1 && x.inTable ? &quick_[x.kind] : nullptr;
     // "Pro Blowout" scores a player out of the group quickly too, with its own turn of the score
-    // (BlowoutTurn), but not in its first back's slot, where F draws for everyone; its quick
-    // scores are not reused for other slots.
-    x.quick =
-        x.quickRow != nullptr || (inGame_ && f == 12 && x.inTable && !(x.W == SlotWants::kRB && s == 1));
+    // (BlowoutTurn); its quick scores are not reused for other slots. In its first back's slot F's
+    // carry bonus draws for a player of 2 to 20 carries, who is scored by the steps (Quick).
+    x.firstBack = f == 12 && x.W == SlotWants::kRB && s == 1;
+    x.quick = x.quickRow != nullptr || (inGame_ && f == 12 && x.inTable);
     x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
     quickNow_ = x.quick && !(marksLifted_ && !overuseCleared_);
   }
@@ -401,8 +401,8 @@ class OffenseScorer {
   // The score of a player out of the slot's group whose scoring draws nothing: from figures kept
   // per fill instead of the steps below, with the same score and the same over-use mark. False
   // (and nothing done) where the steps are needed: outside a game, in "Pro Blowout"'s first back's
-  // slot, for a player of the slot's group, where A could draw, or before B's first lifting of the
-  // marks.
+  // slot for a player whose carry bonus draws, for a player of the slot's group, where A could
+  // draw, or before B's first lifting of the marks.
   bool Quick(int /*f*/, int /*s*/, int p, FillScore& out) {
     if (!quickNow_) return false;
     const size_t pi = static_cast<size_t>(p);
@@ -414,6 +414,7 @@ class OffenseScorer {
       known = q.quick ? kQuickScore : kNoQuickScore;
     }
     if (known != kQuickScore) return false;
+    if (slot_.firstBack && CarryBonusDraws(real_[pi].RushAttempts)) return false;
     uint8_t& mark = overused_[pi];
     if (marksLifted_) {
       mark = 0;
@@ -695,7 +696,9 @@ class OffenseScorer {
         if (depth.RunningBackDepth > 7 || depth.BlockingBackDepth == 10) flip(1000);
         if (s == 1) {
           if (real.RushAttempts == 0) set(0, 3);
-          if (roll(20) < real.RushAttempts) score += 10;
+          // The carry bonus on d(20) below his carries: drawn only where the draw decides it.
+          const int carries = real.RushAttempts;
+          if (carries > 20 || (CarryBonusDraws(carries) && roll(20) < carries)) score += 10;
         }
       }
       if (W == SlotWants::kQB) {
@@ -753,7 +756,9 @@ class OffenseScorer {
   // is taken from 1000 (with the draw pending, 1000 - (raise + d) is 989 - raise plus a draw of
   // 1..10, see flip), which leaves it far above 0, so the quarterback's check below 0 draws
   // nothing; a quarterback's slot then gives a player of ten passes or fewer 0 and a draw of 1..3
-  // (and G's fit). The first back's slot draws for everyone and is never quick (Slot).
+  // (and G's fit). In the first back's slot a player without a carry likewise gets 0 and a draw of
+  // 1..3 (and G's fit), and one of more than 20 carries the carry bonus of 10 for sure (one of a
+  // single carry never gets it; those whose bonus draws are not quick).
   void BlowoutTurn(int p, FillScore& out) const {
     const size_t pi = static_cast<size_t>(p);
     const DepthChartRecord& depth = depth_[pi];
@@ -777,12 +782,25 @@ class OffenseScorer {
         break;
     }
     if (rested) raise = 1000 - raise - 10 - 1;
+    if (slot_.firstBack) {
+      const int carries = real_[pi].RushAttempts;
+      if (carries == 0) {
+        out = {fit, 3};
+        return;
+      }
+      if (carries > 20) raise += 10;
+    }
     if (slot_.W == SlotWants::kQB && real_[pi].PassAttempts <= 10) {
       out = {fit, 3};
       return;
     }
     out.value = raise + fit;
   }
+
+  // Whether "Pro Blowout"'s carry bonus (d(20) below the player's carries) needs its draw: with
+  // one carry or none no value passes, with more than 20 every value does; the bonus is then
+  // settled and keeps its chance (0 or 1), and no draw is made.
+  static bool CarryBonusDraws(int carries) { return carries > 1 && carries <= 20; }
 
   QuickScore QuickScoreOf(SlotWants W, bool blockingBackSlot, int p) {
     const Candidate& cand = CandidateOf(p);
@@ -906,6 +924,7 @@ class OffenseScorer {
     SlotWants W = SlotWants::kOther;
     bool blockingBackSlot = false;
     bool receivingSlot = false;
+    bool firstBack = false;  // "Pro Blowout"'s first back's slot
     size_t kind = 0;
     QuickScoreRow* quickRow = nullptr;
     bool quick = false;  // Quick may score players out of the slot's group

@@ -961,9 +961,10 @@ TEST(AutofillOffense, QuickScoresInAGameAreTheFullStepsOutsideOne) {
 // Blowout"'s draws, turned round where a rested player's score is taken from 1000) keep the
 // chances the old way gave each player: the old way drew every score in the scorer and the first
 // highest took the slot. Each case states the old way's totals for its roster, a base plus a
-// draw of 1..n, and the fill's choices over many slots must fit their exact chances, outside a
-// game (every score by the full steps) and in one (players out of the slot's group scored quickly,
-// "Pro Blowout"'s turns included).
+// draw of 1..n (plus, in "Pro Blowout"'s first back's slot, the carry bonus of 10 that the old
+// way drew on a d(20) for everyone: 10 with a chance of `bonus` in 20), and the fill's choices
+// over many slots must fit their exact chances, outside a game (every score by the full steps)
+// and in one (players out of the slot's group scored quickly, "Pro Blowout"'s turns included).
 TEST(AutofillOffense, ScoresWithDrawsLeftToTheFillKeepTheirChances) {
   struct Candidate {
     const char* off;
@@ -971,6 +972,7 @@ TEST(AutofillOffense, ScoresWithDrawsLeftToTheFillKeepTheirChances) {
     int quarterbackDepth, runningBackDepth, wideReceiverDepth;
     int receiving;
     int base, n;  // the old way's total: base plus a draw of 1..n (n = 1: base + 1 for sure)
+    int bonus = 0;  // plus 10 on this many of the 20 values of a d(20)
   };
   struct Case {
     const char* name;
@@ -987,6 +989,14 @@ TEST(AutofillOffense, ScoresWithDrawsLeftToTheFillKeepTheirChances) {
        "plus 10 for their carries",
        12, 1,
        {{"WR", 0, 21, 0, 8, 0, 0, 899, 10}, {"WR", 0, 21, 0, 8, 0, 0, 899, 10}, {"WR", 0, 21, 0, 0, 0, 0, 110, 10}}},
+      {"Pro Blowout's back slot 1: the carry bonus is certain above 20 carries, never for one, and drawn "
+       "between (9 chances in 20 for 10 carries)",
+       12, 1,
+       {{"WR", 0, 1, 0, 0, 0, 0, 100, 10},
+        {"WR", 0, 10, 0, 0, 0, 0, 100, 10, 9},
+        {"WR", 0, 21, 0, 0, 0, 0, 110, 10},
+        {"WR", 0, 2, 0, 0, 0, 0, 100, 10, 1},
+        {"WR", 0, 20, 0, 0, 0, 0, 100, 10, 19}}},
       {"Pro Blowout's receiver slot: a rested receiver's 895 against a rested tight end's 900 less 1..10",
        12, 3,
        {{"WR", 0, 0, 0, 0, 8, 110, 894, 1}, {"TE", 0, 0, 0, 0, 8, 0, 889, 10}}},
@@ -1007,24 +1017,33 @@ TEST(AutofillOffense, ScoresWithDrawsLeftToTheFillKeepTheirChances) {
   constexpr int kSlots = 4000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The old way's chances, over every combination of draws.
+    // The old way's chances, over every combination of each player's totals.
+    std::vector<std::vector<std::pair<int, double>>> totals;  // a player's totals and their chances
+    for (const Candidate& x : c.roster) {
+      totals.emplace_back();
+      for (int d = 1; d <= x.n; ++d) {
+        if (x.bonus < 20) totals.back().emplace_back(x.base + d, (20 - x.bonus) / (20.0 * x.n));
+        if (x.bonus > 0) totals.back().emplace_back(x.base + d + 10, x.bonus / (20.0 * x.n));
+      }
+    }
     std::map<int, double> chances;
-    std::vector<int> draws(c.roster.size(), 1);
+    std::vector<size_t> at(c.roster.size(), 0);
     for (bool more = true; more;) {
       int choice = -1, best = 0;
       double chance = 1;
       for (size_t i = 0; i < c.roster.size(); ++i) {
-        chance /= c.roster[i].n;
-        if (c.roster[i].base + draws[i] > best) {
-          best = c.roster[i].base + draws[i];
+        const auto& [total, p] = totals[i][at[i]];
+        chance *= p;
+        if (total > best) {
+          best = total;
           choice = static_cast<int>(i);
         }
       }
       chances[choice] += chance;
       size_t k = 0;
-      while (k < draws.size() && draws[k] == c.roster[k].n) draws[k++] = 1;
-      more = k < draws.size();
-      if (more) ++draws[k];
+      while (k < at.size() && at[k] + 1 == totals[k].size()) at[k++] = 0;
+      more = k < at.size();
+      if (more) ++at[k];
     }
     for (const bool inGame : {false, true}) {
       SCOPED_TRACE(inGame ? "in a game" : "outside a game");
