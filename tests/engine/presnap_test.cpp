@@ -566,6 +566,21 @@ class CoverageTest : public PresnapTest {
     Field();
     game->CoverageType = "MAN";
   }
+  // "Fullhouse" (RB RB RB WR TE) against "3-2 Dime" (DE DE DT LB LB CB CB S S DB DB), with the
+  // receiving backs poorer than the linebackers who may take them.
+  void FullhouseAgainstDime() {
+    const char* fullhouse[] = {"", "RB", "RB", "RB", "WR", "TE", "QB", "T", "G", "C", "G", "T"};
+    for (int s = 1; s <= 11; ++s) Offense(11, s, s, fullhouse[s]);
+    const int receiving[] = {0, 1, 2, 3, 9, 5};
+    for (int p = 1; p <= 5; ++p) OffenseRatings(p).Receiving = static_cast<uint8_t>(receiving[p]);
+    const char* dime[] = {"", "DE", "DE", "DT", "LB", "LB", "CB", "CB", "S", "S", "DB", "DB"};
+    for (int s = 1; s <= 11; ++s) Defense(7, s, s, dime[s]);
+    const int coverage[] = {0, 0, 0, 0, 4, 8, 9, 5, 3, 2, 6, 7};
+    for (int p = 1; p <= 11; ++p) DefenseRatings(p).PassDefense = static_cast<uint8_t>(coverage[p]);
+    Field();
+    game->OffenseFormation = 11;
+    game->DefenseFormation = 7;
+  }
 };
 
 TEST_F(CoverageTest, PoorReceivingBacksLeaveTheLastSafetyFree) {
@@ -695,18 +710,7 @@ TEST_F(CoverageTest, CornerbackSwapExceptInTheSixThreeStack) {
 }
 
 TEST_F(CoverageTest, PoorReceivingBacksTakeLinebackersFromAMovingSearchStart) {
-  // "Fullhouse" (RB RB RB WR TE) against "3-2 Dime" (DE DE DT LB LB CB CB S S DB DB).
-  const char* fullhouse[] = {"", "RB", "RB", "RB", "WR", "TE", "QB", "T", "G", "C", "G", "T"};
-  for (int s = 1; s <= 11; ++s) Offense(11, s, s, fullhouse[s]);
-  const int receiving[] = {0, 1, 2, 3, 9, 5};
-  for (int p = 1; p <= 5; ++p) OffenseRatings(p).Receiving = static_cast<uint8_t>(receiving[p]);
-  const char* dime[] = {"", "DE", "DE", "DT", "LB", "LB", "CB", "CB", "S", "S", "DB", "DB"};
-  for (int s = 1; s <= 11; ++s) Defense(7, s, s, dime[s]);
-  const int coverage[] = {0, 0, 0, 0, 4, 8, 9, 5, 3, 2, 6, 7};
-  for (int p = 1; p <= 11; ++p) DefenseRatings(p).PassDefense = static_cast<uint8_t>(coverage[p]);
-  Field();
-  game->OffenseFormation = 11;
-  game->DefenseFormation = 7;
+  FullhouseAgainstDime();
   game->CoverageType = "MAN";
   Assign();
   EXPECT_EQ(CoveredBy(4), 6);
@@ -725,20 +729,10 @@ TEST_F(CoverageTest, PoorReceivingBacksTakeLinebackersFromAMovingSearchStart) {
 // empty skill slot) must give what working them out afresh gives.
 class CoverageMemoTest : public CoverageTest {
  protected:
-  // "Fullhouse" against "3-2 Dime", as in the search test above: every part of the match-ups
-  // (receivers, backs taken by linebackers, the search, the quarterback's watcher) has a say.
-  void FullhouseAgainstDime() {
-    const char* fullhouse[] = {"", "RB", "RB", "RB", "WR", "TE", "QB", "T", "G", "C", "G", "T"};
-    for (int s = 1; s <= 11; ++s) Offense(11, s, s, fullhouse[s]);
-    const int receiving[] = {0, 1, 2, 3, 9, 5};
-    for (int p = 1; p <= 5; ++p) OffenseRatings(p).Receiving = static_cast<uint8_t>(receiving[p]);
-    const char* dime[] = {"", "DE", "DE", "DT", "LB", "LB", "CB", "CB", "S", "S", "DB", "DB"};
-    for (int s = 1; s <= 11; ++s) Defense(7, s, s, dime[s]);
-    const int coverage[] = {0, 0, 0, 0, 4, 8, 9, 5, 3, 2, 6, 7};
-    for (int p = 1; p <= 11; ++p) DefenseRatings(p).PassDefense = static_cast<uint8_t>(coverage[p]);
-    Field();
-    game->OffenseFormation = 11;
-    game->DefenseFormation = 7;
+  // Fullhouse against 3-2 Dime in quick play: every part of the match-ups (receivers, backs taken
+  // by linebackers, the search, the quarterback's watcher) has a say.
+  void QuickFullhouseAgainstDime() {
+    FullhouseAgainstDime();
     game->QuickPlayMode = "Y";
   }
   // The snap's match-ups with the memo, and what a fresh working out gives on a copy of the game.
@@ -784,7 +778,7 @@ TEST_F(CoverageMemoTest, MatchUpsFollowEveryChangeOfWhatTheyRead) {
     slots = std::make_unique<TeamSlots>();
     tables = std::make_unique<Tables>();
     BuildVocabulary(*tables);
-    FullhouseAgainstDime();
+    QuickFullhouseAgainstDime();
     CoverageMemo memo;
     std::array<int32_t, 77> kept{}, fresh{};
     std::vector<int32_t> keptFree, freshFree;
@@ -804,7 +798,7 @@ TEST_F(CoverageMemoTest, MatchUpsFollowEveryChangeOfWhatTheyRead) {
 // nothing, as in a game), and both formations switching, the memo gives each snap exactly the
 // match-ups a fresh working out gives.
 TEST_F(CoverageMemoTest, MatchUpsEqualAFreshWorkingOutSnapAfterSnap) {
-  FullhouseAgainstDime();
+  QuickFullhouseAgainstDime();
   StandardOffense();
   StandardDefense();
   for (int p = 12; p <= 14; ++p) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,9 +51,33 @@ bool AllBlank(const std::vector<std::string>& lines) {
   return true;
 }
 
+// The play told in full and told without text, on the same seeded draws, after `setUp` has
+// written it into each fixture: both must make the same draws in the same order and the same
+// number of lines.
+class QuietPlayLines : public ::testing::Test {
+ protected:
+  QuietPlayLines() { unread.session->narrator->textRead = false; }
+
+  template <class SetUp>
+  std::array<QuietTold, 2> TellBothWays(uint64_t seed, void (*describe)(Session&), SetUp setUp) {
+    std::array<QuietTold, 2> told;
+    for (int quiet = 0; quiet <= 1; ++quiet) {
+      NarrationFixture& f = quiet == 1 ? unread : read;
+      setUp(f);
+      told[static_cast<size_t>(quiet)] = TellOnSeed(f, seed, describe);
+    }
+    EXPECT_EQ(told[1].draws, told[0].draws);
+    EXPECT_EQ(told[1].digest, told[0].digest);
+    EXPECT_EQ(told[1].lines, told[0].lines);
+    return told;
+  }
+
+  NarrationFixture read, unread;
+};
+
 // Sacks of every depth (going backwards from 15 yards), on a dry and a wet field, with the short
 // narration or the full one, under pressure with a chasing rusher whose name ends in blanks.
-TEST(QuietPlayLines, ASackToldWithoutTextMakesTheSameDrawsAndLines) {
+TEST_F(QuietPlayLines, ASackToldWithoutTextMakesTheSameDrawsAndLines) {
   struct SackCase {
     int32_t yards;
     int32_t field;
@@ -60,16 +85,12 @@ TEST(QuietPlayLines, ASackToldWithoutTextMakesTheSameDrawsAndLines) {
   };
   const SackCase cases[] = {{-3, 0, false},   {-9, -1, false}, {-14, 0, false}, {-15, 0, false},
                             {-22, -1, false}, {-6, 0, true},   {-18, -1, true}};
-  NarrationFixture read, unread;
-  unread.session->narrator->textRead = false;
   int sacksSaid = 0;
   for (const SackCase& c : cases) {
     for (uint64_t seed = 1; seed <= 40; ++seed) {
       SCOPED_TRACE("a sack of " + std::to_string(c.yards) + ", field " + std::to_string(c.field) +
                    (c.shortForm ? ", short" : "") + ", seed " + std::to_string(seed));
-      QuietTold told[2];
-      for (int quiet = 0; quiet <= 1; ++quiet) {
-        NarrationFixture& f = quiet == 1 ? unread : read;
+      const auto told = TellBothWays(seed, DescribePass, [&](NarrationFixture& f) {
         Game& g = f.game();
         g.PlayKind = 2;
         g.PlayCall = "MEDIUM";
@@ -85,11 +106,7 @@ TEST(QuietPlayLines, ASackToldWithoutTextMakesTheSameDrawsAndLines) {
         g.PasserName = "Passer";
         g.SackerName = "Sacker";
         f.session->setup.ProgramSetup.ShortPlayByPlay = c.shortForm ? 1 : 0;
-        told[quiet] = TellOnSeed(f, seed, DescribePass);
-      }
-      EXPECT_EQ(told[1].draws, told[0].draws);
-      EXPECT_EQ(told[1].digest, told[0].digest);
-      EXPECT_EQ(told[1].lines, told[0].lines);
+      });
       // The pressure (not told in the short narration) names the rusher without his blanks.
       const std::string rusher = c.shortForm ? "Rusher   " : "Rusher";
       EXPECT_EQ(told[1].rusher, rusher);
@@ -104,7 +121,7 @@ TEST(QuietPlayLines, ASackToldWithoutTextMakesTheSameDrawsAndLines) {
 // The lead blocker of a dive, an off-tackle run, a sweep and a pitch, either way, with a lead back
 // in the backfield or not: the same draws and lines told without text; told in full, a sweep's
 // line names both guards and the others one blocker.
-TEST(QuietPlayLines, ALeadBlockerToldWithoutTextMakesTheSameDrawsAndLines) {
+TEST_F(QuietPlayLines, ALeadBlockerToldWithoutTextMakesTheSameDrawsAndLines) {
   struct LeadCase {
     const char* call;
     const char* direction;
@@ -113,8 +130,6 @@ TEST(QuietPlayLines, ALeadBlockerToldWithoutTextMakesTheSameDrawsAndLines) {
   const LeadCase cases[] = {{"DIVE", "L", 0},      {"DIVE", "R", 2},  {"OFFTACKLE", "L", 3},
                             {"OFFTACKLE", "R", 0}, {"SWEEP", "L", 0}, {"SWEEP", "R", 2},
                             {"PITCH", "L", 0},     {"PITCH", "R", 0}};
-  NarrationFixture read, unread;
-  unread.session->narrator->textRead = false;
   for (NarrationFixture* f : {&read, &unread}) {
     for (size_t p = 1; p <= 11; ++p) {
       f->slots().SlotPlayers[1][p].BasePassBlock = 30;
@@ -127,9 +142,7 @@ TEST(QuietPlayLines, ALeadBlockerToldWithoutTextMakesTheSameDrawsAndLines) {
     for (uint64_t seed = 1; seed <= 60; ++seed) {
       SCOPED_TRACE(std::string(c.call) + " " + c.direction + ", lead back " + std::to_string(c.leadBack) +
                    ", seed " + std::to_string(seed));
-      QuietTold told[2];
-      for (int quiet = 0; quiet <= 1; ++quiet) {
-        NarrationFixture& f = quiet == 1 ? unread : read;
+      const auto told = TellBothWays(seed, DescribeRun, [&](NarrationFixture& f) {
         Game& g = f.game();
         g.PlayKind = 1;
         g.PlayCall = c.call;
@@ -139,11 +152,7 @@ TEST(QuietPlayLines, ALeadBlockerToldWithoutTextMakesTheSameDrawsAndLines) {
         g.YardsGained = 12;
         g.YardsToGoal = 60;
         g.Touchdown = "N";
-        told[quiet] = TellOnSeed(f, seed, DescribeRun);
-      }
-      EXPECT_EQ(told[1].draws, told[0].draws);
-      EXPECT_EQ(told[1].digest, told[0].digest);
-      EXPECT_EQ(told[1].lines, told[0].lines);
+      });
       for (const std::string& line : told[0].text) {
         const bool guards = line.find("Blocker8 and Blocker10") != std::string::npos ||
                             line.find("Blocker10 and Blocker8") != std::string::npos;
@@ -161,7 +170,7 @@ TEST(QuietPlayLines, ALeadBlockerToldWithoutTextMakesTheSameDrawsAndLines) {
 // text, a pitch, a quick pitch and a stretch make the same draws and lines as told in full, for
 // names on both sides of that length, either way, counter or not; told in full, no pitch line
 // naming both players is over 33 characters.
-TEST(QuietPlayLines, APitchIsMeasuredByItsParts) {
+TEST_F(QuietPlayLines, APitchIsMeasuredByItsParts) {
   struct PitchCase {
     const char* call;
     const char* direction;
@@ -169,8 +178,6 @@ TEST(QuietPlayLines, APitchIsMeasuredByItsParts) {
   };
   const PitchCase cases[] = {
       {"PITCH", "L", "N"}, {"PITCH", "R", "Y"}, {"QUICK", "L", "N"}, {"STRETCH", "R", "N"}};
-  NarrationFixture read, unread;
-  unread.session->narrator->textRead = false;
   int plainSaid = 0;
   int namedSaid = 0;
   for (const PitchCase& c : cases) {
@@ -178,9 +185,7 @@ TEST(QuietPlayLines, APitchIsMeasuredByItsParts) {
       for (uint64_t seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(std::string(c.call) + " " + c.direction + " counter " + c.counter + ", names of " +
                      std::to_string(length) + ", seed " + std::to_string(seed));
-        QuietTold told[2];
-        for (int quiet = 0; quiet <= 1; ++quiet) {
-          NarrationFixture& f = quiet == 1 ? unread : read;
+        const auto told = TellBothWays(seed, DescribeRun, [&](NarrationFixture& f) {
           Game& g = f.game();
           f.slots().SlotShortNames[1][6] = std::string(length, 'q');
           f.slots().SlotShortNames[1][1] = std::string(length + 2, 'r');
@@ -194,11 +199,7 @@ TEST(QuietPlayLines, APitchIsMeasuredByItsParts) {
           g.YardsGained = 4;
           g.YardsToGoal = 60;
           g.Touchdown = "N";
-          told[quiet] = TellOnSeed(f, seed, DescribeRun);
-        }
-        EXPECT_EQ(told[1].draws, told[0].draws);
-        EXPECT_EQ(told[1].digest, told[0].digest);
-        EXPECT_EQ(told[1].lines, told[0].lines);
+        });
         for (const std::string& line : told[0].text) {
           const bool both = line.find('q') != std::string::npos && line.find('r') != std::string::npos &&
                             line.find("pitch") != std::string::npos;
@@ -218,9 +219,7 @@ TEST(QuietPlayLines, APitchIsMeasuredByItsParts) {
 // A scramble's first line names the passer with a phrase unless the two pass 29 characters: told
 // without text, a scramble makes the same draws and lines as told in full, for passers' names on
 // both sides of that size, the passer in the quarterback's slot or not, and no line is made.
-TEST(QuietPlayLines, AScrambleIsToldWithoutText) {
-  NarrationFixture read, unread;
-  unread.session->narrator->textRead = false;
+TEST_F(QuietPlayLines, AScrambleIsToldWithoutText) {
   int phraseSaid = 0;
   int longSaid = 0;
   for (const int32_t passer : {6, 4}) {
@@ -228,19 +227,13 @@ TEST(QuietPlayLines, AScrambleIsToldWithoutText) {
       for (uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("passer " + std::to_string(passer) + ", a name of " + std::to_string(length) +
                      ", seed " + std::to_string(seed));
-        QuietTold told[2];
-        for (int quiet = 0; quiet <= 1; ++quiet) {
-          NarrationFixture& f = quiet == 1 ? unread : read;
+        const auto told = TellBothWays(seed, DescribeScramble, [&](NarrationFixture& f) {
           Game& g = f.game();
           g.PlayKind = 2;
           g.Passer = passer;
           g.PasserName = std::string(length, 'p');
           g.PursuerName = "Pursuer";
-          told[quiet] = TellOnSeed(f, seed, DescribeScramble);
-        }
-        EXPECT_EQ(told[1].draws, told[0].draws);
-        EXPECT_EQ(told[1].digest, told[0].digest);
-        EXPECT_EQ(told[1].lines, told[0].lines);
+        });
         EXPECT_TRUE(AllBlank(told[1].text));
         ASSERT_GE(told[0].lines, 1);
         const std::string& first = told[0].text.front();
@@ -259,7 +252,7 @@ TEST(QuietPlayLines, AScrambleIsToldWithoutText) {
 // A punt of every outcome, returned for a loss, nothing, one yard or a long way, a quick kick, with
 // the full narration or the short one: told without text, the same draws and lines as told in
 // full; told in full, the punter's, snapper's and returner's names as the game holds them.
-TEST(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
+TEST_F(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
   struct PuntCase {
     const char* call;
     const char* outcome;
@@ -271,8 +264,6 @@ TEST(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
       {"PUNTDEEP", "RET", 35, false}, {"PUNTDEEP", "FC", 0, false},   {"PUNTDEEP", "FC", 0, true},
       {"PUNTDEEP", "TB", 0, false},   {"PUNTDEEP", "OB", 0, false},   {"PUNTDEEP", "RD", 0, false},
       {"PUNTDEEP", "BK", 0, false},   {"PUNTQUICK", "RET", 8, false}, {"PUNTQUICK", "OB", 0, true}};
-  NarrationFixture read, unread;
-  unread.session->narrator->textRead = false;
   for (NarrationFixture* f : {&read, &unread}) {
     f->slots().lineups.PuntReturner[2] = 42;
     f->slots().SlotShortNames[2][42] = "Dash";
@@ -282,9 +273,7 @@ TEST(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
     for (uint64_t seed = 1; seed <= 30; ++seed) {
       SCOPED_TRACE(std::string(c.call) + " " + c.outcome + ", returned " + std::to_string(c.returned) +
                    (c.shortForm ? ", short" : "") + ", seed " + std::to_string(seed));
-      QuietTold told[2];
-      for (int quiet = 0; quiet <= 1; ++quiet) {
-        NarrationFixture& f = quiet == 1 ? unread : read;
+      const auto told = TellBothWays(seed, DescribePunt, [&](NarrationFixture& f) {
         Game& g = f.game();
         g.PlayKind = 3;
         g.PlayCall = c.call;
@@ -300,11 +289,7 @@ TEST(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
         g.SnapperName = "Snap";
         g.ReturnerName = "Dash";
         f.session->setup.ProgramSetup.ShortPlayByPlay = c.shortForm ? 1 : 0;
-        told[quiet] = TellOnSeed(f, seed, DescribePunt);
-      }
-      EXPECT_EQ(told[1].draws, told[0].draws);
-      EXPECT_EQ(told[1].digest, told[0].digest);
-      EXPECT_EQ(told[1].lines, told[0].lines);
+      });
       const bool quick = std::string(c.call) == "PUNTQUICK";
       for (const std::string& line : told[0].text) {
         namesSaid += line.find(quick ? "R6" : "Boot") != std::string::npos;
@@ -321,7 +306,7 @@ TEST(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
 // The colour commentary's milestones (a runner past 100 yards, a busy runner, a receiver's catches,
 // a passer's completions, a sack count, an interception count) on a quiet game: the same draws and
 // lines as told in full, and no line made; told in full, each milestone is said.
-TEST(QuietPlayLines, TheColourCommentaryIsToldWithoutText) {
+TEST_F(QuietPlayLines, TheColourCommentaryIsToldWithoutText) {
   struct RemarkCase {
     const char* name;
     int32_t kind;
@@ -333,8 +318,6 @@ TEST(QuietPlayLines, TheColourCommentaryIsToldWithoutText) {
                               {"receiver's tenth catch", 2, "C", 8, "catches, "},
                               {"second sack", 2, "K", -6, "sack today"},
                               {"second interception", 2, "I", 0, "pick today for"}};
-  NarrationFixture read, unread;
-  unread.session->narrator->textRead = false;
   for (NarrationFixture* f : {&read, &unread}) {
     StatLine& carrier = f->slots().SlotStats[kGameStats][1][1];
     carrier.RushYards = 95;
@@ -346,9 +329,7 @@ TEST(QuietPlayLines, TheColourCommentaryIsToldWithoutText) {
   for (const RemarkCase& c : cases) {
     for (uint64_t seed = 1; seed <= 20; ++seed) {
       SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
-      QuietTold told[2];
-      for (int quiet = 0; quiet <= 1; ++quiet) {
-        NarrationFixture& f = quiet == 1 ? unread : read;
+      const auto told = TellBothWays(seed, ColorCommentary, [&](NarrationFixture& f) {
         Game& g = f.game();
         g.PlayKind = c.kind;
         g.PlayCall = "SHORT";
@@ -359,11 +340,7 @@ TEST(QuietPlayLines, TheColourCommentaryIsToldWithoutText) {
         g.Tackler = 25;
         g.Interceptor = 26;
         g.Touchdown = "N";
-        told[quiet] = TellOnSeed(f, seed, ColorCommentary);
-      }
-      EXPECT_EQ(told[1].draws, told[0].draws);
-      EXPECT_EQ(told[1].digest, told[0].digest);
-      ASSERT_EQ(told[1].lines, told[0].lines);
+      });
       EXPECT_TRUE(AllBlank(told[1].text));
       bool said = false;
       for (const std::string& line : told[0].text) said = said || line.find(c.said) != std::string::npos;
@@ -374,7 +351,7 @@ TEST(QuietPlayLines, TheColourCommentaryIsToldWithoutText) {
 
 // The route word the throw's line says: the same in a quiet game as in one told in full, for every
 // route (the plain routes in lower case).
-TEST(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
+TEST_F(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
   struct RouteCase {
     const char* route;
     const char* word;  // null: drawn among several
@@ -384,14 +361,10 @@ TEST(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
                              {"SEAM", "seam"},   {"SLUGO", "slant and go"}, {"ISOLATE", "isolation pass"},
                              {"FADE", nullptr},  {"OUT", nullptr},          {"LADDER", nullptr},
                              {"CROSS", nullptr}, {"HITCH", nullptr},        {"SCREEN", ""}};
-  NarrationFixture read, unread;
-  unread.session->narrator->textRead = false;
   for (const RouteCase& c : cases) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
       SCOPED_TRACE(std::string(c.route) + ", seed " + std::to_string(seed));
-      QuietTold told[2];
-      for (int quiet = 0; quiet <= 1; ++quiet) {
-        NarrationFixture& f = quiet == 1 ? unread : read;
+      const auto told = TellBothWays(seed, DescribePass, [&](NarrationFixture& f) {
         Game& g = f.game();
         g.PlayKind = 2;
         g.PlayCall = "MEDIUM";
@@ -399,11 +372,7 @@ TEST(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
         g.PassRoute = c.route;
         g.RouteWord = "a word left from the last play";
         g.PassResult = "X";
-        told[quiet] = TellOnSeed(f, seed, DescribePass);
-      }
-      EXPECT_EQ(told[1].draws, told[0].draws);
-      EXPECT_EQ(told[1].digest, told[0].digest);
-      EXPECT_EQ(told[1].lines, told[0].lines);
+      });
       EXPECT_EQ(told[1].routeWord, told[0].routeWord);
       if (c.word != nullptr) {
         EXPECT_EQ(told[0].routeWord, c.word);
