@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/fixed_text.h"
@@ -20,6 +21,15 @@ namespace {
 
 size_t Idx(int32_t v) {
   return v < 0 ? 0 : static_cast<size_t>(v);
+}
+
+// True when `text` without its edge blanks is `code`, a code with no blanks at its edges. The
+// lead-in asks this of three slots' codes every play, and the tables hold them unpadded: a text of
+// the code's own length can only match as it stands (trimming it would leave it shorter), and a
+// shorter one never, so only a longer text is trimmed.
+bool TrimmedIs(std::string_view text, std::string_view code) {
+  if (text.size() == code.size()) return text == code;
+  return text.size() > code.size() && Trim(text) == code;
 }
 
 std::string DownWord(int32_t down) {
@@ -291,10 +301,10 @@ class Builder : Telling {
 
   void EligibleLinemen() {
     if (OffenseTeam().SeasonYear <= 1959) return;
+    const size_t formation =
+        Idx(g_.OffenseFormation >= 1 && g_.OffenseFormation <= 12 ? g_.OffenseFormation : 1);
     for (int32_t slot = 3; slot <= 5; ++slot) {
-      const std::string& expected = s_.tables.OffenseSlotPositions[Idx(slot)][Idx(
-          g_.OffenseFormation >= 1 && g_.OffenseFormation <= 12 ? g_.OffenseFormation : 1)];
-      if (Trim(expected) != "TE") continue;
+      if (!TrimmedIs(s_.tables.OffenseSlotPositions[Idx(slot)][formation], "TE")) continue;
       const int32_t p = t_.OffenseInSlot(slot);
       const PlayerRecord* player = t_.Player(Off(), p);
       if (player == nullptr) continue;

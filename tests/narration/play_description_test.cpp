@@ -257,6 +257,76 @@ TEST(BuildPlayDescription, HardCount) {
   }
 }
 
+// A lineman in a slot the formation's table gives to a tight end reports as eligible (after 1959):
+// the table's code is read without its edge blanks, and only the exact code "TE" counts; the
+// player is a lineman by his offensive code, or by his defensive one unless his offensive code is
+// a receiver's. One case a line, slot 3 of formation 1 holding player 3 ("Off3"), slots 4 and 5
+// no tight end's.
+TEST(BuildPlayDescription, EligibleLinemen) {
+  struct Case {
+    const char* table;
+    const char* offence;
+    const char* defence;
+    int year;
+    bool eligible;
+  } cases[] = {
+      // The table's code: unpadded, padded either side, and near misses of every length.
+      {"TE", "T", "", 2006, true},
+      {"TE   ", "T", "", 2006, true},
+      {"  TE", "T", "", 2006, true},
+      {" TE  ", "T", "", 2006, true},
+      {"TE-WR", "T", "", 2006, false},
+      {"T E", "T", "", 2006, false},
+      {"TEE", "T", "", 2006, false},
+      {"ETE", "T", "", 2006, false},
+      {"T", "T", "", 2006, false},
+      {"E", "T", "", 2006, false},
+      {"", "T", "", 2006, false},
+      {"   ", "T", "", 2006, false},
+      {"TF", "T", "", 2006, false},
+      {"ET", "T", "", 2006, false},
+      {"te", "T", "", 2006, false},
+      {"WR", "T", "", 2006, false},
+      // The player's codes, padded as records keep them or not.
+      {"TE", "G    ", "", 2006, true},
+      {"TE", "C", "", 2006, true},
+      {"TE", "OL   ", "", 2006, true},
+      {"TE", "C-T", "", 2006, true},
+      {"TE", "C-G  ", "", 2006, true},
+      {"TE", "TE   ", "DL", 2006, false},
+      {"TE", "WR", "DE", 2006, false},
+      {"TE", "RB-WR", "DT", 2006, false},
+      {"TE", "TE-WR", "", 2006, false},
+      {"TE", "QB", "DL   ", 2006, true},
+      {"TE", "", "DE-LB", 2006, true},
+      {"TE", "K", "OLB", 2006, true},
+      {"TE", "OLB", "", 2006, false},
+      {"TE", "QB", "S", 2006, false},
+      {"TE", "C-G-T", "", 2006, false},
+      // Before 1960 nobody reports.
+      {"TE", "T", "", 1959, false},
+      {"TE", "T", "", 1960, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.table + "' '" + c.offence + "' '" + c.defence + "' " +
+                 std::to_string(c.year));
+    LeadIn f;
+    f.slots().SlotTeams[1].SeasonYear = c.year;
+    f.session->tables.OffenseSlotPositions[3][1] = c.table;
+    f.session->tables.OffenseSlotPositions[4][1] = "WR";
+    f.session->tables.OffenseSlotPositions[5][1] = "WR";
+    f.slots().SlotPlayers[1][3].OffensePosition = c.offence;
+    f.slots().SlotPlayers[1][3].DefensePosition = c.defence;
+    f.Script(5);
+    if (c.eligible) f.Roll(1, 10);
+    f.Rest();
+    BuildPlayDescription(*f.session);
+    const Lines expected = c.eligible ? Lines{"1st and 10", "Off3 is eligible"} : Lines{"1st and 10"};
+    EXPECT_EQ(f.Lines(), expected);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+  }
+}
+
 TEST(BuildPlayDescription, TwoBlitzers) {
   struct Case {
     const char* first;
