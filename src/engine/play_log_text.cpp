@@ -122,6 +122,25 @@ std::string SignedNumber(int32_t n) {
 void SetGameClockStamp(Game& game) {
   // ClockStamp's text, written into the stamp's own string: every counted play sets it.
   std::string& stamp = game.GameClockStamp;
+  const int32_t quarter = game.Quarter, seconds = game.QuarterClock;
+  if (quarter >= 1 && quarter <= 9 && seconds >= 0 && seconds < 100 * 60) {
+    // The usual stamp, one digit of quarter and a clock under 100 minutes, has every column in a
+    // fixed place: "1 12:05  ", "2  9:05  ". It is written in one pass over the string's own
+    // nine characters, instead of appended, aligned and cut part after part.
+    const int32_t minutes = seconds / 60, rest = seconds % 60;
+    if (stamp.size() != 9) stamp.resize(9);  // after the first play it has its nine already
+    char* const at = stamp.data();
+    at[0] = static_cast<char>('0' + quarter);
+    at[1] = ' ';
+    at[2] = minutes >= 10 ? static_cast<char>('0' + minutes / 10) : ' ';
+    at[3] = static_cast<char>('0' + minutes % 10);
+    at[4] = ':';
+    at[5] = static_cast<char>('0' + rest / 10);
+    at[6] = static_cast<char>('0' + rest % 10);
+    at[7] = ' ';
+    at[8] = ' ';
+    return;
+  }
   stamp.clear();
   AppendNumber(stamp, game.Quarter);
   AppendRightAlignedClock(stamp, game.QuarterClock, 6);

@@ -49,6 +49,54 @@ TEST(GameClockStamp, NineCharactersWithTheClockRightAligned) {
   }
 }
 
+// The columns at the edges of each part: a one- or two-digit minute, the seconds' carry into the
+// minute, the quarter's last single digit and its first two-digit one, a clock of 100 minutes and
+// more, a clock run below zero.
+TEST(GameClockStamp, ColumnsAtTheEdgesOfEachPart) {
+  struct Case {
+    int32_t quarter, clock;
+    const char* stamp;
+  };
+  Game g;
+  for (const Case& c : std::vector<Case>{{1, 0, "1  0:00  "},
+                                         {1, 1, "1  0:01  "},
+                                         {1, 9, "1  0:09  "},
+                                         {1, 10, "1  0:10  "},
+                                         {1, 59, "1  0:59  "},
+                                         {2, 61, "2  1:01  "},
+                                         {3, 599, "3  9:59  "},
+                                         {3, 600, "3 10:00  "},
+                                         {4, 900, "4 15:00  "},
+                                         {9, 5999, "9 99:59  "},
+                                         {9, 6000, "9100:00  "},
+                                         {10, 5999, "10 99:59 "},
+                                         {10, 0, "10  0:00 "},
+                                         {0, 30, "0  0:30  "},
+                                         {-1, 30, "-1  0:30 "},
+                                         {1, -1, "1  0:00  "},
+                                         {1, 123456, "12057:36 "}}) {
+    g.GameClockStamp = "left over";
+    g.Quarter = c.quarter;
+    g.QuarterClock = c.clock;
+    SetGameClockStamp(g);
+    EXPECT_EQ(g.GameClockStamp, c.stamp) << c.quarter << " " << c.clock;
+  }
+}
+
+// The stamp a counted play writes is the one the period end writes, for every clock a quarter of
+// up to 100 minutes can show, in every quarter a game can reach and a little past either end.
+TEST(GameClockStamp, SameTextAsThePeriodEndsStamp) {
+  Game g;
+  for (int32_t quarter = -1; quarter <= 11; ++quarter) {
+    for (int32_t clock = -2; clock <= 6002; ++clock) {
+      g.Quarter = quarter;
+      g.QuarterClock = clock;
+      SetGameClockStamp(g);
+      ASSERT_EQ(g.GameClockStamp, ClockStamp(quarter, clock)) << quarter << " " << clock;
+    }
+  }
+}
+
 TEST(SummaryScoreText, VisitorRightAlignedInTwo) {
   EXPECT_EQ(SummaryScoreText(9, 14), " 9-14");
   EXPECT_EQ(SummaryScoreText(21, 7), "21-7");
