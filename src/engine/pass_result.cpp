@@ -1098,13 +1098,17 @@ void PassResult::OddsDisplay() {
   // Lines that cannot be run as called.
   if (c_.rules.PrePlayAnalysis == 0 && inGame_) g_.ResultColumnText.clear();
   const std::string_view p = SlotPosition(g_.BallCarrierSlot);
+  // The slot's two-letter codes compared byte by byte: a compare with a literal here was left out
+  // of line by the compiler, a call each on every pass.
+  const auto is = [p](char a, char b) { return p.size() == 2 && p[0] == a && p[1] == b; };
+  const bool back = is('R', 'B');
   const bool wideBack = SplitWideBack();
   bool impossible =
-      (p == "RB" && !wideBack &&
+      (back && !wideBack &&
        RouteIn(RouteCode::kQuick, RouteCode::kFly, RouteCode::kFade, RouteCode::kCross, RouteCode::kSlant,
                RouteCode::kSlugo, RouteCode::kPost)) ||
-      (p == "RB" && wideBack && route_ == RouteCode::kShovel) || p == "QB" ||
-      ((p == "WR" || p == "TE") && route_ == RouteCode::kShovel) ||
+      (back && wideBack && route_ == RouteCode::kShovel) || is('Q', 'B') ||
+      ((is('W', 'R') || is('T', 'E')) && route_ == RouteCode::kShovel) ||
       (g_.BallCarrierSlot >= 1 && g_.BallCarrierSlot <= 5 && g_.PassBlockFlags[g_.BallCarrierSlot] == 1);
   if (kind_ == PassCall::kFakePass || kind_ == PassCall::kFakePassHolder) impossible = false;
   if (impossible) {
