@@ -557,6 +557,7 @@ class PassYardage {
     }
 
     double v = 0;
+    char callAndRoute[2 * ShortText::kCapacity + 1];
     if (Roll(100) <= RoundHalfEven(T_)) {
       v = ytg;
     } else {
@@ -574,8 +575,7 @@ class PassYardage {
         const double z2 = Rnd();
         v = h - 0.25 * (l - 1 - h) / 19 + z1 * 6 - z2 * 6;
       }
-      const std::string callAndRoute(Trim(Call() + " " + g_.PassRoute));
-      if (IsOneOf(callAndRoute, {"SCREEN", "SHORT FLAT", "MEDIUM LADDER", "SHORT SHOVEL"})) {
+      if (IsOneOf(CallAndRoute(callAndRoute), {"SCREEN", "SHORT FLAT", "MEDIUM LADDER", "SHORT SHOVEL"})) {
         if (Roll(4) == 1) {
           v += Rnd() * 12;
         } else {
@@ -656,6 +656,17 @@ class PassYardage {
     if (yards > 49 && c_.tallies != nullptr) ++c_.tallies->Reception50PlusTally;
     g_.TempInteger = yards;
     return yards;
+  }
+
+  // The call and the route joined by a space, without the spaces at either end, written into
+  // `buffer` (two texts and the space): no string is built for the one compare.
+  std::string_view CallAndRoute(char (&buffer)[2 * ShortText::kCapacity + 1]) const {
+    const ShortText& call = Call();
+    const ShortText& route = g_.PassRoute;
+    std::copy(call.begin(), call.end(), buffer);
+    buffer[call.size()] = ' ';
+    std::copy(route.begin(), route.end(), buffer + call.size() + 1);
+    return Trim(std::string_view(buffer, call.size() + 1 + route.size()));
   }
 
   // Floors of the drawn gain by call.

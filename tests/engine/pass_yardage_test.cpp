@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -355,6 +356,37 @@ TEST(PassYardageFormula, ALongPassRarelyBecomesAMediumLadderAfterItsGain) {
     EXPECT_EQ(f->game.LadderReceiver, k.ladderReceiver);
     EXPECT_GE(yards, 20);  // the long gain stands
     EXPECT_EQ(f->game.TempInteger, yards);
+  }
+}
+
+// A screen, a short pass to the flat or on a shovel and a medium ladder (the call and the route
+// joined by a space, read without the spaces at either end) may break for more: RollDice(4) and a
+// uniform draw after the spread. The joined text decides, whatever the call's and route's own codes.
+TEST(PassYardageFormula, TheCallAndRouteJoinedDecideTheBreakawayDraws) {
+  struct Case {
+    const char* call;
+    const char* route;
+    bool breakaway;
+  };
+  const std::vector<Case> cases = {
+      {"SCREEN", "", true},          {"SCREEN", "   ", true},       {"SCREEN", "FLAT", false},
+      {"SHORT", "FLAT", true},       {"SHORT", "SHOVEL", true},     {"SHORT", "", false},
+      {"SHORT", "FLAT ", true},      {"SHORT", " FLAT", false},     {"MEDIUM", "LADDER", true},
+      {"MEDIUM", "FLAT", false},     {"MEDIUM", "", false},         {" SCREEN", "", true},
+      {"SHORT FLAT", "", true},      {"", "SCREEN", true},          {"SHORTFLAT", "", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string("'") + k.call + "' '" + k.route + "'");
+    auto f = MakePassFixture();
+    f->game.PlayCall = k.call;
+    f->game.PassRoute = k.route;
+    std::vector<Draw> draws = {{100, 100}, {2, 20}, {0.5}, {0.5}};  // no touchdown, the usual spread
+    if (k.breakaway) draws.insert(draws.end(), {{2, 4}, {0.5}});
+    if (std::string_view(k.call) == "SHORT") draws.push_back({2, 2});  // the short-pass nudge, not taken
+    draws.insert(draws.end(), {{0.5}, {200, 200}, {2, 2}});            // rounding, ladder, blocker
+    f->Script(draws);
+    Yardage(*f);
+    EXPECT_EQ(f->dice.Remaining(), 0u);
   }
 }
 
