@@ -85,13 +85,23 @@ class PassYardage {
   bool Loose() const { return depth_ == DepthCode::kLoose; }
   bool Man() const { return coverage_ == CoverageCode::kMan; }
   // The call and the play's codes, read when the formula starts and again where the long pass
-  // turns into a medium one to a ladder receiver; no other step writes them.
+  // turns into a medium one to a ladder receiver; no other step writes them. A code the pass
+  // result read from the same text is taken as it read it.
   void Classify() {
-    call_ = ClassifyPassCall(g_.PlayCall);
-    route_ = ClassifyRoute(g_.PassRoute);
-    coverage_ = ClassifyCoverage(g_.CoverageType);
-    depth_ = ClassifyDepth(g_.CoverageDepth);
-    defense_ = ClassifyDefenseCall(g_.DefenseCall);
+    const PassCodesRead* read = c_.passRead ? &*c_.passRead : nullptr;
+    if (read == nullptr) {
+      call_ = ClassifyPassCall(g_.PlayCall);
+      route_ = ClassifyRoute(g_.PassRoute);
+      coverage_ = ClassifyCoverage(g_.CoverageType);
+      depth_ = ClassifyDepth(g_.CoverageDepth);
+      defense_ = ClassifyDefenseCall(g_.DefenseCall);
+      return;
+    }
+    call_ = read->playText == g_.PlayCall ? read->playCode : ClassifyPassCall(g_.PlayCall);
+    route_ = read->routeText == g_.PassRoute ? read->routeCode : ClassifyRoute(g_.PassRoute);
+    coverage_ = read->coverageText == g_.CoverageType ? read->coverageCode : ClassifyCoverage(g_.CoverageType);
+    depth_ = read->depthText == g_.CoverageDepth ? read->depthCode : ClassifyDepth(g_.CoverageDepth);
+    defense_ = read->defenceText == g_.DefenseCall ? read->defenceCode : ClassifyDefenseCall(g_.DefenseCall);
   }
   const StatLine& Real(int side, int p) const { return RealLine(s_, side, p); }
   const StatLine& LeagueSeason(int side, int p) const { return LeagueLine(s_, side, p); }
@@ -122,11 +132,16 @@ class PassYardage {
   // The fit of the player in `slot` of the called formation, leaving the shared selectors. The
   // code is only passed to the test: the scratch position text is written by the expected gain,
   // which every run of the formula reaches after the fits.
-  bool SlotFits(int slot) {
+  // The pass result's fit of the same player, platoon and slot is taken as it was worked out.
+  bool SlotFits(PassCodesRead::Fit PassCodesRead::*which, int slot) {
     g_.SelectedPlatoon = g_.OffenseFormation;
     g_.CurrentFormationSlot = slot;
-    const bool fits =
-        CheckOffensePosition(t_, g_.SelectedPlatoon, g_.CurrentFormationSlot, OwnPosition(OffenseSlot(slot)));
+    const int player = OffenseSlot(slot);
+    const PassCodesRead* read = c_.passRead ? &*c_.passRead : nullptr;
+    const bool kept = read != nullptr && read->side == off_ && read->platoon == g_.SelectedPlatoon &&
+                      (read->*which).player == player && (read->*which).slot == slot;
+    const bool fits = kept ? (read->*which).fits
+                           : CheckOffensePosition(t_, g_.SelectedPlatoon, g_.CurrentFormationSlot, OwnPosition(player));
     g_.InPosition = fits ? "Y" : "N";
     return fits;
   }
@@ -186,11 +201,11 @@ class PassYardage {
       b_ *= 0.7;
     }
     if (Hurt(off_, passer_)) w_ *= 0.9;
-    if (!SlotFits(g_.BallCarrierSlot)) {
+    if (!SlotFits(&PassCodesRead::receiver, g_.BallCarrierSlot)) {
       w_ = std::min(w_ * 0.75, 9.0);
       b_ *= 0.7;
     }
-    quarterbackOut_ = !SlotFits(kQuarterbackSlot);
+    quarterbackOut_ = !SlotFits(&PassCodesRead::quarterback, kQuarterbackSlot);
   }
 
   // ---- C. The level L ---------------------------------------------------------------------
@@ -720,7 +735,9 @@ class PassYardage {
 
 }  // namespace
 
-int32_t PassYardageFormula(FormulaContext& c, double passAverage, double receiverLongest) {
+// Out of line: the display's odds step calls it through a pointer the compiler can see, and folding
+// it in there measured slower.
+[[gnu::noinline]] int32_t PassYardageFormula(FormulaContext& c, double passAverage, double receiverLongest) {
   return PassYardage(c, passAverage, receiverLongest).Run();
 }
 
