@@ -5,10 +5,12 @@
 // league's `GameEra` setting picks, and the over-use levels of special-team players.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/engine_tallies.h"
+#include "engine/pass_codes_read.h"
 #include "league/league.h"
 #include "model/lineups.h"
 #include "model/team_slots.h"
@@ -33,6 +35,9 @@ struct FormulaContext {
   Dice& dice;
   // Where a real play counts its calibration tallies; none for estimates.
   EngineTallies* tallies;
+  // What the pass result of a completion read, for the pass yardage that follows it (empty until
+  // then: a context is made for one step of a play).
+  std::optional<PassCodesRead> passRead;
   // The season over-use levels of the runners and receivers are the team slots' own
   // (`RushingOveruse`, `ReceivingOveruse`), as the team load sets them.
 };

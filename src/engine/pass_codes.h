@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/pass_codes_read.h"
+
 namespace huddle {
 
 // The calls the pass formulas tell apart. Any other call (an unknown one, or a run's) is kOther,

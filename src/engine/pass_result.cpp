@@ -110,6 +110,15 @@ class PassResult {
   void FloorsAndRecord();       // 80-83
   void OddsDisplay();           // 84-93
   ShortText Draw();             // 94
+  // What the yardage of a completion reads again. Kept out of Run, whose draws it would push out
+  // of line.
+  [[gnu::noinline]] void HandOver() {
+    // The codes are those of the texts as they are now: no step after their classification
+    // writes the texts but the display's yardage, after which they are classified again.
+    c_.passRead.emplace(PassCodesRead{call_, g_.PassRoute, g_.CoverageType, g_.CoverageDepth, g_.DefenseCall,
+                                      kind_, route_, coverage_, depth_, defense_, off_, platoon_, receiverFit_,
+                                      quarterbackFit_});
+  }
 
   FormulaContext& c_;
   Game& g_;
@@ -133,6 +142,9 @@ class PassResult {
   DepthCode depth_ = DepthCode::kOther;
   DefenseCallCode defense_ = DefenseCallCode::kOther;
   std::string_view receiverSlotPosition_;
+  // The fits of the situation step, for the yardage of a completion.
+  PassCodesRead::Fit receiverFit_, quarterbackFit_;
+  int platoon_ = 0;
 };
 
 void PassResult::ClassifyCodes() {
@@ -576,8 +588,10 @@ void PassResult::Situation() {
   // keep what the second test leaves (its slot and answer); the codes are passed to the tests
   // only, as the scratch position text is written once below, with the ball carrier's slot.
   g_.SelectedPlatoon = g_.OffenseFormation;
-  if (!CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot,
-                            OwnOffensePosition(receiver_))) {
+  receiverFit_ = {receiver_, g_.BallCarrierSlot,
+                  CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot,
+                                       OwnOffensePosition(receiver_))};
+  if (!receiverFit_.fits) {
     c_rate_ *= 0.8;
     i_ *= 2;
   }
@@ -586,6 +600,8 @@ void PassResult::Situation() {
   const std::string_view quarterbackPosition = OwnOffensePosition(quarterback);
   const bool quarterbackFits =
       CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, quarterbackPosition);
+  quarterbackFit_ = {quarterback, kQuarterbackSlot, quarterbackFits};
+  platoon_ = g_.SelectedPlatoon;
   g_.InPosition = quarterbackFits ? "Y" : "N";
   if (!quarterbackFits) {
     c_rate_ = std::min(c_rate_ * 0.8, 0.45);
@@ -1098,13 +1114,17 @@ void PassResult::OddsDisplay() {
   // Lines that cannot be run as called.
   if (c_.rules.PrePlayAnalysis == 0 && inGame_) g_.ResultColumnText.clear();
   const std::string_view p = SlotPosition(g_.BallCarrierSlot);
+  // The slot's two-letter codes compared byte by byte: a compare with a literal here was left out
+  // of line by the compiler, a call each on every pass.
+  const auto is = [p](char a, char b) { return p.size() == 2 && p[0] == a && p[1] == b; };
+  const bool back = is('R', 'B');
   const bool wideBack = SplitWideBack();
   bool impossible =
-      (p == "RB" && !wideBack &&
+      (back && !wideBack &&
        RouteIn(RouteCode::kQuick, RouteCode::kFly, RouteCode::kFade, RouteCode::kCross, RouteCode::kSlant,
                RouteCode::kSlugo, RouteCode::kPost)) ||
-      (p == "RB" && wideBack && route_ == RouteCode::kShovel) || p == "QB" ||
-      ((p == "WR" || p == "TE") && route_ == RouteCode::kShovel) ||
+      (back && wideBack && route_ == RouteCode::kShovel) || is('Q', 'B') ||
+      ((is('W', 'R') || is('T', 'E')) && route_ == RouteCode::kShovel) ||
       (g_.BallCarrierSlot >= 1 && g_.BallCarrierSlot <= 5 && g_.PassBlockFlags[g_.BallCarrierSlot] == 1);
   if (kind_ == PassCall::kFakePass || kind_ == PassCall::kFakePassHolder) impossible = false;
   if (impossible) {
@@ -1393,6 +1413,7 @@ ShortText PassResult::Run() {
   OddsDisplay();
   ShortText result;
   if (!estimate_) result = Draw();
+  if (result == "C") HandOver();
   rates_.Attempts = n_;
   rates_.CompletionRate = c_rate_;
   rates_.InterceptionRate = i_;

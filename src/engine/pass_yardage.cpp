@@ -85,13 +85,23 @@ class PassYardage {
   bool Loose() const { return depth_ == DepthCode::kLoose; }
   bool Man() const { return coverage_ == CoverageCode::kMan; }
   // The call and the play's codes, read when the formula starts and again where the long pass
-  // turns into a medium one to a ladder receiver; no other step writes them.
+  // turns into a medium one to a ladder receiver; no other step writes them. A code the pass
+  // result read from the same text is taken as it read it.
   void Classify() {
-    call_ = ClassifyPassCall(g_.PlayCall);
-    route_ = ClassifyRoute(g_.PassRoute);
-    coverage_ = ClassifyCoverage(g_.CoverageType);
-    depth_ = ClassifyDepth(g_.CoverageDepth);
-    defense_ = ClassifyDefenseCall(g_.DefenseCall);
+    const PassCodesRead* read = c_.passRead ? &*c_.passRead : nullptr;
+    if (read == nullptr) {
+      call_ = ClassifyPassCall(g_.PlayCall);
+      route_ = ClassifyRoute(g_.PassRoute);
+      coverage_ = ClassifyCoverage(g_.CoverageType);
+      depth_ = ClassifyDepth(g_.CoverageDepth);
+      defense_ = ClassifyDefenseCall(g_.DefenseCall);
+      return;
+    }
+    call_ = read->playText == g_.PlayCall ? read->playCode : ClassifyPassCall(g_.PlayCall);
+    route_ = read->routeText == g_.PassRoute ? read->routeCode : ClassifyRoute(g_.PassRoute);
+    coverage_ = read->coverageText == g_.CoverageType ? read->coverageCode : ClassifyCoverage(g_.CoverageType);
+    depth_ = read->depthText == g_.CoverageDepth ? read->depthCode : ClassifyDepth(g_.CoverageDepth);
+    defense_ = read->defenceText == g_.DefenseCall ? read->defenceCode : ClassifyDefenseCall(g_.DefenseCall);
   }
   const StatLine& Real(int side, int p) const { return RealLine(s_, side, p); }
   const StatLine& LeagueSeason(int side, int p) const { return LeagueLine(s_, side, p); }
@@ -122,11 +132,16 @@ class PassYardage {
   // The fit of the player in `slot` of the called formation, leaving the shared selectors. The
   // code is only passed to the test: the scratch position text is written by the expected gain,
   // which every run of the formula reaches after the fits.
-  bool SlotFits(int slot) {
+  // The pass result's fit of the same player, platoon and slot is taken as it was worked out.
+  bool SlotFits(PassCodesRead::Fit PassCodesRead::*which, int slot) {
     g_.SelectedPlatoon = g_.OffenseFormation;
     g_.CurrentFormationSlot = slot;
-    const bool fits =
-        CheckOffensePosition(t_, g_.SelectedPlatoon, g_.CurrentFormationSlot, OwnPosition(OffenseSlot(slot)));
+    const int player = OffenseSlot(slot);
+    const PassCodesRead* read = c_.passRead ? &*c_.passRead : nullptr;
+    const bool kept = read != nullptr && read->side == off_ && read->platoon == g_.SelectedPlatoon &&
+                      (read->*which).player == player && (read->*which).slot == slot;
+    const bool fits = kept ? (read->*which).fits
+                           : CheckOffensePosition(t_, g_.SelectedPlatoon, g_.CurrentFormationSlot, OwnPosition(player));
     g_.InPosition = fits ? "Y" : "N";
     return fits;
   }
@@ -186,11 +201,11 @@ class PassYardage {
       b_ *= 0.7;
     }
     if (Hurt(off_, passer_)) w_ *= 0.9;
-    if (!SlotFits(g_.BallCarrierSlot)) {
+    if (!SlotFits(&PassCodesRead::receiver, g_.BallCarrierSlot)) {
       w_ = std::min(w_ * 0.75, 9.0);
       b_ *= 0.7;
     }
-    quarterbackOut_ = !SlotFits(kQuarterbackSlot);
+    quarterbackOut_ = !SlotFits(&PassCodesRead::quarterback, kQuarterbackSlot);
   }
 
   // ---- C. The level L ---------------------------------------------------------------------
@@ -557,6 +572,7 @@ class PassYardage {
     }
 
     double v = 0;
+    char callAndRoute[2 * ShortText::kCapacity + 1];
     if (Roll(100) <= RoundHalfEven(T_)) {
       v = ytg;
     } else {
@@ -574,8 +590,7 @@ class PassYardage {
         const double z2 = Rnd();
         v = h - 0.25 * (l - 1 - h) / 19 + z1 * 6 - z2 * 6;
       }
-      const std::string callAndRoute(Trim(Call() + " " + g_.PassRoute));
-      if (IsOneOf(callAndRoute, {"SCREEN", "SHORT FLAT", "MEDIUM LADDER", "SHORT SHOVEL"})) {
+      if (IsOneOf(CallAndRoute(callAndRoute), {"SCREEN", "SHORT FLAT", "MEDIUM LADDER", "SHORT SHOVEL"})) {
         if (Roll(4) == 1) {
           v += Rnd() * 12;
         } else {
@@ -658,6 +673,17 @@ class PassYardage {
     return yards;
   }
 
+  // The call and the route joined by a space, without the spaces at either end, written into
+  // `buffer` (two texts and the space): no string is built for the one compare.
+  std::string_view CallAndRoute(char (&buffer)[2 * ShortText::kCapacity + 1]) const {
+    const ShortText& call = Call();
+    const ShortText& route = g_.PassRoute;
+    std::copy(call.begin(), call.end(), buffer);
+    buffer[call.size()] = ' ';
+    std::copy(route.begin(), route.end(), buffer + call.size() + 1);
+    return Trim(std::string_view(buffer, call.size() + 1 + route.size()));
+  }
+
   // Floors of the drawn gain by call.
   void Floors(double& v) {
     const int ytg = g_.YardsToGoal;
@@ -709,7 +735,9 @@ class PassYardage {
 
 }  // namespace
 
-int32_t PassYardageFormula(FormulaContext& c, double passAverage, double receiverLongest) {
+// Out of line: the display's odds step calls it through a pointer the compiler can see, and folding
+// it in there measured slower.
+[[gnu::noinline]] int32_t PassYardageFormula(FormulaContext& c, double passAverage, double receiverLongest) {
   return PassYardage(c, passAverage, receiverLongest).Run();
 }
 

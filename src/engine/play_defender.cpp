@@ -994,18 +994,29 @@ class Picker {
     t.factors = factors;
     t.reachBy = reachBy;
 
-    // Each slot player's acceptance draw (see Accepts) for each of his weights, by group.
+    // Each slot player's acceptance draw (see Accepts) for each of his weights, by group. The draw
+    // reads the third try's sum only when the tries can all fail (thirdSum above 0), and the sum
+    // over every slot only for slot 11's player, whom the cover-man rules can name; the sums
+    // nobody reads stay 0.
     t.accepts = {};
+    const bool thirdRead = thirdSum > 0;
     std::array<double, kSlots> accepts{};
     for (size_t k = 1; k < kSlots; ++k) {
       const int32_t c = DefensePlayer(static_cast<int32_t>(k));
       if (c == 0) continue;
       const PlayDefenderMemo::Weights& w = WeightsFor(role, KeyLines(k), c);
+      const bool reachRead = k == static_cast<size_t>(kFormationSlots);
       for (size_t i = 0; i < 2; ++i) {
         if (!w.drawn[i]) continue;
+        Spread::Accepts& a = t.accepts[k][i];
+        if (!thirdRead && !reachRead) {
+          a.own = AcceptsAt(main, w.p[i], factors[groupOf[k]]);
+          continue;
+        }
         for (size_t g = 0; g < groups; ++g) accepts[g] = AcceptsAt(main, w.p[i], factors[g]);
-        t.accepts[k][i] = {accepts[groupOf[k]], Acceptance(thirdBy, accepts, groups),
-                           Acceptance(reachBy, accepts, groups)};
+        a.own = accepts[groupOf[k]];
+        if (thirdRead) a.third = Acceptance(thirdBy, accepts, groups);
+        if (reachRead) a.reach = Acceptance(reachBy, accepts, groups);
       }
     }
   }

@@ -291,6 +291,54 @@ TEST(PassResultFormula, PositionTestsLeaveTheQuarterbackSlotsAnswerAndTheCarrier
   }
 }
 
+// A call the ball carrier's slot cannot run leaves the odds column struck out: a back (not split
+// wide) on a deep or crossing route, a back split wide or a receiver on a shovel, the quarterback
+// slot, a slot kept in to block. A fake pass can always be called. The slot's position is read as
+// a whole code: a longer code that starts with one of these is another position.
+TEST(PassResultFormula, ACallTheCarriersSlotCannotRunIsStruckOut) {
+  struct Case {
+    const char* name;
+    const char* slot;  // the ball carrier's slot position
+    const char* route;
+    const char* call;
+    bool wideBack;
+    bool struck;
+  };
+  const std::vector<Case> cases = {
+      {"a receiver on a slant", "WR", "SLANT", "MEDIUM", false, false},
+      {"a back on a slant", "RB", "SLANT", "MEDIUM", false, true},
+      {"a back on a flat route", "RB", "FLAT", "MEDIUM", false, false},
+      {"a back split wide on a slant", "RB", "SLANT", "MEDIUM", true, false},
+      {"a back split wide on a shovel", "RB", "SHOVEL", "MEDIUM", true, true},
+      {"a back on a shovel", "RB", "SHOVEL", "MEDIUM", false, false},
+      {"a receiver on a shovel", "WR", "SHOVEL", "MEDIUM", false, true},
+      {"a tight end on a shovel", "TE", "SHOVEL", "MEDIUM", false, true},
+      {"the quarterback slot", "QB", "", "MEDIUM", false, true},
+      {"the quarterback slot on a fake pass", "QB", "", "FAKEPASS", false, false},
+      {"a code that only starts like a back's", "RBX", "SLANT", "MEDIUM", false, false},
+      {"a code that only ends like a quarterback's", "XQB", "", "MEDIUM", false, false},
+      {"a one-letter code", "R", "SHOVEL", "MEDIUM", false, false},
+      {"a padded code", "TE ", "SHOVEL", "MEDIUM", false, true},
+  };
+  const std::string struckOut(28, '-');
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto f = PassFixture();
+    f->tables.OffenseSlotPositions[3][1] = k.slot;
+    f->game.PassRoute = k.route;
+    if (k.wideBack) {
+      f->game.SplitWideBackFlag[1] = 1;
+      f->game.SplitWideBackPlayer[1] = test::kReceiver;
+    }
+    f->Script({{0.9999}});
+    PassRates rates;
+    ShortText call = k.call;
+    FormulaContext context = f->Context();
+    PassResultFormula(context, rates, call);
+    EXPECT_EQ(f->game.ResultColumnText == struckOut, k.struck) << f->game.ResultColumnText;
+  }
+}
+
 // The interception chance scales with the real-life interceptions of the defenders behind the
 // line (slots 4..11) against the season's norm; the linemen's do not count. Read against a zone
 // defence whose eight have 16.

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/dice.h"
+#include "engine/pass_result.h"
 #include "pass_fixture.h"
 
 namespace huddle {
@@ -355,6 +358,108 @@ TEST(PassYardageFormula, ALongPassRarelyBecomesAMediumLadderAfterItsGain) {
     EXPECT_EQ(f->game.LadderReceiver, k.ladderReceiver);
     EXPECT_GE(yards, 20);  // the long gain stands
     EXPECT_EQ(f->game.TempInteger, yards);
+  }
+}
+
+// A screen, a short pass to the flat or on a shovel and a medium ladder (the call and the route
+// joined by a space, read without the spaces at either end) may break for more: RollDice(4) and a
+// uniform draw after the spread. The joined text decides, whatever the call's and route's own codes.
+TEST(PassYardageFormula, TheCallAndRouteJoinedDecideTheBreakawayDraws) {
+  struct Case {
+    const char* call;
+    const char* route;
+    bool breakaway;
+  };
+  const std::vector<Case> cases = {
+      {"SCREEN", "", true},          {"SCREEN", "   ", true},       {"SCREEN", "FLAT", false},
+      {"SHORT", "FLAT", true},       {"SHORT", "SHOVEL", true},     {"SHORT", "", false},
+      {"SHORT", "FLAT ", true},      {"SHORT", " FLAT", false},     {"MEDIUM", "LADDER", true},
+      {"MEDIUM", "FLAT", false},     {"MEDIUM", "", false},         {" SCREEN", "", true},
+      {"SHORT FLAT", "", true},      {"", "SCREEN", true},          {"SHORTFLAT", "", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string("'") + k.call + "' '" + k.route + "'");
+    auto f = MakePassFixture();
+    f->game.PlayCall = k.call;
+    f->game.PassRoute = k.route;
+    std::vector<Draw> draws = {{100, 100}, {2, 20}, {0.5}, {0.5}};  // no touchdown, the usual spread
+    if (k.breakaway) draws.insert(draws.end(), {{2, 4}, {0.5}});
+    if (std::string_view(k.call) == "SHORT") draws.push_back({2, 2});  // the short-pass nudge, not taken
+    draws.insert(draws.end(), {{0.5}, {200, 200}, {2, 2}});            // rounding, ladder, blocker
+    f->Script(draws);
+    Yardage(*f);
+    EXPECT_EQ(f->dice.Remaining(), 0u);
+  }
+}
+
+// The yardage of a completion takes the codes and the position fits its pass result read, where
+// the texts, the players, the formation and the slots it reads are still those: after whatever
+// changed between the two, it gains, draws and leaves the game as a yardage in a context of its
+// own, which classifies and tests everything again.
+TEST(PassYardageFormula, AfterItsPassResultItReadsAsInAContextOfItsOwn) {
+  struct Case {
+    const char* name;
+    void (*between)(FormulaFixture&);
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed", [](FormulaFixture&) {}},
+      {"the call", [](FormulaFixture& f) { f.game.PlayCall = "BOMB"; }},
+      {"the route", [](FormulaFixture& f) { f.game.PassRoute = "FADE"; }},
+      {"the coverage", [](FormulaFixture& f) { f.game.CoverageType = "MAN"; }},
+      {"the depth", [](FormulaFixture& f) { f.game.CoverageDepth = "LOOSE"; }},
+      {"the defensive call", [](FormulaFixture& f) { f.game.DefenseCall = "GOALLINE"; }},
+      {"a lineman in the receiver's slot", [](FormulaFixture& f) { f.slots.lineups.OffenseLineup[1][1][3] = 7; }},
+      {"the ball carrier's slot", [](FormulaFixture& f) { f.game.BallCarrierSlot = 2; }},
+      {"a lineman under centre", [](FormulaFixture& f) { f.slots.lineups.OffenseLineup[1][1][kQuarterbackSlot] = 8; }},
+      // The same players in a formation whose third slot wants a tight end.
+      {"the formation",
+       [](FormulaFixture& f) {
+         f.slots.lineups.OffenseLineup[1][2] = f.slots.lineups.OffenseLineup[1][1];
+         f.game.OffenseFormation = 2;
+       }},
+      // The same slots on the other side, whose third player is a lineman.
+      {"the sides",
+       [](FormulaFixture& f) {
+         f.slots.lineups.OffenseLineup[2][1] = f.slots.lineups.OffenseLineup[1][1];
+         for (int p = 1; p <= 11; ++p) f.Player(2, p).OffensePosition = f.Player(1, p).OffensePosition;
+         f.Player(2, 3).OffensePosition = "T";
+         f.game.OffenseSide = 2;
+         f.game.DefenseSide = 1;
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::unique_ptr<FormulaFixture> runs[2];
+    int32_t yards[2] = {};
+    for (int own = 0; own < 2; ++own) {
+      runs[own] = MakePassFixture();
+      FormulaFixture& f = *runs[own];
+      f.tables.OffenseSlotPositions[3][2] = "TE";
+      f.Script({{0.0001}});  // a completion
+      FormulaContext context = f.Context();
+      PassRates rates;
+      ShortText call = "MEDIUM";
+      f.game.PlayCall = call;
+      ASSERT_EQ(PassResultFormula(context, rates, call), "C");
+      ASSERT_EQ(f.dice.Remaining(), 0u);
+      k.between(f);
+      std::vector<Draw> draws(40, Draw{0.5});
+      f.Script(draws);
+      FormulaContext fresh = f.Context();
+      yards[own] = PassYardageFormula(own == 1 ? fresh : context, 10, 45);
+    }
+    const Game& a = runs[0]->game;
+    const Game& b = runs[1]->game;
+    EXPECT_EQ(yards[0], yards[1]);
+    EXPECT_EQ(runs[0]->dice.Remaining(), runs[1]->dice.Remaining());
+    EXPECT_EQ(a.EstimatedYardsPerCatch, b.EstimatedYardsPerCatch);
+    EXPECT_EQ(a.PassLongestGain, b.PassLongestGain);
+    EXPECT_EQ(a.PassTouchdownChance, b.PassTouchdownChance);
+    EXPECT_EQ(a.InPosition, b.InPosition);
+    EXPECT_EQ(a.SelectedPlatoon, b.SelectedPlatoon);
+    EXPECT_EQ(a.CurrentFormationSlot, b.CurrentFormationSlot);
+    EXPECT_EQ(a.PlayCall, b.PlayCall);
+    EXPECT_EQ(a.PassRoute, b.PassRoute);
   }
 }
 
