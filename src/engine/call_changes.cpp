@@ -100,7 +100,8 @@ class CallChanges {
     CountAudible();
     MakeDefenseConsistent();
     g_.PlayKind = IsPassCall(g_.PlayCall) ? kPass : kRun;
-    if (g_.Down == 4) ++(g_.PlayKind == kPass ? s_.tallies.FourthDownPassTally : s_.tallies.FourthDownRunTally);
+    if (g_.Down == 4)
+      ++(g_.PlayKind == kPass ? s_.tallies.FourthDownPassTally : s_.tallies.FourthDownRunTally);
     if (g_.QuickPlayMode != "Y") {
       s_.hooks->HideInjuryPicture();
       s_.hooks->HideMessagePicture();
@@ -143,15 +144,21 @@ class CallChanges {
     ScramblePitch();
   }
 
+  // One in 3000, or, on one in 1500, a quarterback older than 20 and younger than RollDice(20) + 20;
+  // never on a kneel. Each draw is independent and read only where the ones before it leave the
+  // answer open (none on a kneel, the 1-in-1500 one only after the 1 in 3000 missed, the age limit
+  // only after the rare draw hit for a quarterback older than 20), so only those are drawn: the
+  // chance of a wrong audible is the same as with all three drawn every play.
   bool WrongAudible() {
     g_.WrongAudible = "N";
-    if (Roll(3000) == 1) g_.WrongAudible = "Y";
-    const bool rare = Roll(1500) == 1;
-    const int32_t age = s_.slots.SlotPlayers[Side()][static_cast<size_t>(Slot(kQuarterbackSlot))].Age;
-    const int32_t ageLimit = Roll(20) + 20;
-    if (rare && age > 20 && age < ageLimit) g_.WrongAudible = "Y";
-    if (g_.PlayCall == "QBKNEEL") g_.WrongAudible = "N";
-    if (g_.WrongAudible != "Y") return false;
+    if (g_.PlayCall == "QBKNEEL") return false;
+    bool wrong = Roll(3000) == 1;
+    if (!wrong && Roll(1500) == 1) {
+      const int32_t age = s_.slots.SlotPlayers[Side()][static_cast<size_t>(Slot(kQuarterbackSlot))].Age;
+      wrong = age > 20 && age < Roll(20) + 20;
+    }
+    if (!wrong) return false;
+    g_.WrongAudible = "Y";
 
     g_.AudibleCalled = "Y";
     const int32_t category = WrongAudibleCategory(dice_, g_.Down, g_.YardsToGo);
@@ -194,12 +201,16 @@ class CallChanges {
     if ((shortVsTight || longVsDeep) && Roll(5) == 1) g_.PlayCall = "MEDIUM";
   }
 
-  // Down x distance against a drawn floor, blitzers against RollDice(2), then one in five.
+  // Down x distance against RollDice(5) + floor, blitzers against RollDice(2), then one in five.
+  // The three draws are independent and the answer needs all three to pass, so a test that no
+  // value of its draw can fail or pass is answered without the draw, and a failed one ends the
+  // search: the chance of a change is the same as with all three drawn every time.
   bool PressureChange(int32_t floor) {
-    const int32_t line = Roll(5) + floor;
-    const int32_t blitz = Roll(2);
-    const int32_t change = Roll(5);
-    return g_.Down * g_.YardsToGo >= line && g_.BlitzerCount >= blitz && change == 1;
+    const int32_t downDistance = g_.Down * g_.YardsToGo;
+    if (downDistance < floor + 1 || g_.BlitzerCount < 1) return false;
+    if (downDistance < floor + 5 && downDistance < Roll(5) + floor) return false;
+    if (g_.BlitzerCount < 2 && g_.BlitzerCount < Roll(2)) return false;
+    return Roll(5) == 1;
   }
 
   void ScreenAgainstPressure() {
@@ -257,9 +268,9 @@ class CallChanges {
 
   void WrongWayRun() {
     if (!IsOneOf(g_.PlayCall, {"DIVE", "TRAP"})) return;
-    const int32_t first = Roll(1000);
-    const int32_t second = Roll(250);
-    if (first == 1 && second == 1 && g_.YardsToGoal > 60) {
+    // Two independent draws, both to hit, beyond the opponents' 40: a draw is made only while
+    // the answer is still open, which leaves its chance as it was.
+    if (g_.YardsToGoal > 60 && Roll(1000) == 1 && Roll(250) == 1) {
       g_.PlayCall = "WRONGWAY";
       g_.YardsGained = g_.YardsToGoal - 100;
     }
@@ -267,9 +278,10 @@ class CallChanges {
 
   void BattedAtTheLine() {
     if (g_.PlayKind != kPass) return;
-    const int32_t first = Roll(1100);
-    const int32_t second = Roll(10);
-    if (first != 1 || (!IsOneOf(g_.PlayCall, {"SHORT", "SCREEN", "MEDIUM"}) && second != 1)) return;
+    // One in 1100, and for a pass other than short, screen and medium one in ten too: the second
+    // independent draw is made only where it is read, which leaves the chance as it was.
+    if (Roll(1100) != 1) return;
+    if (!IsOneOf(g_.PlayCall, {"SHORT", "SCREEN", "MEDIUM"}) && Roll(10) != 1) return;
     g_.PassDeflected = "Y";
     if (Roll(5) == 1) {
       g_.PlayCall = "DEFLECTQB";

@@ -32,24 +32,6 @@ void ClassifyChallenge(Game& g, const RulesRecord& rules, Dice& dice) {
   if (!booth && (g.OffensePace[1] == 1 || g.OffensePace[2] == 1)) return;
   if (g.PassResult == "I" && g.FumbleOutcome != "N") return;
 
-  // The overturn chance: a base of two RollDice(50), replaced in turn by RollDice(50) + 49 (one in
-  // three), RollDice(100) (one in ten) and, on a close play at the goal line, RollDice(50) (one in
-  // two); the last replacement that hits wins. Each of these is an independent draw and a value
-  // is read only from the replacement that wins, so the replacements are tried from the last one
-  // back and the first hit ends the search: every chance comes out as before, by fewer draws.
-  const bool closePlay = g.Touchdown == "Y" || g.YardsToGoal - g.YardsGained == 1;
-  if (closePlay && oneIn(2)) {
-    g.ChallengeChance = roll(50);
-  } else if (oneIn(10)) {
-    g.ChallengeChance = roll(100);
-  } else if (oneIn(3)) {
-    g.ChallengeChance = roll(50) + 49;
-  } else {
-    const int32_t first = roll(50);
-    g.ChallengeChance = first + roll(50) - 1;
-  }
-  g.ChallengeChance = std::min(g.ChallengeChance, 99);
-
   auto offer = [&](const char* kind, int32_t side) {
     g.ChallengeKind = kind;
     g.ChallengingSide = side;
@@ -103,6 +85,31 @@ void ClassifyChallenge(Game& g, const RulesRecord& rules, Dice& dice) {
       (g.TimeoutsLeft[side] <= 0 && g.BoothReview != "Y")) {
     g.ChallengeKind.clear();
   }
+
+  // The overturn chance is read only where a challenge is offered (the replay window, the computer
+  // coach's decision, the draw of the outcome, the network message of the window), so it is drawn
+  // only then, after the grounds. Its draws and the grounds' are independent, and nothing a ground
+  // does (the offer, a raised PassDepth) is read by it: every ground and every chance keeps its
+  // chance, and the chance given any ground is as if it had been drawn first; only the stream moves.
+  // A play that offers nothing leaves the chance of an earlier play, as the early stops do.
+  if (g.ChallengeKind.empty()) return;
+  // A base of two RollDice(50), replaced in turn by RollDice(50) + 49 (one in three),
+  // RollDice(100) (one in ten) and, on a close play at the goal line, RollDice(50) (one in two);
+  // the last replacement that hits wins. Each of these is an independent draw and a value is read
+  // only from the replacement that wins, so the replacements are tried from the last one back and
+  // the first hit ends the search: every chance comes out as before, by fewer draws.
+  const bool closePlay = g.Touchdown == "Y" || g.YardsToGoal - g.YardsGained == 1;
+  if (closePlay && oneIn(2)) {
+    g.ChallengeChance = roll(50);
+  } else if (oneIn(10)) {
+    g.ChallengeChance = roll(100);
+  } else if (oneIn(3)) {
+    g.ChallengeChance = roll(50) + 49;
+  } else {
+    const int32_t first = roll(50);
+    g.ChallengeChance = first + roll(50) - 1;
+  }
+  g.ChallengeChance = std::min(g.ChallengeChance, 99);
 }
 
 }  // namespace huddle

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/engine_tallies.h"
 #include "engine/snap_fixture.h"
+#include "sample_comparison.h"
 
 namespace huddle::test {
 namespace {
@@ -30,15 +34,9 @@ TEST(ChangeCallBeforeSetup, PassDepthAgainstCoverageAndScreenAgainstPressure) {
        "SLANT",
        "TIGHT",
        10,
-       {{2, 5}, {1, 5}, {1, 2}, {1, 5}},
+       {{2, 5}, {1, 5}},
        "SCREEN"},
-      {"short pass on short yardage: only the screen draws",
-       "SHORT",
-       "SLANT",
-       "TIGHT",
-       8,
-       {{1, 5}, {1, 2}, {2, 5}},
-       "SHORT"},
+      {"short pass on short yardage: only the screen draws", "SHORT", "SLANT", "TIGHT", 8, {{2, 5}}, "SHORT"},
       {"long out against deep coverage turns medium", "LONG", "OUT", "DEEP", 3, {{1, 5}}, "MEDIUM"},
       {"long fly keeps its depth", "LONG", "FLY", "DEEP", 3, {}, "LONG"},
   };
@@ -68,10 +66,43 @@ TEST(ChangeCallBeforeSetup, InsideRunBecomesDrawAgainstPressure) {
   g.YardsToGo = 9;  // 27 against RollDice(5) + 21
   g.PlayCall = "TRAP";
   g.BlitzerCount = 1;
-  f.Rolls({{5, 5}, {1, 2}, {1, 5}});
+  f.Rolls({{1, 2}, {1, 5}});
   ChangeCallBeforeSetup(*f.session);
   EXPECT_EQ(g.PlayCall, "DRAW");
   EXPECT_EQ(g.PlayKind, 1);
+}
+
+// Down x distance against RollDice(5) + 21, blitzers against RollDice(2), then one in five: a
+// draw is made only while the answer is open, and the first test that fails ends the search.
+TEST(ChangeCallBeforeSetup, PressureDrawsOnlyWhileTheAnswerIsOpen) {
+  struct Case {
+    std::string name;
+    int down, toGo, blitzers;
+    std::vector<std::pair<int32_t, int32_t>> rolls;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"too short for any line: nothing drawn", 1, 10, 2, {}, "TRAP"},
+      {"nobody blitzes: nothing drawn", 3, 9, 0, {}, "TRAP"},
+      {"the line above down x distance", 3, 8, 2, {{4, 5}}, "TRAP"},
+      {"the line at it, the one blitzer beaten", 3, 8, 1, {{3, 5}, {2, 2}}, "TRAP"},
+      {"the line at it, the one blitzer enough", 3, 8, 1, {{3, 5}, {1, 2}, {1, 5}}, "DRAW"},
+      {"beyond every line, two blitzers: only the one in five", 3, 9, 2, {{1, 5}}, "DRAW"},
+      {"the one in five missed", 3, 9, 2, {{2, 5}}, "TRAP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapFixture f;
+    Game& g = f.game();
+    g.Down = c.down;
+    g.YardsToGo = c.toGo;
+    g.PlayCall = "TRAP";
+    g.BlitzerCount = c.blitzers;
+    for (const auto& [value, n] : c.rolls) f.Roll(value, n);
+    ChangeCallBeforeSetup(*f.session);
+    EXPECT_EQ(g.PlayCall, c.expected);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+  }
 }
 
 TEST(ChangeCallBeforeSetup, GoalLineDefencePlaysTightManWithoutDoublesKeysOrBlitzMarks) {
@@ -234,11 +265,47 @@ TEST(ChangeCallAtSnap, WrongWayDeflectionAndScramblePitch) {
     g.PlayCall = "SHORT";
     g.PlayKind = 2;
     g.BallCarrier = 3;
-    f.Rolls({{2, 1100}, {2, 10}, {1, 4000}, {4, 5}, {1, 3}, {2, 3}});
+    f.Rolls({{2, 1100}, {1, 4000}, {4, 5}, {1, 3}, {2, 3}});
     ChangeCallAtSnap(*f.session);
     EXPECT_EQ(g.PlayCall, "SCRAMBLE-PITCH");
     EXPECT_EQ(g.PlayKind, 1);
     EXPECT_EQ(g.BallCarrier, 1);
+  }
+}
+
+// The wrong-way run and the batted pass draw only while their answer is open.
+TEST(ChangeCallAtSnap, DrawsOnlyWhileTheAnswerIsOpen) {
+  struct Case {
+    std::string name;
+    std::string call;
+    int kind, toGoal;
+    std::vector<std::pair<int32_t, int32_t>> rolls;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"a dive inside the opponents' 40: nothing drawn", "DIVE", 1, 60, {}, "DIVE"},
+      {"a trap whose first draw misses", "TRAP", 1, 61, {{2, 1000}}, "TRAP"},
+      {"a dive whose second draw misses", "DIVE", 1, 61, {{1, 1000}, {2, 250}}, "DIVE"},
+      {"a short pass not batted", "SHORT", 2, 60, {{2, 1100}, {2, 4000}}, "SHORT"},
+      {"a screen batted on the first draw alone",
+       "SCREEN",
+       2,
+       60,
+       {{1, 1100}, {1, 5}, {2, 4000}},
+       "DEFLECTQB"},
+      {"a long pass whose second draw misses", "LONG", 2, 60, {{1, 1100}, {2, 10}, {2, 4000}}, "LONG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapFixture f;
+    Game& g = f.game();
+    g.PlayCall = c.call;
+    g.PlayKind = c.kind;
+    g.YardsToGoal = c.toGoal;
+    for (const auto& [value, n] : c.rolls) f.Roll(value, n);
+    ChangeCallAtSnap(*f.session);
+    EXPECT_EQ(g.PlayCall, c.expected);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
   }
 }
 
@@ -267,20 +334,48 @@ TEST(WrongAudibleCategory, DependsOnDownTimesDistance) {
   }
 }
 
-// The draw of the wrong audible itself: RollDice(3000), RollDice(1500), RollDice(20).
+// The draw of the wrong audible itself: RollDice(3000) hits, nothing else is drawn.
 void ScriptWrongAudible(SnapFixture& f) {
-  f.Rolls({{1, 3000}, {2, 1500}, {1, 20}});
+  f.Rolls({{1, 3000}});
 }
 
 TEST(CheckWrongAudible, KneelNeverChanges) {
   SnapFixture f;
   Game& g = f.game();
   g.PlayCall = "QBKNEEL";
-  ScriptWrongAudible(f);
+  g.WrongAudible = "Y";
   EXPECT_FALSE(CheckWrongAudible(*f.session));
   EXPECT_EQ(g.PlayCall, "QBKNEEL");
   EXPECT_EQ(g.AudibleCalled, "N");
   EXPECT_EQ(g.WrongAudible, "N");
+  EXPECT_EQ(f.dice->Remaining(), 0u);
+}
+
+// RollDice(1500) only after RollDice(3000) missed, the age limit RollDice(20) + 20 only after the
+// rare draw hit for a quarterback older than 20.
+TEST(CheckWrongAudible, DrawsOnlyWhileTheAnswerIsOpen) {
+  struct Case {
+    std::string name;
+    int age;
+    std::vector<std::pair<int32_t, int32_t>> rolls;
+  };
+  const std::vector<Case> cases = {
+      {"both misses", 30, {{2, 3000}, {2, 1500}}},
+      {"the rare draw for a quarterback of 20", 20, {{2, 3000}, {1, 1500}}},
+      {"the rare draw for one at the age limit", 24, {{2, 3000}, {1, 1500}, {4, 20}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapFixture f;
+    Game& g = f.game();
+    g.PlayCall = "DRAW";
+    f.slots().SlotPlayers[1][6].Age = c.age;
+    for (const auto& [value, n] : c.rolls) f.Roll(value, n);
+    EXPECT_FALSE(CheckWrongAudible(*f.session));
+    EXPECT_EQ(g.WrongAudible, "N");
+    EXPECT_EQ(g.AudibleCalled, "N");
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+  }
 }
 
 TEST(CheckWrongAudible, YoungQuarterbackOnTheRareDraw) {
@@ -367,6 +462,94 @@ TEST(CheckWrongAudible, AnEmptyLineupEndsTheTargetSearch) {
   EXPECT_EQ(g.PlayCall, "SHORT");
   EXPECT_EQ(g.PassRoute, "SLANT");
   EXPECT_EQ(g.BallCarrier, 0);
+}
+
+// The rare changes as the rules write them, every draw made every time; kept to show that drawing
+// only what is read leaves the chance of every change as it was.
+bool PressureChangeWithEveryDraw(Dice& d, int downDistance, int blitzers, int floor) {
+  const int line = d.RollDice(5) + floor;
+  const int blitz = d.RollDice(2);
+  const int change = d.RollDice(5);
+  return downDistance >= line && blitzers >= blitz && change == 1;
+}
+bool BattedWithEveryDraw(Dice& d, bool shortPass) {
+  const int first = d.RollDice(1100);
+  const int second = d.RollDice(10);
+  return first == 1 && (shortPass || second == 1);
+}
+bool WrongAudibleWithEveryDraw(Dice& d, int age) {
+  const bool first = d.RollDice(3000) == 1;
+  const bool rare = d.RollDice(1500) == 1;
+  const int limit = d.RollDice(20) + 20;
+  return first || (rare && age > 20 && age < limit);
+}
+
+// Each situation runs the change through its step on seeded dice and the rules above on others;
+// the share of plays changed must agree (chi-square of two samples).
+TEST(CallChanges, RareChangesKeepTheChancesOfEveryDraw) {
+  struct Case {
+    std::string name;
+    int plays;
+    std::function<void(Game&, TeamSlots&)> set;  // the play, before every run of the step
+    std::function<bool(Session&)> step;          // the step; true when it changed the play
+    std::function<bool(Dice&)> reference;        // the same with every draw
+  };
+  auto pressure = [](int down, int toGo, int blitzers) {
+    return Case{"draw against pressure, " + std::to_string(down) + " x " + std::to_string(toGo) + ", " +
+                    std::to_string(blitzers) + " blitzing",
+                100'000,
+                [=](Game& g, TeamSlots&) {
+                  g.Down = down, g.YardsToGo = toGo, g.BlitzerCount = blitzers;
+                  g.PlayCall = "TRAP";
+                },
+                [](Session& s) {
+                  ChangeCallBeforeSetup(s);
+                  return s.game.PlayCall == "DRAW";
+                },
+                [=](Dice& d) { return PressureChangeWithEveryDraw(d, down * toGo, blitzers, 21); }};
+  };
+  auto batted = [](const char* call, bool shortPass) {
+    return Case{std::string("batted ") + call, 1'000'000,
+                [=](Game& g, TeamSlots&) {
+                  g.PlayCall = call, g.PlayKind = 2, g.PassDeflected = "N", g.BallCarrier = 1;
+                },
+                [](Session& s) {
+                  ChangeCallAtSnap(s);
+                  return s.game.PassDeflected == "Y";
+                },
+                [=](Dice& d) { return BattedWithEveryDraw(d, shortPass); }};
+  };
+  auto audible = [](int age) {
+    return Case{"wrong audible, quarterback of " + std::to_string(age), 1'500'000,
+                [=](Game& g, TeamSlots& slots) {
+                  slots.SlotPlayers[1][6].Age = age;
+                  g.PlayCall = "QBSNEAK", g.PlayKind = 1, g.AudibleCalled = "N", g.BallCarrier = 6;
+                },
+                [](Session& s) { return CheckWrongAudible(s); },
+                [=](Dice& d) { return WrongAudibleWithEveryDraw(d, age); }};
+  };
+  const std::vector<Case> cases = {
+      pressure(3, 8, 1),     pressure(2, 11, 1), pressure(3, 9, 2), batted("SHORT", true),
+      batted("LONG", false), audible(23),        audible(20),
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SnapFixture f;
+    f.Real(1, 1).Receptions = 50;  // the wrong audible's searches end at once
+    f.Real(1, 1).ReceivingYards = 1000;
+    f.Real(1, 2).RushAttempts = 40;
+    f.session->dice = std::make_unique<RandomDice>(4101);
+    RandomDice reference(4102);
+    std::map<std::string, int> changed[2];
+    for (int i = 0; i < c.plays; ++i) {
+      c.set(f.game(), f.slots());
+      ++changed[0][c.step(*f.session) ? "changed" : "kept"];
+      ++changed[1][c.reference(reference) ? "changed" : "kept"];
+    }
+    const ChiSquare chi = CompareSamples(changed[0], changed[1]);
+    EXPECT_LE(chi.value, chi.limit);
+    EXPECT_GT(changed[0]["changed"], 0);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/dice.h"
 #include "engine/coin_toss.h"
@@ -46,7 +47,9 @@ RulesRecord Rules(int challenges = 2) {
 
 // The draws of one classification past the early stops. Grounds are numbered by their place in
 // the order of trial, 1 (lost fumble on a run) .. 9 (possible interception); only a ground whose
-// play matches draws (the errant incomplete pass of Incomplete() matches ground 7 alone).
+// play matches draws (the errant incomplete pass of Incomplete() matches ground 7 alone, and by
+// default its chance hits). The overturn chance is drawn after the grounds, only when a challenge
+// is left offered.
 struct Draws {
   int a = 25, b = 25;      // the base chance a + b - 1, drawn when no replacement hits
   int third = 0;           // 0: the 1-in-3 replacement misses; else its RollDice(50)
@@ -54,11 +57,20 @@ struct Draws {
   bool close = false;      // a close play at the goal line: the 1-in-2 replacement is tried
   int half = 0;            // 0: the 1-in-2 replacement misses; else its RollDice(50)
   std::set<int> drawn{7};  // grounds whose play matches
-  std::set<int> hits{};    // grounds whose chance hits
+  std::set<int> hits{7};   // grounds whose chance hits
   int barelyRoll = 10, shortRoll = 10;
+  bool offered = true;  // a challenge is left offered: the overturn chance is drawn
 
   // The replacements are tried from the last back; the first that hits gives the chance.
   void Script(ScriptedDice& d) const {
+    const int n[] = {0, 4, 3, 3, 10, 4, 5, 5, 5, 100};
+    for (int ground : drawn) {
+      const bool hit = hits.count(ground) != 0;
+      d.PushRoll(hit ? 1 : 2, n[ground]);
+      if (hit && ground == 4) d.PushRoll(barelyRoll, 10);
+      if (hit && ground == 5) d.PushRoll(shortRoll, 10);
+    }
+    if (!offered) return;
     [&] {
       if (close) {
         d.PushRoll(half ? 1 : 2, 2);
@@ -71,13 +83,6 @@ struct Draws {
       d.PushRoll(a, 50);
       d.PushRoll(b, 50);
     }();
-    const int n[] = {0, 4, 3, 3, 10, 4, 5, 5, 5, 100};
-    for (int ground : drawn) {
-      const bool hit = hits.count(ground) != 0;
-      d.PushRoll(hit ? 1 : 2, n[ground]);
-      if (hit && ground == 4) d.PushRoll(barelyRoll, 10);
-      if (hit && ground == 5) d.PushRoll(shortRoll, 10);
-    }
   }
 };
 
@@ -168,10 +173,43 @@ TEST(ClassifyChallenge, TheBoothReviewsInsideTheLastTwoMinutesOfAHalf) {
     Classified r;
     r.game = Incomplete();
     c.set(r.game);
-    const Draws d{.hits = {7}};
+    const Draws d;
     r.Run(&d);
     EXPECT_EQ(r.game.ChallengeKind, kCatchNotTrapped) << c.what;
     EXPECT_EQ(r.game.BoothReview, "Y") << c.what;
+  }
+}
+
+// Nothing reads the overturn chance unless a challenge is offered: a play that offers none, or
+// whose offer the rules take back, draws no chance and leaves the earlier play's.
+TEST(ClassifyChallenge, NoOverturnChanceWithoutAnOffer) {
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> set;
+    std::set<int> drawn{7};
+    std::set<int> hits{};
+  } cases[] = {
+      {"no ground matches", [](Game& g) { g.ErrantThrowSaid = 0; }, {}},
+      {"the matching ground's chance misses", [](Game&) {}},
+      {"the later ground's chance misses too", [](Game& g) { g.ThrownAwaySaid = 0; }, {7, 9}},
+      {"offered on a fourth down", [](Game& g) { g.Down = 4; }, {7}, {7}},
+      {"offered with a flag on the play", [](Game& g) { g.PenaltyOnPlay = "Y"; }, {7}, {7}},
+      {"offered to a side with no challenge left", [](Game& g) { g.ChallengesLeft[2] = 0; }, {7}, {7}},
+  };
+  for (const Case& c : cases) {
+    Classified r;
+    r.game = Incomplete();
+    r.game.OffenseSide = 2;
+    r.game.DefenseSide = 1;
+    r.game.ChallengeChance = 77;
+    c.set(r.game);
+    Draws d;
+    d.drawn = c.drawn;
+    d.hits = c.hits;
+    d.offered = false;
+    r.Run(&d);
+    EXPECT_EQ(r.game.ChallengeKind, "") << c.what;
+    EXPECT_EQ(r.game.ChallengeChance, 77) << c.what;
   }
 }
 
@@ -193,7 +231,8 @@ void MakeRun(Game& g) {
 }
 
 // Each case lists the grounds whose play matches (the only ones that draw) and those whose chance
-// hits; a close play at the goal line draws the 1-in-2 replacement of the chance first.
+// hits; when a challenge is offered, a close play at the goal line tries the 1-in-2 replacement of
+// the overturn chance first.
 TEST(ClassifyChallenge, Grounds) {
   struct Case {
     const char* what;
@@ -315,6 +354,7 @@ TEST(ClassifyChallenge, Grounds) {
     d.hits = c.hits;
     d.barelyRoll = c.barely;
     d.shortRoll = c.shortRoll;
+    d.offered = !c.kind.empty();
     r.Run(&d);
     EXPECT_EQ(r.game.ChallengeKind, c.kind) << c.what;
     EXPECT_EQ(r.game.ChallengingSide, c.side == 2 ? 1 : 2) << c.what;
@@ -341,7 +381,7 @@ TEST(ClassifyChallenge, RulingsThatCannotBeChallenged) {
     r.game = Incomplete();
     c.set(r.game);
     Draws d;
-    d.hits = {7};
+    d.offered = false;
     r.Run(&d, Rules(c.challenges));
     EXPECT_EQ(r.game.ChallengeKind, "") << c.what;
   }
@@ -350,7 +390,6 @@ TEST(ClassifyChallenge, RulingsThatCannotBeChallenged) {
   other.game.ChallengesLeft[2] = 0;
   other.game.TimeoutsLeft[2] = 0;
   Draws d;
-  d.hits = {7};
   other.Run(&d);
   EXPECT_EQ(other.game.ChallengeKind, kCatchNotTrapped);
 }
@@ -429,7 +468,9 @@ void ClassifyWithEveryDraw(Game& g, const RulesRecord& rules, Dice& dice) {
 }
 
 // Over a table of plays where grounds can be offered, the classification and the one above give
-// every ground, side, pass depth and overturn chance alike (chi-square of two samples).
+// every ground, side, pass depth and booth review alike, and, given each offered ground, every
+// overturn chance alike (chi-square of two samples; the chance is compared over as many offers
+// from each way, the first ones, since nothing reads it without an offer).
 TEST(ClassifyChallenge, DrawsOnlyWhatCanMatterWithTheChancesOfEveryDraw) {
   struct Case {
     const char* what;
@@ -452,7 +493,7 @@ TEST(ClassifyChallenge, DrawsOnlyWhatCanMatterWithTheChancesOfEveryDraw) {
   constexpr int kDraws = 100'000;
   for (const Case& c : cases) {
     std::map<std::string, int> grounds[2];
-    std::map<std::string, int> chances[2];
+    std::vector<std::string> offered[2];
     for (int way = 0; way < 2; ++way) {
       RandomDice dice(way == 0 ? 9001 : 9002);
       Game g = Incomplete();
@@ -467,8 +508,14 @@ TEST(ClassifyChallenge, DrawsOnlyWhatCanMatterWithTheChancesOfEveryDraw) {
         }
         ++grounds[way][g.ChallengeKind + "/" + std::to_string(g.ChallengingSide) + "/" +
                        std::to_string(g.PassDepth) + "/" + std::string(g.BoothReview)];
-        ++chances[way][std::to_string(g.ChallengeChance)];
+        if (!g.ChallengeKind.empty())
+          offered[way].push_back(g.ChallengeKind + "/" + std::to_string(g.ChallengeChance));
       }
+    }
+    std::map<std::string, int> chances[2];
+    const size_t offers = std::min(offered[0].size(), offered[1].size());
+    for (int way = 0; way < 2; ++way) {
+      for (size_t i = 0; i < offers; ++i) ++chances[way][offered[way][i]];
     }
     const ChiSquare ground = CompareSamples(grounds[0], grounds[1]);
     EXPECT_LE(ground.value, ground.limit) << c.what;

@@ -120,8 +120,8 @@ TEST_F(CallAreaGame, TheKickoffBoxThenTheDefenceBoxOfAHumanHomeSide) {
 
 TEST_F(CallAreaGame, AHumanDefenceCommitsFromTheCallList) {
   MainWindow main(s);
-  // Seed 11: the computer keeps the ball after the first defensive call.
-  GAMEFORM* form = test::StartHumanGame(s, main, 11, &sound_);
+  // Seed 13: the computer keeps the ball after the first defensive call.
+  GAMEFORM* form = test::StartHumanGame(s, main, 13, &sound_);
   ASSERT_NE(form, nullptr);
   Game& g = s.game;
   const test::NoQuestionExpected unanswered("the kickoff and the defensive calls");

@@ -106,8 +106,8 @@ GameState StateOf(const Session& s) {
 
 TEST_F(GameOverWindows, AGameClosedAfterSomeDownsResumesWhereItStood) {
   MainWindow main(s);
-  // Seed 10: the downs below ask the human side nothing the test does not answer.
-  StartGame(10);
+  // Seed 13: the downs below ask the human side nothing the test does not answer.
+  StartGame(13);
   GAMEFORM* form = GameWindow(main);
   form->Activate();
   // Some downs: the human side's calls made by the call box's computer button, its special-teams
@@ -128,7 +128,7 @@ TEST_F(GameOverWindows, AGameClosedAfterSomeDownsResumesWhereItStood) {
     }
   }
   unanswered.reset();
-  ASSERT_FALSE(HasFailure()) << "seed 10 must ask the human side nothing during the downs";
+  ASSERT_FALSE(HasFailure()) << "seed 13 must ask the human side nothing during the downs";
   ASSERT_GE(s.game.FilmPlayCount, 8);
   ASSERT_TRUE(atScrimmageCall());
   ASSERT_TRUE(fs::exists(s.setup.LeagueFolder / Checkpoint())) << "every play saves the game";
