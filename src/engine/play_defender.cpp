@@ -1160,7 +1160,8 @@ class Picker {
       const bool indexInactive = d.Inactive != 0;
       const bool regular = regularsOut && RegularElsewhere(coverReal[index]);
       if (regular && !indexInactive) return 0.0;
-      const std::string_view offenseCode = TrimmedCode(r.OffensePosition);
+      // Most of the rest have no offensive code, a field of blanks that KickCode tells at once.
+      const std::string_view offenseCode = KickCode(r.OffensePosition);
       if (!KickCodesAllow(offenseCode, r)) return 0.0;
       const double atOnce = indexInactive && TakenAtOnceCode(r) ? atOnceChance : 0;
       double passes = regular ? 0 : 1;
