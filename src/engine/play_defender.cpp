@@ -195,11 +195,13 @@ class Picker {
   }
   Lines& LinesOf(int32_t p) {
     if (defenseLines_ == nullptr) defenseLines_ = memo_.SideEntries(Side(g_.DefenseSide));
-    Lines& lines = defenseLines_[Player(p)];
-    const uint8_t rating = slots_.SlotRatings[Side(g_.DefenseSide)][Player(p)].TotalDefense;
-    const uint8_t starter = Starter(g_.DefenseSide, p) ? 1 : 0;
-    const StatLine& real = Real(g_.DefenseSide, p);
-    const uint64_t code = PackedPositionCode(Record(g_.DefenseSide, p).DefensePosition);
+    const size_t index = Player(p);
+    Lines& lines = defenseLines_[index];
+    const PlayerRatings& ratings = defense_.ratings[index];
+    const uint8_t rating = ratings.TotalDefense;
+    const uint8_t starter = ratings.DefenseSlots[1] != 0 ? 1 : 0;
+    const StatLine& real = defense_.real[index];
+    const uint64_t code = PackedPositionCode(defense_.records[index].DefensePosition);
     if (!(lines.known && code != kUnpacked && lines.code == code && lines.rating == rating &&
           lines.starter == starter && lines.tackles == real.Tackles && lines.games == real.Games &&
           lines.stuffs == real.Stuffs && lines.season == defenseSeason_)) {
@@ -306,14 +308,14 @@ class Picker {
   }
   // Whether a formation candidate can make the play at all: active and a player of a team.
   bool Available(int32_t candidate) const {
-    const PlayerRecord& r = Record(g_.DefenseSide, candidate);
+    const PlayerRecord& r = defense_.records[Player(candidate)];
     return !(r.Inactive != 0 || r.Team == 0 || r.Team == 255);
   }
   // Whether the defender of the play has made as many tackles this game as the quarter allows.
   bool Busy(int32_t candidate) const {
     static constexpr int32_t kBusy[] = {0, 3, 6, 9, 12};
     const int32_t busy = kBusy[std::clamp(g_.Quarter, 1, 4)];
-    return ThisGame(g_.DefenseSide, candidate).Tackles >= busy;
+    return defense_.game[Player(candidate)].Tackles >= busy;
   }
 
   // One proposal with every draw its rules name, in their written order.
@@ -1250,6 +1252,17 @@ class Picker {
   std::array<PlayDefenderMemo::Entry*, kCoverKey + 1> keyLines_{};  // read this pick, by key
   bool keysRead_ = false;
   std::optional<int32_t> ruledCandidate_;
+  // The defending side's rows, which every key of a search reads: found once a pick.
+  struct Rows {
+    const PlayerRecord* records;
+    const PlayerRatings* ratings;
+    const StatLine* real;
+    const StatLine* game;
+  };
+  const Rows defense_{slots_.SlotPlayers[Side(g_.DefenseSide)].data(),
+                      slots_.SlotRatings[Side(g_.DefenseSide)].data(),
+                      slots_.SlotStats[kRealStats][Side(g_.DefenseSide)].data(),
+                      slots_.SlotStats[kGameStats][Side(g_.DefenseSide)].data()};
   bool completed_ = false;
   bool man_ = false;
   bool routeOut_ = false;
