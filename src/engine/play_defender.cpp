@@ -194,32 +194,28 @@ class Picker {
     keysRead_ = true;
   }
   Lines& LinesOf(int32_t p) {
-    if (defenseLines_ == nullptr) defenseLines_ = memo_.SideEntries(Side(g_.DefenseSide));
+    if (defenseLines_ == nullptr) defenseLines_ = memo_.SideEntries(Side(g_.DefenseSide), defenseSeason_);
     const size_t index = Player(p);
     Lines& lines = defenseLines_[index];
     const PlayerRatings& ratings = defense_.ratings[index];
-    const uint8_t rating = ratings.TotalDefense;
     const uint8_t starter = ratings.DefenseSlots[1] != 0 ? 1 : 0;
     const StatLine& real = defense_.real[index];
+    const uint64_t marks =
+        PlayDefenderMemo::Marks(ratings.TotalDefense, starter, real.Tackles, real.Games, real.Stuffs);
     const uint64_t code = PackedPositionCode(defense_.records[index].DefensePosition);
-    if (!(lines.known && code != kUnpacked && lines.code == code && lines.rating == rating &&
-          lines.starter == starter && lines.tackles == real.Tackles && lines.games == real.Games &&
-          lines.stuffs == real.Stuffs && lines.season == defenseSeason_)) {
-      WorkOut(lines, p, rating, starter, code);
+    if (lines.marks != marks || lines.code != code) {
+      WorkOut(lines, p, marks, starter, code);
+    } else if (code == kUnpacked) [[unlikely]] {
+      WorkOut(lines, p, marks, starter, code);
     }
     return lines;
   }
-  [[gnu::noinline]] void WorkOut(Lines& lines, int32_t p, uint8_t rating, uint8_t starter, uint64_t code) {
+  [[gnu::noinline]] void WorkOut(Lines& lines, int32_t p, uint64_t marks, uint8_t starter, uint64_t code) {
     const int32_t def = g_.DefenseSide;
     const StatLine& real = Real(def, p);
     lines = Lines{};
-    lines.known = true;
-    lines.rating = rating;
+    lines.marks = marks;
     lines.starter = starter;
-    lines.tackles = real.Tackles;
-    lines.games = real.Games;
-    lines.stuffs = real.Stuffs;
-    lines.season = defenseSeason_;
     lines.code = code;
     lines.version = memo_.NextVersion();
     const PositionGroup group = MakeGroup(Position(def, p));
@@ -313,9 +309,7 @@ class Picker {
   }
   // Whether the defender of the play has made as many tackles this game as the quarter allows.
   bool Busy(int32_t candidate) const {
-    static constexpr int32_t kBusy[] = {0, 3, 6, 9, 12};
-    const int32_t busy = kBusy[std::clamp(g_.Quarter, 1, 4)];
-    return defense_.game[Player(candidate)].Tackles >= busy;
+    return defense_.game[Player(candidate)].Tackles >= busy_;
   }
 
   // One proposal with every draw its rules name, in their written order.
@@ -1249,6 +1243,9 @@ class Picker {
   PlayDefenderMemo& memo_;
   PlayDefenderMemo::Entry* defenseLines_ = nullptr;  // the memo's entries of the defending side
   const int32_t defenseSeason_ = Season(g_.DefenseSide);
+  // The tackles a defender makes busy by this quarter (Busy).
+  static constexpr int32_t kBusy[] = {0, 3, 6, 9, 12};
+  const int32_t busy_ = kBusy[std::clamp(g_.Quarter, 1, 4)];
   std::array<PlayDefenderMemo::Entry*, kCoverKey + 1> keyLines_{};  // read this pick, by key
   bool keysRead_ = false;
   std::optional<int32_t> ruledCandidate_;

@@ -42,15 +42,12 @@ class PlayDefenderMemo {
     std::array<double, 2> passes{};
   };
   struct Entry {
-    // The lines the figures were worked out from (`known` once they were).
-    bool known = false;
-    uint8_t rating = 0;
+    // The lines the figures were worked out from, as one number (`Marks`: 0 until they were),
+    // and the position code as its record holds it, packed (PackedPositionCode). The side's
+    // season is kept for all its entries (SideEntries).
+    uint64_t marks = 0;
+    uint64_t code = 0;
     uint8_t starter = 0;
-    uint8_t tackles = 0;
-    uint8_t games = 0;
-    uint8_t stuffs = 0;
-    int32_t season = 0;
-    uint64_t code = 0;  // the position code as its record holds it, packed (PackedPositionCode)
     // Which working out these figures are (the memo counts them): what a search's spread was
     // worked out from names its players' by this.
     uint32_t version = 0;
@@ -119,16 +116,31 @@ class PlayDefenderMemo {
   // The version a new working out of an entry's figures takes.
   uint32_t NextVersion() { return ++versions_; }
 
-  // The entries of a defending side (0..2, as the pick reads the side), by roster index.
-  Entry* SideEntries(size_t side) {
+  // A defender's lines as one number, so that a pick tells his figures still stand with one
+  // compare: his defence rating, whether he starts, his real-life tackles, games and stuffs, and
+  // a mark that they were worked out.
+  static uint64_t Marks(uint8_t rating, uint8_t starter, uint8_t tackles, uint8_t games, uint8_t stuffs) {
+    return uint64_t{1} << 40 | uint64_t{stuffs} << 32 | uint64_t{games} << 24 | uint64_t{tackles} << 16 |
+           uint64_t{starter} << 8 | rating;
+  }
+
+  // The entries of a defending side (0..2, as the pick reads the side), by roster index, for the
+  // season of its team: a side met in another season has all its figures worked out again.
+  Entry* SideEntries(size_t side, int32_t season) {
     if (entries_.empty()) entries_.resize(3 * kEntriesPerSide);
-    return &entries_[side * kEntriesPerSide];
+    Entry* entries = &entries_[side * kEntriesPerSide];
+    if (seasons_[side] != season) {
+      for (size_t p = 0; p < kEntriesPerSide; ++p) entries[p].marks = 0;
+      seasons_[side] = season;
+    }
+    return entries;
   }
 
   static constexpr size_t kEntriesPerSide = 77;  // roster indexes 0..76
 
  private:
   std::vector<Entry> entries_;
+  std::array<int32_t, 3> seasons_{};  // the season of each side's entries
   struct SpreadWays {
     std::vector<Spread> ways;
     uint8_t next = 0;  // the way a new situation takes next

@@ -297,6 +297,36 @@ TEST(PickPlayDefender, InFullARuleMakesItsDrawsWhenAnEarlierPartFails) {
   }
 }
 
+// A defender who has made as many tackles this game as the quarter allows (3 a quarter, the
+// quarter held to 1..4) is turned down half the time. Two like corners are the only ones who can
+// make the play: the busy one makes it one time in three, else one in two.
+TEST(PickPlayDefender, ABusyTacklerIsTurnedDownHalfTheTime) {
+  struct Case {
+    int quarter;
+    int tackles;
+    bool busy;
+  };
+  const Case cases[] = {{1, 2, false}, {1, 3, true}, {2, 5, false}, {2, 6, true}, {4, 11, false},
+                        {4, 12, true}, {0, 3, true}, {6, 11, false}, {6, 12, true}};
+  for (const Case& c : cases) {
+    DefenderFixture f;
+    f.game->RunDirection = "";
+    f.game->Quarter = c.quarter;
+    for (int p = 1; p <= 11; ++p) f.DefensePlayer(p).Inactive = p == 8 || p == 9 ? 0 : 1;
+    f.DefenseLine(kGameStats, 8).Tackles = static_cast<uint8_t>(c.tackles);
+    int eight = 0;
+    int either = 0;
+    for (int n = 0; n < 3000; ++n) {
+      const int32_t p = f.Pick();
+      eight += p == 8 ? 1 : 0;
+      either += p == 8 || p == 9 ? 1 : 0;
+    }
+    const double share = static_cast<double>(eight) / either;
+    EXPECT_NEAR(share, c.busy ? 1.0 / 3 : 1.0 / 2, 0.04)
+        << "quarter " << c.quarter << ", " << c.tackles << " tackles";
+  }
+}
+
 // In play a search is not made proposal by proposal: where it ends is drawn at once, with one
 // uniform draw, a second one only when every proposal before the last may take nobody, and a third
 // for the position left when the override takes a back.
