@@ -762,7 +762,8 @@ class Picker {
 
   // The chance that the position rules leave the candidate: every rule a yes-or-no on draws of
   // its own, so he is left with the product of the chances that each one does not fire.
-  double PositionRulesPass(const RuleChances& r, int32_t candidate, const Lines& lines) {
+  // `blitz`: whether he blitzes (Blitzes), which the search asks once a candidate.
+  double PositionRulesPass(const RuleChances& r, int32_t candidate, bool blitz, const Lines& lines) {
     const double fewStuffs = lines.fewStuffs;
     double pass = r.other;
     if (lines.lineman) {
@@ -771,7 +772,7 @@ class Picker {
       pass = r.linebacker * (1 - r.backerStuffs * fewStuffs);
     }
     pass *= 1 - r.lossStuffs * fewStuffs;
-    if (Blitzes(candidate)) pass *= r.blitzer;
+    if (blitz) pass *= r.blitzer;
     if (candidate == g_.QbSpy && candidate != 0) pass *= r.spy;
     return pass;
   }
@@ -1044,6 +1045,8 @@ class Picker {
 
     const double override = OverrideChance(role);
     const RuleChances rules = RuleChancesOf(role);
+    // The blitzer who chases a gain: RollDice(3) below the yards, then RollDice(30000) < 30000.
+    const double chased = 1 - Below(g_.YardsGained, 3) * Below(30000, 30000);
     Outcomes<kCoverKey + 1 + 4> outcomes;
     // keeps[k]: the chance key k's candidate is left by the weight test, for the override's position.
     std::array<double, kCoverKey + 1> keeps{};
@@ -1086,9 +1089,9 @@ class Picker {
       }
       keeps[k] = from * kept;
       if (!main && c == g_.PlayDefender) continue;
-      double taken = accepted * PositionRulesPass(rules, c, lines);
-      // The blitzer who chases a gain: RollDice(3) below the yards, then RollDice(30000) < 30000.
-      if (main && Blitzes(c)) taken *= 1 - Below(g_.YardsGained, 3) * Below(30000, 30000);
+      const bool blitz = Blitzes(c);
+      double taken = accepted * PositionRulesPass(rules, c, blitz, lines);
+      if (main && blitz) taken *= chased;
       outcomes.Add((1 - override) * taken, c, false);
     }
     for (int32_t back = 8; back <= kFormationSlots; ++back) {
