@@ -193,6 +193,7 @@ TEST_F(GameStart, EmptiesAFilmEntryWhateverFieldTheLastGameLeft) {
       {"to goal", [](FilmPlay& f) { f.YardsToGoal = 65; }},
       {"line count", [](FilmPlay& f) { f.LineCount = 1; }},
       {"first line", [](FilmPlay& f) { f.Lines[0] = "kickoff"; }},
+      {"a middle line", [](FilmPlay& f) { f.Lines[9] = "to the 40"; }},
       {"last line", [](FilmPlay& f) { f.Lines[19] = "flag"; }},
   };
   s.game.GameType = "E";
