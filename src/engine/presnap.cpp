@@ -217,9 +217,11 @@ class Presnap {
   }
   // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
   // tight end's slot, once for each option naming him.
-  // The flags come first: a split is rare, and the slot's code is read only for one.
+  // The flags come first: a split is rare, and the slot's code is read only for one. A play with no
+  // split at all takes the sums' pass without the step (kSplit false).
+  template <bool kSplit>
   void SplitWide(Term& term, int32_t slot, int32_t p) const {
-    if (!anySplit_) return;
+    if constexpr (!kSplit) return;
     for (size_t option = 1; option <= 2; ++option) {
       if (g_.SplitWideBackFlag[option] == 1 && g_.SplitWideBackPlayer[option] == p &&
           OffenseSlotCode(slot) == "RB"sv)
@@ -236,6 +238,14 @@ class Presnap {
   // both, and their player's fit, hurt mark and ratings are read once for the two; each total
   // still takes its terms in slot order.
   void Offense() {
+    if (anySplit_) {
+      OffenseSums<true>();
+    } else {
+      OffenseSums<false>();
+    }
+  }
+  template <bool kSplit>
+  void OffenseSums() {
     const SideArrays a = Arrays(g_.OffenseSide);
     const FormationSlots& baseRow = OffenseRow(1);
     const FormationSlots& row = OffenseRow(g_.OffenseFormation);
@@ -281,7 +291,7 @@ class Presnap {
         for (Term* t : {&run, &pass}) {
           if (!fits) t->Times(kOutOfPosition);
           if (hurt) t->Times(kHurt);
-          SplitWide(*t, s, p);
+          SplitWide<kSplit>(*t, s, p);
         }
         AddRounded(backRunTotal, run);
         AddRounded(backPassTotal, pass);
@@ -293,7 +303,7 @@ class Presnap {
       // The quarterback's slot never takes the out-of-position factor.
       if (!fits && s != kQuarterbackSlot) run.Times(kOutOfPosition);
       if (hurt) run.Times(kHurt);
-      SplitWide(run, s, p);
+      SplitWide<kSplit>(run, s, p);
       AddRounded(runTotal, run);
 
       Term pass{r.PassBlock};
@@ -302,7 +312,7 @@ class Presnap {
       // A back or end held in to block is counted by the pass formula on its own.
       if (s <= 5 && g_.PassBlockFlags[static_cast<size_t>(s)] == 1) pass.Zero();
       if (hurt) pass.Times(kHurt);
-      SplitWide(pass, s, p);
+      SplitWide<kSplit>(pass, s, p);
       AddRounded(passTotal, pass);
     }
     g_.BaseBackfieldRunBlocking = baseRunTotal;
