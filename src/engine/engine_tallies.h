@@ -102,6 +102,9 @@ struct EngineTallies {
   // Nor this: the coverage match-ups of the last quick-play snaps, taken again while what they
   // came from stands (see CoverageMemo).
   CoverageMemo Coverage;
+  // Nor this: what the sums of a snap read of the tables' slot codes, read again after a game
+  // start (see SlotWantsMemo).
+  SlotWantsMemo SlotWants;
 };
 
 }  // namespace huddle

@@ -119,15 +119,23 @@ void Correct(Session& s) {
   g.SackCorrection = std::clamp(g.SackCorrection, draft ? 0.85 : 0.7, draft ? 1.15 : 1.3);
 }
 
-// Empties a film entry in place. Every entry is emptied at every game start, most of them
-// empty already: clearing a text costs no more than asking whether it is empty, and the texts
-// of the entries the last game wrote keep their room for this game's (assigning a fresh entry
-// built and dropped 22 texts an entry).
+// Empties a film entry in place. Every entry is emptied at every game start, and most of them
+// hold no text (a game nobody watches writes none, and a film seldom reaches its later entries):
+// the 22 texts' lengths are read together, with no branch each, and the texts cleared only when
+// one of them is not empty; the texts of the entries the last game wrote keep their room for this
+// game's.
 void ClearFilm(FilmPlay& f) {
   // A field added to the entry must be emptied here too.
   static_assert(sizeof(FilmPlay) == 22 * sizeof(std::string) + 16);
-  f.VisitorName.clear();
-  f.HomeName.clear();
+  size_t written = f.VisitorName.size() | f.HomeName.size();
+  // One instruction a line, unrolled: the loop's own steps would cost three times the read.
+#pragma GCC unroll 20
+  for (const std::string& line : f.Lines) written |= line.size();
+  if (written != 0) {
+    f.VisitorName.clear();
+    f.HomeName.clear();
+    for (std::string& line : f.Lines) line.clear();
+  }
   f.Quarter = 0;
   f.SecondsLeft = 0;
   f.VisitorScore = 0;
@@ -136,7 +144,6 @@ void ClearFilm(FilmPlay& f) {
   f.YardsToGo = 0;
   f.YardsToGoal = 0;
   f.LineCount = 0;
-  for (std::string& line : f.Lines) line.clear();
 }
 
 // Everything of the game's own state.
@@ -496,6 +503,7 @@ void InitializeGame(Session& s, std::optional<uint64_t> seed) {
   Game& g = s.game;
   ResetGameState(g, s.league.LeagueRules);
   ClearLastGameLeftovers(g, s.coachSituation);
+  s.tallies.SlotWants.Forget();
   TeamSlots& slots = s.slots;
   for (int slot = 1; slot <= kTeamSlots; ++slot) {
     const auto i = static_cast<size_t>(slot);

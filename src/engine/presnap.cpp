@@ -119,6 +119,27 @@ inline uint64_t PackedCode(std::string_view code) {
 
 }  // namespace
 
+SlotWantsMemo::OffenseRow SlotWantsMemo::OffenseRowOf(const Tables& tables, int32_t formation) {
+  OffenseRow row{};
+  for (size_t s = 1; s <= kFormationSlots; ++s)
+    row[s] = OffenseWantedPositionBit(tables.OffenseSlotPositions[s][static_cast<size_t>(formation)]);
+  return row;
+}
+
+SlotWantsMemo::DefenseRow SlotWantsMemo::DefenseRowOf(const Tables& tables, int32_t formation) {
+  DefenseRow row{};
+  for (size_t s = 1; s <= kFormationSlots; ++s) {
+    const std::string_view code = tables.DefenseSlotPositions[s][static_cast<size_t>(formation)];
+    const DefenseKind kind = IsLinemanCode(code) ? DefenseKind::kLineman
+                             : code == "CB"sv    ? DefenseKind::kCorner
+                             : code == "S"sv     ? DefenseKind::kSafety
+                             : code == "DB"sv    ? DefenseKind::kBack
+                                                 : DefenseKind::kOther;
+    row[s] = {DefenseWantedPositionBit(code), kind};
+  }
+  return row;
+}
+
 bool CoverageMemo::Code::Set(std::string_view code) {
   if (code.size() > 7) return false;
   size = static_cast<uint8_t>(code.size());
@@ -135,8 +156,9 @@ namespace {
 // The pre-snap pass over one play: the game, the two teams and the shape tables.
 class Presnap {
  public:
-  Presnap(Game& game, const TeamSlots& slots, const Tables& tables, DefenseEraMemo* eraMemo = nullptr)
-      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups), eraMemo_(eraMemo) {}
+  Presnap(Game& game, const TeamSlots& slots, const Tables& tables, DefenseEraMemo* eraMemo = nullptr,
+          SlotWantsMemo* slotWants = nullptr)
+      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups), eraMemo_(eraMemo), slotWants_(slotWants) {}
 
   int32_t OffensePlayer(int32_t formation, int32_t slot) const {
     return lineups_.OffenseLineup[static_cast<size_t>(g_.OffenseSide)][static_cast<size_t>(formation)]
@@ -187,19 +209,19 @@ class Presnap {
   std::string_view DefenseSlotCode(int32_t slot) const {
     return tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(g_.DefenseFormation)];
   }
-  // The bit a slot of the offensive formation on the field wants (the formation is one of 1..12
-  // and the slot one of 1..11 here, so the table is read as CheckOffensePosition reads it), and
-  // whether a player of the offence fits it: a slot whose code the rule does not know fits
-  // everyone, and his code is not read.
-  uint16_t OffenseWant(int32_t slot) const { return OffenseWantedPositionBit(OffenseSlotCode(slot)); }
+  // Whether a player of the offence fits the bit his slot wants (the formation is one of 1..12 and
+  // the slot one of 1..11 here, so the table is read as CheckOffensePosition reads it): a slot
+  // whose code the rule does not know fits everyone, and his code is not read.
   bool OffenseFits(const SideArrays& a, uint16_t want, int32_t p) const {
     return want == 0 || (OffenseCodeFitMask(a.Player(p).OffensePosition) & want) != 0;
   }
   // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
   // tight end's slot, once for each option naming him.
-  // The flags come first: a split is rare, and the slot's code is read only for one.
+  // The flags come first: a split is rare, and the slot's code is read only for one. A play with no
+  // split at all takes the sums' pass without the step (kSplit false).
+  template <bool kSplit>
   void SplitWide(Term& term, int32_t slot, int32_t p) const {
-    if (!anySplit_) return;
+    if constexpr (!kSplit) return;
     for (size_t option = 1; option <= 2; ++option) {
       if (g_.SplitWideBackFlag[option] == 1 && g_.SplitWideBackPlayer[option] == p &&
           OffenseSlotCode(slot) == "RB"sv)
@@ -216,9 +238,21 @@ class Presnap {
   // both, and their player's fit, hurt mark and ratings are read once for the two; each total
   // still takes its terms in slot order.
   void Offense() {
+    if (anySplit_) {
+      OffenseSums<true>();
+    } else {
+      OffenseSums<false>();
+    }
+  }
+  template <bool kSplit>
+  void OffenseSums() {
     const SideArrays a = Arrays(g_.OffenseSide);
     const FormationSlots& baseRow = OffenseRow(1);
     const FormationSlots& row = OffenseRow(g_.OffenseFormation);
+    SlotWantsMemo::OffenseRow read;
+    const SlotWantsMemo::OffenseRow& wants =
+        slotWants_ != nullptr ? slotWants_->Offense(tables_, g_.OffenseFormation)
+                              : (read = SlotWantsMemo::OffenseRowOf(tables_, g_.OffenseFormation));
     const int32_t carrierPlayer = g_.BallCarrier;
     // The totals are kept here and written once: the game's fields would be read and written again
     // for every term.
@@ -230,7 +264,7 @@ class Presnap {
     int32_t passTotal = g_.OnFieldPassBlocking;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t p = row[static_cast<size_t>(s)];
-      const uint16_t want = OffenseWant(s);
+      const uint16_t want = wants[static_cast<size_t>(s)];
       const bool fits = OffenseFits(a, want, p);
       const bool hurt = a.Hurt(p);
       const PlayerRatings& r = a.Ratings(p);
@@ -257,7 +291,7 @@ class Presnap {
         for (Term* t : {&run, &pass}) {
           if (!fits) t->Times(kOutOfPosition);
           if (hurt) t->Times(kHurt);
-          SplitWide(*t, s, p);
+          SplitWide<kSplit>(*t, s, p);
         }
         AddRounded(backRunTotal, run);
         AddRounded(backPassTotal, pass);
@@ -269,7 +303,7 @@ class Presnap {
       // The quarterback's slot never takes the out-of-position factor.
       if (!fits && s != kQuarterbackSlot) run.Times(kOutOfPosition);
       if (hurt) run.Times(kHurt);
-      SplitWide(run, s, p);
+      SplitWide<kSplit>(run, s, p);
       AddRounded(runTotal, run);
 
       Term pass{r.PassBlock};
@@ -278,7 +312,7 @@ class Presnap {
       // A back or end held in to block is counted by the pass formula on its own.
       if (s <= 5 && g_.PassBlockFlags[static_cast<size_t>(s)] == 1) pass.Zero();
       if (hurt) pass.Times(kHurt);
-      SplitWide(pass, s, p);
+      SplitWide<kSplit>(pass, s, p);
       AddRounded(passTotal, pass);
     }
     g_.BaseBackfieldRunBlocking = baseRunTotal;
@@ -295,27 +329,32 @@ class Presnap {
     g_.CornerBlitzing = "N";
     g_.BlitzerCount = 0;
     const FormationSlots& row = DefenseRow();
+    SlotWantsMemo::DefenseRow read;
+    const SlotWantsMemo::DefenseRow& wants =
+        slotWants_ != nullptr ? slotWants_->Defense(tables_, g_.DefenseFormation)
+                              : (read = SlotWantsMemo::DefenseRowOf(tables_, g_.DefenseFormation));
+    using Kind = SlotWantsMemo::DefenseKind;
     int32_t runTotal = g_.OnFieldRunDefense;
     int32_t coverTotal = g_.OnFieldPassCoverage;
     int32_t rushTotal = g_.OnFieldPassRush;
     int32_t defenseTotal = g_.OnFieldDefenseTotal;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t d = row[static_cast<size_t>(s)];
-      const std::string_view code = DefenseSlotCode(s);
+      const SlotWantsMemo::DefenseSlot slot = wants[static_cast<size_t>(s)];
       // As CheckDefensePosition answers for the formation (0..15 here) and slot. A code that fits
       // some slot is not blank, so only a code that fits none is trimmed to see whether it is.
       const std::string& stored = a.Player(d).DefensePosition;
       const uint16_t mask = DefenseCodeFitMask(stored);
-      const bool fits = (mask & DefenseWantedPositionBit(code)) != 0;
+      const bool fits = (mask & slot.want) != 0;
       const bool noPosition = mask == 0 && TrimmedCode(stored).empty();
       const bool hurt = a.Hurt(d);
       const bool blitz = g_.BlitzFlag[static_cast<size_t>(d)] == 1;
       const PlayerRatings& r = a.Ratings(d);
-      const bool lineSlot = IsLinemanCode(code);
+      const bool lineSlot = slot.kind == Kind::kLineman;
 
       Term run{r.RunDefense};
       if (!fits) run.Times(kOutOfPosition);
-      if (noPosition && code != "CB"sv) run = Term{-1};
+      if (noPosition && slot.kind != Kind::kCorner) run = Term{-1};
       if (hurt) run.Times(kHurt);
       AddRounded(runTotal, run);
 
@@ -332,13 +371,13 @@ class Presnap {
       } else if (blitz) {
         ++g_.BlitzerCount;
         int64_t value = 3 * static_cast<int64_t>(r.PassRush) + 2;
-        if (code == "CB"sv) {
+        if (slot.kind == Kind::kCorner) {
           ++value;
           g_.CornerBlitzing = "Y";
-        } else if (code == "S"sv) {
+        } else if (slot.kind == Kind::kSafety) {
           ++value;
           g_.SafetyBlitzing = "Y";
-        } else if (code == "DB"sv) {
+        } else if (slot.kind == Kind::kBack) {
           ++value;
         }
         rush = Term{value};
@@ -709,6 +748,7 @@ class Presnap {
   const Tables& tables_;
   const Lineups& lineups_;
   DefenseEraMemo* eraMemo_;
+  SlotWantsMemo* slotWants_;
   // Whether any split-wide option is on for this play (mostly none is).
   const bool anySplit_ = g_.SplitWideBackFlag[1] == 1 || g_.SplitWideBackFlag[2] == 1 ||
                          g_.SplitWideTightEndFlag[1] == 1 || g_.SplitWideTightEndFlag[2] == 1;
@@ -735,8 +775,8 @@ void ExchangeSortCoverage(CoverageEntry* entries, int32_t n) {
 }
 
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
-                  DefenseEraMemo* eraMemo) {
-  Presnap(game, slots, tables, eraMemo).Run(dice);
+                  DefenseEraMemo* eraMemo, SlotWantsMemo* slotWants) {
+  Presnap(game, slots, tables, eraMemo, slotWants).Run(dice);
 }
 
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks,
@@ -748,7 +788,8 @@ void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, Ga
 }
 
 void PrePlaySetup(Session& session) {
-  PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra);
+  PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra,
+               &session.tallies.SlotWants);
 }
 
 void AssignCoverage(Session& session) {

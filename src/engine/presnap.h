@@ -17,6 +17,53 @@ class DefenseEraMemo;
 class CoverageMemo;
 class GameHooks;
 
+// What the sums read of the tables' slot codes, by formation: the position bit each slot wants
+// (OffenseWantedPositionBit, DefenseWantedPositionBit) and, on defence, whether the slot is a
+// lineman's, a corner's, a safety's or a defensive back's. The codes are the program's fixed
+// vocabulary (BuildVocabulary writes them once, at start-up; nothing writes them during a game),
+// so the session keeps a formation's slots read from its first snap after a game start on, the
+// game start forgetting what the last game read.
+class SlotWantsMemo {
+ public:
+  enum class DefenseKind : uint8_t { kOther, kLineman, kCorner, kSafety, kBack };
+  struct DefenseSlot {
+    uint16_t want = 0;
+    DefenseKind kind = DefenseKind::kOther;
+    bool operator==(const DefenseSlot&) const = default;
+  };
+  using OffenseRow = std::array<uint16_t, kFormationSlots + 1>;     // slots 1..11
+  using DefenseRow = std::array<DefenseSlot, kFormationSlots + 1>;  // slots 1..11
+
+  // A formation's slots as the tables give them now (offence 0..12, defence 0..15).
+  static OffenseRow OffenseRowOf(const Tables& tables, int32_t formation);
+  static DefenseRow DefenseRowOf(const Tables& tables, int32_t formation);
+
+  // The same, read from the tables only when the formation's slots are not known.
+  const OffenseRow& Offense(const Tables& tables, int32_t formation) {
+    const auto f = static_cast<size_t>(formation);
+    if ((offenseKnown_ >> f & 1U) == 0) {
+      offense_[f] = OffenseRowOf(tables, formation);
+      offenseKnown_ |= 1U << f;
+    }
+    return offense_[f];
+  }
+  const DefenseRow& Defense(const Tables& tables, int32_t formation) {
+    const auto f = static_cast<size_t>(formation);
+    if ((defenseKnown_ >> f & 1U) == 0) {
+      defense_[f] = DefenseRowOf(tables, formation);
+      defenseKnown_ |= 1U << f;
+    }
+    return defense_[f];
+  }
+  void Forget() { offenseKnown_ = defenseKnown_ = 0; }
+
+ private:
+  uint32_t offenseKnown_ = 0;  // bit f: formation f's slots are known
+  uint32_t defenseKnown_ = 0;
+  std::array<OffenseRow, kOffenseFormations + 1> offense_{};
+  std::array<DefenseRow, kDefenseFormations + 1> defense_{};
+};
+
 // Before every scrimmage play (and whenever an estimate is wanted) the two lineups on the field
 // become the numbers the run and pass formulas read: the blocking, run-defence, pass-rush and
 // coverage sums of the 22 players (out-of-position players count half, hurt players 0.7), the
@@ -25,9 +72,10 @@ class GameHooks;
 // pass is aimed at (drawn). Nothing happens when the offence's side is not 1 or 2; with no
 // defending side the defensive half and everything after it is left out. With a memo the era
 // averages are taken from it (the same figures, summed again only when the roster or tables
-// changed); without one they are worked out in full.
+// changed); without one they are worked out in full. With the slots' wants the tables' slot codes
+// are taken from them (read first when not known); without them the codes are read.
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
-                  DefenseEraMemo* eraMemo = nullptr);
+                  DefenseEraMemo* eraMemo = nullptr, SlotWantsMemo* slotWants = nullptr);
 
 // Matches the five skill players of the offence with the defenders who cover them (by receiving
 // and coverage priority), gives backs who are poor receivers a linebacker, swaps the corners on

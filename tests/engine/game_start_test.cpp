@@ -12,7 +12,10 @@
 
 #include "common/record_file.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_start.h"
+#include "engine/presnap.h"
+#include "league/vocabulary.h"
 #include "model/film.h"
 #include "model/roster_file.h"
 #include "model/team_record.h"
@@ -177,6 +180,20 @@ TEST_F(GameStart, PutsTheGameAtItsFirstSnap) {
   ExpectNeutral();
 }
 
+// The slots' wants the last game read from the tables are read again at the next snap: a test's
+// tables may change between two games.
+TEST_F(GameStart, ForgetsTheSlotWantsTheLastGameRead) {
+  s.game.GameType = "E";
+  BuildVocabulary(s.tables);
+  s.tallies.SlotWants.Offense(s.tables, 1);
+  s.tallies.SlotWants.Defense(s.tables, 1);
+  s.tables.DefenseSlotPositions[8][1] = "S";
+  s.tables.OffenseSlotPositions[3][1] = "TE";
+  InitializeGame(s, std::nullopt);
+  EXPECT_EQ(s.tallies.SlotWants.Defense(s.tables, 1), SlotWantsMemo::DefenseRowOf(s.tables, 1));
+  EXPECT_EQ(s.tallies.SlotWants.Offense(s.tables, 1), SlotWantsMemo::OffenseRowOf(s.tables, 1));
+}
+
 // An entry the last game left with any one field set, whatever the field, starts the next game
 // empty: the start skips only the entries that hold nothing.
 TEST_F(GameStart, EmptiesAFilmEntryWhateverFieldTheLastGameLeft) {
@@ -193,6 +210,7 @@ TEST_F(GameStart, EmptiesAFilmEntryWhateverFieldTheLastGameLeft) {
       {"to goal", [](FilmPlay& f) { f.YardsToGoal = 65; }},
       {"line count", [](FilmPlay& f) { f.LineCount = 1; }},
       {"first line", [](FilmPlay& f) { f.Lines[0] = "kickoff"; }},
+      {"a middle line", [](FilmPlay& f) { f.Lines[9] = "to the 40"; }},
       {"last line", [](FilmPlay& f) { f.Lines[19] = "flag"; }},
   };
   s.game.GameType = "E";

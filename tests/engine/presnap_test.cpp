@@ -551,6 +551,96 @@ TEST_F(PresnapTest, CoverPassDefenseReadsTheLastAssignment) {
   EXPECT_EQ(game->CoverPassDefense, 77);
 }
 
+// A defender sent on a blitz rushes by his slot's code: a corner, a safety and a defensive back
+// add one, a corner or a safety marks its blitz; a lineman's slot rushes without counting as a
+// blitz. Player 8 (a corner by his own code) takes slot 8 of the standard defence whatever it wants.
+TEST_F(PresnapTest, BlitzersRushByTheirSlotsCode) {
+  struct Case {
+    const char* slotCode;
+    int32_t rush;  // the four linemen's 16 and the blitzer's
+    int32_t blitzers;
+    const char* cornerBlitzing;
+    const char* safetyBlitzing;
+  };
+  const Case cases[] = {
+      {"CB", 16 + 15, 1, "Y", "N"}, {"S", 16 + 15, 1, "N", "Y"}, {"DB", 16 + 15, 1, "N", "N"},
+      {"LB", 16 + 14, 1, "N", "N"}, {"XX", 16 + 14, 1, "N", "N"}, {"", 16 + 14, 1, "N", "N"},
+      {"DL", 16 + 4, 0, "N", "N"},  {"DE", 16 + 4, 0, "N", "N"},  {"DT", 16 + 4, 0, "N", "N"},
+  };
+  StandardDefense();
+  for (int p = 1; p <= 11; ++p) DefenseRatings(p).PassRush = 4;
+  Field();
+  game->BlitzFlag[8] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slotCode);
+    tables->DefenseSlotPositions[8][1] = c.slotCode;
+    Setup();
+    EXPECT_EQ(game->OnFieldPassRush, c.rush);
+    EXPECT_EQ(game->BlitzerCount, c.blitzers);
+    EXPECT_EQ(game->CornerBlitzing, c.cornerBlitzing);
+    EXPECT_EQ(game->SafetyBlitzing, c.safetyBlitzing);
+  }
+}
+
+// The session's slot wants, read from the tables once, give every pair of formations the sums that
+// reading the tables' codes at the snap gives: codes of every kind, players who fit some slots and
+// not others, hurt players and blitzers among them.
+TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
+  const char* offence[] = {"", "RB", "HB", "WR", "TE-WR", "QB", "T", "G", "C", "OL", "TE", ""};
+  const char* defence[] = {"", "DE", "DL", "DT", "OLB", "ILB", "LB", "CB", "S", "DB", "LB-S", ""};
+  for (int p = 1; p <= 11; ++p) {
+    PlayerRatings& o = Offense(1, p, p, offence[p]);
+    o.RunBlock = static_cast<uint8_t>(p + 3);
+    o.PassBlock = static_cast<uint8_t>(2 * p);
+    PlayerRatings& d = Defense(1, p, p, defence[p]);
+    d.RunDefense = static_cast<uint8_t>(p + 1);
+    d.PassDefense = static_cast<uint8_t>(12 - p);
+    d.PassRush = static_cast<uint8_t>(p);
+    d.TotalDefense = static_cast<uint8_t>(3 * p);
+  }
+  // Each formation's row holds the players in its own order.
+  for (int f = 0; f <= kDefenseFormations; ++f) {
+    for (int s = 1; s <= kFormationSlots; ++s) {
+      if (f <= kOffenseFormations) slots->lineups.OffenseLineup[kOffense][f][s] = static_cast<uint8_t>((s + f) % 11 + 1);
+      slots->lineups.DefenseLineup[kDefense][f][s] = static_cast<uint8_t>((s + 2 * f) % 11 + 1);
+    }
+  }
+  tables->OffenseSlotPositions[3][2] = "XX";
+  tables->OffenseSlotPositions[4][5] = "";
+  tables->DefenseSlotPositions[9][3] = "DB";
+  tables->DefenseSlotPositions[2][4] = "XX";
+  tables->DefenseSlotPositions[11][5] = "";
+  slots->lineups.Sidelined[kOffense][2] = 1;
+  DefenseLine(kRealStats, 4).GameInjury = 1;
+  for (int p : {6, 7, 8, 9, 2}) game->BlitzFlag[static_cast<size_t>(p)] = 1;
+  game->BallCarrier = 3;
+  game->YardsToGoal = 60;
+
+  const auto sums = [](const Game& g) {
+    return std::array<int32_t, 11>{g.OnFieldRunBlocking, g.OnFieldPassBlocking,   g.BackfieldRunBlocking,
+                                   g.BackfieldPassBlocking, g.BaseBackfieldRunBlocking, g.BaseBackfieldPassBlocking,
+                                   g.OnFieldRunDefense,  g.OnFieldPassCoverage,   g.OnFieldPassRush,
+                                   g.OnFieldDefenseTotal, g.BlitzerCount};
+  };
+  SlotWantsMemo wants;
+  for (int of = 1; of <= kOffenseFormations; ++of) {
+    for (int df = 0; df <= kDefenseFormations; ++df) {
+      SCOPED_TRACE("formations " + std::to_string(of) + " and " + std::to_string(df));
+      game->OffenseFormation = of;
+      game->DefenseFormation = df;
+      auto read = std::make_unique<Game>(*game);
+      dice.PushRoll(1, 3);
+      PrePlaySetup(*game, *slots, *tables, dice, nullptr, &wants);
+      dice.PushRoll(1, 3);
+      PrePlaySetup(*read, *slots, *tables, dice);
+      EXPECT_EQ(dice.Remaining(), 0u);
+      EXPECT_EQ(sums(*game), sums(*read));
+      EXPECT_EQ(game->CornerBlitzing, read->CornerBlitzing);
+      EXPECT_EQ(game->SafetyBlitzing, read->SafetyBlitzing);
+    }
+  }
+}
+
 // ---- Coverage ----
 
 class CoverageTest : public PresnapTest {
