@@ -50,9 +50,9 @@ void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, Ga
 // gives. Nothing but AssignCoverage reads or writes it.
 class CoverageMemo {
  public:
-  // A position code of at most seven bytes, kept by value as its length and its bytes (a longer
-  // one is never kept). The check compares the codes of every slot each snap: a code of up to
-  // three bytes (every code the tables and files hold) is read in at most two loads.
+  // A player's position code of at most seven bytes, kept by value as its length and its bytes (a
+  // longer one is never kept): a code of up to three bytes is read in at most two loads. The
+  // slots' codes are kept as the tables hold them and compared as one number each.
   struct Code {
     uint8_t size = 0;
     uint64_t bytes = 0;  // byte i in bits 8i
@@ -64,8 +64,8 @@ class CoverageMemo {
     int32_t DefenseSide = 0;
     FormationSlots OffenseRow{};
     FormationSlots DefenseRow{};
-    std::array<Code, 6> OffenseCodes{};   // slots 1..5
-    std::array<Code, 12> DefenseCodes{};  // slots 1..11
+    std::array<SlotCode, 6> OffenseCodes{};   // slots 1..5
+    std::array<SlotCode, 12> DefenseCodes{};  // slots 1..11
     std::array<int32_t, 4> Counts{};      // backs, linemen, linebackers, defensive backs
     int32_t CornerSwap = 0;
     int32_t ReceivingSlots = 0;             // slots 1..ReceivingSlots had their receiving read
