@@ -503,7 +503,6 @@ void InitializeGame(Session& s, std::optional<uint64_t> seed) {
   Game& g = s.game;
   ResetGameState(g, s.league.LeagueRules);
   ClearLastGameLeftovers(g, s.coachSituation);
-  s.tallies.SlotWants.Forget();
   TeamSlots& slots = s.slots;
   for (int slot = 1; slot <= kTeamSlots; ++slot) {
     const auto i = static_cast<size_t>(slot);

@@ -203,10 +203,10 @@ class Presnap {
             lineups_.Sidelined[at].data()};
   }
 
-  std::string_view OffenseSlotCode(int32_t slot) const {
+  const SlotCode& OffenseSlotCode(int32_t slot) const {
     return tables_.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(g_.OffenseFormation)];
   }
-  std::string_view DefenseSlotCode(int32_t slot) const {
+  const SlotCode& DefenseSlotCode(int32_t slot) const {
     return tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(g_.DefenseFormation)];
   }
   // Whether a player of the offence fits the bit his slot wants (the formation is one of 1..12 and
@@ -507,10 +507,10 @@ class Presnap {
       return false;
     if (e.CornerSwap != g_.CornerbackSwap[static_cast<size_t>(g_.DefenseSide)]) return false;
     for (size_t k = 1; k <= 5; ++k) {
-      if (!e.OffenseCodes[k].SameAs(OffenseSlotCode(static_cast<int32_t>(k)))) return false;
+      if (e.OffenseCodes[k] != OffenseSlotCode(static_cast<int32_t>(k))) return false;
     }
     for (size_t j = 1; j <= kFormationSlots; ++j) {
-      if (!e.DefenseCodes[j].SameAs(DefenseSlotCode(static_cast<int32_t>(j)))) return false;
+      if (e.DefenseCodes[j] != DefenseSlotCode(static_cast<int32_t>(j))) return false;
     }
     for (size_t s = 1; s <= static_cast<size_t>(e.ReceivingSlots); ++s) {
       if (oa.Ratings(orow[s]).Receiving != e.Receiving[s]) return false;
@@ -546,8 +546,8 @@ class Presnap {
   }
 
   // Starts the entry's record of a snap worked out in full: everything it will read but the
-  // codes of the linebacker search, which are noted as they are read. An input that does not fit
-  // the record (a code too long, more backs than slots) leaves the entry unknown.
+  // codes of the linebacker search, which are noted as they are read. More backs than slots do
+  // not fit the record and leave the entry unknown.
   bool Record(MemoEntry& e, const SideArrays& oa, const SideArrays& da, const FormationSlots& orow,
               const FormationSlots& drow, size_t of, size_t df) const {
     e.Known = false;
@@ -560,11 +560,9 @@ class Presnap {
     const int32_t backs = tables_.FormationBacks[of];
     if (backs > kFormationSlots) return false;
     e.ReceivingSlots = backs > 5 ? backs : 5;
-    for (size_t k = 1; k <= 5; ++k) {
-      if (!e.OffenseCodes[k].Set(OffenseSlotCode(static_cast<int32_t>(k)))) return false;
-    }
+    for (size_t k = 1; k <= 5; ++k) e.OffenseCodes[k] = OffenseSlotCode(static_cast<int32_t>(k));
     for (size_t j = 1; j <= kFormationSlots; ++j) {
-      if (!e.DefenseCodes[j].Set(DefenseSlotCode(static_cast<int32_t>(j)))) return false;
+      e.DefenseCodes[j] = DefenseSlotCode(static_cast<int32_t>(j));
       e.PassDefense[j] = da.Ratings(drow[j]).PassDefense;
     }
     for (size_t s = 1; s <= static_cast<size_t>(e.ReceivingSlots); ++s)

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/lineups.h"
+#include "model/tables.h"
 
 namespace huddle {
 
@@ -19,10 +20,9 @@ class GameHooks;
 
 // What the sums read of the tables' slot codes, by formation: the position bit each slot wants
 // (OffenseWantedPositionBit, DefenseWantedPositionBit) and, on defence, whether the slot is a
-// lineman's, a corner's, a safety's or a defensive back's. The codes are the program's fixed
-// vocabulary (BuildVocabulary writes them once, at start-up; nothing writes them during a game),
-// so the session keeps a formation's slots read from its first snap after a game start on, the
-// game start forgetting what the last game read.
+// lineman's, a corner's, a safety's or a defensive back's. A formation's answers are kept with the
+// eleven codes they came from and worked out again when a code differs: one compare a slot
+// instead of a classification.
 class SlotWantsMemo {
  public:
   enum class DefenseKind : uint8_t { kOther, kLineman, kCorner, kSafety, kBack };
@@ -38,30 +38,46 @@ class SlotWantsMemo {
   static OffenseRow OffenseRowOf(const Tables& tables, int32_t formation);
   static DefenseRow DefenseRowOf(const Tables& tables, int32_t formation);
 
-  // The same, read from the tables only when the formation's slots are not known.
+  // The same, worked out from the tables only when the formation's codes are not those kept.
   const OffenseRow& Offense(const Tables& tables, int32_t formation) {
     const auto f = static_cast<size_t>(formation);
-    if ((offenseKnown_ >> f & 1U) == 0) {
-      offense_[f] = OffenseRowOf(tables, formation);
-      offenseKnown_ |= 1U << f;
+    if (!Holds(offense_[f].codes, tables.OffenseSlotPositions, f)) {
+      offense_[f].row = OffenseRowOf(tables, formation);
+      Keep(offense_[f].codes, tables.OffenseSlotPositions, f);
     }
-    return offense_[f];
+    return offense_[f].row;
   }
   const DefenseRow& Defense(const Tables& tables, int32_t formation) {
     const auto f = static_cast<size_t>(formation);
-    if ((defenseKnown_ >> f & 1U) == 0) {
-      defense_[f] = DefenseRowOf(tables, formation);
-      defenseKnown_ |= 1U << f;
+    if (!Holds(defense_[f].codes, tables.DefenseSlotPositions, f)) {
+      defense_[f].row = DefenseRowOf(tables, formation);
+      Keep(defense_[f].codes, tables.DefenseSlotPositions, f);
     }
-    return defense_[f];
+    return defense_[f].row;
   }
-  void Forget() { offenseKnown_ = defenseKnown_ = 0; }
 
  private:
-  uint32_t offenseKnown_ = 0;  // bit f: formation f's slots are known
-  uint32_t defenseKnown_ = 0;
-  std::array<OffenseRow, kOffenseFormations + 1> offense_{};
-  std::array<DefenseRow, kDefenseFormations + 1> defense_{};
+  // A formation's codes by slot (SlotCode::Key), with 1 in place 0 once they are kept.
+  using Codes = std::array<uint32_t, kFormationSlots + 1>;
+  static bool Holds(const Codes& codes, const SlotCodeTable& table, size_t f) {
+    uint32_t differ = codes[0] ^ 1U;
+    for (size_t s = 1; s <= kFormationSlots; ++s) differ |= codes[s] ^ table[s][f].Key();
+    return differ == 0;
+  }
+  static void Keep(Codes& codes, const SlotCodeTable& table, size_t f) {
+    codes[0] = 1;
+    for (size_t s = 1; s <= kFormationSlots; ++s) codes[s] = table[s][f].Key();
+  }
+  struct OffenseEntry {
+    Codes codes{};
+    OffenseRow row{};
+  };
+  struct DefenseEntry {
+    Codes codes{};
+    DefenseRow row{};
+  };
+  std::array<OffenseEntry, kOffenseFormations + 1> offense_{};
+  std::array<DefenseEntry, kDefenseFormations + 1> defense_{};
 };
 
 // Before every scrimmage play (and whenever an estimate is wanted) the two lineups on the field
@@ -98,9 +114,9 @@ void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, Ga
 // gives. Nothing but AssignCoverage reads or writes it.
 class CoverageMemo {
  public:
-  // A position code of at most seven bytes, kept by value as its length and its bytes (a longer
-  // one is never kept). The check compares the codes of every slot each snap: a code of up to
-  // three bytes (every code the tables and files hold) is read in at most two loads.
+  // A player's position code of at most seven bytes, kept by value as its length and its bytes (a
+  // longer one is never kept): a code of up to three bytes is read in at most two loads. The
+  // slots' codes are kept as the tables hold them and compared as one number each.
   struct Code {
     uint8_t size = 0;
     uint64_t bytes = 0;  // byte i in bits 8i
@@ -112,9 +128,9 @@ class CoverageMemo {
     int32_t DefenseSide = 0;
     FormationSlots OffenseRow{};
     FormationSlots DefenseRow{};
-    std::array<Code, 6> OffenseCodes{};   // slots 1..5
-    std::array<Code, 12> DefenseCodes{};  // slots 1..11
-    std::array<int32_t, 4> Counts{};      // backs, linemen, linebackers, defensive backs
+    std::array<SlotCode, 6> OffenseCodes{};   // slots 1..5
+    std::array<SlotCode, 12> DefenseCodes{};  // slots 1..11
+    std::array<int32_t, 4> Counts{};          // backs, linemen, linebackers, defensive backs
     int32_t CornerSwap = 0;
     int32_t ReceivingSlots = 0;             // slots 1..ReceivingSlots had their receiving read
     std::array<uint8_t, 12> Receiving{};    // by offensive slot

@@ -19,6 +19,7 @@
 #include "league/parks.h"
 #include "league/rules_record.h"
 #include "model/game.h"
+#include "model/slot_code.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
 
@@ -961,7 +962,7 @@ class RunFormula {
     if (Is(RunCall::kFakeRun, RunCall::kFakeRunHolder, RunCall::kFakeRunKicker)) return true;
     const int32_t slot = g_.BallCarrierSlot;
     if (slot < 1 || slot > kFormationSlots) return false;
-    const std::string& expected = t_.OffenseSlotPositions.at(static_cast<size_t>(slot)).at(Of());
+    const SlotCode& expected = t_.OffenseSlotPositions.at(static_cast<size_t>(slot)).at(Of());
     if (expected == "RB") {
       return SplitWideOptions() == 0 &&
              Is(RunCall::kQuick, RunCall::kDraw, RunCall::kTrap, RunCall::kDive, RunCall::kSweep,

@@ -1,6 +1,7 @@
 #include "game/team_picker.h"
 
 #include <string>
+#include <string_view>
 
 #include "coach/autofill.h"
 #include "common/fixed_text.h"
@@ -28,7 +29,7 @@ std::string PlayerName(const Session& s, int slot, int player) {
   return std::string(Trim(s.slots.SlotFirstNames[side][i])) + " " + std::string(Trim(s.slots.SlotLastNames[side][i]));
 }
 
-std::string Position(const std::string& code) { return FixedText(Trim(code), kPositionWidth); }
+std::string Position(std::string_view code) { return FixedText(Trim(code), kPositionWidth); }
 
 std::string AtColumn(std::string line, size_t column) {
   if (line.size() < column) line.resize(column, ' ');

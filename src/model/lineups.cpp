@@ -284,6 +284,36 @@ uint16_t DefenseWantedPositionBit(std::string_view wanted) {
   }
 }
 
+uint16_t OffenseWantedPositionBit(SlotCode wanted) {
+  namespace w = offense_want;
+  switch (wanted.Key()) {
+    case SlotCode("QB").Key(): return w::kQB;
+    case SlotCode("RB").Key(): return w::kRB;
+    case SlotCode("WR").Key(): return w::kWR;
+    case SlotCode("TE").Key(): return w::kTE;
+    case SlotCode("T").Key(): return w::kT;
+    case SlotCode("G").Key(): return w::kG;
+    case SlotCode("C").Key(): return w::kC;
+    default: return 0;
+  }
+}
+
+uint16_t DefenseWantedPositionBit(SlotCode wanted) {
+  namespace w = defense_want;
+  switch (wanted.Key()) {
+    case SlotCode("DE").Key(): return w::kDE;
+    case SlotCode("DT").Key(): return w::kDT;
+    case SlotCode("DL").Key(): return w::kDL;
+    case SlotCode("ILB").Key(): return w::kILB;
+    case SlotCode("OLB").Key(): return w::kOLB;
+    case SlotCode("LB").Key(): return w::kLB;
+    case SlotCode("CB").Key(): return w::kCB;
+    case SlotCode("S").Key(): return w::kS;
+    case SlotCode("DB").Key(): return w::kDB;
+    default: return 0;
+  }
+}
+
 namespace {
 
 // The fit rule's masks of a trimmed code, at compile time where the code is a constant.

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/roster_file.h"
+#include "model/slot_code.h"
 #include "model/unit_ratings.h"
 
 namespace huddle {
@@ -127,6 +128,9 @@ uint16_t DefenseCodeFitMask(std::string_view stored);
 // the rule does not know: on offence it fits every code, on defence none).
 uint16_t OffenseWantedPositionBit(std::string_view wanted);
 uint16_t DefenseWantedPositionBit(std::string_view wanted);
+// The same of a code of the tables, by one switch on its key.
+uint16_t OffenseWantedPositionBit(SlotCode wanted);
+uint16_t DefenseWantedPositionBit(SlotCode wanted);
 
 // The same for slot 1..11 of a formation. On offence a formation outside 0..12 or a slot outside
 // 1..11 fits ("Y"); on defence a formation outside 0..15 or a slot outside 1..11 does not ("N").

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/slot_code.h"
+
 namespace huddle {
 
 // Seasons the era table holds. Years before kEraFirstUsableYear stay 0 and are never read.
@@ -67,12 +69,12 @@ struct Tables {
   // Fixed vocabulary (BuildVocabulary fills it). Index 0 of the 1-based lists is unused.
   std::array<std::string, 64> StatCategoryNames;  // statistics categories 1..63
   // Position code expected in [slot 1..11][offensive formation 1..15].
-  std::array<std::array<std::string, 16>, 12> OffenseSlotPositions;
+  SlotCodeTable OffenseSlotPositions;
   std::array<int32_t, 16> FormationBacks{};      // offensive formation 1..15
   std::array<int32_t, 16> FormationReceivers{};  // offensive formation 1..15
   std::array<int32_t, 16> FormationTightEnds{};  // offensive formation 1..15
   // Position code expected in [slot 1..11][defensive formation 1..15].
-  std::array<std::array<std::string, 16>, 12> DefenseSlotPositions;
+  SlotCodeTable DefenseSlotPositions;
   std::array<int32_t, 16> FormationLinemen{};         // defensive formation 1..15
   std::array<int32_t, 16> FormationLinebackers{};     // defensive formation 1..15
   std::array<int32_t, 16> FormationDefensiveBacks{};  // defensive formation 1..15

@@ -117,64 +117,35 @@ constexpr std::array<std::string_view, 7> kOffenseWants = {"QB", "RB", "WR", "TE
 constexpr std::array<std::string_view, 9> kDefenseWants = {"DE", "DT", "DL", "ILB", "OLB", "LB", "CB", "S", "DB"};
 constexpr int kOther = -1;
 
-// The index of `wanted` in kOffenseWants or kDefenseWants. Every slot of every formation asks it
-// at every recompute, so the codes (one to three letters) are told apart by their letters rather
-// than compared with each entry in turn.
-constexpr int Code(std::string_view c) {
-  int code = 0;
-  for (char ch : c) code = code * 256 + static_cast<unsigned char>(ch);
-  return code;
+// The index of a wanted code in kOffenseWants or kDefenseWants, by one switch on its key.
+constexpr uint32_t KeyOf(std::string_view code) {
+  return SlotCode(code).Key();
 }
 
-// A wanted code's text as one number: its length (0xFF for a text longer than three letters,
-// which no check knows) over its letters, one byte each as Code packs them (without a loop: every
-// slot of every formation asks it at every recompute). The unit record keeps these, and the want
-// indexes are read from them.
-uint32_t WantedKey(const std::string& wanted) {
-  const auto at = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(wanted[i])); };
-  switch (wanted.size()) {
-    case 0: return 0;
-    case 1: return 1u << 24 | at(0);
-    case 2: return 2u << 24 | at(0) << 8 | at(1);
-    case 3: return 3u << 24 | at(0) << 16 | at(1) << 8 | at(2);
-    default: return 0xFFu << 24;
-  }
-}
-
-// The letters of a key (Code of its text) and its length.
-int KeyLetters(uint32_t key) {
-  return static_cast<int>(key & 0xFFFFFFu);
-}
-uint32_t KeyLength(uint32_t key) {
-  return key >> 24;
-}
-
-int OffenseWantIndex(uint32_t key) {
-  if (KeyLength(key) == 0 || KeyLength(key) > 2) return kOther;
-  switch (KeyLetters(key)) {
-    case Code("QB"): return 0;
-    case Code("RB"): return 1;
-    case Code("WR"): return 2;
-    case Code("TE"): return 3;
-    case Code("T"): return 4;
-    case Code("G"): return 5;
-    case Code("C"): return 6;
+int OffenseWantIndex(SlotCode wanted) {
+  switch (wanted.Key()) {
+    case KeyOf("QB"): return 0;
+    case KeyOf("RB"): return 1;
+    case KeyOf("WR"): return 2;
+    case KeyOf("TE"): return 3;
+    case KeyOf("T"): return 4;
+    case KeyOf("G"): return 5;
+    case KeyOf("C"): return 6;
     default: return kOther;
   }
 }
 
-int DefenseWantIndex(uint32_t key) {
-  if (KeyLength(key) == 0 || KeyLength(key) > 3) return kOther;
-  switch (KeyLetters(key)) {
-    case Code("DE"): return 0;
-    case Code("DT"): return 1;
-    case Code("DL"): return 2;
-    case Code("ILB"): return 3;
-    case Code("OLB"): return 4;
-    case Code("LB"): return 5;
-    case Code("CB"): return 6;
-    case Code("S"): return 7;
-    case Code("DB"): return 8;
+int DefenseWantIndex(SlotCode wanted) {
+  switch (wanted.Key()) {
+    case KeyOf("DE"): return 0;
+    case KeyOf("DT"): return 1;
+    case KeyOf("DL"): return 2;
+    case KeyOf("ILB"): return 3;
+    case KeyOf("OLB"): return 4;
+    case KeyOf("LB"): return 5;
+    case KeyOf("CB"): return 6;
+    case KeyOf("S"): return 7;
+    case KeyOf("DB"): return 8;
     default: return kOther;
   }
 }
@@ -197,7 +168,6 @@ ZoneShare ZoneShareOf(int want) {
   return {0, 0, 0};
 }
 
-using SlotTexts = std::array<std::array<std::string, 16>, 12>;
 using Linemen = std::array<int32_t, 16>;
 
 // What the unit record keeps of one player of the offence: his run and pass blocking, whether he
@@ -217,19 +187,14 @@ RatedUnit::Player DefenseInputs(const TeamSlots& slots, int side, int p) {
 }
 
 // Whether everything but the lineup rows that the unit's kept figures were rated from is as its
-// record keeps it: every slot's wanted code (but `ignoredSlot`, which the rating does not read),
-// the fronts' numbers of linemen, and each listed player's inputs. Then a kept row's figures are
-// the figures its row would be rated to now.
-template <size_t Formations, class Inputs>
-bool UnitAsBefore(const RatedUnit& rated, const SlotTexts& wanted, size_t ignoredSlot, const Linemen* linemen,
-                  Inputs inputsOf) {
+// record keeps it: the table of wanted codes (one block compare; a cell the rating does not read
+// only costs a recompute), the fronts' numbers of linemen, and each listed player's inputs. Then a
+// kept row's figures are the figures its row would be rated to now.
+template <class Inputs>
+bool UnitAsBefore(const RatedUnit& rated, const SlotCodeTable& wanted, const Linemen* linemen, Inputs inputsOf) {
   if (!rated.known) return false;
   if (linemen != nullptr && *linemen != rated.linemen) return false;
-  for (size_t f = 1; f < Formations; ++f) {
-    for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
-      if (slot != ignoredSlot && WantedKey(wanted[slot][f]) != rated.wanted[f][slot]) return false;
-    }
-  }
+  if (std::memcmp(rated.wanted.data(), wanted.data(), sizeof wanted) != 0) return false;
   for (int i = 0; i < rated.players; ++i) {
     const RatedUnit::Player& was = rated.inputs[static_cast<size_t>(i)];
     if (inputsOf(was.player) != was) return false;
@@ -239,13 +204,11 @@ bool UnitAsBefore(const RatedUnit& rated, const SlotTexts& wanted, size_t ignore
 
 // Drops every kept figure of the unit and starts its record afresh from the tables as they are.
 template <size_t Formations>
-void RestartUnit(RatedUnit& rated, std::array<RatedFormation, Formations>& formations, const SlotTexts& wanted,
-                 size_t ignoredSlot, const Linemen* linemen) {
+void RestartUnit(RatedUnit& rated, std::array<RatedFormation, Formations>& formations, const SlotCodeTable& wanted,
+                 const Linemen* linemen) {
   rated.known = true;
+  rated.wanted = wanted;
   for (size_t f = 1; f < Formations; ++f) {
-    for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
-      rated.wanted[f][slot] = slot == ignoredSlot ? 0 : WantedKey(wanted[slot][f]);
-    }
     formations[f].kept = 0;
     formations[f].next = 0;
   }
@@ -296,8 +259,7 @@ constexpr uint8_t kHurt = 2;
 
 // One offensive formation's figures: run blocking, pass blocking, left, right, middle.
 template <class Inputs>
-std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, const std::array<uint32_t, 12>& wanted,
-                                      RatedUnit& unit, Inputs inputsOf) {
+std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, RatedUnit& unit, Inputs inputsOf) {
   // The inputs: each blocker's run blocking (and pass blocking on the line) and whether he is out
   // of position or hurt; the quarterback counts nowhere.
   struct In {
@@ -309,7 +271,7 @@ std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, const std::arra
     const int p = row[slot];
     if (p == 0 || slot == kQuarterbackSlot) continue;
     const RatedUnit::Player& player = Listed(unit, p, inputsOf);
-    const int want = OffenseWantIndex(wanted[slot]);
+    const int want = OffenseWantIndex(unit.wanted[slot][f]);
     // A code the checks do not know fits everyone.
     uint8_t marks = want == kOther || ((player.fits >> want) & 1u) ? 0 : kOutOfPosition;
     if (player.hurt != 0) marks |= kHurt;
@@ -347,8 +309,8 @@ std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, const std::arra
 // One defensive formation's figures: against the run, against the pass, pass rush, the front's
 // left, right and middle, and the short, medium and deep shading.
 template <class Inputs>
-std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, const std::array<uint32_t, 12>& wanted,
-                                      int linemen, RatedUnit& unit, Inputs inputsOf) {
+std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, size_t f, RatedUnit& unit, Inputs inputsOf) {
+  const int linemen = unit.linemen[f];
   int32_t vsRun = 0, vsPass = 0, passRush = 0, left = 0, right = 0, middle = 0;
   int32_t shortZone = 0, mediumZone = 0, deepZone = 0;
   for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
@@ -357,7 +319,7 @@ std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, const std::arra
     // The inputs: the defender's run defence, pass defence and pass rush, the code his slot wants
     // and whether he fits it, and the formation's number of linemen.
     const RatedUnit::Player& in = Listed(unit, p, inputsOf);
-    const int want = DefenseWantIndex(wanted[slot]);
+    const int want = DefenseWantIndex(unit.wanted[slot][f]);
     // A code the checks do not know fits nobody.
     const bool fits = want != kOther && ((in.fits >> want) & 1u);
     // Out of position a defender counts 0.7; injuries do not count on defence.
@@ -390,15 +352,14 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
   auto inputsOf = [&](int p) { return OffenseInputs(slots, side, p); };
   RatedUnit& unit = u.RatedOffenseUnit[side];
   auto& formations = u.RatedOffense[side];
-  const SlotTexts& wanted = tables.OffenseSlotPositions;
-  if (!UnitAsBefore<kOffenseFormations + 1>(unit, wanted, kQuarterbackSlot, nullptr, inputsOf)) {
-    RestartUnit(unit, formations, wanted, kQuarterbackSlot, nullptr);
+  if (!UnitAsBefore(unit, tables.OffenseSlotPositions, nullptr, inputsOf)) {
+    RestartUnit(unit, formations, tables.OffenseSlotPositions, nullptr);
   }
   for (size_t f = 1; f <= kOffenseFormations; ++f) {
     const FormationSlots& row = slots.lineups.OffenseLineup[side][f];
     bool fresh = false;
     RatedFormation::Kept& kept = KeptFor(formations[f], row, fresh);
-    if (fresh) kept.figures = RateOffenseRow(row, unit.wanted[f], unit, inputsOf);
+    if (fresh) kept.figures = RateOffenseRow(row, f, unit, inputsOf);
     const auto& fig = kept.figures;
     u.OffenseRunBlocking[side][f] = fig[0];
     u.OffensePassBlocking[side][f] = fig[1];
@@ -413,15 +374,14 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
   auto inputsOf = [&](int p) { return DefenseInputs(slots, side, p); };
   RatedUnit& unit = u.RatedDefenseUnit[side];
   auto& formations = u.RatedDefense[side];
-  const SlotTexts& wanted = tables.DefenseSlotPositions;
-  if (!UnitAsBefore<kDefenseFormations + 1>(unit, wanted, 0, &tables.FormationLinemen, inputsOf)) {
-    RestartUnit(unit, formations, wanted, 0, &tables.FormationLinemen);
+  if (!UnitAsBefore(unit, tables.DefenseSlotPositions, &tables.FormationLinemen, inputsOf)) {
+    RestartUnit(unit, formations, tables.DefenseSlotPositions, &tables.FormationLinemen);
   }
   for (size_t f = 1; f <= kDefenseFormations; ++f) {
     const FormationSlots& row = slots.lineups.DefenseLineup[side][f];
     bool fresh = false;
     RatedFormation::Kept& kept = KeptFor(formations[f], row, fresh);
-    if (fresh) kept.figures = RateDefenseRow(row, unit.wanted[f], unit.linemen[f], unit, inputsOf);
+    if (fresh) kept.figures = RateDefenseRow(row, f, unit, inputsOf);
     const auto& fig = kept.figures;
     u.DefenseVsRun[side][f] = fig[0];
     u.DefenseVsPass[side][f] = fig[1];

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/slot_code.h"
+
 namespace huddle {
 
 struct TeamSlots;
@@ -39,11 +41,10 @@ struct RatedFormation {
 };
 
 // What every kept figure of one unit of a side (its offensive or its defensive formations) was
-// rated from besides the lineup rows: each slot's wanted code (its length and letters, one key
-// for every code longer than three letters, which no check knows) in every formation, the fronts'
-// numbers of linemen, and each player of any kept row once, with the ratings it reads of him, his
-// fit mask and his hurt mark. When any of them is no longer so, every kept figure of the unit is
-// dropped.
+// rated from besides the lineup rows: a copy of the table of wanted codes (compared whole), the
+// fronts' numbers of linemen, and each player of any kept row once, with the ratings it reads of
+// him, his fit mask and his hurt mark. When any of them is no longer so, every kept figure of the
+// unit is dropped.
 struct RatedUnit {
   struct Player {
     uint8_t player = 0;
@@ -55,7 +56,7 @@ struct RatedUnit {
     bool operator==(const Player&) const = default;
   };
   bool known = false;  // false until rated once
-  std::array<std::array<uint32_t, 12>, 16> wanted{};
+  SlotCodeTable wanted{};  // [slot][formation], as the tables had them
   std::array<int32_t, 16> linemen{};
   int32_t players = 0;
   std::array<Player, 77> inputs{};  // the players in the order they were listed

@@ -10,6 +10,7 @@
 
 #include "coach/lineup_fixture.h"
 #include "common/fixed_text.h"
+#include "model/slot_code.h"
 
 namespace huddle {
 namespace {
@@ -143,11 +144,20 @@ TEST(PositionFit, BitSetsAgreeWithTheListsForEveryCode) {
     return std::find(it->second.begin(), it->second.end(), code) != it->second.end();
   };
   for (const std::string& want : wanted) {
+    // A wanted code the tables can hold is also looked up as they hold it (by its key).
+    const bool held = want.size() <= SlotCode::kCapacity && want.find('\0') == std::string::npos;
+    const uint16_t offenceBit = held ? OffenseWantedPositionBit(SlotCode(want)) : 0;
+    const uint16_t defenceBit = held ? DefenseWantedPositionBit(SlotCode(want)) : 0;
     for (const std::string& code : probes) {
       EXPECT_EQ(OffensePositionFits(want, code), listed(offence, want, code, true))
           << "offence " << want << " / " << code;
       EXPECT_EQ(DefensePositionFits(want, code), listed(defence, want, code, false))
           << "defence " << want << " / " << code;
+      if (!held) continue;
+      EXPECT_EQ(offenceBit == 0 || (OffensePositionFitMask(code) & offenceBit) != 0, listed(offence, want, code, true))
+          << "offence, as the tables hold it " << want << " / " << code;
+      EXPECT_EQ((DefensePositionFitMask(code) & defenceBit) != 0, listed(defence, want, code, false))
+          << "defence, as the tables hold it " << want << " / " << code;
     }
   }
 }

@@ -140,7 +140,7 @@ TEST_F(UnitRatingsTest, DefensiveSumsAndOutOfPosition) {
 
 TEST_F(UnitRatingsTest, FourThreeBasicCoverageShading) {
   for (int slot = 1; slot <= 11; ++slot) {
-    const std::string& wanted = tables->DefenseSlotPositions[slot][1];
+    const std::string wanted(tables->DefenseSlotPositions[slot][1]);
     Defend(1, slot, slot, wanted, 0, 10, 0);
   }
   ComputeUnitRatings(*slots, *tables, 2);
@@ -190,7 +190,7 @@ TEST_F(UnitRatingsTest, FrontSharesBySlotAndNumberOfLinemen) {
   };
   for (const Case& c : cases) {
     test::LineupFixture fx;
-    const std::string& wanted = fx.tables->DefenseSlotPositions[c.slot][c.formation];
+    const std::string wanted(fx.tables->DefenseSlotPositions[c.slot][c.formation]);
     fx.AddPlayer(2, 1, "", wanted);
     fx.Ratings(2, 1).RunDefense = 10;
     fx.L().DefenseLineup[2][c.formation][c.slot] = 1;
@@ -234,13 +234,13 @@ TEST_F(UnitRatingsTest, EveryPositionCodeCountsInFullWhereItFits) {
   for (int f = 1; f <= kOffenseFormations; ++f) {
     for (int slot = 1; slot <= kFormationSlots; ++slot) {
       if (slot == 6) continue;  // the quarterback counts nowhere
-      offenseSlots.try_emplace(tables->OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)],
+      offenseSlots.try_emplace(std::string(tables->OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]),
                                f, slot);
     }
   }
   for (int f = 1; f <= kDefenseFormations; ++f) {
     for (int slot = 1; slot <= kFormationSlots; ++slot) {
-      defenseSlots.try_emplace(tables->DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)],
+      defenseSlots.try_emplace(std::string(tables->DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]),
                                f, slot);
     }
   }
@@ -285,12 +285,12 @@ std::vector<int> FiguresOf(const UnitRatings& u, int side) {
 // defenders 21..31, each rated differently.
 void FillFirstFormations(test::LineupFixture& x) {
   for (int slot = 1; slot <= kFormationSlots; ++slot) {
-    x.AddPlayer(1, slot, x.tables->OffenseSlotPositions[static_cast<size_t>(slot)][1]);
+    x.AddPlayer(1, slot, std::string(x.tables->OffenseSlotPositions[static_cast<size_t>(slot)][1]));
     x.Ratings(1, slot).RunBlock = static_cast<uint8_t>(4 + slot);
     x.Ratings(1, slot).PassBlock = static_cast<uint8_t>(3 + slot);
     x.L().OffenseLineup[1][1][static_cast<size_t>(slot)] = static_cast<uint8_t>(slot);
     const int d = 20 + slot;
-    x.AddPlayer(1, d, "", x.tables->DefenseSlotPositions[static_cast<size_t>(slot)][1]);
+    x.AddPlayer(1, d, "", std::string(x.tables->DefenseSlotPositions[static_cast<size_t>(slot)][1]));
     x.Ratings(1, d).RunDefense = static_cast<uint8_t>(5 + slot);
     x.Ratings(1, d).PassDefense = static_cast<uint8_t>(2 + slot);
     x.Ratings(1, d).PassRush = static_cast<uint8_t>(1 + slot);
@@ -321,8 +321,8 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
   };
   // A player in the last slot of the last formation of each unit only, rated 20 in everything.
   auto lastSlots = [](test::LineupFixture& x) {
-    x.AddPlayer(1, 60, x.tables->OffenseSlotPositions[kFormationSlots][kOffenseFormations]);
-    x.AddPlayer(1, 61, "", x.tables->DefenseSlotPositions[kFormationSlots][kDefenseFormations]);
+    x.AddPlayer(1, 60, std::string(x.tables->OffenseSlotPositions[kFormationSlots][kOffenseFormations]));
+    x.AddPlayer(1, 61, "", std::string(x.tables->DefenseSlotPositions[kFormationSlots][kDefenseFormations]));
     for (int p : {60, 61}) {
       PlayerRatings& r = x.Ratings(1, p);
       r.RunBlock = r.PassBlock = r.RunDefense = r.PassDefense = r.PassRush = 20;
@@ -361,11 +361,11 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
       {"the code a defensive slot wants", [](test::LineupFixture& x) { x.tables->DefenseSlotPositions[9][1] = "S"; }},
       {"the formation's number of linemen", [](test::LineupFixture& x) { x.tables->FormationLinemen[1] = 3; }},
       {"the code a line slot wants, one longer than any code",
-       [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "CENTER"; }, true,
+       [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "CNTR"; }, true,
        // A quarterback at center: out of position, until the slot wants a code no check knows.
        [](test::LineupFixture& x) { x.slots->SlotPlayers[1][9].OffensePosition = "QB"; }},
       {"the code a defensive slot wants, one longer than any code",
-       [](test::LineupFixture& x) { x.tables->DefenseSlotPositions[1][1] = "DEFENSIVE END"; }},
+       [](test::LineupFixture& x) { x.tables->DefenseSlotPositions[1][1] = "DEND"; }},
       {"a blocker enters the last formation", [](test::LineupFixture& x) { x.L().OffenseLineup[1][12][7] = 9; }},
       {"a defender enters the last front", [](test::LineupFixture& x) { x.L().DefenseLineup[1][15][1] = 21; }},
       {"the run blocking of a blocker only in the last formation",
@@ -507,9 +507,9 @@ void ExpectFreshOverRandomChanges(const RandomRun& run) {
   const std::vector<std::string> offense = {"QB", "RB", "WR", "TE", "T", "G", "C", "C-G", "OL", "HB"};
   const std::vector<std::string> defense = {"DE", "DT", "DL", "ILB", "OLB", "LB", "CB", "S", "DB", "DE-LB"};
   // Codes a slot may want: those the checks know, one they do not, and texts longer than any code.
-  const std::vector<std::string> offenseWanted = {"QB", "RB", "WR", "TE", "T", "G", "C", "", "OL", "CENTER"};
+  const std::vector<std::string> offenseWanted = {"QB", "RB", "WR", "TE", "T", "G", "C", "", "OL", "CNTR"};
   const std::vector<std::string> defenseWanted = {"DE", "DT", "DL", "ILB", "OLB", "LB",
-                                                  "CB", "S",  "DB", "",    "E",   "LINEBACKER"};
+                                                  "CB", "S",  "DB", "",    "E",   "LNBK"};
   for (int p = 32; p <= run.highestPlayer; ++p) {
     x.AddPlayer(1, p, offense[static_cast<size_t>(p) % offense.size()],
                 defense[static_cast<size_t>(p) % defense.size()]);

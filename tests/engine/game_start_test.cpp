@@ -180,20 +180,6 @@ TEST_F(GameStart, PutsTheGameAtItsFirstSnap) {
   ExpectNeutral();
 }
 
-// The slots' wants the last game read from the tables are read again at the next snap: a test's
-// tables may change between two games.
-TEST_F(GameStart, ForgetsTheSlotWantsTheLastGameRead) {
-  s.game.GameType = "E";
-  BuildVocabulary(s.tables);
-  s.tallies.SlotWants.Offense(s.tables, 1);
-  s.tallies.SlotWants.Defense(s.tables, 1);
-  s.tables.DefenseSlotPositions[8][1] = "S";
-  s.tables.OffenseSlotPositions[3][1] = "TE";
-  InitializeGame(s, std::nullopt);
-  EXPECT_EQ(s.tallies.SlotWants.Defense(s.tables, 1), SlotWantsMemo::DefenseRowOf(s.tables, 1));
-  EXPECT_EQ(s.tallies.SlotWants.Offense(s.tables, 1), SlotWantsMemo::OffenseRowOf(s.tables, 1));
-}
-
 // An entry the last game left with any one field set, whatever the field, starts the next game
 // empty: the start skips only the entries that hold nothing.
 TEST_F(GameStart, EmptiesAFilmEntryWhateverFieldTheLastGameLeft) {

@@ -196,9 +196,10 @@ TEST_F(PresnapTest, HurtMarksCountOnlyOnTheirOwnSide) {
   };
   const auto sums = [&] {
     Setup();
-    return Sums{{game->OnFieldRunBlocking, game->OnFieldPassBlocking, game->BackfieldRunBlocking,
-                 game->BackfieldPassBlocking, game->BaseBackfieldRunBlocking, game->BaseBackfieldPassBlocking},
-                {game->OnFieldRunDefense, game->OnFieldPassCoverage, game->OnFieldPassRush}};
+    return Sums{
+        {game->OnFieldRunBlocking, game->OnFieldPassBlocking, game->BackfieldRunBlocking,
+         game->BackfieldPassBlocking, game->BaseBackfieldRunBlocking, game->BaseBackfieldPassBlocking},
+        {game->OnFieldRunDefense, game->OnFieldPassCoverage, game->OnFieldPassRush}};
   };
   StandardOffense();
   StandardDefense();
@@ -563,7 +564,7 @@ TEST_F(PresnapTest, BlitzersRushByTheirSlotsCode) {
     const char* safetyBlitzing;
   };
   const Case cases[] = {
-      {"CB", 16 + 15, 1, "Y", "N"}, {"S", 16 + 15, 1, "N", "Y"}, {"DB", 16 + 15, 1, "N", "N"},
+      {"CB", 16 + 15, 1, "Y", "N"}, {"S", 16 + 15, 1, "N", "Y"},  {"DB", 16 + 15, 1, "N", "N"},
       {"LB", 16 + 14, 1, "N", "N"}, {"XX", 16 + 14, 1, "N", "N"}, {"", 16 + 14, 1, "N", "N"},
       {"DL", 16 + 4, 0, "N", "N"},  {"DE", 16 + 4, 0, "N", "N"},  {"DT", 16 + 4, 0, "N", "N"},
   };
@@ -582,9 +583,9 @@ TEST_F(PresnapTest, BlitzersRushByTheirSlotsCode) {
   }
 }
 
-// The session's slot wants, read from the tables once, give every pair of formations the sums that
-// reading the tables' codes at the snap gives: codes of every kind, players who fit some slots and
-// not others, hurt players and blitzers among them.
+// The session's slot wants give every pair of formations the sums that reading the tables' codes at
+// the snap gives: codes of every kind, players who fit some slots and not others, hurt players and
+// blitzers among them; and again after codes of the tables changed, with no game start between.
 TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
   const char* offence[] = {"", "RB", "HB", "WR", "TE-WR", "QB", "T", "G", "C", "OL", "TE", ""};
   const char* defence[] = {"", "DE", "DL", "DT", "OLB", "ILB", "LB", "CB", "S", "DB", "LB-S", ""};
@@ -601,7 +602,8 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
   // Each formation's row holds the players in its own order.
   for (int f = 0; f <= kDefenseFormations; ++f) {
     for (int s = 1; s <= kFormationSlots; ++s) {
-      if (f <= kOffenseFormations) slots->lineups.OffenseLineup[kOffense][f][s] = static_cast<uint8_t>((s + f) % 11 + 1);
+      if (f <= kOffenseFormations)
+        slots->lineups.OffenseLineup[kOffense][f][s] = static_cast<uint8_t>((s + f) % 11 + 1);
       slots->lineups.DefenseLineup[kDefense][f][s] = static_cast<uint8_t>((s + 2 * f) % 11 + 1);
     }
   }
@@ -617,28 +619,46 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
   game->YardsToGoal = 60;
 
   const auto sums = [](const Game& g) {
-    return std::array<int32_t, 11>{g.OnFieldRunBlocking, g.OnFieldPassBlocking,   g.BackfieldRunBlocking,
-                                   g.BackfieldPassBlocking, g.BaseBackfieldRunBlocking, g.BaseBackfieldPassBlocking,
-                                   g.OnFieldRunDefense,  g.OnFieldPassCoverage,   g.OnFieldPassRush,
-                                   g.OnFieldDefenseTotal, g.BlitzerCount};
+    return std::array<int32_t, 11>{g.OnFieldRunBlocking,
+                                   g.OnFieldPassBlocking,
+                                   g.BackfieldRunBlocking,
+                                   g.BackfieldPassBlocking,
+                                   g.BaseBackfieldRunBlocking,
+                                   g.BaseBackfieldPassBlocking,
+                                   g.OnFieldRunDefense,
+                                   g.OnFieldPassCoverage,
+                                   g.OnFieldPassRush,
+                                   g.OnFieldDefenseTotal,
+                                   g.BlitzerCount};
   };
   SlotWantsMemo wants;
-  for (int of = 1; of <= kOffenseFormations; ++of) {
-    for (int df = 0; df <= kDefenseFormations; ++df) {
-      SCOPED_TRACE("formations " + std::to_string(of) + " and " + std::to_string(df));
-      game->OffenseFormation = of;
-      game->DefenseFormation = df;
-      auto read = std::make_unique<Game>(*game);
-      dice.PushRoll(1, 3);
-      PrePlaySetup(*game, *slots, *tables, dice, nullptr, &wants);
-      dice.PushRoll(1, 3);
-      PrePlaySetup(*read, *slots, *tables, dice);
-      EXPECT_EQ(dice.Remaining(), 0u);
-      EXPECT_EQ(sums(*game), sums(*read));
-      EXPECT_EQ(game->CornerBlitzing, read->CornerBlitzing);
-      EXPECT_EQ(game->SafetyBlitzing, read->SafetyBlitzing);
+  const auto everyPair = [&](const std::string& when) {
+    for (int of = 1; of <= kOffenseFormations; ++of) {
+      for (int df = 0; df <= kDefenseFormations; ++df) {
+        SCOPED_TRACE(when + ", formations " + std::to_string(of) + " and " + std::to_string(df));
+        game->OffenseFormation = of;
+        game->DefenseFormation = df;
+        auto read = std::make_unique<Game>(*game);
+        dice.PushRoll(1, 3);
+        PrePlaySetup(*game, *slots, *tables, dice, nullptr, &wants);
+        dice.PushRoll(1, 3);
+        PrePlaySetup(*read, *slots, *tables, dice);
+        EXPECT_EQ(dice.Remaining(), 0u);
+        EXPECT_EQ(sums(*game), sums(*read));
+        EXPECT_EQ(game->CornerBlitzing, read->CornerBlitzing);
+        EXPECT_EQ(game->SafetyBlitzing, read->SafetyBlitzing);
+      }
     }
-  }
+  };
+  everyPair("first read");
+  // One code of a slot changed in each of a few formations: a lineman's slot becomes a corner's, a
+  // corner's a safety's, a receiver's a tight end's, a blank one a back's.
+  tables->DefenseSlotPositions[1][1] = "CB";
+  tables->DefenseSlotPositions[9][2] = "S";
+  tables->DefenseSlotPositions[11][5] = "DB";
+  tables->OffenseSlotPositions[2][1] = "TE";
+  tables->OffenseSlotPositions[4][5] = "RB";
+  everyPair("codes changed");
 }
 
 // ---- Coverage ----

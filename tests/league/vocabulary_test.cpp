@@ -12,14 +12,14 @@ namespace {
 std::string OffenseSlots(const Tables& t, size_t formation) {
   std::string out;
   for (size_t slot = 1; slot <= 11; ++slot)
-    out += (slot > 1 ? " " : "") + t.OffenseSlotPositions[slot][formation];
+    out += (slot > 1 ? " " : "") + std::string(t.OffenseSlotPositions[slot][formation]);
   return out;
 }
 
 std::string DefenseSlots(const Tables& t, size_t formation) {
   std::string out;
   for (size_t slot = 1; slot <= 11; ++slot)
-    out += (slot > 1 ? " " : "") + t.DefenseSlotPositions[slot][formation];
+    out += (slot > 1 ? " " : "") + std::string(t.DefenseSlotPositions[slot][formation]);
   return out;
 }
 

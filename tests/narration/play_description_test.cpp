@@ -272,10 +272,10 @@ TEST(BuildPlayDescription, EligibleLinemen) {
   } cases[] = {
       // The table's code: unpadded, padded either side, and near misses of every length.
       {"TE", "T", "", 2006, true},
-      {"TE   ", "T", "", 2006, true},
+      {"TE  ", "T", "", 2006, true},
       {"  TE", "T", "", 2006, true},
-      {" TE  ", "T", "", 2006, true},
-      {"TE-WR", "T", "", 2006, false},
+      {" TE ", "T", "", 2006, true},
+      {"TE-W", "T", "", 2006, false},
       {"T E", "T", "", 2006, false},
       {"TEE", "T", "", 2006, false},
       {"ETE", "T", "", 2006, false},

@@ -70,7 +70,7 @@ TEST_F(TeamAnalysisReports, FormationSumsCountPlayersOutOfPositionHalf) {
   // Offensive formation 1 filled slot by slot with the wanted positions, except a guard in slot 7
   // (a tackle's); every blocker rated 8 for the run and 6 for the pass.
   for (int s = 1; s <= kFormationSlots; ++s) {
-    const std::string wanted = tables.OffenseSlotPositions[static_cast<size_t>(s)][1];
+    const std::string wanted(tables.OffenseSlotPositions[static_cast<size_t>(s)][1]);
     const int p = Add("Off" + std::to_string(s), s == 7 ? "G" : wanted);
     Ratings(p).RunBlock = 8, Ratings(p).PassBlock = 6;
     Ratings(p).OffenseSlots[1] = static_cast<uint8_t>(s);
@@ -80,7 +80,7 @@ TEST_F(TeamAnalysisReports, FormationSumsCountPlayersOutOfPositionHalf) {
   ASSERT_EQ(tables.FormationLinemen[1], 4);
   ASSERT_EQ(tables.FormationLinebackers[1], 3);
   for (int s = 1; s <= kFormationSlots; ++s) {
-    const int p = Add("Def" + std::to_string(s), "", tables.DefenseSlotPositions[static_cast<size_t>(s)][1]);
+    const int p = Add("Def" + std::to_string(s), "", std::string(tables.DefenseSlotPositions[static_cast<size_t>(s)][1]));
     Ratings(p).PassRush = static_cast<uint8_t>(s <= 4 ? 6 : (s <= 7 && s != 6) ? 3 : 0);
     Ratings(p).PassDefense = 4, Ratings(p).RunDefense = 5;
     Ratings(p).DefenseSlots[1] = static_cast<uint8_t>(s);

@@ -168,7 +168,7 @@ class TeamReportTabsGolden : public ::testing::Test {
     Place(1, session.tables.DefenseSlotPositions, false);
     LoadLineupsFromRatings(session.slots, 1);
   }
-  void Place(int formation, const std::array<std::array<std::string, 16>, 12>& wanted, bool offense) {
+  void Place(int formation, const SlotCodeTable& wanted, bool offense) {
     const auto f = static_cast<size_t>(formation);
     for (int s = 1; s <= kFormationSlots; ++s) {
       for (int p = 1; p <= count; ++p) {
