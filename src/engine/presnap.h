@@ -40,44 +40,37 @@ class SlotWantsMemo {
 
   // The same, worked out from the tables only when the formation's codes are not those kept.
   const OffenseRow& Offense(const Tables& tables, int32_t formation) {
-    const auto f = static_cast<size_t>(formation);
-    if (!Holds(offense_[f].codes, tables.OffenseSlotPositions, f)) {
-      offense_[f].row = OffenseRowOf(tables, formation);
-      Keep(offense_[f].codes, tables.OffenseSlotPositions, f);
-    }
-    return offense_[f].row;
+    return Kept(offense_, tables.OffenseSlotPositions, formation,
+                [&] { return OffenseRowOf(tables, formation); });
   }
   const DefenseRow& Defense(const Tables& tables, int32_t formation) {
-    const auto f = static_cast<size_t>(formation);
-    if (!Holds(defense_[f].codes, tables.DefenseSlotPositions, f)) {
-      defense_[f].row = DefenseRowOf(tables, formation);
-      Keep(defense_[f].codes, tables.DefenseSlotPositions, f);
-    }
-    return defense_[f].row;
+    return Kept(defense_, tables.DefenseSlotPositions, formation,
+                [&] { return DefenseRowOf(tables, formation); });
   }
 
  private:
-  // A formation's codes by slot (SlotCode::Key), with 1 in place 0 once they are kept.
-  using Codes = std::array<uint32_t, kFormationSlots + 1>;
-  static bool Holds(const Codes& codes, const SlotCodeTable& table, size_t f) {
-    uint32_t differ = codes[0] ^ 1U;
-    for (size_t s = 1; s <= kFormationSlots; ++s) differ |= codes[s] ^ table[s][f].Key();
-    return differ == 0;
-  }
-  static void Keep(Codes& codes, const SlotCodeTable& table, size_t f) {
-    codes[0] = 1;
-    for (size_t s = 1; s <= kFormationSlots; ++s) codes[s] = table[s][f].Key();
-  }
-  struct OffenseEntry {
-    Codes codes{};
-    OffenseRow row{};
+  // A formation's answers with its codes by slot (SlotCode::Key), 1 in place 0 once they are kept.
+  template <class Row>
+  struct Entry {
+    std::array<uint32_t, kFormationSlots + 1> codes{};
+    Row row{};
   };
-  struct DefenseEntry {
-    Codes codes{};
-    DefenseRow row{};
-  };
-  std::array<OffenseEntry, kOffenseFormations + 1> offense_{};
-  std::array<DefenseEntry, kDefenseFormations + 1> defense_{};
+  template <class Row, size_t Formations, class RowOf>
+  static const Row& Kept(std::array<Entry<Row>, Formations>& entries, const SlotCodeTable& table,
+                         int32_t formation, RowOf rowOf) {
+    const auto f = static_cast<size_t>(formation);
+    Entry<Row>& entry = entries[f];
+    uint32_t differ = entry.codes[0] ^ 1U;
+    for (size_t s = 1; s <= kFormationSlots; ++s) differ |= entry.codes[s] ^ table[s][f].Key();
+    if (differ != 0) {
+      entry.row = rowOf();
+      entry.codes[0] = 1;
+      for (size_t s = 1; s <= kFormationSlots; ++s) entry.codes[s] = table[s][f].Key();
+    }
+    return entry.row;
+  }
+  std::array<Entry<OffenseRow>, kOffenseFormations + 1> offense_{};
+  std::array<Entry<DefenseRow>, kDefenseFormations + 1> defense_{};
 };
 
 // Before every scrimmage play (and whenever an estimate is wanted) the two lineups on the field
