@@ -527,11 +527,12 @@ class Builder : Telling {
     if (g_.PassResult == "C") shown = Roll(10) < 10;
     if (g_.PassResult == "X") shown = Roll(10) <= 2;
     if (!shown) return;
-    const int32_t back = BestBlockingBack();
     const bool named = Roll(3) <= 2;
     const int32_t r = Roll(10);
     AddLine([&] {
-      const std::string b = named && back != 0 ? t_.RecordShortName(Off(), back) : t_.City(Off());
+      // The back is looked up only for the line that names him.
+      const int32_t back = named ? BestBlockingBack() : 0;
+      const std::string b = back != 0 ? t_.RecordShortName(Off(), back) : t_.City(Off());
       return r <= 2   ? "picked up by " + b
              : r <= 4 ? b + " picks him up"
              : r == 5 ? b + " got him"
