@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "common/fixed_text.h"
 #include "narration/play_description.h"
@@ -180,12 +181,12 @@ class Commentary : Telling {
   void Interception(int32_t def, const StatLine& thrown, const StatLine& thrownSeason) {
     const StatLine& today = Today(def, g_.Interceptor);
     const StatLine& season = Season(def, g_.Interceptor);
-    const std::string name = t_.LastName(def, g_.Interceptor);
+    const std::string_view name = t_.LastNameText(def, g_.Interceptor);
     const int32_t n = today.Interceptions + 1;
-    if (n >= 2 && n <= 7) AddLine([&] { return Ordinal(n) + " pick today for " + name + "!"; });
+    if (n >= 2 && n <= 7) AddLine([&] { return Ordinal(n) + " pick today for " + std::string(name) + "!"; });
     const int32_t total = season.Interceptions + today.Interceptions + 1;
     const int32_t reach = Roll(4);
-    if (total > reach) AddLine([&] { return "Int number " + Num(total) + " for " + name; });
+    if (total > reach) AddLine([&] { return "Int number " + Num(total) + " for " + std::string(name); });
     if (thrownSeason.PassInterceptions + thrown.PassInterceptions == 0 && thrownSeason.PassAttempts > 100) {
       AddLine([&] { return "the first int for " + g_.PasserName + "!"; });
     }

@@ -84,7 +84,26 @@ class Builder : Telling {
     }
 
     // The names are assigned from views into the slots: each play writes into the strings the
-    // game already holds instead of making a string per name.
+    // game already holds instead of making a string per name. A game nobody reads sets only the
+    // names a size or the engine reads; the rest are words of lines nobody reads.
+    const Lineups& roles = s_.slots.lineups;
+    SetName(g_.PunterName, t_.LastNameText(Off(), Role(roles.Punter)));
+    SetName(g_.PasserName, g_.PlayCall == "FAKEPASS" ? t_.RecordShortNameText(Off(), Role(roles.Punter))
+                                                     : t_.LastNameText(Off(), g_.Passer));
+    SetName(g_.KickerName, t_.LastNameText(Off(), Role(roles.FieldGoalKicker)));
+    SetName(g_.QuarterbackName, g_.SpecialFormation == 4 ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
+                                                         : t_.LastNameText(Off(), t_.OffenseInSlot(6)));
+    SetName(g_.BallCarrierName, t_.LastNameText(Off(), g_.BallCarrier));
+
+    SetName(g_.CurrentOffensePosition, CarrierPlace());
+    const int32_t blocker = DrawBlocker();
+    if (!t_.quiet) LineNames(blocker);
+    g_.ScoreMargin = g_.Score[Idx(Off() == 2 ? 2 : 1)] - g_.Score[Idx(Def() == 2 ? 2 : 1)];
+  }
+
+  // The names only lines say (a line that says one is never measured): the coach, the holder,
+  // the snapper, the first slot's player, the blocking back and the blocker in slot `blocker`.
+  void LineNames(int32_t blocker) {
     const TeamRecord& team = OffenseTeam();
     const std::string_view coach = RTrim(team.CoachName);
     if (coach.empty()) {
@@ -102,22 +121,12 @@ class Builder : Telling {
       g_.HolderName.clear();
     }
     SetName(g_.SnapperName, Trim(t_.LastNameText(Off(), Role(roles.LongSnapper))));
-    SetName(g_.PunterName, t_.LastNameText(Off(), Role(roles.Punter)));
     SetName(g_.FirstSlotName, t_.LastNameText(Off(), t_.OffenseInSlot(1)));
     const int32_t slot4 = t_.OffenseInSlot(4);
     SetName(g_.BlockingBackName, slot4 != 0 && slot4 == g_.BallCarrier
                                      ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(5))
                                      : t_.LastNameText(Off(), slot4));
-    SetName(g_.PasserName, g_.PlayCall == "FAKEPASS" ? t_.RecordShortNameText(Off(), Role(roles.Punter))
-                                                     : t_.LastNameText(Off(), g_.Passer));
-    SetName(g_.KickerName, t_.LastNameText(Off(), Role(roles.FieldGoalKicker)));
-    SetName(g_.QuarterbackName, g_.SpecialFormation == 4 ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
-                                                         : t_.LastNameText(Off(), t_.OffenseInSlot(6)));
-    SetName(g_.BallCarrierName, t_.LastNameText(Off(), g_.BallCarrier));
-
-    SetName(g_.CurrentOffensePosition, CarrierPlace());
-    DrawBlocker();
-    g_.ScoreMargin = g_.Score[Idx(Off() == 2 ? 2 : 1)] - g_.Score[Idx(Def() == 2 ? 2 : 1)];
+    SetName(g_.BlockerName, t_.LastNameText(Off(), t_.OffenseInSlot(blocker)));
   }
 
   int32_t CarrierSlot() const {
@@ -143,7 +152,8 @@ class Builder : Telling {
     return slot == 5 ? "TE" : "RB";
   }
 
-  void DrawBlocker() {
+  // The slot of the blocker the run's lines name.
+  int32_t DrawBlocker() {
     int32_t slot = 6 + Roll(5);
     const int32_t x = Roll(7) + 3;
     if (x == 9) slot = 9;
@@ -152,7 +162,7 @@ class Builder : Telling {
       if (g_.RunDirection == "R") slot = 10;
     }
     if (IsAnyOf(g_.PlayCall, "TRAP", "OFFTACKLE", "PITCH", "SWEEP")) slot = g_.RunDirection == "L" ? 7 : 11;
-    SetName(g_.BlockerName, t_.LastNameText(Off(), t_.OffenseInSlot(slot)));
+    return slot;
   }
 
   void DrawPhrases() { DrawPlayPhrases(s_); }
@@ -517,11 +527,12 @@ class Builder : Telling {
     if (g_.PassResult == "C") shown = Roll(10) < 10;
     if (g_.PassResult == "X") shown = Roll(10) <= 2;
     if (!shown) return;
-    const int32_t back = BestBlockingBack();
     const bool named = Roll(3) <= 2;
     const int32_t r = Roll(10);
     AddLine([&] {
-      const std::string b = named && back != 0 ? t_.RecordShortName(Off(), back) : t_.City(Off());
+      // The back is looked up only for the line that names him.
+      const int32_t back = named ? BestBlockingBack() : 0;
+      const std::string b = back != 0 ? t_.RecordShortName(Off(), back) : t_.City(Off());
       return r <= 2   ? "picked up by " + b
              : r <= 4 ? b + " picks him up"
              : r == 5 ? b + " got him"

@@ -359,6 +359,51 @@ TEST(BuildPlayDescription, TwoBlitzers) {
   }
 }
 
+// A blitz picked up is told as blocked by the offence's best blocking back among its first five
+// slots (a running back, not the ball carrier, the highest pass and run blocking together) when
+// the draw names him, and by the offence's city when it does not or there is no such back.
+TEST(BuildPlayDescription, BlitzPickedUpByTheBestBlockingBack) {
+  struct Case {
+    const char* name;
+    int32_t carrier;
+    bool backs;  // slots 2 and 3 hold running backs (slot 3 the better blocker)
+    int32_t namedDraw;
+    const char* line;
+  } cases[] = {
+      {"the better of two backs", 1, true, 1, "picked up by Sh3"},
+      {"the other back when the better carries", 3, true, 2, "picked up by Sh2"},
+      {"no back to name", 1, false, 1, "picked up by Akron"},
+      {"the draw names the city", 1, true, 3, "picked up by Akron"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LeadIn f;
+    f.ScriptThenRandom();  // the pass itself is told with seeded draws after the lead-in
+    Game& g = f.game();
+    g.PlayKind = 2;
+    g.PassResult = "X";
+    g.BallCarrier = c.carrier;
+    g.BlitzerCount = 1;
+    g.BlitzFlag[24] = 1;
+    f.slots().SlotTeams[1].City = FixedText("Akron", 15);
+    for (size_t p = 1; p <= 5; ++p) {
+      PlayerRecord& player = f.slots().SlotPlayers[1][p];
+      player.OffensePosition = FixedText(c.backs && (p == 2 || p == 3) ? "RB" : "WR", 5);
+      player.BasePassBlock = static_cast<int32_t>(p);
+      player.BaseRunBlock = static_cast<int32_t>(p);
+    }
+    f.Script(5);
+    f.Rest();
+    // Clock use declined; the pick-up shown, named or not, as "picked up by"; no bad snap.
+    f.Rolls({{1, 200}, {2, 3}, {1, 10}, {c.namedDraw, 3}, {1, 10}, {2, 100}});
+    BuildPlayDescription(*f.session);
+    const Lines lines = f.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Def4 blitzing");
+    EXPECT_EQ(lines[2], c.line);
+  }
+}
+
 TEST(BuildPlayDescription, WrongPlayComplaint) {
   LeadIn f;
   f.session->setup.ProgramSetup.ShortPlayByPlay = 1;

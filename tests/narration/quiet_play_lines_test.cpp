@@ -317,7 +317,7 @@ TEST_F(QuietPlayLines, TheColourCommentaryIsToldWithoutText) {
   const RemarkCase cases[] = {{"runner past 100", 1, "", 12, "yards for him today"},
                               {"receiver's tenth catch", 2, "C", 8, "catches, "},
                               {"second sack", 2, "K", -6, "sack today"},
-                              {"second interception", 2, "I", 0, "pick today for"}};
+                              {"second interception", 2, "I", 0, "pick today for Def6!"}};
   for (NarrationFixture* f : {&read, &unread}) {
     StatLine& carrier = f->slots().SlotStats[kGameStats][1][1];
     carrier.RushYards = 95;

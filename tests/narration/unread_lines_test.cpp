@@ -106,9 +106,9 @@ Told Tell(NarrationFixture& f, uint64_t situation,
   t.draws = digest.draws;
   t.lines = g.PbpLineCount;
   t.facts = g.QBScrambled + " " + std::to_string(g.LadderReceiver) + " " + g.BadPassCalled + " " +
-            g.PhantomFumble + " " + g.PasserName + " " + g.QuarterbackName + " " + g.BlockerName + " " +
-            g.SafetyBlitzing + g.CornerBlitzing + " " + g.OutOfBounds + " " + g.PassResult + " " +
-            std::to_string(g.YardsGained);
+            g.PhantomFumble + " " + g.PasserName + " " + g.QuarterbackName + " " + g.BallCarrierName + " " +
+            g.CurrentOffensePosition + " " + g.SafetyBlitzing + g.CornerBlitzing + " " + g.OutOfBounds + " " +
+            g.PassResult + " " + std::to_string(g.YardsGained);
   t.text = f.Lines();
   return t;
 }
@@ -363,6 +363,111 @@ TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
           ASSERT_EQ(told[1].lines, told[0].lines);
           ASSERT_GE(told[0].lines, 2) << "the tackle was told";
         }
+      }
+    }
+  }
+}
+
+// A play's telling names the coach, the holder, the snapper, the first slot's player, the blocking
+// back and the blocker only in lines nobody measures, so a play nobody reads leaves them unset;
+// the names a line's size or the engine reads (the passer's, the quarterback's, the ball
+// carrier's, the punter's, the kicker's, the carrier's place) are set in both. Over the plays
+// whose lines say those names, with long names and short: the same draws, lines and facts, and
+// the play told in full names each of them.
+TEST(UnreadLines, NamesOnlyLinesSayAreSetForAReader) {
+  struct NamedPlay {
+    const char* name;
+    int32_t kind;  // 1 run, 2 pass, 4 field goal
+    const char* call;
+    const char* result;  // the pass's, or the field goal's outcome
+  };
+  const NamedPlay plays[] = {
+      {"a reverse", 1, "REVERSE", ""},
+      {"a double reverse", 1, "DOUBLEREV", ""},
+      {"an off-tackle run behind the blocker", 1, "OFFTACKLE", ""},
+      {"a sweep behind the blocker", 1, "SWEEP", ""},
+      {"a dive", 1, "DIVE", ""},
+      {"a fake field goal run", 1, "FAKERUN-HOLDER", ""},
+      {"a fumbled punt snap", 1, "FUMBLEPUNT", ""},
+      {"a fake field goal pass", 2, "FAKEPASS-HOLDER", "C"},
+      {"a fake punt pass", 2, "FAKEPASS", "X"},
+      {"a reverse flea flicker", 2, "REVERSEFLEAFLKR", "C"},
+      {"a receiver's pass", 2, "WRPASS", "C"},
+      {"a double pass", 2, "DOUBLEPASS", "X"},
+      {"a pass intercepted", 2, "MEDIUM", "I"},
+      {"a pass sacked", 2, "MEDIUM", "K"},
+      {"a field goal missed", 4, "FIELDGOAL", "M"},
+      {"a field goal made", 4, "FIELDGOAL", "G"},
+  };
+  NarrationFixture read, unread;
+  unread.session->narrator->textRead = false;
+  for (const NamedPlay& p : plays) {
+    for (const bool longNames : {false, true}) {
+      for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(std::string(p.name) + (longNames ? ", long names" : ", short names") + ", seed " +
+                     std::to_string(seed));
+        auto named = [&](NarrationFixture& f) {
+          Game& g = f.game();
+          g.PlayKind = p.kind;
+          g.PlayCall = p.call;
+          g.CallAtSnap = p.call;
+          g.PlayPhase = "";
+          g.TryCall = "";
+          g.PassResult = p.kind == 2 ? p.result : "";
+          g.FieldGoalOutcome = p.kind == 4 ? p.result : "";
+          g.FumbleOutcome = "N";
+          g.Touchdown = "N";
+          g.OutOfBounds = "N";
+          g.PitchFumbled = "N";
+          g.PassRoute = "OUT";
+          g.PassDepth = 12;
+          g.YardsGained = p.kind == 1 ? 4 + static_cast<int32_t>(seed % 12) : 12;
+          g.YardsToGoal = p.kind == 4 ? 20 + static_cast<int32_t>(seed) : 60;
+          g.FieldGoalDistance = g.YardsToGoal + 17;
+          g.InterceptionDepth = 15;
+          g.InterceptionReturnYards = static_cast<int32_t>(seed % 30);
+          g.RunDirection = seed % 2 == 0 ? "L" : "R";
+          g.BallCarrier = p.kind == 1 ? 4 : 3;
+          g.Passer = 6;
+          Lineups& roles = f.slots().lineups;
+          roles.Holder[1] = 8;
+          roles.LongSnapper[1] = 9;
+          roles.Punter[1] = 10;
+          roles.FieldGoalKicker[1] = 11;
+          for (size_t slot = 1; slot <= 11; ++slot) {
+            const std::string n = std::to_string(slot);
+            f.slots().SlotLastNames[1][slot] = longNames ? "Offenselastname" + n + "  " : "O" + n + " ";
+            f.slots().SlotShortNames[1][slot] = longNames ? "Offenseplayer" + n : "R" + n;
+          }
+          f.slots().SlotTeams[1].CoachName = FixedText(seed % 3 == 0 ? "" : "Coach", 30);
+          f.slots().SlotTeams[1].Nickname = FixedText("Owls", 20);
+        };
+        const Told full = Tell(read, seed, named);
+        const Told quiet = Tell(unread, seed, named);
+        EXPECT_EQ(quiet.draws, full.draws);
+        EXPECT_EQ(quiet.digest, full.digest);
+        EXPECT_EQ(quiet.lines, full.lines);
+        EXPECT_EQ(quiet.facts, full.facts);
+        const Game& q = unread.game();
+        const Game& g = read.game();
+        EXPECT_EQ(q.PasserName, g.PasserName);
+        EXPECT_EQ(q.QuarterbackName, g.QuarterbackName);
+        EXPECT_EQ(q.BallCarrierName, g.BallCarrierName);
+        EXPECT_EQ(q.PunterName, g.PunterName);
+        EXPECT_EQ(q.KickerName, g.KickerName);
+        EXPECT_EQ(q.CurrentOffensePosition, g.CurrentOffensePosition);
+        // The play told in full names them all.
+        auto last = [&](int slot) {
+          const std::string n = std::to_string(slot);
+          return longNames ? "Offenselastname" + n : "O" + n;
+        };
+        EXPECT_EQ(g.OffenseCoachName, seed % 3 == 0 ? "the Owls coach" : "Coach");
+        EXPECT_EQ(g.HolderName, read.slots().SlotLastNames[1][8]);  // untrimmed
+        EXPECT_EQ(g.SnapperName, last(9));
+        EXPECT_EQ(g.FirstSlotName, last(1));
+        EXPECT_EQ(g.BlockingBackName,
+                  p.kind == 1 ? "Sh5" : last(4));  // the carrier's own slot names slot 5's
+        EXPECT_TRUE(g.BlockerName.rfind(longNames ? "Offenselastname" : "O", 0) == 0) << g.BlockerName;
       }
     }
   }
