@@ -15,6 +15,7 @@
 #include "model/game.h"
 #include "model/lineups.h"
 #include "model/position_code_key.h"
+#include "model/slot_code.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
 
@@ -337,9 +338,6 @@ class Picks {
   std::string_view DefenseSlotCode(int32_t slot) const {
     return tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(DefenseFormation())];
   }
-  std::string_view OffenseSlotCode(int32_t slot) const {
-    return tables_.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(OffenseFormation())];
-  }
   const StatLine& DefenseLine(int set, int32_t p) const {
     return slots_.SlotStats[static_cast<size_t>(set)][SideIndex(g_.DefenseSide)][static_cast<size_t>(p)];
   }
@@ -351,9 +349,6 @@ class Picks {
   }
   std::string_view DefensePosition(int32_t p) const {
     return TrimmedCode(slots_.SlotPlayers[SideIndex(g_.DefenseSide)][static_cast<size_t>(p)].DefensePosition);
-  }
-  std::string_view OffensePosition(int32_t p) const {
-    return TrimmedCode(slots_.SlotPlayers[SideIndex(g_.OffenseSide)][static_cast<size_t>(p)].OffensePosition);
   }
   std::string LastName(int32_t side, int32_t p) const {
     return slots_.SlotLastNames[SideIndex(side)][static_cast<size_t>(p)];
@@ -609,21 +604,25 @@ class Picks {
   double BlockerWeight(BlockerPick pick, int32_t s, const LineFactors& factors) {
     const int32_t p = OffensePlayer(s);
     if (p == 0) return 0;
-    const std::string_view code = OffenseSlotCode(s);
+    // The slot's code as the table holds it, told by its key.
+    const uint32_t code =
+        tables_.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(OffenseFormation())].Key();
+    const bool runningBack = code == SlotCode("RB").Key();
+    const bool tightEnd = code == SlotCode("TE").Key();
     const PlayerRatings& r = OffenseRatings(p);
     const double run = r.RunBlock;
     const double pass = r.PassBlock;
-    const bool back = code == "RB"sv || code == "TE"sv;
-    const bool line = !back && code != "QB"sv && code != "WR"sv;
+    const bool back = runningBack || tightEnd;
+    const bool line = !back && code != SlotCode("QB").Key() && code != SlotCode("WR").Key();
     double factor = 1;
     if (line && s >= 7 && s <= 11) factor = factors[static_cast<size_t>(s - 7)];
 
     double w = 0;
     switch (pick) {
       case BlockerPick::kHoleOpening:
-        if (code == "RB"sv) {
+        if (runningBack) {
           w = 10 * run;
-        } else if (code == "TE"sv) {
+        } else if (tightEnd) {
           w = 5 * run;
         } else if (line) {
           w = 15 * (run >= 3 ? run - 2 : run) * factor;
@@ -646,10 +645,18 @@ class Picks {
     }
     if (back && p == g_.BallCarrier) w = 0;
     // Receivers by trade are never credited or blamed for a block.
-    if (IsOneOf(OffensePosition(p), {"WR", "RB-WR", "TE-WR"})) w = 0;
+    if (ReceiverByTrade(slots_.SlotPlayers[SideIndex(g_.OffenseSide)][static_cast<size_t>(p)].OffensePosition)) w = 0;
     if (pick == BlockerPick::kBadRun && run >= Roll(5) + 6) w *= 0.5;
     if (pick == BlockerPick::kSackAllowed && pass >= Roll(5) + 6) w *= 0.5;
     return w;
+  }
+
+  // Whether an offensive position code, as its record holds it, is a receiver's by trade (WR,
+  // RB-WR, TE-WR). A code of the files' width that starts with a letter is compared whole, with
+  // the blanks that pad it; any other is trimmed first.
+  static bool ReceiverByTrade(std::string_view raw) {
+    if (raw.size() == kCodeWidth && raw[0] != ' ') return raw == "WR   "sv || raw == "RB-WR"sv || raw == "TE-WR"sv;
+    return IsOneOf(TrimmedCode(raw), {"WR", "RB-WR", "TE-WR"});
   }
 
   // The sacker's defensive slot 1..4, or 0 when he holds none of them.

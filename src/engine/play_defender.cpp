@@ -16,6 +16,7 @@
 #include "model/game.h"
 #include "model/lineups.h"
 #include "model/position_code_key.h"
+#include "model/slot_code.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
 
@@ -37,6 +38,27 @@ struct SlotGroup {
 SlotGroup SlotGroupOf(std::string_view code) {
   return {IsOneOf(code, {"DE", "DL", "DT", "DE-LB"}), IsOneOf(code, {"LB", "OLB", "ILB"}),
           IsOneOf(code, {"DT", "DL"})};
+}
+
+// The same for a formation table's code, told by its key (every pick asks for the eleven slots):
+// a code without a blank is matched as it stands, one with a blank is trimmed first.
+SlotGroup SlotGroupOf(const SlotCode& code) {
+  const uint32_t key = code.Key();
+  const uint32_t blanks = key ^ 0x20202020U;  // a zero byte where the code has a blank
+  if (((blanks - 0x01010101U) & ~blanks & 0x80808080U) != 0) return SlotGroupOf(Trim(code.view()));
+  switch (key) {
+    case SlotCode("DE").Key():
+      return {true, false, false};
+    case SlotCode("DL").Key():
+    case SlotCode("DT").Key():
+      return {true, false, true};
+    case SlotCode("LB").Key():
+    case SlotCode("OLB").Key():
+    case SlotCode("ILB").Key():
+      return {false, true, false};
+    default:
+      return {};
+  }
 }
 
 // What a player's defensive position code says to the proposal rules: a lineman (DT, DE, DL), a
@@ -85,8 +107,10 @@ class Picker {
         slots_.lineups.DefenseLineup[Side(g_.DefenseSide)][static_cast<size_t>(Formation())];
     // A kick's search proposes from the covering roster and asks no slot's group.
     const bool kick = Kick();
+    const SlotCodeTable& slotCodes = tables_.DefenseSlotPositions;
+    const auto formation = static_cast<size_t>(Formation());
     for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
-      if (!kick) groups_[static_cast<size_t>(slot)] = SlotGroupOf(SlotCode(slot));
+      if (!kick) groups_[static_cast<size_t>(slot)] = SlotGroupOf(slotCodes[static_cast<size_t>(slot)][formation]);
       defenders_[static_cast<size_t>(slot)] = lineup[static_cast<size_t>(slot)];
     }
     // So do the play's result, coverage, route and direction, which every proposal asks about.
@@ -141,9 +165,6 @@ class Picker {
   }
   const SlotGroup& Group(int32_t slot) const {
     return groups_[slot >= 1 && slot <= kFormationSlots ? static_cast<size_t>(slot) : 0];
-  }
-  std::string_view SlotCode(int32_t slot) const {
-    return Trim(tables_.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(Formation())]);
   }
   const PlayerRecord& Record(int32_t side, int32_t p) const {
     return slots_.SlotPlayers[Side(side)][Player(p)];

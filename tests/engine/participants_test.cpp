@@ -627,6 +627,57 @@ TEST_F(BlockerTest, ReceiversByTradeAndTheCarrierAreNeverBlockers) {
   EXPECT_EQ(game->HoleOpeningBlocker, 0);
 }
 
+// The slot's code in the formation table decides how a player weighs: a running back's slot ten
+// times his run blocking, a tight end's five times, a quarterback's or a wide receiver's nothing
+// (whatever the player's own code), a line slot fifteen times what is left above 2.
+TEST_F(BlockerTest, TheSlotsCodeWeighsItsPlayer) {
+  struct Case {
+    int slot;
+    const char* code;
+    int lastPassingRoll;  // 0: never credited
+  };
+  const Case cases[] = {{2, "RB", 40}, {5, "TE", 20}, {6, "QB", 0}, {3, "WR", 0}, {9, "C", 30}, {9, "RB", 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.slot) + " " + c.code);
+    tables->OffenseSlotPositions[static_cast<size_t>(c.slot)][1] = c.code;
+    OffensePlayer(c.slot).OffensePosition = "G    ";
+    OffenseRatings(c.slot).RunBlock = 4;
+    game->PlayCall = "QBSNEAK";  // no run factor
+    for (int accept : {c.lastPassingRoll, c.lastPassingRoll + 1}) {
+      if (accept == 0) continue;
+      const bool takes = Run(PickHoleOpeningBlocker, {{double(c.slot), 11}, {double(accept), 500}, {2, 100}});
+      EXPECT_EQ(takes, accept <= c.lastPassingRoll) << "roll " << accept;
+      if (takes) {
+        EXPECT_EQ(game->HoleOpeningBlocker, c.slot);
+      }
+    }
+  }
+}
+
+// A receiver's code keeps him out of the blocks however the record pads it; a code that only
+// starts like one does not. The guard in slot 8 is credited unless his code is a receiver's.
+TEST_F(BlockerTest, ReceiverCodesAreToldWhateverTheirBlanks) {
+  struct Case {
+    const char* code;
+    bool receiver;
+  };
+  const Case cases[] = {
+      {"WR   ", true},  {"WR", true},      {" WR  ", true},  {"   WR", true},  {"RB-WR", true},
+      {"TE-WR", true},  {" TE-WR", true},  {"G    ", false}, {"WR  X", false}, {"WRX  ", false},
+      {"RB-W ", false}, {"TE-WX", false},  {"RB   ", false}, {"W    ", false}, {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.code + "'");
+    OffensePlayer(8).OffensePosition = c.code;
+    // Slot 8 drawn and its acceptance roll passed: credited at once, or a cycle that goes on.
+    const bool credited = Run(PickHoleOpeningBlocker, {{8, 11}, {1, 500}, {2, 100}});
+    EXPECT_EQ(credited, !c.receiver);
+    if (credited) {
+      EXPECT_EQ(game->HoleOpeningBlocker, 8);
+    }
+  }
+}
+
 TEST_F(BlockerTest, StuffedRunDrawsLineSlotsAndMostlyBlamesNobody) {
   OffenseRatings(11).RunBlock = 7;  // 50, halved on the slot's draw of 1: 25
   Draws weights = NoHalving();

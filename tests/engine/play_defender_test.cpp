@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/dice.h"
 #include "presnap_fixture.h"
@@ -247,6 +248,58 @@ TEST(PickPlayDefender, KickCoverageReadsCodesWhateverTheirBlanks) {
       EXPECT_EQ(picked, 0) << "'" << c.offense << "' '" << c.special << "'";
     }
   }
+}
+
+// The formation table's slot codes say which slots are the front (moved behind the line on a
+// pass), the inside front (the run factors) and the linebackers' (the tackler tries, the pursuer):
+// a code picks exactly as the same code written with blanks, over plays where each of those
+// counts; codes of other groups pick otherwise.
+TEST(PickPlayDefender, SlotCodesGroupTheSameWhateverTheirBlanks) {
+  // Picks of the tackler and the pursuer over a run left, a run right for a loss and a completed
+  // pass, with slots 1..7 of formation 1 all written `code`; the same seed every time.
+  const auto picks = [](const char* code) {
+    std::vector<int32_t> seen;
+    for (const int play : {0, 1, 2}) {
+      DefenderFixture f;
+      for (int s = 1; s <= 7; ++s) f.tables->DefenseSlotPositions[static_cast<size_t>(s)][1] = code;
+      for (int p = 1; p <= 11; ++p) {
+        f.DefenseLine(kRealStats, p).Tackles = static_cast<int16_t>(40 + 5 * p);
+        f.DefenseLine(kRealStats, p).Games = 14;
+      }
+      f.game->RunDirection = play == 1 ? "R" : "L";
+      f.game->YardsGained = play == 1 ? -1 : 4;
+      if (play == 2) {
+        f.game->PlayKind = 2;
+        f.game->PassResult = "C";
+        f.game->PassDepth = 6;
+      }
+      for (int n = 0; n < 200; ++n) {
+        seen.push_back(f.Pick());
+        seen.push_back(f.game->Pursuer);
+      }
+    }
+    return seen;
+  };
+  struct Case {
+    const char* code;
+    const char* written;  // the same code with blanks
+  };
+  const Case cases[] = {{"DE", "DE  "}, {"DL", " DL"},   {"DT", "DT "},   {"LB", " LB "},
+                        {"OLB", "OLB "}, {"ILB", " ILB"}, {"CB", "CB  "}, {"D", " D  "}};
+  std::map<std::string, std::vector<int32_t>> byCode;
+  for (const Case& c : cases) {
+    const std::vector<int32_t> plain = picks(c.code);
+    EXPECT_EQ(plain, picks(c.written)) << "'" << c.code << "' and '" << c.written << "'";
+    byCode[c.code] = plain;
+  }
+  // Every group reads otherwise, and so does the inside front against the outside one.
+  for (const auto& [a, b] : {std::pair{"DE", "DT"}, std::pair{"DT", "LB"}, std::pair{"LB", "CB"}}) {
+    EXPECT_NE(byCode[a], byCode[b]) << a << " and " << b;
+  }
+  EXPECT_EQ(byCode["DL"], byCode["DT"]);
+  EXPECT_EQ(byCode["LB"], byCode["OLB"]);
+  EXPECT_EQ(byCode["OLB"], byCode["ILB"]);
+  EXPECT_EQ(byCode["CB"], byCode["D"]);
 }
 
 // Worked out in full, a rule makes every draw it names whenever it is reached, also when an
