@@ -192,7 +192,19 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       for (int i = 0; i < candidateCount; ++i) {
         const int p = candidates[i];
         if (taken[p] != 0) {
-          if constexpr (requires { score.QuickRow(1, 1); }) keep[kept++] = static_cast<uint8_t>(p);
+          if constexpr (requires { score.QuickRow(1, 1); }) {
+            // A member taken in the kind's first slot whose quick score would leave his mark as it
+            // is leaves the pool now, as if applied (the line, on the field in every formation,
+            // is never walked again): wherever he is not taken later, Quick would give him the
+            // same score and write nothing, and the kind's applied candidates are looked at
+            // wherever they could count.
+            int value = 0;
+            if (firstOfKind && score.QuickAsIs(p, value)) {
+              appliedMax = std::max(appliedMax, value);
+            } else {
+              keep[kept++] = static_cast<uint8_t>(p);
+            }
+          }
           continue;
         }
         FillScore sc;
@@ -423,6 +435,26 @@ class OffenseScorer {
     }
     out = {q.value, 10};
     if (slot_.f == 12) BlowoutTurn(p, out);
+    return true;
+  }
+
+  // Whether Quick would score player p now (for a slot of the kind, outside "Pro Blowout") and
+  // leave his mark as it is, and his value then. He would score the same in every later slot of
+  // the kind, and his mark would still be what Quick sets: marks in a game are only ever set to 1,
+  // and where B lifts them Quick scores only after their first lifting, which leaves them 0.
+  bool QuickAsIs(int p, int& value) {
+    if (!quickNow_ || slot_.f == 12) return false;
+    const size_t pi = static_cast<size_t>(p);
+    QuickScoreRow& row = quick_[slot_.kind];
+    QuickScore& q = row.scores[pi];
+    uint8_t& known = row.known[pi];
+    if (known == 0) {
+      q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
+      known = q.quick ? kQuickScore : kNoQuickScore;
+    }
+    if (known != kQuickScore) return false;
+    if (!marksLifted_ && q.marks && overused_[pi] != 1) return false;
+    value = q.value;
     return true;
   }
 
