@@ -939,11 +939,15 @@ TEST(AutofillOffense, APlayerOnTheFieldInOneFormationCompetesWhereHeIsFree) {
   struct Roster {
     const char* name;
     std::vector<const char*> skill;  // offensive codes of the skill players, in roster order
+    bool alike;                      // every skill player has the same figures
   };
   const Roster rosters[] = {
-      {"a full backfield", {"QB", "RB", "RB", "WR", "WR", "WR", "TE", "TE"}},
-      {"no backs: the backs' slots go to draws", {"QB", "WR", "WR", "WR", "TE", "TE"}},
-      {"no receivers or tight ends", {"QB", "RB", "RB", "QB"}},
+      {"a full backfield", {"QB", "RB", "RB", "WR", "WR", "WR", "TE", "TE"}, false},
+      {"no backs: the backs' slots go to draws", {"QB", "WR", "WR", "WR", "TE", "TE"}, false},
+      {"no receivers or tight ends", {"QB", "RB", "RB", "QB"}, false},
+      {"players alike: equal scores, and quarterbacks' draws that count",
+       {"QB", "QB", "RB", "RB", "RB", "WR", "WR", "WR", "TE", "TE"},
+       true},
   };
   for (const Guest& guest : guests) {
     for (const Roster& roster : rosters) {
@@ -951,16 +955,16 @@ TEST(AutofillOffense, APlayerOnTheFieldInOneFormationCompetesWhereHeIsFree) {
         SCOPED_TRACE(std::string(guest.name) + ", " + roster.name + ", " + c.name);
         auto build = [&](AutofillTeam& t) {
           SetFillState(t, c);
-          int k = 0;
+          int n = 0;
           for (const char* off : roster.skill) {
             const int p = AddPadded(t, off);
+            const int k = roster.alike ? 0 : n++;
             t.Real(p).PassAttempts = static_cast<int16_t>(40 + 37 * k);
             t.Real(p).RushAttempts = static_cast<int16_t>(30 + 53 * k % 200);
             t.Real(p).Receptions = static_cast<int16_t>(5 + 29 * k % 80);
             t.Ratings(p).Receiving = static_cast<uint8_t>(k % 9);
             t.slots.SlotStats[kGameStats][kSide][p].RushAttempts = static_cast<int16_t>(k % 4);
             t.slots.SlotStats[kGameStats][kSide][p].Receptions = static_cast<int16_t>((k + 1) % 4);
-            ++k;
           }
           std::vector<int> line;
           for (const char* off : {"T", "G", "C", "G", "T"}) line.push_back(AddPadded(t, off));
