@@ -132,9 +132,8 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   // would give it (a slot where a draw can count is walked, and the walk makes the draws). The
   // other members (those taken in that slot, and those never scored for the kind) are listed
   // apart, and a slot where one of them is not taken is walked.
-  struct KeptEntry {  // left unset until a kind is steady (no member initializers)
-    int value;
-    int roll;
+  struct Ranked {  // left unset until a kind is steady (no member initializers)
+    int total;
     int player;
   };
   struct KindPool {
@@ -146,20 +145,34 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
     uint32_t steadyAt = 0;  // ... at this count of mark changes
     bool listed = false;   // kept and others are set (while steady)
     int keptCount = 0;
+    int drawCount = 0;
     int otherCount = 0;
-    std::array<KeptEntry, kRosterPlayers> kept;   // members with a kept scoring that holds
+    // The members with a kept scoring that holds, by lowest total, and those of them who draw by
+    // highest total, highest first and in roster order among equals.
+    std::array<Ranked, kRosterPlayers> byLowest;
+    std::array<Ranked, kRosterPlayers> byHighest;
     std::array<uint8_t, kRosterPlayers> others;  // the other members
   };
   std::array<KindPool, QuickKindsOf<Score>()> kinds;
   // Lists a steady kind's members by whether their kept scoring holds as it is.
   auto listKind = [](KindPool& k, auto& scorer) {
     k.keptCount = 0;
+    k.drawCount = 0;
     k.otherCount = 0;
+    // Each entry goes in after those of a higher or equal total (the members come in roster order).
+    auto insert = [](std::array<Ranked, kRosterPlayers>& row, int& n, Ranked x) {
+      int j = n++;
+      for (; j > 0 && row[static_cast<size_t>(j - 1)].total < x.total; --j) {
+        row[static_cast<size_t>(j)] = row[static_cast<size_t>(j - 1)];
+      }
+      row[static_cast<size_t>(j)] = x;
+    };
     for (int i = 0; i < k.size; ++i) {
       const uint8_t p = k.members[static_cast<size_t>(i)];
       FillScore sc;
       if (scorer.KeptAsIs(p, sc)) {
-        k.kept[static_cast<size_t>(k.keptCount++)] = {sc.value, sc.roll, p};
+        insert(k.byLowest, k.keptCount, {FillFloor::LowestOf(sc), p});
+        if (sc.roll > 0) insert(k.byHighest, k.drawCount, {sc.value + sc.roll, p});
       } else {
         k.others[static_cast<size_t>(k.otherCount++)] = p;
       }
@@ -168,20 +181,34 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   };
   // The player a steady, listed kind's slot goes to (0: nobody), or -1 where the slot must be
   // walked: another member is not taken, a draw can count, or the applied candidates could. The
-  // floor is FillFloor's over the members not taken, in roster order, numbered by player (an
-  // order that rises as their places in the walk do; -1 is still the empty choice).
+  // floor is FillFloor's over the members not taken, in roster order, with players in place of
+  // their places in the walk (their order is the same; 0 stands for the empty choice's -1).
   auto chooseKept = [](const KindPool& k, const PlayerValues<uint8_t>& taken) {
     for (int i = 0; i < k.otherCount; ++i) {
       if (taken[k.others[static_cast<size_t>(i)]] == 0) return -1;
     }
-    FillFloor floor;
+    // FillFloor's best and at: the first entry not taken by lowest total (0 and no one while
+    // nobody's is above 0).
+    int best = 0;
+    int at = 0;
     for (int i = 0; i < k.keptCount; ++i) {
-      const KeptEntry& e = k.kept[static_cast<size_t>(i)];
-      if (taken[static_cast<size_t>(e.player)] == 0) floor.Add({e.value, e.roll}, e.player);
+      const Ranked& e = k.byLowest[static_cast<size_t>(i)];
+      if (taken[static_cast<size_t>(e.player)] != 0) continue;
+      if (e.total > 0) {
+        best = e.total;
+        at = e.player;
+      }
+      break;
     }
-    if (!floor.NoDrawCounts()) return -1;
-    if (k.appliedMax >= 0 && k.appliedMax + 10 >= floor.best) return -1;
-    return floor.at < 0 ? 0 : floor.at;
+    // Its drawHighest and drawAt: the first drawer not taken; NoDrawCounts, turned round.
+    for (int i = 0; i < k.drawCount; ++i) {
+      const Ranked& e = k.byHighest[static_cast<size_t>(i)];
+      if (taken[static_cast<size_t>(e.player)] != 0) continue;
+      if (e.total > best || (e.total == best && e.player <= at)) return -1;
+      break;
+    }
+    if (k.appliedMax >= 0 && k.appliedMax + 10 >= best) return -1;
+    return at;
   };
   // The position (plus 1) of a candidate among the slot's first scores; 0 for the others.
   PlayerValues<uint8_t> firstAt{};

@@ -516,6 +516,61 @@ TEST(AutofillOffense, KeptMismatchScoresCompeteInLaterSlotsOfTheKind) {
   }
 }
 
+// A kept score with a draw competes in every later slot of the kind, also once the kind is steady
+// (its scores kept and no mark changing): a marked halfback whose usage could be drawn is scored
+// by the steps, which draw nothing for a marked player, so he keeps 10000 and a draw of 1..10 in
+// the backs' first slots; a marked runner of 8 carries in 13 games keeps 10010. Ahead of the
+// runner, the halfback's highest ties the runner's score and takes the slot on a 10: his draw is
+// made in each of the three slots. Behind him, he can at most tie: no draw.
+TEST(AutofillOffense, AKeptDrawThatCanTieIsDrawnInEverySlotOfTheKind) {
+  struct Case {
+    const char* name;
+    bool halfbackFirst;
+    std::vector<std::pair<int, int>> draws;  // (value, n) in the order they must be made
+    std::vector<const char*> chosen;         // who takes the backs' first slot of formations 1..3
+  } cases[] = {
+      {"the halfback ahead", true, {{10, 10}, {3, 10}, {10, 10}}, {"HB", "RB", "HB"}},
+      {"the halfback behind", false, {}, {"RB", "RB", "RB"}},
+  };
+  for (const Case& c : cases) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    t.game->GameInProgress = "Y";
+    t.game->GameUnderway = "Y";
+    t.game->GameType = "E";  // no pace on the runner's score
+    t.game->Quarter = 2;
+    t.game->QuarterClock = 600;
+    t.game->DrivePlays = 5;
+    t.slots.GamesPlayed[kSide] = 5;
+    for (int f = 1; f <= 3; ++f) t.L().OffenseLineup[kSide][f][1] = 0;
+    auto halfback = [&] {
+      const int p = AddPadded(t, "HB");
+      t.slots.SlotStats[kGameStats][kSide][p].RushAttempts = 2;
+      t.slots.Overused[kSide][p] = 1;
+      return p;
+    };
+    auto runner = [&] {
+      const int p = AddPadded(t, "RB");
+      t.Real(p).RushAttempts = 8;
+      t.Real(p).Games = 13;
+      t.slots.Overused[kSide][p] = 1;
+      return p;
+    };
+    const int hb = c.halfbackFirst ? halfback() : 0;
+    const int rb = runner();
+    const int hbBehind = c.halfbackFirst ? hb : halfback();
+    ScriptedDice dice;
+    for (const auto& [value, n] : c.draws) dice.PushRoll(value, n);
+    AutofillContext context{t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice};
+    AutofillOffense(context, kSide);
+    for (int f = 1; f <= 3; ++f) {
+      EXPECT_EQ(t.Offense(f, 1), std::string(c.chosen[static_cast<size_t>(f - 1)]) == "HB" ? hbBehind : rb)
+          << c.name << ", formation " << f;
+    }
+    EXPECT_EQ(dice.Remaining(), 0U) << c.name;
+  }
+}
+
 // A back's in-game over-use marks are drawn only where they can count: at the starters' moments
 // every mark is lifted, so their draws are not made there.
 TEST(AutofillOffense, OveruseMarksAreDrawnOnlyWhereTheyCount) {
