@@ -126,10 +126,11 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   // Once a slot of the kind has found every member it scored with his kept scoring (Settled, which
   // never changes a mark it finds), and no mark has changed since (the scorer's MarkChanges), each
   // of those members scores the same in every later slot that reads the kind's kept scorings, with
-  // no draw and no write. Their scores are then kept with the kind, in roster order, and such a
-  // slot works out its FillFloor from them alone; where no draw can count and the applied
-  // candidates cannot reach its best, the slot goes to that best's first holder, as the walk
-  // would give it (a slot where a draw can count is walked, and the walk makes the draws). The
+  // no draw and no write. Their scores are then listed with the kind once, by lowest total and
+  // (those who draw) by highest total, and such a slot reads its FillFloor from the first entries
+  // not taken; where no draw can count and the applied candidates cannot reach its best, the slot
+  // goes to that best's first holder, as the walk would give it (a slot where a draw can count is
+  // walked, and the walk makes the draws). The
   // other members (those taken in that slot, and those never scored for the kind) are listed
   // apart, and a slot where one of them is not taken is walked.
   struct Ranked {  // left unset until a kind is steady (no member initializers)
@@ -143,7 +144,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
     std::array<uint8_t, kRosterPlayers> members;  // set when the kind is first met
     bool steady = false;   // a walk found its members' kept scorings holding ...
     uint32_t steadyAt = 0;  // ... at this count of mark changes
-    bool listed = false;   // kept and others are set (while steady)
+    bool listed = false;   // byLowest, byHighest and others are set (while steady)
     int keptCount = 0;
     int drawCount = 0;
     int otherCount = 0;
