@@ -122,13 +122,95 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   // the slot. Per kind: the pool members not yet applied, in roster order, and the highest value
   // of those applied (-1 while none is).
   // The pools are found by the scorer's number of the slot's kind (QuickKind).
+  //
+  // Once a slot of the kind has found every member it scored with his kept scoring (Settled, which
+  // never changes a mark it finds), and no mark has changed since (the scorer's MarkChanges), each
+  // of those members scores the same in every later slot that reads the kind's kept scorings, with
+  // no draw and no write. Their scores are then listed with the kind once, by lowest total and
+  // (those who draw) by highest total, and such a slot reads its FillFloor from the first entries
+  // not taken; where no draw can count and the applied candidates cannot reach its best, the slot
+  // goes to that best's first holder, as the walk would give it (a slot where a draw can count is
+  // walked, and the walk makes the draws). The
+  // other members (those taken in that slot, and those never scored for the kind) are listed
+  // apart, and a slot where one of them is not taken is walked.
+  struct Ranked {  // left unset until a kind is steady (no member initializers)
+    int total;
+    int player;
+  };
   struct KindPool {
     bool met = false;
     int size = 0;
     int appliedMax = -1;
     std::array<uint8_t, kRosterPlayers> members;  // set when the kind is first met
+    bool steady = false;   // a walk found its members' kept scorings holding ...
+    uint32_t steadyAt = 0;  // ... at this count of mark changes
+    bool listed = false;   // byLowest, byHighest and others are set (while steady)
+    int keptCount = 0;
+    int drawCount = 0;
+    int otherCount = 0;
+    // The members with a kept scoring that holds, by lowest total, and those of them who draw by
+    // highest total, highest first and in roster order among equals.
+    std::array<Ranked, kRosterPlayers> byLowest;
+    std::array<Ranked, kRosterPlayers> byHighest;
+    std::array<uint8_t, kRosterPlayers> others;  // the other members
   };
   std::array<KindPool, QuickKindsOf<Score>()> kinds;
+  // Lists a steady kind's members by whether their kept scoring holds as it is.
+  auto listKind = [](KindPool& k, auto& scorer) {
+    k.keptCount = 0;
+    k.drawCount = 0;
+    k.otherCount = 0;
+    // Each entry goes in after those of a higher or equal total (the members come in roster order).
+    auto insert = [](std::array<Ranked, kRosterPlayers>& row, int& n, Ranked x) {
+      int j = n++;
+      for (; j > 0 && row[static_cast<size_t>(j - 1)].total < x.total; --j) {
+        row[static_cast<size_t>(j)] = row[static_cast<size_t>(j - 1)];
+      }
+      row[static_cast<size_t>(j)] = x;
+    };
+    for (int i = 0; i < k.size; ++i) {
+      const uint8_t p = k.members[static_cast<size_t>(i)];
+      FillScore sc;
+      if (scorer.KeptAsIs(p, sc)) {
+        insert(k.byLowest, k.keptCount, {FillFloor::LowestOf(sc), p});
+        if (sc.roll > 0) insert(k.byHighest, k.drawCount, {sc.value + sc.roll, p});
+      } else {
+        k.others[static_cast<size_t>(k.otherCount++)] = p;
+      }
+    }
+    k.listed = true;
+  };
+  // The player a steady, listed kind's slot goes to (0: nobody), or -1 where the slot must be
+  // walked: another member is not taken, a draw can count, or the applied candidates could. The
+  // floor is FillFloor's over the members not taken, in roster order, with players in place of
+  // their places in the walk (their order is the same; 0 stands for the empty choice's -1).
+  auto chooseKept = [](const KindPool& k, const PlayerValues<uint8_t>& taken) {
+    for (int i = 0; i < k.otherCount; ++i) {
+      if (taken[k.others[static_cast<size_t>(i)]] == 0) return -1;
+    }
+    // FillFloor's best and at: the first entry not taken by lowest total (0 and no one while
+    // nobody's is above 0).
+    int best = 0;
+    int at = 0;
+    for (int i = 0; i < k.keptCount; ++i) {
+      const Ranked& e = k.byLowest[static_cast<size_t>(i)];
+      if (taken[static_cast<size_t>(e.player)] != 0) continue;
+      if (e.total > 0) {
+        best = e.total;
+        at = e.player;
+      }
+      break;
+    }
+    // Its drawHighest and drawAt: the first drawer not taken; NoDrawCounts, turned round.
+    for (int i = 0; i < k.drawCount; ++i) {
+      const Ranked& e = k.byHighest[static_cast<size_t>(i)];
+      if (taken[static_cast<size_t>(e.player)] != 0) continue;
+      if (e.total > best || (e.total == best && e.player <= at)) return -1;
+      break;
+    }
+    if (k.appliedMax >= 0 && k.appliedMax + 10 >= best) return -1;
+    return at;
+  };
   // The position (plus 1) of a candidate among the slot's first scores; 0 for the others.
   PlayerValues<uint8_t> firstAt{};
   for (size_t f = 1; f < Formations; ++f) {
@@ -180,6 +262,18 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           }
         }
       }
+      if constexpr (requires { score.MarkChanges(); }) {
+        if (kind != nullptr && kind->steady && kind->steadyAt == score.MarkChanges() && score.SlotKeepsScores()) {
+          if (!kind->listed) listKind(*kind, score);
+          const int chosen = chooseKept(*kind, taken);
+          if (chosen > 0) {
+            lineup[f][s] = static_cast<uint8_t>(chosen);
+            plan[f][chosen] = static_cast<uint8_t>(s);
+            taken[chosen] = 1;
+          }
+          if (chosen >= 0) continue;
+        }
+      }
       const uint8_t* candidates = kind != nullptr ? kind->members.data() : pool.data();
       const int candidateCount = kind != nullptr ? kind->size : poolSize;
       // The members whose quick score this slot applies for the first time leave the kind's pool:
@@ -187,12 +281,32 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       // its reading), and the highest value of those leaving is kept.
       int kept = 0;
       int appliedMax = -1;
+      int fresh = 0;  // candidates scored by the steps (those Quick applies leave the pool)
+      const uint32_t changesBefore = [&] {
+        if constexpr (requires { score.MarkChanges(); }) {
+          return score.MarkChanges();
+        } else {
+          return 0u;
+        }
+      }();
       std::array<uint8_t, kRosterPlayers> unkept;  // where the kept are written without a kind
       uint8_t* const keep = kind != nullptr ? kind->members.data() : unkept.data();
       for (int i = 0; i < candidateCount; ++i) {
         const int p = candidates[i];
         if (taken[p] != 0) {
-          if constexpr (requires { score.QuickRow(1, 1); }) keep[kept++] = static_cast<uint8_t>(p);
+          if constexpr (requires { score.QuickRow(1, 1); }) {
+            // A member taken in the kind's first slot whose quick score would leave his mark as it
+            // is leaves the pool now, as if applied (the line, on the field in every formation,
+            // is never walked again): wherever he is not taken later, Quick would give him the
+            // same score and write nothing, and the kind's applied candidates are looked at
+            // wherever they could count.
+            int value = 0;
+            if (firstOfKind && score.QuickAsIs(p, value)) {
+              appliedMax = std::max(appliedMax, value);
+            } else {
+              keep[kept++] = static_cast<uint8_t>(p);
+            }
+          }
           continue;
         }
         FillScore sc;
@@ -207,6 +321,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           } else {
             sc = score(static_cast<int>(f), s, p);
             keep[kept++] = static_cast<uint8_t>(p);
+            ++fresh;
           }
         } else {
           sc = score(static_cast<int>(f), s, p);
@@ -238,6 +353,23 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
             }
             for (int i = 0; i < merged; ++i) firstAt[scored[static_cast<size_t>(i)]] = 0;
             count = merged;
+          }
+          if constexpr (requires { score.MarkChanges(); }) {
+            const bool keeps = score.SlotKeepsScores();
+            const bool held = fresh == 0 && score.MarkChanges() == changesBefore;
+            // A walk of a slot that reads the kept scorings, in which every member not taken was
+            // given his kept scoring (none applied, none scored by the steps, no mark changed),
+            // makes the kind steady (the taken ones are looked at when it is listed); any other
+            // such walk, or one that changes the pool, ends it. (A receiving back's slot reads
+            // and keeps no scorings; a mark its scorings change is counted.)
+            if (kept != kind->size || (keeps && !held)) {
+              kind->steady = false;
+              kind->listed = false;
+            } else if (keeps && !firstOfKind && !(kind->steady && kind->steadyAt == changesBefore)) {
+              kind->steady = true;
+              kind->steadyAt = changesBefore;
+              kind->listed = false;
+            }
           }
           kind->size = kept;
           kind->appliedMax = std::max(kind->appliedMax, appliedMax);
@@ -416,13 +548,35 @@ class OffenseScorer {
     if (known != kQuickScore) return false;
     if (slot_.firstBack && CarryBonusDraws(real_[pi].RushAttempts)) return false;
     uint8_t& mark = overused_[pi];
+    // (Where B lifts the marks, Quick scores only after their first lifting: the mark is 0 then.)
     if (marksLifted_) {
       mark = 0;
-    } else if (q.marks) {
+    } else if (q.marks && mark != 1) {
+      ++markChanges_;
       mark = 1;
     }
     out = {q.value, 10};
     if (slot_.f == 12) BlowoutTurn(p, out);
+    return true;
+  }
+
+  // Whether Quick would score player p now (for a slot of the kind, outside "Pro Blowout") and
+  // leave his mark as it is, and his value then. He would score the same in every later slot of
+  // the kind, and his mark would still be what Quick sets: marks in a game are only ever set to 1,
+  // and where B lifts them Quick scores only after their first lifting, which leaves them 0.
+  bool QuickAsIs(int p, int& value) {
+    if (!quickNow_ || slot_.f == 12) return false;
+    const size_t pi = static_cast<size_t>(p);
+    QuickScoreRow& row = quick_[slot_.kind];
+    QuickScore& q = row.scores[pi];
+    uint8_t& known = row.known[pi];
+    if (known == 0) {
+      q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
+      known = q.quick ? kQuickScore : kNoQuickScore;
+    }
+    if (known != kQuickScore) return false;
+    if (!marksLifted_ && q.marks && overused_[pi] != 1) return false;
+    value = q.value;
     return true;
   }
 
@@ -443,6 +597,9 @@ class OffenseScorer {
   // between the slots of a kind (the player's figures, the game and the fill's flags stay as they
   // are all fill long), so they would draw nothing again, give the same score and leave the same
   // mark, which is set as they would set it. False where no such scoring was kept.
+  // (A scoring given back never changes the mark: one that changed the mark it found is never
+  // found again, since in a game marks are only ever set to 1, or, where B lifts them, cleared by
+  // the fill's first scoring and left 0, and outside a game every scoring clears them.)
   bool Settled(int p, FillScore& out) {
     if (slot_.settledRow == nullptr) return false;
     uint8_t& mark = overused_[static_cast<size_t>(p)];
@@ -453,6 +610,25 @@ class OffenseScorer {
     out = {kept.value, kept.roll};
     return true;
   }
+
+  // Whether the slot reads the kept scorings of its kind (Settled): all but the receiving back's
+  // slots among those of a kind.
+  bool SlotKeepsScores() const { return slot_.settledRow != nullptr; }
+
+  // Whether Settled would give player p's kept scoring for the slot's kind and leave his mark as
+  // it is; nothing is written.
+  bool KeptAsIs(int p, FillScore& out) const {
+    const uint8_t mark = overused_[static_cast<size_t>(p)];
+    if (slot_.settledRow->found[static_cast<size_t>(p)] != mark + 1) return false;
+    const SettledScore& kept = slot_.settledRow->scores[static_cast<size_t>(p)];
+    if (kept.markAfter != mark) return false;
+    out = {kept.value, kept.roll};
+    return true;
+  }
+
+  // How many times a scoring of this fill has changed a mark (a clearing of them all counts once).
+  // While it stays the same, every kept scoring that held still holds (Settled changes none).
+  uint32_t MarkChanges() const { return markChanges_; }
 
   FillScore operator()(int f, int s, int p) {
     const FillScore score = Steps(f, s, p);
@@ -529,12 +705,14 @@ class OffenseScorer {
     // B. Marks count only in a game; at the starters' moments they are lifted for everyone.
     if (!inGame_) {
       ClearOveruse(st, true);
+      ++markChanges_;
       overused = 0;
     } else if (marksLifted_) {
       // Once cleared, only this candidate's marks of A can have been set since (nothing else
       // runs between the scores of one fill, and E marks nobody at the starters' moments).
       if (!overuseCleared_) {
         ClearOveruse(st, false);
+        ++markChanges_;
         overuseCleared_ = true;
         quickNow_ = slot_.quick;
       }
@@ -712,6 +890,8 @@ class OffenseScorer {
 
     // G. Position fit (a slot outside the formation table's range fits everyone).
     if (!slot_.inTable || Fits(W, off)) score += 10000;
+    // (A lifting of every mark has counted already.)
+    markChanges_ += overused != markBefore ? 1u : 0u;
     overused_[pi] = overused;
     const FillScore result{score, pending};
     if (!drew && slot_.settledRow != nullptr) {
@@ -933,6 +1113,7 @@ class OffenseScorer {
   SlotFacts slot_;
   std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
   bool overuseCleared_ = false;
+  uint32_t markChanges_ = 0;  // MarkChanges
   // Whether Quick may score now: the slot allows it (SlotFacts::quick) and, where B lifts the
   // marks, its first lifting is behind (set by Slot and by that lifting).
   bool quickNow_ = false;

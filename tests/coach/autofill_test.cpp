@@ -516,6 +516,61 @@ TEST(AutofillOffense, KeptMismatchScoresCompeteInLaterSlotsOfTheKind) {
   }
 }
 
+// A kept score with a draw competes in every later slot of the kind, also once the kind is steady
+// (its scores kept and no mark changing): a marked halfback whose usage could be drawn is scored
+// by the steps, which draw nothing for a marked player, so he keeps 10000 and a draw of 1..10 in
+// the backs' first slots; a marked runner of 8 carries in 13 games keeps 10010. Ahead of the
+// runner, the halfback's highest ties the runner's score and takes the slot on a 10: his draw is
+// made in each of the three slots. Behind him, he can at most tie: no draw.
+TEST(AutofillOffense, AKeptDrawThatCanTieIsDrawnInEverySlotOfTheKind) {
+  struct Case {
+    const char* name;
+    bool halfbackFirst;
+    std::vector<std::pair<int, int>> draws;  // (value, n) in the order they must be made
+    std::vector<const char*> chosen;         // who takes the backs' first slot of formations 1..3
+  } cases[] = {
+      {"the halfback ahead", true, {{10, 10}, {3, 10}, {10, 10}}, {"HB", "RB", "HB"}},
+      {"the halfback behind", false, {}, {"RB", "RB", "RB"}},
+  };
+  for (const Case& c : cases) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    t.game->GameInProgress = "Y";
+    t.game->GameUnderway = "Y";
+    t.game->GameType = "E";  // no pace on the runner's score
+    t.game->Quarter = 2;
+    t.game->QuarterClock = 600;
+    t.game->DrivePlays = 5;
+    t.slots.GamesPlayed[kSide] = 5;
+    for (int f = 1; f <= 3; ++f) t.L().OffenseLineup[kSide][f][1] = 0;
+    auto halfback = [&] {
+      const int p = AddPadded(t, "HB");
+      t.slots.SlotStats[kGameStats][kSide][p].RushAttempts = 2;
+      t.slots.Overused[kSide][p] = 1;
+      return p;
+    };
+    auto runner = [&] {
+      const int p = AddPadded(t, "RB");
+      t.Real(p).RushAttempts = 8;
+      t.Real(p).Games = 13;
+      t.slots.Overused[kSide][p] = 1;
+      return p;
+    };
+    const int hb = c.halfbackFirst ? halfback() : 0;
+    const int rb = runner();
+    const int hbBehind = c.halfbackFirst ? hb : halfback();
+    ScriptedDice dice;
+    for (const auto& [value, n] : c.draws) dice.PushRoll(value, n);
+    AutofillContext context{t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice};
+    AutofillOffense(context, kSide);
+    for (int f = 1; f <= 3; ++f) {
+      EXPECT_EQ(t.Offense(f, 1), std::string(c.chosen[static_cast<size_t>(f - 1)]) == "HB" ? hbBehind : rb)
+          << c.name << ", formation " << f;
+    }
+    EXPECT_EQ(dice.Remaining(), 0U) << c.name;
+  }
+}
+
 // A back's in-game over-use marks are drawn only where they can count: at the starters' moments
 // every mark is lifted, so their draws are not made there.
 TEST(AutofillOffense, OveruseMarksAreDrawnOnlyWhereTheyCount) {
@@ -772,6 +827,29 @@ void FillAFormationAtATime(AutofillTeam& each) {
   }
 }
 
+// Fills the open slots of `each` a slot at a time, each call with a fresh scorer and every other
+// open slot held by a player of another team, so that nothing of one slot's fill is kept for
+// another's (every slot is the first of its kind).
+void FillASlotAtATime(AutofillTeam& each) {
+  const int outsider = each.Add("", "");
+  each.Player(outsider).Team = AutofillTeam::kTeam + 1;
+  for (int f = 1; f <= kOffenseFormations; ++f) {
+    for (int open = 1; open <= kFormationSlots; ++open) {
+      if (each.Offense(f, open) != 0) continue;
+      std::vector<std::pair<int, int>> held;
+      for (int g = f; g <= kOffenseFormations; ++g) {
+        for (int s = 1; s <= kFormationSlots; ++s) {
+          if ((g == f && s == open) || each.Offense(g, s) != 0) continue;
+          each.L().OffenseLineup[kSide][g][s] = static_cast<uint8_t>(outsider);
+          held.emplace_back(g, s);
+        }
+      }
+      AutofillOffense(each.Context(), kSide);
+      for (const auto& [g, s] : held) each.L().OffenseLineup[kSide][g][s] = 0;
+    }
+  }
+}
+
 // A game's moment as the coach leaves it: a roster of random codes and figures (over-use levels,
 // marks and depth ranks among them), the lineups filled once, and then `out` of his players taken
 // out of every formation they are in, as the coach takes out a tired or over-used player; on
@@ -848,11 +926,12 @@ void BuildTakenOut(AutofillTeam& t, uint64_t seed, int out, bool extra) {
 }
 
 // What one fill keeps from formation to formation (quick scores, scorings that drew nothing, the
-// kinds' pools) gives what fresh scoring gives at the moments the coach refills: one fill of every
-// formation chooses the same players, leaves the same marks and makes the same draws as fills of
-// a formation at a time, over many seeded moments of a game, random rosters and marks (any
-// byte), with one or more players taken out of every formation (formations of the same slots
-// then start alike) or one formation's lineup different from the others'.
+// kinds' pools and the scores of a steady kind) gives what fresh scoring gives at the moments the
+// coach refills: one fill of every formation chooses the same players, leaves the same marks and
+// makes the same draws as fills of a formation at a time, or of a slot at a time (where every
+// slot is walked as the first of its kind), over many seeded moments of a game, random rosters
+// and marks (any byte), with one or more players taken out of every formation (formations of
+// the same slots then start alike) or one formation's lineup different from the others'.
 TEST(AutofillOffense, OneFillMatchesAFormationAtATimeWhenTheCoachRefills) {
   struct Case {
     const char* name;
@@ -865,18 +944,113 @@ TEST(AutofillOffense, OneFillMatchesAFormationAtATimeWhenTheCoachRefills) {
       {"three players out", 3, false},
       {"one player out and another slot open in one formation", 1, true},
   };
-  for (const Case& c : cases) {
-    for (uint64_t seed = 1; seed <= 150; ++seed) {
-      SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
-      AutofillTeam one, each;  // the same seed
-      BuildTakenOut(one, seed, c.out, c.extra);
-      BuildTakenOut(each, seed, c.out, c.extra);
-      AutofillOffense(one.Context(), kSide);
-      FillAFormationAtATime(each);
-      ASSERT_EQ(one.L().OffenseLineup[kSide], each.L().OffenseLineup[kSide]);
-      ASSERT_EQ(one.L().OffensePlatoonSlot[kSide], each.L().OffensePlatoonSlot[kSide]);
-      ASSERT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
-      ASSERT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
+  struct Reference {
+    const char* name;
+    void (*fill)(AutofillTeam&);
+  };
+  const Reference references[] = {{"a formation at a time", FillAFormationAtATime},
+                                  {"a slot at a time", FillASlotAtATime}};
+  for (const Reference& reference : references) {
+    for (const Case& c : cases) {
+      for (uint64_t seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE(std::string(reference.name) + ", " + c.name + ", seed " + std::to_string(seed));
+        AutofillTeam one, each;  // the same seed
+        BuildTakenOut(one, seed, c.out, c.extra);
+        BuildTakenOut(each, seed, c.out, c.extra);
+        AutofillOffense(one.Context(), kSide);
+        reference.fill(each);
+        ASSERT_EQ(one.L().OffenseLineup[kSide], each.L().OffenseLineup[kSide]);
+        ASSERT_EQ(one.L().OffensePlatoonSlot[kSide], each.L().OffensePlatoonSlot[kSide]);
+        ASSERT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
+        ASSERT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
+      }
+    }
+  }
+}
+
+// A player on the field in the first formation only (in its line) is taken in the first slot of
+// every kind the fill meets there, and free in every later formation, where a player out of a
+// slot's group is scored quickly. Whether his quick score would set his mark or not (a decided
+// game marks the rested first choices; a mark of 255 counts as set but is not 1), and whether his
+// draw can take a slot (a roster without backs, or without receivers) or not, one fill of every
+// formation must choose the same players, leave the same marks and make the same draws as a
+// slot at a time, in every game state that decides whether marks are drawn, lifted or set.
+TEST(AutofillOffense, APlayerOnTheFieldInOneFormationCompetesWhereHeIsFree) {
+  struct Guest {
+    const char* name;
+    const char* off;
+    int runningBackDepth, wideReceiverDepth, tightEndDepth;
+    int mark;
+  };
+  const Guest guests[] = {
+      {"a tackle", "T", 0, 0, 0, 0},
+      {"a tackle ranked as a back, a receiver and a tight end", "T", 10, 9, 10, 0},
+      {"a tackle ranked so, marked", "T", 10, 9, 10, 1},
+      {"a tackle ranked so, with a mark of 255", "T", 10, 9, 10, 255},
+      {"a receiver ranked first at running back", "WR", 10, 0, 0, 0},
+      {"a receiver ranked so, with a mark of 255", "WR", 10, 0, 0, 255},
+      {"a back ranked as a receiver", "RB", 0, 9, 0, 0},
+  };
+  struct Roster {
+    const char* name;
+    std::vector<const char*> skill;  // offensive codes of the skill players, in roster order
+    bool alike;                      // every skill player has the same figures
+  };
+  const Roster rosters[] = {
+      {"a full backfield", {"QB", "RB", "RB", "WR", "WR", "WR", "TE", "TE"}, false},
+      {"no backs: the backs' slots go to draws", {"QB", "WR", "WR", "WR", "TE", "TE"}, false},
+      {"no receivers or tight ends", {"QB", "RB", "RB", "QB"}, false},
+      {"players alike: equal scores, and quarterbacks' draws that count",
+       {"QB", "QB", "RB", "RB", "RB", "WR", "WR", "WR", "TE", "TE"},
+       true},
+  };
+  for (const Guest& guest : guests) {
+    for (const Roster& roster : rosters) {
+      for (const FillState& c : kFillStates) {
+        SCOPED_TRACE(std::string(guest.name) + ", " + roster.name + ", " + c.name);
+        auto build = [&](AutofillTeam& t) {
+          SetFillState(t, c);
+          int n = 0;
+          for (const char* off : roster.skill) {
+            const int p = AddPadded(t, off);
+            const int k = roster.alike ? 0 : n++;
+            t.Real(p).PassAttempts = static_cast<int16_t>(40 + 37 * k);
+            t.Real(p).RushAttempts = static_cast<int16_t>(30 + 53 * k % 200);
+            t.Real(p).Receptions = static_cast<int16_t>(5 + 29 * k % 80);
+            t.Ratings(p).Receiving = static_cast<uint8_t>(k % 9);
+            t.slots.SlotStats[kGameStats][kSide][p].RushAttempts = static_cast<int16_t>(k % 4);
+            t.slots.SlotStats[kGameStats][kSide][p].Receptions = static_cast<int16_t>((k + 1) % 4);
+          }
+          std::vector<int> line;
+          for (const char* off : {"T", "G", "C", "G", "T"}) line.push_back(AddPadded(t, off));
+          const int g = AddPadded(t, guest.off);
+          t.Depth(g).RunningBackDepth = static_cast<uint8_t>(guest.runningBackDepth);
+          t.Depth(g).WideReceiverDepth = static_cast<uint8_t>(guest.wideReceiverDepth);
+          t.Depth(g).TightEndDepth = static_cast<uint8_t>(guest.tightEndDepth);
+          t.Real(g).RushAttempts = 25;
+          t.slots.SlotStats[kGameStats][kSide][g].RushAttempts = 1;
+          t.slots.Overused[kSide][g] = static_cast<uint8_t>(guest.mark);
+          for (int f = 1; f <= kOffenseFormations; ++f) {
+            t.L().OffenseLineup[kSide][f].fill(0);
+            t.L().OffensePlatoonSlot[kSide][f].fill(0);
+            for (int s = 7; s <= kFormationSlots; ++s) {
+              // The guest takes the first tackle's place in the first formation.
+              const int p = f == 1 && s == 7 ? g : line[static_cast<size_t>(s - 7)];
+              t.L().OffenseLineup[kSide][f][s] = static_cast<uint8_t>(p);
+              t.L().OffensePlatoonSlot[kSide][f][p] = static_cast<uint8_t>(s);
+            }
+          }
+        };
+        AutofillTeam one, each;  // the same seed
+        build(one);
+        build(each);
+        AutofillOffense(one.Context(), kSide);
+        FillASlotAtATime(each);
+        EXPECT_EQ(one.L().OffenseLineup[kSide], each.L().OffenseLineup[kSide]);
+        EXPECT_EQ(one.L().OffensePlatoonSlot[kSide], each.L().OffensePlatoonSlot[kSide]);
+        EXPECT_EQ(one.slots.Overused[kSide], each.slots.Overused[kSide]);
+        EXPECT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
+      }
     }
   }
 }
