@@ -51,12 +51,17 @@ constexpr int64_t kOutOfPosition = 50;  // 0.5
 constexpr int64_t kHurt = 70;           // 0.7
 constexpr int64_t kSplitWideEnd = 33;   // 0.33
 
+// The running total plus a whole term.
+void AddWhole(int32_t& total, int64_t value) {
+  total = static_cast<int32_t>(static_cast<int64_t>(total) + value);
+}
+
 // The running total plus the term, rounded to the nearest whole number, halves to even.
 void AddRounded(int32_t& total, const Term& term) {
   const int64_t d = term.denominator;
   // A term no factor touched is whole: most are, and they need no division.
   if (d == 1) {
-    total = static_cast<int32_t>(static_cast<int64_t>(total) + term.numerator);
+    AddWhole(total, term.numerator);
     return;
   }
   const int64_t sum = static_cast<int64_t>(total) * d + term.numerator;
@@ -269,6 +274,10 @@ class Presnap {
       const bool hurt = a.Hurt(p);
       const PlayerRatings& r = a.Ratings(p);
 
+      // A player in position and unhurt, with no split-wide option on the play (mostly so), takes
+      // no factor: his terms are whole and are added as they are.
+      const bool whole = !kSplit && fits && !hurt;
+
       if (s <= 5) {
         // The same slot of formation 1, judged against the slot of the formation on the field
         // (mostly the same man).
@@ -277,27 +286,44 @@ class Presnap {
         const bool baseFits = same ? fits : OffenseFits(a, want, base);
         const bool baseHurt = same ? hurt : a.Hurt(base);
         const PlayerRatings& baseRatings = a.Ratings(base);
-        Term run{baseRatings.RunBlock};
-        Term pass{baseRatings.PassBlock};
-        for (Term* t : {&run, &pass}) {
-          if (!baseFits) t->Times(kOutOfPosition);
-          if (baseHurt) t->Times(kHurt);
+        if (baseFits && !baseHurt) {
+          AddWhole(baseRunTotal, baseRatings.RunBlock);
+          AddWhole(basePassTotal, baseRatings.PassBlock);
+        } else {
+          Term run{baseRatings.RunBlock};
+          Term pass{baseRatings.PassBlock};
+          for (Term* t : {&run, &pass}) {
+            if (!baseFits) t->Times(kOutOfPosition);
+            if (baseHurt) t->Times(kHurt);
+          }
+          AddRounded(baseRunTotal, run);
+          AddRounded(basePassTotal, pass);
         }
-        AddRounded(baseRunTotal, run);
-        AddRounded(basePassTotal, pass);
 
-        run = Term{r.RunBlock};
-        pass = Term{r.PassBlock};
-        for (Term* t : {&run, &pass}) {
-          if (!fits) t->Times(kOutOfPosition);
-          if (hurt) t->Times(kHurt);
-          SplitWide<kSplit>(*t, s, p);
+        if (whole) {
+          AddWhole(backRunTotal, r.RunBlock);
+          AddWhole(backPassTotal, r.PassBlock);
+        } else {
+          Term run{r.RunBlock};
+          Term pass{r.PassBlock};
+          for (Term* t : {&run, &pass}) {
+            if (!fits) t->Times(kOutOfPosition);
+            if (hurt) t->Times(kHurt);
+            SplitWide<kSplit>(*t, s, p);
+          }
+          AddRounded(backRunTotal, run);
+          AddRounded(backPassTotal, pass);
         }
-        AddRounded(backRunTotal, run);
-        AddRounded(backPassTotal, pass);
       }
 
       const bool carrier = p == carrierPlayer;
+      // A back or end held in to block is counted by the pass formula on its own.
+      const bool heldIn = s <= 5 && g_.PassBlockFlags[static_cast<size_t>(s)] == 1;
+      if (whole) {
+        AddWhole(runTotal, carrier ? 0 : r.RunBlock);
+        AddWhole(passTotal, carrier || heldIn ? 0 : r.PassBlock);
+        continue;
+      }
       Term run{r.RunBlock};
       if (carrier) run.Zero();
       // The quarterback's slot never takes the out-of-position factor.
@@ -309,8 +335,7 @@ class Presnap {
       Term pass{r.PassBlock};
       if (carrier) pass.Zero();
       if (s != kQuarterbackSlot && !fits) pass.Times(kOutOfPosition);
-      // A back or end held in to block is counted by the pass formula on its own.
-      if (s <= 5 && g_.PassBlockFlags[static_cast<size_t>(s)] == 1) pass.Zero();
+      if (heldIn) pass.Zero();
       if (hurt) pass.Times(kHurt);
       SplitWide<kSplit>(pass, s, p);
       AddRounded(passTotal, pass);
@@ -352,6 +377,34 @@ class Presnap {
       const PlayerRatings& r = a.Ratings(d);
       const bool lineSlot = slot.kind == Kind::kLineman;
 
+      // Linemen rush whatever the call; others only when sent, and then three times as hard.
+      int64_t rushValue = 0;
+      if (lineSlot) {
+        rushValue = r.PassRush;
+      } else if (blitz) {
+        ++g_.BlitzerCount;
+        rushValue = 3 * static_cast<int64_t>(r.PassRush) + 2;
+        if (slot.kind == Kind::kCorner) {
+          ++rushValue;
+          g_.CornerBlitzing = "Y";
+        } else if (slot.kind == Kind::kSafety) {
+          ++rushValue;
+          g_.SafetyBlitzing = "Y";
+        } else if (slot.kind == Kind::kBack) {
+          ++rushValue;
+        }
+      }
+
+      // A player in position and unhurt (most are) takes no factor: his terms are whole (a code
+      // that fits is not blank) and are added as they are.
+      if (fits && !hurt) {
+        AddWhole(runTotal, r.RunDefense);
+        if (!blitz) AddWhole(coverTotal, r.PassDefense);
+        AddWhole(rushTotal, rushValue);
+        AddWhole(defenseTotal, r.TotalDefense);
+        continue;
+      }
+
       Term run{r.RunDefense};
       if (!fits) run.Times(kOutOfPosition);
       if (noPosition && slot.kind != Kind::kCorner) run = Term{-1};
@@ -364,24 +417,7 @@ class Presnap {
       if (hurt) cover.Times(kHurt);
       if (!blitz) AddRounded(coverTotal, cover);
 
-      // Linemen rush whatever the call; others only when sent, and then three times as hard.
-      Term rush{0};
-      if (lineSlot) {
-        rush = Term{r.PassRush};
-      } else if (blitz) {
-        ++g_.BlitzerCount;
-        int64_t value = 3 * static_cast<int64_t>(r.PassRush) + 2;
-        if (slot.kind == Kind::kCorner) {
-          ++value;
-          g_.CornerBlitzing = "Y";
-        } else if (slot.kind == Kind::kSafety) {
-          ++value;
-          g_.SafetyBlitzing = "Y";
-        } else if (slot.kind == Kind::kBack) {
-          ++value;
-        }
-        rush = Term{value};
-      }
+      Term rush{rushValue};
       if (hurt) rush.Times(kHurt);
       AddRounded(rushTotal, rush);
 

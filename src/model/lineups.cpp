@@ -387,9 +387,10 @@ constexpr uint16_t DefenseMaskOf(std::string_view code) {
   }
 }
 
-// A code of at most kCodeWidth letters padded with blanks to kCodeWidth, as StoredKey reads the
-// padded text: the keys of the codes the files hold. Both put the first four bytes in the
-// machine's own order (StoredKey reads them with one load) and the fifth below them.
+// A code of at most kCodeWidth letters padded with blanks to kCodeWidth, as
+// StoredCodeMasks::StoredKey reads the padded text: the keys of the codes the files hold. Both put
+// the first four bytes in the machine's own order (StoredKey reads them with one load) and the
+// fifth below them.
 constexpr uint64_t PaddedKey(std::string_view letters) {
   std::array<uint32_t, kCodeWidth> bytes{};
   for (size_t i = 0; i < kCodeWidth; ++i) bytes[i] = static_cast<unsigned char>(i < letters.size() ? letters[i] : ' ');
@@ -397,13 +398,6 @@ constexpr uint64_t PaddedKey(std::string_view letters) {
                             ? bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24
                             : bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
   return uint64_t{head} << 8 | bytes[4];
-}
-
-// The bytes of a code of exactly kCodeWidth bytes as one number (see PaddedKey).
-uint64_t StoredKey(std::string_view stored) {
-  uint32_t head = 0;
-  std::memcpy(&head, stored.data(), sizeof head);
-  return uint64_t{head} << 8 | static_cast<unsigned char>(stored[4]);
 }
 
 }  // namespace
@@ -418,34 +412,21 @@ uint16_t DefensePositionFitMask(std::string_view code) {
 
 namespace {
 
-// The known codes of the files' width by their padded bytes, in a table of 64 entries that one
-// multiply picks the entry from (a multiplier found while compiling under which no two of them
-// share an entry): a ranked switch of a dozen and more cases took a chain of compares for every
-// player at every recompute. Each entry holds its code's key, so any other text (another code,
-// another width, a leading blank) finds a key that is not its own and is trimmed and classified as
-// before; the masks are the rule's own answers, worked out while compiling, so the two ways cannot
+// The tables of the known codes of the files' width (StoredCodeMasks in lineups.h): a ranked switch
+// of a dozen and more cases took a chain of compares for every player at every recompute. The
+// multiplier is found while compiling, the first under which no two codes share an entry; the masks
+// are the rule's own answers, worked out while compiling, so the table and the rule cannot
 // disagree.
-struct CodeMasks {
-  static constexpr uint64_t kNoKey = ~uint64_t{0};  // no text's key (keys have 40 bits)
-  struct Entry {
-    uint64_t key = kNoKey;
-    uint16_t mask = 0;
-  };
-  uint64_t multiplier = 0;
-  std::array<Entry, 64> entries{};
-
-  static constexpr size_t At(uint64_t key, uint64_t multiplier) { return static_cast<size_t>((key * multiplier) >> 58); }
-};
-
 template <size_t N>
-consteval CodeMasks MakeCodeMasks(const std::array<std::string_view, N>& codes, uint16_t (*maskOf)(std::string_view)) {
+consteval StoredCodeMasks MakeCodeMasks(const std::array<std::string_view, N>& codes,
+                                        uint16_t (*maskOf)(std::string_view)) {
   for (uint64_t multiplier = 0x9E3779B97F4A7C15ull;; multiplier += 0x2545F4914F6CDD1Dull) {
-    CodeMasks table;
+    StoredCodeMasks table;
     table.multiplier = multiplier;
     bool apart = true;
     for (std::string_view code : codes) {
-      CodeMasks::Entry& entry = table.entries[CodeMasks::At(PaddedKey(code), multiplier)];
-      if (entry.key != CodeMasks::kNoKey) {
+      StoredCodeMasks::Entry& entry = table.entries[StoredCodeMasks::At(PaddedKey(code), multiplier)];
+      if (entry.key != StoredCodeMasks::kNoKey) {
         apart = false;
         break;
       }
@@ -462,31 +443,21 @@ constexpr uint16_t DefenseMaskOfCode(std::string_view code) {
   return DefenseMaskOf(code);
 }
 
-constexpr CodeMasks kOffenseCodeMasks = MakeCodeMasks(
+}  // namespace
+
+constexpr StoredCodeMasks kOffenseStoredCodeMasks = MakeCodeMasks(
     std::array<std::string_view, 17>{"QB", "RB", "HB", "WR", "TE", "T", "G", "C", "OL", "G-T", "C-T", "C-G", "QB-RB",
                                      "QB-WR", "RB-WR", "TE-WR", ""},
     OffenseMaskOfCode);
-constexpr CodeMasks kDefenseCodeMasks = MakeCodeMasks(
+constexpr StoredCodeMasks kDefenseStoredCodeMasks = MakeCodeMasks(
     std::array<std::string_view, 12>{"DE", "DT", "DL", "LB", "ILB", "OLB", "CB", "S", "DB", "LB-S", "DE-LB", ""},
     DefenseMaskOfCode);
 
-}  // namespace
-
-uint16_t OffenseCodeFitMask(std::string_view stored) {
-  if (stored.size() == kCodeWidth) {
-    const uint64_t key = StoredKey(stored);
-    const CodeMasks::Entry& entry = kOffenseCodeMasks.entries[CodeMasks::At(key, kOffenseCodeMasks.multiplier)];
-    if (entry.key == key) return entry.mask;
-  }
+uint16_t OffenseTrimmedCodeFitMask(std::string_view stored) {
   return OffensePositionFitMask(TrimmedCode(stored));
 }
 
-uint16_t DefenseCodeFitMask(std::string_view stored) {
-  if (stored.size() == kCodeWidth) {
-    const uint64_t key = StoredKey(stored);
-    const CodeMasks::Entry& entry = kDefenseCodeMasks.entries[CodeMasks::At(key, kDefenseCodeMasks.multiplier)];
-    if (entry.key == key) return entry.mask;
-  }
+uint16_t DefenseTrimmedCodeFitMask(std::string_view stored) {
   return DefensePositionFitMask(TrimmedCode(stored));
 }
 

@@ -8,10 +8,12 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "model/position_code_key.h"
 #include "model/roster_file.h"
 #include "model/slot_code.h"
 #include "model/unit_ratings.h"
@@ -118,11 +120,57 @@ bool DefensePositionFits(std::string_view wanted, std::string_view code);
 uint16_t OffensePositionFitMask(std::string_view code);
 uint16_t DefensePositionFitMask(std::string_view code);
 
+// The known codes of the files' width by their padded bytes, in a table of 64 entries that one
+// multiply picks the entry from (lineups.cpp works out both tables while compiling). Each entry
+// holds its code's key, so any other text (another code, another width, a leading blank) finds a
+// key that is not its own.
+struct StoredCodeMasks {
+  static constexpr uint64_t kNoKey = ~uint64_t{0};  // no text's key (keys have 40 bits)
+  struct Entry {
+    uint64_t key = kNoKey;
+    uint16_t mask = 0;
+  };
+  uint64_t multiplier = 0;
+  std::array<Entry, 64> entries{};
+
+  static constexpr size_t At(uint64_t key, uint64_t multiplier) {
+    return static_cast<size_t>((key * multiplier) >> 58);
+  }
+  // The bytes of a code of exactly kCodeWidth bytes as one number: the first four in the
+  // machine's own order (one load), the fifth below them.
+  static uint64_t StoredKey(std::string_view stored) {
+    uint32_t head = 0;
+    std::memcpy(&head, stored.data(), sizeof head);
+    return uint64_t{head} << 8 | static_cast<unsigned char>(stored[4]);
+  }
+  // The mask of a stored code the table knows into `mask`; false for any other text.
+  bool Find(std::string_view stored, uint16_t& mask) const {
+    if (stored.size() != kCodeWidth) return false;
+    const uint64_t key = StoredKey(stored);
+    const Entry& entry = entries[At(key, multiplier)];
+    mask = entry.mask;
+    return entry.key == key;
+  }
+};
+extern const StoredCodeMasks kOffenseStoredCodeMasks;
+extern const StoredCodeMasks kDefenseStoredCodeMasks;
+
+// The masks of any other text: trimmed (TrimmedCode), then classified.
+uint16_t OffenseTrimmedCodeFitMask(std::string_view stored);
+uint16_t DefenseTrimmedCodeFitMask(std::string_view stored);
+
 // The same masks of a player's code as the files keep it (TrimmedCode of it first), for callers
 // that ask every play: a code of the files' width that the rule knows is looked up at once, by its
-// padded letters, without trimming it.
-uint16_t OffenseCodeFitMask(std::string_view stored);
-uint16_t DefenseCodeFitMask(std::string_view stored);
+// padded letters, without trimming it. Inline: the callers ask for every player of every snap, and
+// the lookup costs little more than the call.
+inline uint16_t OffenseCodeFitMask(std::string_view stored) {
+  uint16_t mask = 0;
+  return kOffenseStoredCodeMasks.Find(stored, mask) ? mask : OffenseTrimmedCodeFitMask(stored);
+}
+inline uint16_t DefenseCodeFitMask(std::string_view stored) {
+  uint16_t mask = 0;
+  return kDefenseStoredCodeMasks.Find(stored, mask) ? mask : DefenseTrimmedCodeFitMask(stored);
+}
 
 // The bit a slot's wanted code stands for in those masks, the code compared exactly (0 for a code
 // the rule does not know: on offence it fits every code, on defence none).

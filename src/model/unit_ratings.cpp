@@ -172,7 +172,9 @@ using Linemen = std::array<int32_t, 16>;
 
 // What the unit record keeps of one player of the offence: his run and pass blocking, whether he
 // counts as hurt, and the wanted codes his code fits (OffenseCodeFitMask, the fit rule's bit set).
-RatedUnit::Player OffenseInputs(const TeamSlots& slots, int side, int p) {
+// Both readers are inlined into their loops: the check reads every listed player at every
+// recompute, and a call for each cost more than the reading.
+[[gnu::always_inline]] inline RatedUnit::Player OffenseInputs(const TeamSlots& slots, int side, int p) {
   const PlayerRatings& r = slots.SlotRatings[side][p];
   const bool hurt = slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
   return {static_cast<uint8_t>(p), r.RunBlock, r.PassBlock, 0, static_cast<uint8_t>(hurt),
@@ -180,7 +182,7 @@ RatedUnit::Player OffenseInputs(const TeamSlots& slots, int side, int p) {
 }
 
 // Of one player of the defence: his run defence, pass defence and pass rush and his defensive fits.
-RatedUnit::Player DefenseInputs(const TeamSlots& slots, int side, int p) {
+[[gnu::always_inline]] inline RatedUnit::Player DefenseInputs(const TeamSlots& slots, int side, int p) {
   const PlayerRatings& r = slots.SlotRatings[side][p];
   return {static_cast<uint8_t>(p), r.RunDefense, r.PassDefense, r.PassRush, 0,
           DefenseCodeFitMask(slots.SlotPlayers[side][p].DefensePosition)};

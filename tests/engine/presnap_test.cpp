@@ -155,6 +155,47 @@ TEST_F(PresnapTest, BaseAndOnFieldBacksTakeTheirOwnFitsAndHurtMarks) {
   }
 }
 
+// On a play with no split-wide option, a back or end held in to block adds nothing to the pass
+// sum and the ball carrier nothing to either on-field sum, whether he fits and is healthy or not;
+// the backfield sums keep both.
+TEST_F(PresnapTest, BlockersHeldInAndTheCarrierWithoutASplitOption) {
+  struct Case {
+    const char* change;
+    int32_t heldIn;     // the slot held in to block, 0 for none
+    const char* code;   // the code of the tight end (slot 5)
+    bool hurt;          // the tight end's hurt mark
+    int32_t carrier;    // the ball carrier, 0 for none
+    int32_t run, pass;  // OnFieldRunBlocking, OnFieldPassBlocking
+    int32_t backfield;  // BackfieldRunBlocking and BackfieldPassBlocking
+  };
+  const Case cases[] = {
+      {"nobody held in, no carrier", 0, "TE", false, 0, 110, 110, 50},
+      {"the tight end held in", 5, "TE", false, 0, 110, 100, 50},
+      {"the tight end held in and hurt", 5, "TE", true, 0, 107, 100, 47},
+      {"the tight end held in out of position", 5, "WR", false, 0, 105, 100, 45},
+      {"a receiver carries", 0, "TE", false, 4, 100, 100, 50},
+      {"the back held in carries", 1, "TE", false, 1, 100, 100, 50},
+      {"the hurt tight end carries", 0, "TE", true, 5, 100, 100, 47},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    slots = std::make_unique<TeamSlots>();
+    StandardOffense();
+    for (int p = 1; p <= 11; ++p) OffenseRatings(p).RunBlock = OffenseRatings(p).PassBlock = 10;
+    OffensePlayer(5).OffensePosition = FixedText(c.code, 5);
+    slots->SlotStats[kRealStats][kOffense][5].GameInjury = c.hurt ? 1 : 0;
+    Field();
+    game->PassBlockFlags.fill(0);
+    if (c.heldIn != 0) game->PassBlockFlags[static_cast<size_t>(c.heldIn)] = 1;
+    game->BallCarrier = c.carrier;
+    Setup();
+    EXPECT_EQ(game->OnFieldRunBlocking, c.run);
+    EXPECT_EQ(game->OnFieldPassBlocking, c.pass);
+    EXPECT_EQ(game->BackfieldRunBlocking, c.backfield);
+    EXPECT_EQ(game->BackfieldPassBlocking, c.backfield);
+  }
+}
+
 TEST_F(PresnapTest, DefensiveSumsBlitzersBlankPositionsAndHurtDefenders) {
   StandardDefense();
   for (int p = 1; p <= 11; ++p) {
