@@ -280,7 +280,7 @@ class Picks {
 
   // ---- Blockers ----
 
-  int32_t Blocker(BlockerPick pick) {
+  int32_t Blocker(BlockerPick pick, ProposalDraws draws) {
     // The line slots' factors stand for the whole pick: the run's, or the sacker's slot's.
     const LineFactors factors = pick == BlockerPick::kSackAllowed
                                     ? kSackFactors[static_cast<size_t>(SackerSlot())]
@@ -294,8 +294,23 @@ class Picks {
     // Nobody can ever be taken: the pick ends with nobody at once.
     if (!anyPositive) return 0;
 
-    const int32_t rollSize = pick == BlockerPick::kBadRun ? 400 : 500;
-    const int32_t nobodySize = pick == BlockerPick::kHoleOpening ? 100 : 1000;
+    int32_t taken = draws == ProposalDraws::kInFull ? BlockerCycles(pick, w) : BlockerAtOnce(pick, w);
+    if (pick == BlockerPick::kBadRun && Roll(100) <= 60) taken = 0;
+    if (pick == BlockerPick::kSackAllowed && Roll(100) <= 35) taken = 0;
+    return taken;
+  }
+
+  // A blocker cycle's dice: the acceptance roll and the roll whose 1 ends the pick with nobody.
+  static int32_t BlockerRollSize(BlockerPick pick) { return pick == BlockerPick::kBadRun ? 400 : 500; }
+  static int32_t BlockerNobodySize(BlockerPick pick) { return pick == BlockerPick::kHoleOpening ? 100 : 1000; }
+
+  // The cycles with every draw the rules name, in their order: a slot (on a stuffed run half the
+  // time one of the line slots 7..11 instead), its player credited when his weight reaches the
+  // acceptance roll, and the nobody roll, whose 1 ends the pick with nobody when the slot weighs
+  // anything, whether or not he was credited.
+  int32_t BlockerCycles(BlockerPick pick, const std::array<double, kFormationSlots + 1>& w) {
+    const int32_t rollSize = BlockerRollSize(pick);
+    const int32_t nobodySize = BlockerNobodySize(pick);
     int32_t taken = 0;
     for (int32_t cycle = 0; cycle < kMaxPickCycles; ++cycle) {
       int32_t s = Roll(11);
@@ -310,9 +325,46 @@ class Picks {
       }
       if (taken != 0) break;
     }
-    if (pick == BlockerPick::kBadRun && Roll(100) <= 60) taken = 0;
-    if (pick == BlockerPick::kSackAllowed && Roll(100) <= 35) taken = 0;
     return taken;
+  }
+
+  // The same pick drawn at once. The cycles are independent and alike, each made of draws of its
+  // own: one ends the pick with slot s's player with chance drawn(s) x accept(s) x (1 - 1/nobody
+  // roll), ends it with nobody with chance drawn(s) / nobody roll for a slot that weighs anything,
+  // and otherwise goes on. So the pick ends with an outcome with the chance that one cycle ends
+  // with it over the chance that one ends at all, unless all kMaxPickCycles cycles go on (then
+  // nobody): one or two uniform draws instead of a cycle's three or four draws many times over.
+  int32_t BlockerAtOnce(BlockerPick pick, const std::array<double, kFormationSlots + 1>& w) {
+    const int32_t rollSize = BlockerRollSize(pick);
+    const double stop = 1.0 / BlockerNobodySize(pick);
+    std::array<double, kFormationSlots + 1> credited{};
+    double stopped = 0;
+    for (int32_t s = 1; s <= kFormationSlots; ++s) {
+      const double ws = w[static_cast<size_t>(s)];
+      if (ws <= 0) continue;
+      // RollDice(11), on a stuffed run replaced half the time by RollDice(5) + 6.
+      double drawn = 1.0 / 11;
+      if (pick == BlockerPick::kBadRun) drawn = drawn / 2 + (s >= 7 ? 0.5 / 5 : 0.0);
+      // RollDice(rollSize) at most the weight: the whole rolls up to it.
+      const double accept = std::floor(std::min(ws, static_cast<double>(rollSize))) / rollSize;
+      credited[static_cast<size_t>(s)] = drawn * accept * (1 - stop);
+      stopped += drawn * stop;
+    }
+    double ends = stopped;
+    for (const double c : credited) ends += c;
+    const double allGoOn = std::pow(1 - ends, static_cast<double>(kMaxPickCycles));
+    if (allGoOn > 0 && dice_.Uniform() < allGoOn) return 0;
+    double u = dice_.Uniform() * ends - stopped;
+    if (u < 0) return 0;
+    int32_t last = 0;
+    for (int32_t s = 1; s <= kFormationSlots; ++s) {
+      const double c = credited[static_cast<size_t>(s)];
+      if (c <= 0) continue;
+      last = OffensePlayer(s);
+      u -= c;
+      if (u < 0) return last;
+    }
+    return last;  // the rounding of the sum left u just above the last chance
   }
 
  private:
@@ -692,19 +744,19 @@ void PickPassDefender(Game& game, const TeamSlots& slots, const Tables& tables, 
   Picks(game, slots, tables, dice).PassDefender();
 }
 
-void PickHoleOpeningBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+void PickHoleOpeningBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws) {
   game.HoleOpeningBlocker = 0;
-  game.HoleOpeningBlocker = Picks(game, slots, tables, dice).Blocker(BlockerPick::kHoleOpening);
+  game.HoleOpeningBlocker = Picks(game, slots, tables, dice).Blocker(BlockerPick::kHoleOpening, draws);
 }
 
-void PickBadRunBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+void PickBadRunBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws) {
   game.BadRunBlocker = 0;
-  game.BadRunBlocker = Picks(game, slots, tables, dice).Blocker(BlockerPick::kBadRun);
+  game.BadRunBlocker = Picks(game, slots, tables, dice).Blocker(BlockerPick::kBadRun, draws);
 }
 
-void PickSackAllowedBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+void PickSackAllowedBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws) {
   game.SackAllowedBlocker = 0;
-  game.SackAllowedBlocker = Picks(game, slots, tables, dice).Blocker(BlockerPick::kSackAllowed);
+  game.SackAllowedBlocker = Picks(game, slots, tables, dice).Blocker(BlockerPick::kSackAllowed, draws);
 }
 
 void PickInterceptor(Session& s) {

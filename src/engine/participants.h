@@ -41,9 +41,14 @@ void PickPassRusher(Game& game, const TeamSlots& slots, const Tables& tables, Di
 void PickPassDefender(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice);
 // The offensive blocker credited with the hole of a good run (HoleOpeningBlocker), blamed for a
 // stuffed run (BadRunBlocker) or for a sack (SackAllowedBlocker, after PickSacker); 0 = nobody.
-void PickHoleOpeningBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice);
-void PickBadRunBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice);
-void PickSackAllowedBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice);
+// As the sacker's: the game's pick (kLazy) draws the outcome of the cycles at once from its exact
+// chance, kInFull runs the cycles with every draw; the blame's last roll is drawn by both.
+void PickHoleOpeningBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
+                            ProposalDraws draws = ProposalDraws::kLazy);
+void PickBadRunBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
+                       ProposalDraws draws = ProposalDraws::kLazy);
+void PickSackAllowedBlocker(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
+                            ProposalDraws draws = ProposalDraws::kLazy);
 
 // The same on a session.
 void PickInterceptor(Session& session);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/presnap_fixture.h"
+#include "sample_comparison.h"
 
 namespace huddle {
 namespace {
@@ -33,6 +34,17 @@ using PickFn = void (*)(Game&, const TeamSlots&, const Tables&, Dice&);
 // The sacker's cycles with every draw in the rules' order (the scripts below follow them).
 void SackerInFull(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
   PickSacker(game, slots, tables, dice, ProposalDraws::kInFull);
+}
+
+// The blockers' cycles with every draw, in the rules' order (the scripts below follow them).
+void HoleOpenerInFull(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  PickHoleOpeningBlocker(game, slots, tables, dice, ProposalDraws::kInFull);
+}
+void BadRunBlockerInFull(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  PickBadRunBlocker(game, slots, tables, dice, ProposalDraws::kInFull);
+}
+void SackAllowedInFull(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice) {
+  PickSackAllowedBlocker(game, slots, tables, dice, ProposalDraws::kInFull);
 }
 
 class ParticipantsTest : public ::testing::Test, public test::PresnapFixture {
@@ -597,7 +609,7 @@ TEST_F(BlockerTest, HoleOpenerWeightsFollowTheRun) {
     game->PlayCall = c.call;
     game->RunDirection = c.direction;
     for (int accept : {c.lastPassingRoll, c.lastPassingRoll + 1}) {
-      const bool takes = Run(PickHoleOpeningBlocker, {{double(c.slot), 11}, {double(accept), 500}, {2, 100}});
+      const bool takes = Run(HoleOpenerInFull, {{double(c.slot), 11}, {double(accept), 500}, {2, 100}});
       EXPECT_EQ(takes, accept <= c.lastPassingRoll) << "roll " << accept;
       if (takes) {
         EXPECT_EQ(game->HoleOpeningBlocker, c.slot);
@@ -612,18 +624,18 @@ TEST_F(BlockerTest, ReceiversByTradeAndTheCarrierAreNeverBlockers) {
   OffenseRatings(4).RunBlock = 9;
   // Slots 8 (receiver by trade), 1 (the carrier) and 4 (a receiver's slot) weigh nothing: no
   // nobody draw; the back in slot 2 does.
-  EXPECT_TRUE(Run(PickHoleOpeningBlocker,
+  EXPECT_TRUE(Run(HoleOpenerInFull,
                   {{8, 11}, {1, 500}, {1, 11}, {1, 500}, {4, 11}, {1, 500}, {2, 11}, {90, 500}, {2, 100}}));
   EXPECT_EQ(game->HoleOpeningBlocker, 2);
 
   // The nobody draw of a cycle overrides a player taken in it.
-  EXPECT_TRUE(Run(PickHoleOpeningBlocker, {{2, 11}, {1, 500}, {1, 100}}));
+  EXPECT_TRUE(Run(HoleOpenerInFull, {{2, 11}, {1, 500}, {1, 100}}));
   EXPECT_EQ(game->HoleOpeningBlocker, 0);
 
   // Nobody can be credited: nobody, without a draw.
   for (int p = 1; p <= 11; ++p) OffenseRatings(p).RunBlock = 0;
   game->HoleOpeningBlocker = 7;
-  EXPECT_TRUE(Run(PickHoleOpeningBlocker, {}));
+  EXPECT_TRUE(Run(HoleOpenerInFull, {}));
   EXPECT_EQ(game->HoleOpeningBlocker, 0);
 }
 
@@ -645,12 +657,94 @@ TEST_F(BlockerTest, TheSlotsCodeWeighsItsPlayer) {
     game->PlayCall = "QBSNEAK";  // no run factor
     for (int accept : {c.lastPassingRoll, c.lastPassingRoll + 1}) {
       if (accept == 0) continue;
-      const bool takes = Run(PickHoleOpeningBlocker, {{double(c.slot), 11}, {double(accept), 500}, {2, 100}});
+      const bool takes = Run(HoleOpenerInFull, {{double(c.slot), 11}, {double(accept), 500}, {2, 100}});
       EXPECT_EQ(takes, accept <= c.lastPassingRoll) << "roll " << accept;
       if (takes) {
         EXPECT_EQ(game->HoleOpeningBlocker, c.slot);
       }
     }
+  }
+}
+
+// The game draws a blocker at once from the chances of the cycles: every blocker, and nobody,
+// comes out as often as from the cycles drawn one by one (a chi-square of the two samples). The
+// cases weigh the slots far apart: line factors, backs, a tackle who weighs less than one (he can
+// only end the pick with nobody), the stuffed run's line slots drawn more, and the blame's last
+// roll.
+TEST_F(BlockerTest, DrawnAtOnceLikeTheCycles) {
+  using Pick = void (*)(Game&, const TeamSlots&, const Tables&, Dice&, ProposalDraws);
+  struct Case {
+    const char* name;
+    Pick pick;
+    int32_t Game::*blocker;
+    std::function<void()> setup;
+  };
+  const std::vector<Case> cases = {
+      {"a sweep right credited", PickHoleOpeningBlocker, &Game::HoleOpeningBlocker,
+       [&] {
+         game->PlayCall = "SWEEP";
+         game->RunDirection = "R";
+         OffenseRatings(2).RunBlock = 6;
+         OffenseRatings(9).RunBlock = 2;
+       }},
+      {"a stuffed sweep right blamed", PickBadRunBlocker, &Game::BadRunBlocker,
+       [&] {
+         game->PlayCall = "SWEEP";
+         game->RunDirection = "R";
+         OffenseRatings(7).RunBlock = 11;  // (120 - 110) x 0.1, halved: below one
+         OffenseRatings(10).RunBlock = 8;
+         OffenseRatings(2).RunBlock = 3;
+       }},
+      {"a stuffed dive blamed, the left guard's slot heavy", PickBadRunBlocker, &Game::BadRunBlocker,
+       [&] {
+         game->PlayCall = "DIVE";
+         game->RunDirection = "";
+         OffenseRatings(7).RunBlock = 2;
+         OffenseRatings(10).RunBlock = 8;
+         OffenseRatings(11).RunBlock = 11;
+         OffenseRatings(2).RunBlock = 3;
+       }},
+      {"a sack blamed beside the sacker's slot", PickSackAllowedBlocker, &Game::SackAllowedBlocker,
+       [&] {
+         game->Tackler = 2;
+         OffenseRatings(11).PassBlock = 3;
+         OffenseRatings(8).PassBlock = 9;
+       }},
+  };
+  constexpr int kTrials = 20000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, int> counts[2];
+    for (int mode = 0; mode < 2; ++mode) {
+      c.setup();
+      RandomDice dice(71 + static_cast<uint64_t>(mode));
+      const ProposalDraws draws = mode == 0 ? ProposalDraws::kLazy : ProposalDraws::kInFull;
+      for (int n = 0; n < kTrials; ++n) {
+        c.pick(*game, *slots, *tables, dice, draws);
+        ++counts[mode][std::to_string((*game).*c.blocker)];
+      }
+    }
+    EXPECT_GT(counts[0].size(), 3u);  // the cases credit several players, and nobody
+    const ChiSquare chi = CompareSamples(counts[0], counts[1]);
+    EXPECT_LT(chi.value, chi.limit);
+  }
+}
+
+// Drawn at once, a pick where only the back in slot 2 weighs anything (50: RollDice(500) at most
+// 50 one time in ten) ends with nobody with the chance that a cycle's nobody roll comes first:
+// 1/100 against 1/10 x 99/100, 0.0917 of the one uniform draw.
+TEST_F(BlockerTest, AtOnceTheNobodyRollComesFirstWithItsChance) {
+  for (int p = 1; p <= 11; ++p) OffenseRatings(p).RunBlock = 0;
+  OffenseRatings(2).RunBlock = 5;
+  struct Case {
+    double uniform;
+    int32_t credited;
+  };
+  for (const Case c : {Case{0.0001, 0}, Case{0.0913, 0}, Case{0.0922, 2}, Case{0.9999, 2}}) {
+    SCOPED_TRACE(c.uniform);
+    EXPECT_TRUE(Run([](Game& g, const TeamSlots& s, const Tables& t, Dice& d) { PickHoleOpeningBlocker(g, s, t, d); },
+                    {{c.uniform, 0}}));
+    EXPECT_EQ(game->HoleOpeningBlocker, c.credited);
   }
 }
 
@@ -670,7 +764,7 @@ TEST_F(BlockerTest, ReceiverCodesAreToldWhateverTheirBlanks) {
     SCOPED_TRACE(std::string("'") + c.code + "'");
     OffensePlayer(8).OffensePosition = c.code;
     // Slot 8 drawn and its acceptance roll passed: credited at once, or a cycle that goes on.
-    const bool credited = Run(PickHoleOpeningBlocker, {{8, 11}, {1, 500}, {2, 100}});
+    const bool credited = Run(HoleOpenerInFull, {{8, 11}, {1, 500}, {2, 100}});
     EXPECT_EQ(credited, !c.receiver);
     if (credited) {
       EXPECT_EQ(game->HoleOpeningBlocker, 8);
@@ -690,11 +784,11 @@ TEST_F(BlockerTest, StuffedRunDrawsLineSlotsAndMostlyBlamesNobody) {
     SCOPED_TRACE(c.afterwards);
     // A back's slot drawn, replaced by a line slot: 5 + 6 = 11.
     EXPECT_TRUE(
-        Run(PickBadRunBlocker,
+        Run(BadRunBlockerInFull,
             Join({weights, {{1, 11}, {1, 2}, {5, 5}, {25, 400}, {2, 1000}, {double(c.afterwards), 100}}})));
     EXPECT_EQ(game->BadRunBlocker, c.blamed);
   }
-  EXPECT_FALSE(Run(PickBadRunBlocker, Join({weights, {{11, 11}, {2, 2}, {26, 400}, {2, 1000}}})));
+  EXPECT_FALSE(Run(BadRunBlockerInFull, Join({weights, {{11, 11}, {2, 2}, {26, 400}, {2, 1000}}})));
 }
 
 TEST_F(BlockerTest, StuffedRunWeightsFollowTheRun) {
@@ -708,7 +802,7 @@ TEST_F(BlockerTest, StuffedRunWeightsFollowTheRun) {
     SCOPED_TRACE(c.slot);
     for (int accept : {c.lastPassingRoll, c.lastPassingRoll + 1}) {
       // The slot drawn kept (RollDice(2) is 2), then the blame kept (61 of 100).
-      const bool takes = Run(PickBadRunBlocker, Join({NoHalving(), {{double(c.slot), 11}, {2, 2}, {double(accept), 400},
+      const bool takes = Run(BadRunBlockerInFull, Join({NoHalving(), {{double(c.slot), 11}, {2, 2}, {double(accept), 400},
                                                                    {2, 1000}, {61, 100}}}));
       EXPECT_EQ(takes, accept <= c.lastPassingRoll) << "roll " << accept;
       if (takes) {
@@ -728,7 +822,7 @@ TEST_F(BlockerTest, SackAllowedFollowsTheSackersSlot) {
     SCOPED_TRACE(c.slot);
     for (int accept : {c.lastPassingRoll, c.lastPassingRoll + 1}) {
       const bool takes =
-          Run(PickSackAllowedBlocker,
+          Run(SackAllowedInFull,
               Join({NoHalving(), {{double(c.slot), 11}, {double(accept), 500}, {2, 1000}, {36, 100}}}));
       EXPECT_EQ(takes, accept <= c.lastPassingRoll) << "roll " << accept;
       if (takes) {
@@ -738,7 +832,7 @@ TEST_F(BlockerTest, SackAllowedFollowsTheSackersSlot) {
   }
   // A sacker outside the first four slots: the plain factors, and 35 in 100 blame nobody.
   game->Tackler = 8;
-  EXPECT_TRUE(Run(PickSackAllowedBlocker, Join({NoHalving(), {{11, 11}, {80, 500}, {2, 1000}, {35, 100}}})));
+  EXPECT_TRUE(Run(SackAllowedInFull, Join({NoHalving(), {{11, 11}, {80, 500}, {2, 1000}, {35, 100}}})));
   EXPECT_EQ(game->SackAllowedBlocker, 0);
 }
 
