@@ -12,7 +12,7 @@ huddle_unity_group(core core_boxscore_2
 huddle_unity_group(core core_coach_3
   coach/coach_context.cpp
   coach/default_plans.cpp
-  coach/depth_chart.cpp)
+  coach/game_plan_view.cpp)
 huddle_unity_group(core core_common_1
   common/dice.cpp
   common/file_replace.cpp
@@ -47,6 +47,7 @@ huddle_unity_group(core core_engine_1
   engine/fouls.cpp)
 huddle_unity_group(core core_engine_3
   engine/fumble_resolution.cpp
+  engine/game_leftovers.cpp
   engine/kick_plays.cpp
   engine/period_end.cpp
   engine/play_log_text.cpp
