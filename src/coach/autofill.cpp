@@ -538,14 +538,9 @@ class OffenseScorer {
   bool Quick(int /*f*/, int /*s*/, int p, FillScore& out) {
     if (!quickNow_) return false;
     const size_t pi = static_cast<size_t>(p);
-    QuickScoreRow& row = quick_[slot_.kind];
-    QuickScore& q = row.scores[pi];
-    uint8_t& known = row.known[pi];
-    if (known == 0) {
-      q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
-      known = q.quick ? kQuickScore : kNoQuickScore;
-    }
-    if (known != kQuickScore) return false;
+    const QuickScore* kept = KnownQuickScore(p);
+    if (kept == nullptr) return false;
+    const QuickScore& q = *kept;
     if (slot_.firstBack && CarryBonusDraws(real_[pi].RushAttempts)) return false;
     uint8_t& mark = overused_[pi];
     // (Where B lifts the marks, Quick scores only after their first lifting: the mark is 0 then.)
@@ -566,17 +561,10 @@ class OffenseScorer {
   // and where B lifts them Quick scores only after their first lifting, which leaves them 0.
   bool QuickAsIs(int p, int& value) {
     if (!quickNow_ || slot_.f == 12) return false;
-    const size_t pi = static_cast<size_t>(p);
-    QuickScoreRow& row = quick_[slot_.kind];
-    QuickScore& q = row.scores[pi];
-    uint8_t& known = row.known[pi];
-    if (known == 0) {
-      q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
-      known = q.quick ? kQuickScore : kNoQuickScore;
-    }
-    if (known != kQuickScore) return false;
-    if (!marksLifted_ && q.marks && overused_[pi] != 1) return false;
-    value = q.value;
+    const QuickScore* q = KnownQuickScore(p);
+    if (q == nullptr) return false;
+    if (!marksLifted_ && q->marks && overused_[static_cast<size_t>(p)] != 1) return false;
+    value = q->value;
     return true;
   }
 
@@ -930,6 +918,19 @@ class OffenseScorer {
   };
   static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
   static_assert(kQuickKinds == kBlockingBackKind + 1);
+
+  // Player p's quick score for the slot's kind, worked out when first asked; null where he has none.
+  const QuickScore* KnownQuickScore(int p) {
+    const size_t pi = static_cast<size_t>(p);
+    QuickScoreRow& row = quick_[slot_.kind];
+    QuickScore& q = row.scores[pi];
+    uint8_t& known = row.known[pi];
+    if (known == 0) {
+      q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
+      known = q.quick ? kQuickScore : kNoQuickScore;
+    }
+    return known == kQuickScore ? &q : nullptr;
+  }
 
   // What F does in "Pro Blowout" to the quick score `out` of a player out of the slot's group (D's
   // raise plus G's fit, and D's draw of 1..10), as the steps do it: a rested first choice's raise

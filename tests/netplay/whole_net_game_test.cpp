@@ -59,13 +59,13 @@ TEST_F(WholeNetGameTest, BothComputersEndWithTheSameGame) {
 }
 
 // After each of its touchdowns the joining coach chooses "Try For Two" in its extra-point box and
-// calls the try's play; the host runs every try and both computers keep the same game (seed 29: one
+// calls the try's play; the host runs every try and both computers keep the same game (seed 32: one
 // try succeeds and one fails).
 TEST_F(WholeNetGameTest, TheJoiningCoachGoesForTwoAndBothComputersKeepTheSameGame) {
   InSession();
   s.game.GameTeams[1] = teams.at(0);
   s.game.GameTeams[2] = teams.at(1);
-  PrepareWindowGame(s, 29);
+  PrepareWindowGame(s, 32);
   // The league plays two-point tries; the rule goes to the joining computer with the game.
   host.league.LeagueRules.TwoPointConversions = 1;
   hostGame.InternetOpponentChosen(1);

@@ -127,7 +127,7 @@ TEST_F(WholeNetGameTcpTest, TheGameEndsTheSameOnBothComputers) {
 TEST_F(WholeNetGameTcpTest, TheJoiningCoachGoesForTwoAndTheGameEndsTheSameOnBothComputers) {
   // The league plays two-point tries; the rule goes to the joining computer with the game.
   host.league.LeagueRules.TwoPointConversions = 1;
-  ASSERT_NO_FATAL_FAILURE(StartGame(29));  // one try succeeds and one fails
+  ASSERT_NO_FATAL_FAILURE(StartGame(32));  // one try succeeds and one fails
   ASSERT_EQ(client.league.LeagueRules.TwoPointConversions, 1);
   script.clientTriesForTwo = true;
   script.Kickoff();
