@@ -807,45 +807,45 @@ TEST(AutofillOffense, AFillKeepsNothingOfTheFillBefore) {
   }
 }
 
-// Fills the open slots of `each` a formation at a time, each call with a fresh scorer and every
-// other formation's open slots held by a player of another team, so that nothing of one
-// formation's fill is kept for another's.
-void FillAFormationAtATime(AutofillTeam& each) {
+// One fill of `each` with a fresh scorer, in which only the open slots `open(g, s)` names may be
+// filled: every other open slot is held by `outsider` (a player of another team) for the call, so
+// that nothing of this fill is kept for another's.
+template <class Open>
+void FillOnly(AutofillTeam& each, int outsider, Open open) {
+  std::vector<std::pair<int, int>> held;
+  for (int g = 1; g <= kOffenseFormations; ++g) {
+    for (int s = 1; s <= kFormationSlots; ++s) {
+      if (open(g, s) || each.Offense(g, s) != 0) continue;
+      each.L().OffenseLineup[kSide][g][s] = static_cast<uint8_t>(outsider);
+      held.emplace_back(g, s);
+    }
+  }
+  AutofillOffense(each.Context(), kSide);
+  for (const auto& [g, s] : held) each.L().OffenseLineup[kSide][g][s] = 0;
+}
+
+int AddOutsider(AutofillTeam& each) {
   const int outsider = each.Add("", "");
   each.Player(outsider).Team = AutofillTeam::kTeam + 1;
+  return outsider;
+}
+
+// Fills the open slots of `each` a formation at a time (the formations before it stay open, as
+// they are after their own fill).
+void FillAFormationAtATime(AutofillTeam& each) {
+  const int outsider = AddOutsider(each);
   for (int f = 1; f <= kOffenseFormations; ++f) {
-    std::vector<std::pair<int, int>> held;
-    for (int g = f + 1; g <= kOffenseFormations; ++g) {
-      for (int s = 1; s <= kFormationSlots; ++s) {
-        if (each.Offense(g, s) != 0) continue;
-        each.L().OffenseLineup[kSide][g][s] = static_cast<uint8_t>(outsider);
-        held.emplace_back(g, s);
-      }
-    }
-    AutofillOffense(each.Context(), kSide);
-    for (const auto& [g, s] : held) each.L().OffenseLineup[kSide][g][s] = 0;
+    FillOnly(each, outsider, [f](int g, int) { return g <= f; });
   }
 }
 
-// Fills the open slots of `each` a slot at a time, each call with a fresh scorer and every other
-// open slot held by a player of another team, so that nothing of one slot's fill is kept for
-// another's (every slot is the first of its kind).
+// Fills the open slots of `each` a slot at a time (every slot is the first of its kind).
 void FillASlotAtATime(AutofillTeam& each) {
-  const int outsider = each.Add("", "");
-  each.Player(outsider).Team = AutofillTeam::kTeam + 1;
+  const int outsider = AddOutsider(each);
   for (int f = 1; f <= kOffenseFormations; ++f) {
     for (int open = 1; open <= kFormationSlots; ++open) {
       if (each.Offense(f, open) != 0) continue;
-      std::vector<std::pair<int, int>> held;
-      for (int g = f; g <= kOffenseFormations; ++g) {
-        for (int s = 1; s <= kFormationSlots; ++s) {
-          if ((g == f && s == open) || each.Offense(g, s) != 0) continue;
-          each.L().OffenseLineup[kSide][g][s] = static_cast<uint8_t>(outsider);
-          held.emplace_back(g, s);
-        }
-      }
-      AutofillOffense(each.Context(), kSide);
-      for (const auto& [g, s] : held) each.L().OffenseLineup[kSide][g][s] = 0;
+      FillOnly(each, outsider, [f, open](int g, int s) { return g < f || (g == f && s == open); });
     }
   }
 }
