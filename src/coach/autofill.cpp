@@ -470,6 +470,18 @@ constexpr MismatchTable MismatchValues() {
   return t;
 }
 constexpr MismatchTable kMismatchValues = MismatchValues();
+// The same values in one row of the player's codes (OffCode by DefGroup) for each wanted code and
+// blocking back's slot, so that a slot finds its row once and a player's codes are one index.
+constexpr size_t kCodePairs = kOffCodes * kDefGroups;
+using MismatchRows = std::array<std::array<std::array<int16_t, kCodePairs>, 2>, kWantedCodes>;
+constexpr MismatchRows kMismatchRows = [] {
+  MismatchRows rows{};
+  for (size_t w = 0; w < kWantedCodes; ++w)
+    for (size_t b = 0; b < 2; ++b)
+      for (size_t o = 0; o < kOffCodes; ++o)
+        for (size_t d = 0; d < kDefGroups; ++d) rows[w][b][o * kDefGroups + d] = kMismatchValues[w][b][o][d];
+  return rows;
+}();
 
 // Scores of one offensive candidate. Members mirror the rule's steps.
 class OffenseScorer {
@@ -511,6 +523,7 @@ class OffenseScorer {
     const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
     x.blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
     x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
+    x.mismatch = &kMismatchRows[static_cast<size_t>(x.W)][x.blockingBackSlot ? 1 : 0];
     if ((rowsCleared_ & (1u << x.kind)) == 0) {
       quick_[x.kind].known.fill(0);
       settled_[x.kind].found.fill(0);
@@ -630,6 +643,7 @@ class OffenseScorer {
     const PlayerRecord& player = players_[static_cast<size_t>(p)];
     cand.off = coach::OffCodeOfField(player.OffensePosition);
     cand.def = coach::DefGroupOfField(player.DefensePosition);
+    cand.codes = static_cast<uint8_t>(static_cast<size_t>(cand.off) * kDefGroups + static_cast<size_t>(cand.def));
   }
 
  private:
@@ -895,10 +909,18 @@ class OffenseScorer {
   struct Candidate {
     OffCode off = OffCode::kOther;
     DefGroup def = DefGroup::kOther;
+    uint8_t codes = 0;  // off and def as one index of a row of kMismatchRows
     int runner = 0;
     int receiver = 0;
     bool figured = false;  // runner and receiver are set
+    // What A does to him in a slot by its wanted code, a bit each (WantBit): where it may draw
+    // (no quick score), and where it marks him whatever the draws. Worked out the first time a
+    // quick score of the fill asks (nothing it reads changes during a fill).
+    bool usage = false;  // usageDraws and usageMarks are set
+    uint8_t usageDraws = 0;
+    uint8_t usageMarks = 0;
   };
+  static constexpr uint8_t WantBit(SlotWants w) { return static_cast<uint8_t>(1u << static_cast<unsigned>(w)); }
 
   // What Quick needs of a candidate for one kind of slot (the slot's wanted position, a blocking
   // back's slot apart); nothing it reads changes during a fill.
@@ -926,7 +948,7 @@ class OffenseScorer {
     QuickScore& q = row.scores[pi];
     uint8_t& known = row.known[pi];
     if (known == 0) {
-      q = QuickScoreOf(slot_.W, slot_.blockingBackSlot, p);
+      q = QuickScoreOf(p);
       known = q.quick ? kQuickScore : kNoQuickScore;
     }
     return known == kQuickScore ? &q : nullptr;
@@ -983,34 +1005,49 @@ class OffenseScorer {
   // settled and keeps its chance (0 or 1), and no draw is made.
   static bool CarryBonusDraws(int carries) { return carries > 1 && carries <= 20; }
 
-  QuickScore QuickScoreOf(SlotWants W, bool blockingBackSlot, int p) {
-    const Candidate& cand = CandidateOf(p);
+  // For the current slot (its row of mismatch values is found once per slot, Slot).
+  QuickScore QuickScoreOf(int p) {
+    Candidate& cand = candidates_[static_cast<size_t>(p)];
     QuickScore q{};
-    const int value = kMismatchValues[static_cast<size_t>(W)][blockingBackSlot ? 1 : 0][static_cast<size_t>(cand.off)]
-                                     [static_cast<size_t>(cand.def)];
+    const int value = (*slot_.mismatch)[cand.codes];
     if (value < 0) return q;
-    const TeamSlots& st = c_.slots;
-    const size_t pi = static_cast<size_t>(p);
-    const StatLine& game = game_[pi];
-    const DepthChartRecord& depth = depth_[pi];
-    // A's draws, where its test can be reached.
-    const bool decided = decided_;
-    if (W == SlotWants::kRB) {
-      if (usageDraws_ && game.RushAttempts > 1) return q;
-      q.marks = decided && (depth.RunningBackDepth == 10 || depth.BlockingBackDepth == 10);
-    } else if (W == SlotWants::kWR || W == SlotWants::kTE) {
-      if (usageDraws_ && game.Receptions > 1) return q;
-      q.marks = decided && (W == SlotWants::kWR ? depth.WideReceiverDepth > 8 : depth.TightEndDepth == 10);
-    } else if (W == SlotWants::kQB) {
-      const StatLine& real = real_[pi];
-      const StatLine& league = league_[pi];
-      q.marks = (c_.game.Quarter > 1 &&
-                 league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) ||
-                (decided && depth.QuarterbackDepth == 10);
-    }
+    if (!cand.usage) FigureUsage(p, cand);
+    const uint8_t bit = WantBit(slot_.W);
+    if ((cand.usageDraws & bit) != 0) return q;
+    q.marks = (cand.usageMarks & bit) != 0;
     q.value = value;
     q.quick = true;
     return q;
+  }
+
+  // A's draws and sure marks for a player out of the slot's group, by the slot's wanted code: in a
+  // runner's slot it draws for a player of more than one carry in the game, in a receiver's or a
+  // tight end's for one of more than one catch (where its usage test can be reached at all); a
+  // decided game marks the rested first choices, and a quarterback's slot marks a passer used
+  // above his pace after the first quarter.
+  [[gnu::noinline]] void FigureUsage(int p, Candidate& cand) {
+    const size_t pi = static_cast<size_t>(p);
+    const TeamSlots& st = c_.slots;
+    const StatLine& game = game_[pi];
+    const DepthChartRecord& depth = depth_[pi];
+    uint8_t draws = 0;
+    uint8_t marks = 0;
+    if (usageDraws_ && game.RushAttempts > 1) draws |= WantBit(SlotWants::kRB);
+    if (usageDraws_ && game.Receptions > 1) draws |= WantBit(SlotWants::kWR) | WantBit(SlotWants::kTE);
+    if (decided_) {
+      if (depth.RunningBackDepth == 10 || depth.BlockingBackDepth == 10) marks |= WantBit(SlotWants::kRB);
+      if (depth.WideReceiverDepth > 8) marks |= WantBit(SlotWants::kWR);
+      if (depth.TightEndDepth == 10) marks |= WantBit(SlotWants::kTE);
+      if (depth.QuarterbackDepth == 10) marks |= WantBit(SlotWants::kQB);
+    }
+    const StatLine& real = real_[pi];
+    const StatLine& league = league_[pi];
+    if (c_.game.Quarter > 1 && league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) {
+      marks |= WantBit(SlotWants::kQB);
+    }
+    cand.usageDraws = draws;
+    cand.usageMarks = marks;
+    cand.usage = true;
   }
 
   // Asked for every scoring, of a pool player, whom Meet has worked out.
@@ -1107,6 +1144,7 @@ class OffenseScorer {
     bool receivingSlot = false;
     bool firstBack = false;  // "Pro Blowout"'s first back's slot
     size_t kind = 0;
+    const std::array<int16_t, kCodePairs>* mismatch = nullptr;  // the mismatch values of W's row
     QuickScoreRow* quickRow = nullptr;
     bool quick = false;  // Quick may score players out of the slot's group
     SettledRow* settledRow = nullptr;

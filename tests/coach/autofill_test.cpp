@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -634,6 +635,92 @@ TEST(AutofillOffense, AMarkSetInAnotherSlotCarriesToHisOwn) {
     EXPECT_EQ(t.Offense(1, 3), wr) << decided;
     EXPECT_EQ(t.Offense(1, 5), decided ? te2 : te1) << decided;
     EXPECT_EQ(t.slots.Overused[kSide][te1], decided ? 1 : 0) << decided;
+  }
+}
+
+// In a game a player out of a slot's group gets the over-use mark, and the usage draws, that the
+// slot's wanted code gives him, and no other's: a decided game marks a back's slot's rested first
+// choice (running or blocking back's rank of 10), a receiver's (rank above 8), a tight end's (rank
+// 10) and a quarterback's (rank 10), each only in a slot of his own code; a quarterback's slot
+// marks a passer used above his pace after the first quarter; and the usage test draws in a back's
+// slot for more than one carry in the game, in a receiver's or a tight end's for more than one
+// catch. The one candidate is a guard, out of the group of every skill slot.
+TEST(AutofillOffense, AMarkOrUsageDrawOutOfTheGroupFollowsTheSlotsCode) {
+  struct Case {
+    const char* name;
+    int slot;  // of formation 1: 1 a running back's, 3 a receiver's, 5 the tight end's, 6 the passer's
+    bool decided;
+    int quarter;
+    std::function<void(AutofillTeam&, int)> player;
+    int mark;
+    std::vector<std::pair<int, int>> draws;  // the usage test's draws (value, n), in order
+  };
+  const auto depth = [](uint8_t DepthChartRecord::*rank, uint8_t value) {
+    return [rank, value](AutofillTeam& t, int p) { t.Depth(p).*rank = value; };
+  };
+  const auto carries = [](AutofillTeam& t, int p) { t.slots.SlotStats[kGameStats][kSide][p].RushAttempts = 3; };
+  const auto catches = [](AutofillTeam& t, int p) { t.slots.SlotStats[kGameStats][kSide][p].Receptions = 3; };
+  const auto overPace = [](AutofillTeam& t, int p) {
+    t.Real(p).PassAttempts = 40;
+    t.slots.SlotStats[kSeasonStats][kSide][p].PassAttempts = 50;
+    t.slots.SlotStats[kGameStats][kSide][p].PassAttempts = 10;
+  };
+  using D = DepthChartRecord;
+  const std::vector<Case> cases = {
+      {"a back's slot, rested runner", 1, true, 3, depth(&D::RunningBackDepth, 10), 1, {}},
+      {"a back's slot, rested blocker", 1, true, 3, depth(&D::BlockingBackDepth, 10), 1, {}},
+      {"a back's slot, rested receiver", 1, true, 3, depth(&D::WideReceiverDepth, 9), 0, {}},
+      {"a back's slot, not decided", 1, false, 3, depth(&D::RunningBackDepth, 10), 0, {}},
+      {"a receiver's slot, rested receiver", 3, true, 3, depth(&D::WideReceiverDepth, 9), 1, {}},
+      {"a receiver's slot, receiver's rank 8", 3, true, 3, depth(&D::WideReceiverDepth, 8), 0, {}},
+      {"a receiver's slot, rested tight end", 3, true, 3, depth(&D::TightEndDepth, 10), 0, {}},
+      {"the tight end's slot, rested tight end", 5, true, 3, depth(&D::TightEndDepth, 10), 1, {}},
+      {"the tight end's slot, rested receiver", 5, true, 3, depth(&D::WideReceiverDepth, 9), 0, {}},
+      {"the passer's slot, rested passer", 6, true, 3, depth(&D::QuarterbackDepth, 10), 1, {}},
+      {"the passer's slot, rested runner", 6, true, 3, depth(&D::RunningBackDepth, 10), 0, {}},
+      {"a back's slot, rested passer", 1, true, 3, depth(&D::QuarterbackDepth, 10), 0, {}},
+      {"the passer's slot, above his pace", 6, false, 2, overPace, 1, {}},
+      {"the passer's slot, above his pace in the first quarter", 6, false, 1, overPace, 0, {}},
+      {"a receiver's slot, above a passer's pace", 3, false, 2, overPace, 0, {}},
+      {"a back's slot, carries in the game", 2, false, 2, carries, 0, {{1, 2}, {1, 5}, {5, 5}}},
+      {"a back's slot, catches in the game", 1, false, 2, catches, 0, {}},
+      {"a receiver's slot, catches in the game", 3, false, 2, catches, 0, {{1, 2}, {1, 2}, {5, 5}}},
+      {"the tight end's slot, catches in the game", 5, false, 2, catches, 0,
+       {{1, 2}, {1, 2}, {5, 5}}},
+      {"the tight end's slot, carries in the game", 5, false, 2, carries, 0, {}},
+      {"the passer's slot, carries and catches in the game", 6, false, 2,
+       [=](AutofillTeam& t, int p) {
+         carries(t, p);
+         catches(t, p);
+       },
+       0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    t.L().OffenseLineup[kSide][1][static_cast<size_t>(c.slot)] = 0;
+    const int guard = AddPadded(t, "G");
+    c.player(t, guard);
+    t.game->GameInProgress = "Y";
+    t.game->GameUnderway = "Y";
+    t.game->GameType = "L";
+    t.situation.GameDecided = c.decided ? "Y" : "N";
+    t.game->Quarter = c.quarter;
+    t.game->QuarterClock = 300;
+    t.game->DrivePlays = 3;
+    t.game->OffenseSide = kSide;
+    t.game->DefenseSide = 2;
+    t.game->Score = {0, 45, 3};
+    // Past the third game the usage test can be reached.
+    t.slots.GamesPlayed[kSide] = 5;
+    ScriptedDice dice;
+    for (const auto& [value, n] : c.draws) dice.PushRoll(value, n);
+    AutofillContext context{t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice};
+    AutofillOffense(context, kSide);
+    EXPECT_EQ(t.Offense(1, c.slot), guard);
+    EXPECT_EQ(t.slots.Overused[kSide][guard], c.mark);
+    EXPECT_EQ(dice.Remaining(), 0U) << "the usage test's draws";
   }
 }
 
