@@ -281,6 +281,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       // its reading), and the highest value of those leaving is kept.
       int kept = 0;
       int appliedMax = -1;
+      int appliedHere = -1;  // the highest value of those applied in this slot who are not taken
       int fresh = 0;  // candidates scored by the steps (those Quick applies leave the pool)
       const uint32_t changesBefore = [&] {
         if constexpr (requires { score.MarkChanges(); }) {
@@ -318,6 +319,12 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
             keep[kept++] = static_cast<uint8_t>(p);
           } else if (score.Quick(static_cast<int>(f), s, p, sc)) {
             appliedMax = std::max(appliedMax, sc.value);
+            // A kind's candidate applied here is looked at below, with those applied before, only
+            // where he could count (his score is his kept quick score and a draw of 1..10).
+            if (kind != nullptr) {
+              appliedHere = std::max(appliedHere, sc.value);
+              continue;
+            }
           } else {
             sc = score(static_cast<int>(f), s, p);
             keep[kept++] = static_cast<uint8_t>(p);
@@ -333,10 +340,15 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       }
       if constexpr (requires { score.QuickRow(1, 1); }) {
         if (kind != nullptr) {
-          if (kind->appliedMax >= 0 && kind->appliedMax + 10 >= slotFloor.best) {
-            // The candidates applied before this slot could count: every candidate in roster
-            // order, as the pool gives them, with the highest lowest total and its first holder
-            // found again (theirs count too).
+          // A candidate whose highest total is below the others' highest lowest cannot take the
+          // slot, draws nothing and moves neither the highest lowest nor whether a draw counts
+          // (fill_choice.h): the applied ones are left out of the choice where that holds of the
+          // highest of them.
+          const int applied = std::max(kind->appliedMax, appliedHere);
+          if (applied >= 0 && applied + 10 >= slotFloor.best) {
+            // The candidates applied in or before this slot could count: every candidate in
+            // roster order, as the pool gives them, with the highest lowest total and its first
+            // holder found again (theirs count too).
             for (int i = 0; i < count; ++i) firstAt[scored[static_cast<size_t>(i)]] = static_cast<uint8_t>(i + 1);
             const std::array<FillScore, kRosterPlayers> first = scores;
             int merged = 0;

@@ -724,6 +724,57 @@ TEST(AutofillOffense, AMarkOrUsageDrawOutOfTheGroupFollowsTheSlotsCode) {
   }
 }
 
+// A player out of the slot's group whose quick score can just tie the best total that needs no
+// draw must be drawn for, in the kind's first slot and in later ones alike: a halfback with a
+// linebacker's code fits a running back's slot out of its group (10010 and a draw of 1..10); the
+// runner, over-used, scores 10020 without a draw. Ahead of the runner in roster order, the
+// halfback takes the slot on a 10 and only then; behind him, a tie goes to the runner and nothing
+// is drawn.
+TEST(AutofillOffense, AnOutOfGroupScoreThatCanTieIsDrawnFor) {
+  struct Case {
+    const char* name;
+    bool halfbackFirst;
+    std::vector<int> formations;  // slot 1 of each is opened: a running back's, out of the receiving sets
+    std::vector<int> draws;       // the halfback's draws of 1..10
+    std::vector<bool> halfbackTakes;
+  };
+  const std::vector<Case> cases = {
+      {"first in roster order, a 10", true, {1}, {10}, {true}},
+      {"first in roster order, a 9", true, {1}, {9}, {false}},
+      {"behind the runner", false, {1}, {}, {false}},
+      {"again in a later slot of the kind", true, {1, 2}, {9, 10}, {false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    for (int f : c.formations) t.L().OffenseLineup[kSide][static_cast<size_t>(f)][1] = 0;
+    const auto addRunner = [&] {
+      const int p = AddPadded(t, "RB");
+      t.Real(p).RushAttempts = 6;  // 15 on 1 game
+      t.Real(p).Games = 1;
+      t.slots.RushingOveruse[kSide][p] = 1;
+      return p;
+    };
+    int runner = c.halfbackFirst ? 0 : addRunner();
+    const int halfback = AddPadded(t, "HB", "LB");
+    if (runner == 0) runner = addRunner();
+    t.ExhibitionMidDrive(true);
+    t.game->OffenseSide = kSide;
+    t.game->DefenseSide = 2;
+    t.situation.GameDecided = "N";
+    t.slots.GamesPlayed[kSide] = 1;
+    ScriptedDice dice;
+    for (const int d : c.draws) dice.PushRoll(d, 10);
+    AutofillContext context{t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice};
+    AutofillOffense(context, kSide);
+    for (size_t i = 0; i < c.formations.size(); ++i) {
+      EXPECT_EQ(t.Offense(c.formations[i], 1), c.halfbackTakes[i] ? halfback : runner) << "formation " << c.formations[i];
+    }
+    EXPECT_EQ(dice.Remaining(), 0U);
+  }
+}
+
 // A game state that decides whether the offence's over-use marks are drawn, lifted or set.
 struct FillState {
   const char* name;
