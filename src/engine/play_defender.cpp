@@ -27,13 +27,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// What a formation slot's code says to the draws: a front player (DE, DL, DT, DE-LB), a
-// linebacker (LB, OLB, ILB) or anyone else; `inside` for the inside front codes DT and DL.
-struct SlotGroup {
-  bool front = false;
-  bool backer = false;
-  bool inside = false;
-};
+using SlotGroup = PlayDefenderMemo::SlotGroup;
 
 SlotGroup SlotGroupOf(std::string_view code) {
   return {IsOneOf(code, {"DE", "DL", "DT", "DE-LB"}), IsOneOf(code, {"LB", "OLB", "ILB"}),
@@ -107,12 +101,9 @@ class Picker {
         slots_.lineups.DefenseLineup[Side(g_.DefenseSide)][static_cast<size_t>(Formation())];
     // A kick's search proposes from the covering roster and asks no slot's group.
     const bool kick = Kick();
-    const SlotCodeTable& slotCodes = tables_.DefenseSlotPositions;
     const auto formation = static_cast<size_t>(Formation());
-    for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
-      if (!kick) groups_[static_cast<size_t>(slot)] = SlotGroupOf(slotCodes[static_cast<size_t>(slot)][formation]);
-      defenders_[static_cast<size_t>(slot)] = lineup[static_cast<size_t>(slot)];
-    }
+    if (!kick) ReadGroups(formation);
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) defenders_[slot] = lineup[slot];
     // So do the play's result, coverage, route and direction, which every proposal asks about.
     completed_ = g_.PassResult == "C"sv;
     man_ = g_.CoverageType == "MAN"sv;
@@ -147,6 +138,28 @@ class Picker {
 
  private:
   int32_t Roll(int32_t n) { return RollDice(dice_, n); }
+
+  // The formation's slot groups: the memo's while the table's codes for the formation read as
+  // when they were told, else told again from the codes and kept.
+  void ReadGroups(size_t formation) {
+    const SlotCodeTable& codes = tables_.DefenseSlotPositions;
+    PlayDefenderMemo::FormationGroups& kept = memo_.GroupsOf(formation);
+    uint32_t differ = kept.known ? 0 : 1;
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) differ |= kept.codes[slot] ^ codes[slot][formation].Key();
+    if (differ != 0) {
+      uint64_t packed = 0;
+      for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+        const SlotGroup g = SlotGroupOf(codes[slot][formation]);
+        kept.codes[slot] = codes[slot][formation].Key();
+        kept.groups[slot] = g;
+        packed |= uint64_t{(g.front ? 1U : 0U) | (g.backer ? 2U : 0U) | (g.inside ? 4U : 0U)} << (3 * slot + 1);
+      }
+      kept.packed = packed;
+      kept.known = true;
+    }
+    groups_ = kept.groups;
+    packedGroups_ = kept.packed;
+  }
 
   bool Kick() const { return g_.PlayKind >= 3; }
   bool IsRun() const { return g_.PlayKind == 1; }
@@ -920,11 +933,7 @@ class Picker {
   // met before, worked out and kept when it is new. The keys' lines are read.
   using Spread = PlayDefenderMemo::Spread;
   const Spread& SpreadOf(Role role) {
-    uint64_t groups = static_cast<uint64_t>(Linemen());
-    for (size_t s = 1; s < Spread::kSlots; ++s) {
-      const SlotGroup& g = groups_[s];
-      groups |= uint64_t{(g.front ? 1U : 0U) | (g.backer ? 2U : 0U) | (g.inside ? 4U : 0U)} << (3 * s + 1);
-    }
+    const uint64_t groups = static_cast<uint64_t>(Linemen()) | packedGroups_;
     std::array<int32_t, Spread::kSlots> players{};
     std::array<uint32_t, Spread::kSlots> versions{};
     for (size_t s = 1; s < Spread::kSlots; ++s) {
@@ -1262,6 +1271,7 @@ class Picker {
   Dice& dice_;
   const bool inFull_;
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
+  uint64_t packedGroups_ = 0;  // groups_ as a spread is keyed by them (ReadGroups)
   std::array<int32_t, kFormationSlots + 1> defenders_{};
   std::array<TackleTry, kFormationSlots + 1> tackleTries_{};
   PlayDefenderMemo& memo_;

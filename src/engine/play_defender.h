@@ -138,7 +138,25 @@ class PlayDefenderMemo {
 
   static constexpr size_t kEntriesPerSide = 77;  // roster indexes 0..76
 
+  // What a formation slot's code says to the draws: a front player (DE, DL, DT, DE-LB), a
+  // linebacker (LB, OLB, ILB) or anyone else; `inside` for the inside front codes DT and DL.
+  struct SlotGroup {
+    bool front = false;
+    bool backer = false;
+    bool inside = false;
+  };
+  // A defensive formation's slot groups with the table's codes they were told from: every
+  // scrimmage pick asks for all eleven, and the codes of a formation hardly ever change.
+  struct FormationGroups {
+    bool known = false;
+    std::array<uint32_t, 12> codes{};   // the slots' code keys (SlotCode::Key), slots 1..11
+    std::array<SlotGroup, 12> groups{};
+    uint64_t packed = 0;                // the groups as a spread is keyed by them (3 bits a slot)
+  };
+  FormationGroups& GroupsOf(size_t formation) { return formations_[formation < formations_.size() ? formation : 0]; }
+
  private:
+  std::array<FormationGroups, 16> formations_{};  // defensive formations 1..15
   std::vector<Entry> entries_;
   std::array<int32_t, 3> seasons_{};  // the season of each side's entries
   struct SpreadWays {
