@@ -1305,8 +1305,10 @@ class Picker {
 
 int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice,
                          ProposalDraws draws, PlayDefenderMemo* memo) {
+  if (memo != nullptr) return Picker(game, slots, tables, dice, draws, *memo).Run();
+  // A memo of its own only when none is kept: making one is not free.
   PlayDefenderMemo own;
-  return Picker(game, slots, tables, dice, draws, memo != nullptr ? *memo : own).Run();
+  return Picker(game, slots, tables, dice, draws, own).Run();
 }
 
 }  // namespace huddle

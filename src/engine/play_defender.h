@@ -153,10 +153,13 @@ class PlayDefenderMemo {
     std::array<SlotGroup, 12> groups{};
     uint64_t packed = 0;                // the groups as a spread is keyed by them (3 bits a slot)
   };
-  FormationGroups& GroupsOf(size_t formation) { return formations_[formation < formations_.size() ? formation : 0]; }
+  FormationGroups& GroupsOf(size_t formation) {
+    if (formations_.empty()) formations_.resize(16);  // defensive formations 1..15
+    return formations_[formation < formations_.size() ? formation : 0];
+  }
 
  private:
-  std::array<FormationGroups, 16> formations_{};  // defensive formations 1..15
+  std::vector<FormationGroups> formations_;
   std::vector<Entry> entries_;
   std::array<int32_t, 3> seasons_{};  // the season of each side's entries
   struct SpreadWays {
