@@ -1029,21 +1029,30 @@ class Picker {
     const bool thirdRead = thirdSum > 0;
     std::array<double, kSlots> accepts{};
     for (size_t k = 1; k < kSlots; ++k) {
+      Spread::Plain& plain = t.plain[k];
+      plain = {};
       const int32_t c = DefensePlayer(static_cast<int32_t>(k));
       if (c == 0) continue;
       const PlayDefenderMemo::Weights& w = WeightsFor(role, KeyLines(k), c);
       const bool reachRead = k == static_cast<size_t>(kFormationSlots);
+      // The plain figures as DrawAtOnce would work them out with no cover-man rule, in its order.
+      plain.from = own[k] + first[k] * thirdSum + 0.0;
       for (size_t i = 0; i < 2; ++i) {
         if (!w.drawn[i]) continue;
         Spread::Accepts& a = t.accepts[k][i];
         if (!thirdRead && !reachRead) {
           a.own = AcceptsAt(main, w.p[i], factors[groupOf[k]]);
-          continue;
+        } else {
+          for (size_t g = 0; g < groups; ++g) accepts[g] = AcceptsAt(main, w.p[i], factors[g]);
+          a.own = accepts[groupOf[k]];
+          if (thirdRead) a.third = Acceptance(thirdBy, accepts, groups);
+          if (reachRead) a.reach = Acceptance(reachBy, accepts, groups);
         }
-        for (size_t g = 0; g < groups; ++g) accepts[g] = AcceptsAt(main, w.p[i], factors[g]);
-        a.own = accepts[groupOf[k]];
-        if (thirdRead) a.third = Acceptance(thirdBy, accepts, groups);
-        if (reachRead) a.reach = Acceptance(reachBy, accepts, groups);
+        double accepted = 0;
+        if (own[k] > 0) accepted += own[k] * a.own;
+        if (first[k] > 0 && thirdRead) accepted += first[k] * a.third;
+        plain.accepted[i] = w.passes[i] * accepted;
+        plain.kept += w.passes[i];
       }
     }
   }
@@ -1072,6 +1081,7 @@ class Picker {
     // On a completed pass the cover-man rules then name the cover man or the slot-11 defender
     // whatever the candidate was, keeping s; with no rule firing the candidate stays.
     const CoverChances cover = Completed() ? CoverManChances(role) : CoverChances{};
+    const bool plain = !Completed();
 
     const double override = OverrideChance(role);
     const RuleChances rules = RuleChancesOf(role);
@@ -1087,37 +1097,48 @@ class Picker {
       const int32_t c = k == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(k));
       players[k] = c;
       if (c == 0 || !Available(c)) continue;
-      // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
-      const double atOwn = k < kCoverKey ? cover.neither * t.own[k] : 0;
-      const double asThird = k < kCoverKey ? cover.neither * t.first[k] : 0;
-      const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
       // Busy tacklers: turned down when RollDice(2) is 1.
       const double free = main && Busy(c) ? 1 - Below(2, 2) : 1;
-      const double from = (atOwn + asThird * thirdSum + named) * free;
-      if (from <= 0) continue;
-      Lines& lines = KeyLines(k);
-      const PlayDefenderMemo::Weights& w = WeightsFor(role, lines, c);
+      double from = 0;
       double kept = 0;
       double accepted = 0;
-      for (size_t i = 0; i < 2; ++i) {
-        if (!w.drawn[i]) continue;
-        const double passes = w.passes[i];
-        kept += passes;
-        double a = 0;
-        if (k < kCoverKey) {
-          const Spread::Accepts& acc = t.accepts[k][i];
-          if (atOwn > 0) a += atOwn * acc.own;
-          if (asThird > 0 && thirdSum > 0) a += asThird * acc.third;
-          if (named > 0) a += named * acc.reach;
-        } else {
-          // The cover man comes in by name only, over every slot.
-          std::array<double, Spread::kSlots> accepts{};
-          for (size_t g = 0; g < t.groupCount; ++g) accepts[g] = AcceptsAt(main, w.p[i], t.factors[g]);
-          a += named * Acceptance(t.reachBy, accepts, t.groupCount);
+      if (plain) {
+        // No cover-man rule: the spread holds the rest (Spread::Plain), worked out in this order.
+        const Spread::Plain& e = t.plain[k];
+        from = e.from * free;
+        if (from <= 0) continue;
+        accepted += e.accepted[0] * free;
+        accepted += e.accepted[1] * free;
+        kept = e.kept;
+      } else {
+        // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
+        const double atOwn = k < kCoverKey ? cover.neither * t.own[k] : 0;
+        const double asThird = k < kCoverKey ? cover.neither * t.first[k] : 0;
+        const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
+        from = (atOwn + asThird * thirdSum + named) * free;
+        if (from <= 0) continue;
+        const PlayDefenderMemo::Weights& w = WeightsFor(role, KeyLines(k), c);
+        for (size_t i = 0; i < 2; ++i) {
+          if (!w.drawn[i]) continue;
+          const double passes = w.passes[i];
+          kept += passes;
+          double a = 0;
+          if (k < kCoverKey) {
+            const Spread::Accepts& acc = t.accepts[k][i];
+            if (atOwn > 0) a += atOwn * acc.own;
+            if (asThird > 0 && thirdSum > 0) a += asThird * acc.third;
+            if (named > 0) a += named * acc.reach;
+          } else {
+            // The cover man comes in by name only, over every slot.
+            std::array<double, Spread::kSlots> accepts{};
+            for (size_t g = 0; g < t.groupCount; ++g) accepts[g] = AcceptsAt(main, w.p[i], t.factors[g]);
+            a += named * Acceptance(t.reachBy, accepts, t.groupCount);
+          }
+          accepted += passes * a * free;
         }
-        accepted += passes * a * free;
       }
       keeps[k] = from * kept;
+      Lines& lines = KeyLines(k);
       if (!main && c == g_.PlayDefender) continue;
       const bool blitz = Blitzes(c);
       double taken = accepted * PositionRulesPass(rules, c, blitz, lines);

@@ -91,6 +91,16 @@ class PlayDefenderMemo {
       double reach = 0;
     };
     std::array<std::array<Accepts, 2>, kSlots> accepts{};
+    // Where no cover-man rule comes in (any play but a completed pass), what a slot's player is
+    // drawn with that the play does not change: the chance of his proposals before the busy rule,
+    // for each weight the chance that it passes the weight test times his acceptance, and the
+    // chance that the weight test leaves him.
+    struct Plain {
+      double from = 0;
+      std::array<double, 2> accepted{};
+      double kept = 0;
+    };
+    std::array<Plain, kSlots> plain{};
   };
   static constexpr size_t kSearchKinds = 3;  // the defender of the play, the pursuit defender, the assist tackler
   static constexpr size_t kPlayShapes = 16;  // (a run left, a run right, a pass, other) x tries x gain
