@@ -27,13 +27,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// What a formation slot's code says to the draws: a front player (DE, DL, DT, DE-LB), a
-// linebacker (LB, OLB, ILB) or anyone else; `inside` for the inside front codes DT and DL.
-struct SlotGroup {
-  bool front = false;
-  bool backer = false;
-  bool inside = false;
-};
+using SlotGroup = PlayDefenderMemo::SlotGroup;
 
 SlotGroup SlotGroupOf(std::string_view code) {
   return {IsOneOf(code, {"DE", "DL", "DT", "DE-LB"}), IsOneOf(code, {"LB", "OLB", "ILB"}),
@@ -107,12 +101,9 @@ class Picker {
         slots_.lineups.DefenseLineup[Side(g_.DefenseSide)][static_cast<size_t>(Formation())];
     // A kick's search proposes from the covering roster and asks no slot's group.
     const bool kick = Kick();
-    const SlotCodeTable& slotCodes = tables_.DefenseSlotPositions;
     const auto formation = static_cast<size_t>(Formation());
-    for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
-      if (!kick) groups_[static_cast<size_t>(slot)] = SlotGroupOf(slotCodes[static_cast<size_t>(slot)][formation]);
-      defenders_[static_cast<size_t>(slot)] = lineup[static_cast<size_t>(slot)];
-    }
+    if (!kick) ReadGroups(formation);
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) defenders_[slot] = lineup[slot];
     // So do the play's result, coverage, route and direction, which every proposal asks about.
     completed_ = g_.PassResult == "C"sv;
     man_ = g_.CoverageType == "MAN"sv;
@@ -147,6 +138,28 @@ class Picker {
 
  private:
   int32_t Roll(int32_t n) { return RollDice(dice_, n); }
+
+  // The formation's slot groups: the memo's while the table's codes for the formation read as
+  // when they were told, else told again from the codes and kept.
+  void ReadGroups(size_t formation) {
+    const SlotCodeTable& codes = tables_.DefenseSlotPositions;
+    PlayDefenderMemo::FormationGroups& kept = memo_.GroupsOf(formation);
+    uint32_t differ = kept.known ? 0 : 1;
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) differ |= kept.codes[slot] ^ codes[slot][formation].Key();
+    if (differ != 0) {
+      uint64_t packed = 0;
+      for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+        const SlotGroup g = SlotGroupOf(codes[slot][formation]);
+        kept.codes[slot] = codes[slot][formation].Key();
+        kept.groups[slot] = g;
+        packed |= uint64_t{(g.front ? 1U : 0U) | (g.backer ? 2U : 0U) | (g.inside ? 4U : 0U)} << (3 * slot + 1);
+      }
+      kept.packed = packed;
+      kept.known = true;
+    }
+    groups_ = kept.groups;
+    packedGroups_ = kept.packed;
+  }
 
   bool Kick() const { return g_.PlayKind >= 3; }
   bool IsRun() const { return g_.PlayKind == 1; }
@@ -920,11 +933,7 @@ class Picker {
   // met before, worked out and kept when it is new. The keys' lines are read.
   using Spread = PlayDefenderMemo::Spread;
   const Spread& SpreadOf(Role role) {
-    uint64_t groups = static_cast<uint64_t>(Linemen());
-    for (size_t s = 1; s < Spread::kSlots; ++s) {
-      const SlotGroup& g = groups_[s];
-      groups |= uint64_t{(g.front ? 1U : 0U) | (g.backer ? 2U : 0U) | (g.inside ? 4U : 0U)} << (3 * s + 1);
-    }
+    const uint64_t groups = static_cast<uint64_t>(Linemen()) | packedGroups_;
     std::array<int32_t, Spread::kSlots> players{};
     std::array<uint32_t, Spread::kSlots> versions{};
     for (size_t s = 1; s < Spread::kSlots; ++s) {
@@ -1020,21 +1029,30 @@ class Picker {
     const bool thirdRead = thirdSum > 0;
     std::array<double, kSlots> accepts{};
     for (size_t k = 1; k < kSlots; ++k) {
+      Spread::Plain& plain = t.plain[k];
+      plain = {};
       const int32_t c = DefensePlayer(static_cast<int32_t>(k));
       if (c == 0) continue;
       const PlayDefenderMemo::Weights& w = WeightsFor(role, KeyLines(k), c);
       const bool reachRead = k == static_cast<size_t>(kFormationSlots);
+      // The plain figures as DrawAtOnce would work them out with no cover-man rule, in its order.
+      plain.from = own[k] + first[k] * thirdSum + 0.0;
       for (size_t i = 0; i < 2; ++i) {
         if (!w.drawn[i]) continue;
         Spread::Accepts& a = t.accepts[k][i];
         if (!thirdRead && !reachRead) {
           a.own = AcceptsAt(main, w.p[i], factors[groupOf[k]]);
-          continue;
+        } else {
+          for (size_t g = 0; g < groups; ++g) accepts[g] = AcceptsAt(main, w.p[i], factors[g]);
+          a.own = accepts[groupOf[k]];
+          if (thirdRead) a.third = Acceptance(thirdBy, accepts, groups);
+          if (reachRead) a.reach = Acceptance(reachBy, accepts, groups);
         }
-        for (size_t g = 0; g < groups; ++g) accepts[g] = AcceptsAt(main, w.p[i], factors[g]);
-        a.own = accepts[groupOf[k]];
-        if (thirdRead) a.third = Acceptance(thirdBy, accepts, groups);
-        if (reachRead) a.reach = Acceptance(reachBy, accepts, groups);
+        double accepted = 0;
+        if (own[k] > 0) accepted += own[k] * a.own;
+        if (first[k] > 0 && thirdRead) accepted += first[k] * a.third;
+        plain.accepted[i] = w.passes[i] * accepted;
+        plain.kept += w.passes[i];
       }
     }
   }
@@ -1063,6 +1081,7 @@ class Picker {
     // On a completed pass the cover-man rules then name the cover man or the slot-11 defender
     // whatever the candidate was, keeping s; with no rule firing the candidate stays.
     const CoverChances cover = Completed() ? CoverManChances(role) : CoverChances{};
+    const bool plain = !Completed();
 
     const double override = OverrideChance(role);
     const RuleChances rules = RuleChancesOf(role);
@@ -1078,37 +1097,48 @@ class Picker {
       const int32_t c = k == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(k));
       players[k] = c;
       if (c == 0 || !Available(c)) continue;
-      // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
-      const double atOwn = k < kCoverKey ? cover.neither * t.own[k] : 0;
-      const double asThird = k < kCoverKey ? cover.neither * t.first[k] : 0;
-      const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
       // Busy tacklers: turned down when RollDice(2) is 1.
       const double free = main && Busy(c) ? 1 - Below(2, 2) : 1;
-      const double from = (atOwn + asThird * thirdSum + named) * free;
-      if (from <= 0) continue;
-      Lines& lines = KeyLines(k);
-      const PlayDefenderMemo::Weights& w = WeightsFor(role, lines, c);
+      double from = 0;
       double kept = 0;
       double accepted = 0;
-      for (size_t i = 0; i < 2; ++i) {
-        if (!w.drawn[i]) continue;
-        const double passes = w.passes[i];
-        kept += passes;
-        double a = 0;
-        if (k < kCoverKey) {
-          const Spread::Accepts& acc = t.accepts[k][i];
-          if (atOwn > 0) a += atOwn * acc.own;
-          if (asThird > 0 && thirdSum > 0) a += asThird * acc.third;
-          if (named > 0) a += named * acc.reach;
-        } else {
-          // The cover man comes in by name only, over every slot.
-          std::array<double, Spread::kSlots> accepts{};
-          for (size_t g = 0; g < t.groupCount; ++g) accepts[g] = AcceptsAt(main, w.p[i], t.factors[g]);
-          a += named * Acceptance(t.reachBy, accepts, t.groupCount);
+      if (plain) {
+        // No cover-man rule: the spread holds the rest (Spread::Plain), worked out in this order.
+        const Spread::Plain& e = t.plain[k];
+        from = e.from * free;
+        if (from <= 0) continue;
+        accepted += e.accepted[0] * free;
+        accepted += e.accepted[1] * free;
+        kept = e.kept;
+      } else {
+        // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
+        const double atOwn = k < kCoverKey ? cover.neither * t.own[k] : 0;
+        const double asThird = k < kCoverKey ? cover.neither * t.first[k] : 0;
+        const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
+        from = (atOwn + asThird * thirdSum + named) * free;
+        if (from <= 0) continue;
+        const PlayDefenderMemo::Weights& w = WeightsFor(role, KeyLines(k), c);
+        for (size_t i = 0; i < 2; ++i) {
+          if (!w.drawn[i]) continue;
+          const double passes = w.passes[i];
+          kept += passes;
+          double a = 0;
+          if (k < kCoverKey) {
+            const Spread::Accepts& acc = t.accepts[k][i];
+            if (atOwn > 0) a += atOwn * acc.own;
+            if (asThird > 0 && thirdSum > 0) a += asThird * acc.third;
+            if (named > 0) a += named * acc.reach;
+          } else {
+            // The cover man comes in by name only, over every slot.
+            std::array<double, Spread::kSlots> accepts{};
+            for (size_t g = 0; g < t.groupCount; ++g) accepts[g] = AcceptsAt(main, w.p[i], t.factors[g]);
+            a += named * Acceptance(t.reachBy, accepts, t.groupCount);
+          }
+          accepted += passes * a * free;
         }
-        accepted += passes * a * free;
       }
       keeps[k] = from * kept;
+      Lines& lines = KeyLines(k);
       if (!main && c == g_.PlayDefender) continue;
       const bool blitz = Blitzes(c);
       double taken = accepted * PositionRulesPass(rules, c, blitz, lines);
@@ -1262,6 +1292,7 @@ class Picker {
   Dice& dice_;
   const bool inFull_;
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
+  uint64_t packedGroups_ = 0;  // groups_ as a spread is keyed by them (ReadGroups)
   std::array<int32_t, kFormationSlots + 1> defenders_{};
   std::array<TackleTry, kFormationSlots + 1> tackleTries_{};
   PlayDefenderMemo& memo_;
@@ -1295,8 +1326,10 @@ class Picker {
 
 int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice,
                          ProposalDraws draws, PlayDefenderMemo* memo) {
+  if (memo != nullptr) return Picker(game, slots, tables, dice, draws, *memo).Run();
+  // A memo of its own only when none is kept: making one is not free.
   PlayDefenderMemo own;
-  return Picker(game, slots, tables, dice, draws, memo != nullptr ? *memo : own).Run();
+  return Picker(game, slots, tables, dice, draws, own).Run();
 }
 
 }  // namespace huddle

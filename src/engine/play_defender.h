@@ -91,6 +91,16 @@ class PlayDefenderMemo {
       double reach = 0;
     };
     std::array<std::array<Accepts, 2>, kSlots> accepts{};
+    // Where no cover-man rule comes in (any play but a completed pass), what a slot's player is
+    // drawn with that the play does not change: the chance of his proposals before the busy rule,
+    // for each weight the chance that it passes the weight test times his acceptance, and the
+    // chance that the weight test leaves him.
+    struct Plain {
+      double from = 0;
+      std::array<double, 2> accepted{};
+      double kept = 0;
+    };
+    std::array<Plain, kSlots> plain{};
   };
   static constexpr size_t kSearchKinds = 3;  // the defender of the play, the pursuit defender, the assist tackler
   static constexpr size_t kPlayShapes = 16;  // (a run left, a run right, a pass, other) x tries x gain
@@ -138,7 +148,28 @@ class PlayDefenderMemo {
 
   static constexpr size_t kEntriesPerSide = 77;  // roster indexes 0..76
 
+  // What a formation slot's code says to the draws: a front player (DE, DL, DT, DE-LB), a
+  // linebacker (LB, OLB, ILB) or anyone else; `inside` for the inside front codes DT and DL.
+  struct SlotGroup {
+    bool front = false;
+    bool backer = false;
+    bool inside = false;
+  };
+  // A defensive formation's slot groups with the table's codes they were told from: every
+  // scrimmage pick asks for all eleven, and the codes of a formation hardly ever change.
+  struct FormationGroups {
+    bool known = false;
+    std::array<uint32_t, 12> codes{};   // the slots' code keys (SlotCode::Key), slots 1..11
+    std::array<SlotGroup, 12> groups{};
+    uint64_t packed = 0;                // the groups as a spread is keyed by them (3 bits a slot)
+  };
+  FormationGroups& GroupsOf(size_t formation) {
+    if (formations_.empty()) formations_.resize(16);  // defensive formations 1..15
+    return formations_[formation < formations_.size() ? formation : 0];
+  }
+
  private:
+  std::vector<FormationGroups> formations_;
   std::vector<Entry> entries_;
   std::array<int32_t, 3> seasons_{};  // the season of each side's entries
   struct SpreadWays {

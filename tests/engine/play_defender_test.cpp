@@ -591,6 +591,13 @@ TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
        }},
       {"the formation on the field",
        [](DefenderFixture& f, int) { f.game->DefenseFormation = f.game->DefenseFormation == 1 ? 5 : 1; }},
+      {"a slot code of the formation's table",
+       [](DefenderFixture& f, int n) {
+         // Codes of every group, some with blanks.
+         const char* const codes[] = {"DE", "LB", "CB", "DT", "S", "OLB", " DL", "ILB "};
+         const int formation = f.game->DefenseFormation == 5 ? 5 : 1;
+         f.tables->DefenseSlotPositions[static_cast<size_t>(1 + (n * 3) % 11)][formation] = codes[n % 8];
+       }},
   };
   // Side 1 defends too, with players of its own: a kept figure belongs to one side.
   auto secondDefence = [](DefenderFixture& f) {
@@ -646,6 +653,78 @@ TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
     ASSERT_EQ(a.Pursuer, b.Pursuer) << "play " << n << " after " << change.name;
     ASSERT_EQ(a.CurrentDefensePosition, b.CurrentDefensePosition) << "play " << n << " after " << change.name;
     ASSERT_EQ(kept.random.Uniform(), anew.random.Uniform()) << "play " << n << " after " << change.name;
+  }
+}
+
+// The defender of the play as the uniform of his outcome draw runs over a grid of values, every
+// other draw fixed: the share of the grid each defender takes, over a table of plays without
+// cover-man rules, with busy tacklers, a blitzer, the spy and defenders of two weights. A pick
+// keeps what it draws from between picks (the formation's slot groups, a search's spread and
+// its players' figures), so all but the first pick of a case draw from kept figures: a kept
+// figure off by a little moves a boundary and a share with it.
+TEST(PickPlayDefender, TheOutcomeDrawSplitsIntoTheseShares) {
+  struct Case {
+    const char* name;
+    int kind;               // 1 a run, 2 a pass
+    const char* direction;  // of a run
+    int yards;
+    int season;
+    bool busy;              // the even-numbered defenders have made their tackles for the quarter
+    const char* expected;   // defender:share of the grid
+  };
+  const Case cases[] = {
+      {"a run left that gained", 1, "L", 4, 2006, false,
+       "1:28 2:656 3:121 4:13 5:2 7:983 8:16 9:61 10:48 11:72"},
+      {"a run right that lost, with busy tacklers", 1, "R", -2, 2006, true,
+       "1:135 3:1452 5:6 6:345 8:3 10:16 11:43"},
+      {"a run up the middle", 1, "", 0, 2006, true,
+       "1:200 2:291 3:459 4:15 5:6 6:74 7:658 8:9 9:123 10:39 11:126"},
+      {"a long run before the tackling records", 1, "L", 23, 1990, true,
+       "5:2 7:1134 8:174 9:374 10:5 11:311"},
+      {"an incomplete pass", 2, "", 0, 2006, true,
+       "1:105 2:183 3:37 4:1 5:8 6:89 8:55 9:743 10:188 11:591"},
+  };
+  constexpr int kGrid = 2000;
+  for (const Case& c : cases) {
+    DefenderFixture f;
+    f.StandardDefense(5);
+    f.Field();
+    for (int side : {1, 2}) f.slots->SlotTeams[side].SeasonYear = c.season;
+    for (int p = 1; p <= 11; ++p) {
+      // Some without a tackling record, two of them rated 0: they have a second weight.
+      f.DefenseRatings(p).TotalDefense = static_cast<uint8_t>(p % 5);
+      f.DefenseLine(kRealStats, p).Tackles = static_cast<uint8_t>(p % 3 == 0 || p == 5 ? 0 : (p * 29) % 110);
+      f.DefenseLine(kRealStats, p).Stuffs = static_cast<uint8_t>(p % 7 * 3);
+      f.DefenseLine(kRealStats, p).Games = static_cast<uint8_t>(10 + p % 7);
+      if (p % 4 == 0) f.DefenseRatings(p).DefenseSlots[1] = 0;
+      f.DefenseLine(kGameStats, p).Tackles = static_cast<uint8_t>(c.busy && p % 2 == 0 ? 3 : 0);
+    }
+    Game& g = *f.game;
+    g.PlayKind = c.kind;
+    g.RunDirection = c.direction;
+    g.PassResult = "I";
+    g.YardsGained = c.yards;
+    g.BallCarrier = c.kind == 2 ? 3 : 1;
+    g.FumbleOutcome = "N";
+    g.Quarter = 1;
+    g.BlitzFlag[6] = 1;
+    g.QbSpy = 7;
+    PlayDefenderMemo memo;
+    std::map<int32_t, int> shares;
+    for (int i = 0; i < kGrid; ++i) {
+      ScriptedDice dice;
+      // The outcome, short of the top of the range, where the override takes a back (and
+      // draws the position it leaves).
+      dice.Push((i + 0.5) / kGrid * 0.998);
+      dice.PushRoll(1, 5);           // the forced fumble's yardage
+      dice.PushRoll(1, 7);           // the pursuer's slot
+      dice.PushRoll(50, 100);        // no back as the pursuer
+      ++shares[PickPlayDefender(g, *f.slots, *f.tables, dice, ProposalDraws::kLazy, &memo)];
+      ASSERT_EQ(dice.Remaining(), 0U) << c.name << ", grid value " << i;
+    }
+    std::string split;
+    for (const auto& [player, share] : shares) split += (split.empty() ? "" : " ") + std::to_string(player) + ":" + std::to_string(share);
+    EXPECT_EQ(split, c.expected) << c.name;
   }
 }
 
