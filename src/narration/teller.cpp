@@ -116,7 +116,7 @@ size_t NumSize(int32_t value) {
   return size;
 }
 
-void Tell(Session& session, const std::function<void(Teller&)>& routine) {
+void Tell(Session& session, void (*routine)(Teller&)) {
   Teller t(session);
   try {
     routine(t);

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "common/session.h"
@@ -50,27 +50,43 @@ class Teller {
   void Add(const std::string& line) {
     if (quiet) {
       AddBlank();
-      KeepSize({line.size(), RTrim(line).size()});
+      KeepSizeOf(line);
+      return;
+    }
+    Add(std::string(line));
+  }
+  // A line the code spells out (a literal, or a choice of literals): the same, with no string
+  // made for it in a quiet game.
+  void Add(const char* line) {
+    if (quiet) {
+      AddBlank();
+      KeepSizeOf(line);
       return;
     }
     Add(std::string(line));
   }
   // The same for a line nobody reads: an empty line, with no string made for it. A quiet game
   // writes most of its lines this way, so the usual case (a line under 100 that goes on the end
-  // of the list, or whose string the list already holds) is done here in place, as
-  // AddBlankNarrationLine does it; the rest goes there.
+  // of the list into the room it has, or whose string the list already holds) is done here in
+  // place, as AddBlankNarrationLine does it; the rest (the list grown, line 101) goes there, so
+  // that this stays a few instructions with nothing to save.
   void AddBlank() {
     keptLine_ = -1;
     const int32_t next = g.PbpLineCount + 1;
     const auto at = static_cast<size_t>(next);
-    if (next >= 1 && next <= kMaxNarrationLines && at <= g.PbpLines.size()) {
-      g.PbpLineCount = next;
-      if (at == g.PbpLines.size()) {
-        g.PbpLines.emplace_back();
-      } else {
-        g.PbpLines[at].clear();
+    std::vector<std::string>& lines = g.PbpLines;
+    const size_t size = lines.size();
+    if (next >= 1 && next <= kMaxNarrationLines) {
+      if (at < size) {
+        g.PbpLineCount = next;
+        lines[at].clear();
+        return;
       }
-      return;
+      if (at == size && size != lines.capacity()) {
+        g.PbpLineCount = next;
+        lines.emplace_back();
+        return;
+      }
     }
     AddBlankInFull();
   }
@@ -79,7 +95,15 @@ class Teller {
   void Replace(const std::string& line) {
     if (quiet) {
       ReplaceWithBlank();
-      KeepSize({line.size(), RTrim(line).size()});
+      KeepSizeOf(line);
+      return;
+    }
+    Replace(std::string(line));
+  }
+  void Replace(const char* line) {
+    if (quiet) {
+      ReplaceWithBlank();
+      KeepSizeOf(line);
       return;
     }
     Replace(std::string(line));
@@ -111,6 +135,7 @@ class Teller {
     kept_ = size;
     keptLine_ = Count();
   }
+  void KeepSizeOf(std::string_view line) { KeepSize({line.size(), RTrim(line).size()}); }
   int32_t Count() const { return g.PbpLineCount; }
   void Sound(int32_t code) { SoundAt(Count(), code); }
   void SoundAt(int32_t line, int32_t code);
@@ -197,9 +222,32 @@ class Teller {
 // (Inlined: a play sets ten names, most unchanged, so the call would cost more than the compare;
 // the rare write goes out of line.)
 void ReplaceName(std::string& name, std::string_view text);
+
+// Whether `size` bytes at `a` and at `b` are the same. A name is mostly 4 to 16 bytes: those are
+// compared as two words from each end (they overlap for a size under twice the word), in place of
+// a call into the library's memcmp; the rest goes there.
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t size) {
+  if (size >= 8 && size <= 16) {
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&a1, a + size - 8, 8);
+    std::memcpy(&b1, b + size - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (size >= 4 && size < 8) {
+    uint32_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 4);
+    std::memcpy(&b0, b, 4);
+    std::memcpy(&a1, a + size - 4, 4);
+    std::memcpy(&b1, b + size - 4, 4);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  return size == 0 || std::memcmp(a, b, size) == 0;
+}
+
 [[gnu::always_inline]] inline void SetName(std::string& name, std::string_view text) {
-  if (name.size() != text.size() ||
-      (!text.empty() && std::memcmp(name.data(), text.data(), text.size()) != 0)) [[unlikely]] {
+  if (name.size() != text.size() || !SameBytes(name.data(), text.data(), text.size())) [[unlikely]] {
     ReplaceName(name, text);
   }
 }
@@ -228,8 +276,10 @@ class Telling {
   bool OneIn(int32_t n) { return t_.OneIn(n); }
   void Add(std::string&& line) { t_.Add(std::move(line)); }
   void Add(const std::string& line) { t_.Add(line); }
+  void Add(const char* line) { t_.Add(line); }
   void Replace(std::string&& line) { t_.Replace(std::move(line)); }
   void Replace(const std::string& line) { t_.Replace(line); }
+  void Replace(const char* line) { t_.Replace(line); }
   // Appends the line `make()` gives; in a quiet game an empty line instead, so the count and the
   // end at line 100 stay. Only for a line whose text no later step measures (its size through
   // Last), and `make` must draw nothing: its draws are taken before it.
@@ -286,7 +336,7 @@ std::string Num(int32_t value);
 size_t NumSize(int32_t value);
 
 // Runs one telling routine; a line beyond 100 ends it quietly.
-void Tell(Session& session, const std::function<void(Teller&)>& routine);
+void Tell(Session& session, void (*routine)(Teller&));
 
 // The telling routines as they call each other (the public ones wrap these).
 void TellRun(Teller& t);

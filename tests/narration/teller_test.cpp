@@ -108,50 +108,58 @@ TEST(TellerNumbers, ANumbersSizeIsTheSizeOfItsText) {
 
 // The teller writes a blank line in place for the usual case and leaves the rest to the append
 // rule: from every count (negative, in the middle, at and past the last line) and every length of
-// the line list (shorter than the count, just long enough, longer), it must leave the lines and the
-// count as the rule leaves them, and end the narration exactly where the rule refuses a line.
+// the line list (shorter than the count, just long enough, longer), with room on its end or none,
+// it must leave the lines and the count as the rule leaves them, and end the narration exactly
+// where the rule refuses a line.
 TEST(TellerBlankLines, TheQuickWriteIsTheAppendRule) {
   const int32_t counts[] = {-2, -1, 0, 1, 5, 98, 99, 100, 101, 150};
   for (const int32_t count : counts) {
     for (const int32_t extra : {-200, -1, 0, 1, 2, 5}) {
       const size_t size = static_cast<size_t>(std::max(1, count + extra));
-      for (const bool replace : {false, true}) {
-        SCOPED_TRACE("count " + std::to_string(count) + ", " + std::to_string(size) + " lines, " +
-                     (replace ? "replace" : "add"));
-        NarrationFixture told, ruled;
-        for (NarrationFixture* f : {&told, &ruled}) {
-          Game& g = f->game();
-          g.PbpLines.clear();
-          for (size_t n = 0; n < size; ++n) g.PbpLines.push_back("line " + std::to_string(n));
-          g.PbpLineCount = count;
-        }
-        narration::Teller t(*told.session);
-        bool ended = false;
-        try {
-          if (replace) {
-            t.ReplaceWithBlank();
-          } else {
-            t.AddBlank();
+      // The list with room for a line more, and full (a line added on its end grows it).
+      for (const bool room : {false, true}) {
+        for (const bool replace : {false, true}) {
+          SCOPED_TRACE("count " + std::to_string(count) + ", " + std::to_string(size) + " lines" +
+                       (room ? " with room" : " full") + ", " + (replace ? "replace" : "add"));
+          NarrationFixture told, ruled;
+          for (NarrationFixture* f : {&told, &ruled}) {
+            Game& g = f->game();
+            g.PbpLines.clear();
+            g.PbpLines.shrink_to_fit();
+            if (room) g.PbpLines.reserve(size + 4);
+            for (size_t n = 0; n < size; ++n) g.PbpLines.push_back("line " + std::to_string(n));
+            if (!room) g.PbpLines.shrink_to_fit();
+            g.PbpLineCount = count;
           }
-        } catch (const narration::NarrationEnded&) {
-          ended = true;
+          ASSERT_EQ(told.game().PbpLines.capacity() > size, room);
+          narration::Teller t(*told.session);
+          bool ended = false;
+          try {
+            if (replace) {
+              t.ReplaceWithBlank();
+            } else {
+              t.AddBlank();
+            }
+          } catch (const narration::NarrationEnded&) {
+            ended = true;
+          }
+          Game& r = ruled.game();
+          const bool written = replace ? ReplaceWithBlankNarrationLine(r) : AddBlankNarrationLine(r);
+          EXPECT_EQ(ended, !written);
+          EXPECT_EQ(told.game().PbpLineCount, r.PbpLineCount);
+          EXPECT_EQ(told.game().PbpLines, r.PbpLines);
         }
-        Game& r = ruled.game();
-        const bool written = replace ? ReplaceWithBlankNarrationLine(r) : AddBlankNarrationLine(r);
-        EXPECT_EQ(ended, !written);
-        EXPECT_EQ(told.game().PbpLineCount, r.PbpLineCount);
-        EXPECT_EQ(told.game().PbpLines, r.PbpLines);
       }
     }
   }
 }
 
-// A game nobody reads writes a line held elsewhere (a phrase, a name), a line written over and a
-// text appended as empty lines that keep the sizes of the lines they stand for: a reader of the
-// current line's size must find, after each step, what it finds in a game that is read, trailing
-// blanks (a padded phrase) and an empty line included.
+// A game nobody reads writes a line held elsewhere (a phrase, a name), a line the code spells out
+// (a literal), a line written over and a text appended as empty lines that keep the sizes of the
+// lines they stand for: a reader of the current line's size must find, after each step, what it
+// finds in a game that is read, trailing blanks (a padded phrase) and an empty line included.
 TEST(TellerSizes, AQuietLineKeepsTheSizesOfTheLineItStandsFor) {
-  enum class Step { kAdd, kReplace, kAppend };
+  enum class Step { kAdd, kReplace, kAppend, kAddLiteral, kReplaceLiteral };
   struct Case {
     Step step;
     std::string text;
@@ -169,6 +177,13 @@ TEST(TellerSizes, AQuietLineKeepsTheSizesOfTheLineItStandsFor) {
       {Step::kReplace, ""},
       {Step::kAdd, "     "},
       {Step::kAppend, "end"},
+      {Step::kAddLiteral, "touchback"},
+      {Step::kAppend, " at the 20"},
+      {Step::kAddLiteral, "a literal with blanks   "},
+      {Step::kReplaceLiteral, "he's down"},
+      {Step::kReplaceLiteral, ""},
+      {Step::kAddLiteral, "  "},
+      {Step::kAppend, "!"},
   };
   NarrationFixture read, unread;
   unread.session->narrator->textRead = false;
@@ -188,6 +203,12 @@ TEST(TellerSizes, AQuietLineKeepsTheSizesOfTheLineItStandsFor) {
           break;
         case Step::kAppend:
           t->Append(c.text);
+          break;
+        case Step::kAddLiteral:
+          t->Add(c.text.c_str());
+          break;
+        case Step::kReplaceLiteral:
+          t->Replace(c.text.c_str());
           break;
       }
     }
@@ -221,17 +242,28 @@ TEST(TellerCodes, ACallIsOneOfTheListedCallsExactlyWhenItsTextIs) {
 
 // A play's names are written over the last play's only when they change: from every kind of
 // name to every other (empty, short, one that needs room of its own, longer or shorter than the
-// last, the same size with other bytes, first or last), the name must end as the new one.
+// last, the same size with other bytes, first or last or in between, of every size a name is
+// compared at in words and round those sizes), the name must end as the new one.
 TEST(TellerNames, ANameSetOverAnotherIsTheNewName) {
-  const std::string names[] = {"",
-                               "Li",
-                               "Lu",
-                               "Smith",
-                               "Smitt",
-                               "Jmith",
-                               "Fifteen-letters",
-                               "A name that needs room of its own",
-                               "A longer name that needs even more room of its own"};
+  std::vector<std::string> names = {"",
+                                    "Li",
+                                    "Lu",
+                                    "Smith",
+                                    "Smitt",
+                                    "Jmith",
+                                    "Fifteen-letters",
+                                    "A name that needs room of its own",
+                                    "A longer name that needs even more room of its own"};
+  for (size_t size = 1; size <= 20; ++size) {
+    std::string base;
+    for (size_t i = 0; i < size; ++i) base += static_cast<char>('a' + i);
+    names.push_back(base);
+    for (const size_t at : {size_t{0}, size / 2, size - 1}) {
+      std::string other = base;
+      other[at] = 'Z';
+      names.push_back(other);
+    }
+  }
   for (const std::string& before : names) {
     for (const std::string& after : names) {
       std::string name = before;
