@@ -98,10 +98,7 @@ SkillSlots SkillSlotsOf(const CoachContext& c) {
   // No formation 0 wants anything: every slot stays kOther.
   if (skill.formation < 1) return skill;
   for (size_t s = 1; s <= static_cast<size_t>(kQuarterbackSlot); ++s) {
-    // A stored code of two letters is its own trimmed code as far as the kinds go: a blank in it
-    // trims it shorter, and no kind has one.
-    const std::string_view stored = c.tables.OffenseSlotPositions[s][static_cast<size_t>(skill.formation)];
-    skill.kinds[s] = SkillSlotOf(stored.size() == 2 ? stored : Trim(stored));
+    skill.kinds[s] = SkillSlotOfStored(c.tables.OffenseSlotPositions[s][static_cast<size_t>(skill.formation)]);
   }
   return skill;
 }
