@@ -25,10 +25,14 @@ struct DefenseGuess {
 // CoachDefenseDetails writes.
 void CoachDefenseCall(const CoachContext& c);
 
+// The call while it is made: a small number, which the game keeps as its text ("BASIC", "RUN",
+// "PASS", "PREVENT", "GOALLINE", "KEY", "DOUBLE"), written once the call is made.
+enum class DefenseCallKind : uint8_t { kBasic, kRun, kPass, kPrevent, kGoalLine, kKey, kDouble };
+
 // The second half of the call, once the formation and call are chosen: key, coverage and
-// doubles, depth, spread, slant, timeout, last formation changes, blitzers and style.
-// `entryFormation` is the formation the call started with.
-void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation);
+// doubles, depth, spread, slant, timeout, last formation changes, blitzers and style; then
+// writes the call as it leaves it. `entryFormation` is the formation the call started with.
+void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation, DefenseCallKind call);
 
 // What a defensive slot's wanted position is to the blitzer choice: a lineman never blitzes, a
 // back ("DB", "S", "CB", "LB-S"), a linebacker ("LB", "OLB", "ILB") and an end-backer ("DE-LB")

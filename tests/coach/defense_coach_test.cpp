@@ -338,6 +338,75 @@ class CountingDice final : public Dice {
   int64_t draws_ = 0;
 };
 
+// The whole call under seeds, against what it gave when first written: situations where every
+// call, key, double and depth can come up, each seed's call, coverage and depth and the number of
+// draws it made. How a call is reached may change; the call and its draws may not.
+TEST(DefenseCoach, SeededCallsGiveTheirCallsDepthsAndDraws) {
+  const struct {
+    const char* name;
+    int down, toGo, toGoal, quarter, clock, offenseScore, defenseScore, offenseFormation;
+    const char* expected;  // per seed: call, coverage, depth letters and the draws made
+  } cases[] = {
+      {"first and ten", 1, 10, 70, 1, 600, 0, 0, 1,
+       "PMN15 DMT49 DMN67 RZN18 PMT62 PZS11 PZN8 PMT24 BMN13 KMN22 KMT18 PZN13"},
+      {"third and two at the four, late, the defence ahead", 3, 2, 4, 4, 100, 10, 17, 1,
+       "PMT47 DMT79 DMT77 RZS14 PMT51 PZS10 PZS16 PMT38 BMT14 KMT15 KMT20 PZS9"},
+      {"third and twenty at midfield, late, the defence behind", 3, 20, 50, 4, 300, 21, 7, 1,
+       "PMN16 PMO32 PMO80 PZD18 PMN42 PZD20 PZN17 PMN48 PMO52 PMO77 PMN21 PZD12"},
+      {"first and goal at the one", 1, 1, 1, 1, 600, 0, 0, 1,
+       "PMT41 GMT17 GMT17 GZS14 PMT24 GZS12 GZS13 PMT23 GMT18 GMT16 KMT20 PZS15"},
+      {"second and six against five wide", 2, 6, 40, 2, 90, 3, 3, 7,
+       "PMT53 PMN29 DMN77 PZN16 PMN90 PZS13 PZN18 PMN32 BMN16 KMN22 KMT29 PZN10"},
+      {"last seconds, the defence ahead", 2, 10, 60, 4, 8, 14, 20, 1,
+       "VMO14 VMO91 VMO78 VZD12 VMO35 VZD10 VZD15 VMO38 VMO12 VMO18 VMO25 VZD7"},
+  };
+  // A text's first letter, but V for PREVENT (PASS has P) and O for LOOSE.
+  const auto letter = [](std::string_view text) {
+    return text == "PREVENT" ? 'V' : text == "LOOSE" ? 'O' : text.empty() ? '-' : text[0];
+  };
+  for (const auto& c : cases) {
+    CallGame t = FirstAndFifteen();
+    GamePlan& plan = t.Plan(2);
+    for (int call = kCallBasic; call <= kCallGoalLine; ++call) {
+      for (int band = 1; band <= 5; ++band) {
+        for (int down = 1; down <= 4; ++down) plan.DefenseCallWeights[ItemBandDownCell(call, band, down)] = 50;
+      }
+    }
+    plan.DefenseOptionLevels.fill(3);
+    for (int p = 1; p <= 6; ++p) {
+      StatLine& real = t.Real(1, p);
+      real.Games = 16;
+      real.RushAttempts = static_cast<int16_t>(40 * p);
+      real.RushYards = static_cast<int16_t>(180 * p);
+      real.Receptions = static_cast<uint8_t>(12 * p);
+      real.ReceivingYards = static_cast<int16_t>(140 * p);
+      t.slots.SlotStats[kGameStats][1][p].Receptions = static_cast<uint8_t>(p % 3);
+      t.slots.SlotStats[kGameStats][1][p].RushAttempts = static_cast<int16_t>(p);
+      t.slots.SlotRatings[2][p + 5].PassRush = static_cast<uint8_t>(p);
+    }
+    t.g.Down = c.down;
+    t.g.YardsToGo = c.toGo;
+    t.g.YardsToGoal = c.toGoal;
+    t.g.Quarter = c.quarter;
+    t.g.QuarterClock = c.clock;
+    t.g.OffenseFormation = c.offenseFormation;
+    t.Score(c.offenseScore, c.defenseScore);
+    const CallGame::Start start = t.Keep();
+    std::string got;
+    for (int seed = 1; seed <= 12; ++seed) {
+      t.Restore(start);
+      CountingDice dice(static_cast<uint64_t>(seed));
+      Call(t, dice);
+      if (!got.empty()) got += ' ';
+      got += letter(t.g.DefenseCall.view());
+      got += letter(t.g.CoverageType.view());
+      got += letter(t.g.CoverageDepth.view());
+      got += std::to_string(dice.Draws());
+    }
+    EXPECT_EQ(got, c.expected) << c.name;
+  }
+}
+
 // With nobody who could ever be keyed or doubled (no statistics at all), the searches end as
 // their last try would leave them (nobody keyed; the doubles taken back) without making their
 // tries: a try draws some twenty times, and the searches end by a one-in-a-thousand draw.
