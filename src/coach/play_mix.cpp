@@ -167,19 +167,28 @@ class PlayMix {
     if (RS >= 10 && RS <= 90) RS *= 1.02;
   }
 
-  // 2. Players used more or less than in their real season shift the share.
+  // 2. Players used more or less than in their real season shift the share. A slot counts only
+  // when its player has enough of his kind's work in the league season: that is looked at first,
+  // his real season only after it. The lineup's row and the seasons' lines are found once.
   void SkillPlayerUsage() {
+    const auto& lineup = c_.slots.lineups.OffenseLineup[off_][Formation()];
+    const StatLine* const realLines = c_.slots.SlotStats[kRealStats][off_].data();
+    const StatLine* const leagueLines = c_.slots.SlotStats[kSeasonStats][off_].data();
     for (int s = 1; s <= kQuarterbackSlot; ++s) {
-      const int p = SlotPlayer(s);
-      const size_t pi = static_cast<size_t>(p);
-      const StatLine& real = Line(kRealStats, off_, p);
-      const StatLine& league = Line(kSeasonStats, off_, p);
+      const SkillSlot wants = skill_[s];
+      if (wants == SkillSlot::kOther) continue;
+      const size_t pi = static_cast<size_t>(lineup[s]);
+      const StatLine& league = leagueLines[pi];
+      const bool enough = wants == SkillSlot::kRunningBack ? league.RushAttempts > 50
+                          : wants == SkillSlot::kQuarterback ? league.PassAttempts > 50
+                                                              : league.Receptions > 10;
+      if (!enough) continue;
+      const StatLine& real = realLines[pi];
       const double realGames = std::max<int>(real.Games, 1);
       const double leagueGames = std::max<int>(league.Games, 1);
-      const SkillSlot wants = skill_[s];
       if (wants == SkillSlot::kRunningBack) {
         const double carries = coach::PerGame(real.RushAttempts, real.Games);
-        if (league.RushAttempts > 50 && c_.Roll(10, [&](int32_t a) { return carries >= 5 + a; })) {
+        if (c_.Roll(10, [&](int32_t a) { return carries >= 5 + a; })) {
           RS -= 1.5 * c_.slots.RushingOveruse[off_][pi];
           const double a1 = real.RushAttempts / realGames, a2 = league.RushAttempts / leagueGames;
           if (a2 < a1) RS += 1;
@@ -188,14 +197,14 @@ class PlayMix {
         }
       } else if (wants == SkillSlot::kWideReceiver || wants == SkillSlot::kTightEnd) {
         const double catches = coach::PerGame(real.Receptions, real.Games);
-        if (league.Receptions > 10 && c_.Roll(5, [&](int32_t a) { return catches >= 2 + a; })) {
+        if (c_.Roll(5, [&](int32_t a) { return catches >= 2 + a; })) {
           RS += 1.5 * c_.slots.ReceivingOveruse[off_][pi];
           const double a1 = real.Receptions / realGames, a2 = league.Receptions / leagueGames;
           if (a2 < a1) RS -= 2;
           if (a2 > a1) RS += 1;
         }
       } else if (wants == SkillSlot::kQuarterback) {
-        if (coach::PerGame(real.PassAttempts, real.Games) >= 15 && league.PassAttempts > 50) {
+        if (coach::PerGame(real.PassAttempts, real.Games) >= 15) {
           RS += 1.5 * c_.slots.PassingOveruse[off_][pi];
           const double a1 = real.PassAttempts / realGames, a2 = league.PassAttempts / leagueGames;
           if (a2 < a1) RS -= 2;

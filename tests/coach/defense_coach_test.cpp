@@ -19,6 +19,7 @@ namespace huddle {
 namespace {
 
 using test::CallGame;
+using test::CountingDice;
 
 // Every cell of the defence's plan weighs the five calls alike: only `call` is weighed.
 void OnlyCall(CallGame& t, int call) {
@@ -322,21 +323,6 @@ TEST(DefenseCoach, ABlitzersTryMarksByTheChancesOfItsRole) {
     for (size_t k = 0; k < chance.size(); ++k) EXPECT_NEAR(chance[k], c.chance[k], 1e-12) << c.name << " k " << k;
   }
 }
-
-// Seeded draws, counted.
-class CountingDice final : public Dice {
- public:
-  explicit CountingDice(uint64_t seed) : Dice(Scripted{}), random_(seed) {}
-  int64_t Draws() const { return draws_; }
-
- private:
-  double ScriptedUniform() override {
-    ++draws_;
-    return random_.Uniform();
-  }
-  RandomDice random_;
-  int64_t draws_ = 0;
-};
 
 // The whole call under seeds, against what it gave when first written: situations where every
 // call, key, double and depth can come up, each seed's call, coverage and depth and the number of
