@@ -139,7 +139,9 @@ class DefenseCall {
     int32_t total = 0;
     for (int k = kCallBasic; k <= kCallGoalLine; ++k) total += w_[k];
     if (total == 0) total = 1;
-    for (int k = kCallBasic; k <= kCallGoalLine; ++k) w_[k] = VbInt(0.5 + 100.0 * w_[k] / total);
+    // Each share is a weight of 0..100 over a total of at least that weight (or 1): 0.5 up to
+    // 100.5 after the half is added, where cutting the fraction off is the floor VbInt takes.
+    for (int k = kCallBasic; k <= kCallGoalLine; ++k) w_[k] = static_cast<int32_t>(0.5 + 100.0 * w_[k] / total);
     int32_t &wB = w_[kCallBasic], &wR = w_[kCallRun], &wP = w_[kCallPass], &wV = w_[kCallPrevent],
             &wG = w_[kCallGoalLine];
     switch (const int code = plan_.DefSpecialAdjust(s_.PlanTime, Sd); code) {
