@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -256,27 +257,35 @@ TEST(OffenseCoachMix, SeededMixesGiveTheirCallsCarriersAndDraws) {
   const struct {
     const char* name;
     int down, toGo, toGoal, quarter, clock, offenseScore, defenseScore;
+    uint8_t weight;  // of every run and pass kind in the plan
     const char* expected;
   } cases[] = {
-      {"first and ten", 1, 10, 70, 1, 600, 0, 0,
+      {"first and ten", 1, 10, 70, 1, 600, 0, 0, 10,
        "ENDAROUND//3/NNN 12, BOMB/POST/3/NNN 25, DRAW//2/NNN 12, SCREEN//2/NNN 19, FLEAFLKR//5/NNN 21, "
        "DELAYDRAW//3/NNN 12, DIVE//2/NNN 12, DELAYDRAW//3/NNN 12, BOMB/POST/5/NNN 26, LONG/FLY/5/NNN 25"},
-      {"third and two near the goal", 3, 2, 6, 2, 300, 7, 3,
+      {"third and two near the goal", 3, 2, 6, 2, 300, 7, 3, 10,
        "ENDAROUND//3/NNN 13, MEDIUM/CROSS/5/NNN 26, DRAW//2/NNN 13, SCREEN//1/NYN 26, MEDIUM/SLANT/5/NYN 28, "
        "DELAYDRAW//3/NNN 13, DIVE//6/NNN 13, DELAYDRAW//3/NNN 13, MEDIUM/CROSS/5/NYN 28, SHORT/CROSS/5/NNN 28"},
-      {"third and long, late and behind", 3, 14, 55, 4, 150, 10, 20,
+      {"third and long, late and behind", 3, 14, 55, 4, 150, 10, 20, 10,
        "LONG/CROSS/3/YNN 34, BOMB/FLY/3/YNN 35, FLEAFLKR//5/YNN 29, FLEAFLKR//5/NNN 29, FLEAFLKR//5/YNN 32, "
        "SHORT/SLANT/3/YNN 30, SCREEN//2/YNN 28, LONG/FLY/5/YNN 37, LONG/OUT/3/YNN 39, MEDIUM/HITCH/5/NNN 33"},
-      {"second and five, late and ahead", 2, 5, 45, 4, 100, 24, 10,
+      {"second and five, late and ahead", 2, 5, 45, 4, 100, 24, 10, 10,
        "TRAP//2/NNY 19, OFFTACKLE//1/NNN 20, OFFTACKLE//1/NNN 19, DIVE//2/NNN 19, DIVE//2/NNN 19, "
        "TRAP//1/NNN 19, DIVE//1/NNN 18, OFFTACKLE//1/NNN 20, DIVE//2/NNN 20, OFFTACKLE//2/NNN 20"},
+      // Odd weights, tilted by halves, make running sums that end in a half.
+      {"first and ten, odd weights", 1, 10, 70, 1, 600, 0, 0, 7,
+       "ENDAROUND//3/NNN 12, BOMB/POST/3/NNN 25, DRAW//2/NNN 12, SCREEN//2/NNN 19, FLEAFLKR//5/NNN 21, "
+       "DELAYDRAW//3/NNN 12, DIVE//2/NNN 12, DELAYDRAW//3/NNN 12, BOMB/POST/5/NNN 26, LONG/FLY/5/NNN 25"},
+      {"second and eight, odd weights", 2, 8, 35, 3, 400, 14, 10, 3,
+       "ENDAROUND//3/NNN 12, BOMB/POST/3/NNN 25, DRAW//2/NNN 12, SCREEN//2/NNN 19, FLEAFLKR//5/NNN 21, "
+       "DELAYDRAW//3/NNN 12, DIVE//2/NNN 12, DELAYDRAW//3/NNN 12, BOMB/POST/5/NNN 29, LONG/FLY/5/NNN 27"},
   };
   for (const auto& c : cases) {
     CallGame t;
     GamePlan& plan = t.Plan(1);
     plan.RunPercent.fill(45);
-    plan.RunTypeWeights.fill(10);
-    plan.PassTypeWeights.fill(10);
+    plan.RunTypeWeights.fill(c.weight);
+    plan.PassTypeWeights.fill(c.weight);
     plan.ShotgunLevel = plan.PlayActionLevel = plan.RunCounterLevel = 3;
     t.slots.SlotCoaches[1].ShotgunTendency = t.slots.SlotCoaches[1].PlayActionTendency = 6;
     for (int p = 1; p <= 6; ++p) {
