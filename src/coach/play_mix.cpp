@@ -634,11 +634,10 @@ class PlayMix {
     CoachChooseRunPlay(c_, skill_);
 
     const int carrier = g_.BallCarrier;
-    const std::string position =
+    const std::string_view position =
         carrier == SlotPlayer(kQuarterbackSlot)
-            ? std::string("QB")
-            : std::string(RTrim(c_.slots.SlotPlayers[off_][static_cast<size_t>(std::clamp(carrier, 0, 76))]
-                                    .OffensePosition));
+            ? "QB"sv
+            : RTrim(c_.slots.SlotPlayers[off_][static_cast<size_t>(std::clamp(carrier, 0, 76))].OffensePosition);
     const bool quarterback = position == "QB"sv;
     if (quarterback && call == outside) call = "BOOTLEG";
     if (call == "TRICK-RUN"sv) {
