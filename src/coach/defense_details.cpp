@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -261,8 +262,8 @@ class DefenseDetails {
     // With nobody the search could ever key it ends with nobody keyed whatever it draws: it is
     // not run then.
     if (anyKeys > 0) {
-      int64_t triesLeft = kMaxTries;
-      if (NextTry((1 - kSearchEnd) * anyKeys, triesLeft) == TryEnd::kHit) {
+      TryBudget tries(kMaxTries);
+      if (NextTry((1 - kSearchEnd) * anyKeys, tries) == TryEnd::kHit) {
         keyed = players[static_cast<size_t>(Pick(keys, lastSlot, anyKeys))];
       }
     }
@@ -289,23 +290,19 @@ class DefenseDetails {
   // chance kSearchEnd, else hits with chance `hit`, else is followed by the next: the number of
   // tries before it is drawn at once (geometric) within the tries the bound leaves, then which of
   // the two it is, by their chances.
-  TryEnd NextTry(double hit, int64_t& triesLeft) {
-    if (triesLeft <= 0) return TryEnd::kBound;
+  TryEnd NextTry(double hit, TryBudget& tries) {
+    if (!tries.Any()) return TryEnd::kBound;
     const double perTry = std::min(kSearchEnd + hit, 1.0);
-    if (!ReachSucceedingTry(perTry, triesLeft)) return TryEnd::kBound;
+    if (!ReachSucceedingTry(perTry, tries)) return TryEnd::kBound;
     return r() * perTry < kSearchEnd ? TryEnd::kEnd : TryEnd::kHit;
   }
 
   // How many alike, independent tries fail before one that succeeds with chance `perTry` is drawn
-  // at once (geometric); those tries and the succeeding one are spent from `triesLeft`. False when
+  // at once (geometric); those tries and the succeeding one are spent from `tries`. False when
   // the bound comes first.
-  bool ReachSucceedingTry(double perTry, int64_t& triesLeft) {
-    if (perTry < 1) {
-      const double failures = std::floor(std::log(r()) / std::log1p(-perTry));
-      if (!(failures < static_cast<double>(triesLeft))) return false;
-      triesLeft -= static_cast<int64_t>(failures);
-    }
-    --triesLeft;
+  bool ReachSucceedingTry(double perTry, TryBudget& tries) {
+    if (perTry < 1) return tries.Run(r(), perTry);
+    tries.One();
     return true;
   }
 
@@ -688,7 +685,7 @@ class DefenseDetails {
   // chances, and the same bound of kMaxTries tries.
   void ChooseModernBlitzers(int32_t count) {
     int32_t n = 0;
-    int64_t triesLeft = kMaxTries;
+    TryBudget tries(kMaxTries);
     constexpr int kFirst = 4;
     constexpr int kSlots = kFormationSlots - kFirst + 1;  // 3 + d(8)
     // A slot's chances change only when its player is marked: they are worked out once and then
@@ -704,12 +701,12 @@ class DefenseDetails {
     if (n < count) {
       for (int i = 0; i < kSlots; ++i) work(i);
     }
-    while (n < count && triesLeft > 0) {
+    while (n < count && tries.Any()) {
       double total = 0;
       for (int i = 0; i < kSlots; ++i) total += marking[static_cast<size_t>(i)];
       if (total <= 0) return;  // nobody left who could be marked
       const double perTry = std::min(total / kSlots, 1.0);
-      if (!ReachSucceedingTry(perTry, triesLeft)) return;  // the bound ends the search
+      if (!ReachSucceedingTry(perTry, tries)) return;  // the bound ends the search
       double pick = r() * total;
       int i = 0;
       while (i < kSlots - 1 && pick >= marking[static_cast<size_t>(i)])

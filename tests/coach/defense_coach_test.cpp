@@ -393,6 +393,60 @@ TEST(DefenseCoach, SeededCallsGiveTheirCallsDepthsAndDraws) {
   }
 }
 
+// The tries a search has left, against spending each run of failures as it is drawn
+// (floor(log(u) / log1p(-perTry)) failures and the try that ends it, refused once they reach
+// the tries left): runs kept while they cannot reach the bound and counted later must give
+// every answer the same, and so must the tries left.
+TEST(DefenseCoach, ATryBudgetAnswersAsIfEachRunWereCountedWhenDrawn) {
+  constexpr double kLeast = 0x1p-53;  // the least draw of Uniform() above 0
+  struct Step {
+    double u, perTry;  // a perTry of 1: a try that succeeds whatever is drawn
+  };
+  const struct {
+    const char* name;
+    int64_t bound;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"short runs, all kept", 100000, {{0.3, 0.5}, {0.01, 0.2}, {kLeast, 0.6}, {0.7, 1}, {0.2, 0.9}}},
+      {"long runs, kept until one could reach the bound",
+       100000,
+       {{0.5, 1.0 / 2000}, {0.001, 1.0 / 2000}, {kLeast, 1.0 / 2000}, {0.9, 1.0 / 2000}, {0.1, 1.0 / 2000}}},
+      {"a run that reaches the bound at once", 1000, {{0.001, 0.001}}},
+      {"a draw of 0 reaches the bound", 100000, {{0.5, 0.5}, {0, 0.5}}},
+      {"kept runs, then one that reaches the bound", 50000, {{kLeast, 1.0 / 700}, {kLeast, 1.0 / 700}}},
+      {"tries left only as the kept runs are counted", 41, {{0.5, 0.95}, {0.5, 1}, {0.5, 1}, {0.5, 0.5}}},
+      {"more kept runs than are kept at once", 100000,
+       {{0.5, 0.1}, {0.4, 0.1}, {0.3, 0.1}, {0.2, 0.1}, {0.1, 0.1}, {0.05, 0.1}, {kLeast, 0.1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TryBudget budget(c.bound);
+    int64_t left = c.bound;
+    bool refused = false;
+    for (size_t k = 0; k < c.steps.size() && !refused; ++k) {
+      const Step& step = c.steps[k];
+      ASSERT_EQ(budget.Any(), left > 0) << "step " << k;
+      if (left <= 0) break;
+      bool within = true;
+      if (step.perTry < 1) {
+        const double failures = std::floor(std::log(step.u) / std::log1p(-step.perTry));
+        within = failures < static_cast<double>(left);
+        if (within) left -= static_cast<int64_t>(failures);
+      }
+      if (within) --left;
+      bool got = true;
+      if (step.perTry < 1) {
+        got = budget.Run(step.u, step.perTry);
+      } else {
+        budget.One();
+      }
+      ASSERT_EQ(got, within) << "step " << k;
+      refused = !within;
+    }
+    if (!refused) EXPECT_EQ(budget.Any(), left > 0);
+  }
+}
+
 // With nobody who could ever be keyed or doubled (no statistics at all), the searches end as
 // their last try would leave them (nobody keyed; the doubles taken back) without making their
 // tries: a try draws some twenty times, and the searches end by a one-in-a-thousand draw.
