@@ -671,9 +671,9 @@ class DefenseDetails {
     ChooseBlitzers(count);
   }
 
-  // The chances of one try that lands on `slot` after 1981: chance[k] that it marks k times.
-  std::array<double, 4> ModernTryMarks(int slot) const {
-    const int p = DefensePlayer(slot);
+  // The chances of one try that lands on `slot`, held by player p, after 1981: chance[k] that it
+  // marks k times.
+  std::array<double, 4> ModernTryMarks(int slot, int p) const {
     if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return {1, 0, 0, 0};
     return TryMarksOf(
         BlitzRoleOf(DefenseWants(slot)), [&] { return PassRush(p); }, [&] { return Line(kRealStats, def_, p).Sacks; });
@@ -688,18 +688,23 @@ class DefenseDetails {
     TryBudget tries(kMaxTries);
     constexpr int kFirst = 4;
     constexpr int kSlots = kFormationSlots - kFirst + 1;  // 3 + d(8)
-    // A slot's chances change only when its player is marked: they are worked out once and then
-    // again for the slots of the player just marked (the same figures as working them all out).
+    // A slot's chances change only when its player is marked: they are worked out once, and the
+    // slots of the player just marked then mark nobody (the same figures as working them all out).
     // Every slot's entries are worked out before any is read (and none is read without a mark
-    // to find): no zeros written first.
+    // to find): no zeros written first. The slots' players are read once: the formation does not
+    // change while the blitzers are chosen.
     std::array<std::array<double, 4>, kSlots> marks;
     std::array<double, kSlots> marking;
-    const auto work = [&](int i) {
-      marks[static_cast<size_t>(i)] = ModernTryMarks(kFirst + i);
-      marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
-    };
+    std::array<size_t, kSlots> flags;  // the slot's player as an index of the blitz flags
     if (n < count) {
-      for (int i = 0; i < kSlots; ++i) work(i);
+      const FormationSlots& lineup =
+          c_.slots.lineups.DefenseLineup[def_][std::clamp(g_.DefenseFormation, 0, kDefenseFormations)];
+      for (int i = 0; i < kSlots; ++i) {
+        const int p = lineup[static_cast<size_t>(kFirst + i)];
+        flags[static_cast<size_t>(i)] = static_cast<size_t>(std::clamp(p, 0, 75));
+        marks[static_cast<size_t>(i)] = ModernTryMarks(kFirst + i, p);
+        marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
+      }
     }
     while (n < count && tries.Any()) {
       double total = 0;
@@ -715,12 +720,15 @@ class DefenseDetails {
       double times = r() * marking[static_cast<size_t>(i)];
       size_t k = 1;
       while (k < m.size() - 1 && times >= m[k]) times -= m[k++];
-      const int p = DefensePlayer(kFirst + i);
-      const size_t flag = static_cast<size_t>(std::clamp(p, 0, 75));
+      const size_t flag = flags[static_cast<size_t>(i)];
       g_.BlitzFlag[flag] = 1;
       n += static_cast<int32_t>(k);
+      // A try on a marked player marks nobody (ModernTryMarks): so do now his slots' tries.
       for (int j = 0; j < kSlots; ++j) {
-        if (static_cast<size_t>(std::clamp(DefensePlayer(kFirst + j), 0, 75)) == flag) work(j);
+        if (flags[static_cast<size_t>(j)] == flag) {
+          marks[static_cast<size_t>(j)] = {1, 0, 0, 0};
+          marking[static_cast<size_t>(j)] = 0;
+        }
       }
     }
   }

@@ -331,20 +331,20 @@ TEST(DefenseCoach, SeededCallsGiveTheirCallsDepthsAndDraws) {
   const struct {
     const char* name;
     int down, toGo, toGoal, quarter, clock, offenseScore, defenseScore, offenseFormation;
-    const char* expected;  // per seed: call, coverage, depth letters and the draws made
+    const char* expected;  // per seed: call, coverage, depth letters, the draws made, the blitzers
   } cases[] = {
       {"first and ten", 1, 10, 70, 1, 600, 0, 0, 1,
-       "PMN15 DMT49 DMN67 RZN18 PMT62 PZS11 PZN8 PMT24 BMN13 KMN22 KMT18 PZN13"},
+       "PMN15 DMT49 DMN67 RZN18+10 PMT62+7+10 PZS11 PZN8 PMT24+8 BMN13 KMN22+9+11 KMT18 PZN13+10"},
       {"third and two at the four, late, the defence ahead", 3, 2, 4, 4, 100, 10, 17, 1,
-       "PMT47 DMT79 DMT77 RZS14 PMT51 PZS10 PZS16 PMT38 BMT14 KMT15 KMT20 PZS9"},
+       "PMT47 DMT79 DMT77+11 RZS14 PMT51 PZS10 PZS16+11 PMT38 BMT14 KMT15 KMT20+7 PZS9"},
       {"third and twenty at midfield, late, the defence behind", 3, 20, 50, 4, 300, 21, 7, 1,
-       "PMN16 PMO32 PMO80 PZD18 PMN42 PZD20 PZN17 PMN48 PMO52 PMO77 PMN21 PZD12"},
+       "PMN16 PMO32+9 PMO80+10 PZD18+10 PMN42+8 PZD20+6+11 PZN17+11 PMN48+9+11 PMO52+6+10+11 PMO77+6+9+10 PMN21 PZD12"},
       {"first and goal at the one", 1, 1, 1, 1, 600, 0, 0, 1,
        "PMT41 GMT17 GMT17 GZS14 PMT24 GZS12 GZS13 PMT23 GMT18 GMT16 KMT20 PZS15"},
       {"second and six against five wide", 2, 6, 40, 2, 90, 3, 3, 7,
-       "PMT53 PMN29 DMN77 PZN16 PMN90 PZS13 PZN18 PMN32 BMN16 KMN22 KMT29 PZN10"},
+       "PMT53+11 PMN29 DMN77 PZN16 PMN90 PZS13 PZN18+9+11 PMN32 BMN16 KMN22+10 KMT29+7+11 PZN10"},
       {"last seconds, the defence ahead", 2, 10, 60, 4, 8, 14, 20, 1,
-       "VMO14 VMO91 VMO78 VZD12 VMO35 VZD10 VZD15 VMO38 VMO12 VMO18 VMO25 VZD7"},
+       "VMO14 VMO91+9+10+11 VMO78+10 VZD12 VMO35 VZD10 VZD15+9+11 VMO38 VMO12 VMO18+10 VMO25+7+11 VZD7"},
   };
   // A text's first letter, but V for PREVENT (PASS has P) and O for LOOSE.
   const auto letter = [](std::string_view text) {
@@ -388,6 +388,9 @@ TEST(DefenseCoach, SeededCallsGiveTheirCallsDepthsAndDraws) {
       got += letter(t.g.CoverageType.view());
       got += letter(t.g.CoverageDepth.view());
       got += std::to_string(dice.Draws());
+      for (int p = 1; p <= 11; ++p) {
+        if (t.g.BlitzFlag[static_cast<size_t>(p)] == 1) got += "+" + std::to_string(p);
+      }
     }
     EXPECT_EQ(got, c.expected) << c.name;
   }
