@@ -273,7 +273,15 @@ class PlayMix {
   // 15.
   void RunKinds() {
     const int32_t inside = d(10);
-    g_.CoachInsideRun = inside <= 2 ? "TRAP" : inside <= 6 ? "OFFTACKLE" : "DIVE";
+    // Each text assigned as its own literal: its length and bytes are then known where it is
+    // written (a text picked among literals would be measured and copied as it runs).
+    if (inside <= 2) {
+      g_.CoachInsideRun = "TRAP";
+    } else if (inside <= 6) {
+      g_.CoachInsideRun = "OFFTACKLE";
+    } else {
+      g_.CoachInsideRun = "DIVE";
+    }
     if (d(10) <= 4) {
       g_.CoachOutsideRun = "PITCH";
     } else {
