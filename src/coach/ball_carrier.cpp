@@ -57,27 +57,45 @@ int DrawSlot(const CoachContext& c, const std::array<int32_t, N>& w) {
   return 0;
 }
 
+// The offence's side as the weights read it. The formation's lineup and the side's rows of
+// lines, ratings and records are found once a call: the weights read them for every slot, and
+// nothing they draw changes them.
 struct Offense {
   const CoachContext& c;
   int side;
   int formation;
   // What the ball carrier's six slots want, classified once a call: the weights test them often.
   const SkillSlots& skill;
+  const FormationSlots& lineup;
+  const StatLine* real;
+  const StatLine* season;
+  const StatLine* game;
+  const PlayerRatings* ratings;
+  const PlayerRecord* records;
 
-  int Player(int slot) const { return c.slots.lineups.OffenseLineup[side][formation][slot]; }
+  int Player(int slot) const { return lineup[static_cast<size_t>(slot)]; }
   size_t Index(int slot) const { return static_cast<size_t>(Player(slot)); }
-  const StatLine& Line(int set, int slot) const { return c.slots.SlotStats[set][side][Index(slot)]; }
-  const PlayerRatings& Ratings(int slot) const { return c.slots.SlotRatings[side][Index(slot)]; }
-  const PlayerRecord& Record(int slot) const { return c.slots.SlotPlayers[side][Index(slot)]; }
   SkillSlot Kind(int slot) const {
     return slot >= 1 && slot <= kQuarterbackSlot ? skill[slot]
                                                  : SkillSlotOf(coach::OffenseSlotWants(c.tables, formation, slot));
   }
 };
 
+// Only for a side of 1 or 2 (the callers leave any other at once).
 Offense OffenseOf(const CoachContext& c, const SkillSlots& skill) {
   assert(skill.formation == std::clamp(c.game.OffenseFormation, 0, kOffenseFormations));
-  return Offense{c, c.game.OffenseSide, skill.formation, skill};
+  const size_t side = static_cast<size_t>(c.game.OffenseSide);
+  const TeamSlots& t = c.slots;
+  return Offense{c,
+                 c.game.OffenseSide,
+                 skill.formation,
+                 skill,
+                 t.lineups.OffenseLineup[side][static_cast<size_t>(skill.formation)],
+                 t.SlotStats[kRealStats][side].data(),
+                 t.SlotStats[kSeasonStats][side].data(),
+                 t.SlotStats[kGameStats][side].data(),
+                 t.SlotRatings[side].data(),
+                 t.SlotPlayers[side].data()};
 }
 
 // w x usage / 3, rounded half to even. The usual usage of 3 is a factor of exactly 1, which
@@ -98,18 +116,15 @@ SkillSlots SkillSlotsOf(const CoachContext& c) {
   // No formation 0 wants anything: every slot stays kOther.
   if (skill.formation < 1) return skill;
   for (size_t s = 1; s <= static_cast<size_t>(kQuarterbackSlot); ++s) {
-    // A stored code of two letters is its own trimmed code as far as the kinds go: a blank in it
-    // trims it shorter, and no kind has one.
-    const std::string_view stored = c.tables.OffenseSlotPositions[s][static_cast<size_t>(skill.formation)];
-    skill.kinds[s] = SkillSlotOf(stored.size() == 2 ? stored : Trim(stored));
+    skill.kinds[s] = SkillSlotOfStored(c.tables.OffenseSlotPositions[s][static_cast<size_t>(skill.formation)]);
   }
   return skill;
 }
 
 void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
   Game& g = c.game;
+  if (g.OffenseSide != 1 && g.OffenseSide != 2) return;
   const Offense o = OffenseOf(c, skill);
-  if (o.side != 1 && o.side != 2) return;
   const int32_t Q = g.Quarter, T = g.YardsToGo, M = g.ScoreMargin;
   const bool college = coach::TrimmedIs(c.league.LeagueRules.LeagueKind, "C"sv);
   const ShortText& call = g.PlayCall;
@@ -124,13 +139,14 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
   const bool decided = c.situation.GameDecided == "Y"sv;
   const bool exhibition = g.GameType == "E"sv;
   std::array<int32_t, 7> w{};
+  const uint8_t* const overuseRow = c.slots.RushingOveruse[static_cast<size_t>(o.side)].data();
   for (int s = 1; s <= kQuarterbackSlot; ++s) {
     const size_t p = o.Index(s);
-    const StatLine& real = c.slots.SlotStats[kRealStats][o.side][p];
-    const StatLine& league = c.slots.SlotStats[kSeasonStats][o.side][p];
-    const StatLine& game = c.slots.SlotStats[kGameStats][o.side][p];
-    const PlayerRatings& ratings = c.slots.SlotRatings[o.side][p];
-    const PlayerRecord& record = c.slots.SlotPlayers[o.side][p];
+    const StatLine& real = o.real[p];
+    const StatLine& league = o.season[p];
+    const StatLine& game = o.game[p];
+    const PlayerRatings& ratings = o.ratings[p];
+    const PlayerRecord& record = o.records[p];
     const SkillSlot wants = o.Kind(s);
     int32_t& ws = w[static_cast<size_t>(s)];
     double r1 = ratings.RushTargetGame * (s == kQuarterbackSlot ? 0.2 : 1.0);
@@ -156,7 +172,7 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
     if (c.Roll(10 * Q, [&](int32_t a) { return a < game.RushAttempts; })) coach::Scale(ws, 0.75);
     if (c.Roll(15, [&](int32_t a) { return 25 + a < game.RushAttempts; })) coach::Scale(ws, 0.75);
     if (c.Roll(50, [&](int32_t a) { return 150 + a < game.RushYards; })) coach::Scale(ws, 0.75);
-    switch (c.slots.RushingOveruse[o.side][p]) {
+    switch (overuseRow[p]) {
       case 1:
         coach::Scale(ws, 0.2);
         break;
@@ -209,7 +225,7 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
     }
   }
   for (int s = 1; s <= kQuarterbackSlot; ++s) {
-    const int32_t carries = o.Line(kRealStats, s).RushAttempts;
+    const int32_t carries = o.real[o.Index(s)].RushAttempts;
     const SkillSlot wants = o.Kind(s);
     int32_t& ws = w[static_cast<size_t>(s)];
     if (wants == SkillSlot::kRunningBack) {
@@ -224,11 +240,11 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
   }
   int slot = 1;
   {
-    const int32_t firstCarries = o.Line(kRealStats, 1).RushAttempts;
+    const int32_t firstCarries = o.real[o.Index(1)].RushAttempts;
     if (c.Roll(10, [&](int32_t a) { return firstCarries < a; })) slot = kQuarterbackSlot;
   }
   {
-    const int32_t qbCarries = o.Line(kRealStats, kQuarterbackSlot).RushAttempts;
+    const int32_t qbCarries = o.real[o.Index(kQuarterbackSlot)].RushAttempts;
     if (o.Kind(slot) != SkillSlot::kRunningBack && c.Roll(30, [&](int32_t a) { return qbCarries > 30 + a; }) &&
         c.d(10) == 1) {
       slot = kQuarterbackSlot;
@@ -267,8 +283,8 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
 
 void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
   Game& g = c.game;
+  if (g.OffenseSide != 1 && g.OffenseSide != 2) return;
   const Offense o = OffenseOf(c, skill);
-  if (o.side != 1 && o.side != 2) return;
   const int def = coach::OtherSide(o.side);
   const int32_t Q = g.Quarter, Y = g.YardsToGoal, M = g.ScoreMargin;
   const int32_t Yr = c.slots.SlotTeams[o.side].SeasonYear;
@@ -284,13 +300,15 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
   const bool exhibition = g.GameType == "E"sv;
   g.BallCarrier = 0;
   std::array<int32_t, 6> w{};
+  const uint8_t* const overuseRow = c.slots.ReceivingOveruse[static_cast<size_t>(o.side)].data();
+  const PlayerRatings* const defenders = c.slots.SlotRatings[static_cast<size_t>(def)].data();
   for (int s = 1; s <= 5; ++s) {
-    const StatLine& real = o.Line(kRealStats, s);
-    const StatLine& league = o.Line(kSeasonStats, s);
-    const StatLine& game = o.Line(kGameStats, s);
-    const PlayerRatings& ratings = o.Ratings(s);
-    const SkillSlot wants = o.Kind(s);
     const size_t p = o.Index(s);
+    const StatLine& real = o.real[p];
+    const StatLine& league = o.season[p];
+    const StatLine& game = o.game[p];
+    const PlayerRatings& ratings = o.ratings[p];
+    const SkillSlot wants = o.Kind(s);
     int32_t& ws = w[static_cast<size_t>(s)];
     double a1 = ratings.ReceiveTargetGame;
     if (ratings.ReceiveTargetGame == 0 && ratings.ReceiveTargetSeason > 0) {
@@ -300,13 +318,13 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
     ws = static_cast<int32_t>(a1) * 100;
     if (c.Uniform([&](double u) { return a1 > u; })) ws += 50;
     if (ratings.OffenseSlots[1] == 0 && ratings.OffenseSlots[4] == 0) coach::Scale(ws, 2);
-    const uint8_t overuse = c.slots.ReceivingOveruse[o.side][p];
+    const uint8_t overuse = overuseRow[p];
     if (overuse > 0) coach::Scale(ws, 0.1);
     if (overuse == 3) ws = 0;
     // The cover man's pass defence; nobody covering him counts as a rating of 0.
     const int cover = p < g.CoverageDefender.size() ? g.CoverageDefender[p] : 0;
     const double coverRating =
-        cover >= 1 && cover <= 75 ? c.slots.SlotRatings[def][static_cast<size_t>(cover)].PassDefense : 0;
+        cover >= 1 && cover <= 75 ? defenders[static_cast<size_t>(cover)].PassDefense : 0;
     const double expected = wants == SkillSlot::kRunningBack   ? 2.5
                             : wants == SkillSlot::kWideReceiver ? 5.5
                             : wants == SkillSlot::kTightEnd ? 4.5
@@ -341,7 +359,7 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
       }
     }
     if (static_cast<int>(p) == g.Passer || ws < 0) ws = 0;
-    ScaleByUsage(ws, c.slots.SlotPlayers[o.side][p].ReceiverUsage);
+    ScaleByUsage(ws, o.records[p].ReceiverUsage);
     const double ypc = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
     if (real.Receptions > 0) ws += 1;
     ws += coach::RoundTenth(real.Receptions);

@@ -15,6 +15,8 @@ using namespace std::string_view_literals;
 
 namespace {
 
+using Call = DefenseCallKind;
+
 class DefenseCall {
  public:
   explicit DefenseCall(const CoachContext& c)
@@ -53,7 +55,7 @@ class DefenseCall {
     Draw();
     Tendency();
     Corrections();
-    CoachDefenseDetails(c_, guess_, entry_);
+    CoachDefenseDetails(c_, guess_, entry_, call_);
   }
 
  private:
@@ -62,7 +64,6 @@ class DefenseCall {
     const int f = g_.DefenseFormation;
     return f >= 1 && f <= kDefenseFormations ? c_.tables.FormationDefensiveBacks[f] : 0;
   }
-  auto& Call() { return g_.DefenseCall; }
   int OffensePlayer(int slot) const {
     const int f = std::clamp(g_.OffenseFormation, 0, kOffenseFormations);
     return c_.slots.lineups.OffenseLineup[off_][f][slot];
@@ -138,7 +139,9 @@ class DefenseCall {
     int32_t total = 0;
     for (int k = kCallBasic; k <= kCallGoalLine; ++k) total += w_[k];
     if (total == 0) total = 1;
-    for (int k = kCallBasic; k <= kCallGoalLine; ++k) w_[k] = VbInt(0.5 + 100.0 * w_[k] / total);
+    // Each share is a weight of 0..100 over a total of at least that weight (or 1): 0.5 up to
+    // 100.5 after the half is added, where cutting the fraction off is the floor VbInt takes.
+    for (int k = kCallBasic; k <= kCallGoalLine; ++k) w_[k] = static_cast<int32_t>(0.5 + 100.0 * w_[k] / total);
     int32_t &wB = w_[kCallBasic], &wR = w_[kCallRun], &wP = w_[kCallPass], &wV = w_[kCallPrevent],
             &wG = w_[kCallGoalLine];
     switch (const int code = plan_.DefSpecialAdjust(s_.PlanTime, Sd); code) {
@@ -199,10 +202,10 @@ class DefenseCall {
 
   // 12.-13.
   void Draw() {
-    auto& call = Call();
+    Call& call = call_;
     const int32_t wB = w_[kCallBasic], wR = w_[kCallRun], wP = w_[kCallPass], wV = w_[kCallPrevent],
                   wG = w_[kCallGoalLine];
-    call = "BASIC";
+    call = Call::kBasic;
     // With one weight above zero every value of the draw lands on it: it is not drawn.
     const int32_t sum = wB + wR + wP + wV + wG;
     const int positive = (wB > 0) + (wR > 0) + (wP > 0) + (wV > 0) + (wG > 0);
@@ -210,31 +213,31 @@ class DefenseCall {
     if (W <= wB) {
       Basic();
     } else if (W <= wB + wR) {
-      call = "RUN";
+      call = Call::kRun;
     } else if (W <= wB + wR + wP) {
-      call = Md < 0 && G < 120 ? "BASIC" : "PASS";
+      call = Md < 0 && G < 120 ? Call::kBasic : Call::kPass;
     } else if (W <= wB + wR + wP + wV) {
-      call = "PREVENT";
+      call = Call::kPrevent;
       g_.CoverageType = "ZONE";
-      if (T < 11) call = "PASS";
-      if (Md < 0 && G < 120) call = "BASIC";
+      if (T < 11) call = Call::kPass;
+      if (Md < 0 && G < 120) call = Call::kBasic;
     } else if (W <= wB + wR + wP + wV + wG) {
-      call = "GOALLINE";
+      call = Call::kGoalLine;
     }
   }
 
   // 13. A basic call may key a runner or double a receiver.
   void Basic() {
-    auto& call = Call();
+    Call& call = call_;
     const int keyLevel = plan_.KeyRunnersLevel(), doubleLevel = plan_.DoubleReceiversLevel();
     const auto levelAtLeast = [](int level) { return [level](int32_t a) { return level >= a; }; };
     // With neither level able to pass, which one is tried is never read.
     if (RollCanPass(5, levelAtLeast(keyLevel)) || RollCanPass(5, levelAtLeast(doubleLevel))) {
       const bool key = d(100) <= 45;
-      if (c_.Roll(5, levelAtLeast(key ? keyLevel : doubleLevel))) call = key ? "KEY" : "DOUBLE";
+      if (c_.Roll(5, levelAtLeast(key ? keyLevel : doubleLevel))) call = key ? Call::kKey : Call::kDouble;
     }
-    if (call != "KEY"sv && c_.Roll(5, levelAtLeast(doubleLevel))) call = "DOUBLE";
-    if (call != "DOUBLE"sv && c_.Roll(5, levelAtLeast(keyLevel))) call = "KEY";
+    if (call != Call::kKey && c_.Roll(5, levelAtLeast(doubleLevel))) call = Call::kDouble;
+    if (call != Call::kDouble && c_.Roll(5, levelAtLeast(keyLevel))) call = Call::kKey;
     const double second = CarriesPerGame(2), first = CarriesPerGame(1);
     struct Rule {
       int bound, range;
@@ -244,74 +247,74 @@ class DefenseCall {
          {Rule{9, 10, second}, Rule{13, 5, second}, Rule{12, 10, first}, Rule{17, 5, first}}) {
       // A call already keying or doubling is not changed by the rule: its draws are not read.
       const auto carries = [&](int32_t b) { return rule.carries >= rule.bound + b; };
-      if (call != "DOUBLE"sv && call != "KEY"sv && RollCanPass(rule.range, carries) &&
+      if (call != Call::kDouble && call != Call::kKey && RollCanPass(rule.range, carries) &&
           c_.Roll(5, levelAtLeast(keyLevel)) && c_.Roll(rule.range, carries)) {
-        call = "KEY";
+        call = Call::kKey;
       }
     }
-    if (call == "DOUBLE"sv && Md < 0 && G < 240) call = "BASIC";
-    if (call == "KEY"sv &&
+    if (call == Call::kDouble && Md < 0 && G < 240) call = Call::kBasic;
+    if (call == Call::kKey &&
         ((Down == 1 && T > 13) || (Down == 2 && T > 10) || (Down >= 3 && T > 6) || (Q == 4 && Md < -8))) {
-      call = "BASIC";
+      call = Call::kBasic;
     }
   }
 
   // 14.-18.
   void Tendency() {
-    auto& call = Call();
+    Call& call = call_;
     if (Down == 1) {
-      if (T > 19) call = "PASS";
-      if (c_.Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = "RUN";
+      if (T > 19) call = Call::kPass;
+      if (c_.Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = Call::kRun;
       if (S2 > 10) {
         if (ps > 0.9) {
-          call = "PASS";
+          call = Call::kPass;
         } else if (ps > 0.8) {
-          if (T > 4 && d(10) < 10) call = "PASS";
+          if (T > 4 && d(10) < 10) call = Call::kPass;
         } else if (ps > 0.7) {
-          if (T > 4 && d(10) < 8) call = "PASS";
+          if (T > 4 && d(10) < 8) call = Call::kPass;
         } else if (ps < 0.51) {
           const int32_t limit = ps < 0.25 ? 7 : ps < 0.35 ? 6 : 4;
-          if (c_.Roll(3, [&](int32_t a) { return T <= 3 + a; }) && d(10) < limit) call = "RUN";
+          if (c_.Roll(3, [&](int32_t a) { return T <= 3 + a; }) && d(10) < limit) call = Call::kRun;
         }
       }
     } else if (Down == 2) {
-      if (c_.Roll(5, [&](int32_t a) { return T >= 10 + a; })) call = "PASS";
-      if (c_.Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = "RUN";
+      if (c_.Roll(5, [&](int32_t a) { return T >= 10 + a; })) call = Call::kPass;
+      if (c_.Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = Call::kRun;
       if (S2 > 10) {
         if (ps > 0.9) {
-          call = "PASS";
+          call = Call::kPass;
         } else if (ps > 0.8) {
-          if (c_.Roll(2, [&](int32_t a) { return T > 3 + a; })) call = "PASS";
+          if (c_.Roll(2, [&](int32_t a) { return T > 3 + a; })) call = Call::kPass;
         } else if (ps > 0.7) {
-          if (c_.Roll(2, [&](int32_t a) { return T > 4 + a; })) call = "PASS";
+          if (c_.Roll(2, [&](int32_t a) { return T > 4 + a; })) call = Call::kPass;
         } else if (ps < 0.45) {
           const int32_t base = ps < 0.25 ? 4 : ps < 0.35 ? 3 : 2;
-          if (c_.Roll(2, [&](int32_t a) { return T < base + a; })) call = "RUN";
+          if (c_.Roll(2, [&](int32_t a) { return T < base + a; })) call = Call::kRun;
         }
       }
     } else {
-      if (c_.Roll(2, [&](int32_t a) { return T <= a; }) && d(10) == 1) call = "RUN";
-      if (c_.Roll(4, [&](int32_t a) { return T >= 5 + a; })) call = "PASS";
+      if (c_.Roll(2, [&](int32_t a) { return T <= a; }) && d(10) == 1) call = Call::kRun;
+      if (c_.Roll(4, [&](int32_t a) { return T >= 5 + a; })) call = Call::kPass;
       if (S2 > 15) {
         if (ps > 0.9) {
-          call = "PASS";
+          call = Call::kPass;
         } else if (ps > 0.8) {
-          if (c_.Roll(2, [&](int32_t a) { return T > 2 + a; })) call = "PASS";
+          if (c_.Roll(2, [&](int32_t a) { return T > 2 + a; })) call = Call::kPass;
         } else if (ps > 0.7) {
-          if (c_.Roll(2, [&](int32_t a) { return T > 3 + a; })) call = "PASS";
+          if (c_.Roll(2, [&](int32_t a) { return T > 3 + a; })) call = Call::kPass;
         } else if (ps < 0.25) {
           const int32_t base = ps < 0.05 ? 3 : ps < 0.15 ? 2 : 1;
-          if (c_.Roll(2, [&](int32_t a) { return T < base + a; })) call = "RUN";
+          if (c_.Roll(2, [&](int32_t a) { return T < base + a; })) call = Call::kRun;
         }
       }
     }
     if (G > 500) {
       if (Down * T < 7 && g_.PlayKind == 1 && d(5) == 1) {
-        call = "RUN";
+        call = Call::kRun;
         if (DB() > 4) g_.DefenseFormation = B;
       }
-      if (Down * T > 30 && g_.PlayKind == 2 && call != "PASS"sv && call != "PREVENT"sv && d(5) == 1) {
-        call = "PASS";
+      if (Down * T > 30 && g_.PlayKind == 2 && call != Call::kPass && call != Call::kPrevent && d(5) == 1) {
+        call = Call::kPass;
         if (DB() <= 4) g_.DefenseFormation = B;
       }
     }
@@ -319,53 +322,53 @@ class DefenseCall {
       const auto fromGoal = [&](int32_t b) { return Y > 5 + b; };
       if (RollCanPass(10, fromGoal) && c_.Roll(420, [&](int32_t a) { return G < 120 + a; }) &&
           c_.Roll(10, fromGoal)) {
-        if (Md > 14 && call != "PREVENT"sv) call = "PASS";
-        if (Md > 8 && call != "PREVENT"sv && c_.Roll(5, [&](int32_t e) { return T > e; })) call = "PASS";
+        if (Md > 14 && call != Call::kPrevent) call = Call::kPass;
+        if (Md > 8 && call != Call::kPrevent && c_.Roll(5, [&](int32_t e) { return T > e; })) call = Call::kPass;
         if (Md < -14 && Down * T < 27) {
-          call = "RUN";
+          call = Call::kRun;
           g_.DefenseFormation = B;
         }
         if (Md < -8 && Down * T < 17) {
-          call = "RUN";
+          call = Call::kRun;
           g_.DefenseFormation = B;
         }
-        if (Y > 60 && C < 60 && Md > 0) call = "PREVENT";
-        if ((call == "PASS"sv || call == "PREVENT"sv) && Md < 0 && G < 120) call = "BASIC";
+        if (Y > 60 && C < 60 && Md > 0) call = Call::kPrevent;
+        if ((call == Call::kPass || call == Call::kPrevent) && Md < 0 && G < 120) call = Call::kBasic;
       }
     }
   }
 
   // 19.-21.
   void Corrections() {
-    auto& call = Call();
+    Call& call = call_;
     // Each test reads its draws in their written order, only while they can still pass.
     {
       const auto downs = [&](int32_t e) { return e >= Down; };
       if (RollCanPass(4, downs) && c_.Roll(2, [&](int32_t a) { return Y <= a; }) && d(4) == 1 &&
           c_.Roll(4, downs)) {
-        call = "GOALLINE";
+        call = Call::kGoalLine;
       }
     }
     {
       const auto downs = [&](int32_t b) { return b >= Down; };
       if (RollCanPass(3, downs) && c_.Roll(5, [&](int32_t a) { return Y < a; }) && c_.Roll(3, downs) &&
           d(5) == 1) {
-        call = "GOALLINE";
+        call = Call::kGoalLine;
       }
     }
-    if (T < 2 && G > 360 && c_.Roll(10, [&](int32_t a) { return Y < a; }) && d(5) == 1) call = "GOALLINE";
-    if (call == "PREVENT"sv && ((Md < -14 && T < 20) || (Q == 4 && Md < -8))) call = "PASS";
-    if (call == "RUN"sv && ((Md > 14 && Q > 3) || (Md > 8 && G < 240) || (Md < 0 && G < 60 && Y > 50))) {
-      call = "BASIC";
+    if (T < 2 && G > 360 && c_.Roll(10, [&](int32_t a) { return Y < a; }) && d(5) == 1) call = Call::kGoalLine;
+    if (call == Call::kPrevent && ((Md < -14 && T < 20) || (Q == 4 && Md < -8))) call = Call::kPass;
+    if (call == Call::kRun && ((Md > 14 && Q > 3) || (Md > 8 && G < 240) || (Md < 0 && G < 60 && Y > 50))) {
+      call = Call::kBasic;
     }
-    if (call == "PASS"sv && Md < -14 && Q > 2) call = "BASIC";
-    if (DB() >= 5 && (call == "RUN"sv || call == "GOALLINE"sv)) {
-      call = "BASIC";
-      if (d(10) == 1) call = "PASS";
+    if (call == Call::kPass && Md < -14 && Q > 2) call = Call::kBasic;
+    if (DB() >= 5 && (call == Call::kRun || call == Call::kGoalLine)) {
+      call = Call::kBasic;
+      if (d(10) == 1) call = Call::kPass;
     }
-    if (DB() <= 3 && (call == "PASS"sv || call == "PREVENT"sv)) {
-      call = "BASIC";
-      if (d(10) == 1) call = "RUN";
+    if (DB() <= 3 && (call == Call::kPass || call == Call::kPrevent)) {
+      call = Call::kBasic;
+      if (d(10) == 1) call = Call::kRun;
     }
   }
 
@@ -376,6 +379,8 @@ class DefenseCall {
   const int def_;
   const GamePlanView plan_;
   std::array<int32_t, kCallGoalLine + 1> w_{};
+  // Set by the draw, read and changed by the steps after it.
+  Call call_ = Call::kBasic;
   DefenseGuess guess_;
   int entry_ = 1;
   int B = 1, Sd = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -52,6 +53,57 @@ double AnyOf(std::initializer_list<double> chances) {
   double none = 1;
   for (const double q : chances) none *= 1 - q;
   return 1 - none;
+}
+
+using Call = DefenseCallKind;
+
+void WriteCall(Call call, ShortText& text) {
+  switch (call) {
+    case Call::kBasic:
+      text = "BASIC";
+      break;
+    case Call::kRun:
+      text = "RUN";
+      break;
+    case Call::kPass:
+      text = "PASS";
+      break;
+    case Call::kPrevent:
+      text = "PREVENT";
+      break;
+    case Call::kGoalLine:
+      text = "GOALLINE";
+      break;
+    case Call::kKey:
+      text = "KEY";
+      break;
+    case Call::kDouble:
+      text = "DOUBLE";
+      break;
+  }
+}
+
+// The coverage depth while the details are made, written to the game as its text at the end.
+enum class CoverDepth : uint8_t { kNormal, kDeep, kShort, kTight, kLoose };
+
+void WriteDepth(CoverDepth depth, ShortText& text) {
+  switch (depth) {
+    case CoverDepth::kNormal:
+      text = "NORMAL";
+      break;
+    case CoverDepth::kDeep:
+      text = "DEEP";
+      break;
+    case CoverDepth::kShort:
+      text = "SHORT";
+      break;
+    case CoverDepth::kTight:
+      text = "TIGHT";
+      break;
+    case CoverDepth::kLoose:
+      text = "LOOSE";
+      break;
+  }
 }
 
 // The key search ends after a try whose one-in-a-thousand draw comes up.
@@ -106,7 +158,7 @@ std::array<double, 4> TryMarksOf(BlitzRole role, Rush&& rushOf, Sacks&& sacksOf)
 
 class DefenseDetails {
  public:
-  DefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation)
+  DefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation, Call call)
       : c_(c),
         g_(c.game),
         s_(c.situation),
@@ -114,7 +166,8 @@ class DefenseDetails {
         def_(c.game.DefenseSide),
         plan_(c.slots.SlotGamePlans[c.game.DefenseSide]),
         guess_(guess),
-        entry_(entryFormation) {
+        entry_(entryFormation),
+        call_(call) {
     Md = g_.ScoreMargin;
     G = s_.GameClock;
     H = s_.FirstHalfSecondsLeft;
@@ -128,14 +181,16 @@ class DefenseDetails {
   }
 
   void Run() {
-    const auto& call = g_.DefenseCall;
-    if (call == "RUN"sv || call == "KEY"sv) Key();
-    if (call == "PASS"sv || call == "DOUBLE"sv) Coverage();
+    const Call call = call_;
+    if (call == Call::kRun || call == Call::kKey) Key();
+    if (call == Call::kPass || call == Call::kDouble) Coverage();
     Depth();
     SlantAndTimeout();
     FormationChanges();
     Blitz();
     Style();
+    WriteCall(call_, g_.DefenseCall);
+    WriteDepth(depth_, g_.CoverageDepth);
   }
 
  private:
@@ -207,15 +262,15 @@ class DefenseDetails {
     // With nobody the search could ever key it ends with nobody keyed whatever it draws: it is
     // not run then.
     if (anyKeys > 0) {
-      int64_t triesLeft = kMaxTries;
-      if (NextTry((1 - kSearchEnd) * anyKeys, triesLeft) == TryEnd::kHit) {
+      TryBudget tries(kMaxTries);
+      if (NextTry((1 - kSearchEnd) * anyKeys, tries) == TryEnd::kHit) {
         keyed = players[static_cast<size_t>(Pick(keys, lastSlot, anyKeys))];
       }
     }
     const int level = plan_.KeyRunnersLevel();
     if (level == 0) keyed = 0;
     // Nobody keyed: the test would take nothing back.
-    if (g_.DefenseCall == "RUN"sv && keyed != 0) {
+    if (call_ == Call::kRun && keyed != 0) {
       if (c_.Roll(5, [&](int32_t a) { return a >= level; })) keyed = 0;
     }
     for (int option = 1; option <= 2; ++option) {
@@ -235,23 +290,19 @@ class DefenseDetails {
   // chance kSearchEnd, else hits with chance `hit`, else is followed by the next: the number of
   // tries before it is drawn at once (geometric) within the tries the bound leaves, then which of
   // the two it is, by their chances.
-  TryEnd NextTry(double hit, int64_t& triesLeft) {
-    if (triesLeft <= 0) return TryEnd::kBound;
+  TryEnd NextTry(double hit, TryBudget& tries) {
+    if (!tries.Any()) return TryEnd::kBound;
     const double perTry = std::min(kSearchEnd + hit, 1.0);
-    if (!ReachSucceedingTry(perTry, triesLeft)) return TryEnd::kBound;
+    if (!ReachSucceedingTry(perTry, tries)) return TryEnd::kBound;
     return r() * perTry < kSearchEnd ? TryEnd::kEnd : TryEnd::kHit;
   }
 
   // How many alike, independent tries fail before one that succeeds with chance `perTry` is drawn
-  // at once (geometric); those tries and the succeeding one are spent from `triesLeft`. False when
+  // at once (geometric); those tries and the succeeding one are spent from `tries`. False when
   // the bound comes first.
-  bool ReachSucceedingTry(double perTry, int64_t& triesLeft) {
-    if (perTry < 1) {
-      const double failures = std::floor(std::log(r()) / std::log1p(-perTry));
-      if (!(failures < static_cast<double>(triesLeft))) return false;
-      triesLeft -= static_cast<int64_t>(failures);
-    }
-    --triesLeft;
+  bool ReachSucceedingTry(double perTry, TryBudget& tries) {
+    if (perTry < 1) return tries.Run(r(), perTry);
+    tries.One();
     return true;
   }
 
@@ -467,20 +518,20 @@ class DefenseDetails {
 
   // 7.-9.
   void Depth() {
-    auto& depth = g_.CoverageDepth;
-    depth = "NORMAL";
+    CoverDepth& depth = depth_;
+    depth = CoverDepth::kNormal;
     // A goal-line or prevent call sets the depth at the end, and so does a ball inside the 8:
     // nothing drawn for the depth before then is read (the pass spread's draws still are).
-    const bool setByCall = g_.DefenseCall == "GOALLINE"sv || g_.DefenseCall == "PREVENT"sv;
+    const bool setByCall = call_ == Call::kGoalLine || call_ == Call::kPrevent;
     const auto nearGoal = [&](int32_t a) { return Y < 7 + a; };
     const bool setAtEnd = setByCall || RollMustPass(7, nearGoal);
     if (!setAtEnd &&
         c_.Roll(100, [&, level = plan_.VaryDepthLevel()](int32_t a) { return level * 10 >= a; })) {
-      depth = d(3) == 1 ? "DEEP" : "SHORT";
+      depth = d(3) == 1 ? CoverDepth::kDeep : CoverDepth::kShort;
       {
         const int32_t a20 = d(20);
-        if (a20 == 1) depth = "SHORT";
-        if (a20 == 2) depth = "DEEP";
+        if (a20 == 1) depth = CoverDepth::kShort;
+        if (a20 == 2) depth = CoverDepth::kDeep;
       }
       const TeamMiscRecord& misc = c_.slots.SlotTeamMisc[off_];
       const double passes = misc.PassPlaysCalled[kGameElement];
@@ -488,23 +539,23 @@ class DefenseDetails {
         const double screens = misc.PassDepths[kGameElement][1], shorts = misc.PassDepths[kGameElement][2];
         const double bombs = misc.PassDepths[kGameElement][5];
         const double f = (screens + shorts) / passes;
-        if (f > 0.63) depth = "SHORT";
-        if (f > 0.57 && d(2) == 1) depth = "SHORT";
-        if (f > 0.51 && d(4) == 1) depth = "SHORT";
-        if (f > 0.39 && f <= 0.45 && d(2) == 1) depth = "DEEP";
-        if (f <= 0.39) depth = "DEEP";
-        if (bombs / passes > 0.7) depth = "DEEP";
-        if (screens / passes > 0.7) depth = "SHORT";
+        if (f > 0.63) depth = CoverDepth::kShort;
+        if (f > 0.57 && d(2) == 1) depth = CoverDepth::kShort;
+        if (f > 0.51 && d(4) == 1) depth = CoverDepth::kShort;
+        if (f > 0.39 && f <= 0.45 && d(2) == 1) depth = CoverDepth::kDeep;
+        if (f <= 0.39) depth = CoverDepth::kDeep;
+        if (bombs / passes > 0.7) depth = CoverDepth::kDeep;
+        if (screens / passes > 0.7) depth = CoverDepth::kShort;
       }
-      if (depth == "SHORT"sv && c_.Roll(4, [&](int32_t b) { return T >= 10 + b; })) depth = "DEEP";
-      if (depth == "DEEP"sv && c_.Roll(3, [&](int32_t b) { return T <= 7 + b; })) depth = "SHORT";
-      if (c_.Roll(3, [&](int32_t b) { return T <= 3 + b; })) depth = "SHORT";
-      if (c_.Roll(3, [&](int32_t b) { return T < 1 + b; }) && d(3) == 1) depth = "SHORT";
-      if (c_.Roll(5, [&](int32_t b) { return T >= 10 + b; })) depth = "DEEP";
-      if (c_.Roll(5, [&](int32_t b) { return T > 12 + b; }) && d(3) == 1) depth = "DEEP";
-      if (depth == "DEEP"sv && c_.Roll(3, [&](int32_t b) { return T <= 8 + b; })) depth = "NORMAL";
-      if (Md < 0 && G < 120) depth = T > 10 ? "NORMAL" : "SHORT";
-      if (depth == "DEEP"sv && c_.Roll(10, [&](int32_t b) { return Y < 10 + b; })) depth = "SHORT";
+      if (depth == CoverDepth::kShort && c_.Roll(4, [&](int32_t b) { return T >= 10 + b; })) depth = CoverDepth::kDeep;
+      if (depth == CoverDepth::kDeep && c_.Roll(3, [&](int32_t b) { return T <= 7 + b; })) depth = CoverDepth::kShort;
+      if (c_.Roll(3, [&](int32_t b) { return T <= 3 + b; })) depth = CoverDepth::kShort;
+      if (c_.Roll(3, [&](int32_t b) { return T < 1 + b; }) && d(3) == 1) depth = CoverDepth::kShort;
+      if (c_.Roll(5, [&](int32_t b) { return T >= 10 + b; })) depth = CoverDepth::kDeep;
+      if (c_.Roll(5, [&](int32_t b) { return T > 12 + b; }) && d(3) == 1) depth = CoverDepth::kDeep;
+      if (depth == CoverDepth::kDeep && c_.Roll(3, [&](int32_t b) { return T <= 8 + b; })) depth = CoverDepth::kNormal;
+      if (Md < 0 && G < 120) depth = T > 10 ? CoverDepth::kNormal : CoverDepth::kShort;
+      if (depth == CoverDepth::kDeep && c_.Roll(10, [&](int32_t b) { return Y < 10 + b; })) depth = CoverDepth::kShort;
     }
     // A tied game spreads nothing.
     if (Md != 0 && H > 15 && c_.Roll(120, [&](int32_t a) { return H < 60 + a; }) && d(3) == 1) {
@@ -512,13 +563,13 @@ class DefenseDetails {
       if (Md < 0) g_.PassSpread = "IN";
     }
     if (T * Down > 35) {
-      if (depth == "SHORT"sv) depth = "DEEP";
-      if (!setAtEnd && d(4) < 4) depth = "DEEP";
+      if (depth == CoverDepth::kShort) depth = CoverDepth::kDeep;
+      if (!setAtEnd && d(4) < 4) depth = CoverDepth::kDeep;
     }
-    if (!setByCall && c_.Roll(7, nearGoal)) depth = "SHORT";
-    if (g_.DefenseCall == "GOALLINE"sv) depth = "SHORT";
-    if (g_.DefenseCall == "PREVENT"sv) {
-      depth = "DEEP";
+    if (!setByCall && c_.Roll(7, nearGoal)) depth = CoverDepth::kShort;
+    if (call_ == Call::kGoalLine) depth = CoverDepth::kShort;
+    if (call_ == Call::kPrevent) {
+      depth = CoverDepth::kDeep;
       g_.CoverageType = "ZONE";
     }
   }
@@ -552,7 +603,7 @@ class DefenseDetails {
   // 12.-14.
   void FormationChanges() {
     int& f = g_.DefenseFormation;
-    auto& call = g_.DefenseCall;
+    Call& call = call_;
     if (f < 1 || f > kDefenseFormations) f = B;
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
     if (g_.SideController[def_] != "C"sv) g_.TimeoutCalled[def_] = "N";
@@ -567,18 +618,18 @@ class DefenseDetails {
     }
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
     if (g_.HurryUp == "Y"sv) f = entry_;
-    if ((DB() <= 3 && (call == "PASS"sv || call == "PREVENT"sv)) ||
-        (DB() >= 5 && (call == "RUN"sv || call == "GOALLINE"sv))) {
-      call = "BASIC";
+    if ((DB() <= 3 && (call == Call::kPass || call == Call::kPrevent)) ||
+        (DB() >= 5 && (call == Call::kRun || call == Call::kGoalLine))) {
+      call = Call::kBasic;
     }
-    if (call == "PREVENT"sv && Y < 30) call = "PASS";
+    if (call == Call::kPrevent && Y < 30) call = Call::kPass;
   }
 
   // 15.-19.
   void Blitz() {
     // A prevent or goal-line call sends nobody, and with no first blitz level the chance is nil:
     // the draws that would weigh the chance are not read then.
-    if (g_.DefenseCall == "PREVENT"sv || g_.DefenseCall == "GOALLINE"sv) {
+    if (call_ == Call::kPrevent || call_ == Call::kGoalLine) {
       g_.BlitzerCount = 0;
       ChooseBlitzers(0);
       return;
@@ -620,9 +671,9 @@ class DefenseDetails {
     ChooseBlitzers(count);
   }
 
-  // The chances of one try that lands on `slot` after 1981: chance[k] that it marks k times.
-  std::array<double, 4> ModernTryMarks(int slot) const {
-    const int p = DefensePlayer(slot);
+  // The chances of one try that lands on `slot`, held by player p, after 1981: chance[k] that it
+  // marks k times.
+  std::array<double, 4> ModernTryMarks(int slot, int p) const {
     if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return {1, 0, 0, 0};
     return TryMarksOf(
         BlitzRoleOf(DefenseWants(slot)), [&] { return PassRush(p); }, [&] { return Line(kRealStats, def_, p).Sacks; });
@@ -634,28 +685,33 @@ class DefenseDetails {
   // chances, and the same bound of kMaxTries tries.
   void ChooseModernBlitzers(int32_t count) {
     int32_t n = 0;
-    int64_t triesLeft = kMaxTries;
+    TryBudget tries(kMaxTries);
     constexpr int kFirst = 4;
     constexpr int kSlots = kFormationSlots - kFirst + 1;  // 3 + d(8)
-    // A slot's chances change only when its player is marked: they are worked out once and then
-    // again for the slots of the player just marked (the same figures as working them all out).
+    // A slot's chances change only when its player is marked: they are worked out once, and the
+    // slots of the player just marked then mark nobody (the same figures as working them all out).
     // Every slot's entries are worked out before any is read (and none is read without a mark
-    // to find): no zeros written first.
+    // to find): no zeros written first. The slots' players are read once: the formation does not
+    // change while the blitzers are chosen.
     std::array<std::array<double, 4>, kSlots> marks;
     std::array<double, kSlots> marking;
-    const auto work = [&](int i) {
-      marks[static_cast<size_t>(i)] = ModernTryMarks(kFirst + i);
-      marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
-    };
+    std::array<size_t, kSlots> flags;  // the slot's player as an index of the blitz flags
     if (n < count) {
-      for (int i = 0; i < kSlots; ++i) work(i);
+      const FormationSlots& lineup =
+          c_.slots.lineups.DefenseLineup[def_][std::clamp(g_.DefenseFormation, 0, kDefenseFormations)];
+      for (int i = 0; i < kSlots; ++i) {
+        const int p = lineup[static_cast<size_t>(kFirst + i)];
+        flags[static_cast<size_t>(i)] = static_cast<size_t>(std::clamp(p, 0, 75));
+        marks[static_cast<size_t>(i)] = ModernTryMarks(kFirst + i, p);
+        marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
+      }
     }
-    while (n < count && triesLeft > 0) {
+    while (n < count && tries.Any()) {
       double total = 0;
       for (int i = 0; i < kSlots; ++i) total += marking[static_cast<size_t>(i)];
       if (total <= 0) return;  // nobody left who could be marked
       const double perTry = std::min(total / kSlots, 1.0);
-      if (!ReachSucceedingTry(perTry, triesLeft)) return;  // the bound ends the search
+      if (!ReachSucceedingTry(perTry, tries)) return;  // the bound ends the search
       double pick = r() * total;
       int i = 0;
       while (i < kSlots - 1 && pick >= marking[static_cast<size_t>(i)])
@@ -664,12 +720,15 @@ class DefenseDetails {
       double times = r() * marking[static_cast<size_t>(i)];
       size_t k = 1;
       while (k < m.size() - 1 && times >= m[k]) times -= m[k++];
-      const int p = DefensePlayer(kFirst + i);
-      const size_t flag = static_cast<size_t>(std::clamp(p, 0, 75));
+      const size_t flag = flags[static_cast<size_t>(i)];
       g_.BlitzFlag[flag] = 1;
       n += static_cast<int32_t>(k);
+      // A try on a marked player marks nobody (ModernTryMarks): so do now his slots' tries.
       for (int j = 0; j < kSlots; ++j) {
-        if (static_cast<size_t>(std::clamp(DefensePlayer(kFirst + j), 0, 75)) == flag) work(j);
+        if (flags[static_cast<size_t>(j)] == flag) {
+          marks[static_cast<size_t>(j)] = {1, 0, 0, 0};
+          marking[static_cast<size_t>(j)] = 0;
+        }
       }
     }
   }
@@ -743,8 +802,8 @@ class DefenseDetails {
   // 20.-25.
   void Style() {
     auto& style = g_.DefenseStyle;
-    auto& call = g_.DefenseCall;
-    auto& depth = g_.CoverageDepth;
+    Call& call = call_;
+    CoverDepth& depth = depth_;
     if (Q == 4) {
       // Within a touchdown either way nothing here changes the style.
       if ((Md < -7 || Md > 7) && c_.Roll(600, [&](int32_t a) { return G < 120 + a; })) {
@@ -761,41 +820,41 @@ class DefenseDetails {
         if (Md > 6 && d(50) == 1) style = "CONSERVATIVE";
       }
     }
-    if (depth == "DEEP"sv && c_.Roll(10, [&](int32_t a) { return Y < 11 + a; })) depth = "NORMAL";
-    if (call == "PREVENT"sv || call == "GOALLINE"sv) {
+    if (depth == CoverDepth::kDeep && c_.Roll(10, [&](int32_t a) { return Y < 11 + a; })) depth = CoverDepth::kNormal;
+    if (call == Call::kPrevent || call == Call::kGoalLine) {
       g_.BlitzFlag.fill(0);
       g_.BlitzerCount = 0;
     }
-    if (call == "PREVENT"sv && Y < 30) call = "PASS";
+    if (call == Call::kPrevent && Y < 30) call = Call::kPass;
     int backs = c_.tables.FormationBacks[static_cast<size_t>(OffenseFormation())];
     for (int option = 1; option <= 2; ++option) backs -= g_.SplitWideBackFlag[option] == 1 ? 1 : 0;
     if (backs < 1) {
-      if (call == "RUN"sv) {
-        call = "BASIC";
+      if (call == Call::kRun) {
+        call = Call::kBasic;
         if (d(2) == 1) {
-          call = "PASS";
+          call = Call::kPass;
           if (g_.DefenseFormation > 5) g_.DefenseFormation = 3;
         }
       }
-      if (call == "BASIC"sv || call == "KEY"sv || call == "DOUBLE"sv) {
+      if (call == Call::kBasic || call == Call::kKey || call == Call::kDouble) {
         if (d(2) == 1) {
-          call = "PASS";
+          call = Call::kPass;
           if (g_.DefenseFormation > 5) g_.DefenseFormation = 3;
         }
       }
     }
     if (Q == 4 && Md > 0 && Y > 40 && C < 10) {
-      call = "PREVENT";
-      depth = "DEEP";
+      call = Call::kPrevent;
+      depth = CoverDepth::kDeep;
     }
     if (g_.CoverageType == "MAN"sv) {
-      if (depth == "SHORT"sv) depth = "TIGHT";
-      if (depth == "DEEP"sv) depth = "LOOSE";
+      if (depth == CoverDepth::kShort) depth = CoverDepth::kTight;
+      if (depth == CoverDepth::kDeep) depth = CoverDepth::kLoose;
     }
     {
       const auto inside = [&](int32_t b) { return Y < b; };
       if (RollCanPass(20, inside) && d(2) == 1 && c_.Roll(20, inside)) {
-        depth = g_.CoverageType == "MAN"sv ? "TIGHT" : "SHORT";
+        depth = g_.CoverageType == "MAN"sv ? CoverDepth::kTight : CoverDepth::kShort;
       }
     }
     if (DB() > 4) g_.KeyedPlayer = 0;
@@ -809,6 +868,8 @@ class DefenseDetails {
   const GamePlanView plan_;
   const DefenseGuess guess_;
   const int entry_;
+  Call call_;
+  CoverDepth depth_ = CoverDepth::kNormal;
   int B = 1;
   int32_t G = 901, H = 901, Md = 0, Y = 0, T = 0, Q = 1, C = 0, Down = 1, Yr = 0;
 };
@@ -839,8 +900,8 @@ std::array<double, 4> BlitzTryMarks(BlitzRole role, int passRush, const StatLine
   return TryMarksOf(role, [passRush] { return passRush; }, [&real] { return real.Sacks; });
 }
 
-void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation) {
-  DefenseDetails(c, guess, entryFormation).Run();
+void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation, DefenseCallKind call) {
+  DefenseDetails(c, guess, entryFormation, call).Run();
 }
 
 }  // namespace huddle

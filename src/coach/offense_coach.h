@@ -46,6 +46,24 @@ inline SkillSlot SkillSlotOf(std::string_view wants) {
       return SkillSlot::kOther;
   }
 }
+// The kind of a slot's code as the table keeps it: the four kinds' codes are told by their keys
+// at once; any other code is none unless blanks around it trim it to one.
+inline SkillSlot SkillSlotOfStored(const SlotCode& stored) {
+  switch (stored.Key()) {
+    case SlotCode("RB").Key():
+      return SkillSlot::kRunningBack;
+    case SlotCode("WR").Key():
+      return SkillSlot::kWideReceiver;
+    case SlotCode("TE").Key():
+      return SkillSlot::kTightEnd;
+    case SlotCode("QB").Key():
+      return SkillSlot::kQuarterback;
+    default: {
+      const std::string_view text = stored.view();
+      return text.find(' ') == std::string_view::npos ? SkillSlot::kOther : SkillSlotOf(Trim(text));
+    }
+  }
+}
 struct SkillSlots {
   int formation = 0;  // the game's offence formation, held to 0..kOffenseFormations
   std::array<SkillSlot, kQuarterbackSlot + 1> kinds{};

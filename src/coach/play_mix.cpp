@@ -17,31 +17,53 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// RoundHalfEven of a running sum of weights, which are never below 0 and sum far below 2^31:
+// the whole part is the truncation, and the fraction x - whole is exact.
+int32_t RoundSum(double x) {
+  const int32_t whole = static_cast<int32_t>(x);
+  const double rest = x - whole;
+  return rest > 0.5 || (rest == 0.5 && (whole & 1) != 0) ? whole + 1 : whole;
+}
+
 // The first item k (1..n) whose rounded running sum reaches a draw of the rounded total; 0 when
 // the weights sum to less than 1 (nothing drawn). When the first item that reaches the rounded
 // total comes before any other that reaches 1, every value of the draw picks it: it is taken
-// without drawing.
+// without drawing. Each running sum is rounded once.
 template <size_t N>
 int DrawItem(const CoachContext& c, const std::array<double, N>& w) {
-  std::array<double, N> sums{};
+  std::array<int32_t, N> sums{};
   double total = 0;
   for (size_t k = 1; k < N; ++k) {
     total += w[k];
-    sums[k] = total;
+    sums[k] = RoundSum(total);
   }
   if (total < 1) return 0;
-  const int32_t rounded = RoundHalfEven(total);
+  const int32_t rounded = sums[N - 1];
   for (size_t k = 1; k < N; ++k) {
-    const int32_t sum = RoundHalfEven(sums[k]);
-    if (sum >= rounded) return static_cast<int>(k);
-    if (sum >= 1) break;
+    if (sums[k] >= rounded) return static_cast<int>(k);
+    if (sums[k] >= 1) break;
   }
   const int32_t pick = c.d(rounded);
   for (size_t k = 1; k < N; ++k) {
-    if (RoundHalfEven(sums[k]) >= pick) return static_cast<int>(k);
+    if (sums[k] >= pick) return static_cast<int>(k);
   }
   return 0;
 }
+
+// A pass call and its route while the mix makes them: small numbers, written to the game as
+// their texts once made. kOutsideRun is the coach's outside run (a call no step below changes
+// into a pass until the late calls); a route left kKept leaves the game's route as it was.
+enum class PassCall : uint8_t {
+  kMedium,
+  kScreen,
+  kShort,
+  kLong,
+  kBomb,
+  kFleaFlicker,
+  kReverseFleaFlicker,
+  kOutsideRun,
+};
+enum class Route : uint8_t { kKept, kOut, kSlant, kFlat, kHitch, kCross, kFly, kFade, kPost };
 
 class PlayMix {
  public:
@@ -167,19 +189,28 @@ class PlayMix {
     if (RS >= 10 && RS <= 90) RS *= 1.02;
   }
 
-  // 2. Players used more or less than in their real season shift the share.
+  // 2. Players used more or less than in their real season shift the share. A slot counts only
+  // when its player has enough of his kind's work in the league season: that is looked at first,
+  // his real season only after it. The lineup's row and the seasons' lines are found once.
   void SkillPlayerUsage() {
+    const auto& lineup = c_.slots.lineups.OffenseLineup[off_][Formation()];
+    const StatLine* const realLines = c_.slots.SlotStats[kRealStats][off_].data();
+    const StatLine* const leagueLines = c_.slots.SlotStats[kSeasonStats][off_].data();
     for (int s = 1; s <= kQuarterbackSlot; ++s) {
-      const int p = SlotPlayer(s);
-      const size_t pi = static_cast<size_t>(p);
-      const StatLine& real = Line(kRealStats, off_, p);
-      const StatLine& league = Line(kSeasonStats, off_, p);
+      const SkillSlot wants = skill_[s];
+      if (wants == SkillSlot::kOther) continue;
+      const size_t pi = static_cast<size_t>(lineup[s]);
+      const StatLine& league = leagueLines[pi];
+      const bool enough = wants == SkillSlot::kRunningBack ? league.RushAttempts > 50
+                          : wants == SkillSlot::kQuarterback ? league.PassAttempts > 50
+                                                              : league.Receptions > 10;
+      if (!enough) continue;
+      const StatLine& real = realLines[pi];
       const double realGames = std::max<int>(real.Games, 1);
       const double leagueGames = std::max<int>(league.Games, 1);
-      const SkillSlot wants = skill_[s];
       if (wants == SkillSlot::kRunningBack) {
         const double carries = coach::PerGame(real.RushAttempts, real.Games);
-        if (league.RushAttempts > 50 && c_.Roll(10, [&](int32_t a) { return carries >= 5 + a; })) {
+        if (c_.Roll(10, [&](int32_t a) { return carries >= 5 + a; })) {
           RS -= 1.5 * c_.slots.RushingOveruse[off_][pi];
           const double a1 = real.RushAttempts / realGames, a2 = league.RushAttempts / leagueGames;
           if (a2 < a1) RS += 1;
@@ -188,14 +219,14 @@ class PlayMix {
         }
       } else if (wants == SkillSlot::kWideReceiver || wants == SkillSlot::kTightEnd) {
         const double catches = coach::PerGame(real.Receptions, real.Games);
-        if (league.Receptions > 10 && c_.Roll(5, [&](int32_t a) { return catches >= 2 + a; })) {
+        if (c_.Roll(5, [&](int32_t a) { return catches >= 2 + a; })) {
           RS += 1.5 * c_.slots.ReceivingOveruse[off_][pi];
           const double a1 = real.Receptions / realGames, a2 = league.Receptions / leagueGames;
           if (a2 < a1) RS -= 2;
           if (a2 > a1) RS += 1;
         }
       } else if (wants == SkillSlot::kQuarterback) {
-        if (coach::PerGame(real.PassAttempts, real.Games) >= 15 && league.PassAttempts > 50) {
+        if (coach::PerGame(real.PassAttempts, real.Games) >= 15) {
           RS += 1.5 * c_.slots.PassingOveruse[off_][pi];
           const double a1 = real.PassAttempts / realGames, a2 = league.PassAttempts / leagueGames;
           if (a2 < a1) RS -= 2;
@@ -242,7 +273,15 @@ class PlayMix {
   // 15.
   void RunKinds() {
     const int32_t inside = d(10);
-    g_.CoachInsideRun = inside <= 2 ? "TRAP" : inside <= 6 ? "OFFTACKLE" : "DIVE";
+    // Each text assigned as its own literal: its length and bytes are then known where it is
+    // written (a text picked among literals would be measured and copied as it runs).
+    if (inside <= 2) {
+      g_.CoachInsideRun = "TRAP";
+    } else if (inside <= 6) {
+      g_.CoachInsideRun = "OFFTACKLE";
+    } else {
+      g_.CoachInsideRun = "DIVE";
+    }
     if (d(10) <= 4) {
       g_.CoachOutsideRun = "PITCH";
     } else {
@@ -266,12 +305,10 @@ class PlayMix {
     return w;
   }
 
-  ShortText& Call() { return g_.PlayCall; }
-  ShortText& Route() { return g_.PassRoute; }
 
   void Pass() {
-    ShortText& call = Call();
-    call = "MEDIUM";
+    PassCall& call = call_;
+    call = PassCall::kMedium;
     const GamePlanView plan = Plan();
     std::array<double, 7> w{};
     const auto weights = plan.OffPassTypeWeights(s_.PlanDown, s_.PlanToGo);
@@ -279,36 +316,36 @@ class PlayMix {
     // Every item the draw below picks sets the call: this call is read only when the weights sum
     // to less than 1, which the screen's weight (never below 0) cannot prevent once the others
     // reach 1.
-    if (w[2] + w[3] + w[4] + w[5] + w[6] < 1 && d(2) == 1) call = g_.CoachOutsideRun;
+    if (w[2] + w[3] + w[4] + w[5] + w[6] < 1 && d(2) == 1) call = PassCall::kOutsideRun;
     w[kPlanScreen] = BlitzTilt(w[kPlanScreen], 0.5, {3, 2.5, 2, 1.5, 0}, 0.2);
     switch (DrawItem(c_, w)) {
       case 1:
-        call = "SCREEN";
+        call = PassCall::kScreen;
         break;
       case 2:
-        call = "SHORT";
+        call = PassCall::kShort;
         break;
       case 3:
-        call = "MEDIUM";
+        call = PassCall::kMedium;
         break;
       case 4:
-        call = "LONG";
+        call = PassCall::kLong;
         if (std::abs(lead_) < 17 && Y >= 41 && Y <= 69 && d(500) == 1) {
-          call = "FLEAFLKR";
-          if (d(10) == 1) call = "REVERSEFLEAFLKR";
+          call = PassCall::kFleaFlicker;
+          if (d(10) == 1) call = PassCall::kReverseFleaFlicker;
         }
-        if (Y <= 20) call = "MEDIUM";
+        if (Y <= 20) call = PassCall::kMedium;
         break;
       case 5:
-        call = "BOMB";
-        if (Y <= 30) call = "LONG";
-        if (Y <= 20) call = "MEDIUM";
+        call = PassCall::kBomb;
+        if (Y <= 30) call = PassCall::kLong;
+        if (Y <= 20) call = PassCall::kMedium;
         break;
       case 6:
-        call = "FLEAFLKR";
-        if (Y > 30 && d(10) == 1) call = "REVERSEFLEAFLKR";
-        if (Y <= 30) call = "LONG";
-        if (Y <= 20) call = "MEDIUM";
+        call = PassCall::kFleaFlicker;
+        if (Y > 30 && d(10) == 1) call = PassCall::kReverseFleaFlicker;
+        if (Y <= 30) call = PassCall::kLong;
+        if (Y <= 20) call = PassCall::kMedium;
         break;
       default:
         break;
@@ -316,75 +353,141 @@ class PlayMix {
     Routes();
     ClockRoutes();
     LateCalls();
+    WritePass();
     CoachChoosePassPlay(c_, skill_);
     PassOptions();
   }
 
+  void WritePass() {
+    ShortText& call = g_.PlayCall;
+    switch (call_) {
+      case PassCall::kMedium:
+        call = "MEDIUM";
+        break;
+      case PassCall::kScreen:
+        call = "SCREEN";
+        break;
+      case PassCall::kShort:
+        call = "SHORT";
+        break;
+      case PassCall::kLong:
+        call = "LONG";
+        break;
+      case PassCall::kBomb:
+        call = "BOMB";
+        break;
+      case PassCall::kFleaFlicker:
+        call = "FLEAFLKR";
+        break;
+      case PassCall::kReverseFleaFlicker:
+        call = "REVERSEFLEAFLKR";
+        break;
+      case PassCall::kOutsideRun:
+        call = g_.CoachOutsideRun;
+        break;
+    }
+    ShortText& route = g_.PassRoute;
+    switch (route_) {
+      case Route::kKept:
+        break;
+      case Route::kOut:
+        route = "OUT";
+        break;
+      case Route::kSlant:
+        route = "SLANT";
+        break;
+      case Route::kFlat:
+        route = "FLAT";
+        break;
+      case Route::kHitch:
+        route = "HITCH";
+        break;
+      case Route::kCross:
+        route = "CROSS";
+        break;
+      case Route::kFly:
+        route = "FLY";
+        break;
+      case Route::kFade:
+        route = "FADE";
+        break;
+      case Route::kPost:
+        route = "POST";
+        break;
+    }
+  }
+
   // 23.
   void Routes() {
-    ShortText& call = Call();
-    ShortText& route = Route();
-    if (call == "SHORT"sv) {
+    PassCall& call = call_;
+    Route& route = route_;
+    if (call == PassCall::kShort) {
       const int32_t a = d(10);
-      route = a <= 2   ? "OUT"
-              : a <= 4 ? "SLANT"
-              : a == 5 ? (Y < 10 ? "OUT" : "FLAT")
-              : a <= 7 ? "HITCH"
-                       : "CROSS";
-    } else if (call == "MEDIUM"sv) {
+      route = a <= 2   ? Route::kOut
+              : a <= 4 ? Route::kSlant
+              : a == 5 ? (Y < 10 ? Route::kOut : Route::kFlat)
+              : a <= 7 ? Route::kHitch
+                       : Route::kCross;
+    } else if (call == PassCall::kMedium) {
       const int32_t a = d(10);
-      route = a == 1 ? "OUT" : a == 2 ? "FLY" : a <= 4 ? "SLANT" : (a == 6 || a == 7) ? "HITCH" : "CROSS";
-      if (c_.Roll(15, [&](int32_t b) { return Y < b; }) && d(5) == 1) route = "FADE";
-    } else if (call == "LONG"sv) {
+      route = a == 1                ? Route::kOut
+              : a == 2              ? Route::kFly
+              : a <= 4              ? Route::kSlant
+              : (a == 6 || a == 7) ? Route::kHitch
+                                    : Route::kCross;
+      if (c_.Roll(15, [&](int32_t b) { return Y < b; }) && d(5) == 1) route = Route::kFade;
+    } else if (call == PassCall::kLong) {
       const int32_t a = d(10);
-      route = a == 1   ? "OUT"
-              : a == 2 ? "CROSS"
-              : a <= 4 ? "SLANT"
-              : a <= 6 ? "HITCH"
-              : a <= 8 ? "FLY"
-                       : "CROSS";
-    } else if (call == "BOMB"sv) {
-      route = "POST";
-      if (Y >= 30 && d(2) == 1) route = "FLY";
+      route = a == 1   ? Route::kOut
+              : a == 2 ? Route::kCross
+              : a <= 4 ? Route::kSlant
+              : a <= 6 ? Route::kHitch
+              : a <= 8 ? Route::kFly
+                       : Route::kCross;
+    } else if (call == PassCall::kBomb) {
+      route = Route::kPost;
+      if (Y >= 30 && d(2) == 1) route = Route::kFly;
       if (Y < 30) {
-        call = "MEDIUM";
-        route = "HITCH";
+        call = PassCall::kMedium;
+        route = Route::kHitch;
       }
     }
   }
 
   // 24. Routes that stop the clock, unless the offence is ahead late.
   void ClockRoutes() {
-    ShortText& call = Call();
-    ShortText& route = Route();
-    if (call != "SHORT"sv && call != "MEDIUM"sv && call != "LONG"sv) return;
+    PassCall& call = call_;
+    Route& route = route_;
+    if (call != PassCall::kShort && call != PassCall::kMedium && call != PassCall::kLong) return;
     const bool timeout = OffenseTimeout();
-    if (M < 0 && G < 180 && d(4) == 1) route = "OUT";
-    if (M < 0 && !timeout && c_.Roll(30, [&](int32_t a) { return G < 30 + a; })) route = "OUT";
+    if (M < 0 && G < 180 && d(4) == 1) route = Route::kOut;
+    if (M < 0 && !timeout && c_.Roll(30, [&](int32_t a) { return G < 30 + a; })) route = Route::kOut;
     {
       const auto near = [&](int32_t b) { return Y < 60 + b; };
       if (H < 120 && RollCanPass(20, near) && d(3) == 1 && c_.Roll(20, near) && d(2) == 1)
-        route = "OUT";
+        route = Route::kOut;
     }
     {
       const int32_t left = off_ == 1 || off_ == 2 ? g_.TimeoutsLeft[off_] : 0;
-      if (Y < 60 && H < 120 && c_.Roll(3, [&](int32_t a) { return left < a; }) && d(2) == 1) route = "OUT";
+      if (Y < 60 && H < 120 && c_.Roll(3, [&](int32_t a) { return left < a; }) && d(2) == 1) {
+        route = Route::kOut;
+      }
     }
-    if (Y < 60 && !timeout && H < 90 && d(2) == 1) route = "OUT";
-    if (Y < 60 && !timeout && H < 45 && d(2) == 1) route = "OUT";
-    if (route == "OUT"sv) {
+    if (Y < 60 && !timeout && H < 90 && d(2) == 1) route = Route::kOut;
+    if (Y < 60 && !timeout && H < 45 && d(2) == 1) route = Route::kOut;
+    if (route == Route::kOut) {
       if ((Q == 4 && c_.Roll(30, [&](int32_t a) { return a < M; })) ||
           (M > 0 && c_.Roll(300, [&](int32_t b) { return G < 300 + b; }))) {
-        route = "SLANT";
-        if (d(2) == 1) route = "HITCH";
+        route = Route::kSlant;
+        if (d(2) == 1) route = Route::kHitch;
       }
     }
   }
 
   // 25.-29.
   void LateCalls() {
-    ShortText& call = Call();
-    ShortText& route = Route();
+    PassCall& call = call_;
+    Route& route = route_;
     {
       const auto clock = [&](int32_t a) { return C <= 10 + a; };
       const auto beyond = [&](int32_t b) { return 20 + b < Y; };
@@ -392,49 +495,57 @@ class PlayMix {
       if (Q == 2 && RollCanPass(10, clock) && RollCanPass(10, beyond) &&
           RollCanPass(10, within) && c_.Roll(10, clock) && c_.Roll(10, beyond) &&
           c_.Roll(10, within)) {
-        call = "LONG";
-        route = "SLANT";
-        if (d(2) == 1) route = "OUT";
+        call = PassCall::kLong;
+        route = Route::kSlant;
+        if (d(2) == 1) route = Route::kOut;
         if (c_.Roll(10, [&](int32_t f) { return Y > 25 + f; })) {
-          call = "BOMB";
-          route = "POST";
+          call = PassCall::kBomb;
+          route = Route::kPost;
         }
       }
     }
     if (G < 10 && M < -3 && Y > 30) {
-      call = "LONG";
-      route = "OUT";
+      call = PassCall::kLong;
+      route = Route::kOut;
       if (d(2) == 1) {
-        call = "BOMB";
-        route = "FLY";
-        if (d(2) == 1) route = "POST";
+        call = PassCall::kBomb;
+        route = Route::kFly;
+        if (d(2) == 1) route = Route::kPost;
       }
     }
     {
       const auto shortYardage = [&](int32_t b) { return T <= 9 + b; };
-      if ((call == "LONG"sv || call == "BOMB"sv) && Down >= 3 && RollCanPass(2, shortYardage) &&
+      if ((call == PassCall::kLong || call == PassCall::kBomb) && Down >= 3 && RollCanPass(2, shortYardage) &&
           d(2) == 1 && c_.Roll(2, shortYardage)) {
-        call = "MEDIUM";
+        call = PassCall::kMedium;
         const int32_t e = d(10);
-        route = e == 1 ? "OUT" : e == 2 ? "FLY" : e <= 4 ? "SLANT" : (e == 6 || e == 7) ? "HITCH" : "CROSS";
+        route = e == 1                ? Route::kOut
+                : e == 2              ? Route::kFly
+                : e <= 4              ? Route::kSlant
+                : (e == 6 || e == 7) ? Route::kHitch
+                                      : Route::kCross;
       }
     }
     {
       const auto shortYardage = [&](int32_t b) { return T <= b; };
-      if (call == "MEDIUM"sv && Down >= 3 && RollCanPass(7, shortYardage) && d(3) == 1 &&
+      if (call == PassCall::kMedium && Down >= 3 && RollCanPass(7, shortYardage) && d(3) == 1 &&
           c_.Roll(7, shortYardage)) {
-        call = "SHORT";
+        call = PassCall::kShort;
         const int32_t e = d(10);
-        route = e == 1 ? "OUT" : e <= 3 ? "SLANT" : e <= 7 ? "HITCH" : e == 8 ? "FLAT" : "CROSS";
+        route = e == 1   ? Route::kOut
+                : e <= 3 ? Route::kSlant
+                : e <= 7 ? Route::kHitch
+                : e == 8 ? Route::kFlat
+                         : Route::kCross;
       }
     }
     {
       const auto longYardage = [&](int32_t b) { return T >= 9 + b; };
-      if ((call == "SCREEN"sv || call == "SHORT"sv) && Down >= 3 && RollCanPass(3, longYardage) &&
+      if ((call == PassCall::kScreen || call == PassCall::kShort) && Down >= 3 && RollCanPass(3, longYardage) &&
           d(3) == 1 && c_.Roll(3, longYardage)) {
-        call = "MEDIUM";
+        call = PassCall::kMedium;
         const int32_t e = d(10);
-        route = e == 1 ? "OUT" : e <= 3 ? "SLANT" : e <= 7 ? "HITCH" : "CROSS";
+        route = e == 1 ? Route::kOut : e <= 3 ? Route::kSlant : e <= 7 ? Route::kHitch : Route::kCross;
       }
     }
     // Inside 20 yards nothing of this step is read. Its tests are joined by "or" and read in
@@ -449,16 +560,16 @@ class PlayMix {
                         (Down > 2 && M > 0 && c_.Roll(5, [&](int32_t f) { return T > 15 + f; })) ||
                         (Y < 90 && T > 15 && Down > 2 && M < 9);
       if (deep) {
-        call = "LONG";
+        call = PassCall::kLong;
         const int32_t h = d(10);
-        route = h == 1 ? "SLANT" : h == 2 ? "CROSS" : h <= 4 ? "HITCH" : "OUT";
+        route = h == 1 ? Route::kSlant : h == 2 ? Route::kCross : h <= 4 ? Route::kHitch : Route::kOut;
       }
     }
-    if (M < 0 && G < 60 && !OffenseTimeout() && Y > 50) call = "LONG";
+    if (M < 0 && G < 60 && !OffenseTimeout() && Y > 50) call = PassCall::kLong;
     if (M < 0 && G < 30 && Y > 40) {
-      call = "BOMB";
-      route = "FLY";
-      if (d(2) == 1) route = "POST";
+      call = PassCall::kBomb;
+      route = Route::kFly;
+      if (d(2) == 1) route = Route::kPost;
     }
   }
 
@@ -478,7 +589,7 @@ class PlayMix {
     if (receivers <= 1 || c_.Roll(20, heavy)) g_.ShotgunOption = "N";
     // Play action is taken back from the shotgun and the flea flicker: its tests are read only
     // without them.
-    if (g_.ShotgunOption == "Y"sv || Call() == "FLEAFLKR"sv) {
+    if (g_.ShotgunOption == "Y"sv || call_ == PassCall::kFleaFlicker) {
       g_.PlayActionOption = "N";
     } else {
       const auto shortYardage4 = [&](int32_t a) { return T < a; };
@@ -493,7 +604,7 @@ class PlayMix {
 
   // 32.-42.
   void RunPlay() {
-    ShortText& call = Call();
+    ShortText& call = g_.PlayCall;
     const ShortText& inside = g_.CoachInsideRun;
     const ShortText& outside = g_.CoachOutsideRun;
     const GamePlanView plan = Plan();
@@ -531,11 +642,10 @@ class PlayMix {
     CoachChooseRunPlay(c_, skill_);
 
     const int carrier = g_.BallCarrier;
-    const std::string position =
+    const std::string_view position =
         carrier == SlotPlayer(kQuarterbackSlot)
-            ? std::string("QB")
-            : std::string(RTrim(c_.slots.SlotPlayers[off_][static_cast<size_t>(std::clamp(carrier, 0, 76))]
-                                    .OffensePosition));
+            ? "QB"sv
+            : RTrim(c_.slots.SlotPlayers[off_][static_cast<size_t>(std::clamp(carrier, 0, 76))].OffensePosition);
     const bool quarterback = position == "QB"sv;
     if (quarterback && call == outside) call = "BOOTLEG";
     if (call == "TRICK-RUN"sv) {
@@ -586,6 +696,8 @@ class PlayMix {
   // formation step, is handed on to the carrier choice.
   const SkillSlots& skill_;
   double RS = 0;
+  PassCall call_ = PassCall::kMedium;
+  Route route_ = Route::kKept;
   int32_t G = 901, H = 901, M = 0, Y = 0, T = 0, Q = 1, C = 0, Down = 1, Yr = 0, lead_ = 0;
 };
 

@@ -56,12 +56,15 @@ TEST(BallCarrier, SkillSlotsAreTheKindsOfTheGamesFormation) {
   }
 
   // A stored code counts as its trimmed self: blanks around a kind's letters leave the kind, a
-  // blank between or beside one letter leaves none.
+  // blank between or beside one letter leaves none, and a kind's letters with more after them
+  // are no kind.
   const struct {
     const char* stored;
     SkillSlot kind;
   } stored[] = {{"RB ", K::kRunningBack}, {" RB", K::kRunningBack}, {"QB  ", K::kQuarterback}, {" TE ", K::kTightEnd},
-                {"R ", K::kOther},        {" B", K::kOther},         {"W R", K::kOther},        {"  ", K::kOther}};
+                {"R ", K::kOther},        {" B", K::kOther},         {"W R", K::kOther},        {"  ", K::kOther},
+                {"WR", K::kWideReceiver}, {"WRS", K::kOther},        {"QBQB", K::kOther},       {"HB", K::kOther},
+                {"", K::kOther}};
   for (const auto& c : stored) {
     CallGame t;
     t.g.OffenseFormation = 1;

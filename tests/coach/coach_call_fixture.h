@@ -4,11 +4,13 @@
 // offence, formation 1 of both sides is filled, and the game flow is "not in a game" unless a
 // test says so (so the lineup flags stay quiet and nobody is rested).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "coach/coach_context.h"
 #include "coach/coach_situation.h"
+#include "common/dice.h"
 #include "common/session.h"
 #include "league/vocabulary.h"
 
@@ -88,6 +90,21 @@ struct CallGame {
     return {g,   slots, session->tables, session->league, session->coachSituation, dice, session->quietHooks,
             flow};
   }
+};
+
+// Seeded draws, counted.
+class CountingDice final : public Dice {
+ public:
+  explicit CountingDice(uint64_t seed) : Dice(Scripted{}), random_(seed) {}
+  int64_t Draws() const { return draws_; }
+
+ private:
+  double ScriptedUniform() override {
+    ++draws_;
+    return random_.Uniform();
+  }
+  RandomDice random_;
+  int64_t draws_ = 0;
 };
 
 }  // namespace huddle::test

@@ -19,6 +19,7 @@ namespace huddle {
 namespace {
 
 using test::CallGame;
+using test::CountingDice;
 
 // Every cell of the defence's plan weighs the five calls alike: only `call` is weighed.
 void OnlyCall(CallGame& t, int call) {
@@ -323,20 +324,131 @@ TEST(DefenseCoach, ABlitzersTryMarksByTheChancesOfItsRole) {
   }
 }
 
-// Seeded draws, counted.
-class CountingDice final : public Dice {
- public:
-  explicit CountingDice(uint64_t seed) : Dice(Scripted{}), random_(seed) {}
-  int64_t Draws() const { return draws_; }
-
- private:
-  double ScriptedUniform() override {
-    ++draws_;
-    return random_.Uniform();
+// The whole call under seeds, against what it gave when first written: situations where every
+// call, key, double and depth can come up, each seed's call, coverage and depth and the number of
+// draws it made. How a call is reached may change; the call and its draws may not.
+TEST(DefenseCoach, SeededCallsGiveTheirCallsDepthsAndDraws) {
+  const struct {
+    const char* name;
+    int down, toGo, toGoal, quarter, clock, offenseScore, defenseScore, offenseFormation;
+    const char* expected;  // per seed: call, coverage, depth letters, the draws made, the blitzers
+  } cases[] = {
+      {"first and ten", 1, 10, 70, 1, 600, 0, 0, 1,
+       "PMN15 DMT49 DMN67 RZN18+10 PMT62+7+10 PZS11 PZN8 PMT24+8 BMN13 KMN22+9+11 KMT18 PZN13+10"},
+      {"third and two at the four, late, the defence ahead", 3, 2, 4, 4, 100, 10, 17, 1,
+       "PMT47 DMT79 DMT77+11 RZS14 PMT51 PZS10 PZS16+11 PMT38 BMT14 KMT15 KMT20+7 PZS9"},
+      {"third and twenty at midfield, late, the defence behind", 3, 20, 50, 4, 300, 21, 7, 1,
+       "PMN16 PMO32+9 PMO80+10 PZD18+10 PMN42+8 PZD20+6+11 PZN17+11 PMN48+9+11 PMO52+6+10+11 PMO77+6+9+10 PMN21 PZD12"},
+      {"first and goal at the one", 1, 1, 1, 1, 600, 0, 0, 1,
+       "PMT41 GMT17 GMT17 GZS14 PMT24 GZS12 GZS13 PMT23 GMT18 GMT16 KMT20 PZS15"},
+      {"second and six against five wide", 2, 6, 40, 2, 90, 3, 3, 7,
+       "PMT53+11 PMN29 DMN77 PZN16 PMN90 PZS13 PZN18+9+11 PMN32 BMN16 KMN22+10 KMT29+7+11 PZN10"},
+      {"last seconds, the defence ahead", 2, 10, 60, 4, 8, 14, 20, 1,
+       "VMO14 VMO91+9+10+11 VMO78+10 VZD12 VMO35 VZD10 VZD15+9+11 VMO38 VMO12 VMO18+10 VMO25+7+11 VZD7"},
+  };
+  // A text's first letter, but V for PREVENT (PASS has P) and O for LOOSE.
+  const auto letter = [](std::string_view text) {
+    return text == "PREVENT" ? 'V' : text == "LOOSE" ? 'O' : text.empty() ? '-' : text[0];
+  };
+  for (const auto& c : cases) {
+    CallGame t = FirstAndFifteen();
+    GamePlan& plan = t.Plan(2);
+    for (int call = kCallBasic; call <= kCallGoalLine; ++call) {
+      for (int band = 1; band <= 5; ++band) {
+        for (int down = 1; down <= 4; ++down) plan.DefenseCallWeights[ItemBandDownCell(call, band, down)] = 50;
+      }
+    }
+    plan.DefenseOptionLevels.fill(3);
+    for (int p = 1; p <= 6; ++p) {
+      StatLine& real = t.Real(1, p);
+      real.Games = 16;
+      real.RushAttempts = static_cast<int16_t>(40 * p);
+      real.RushYards = static_cast<int16_t>(180 * p);
+      real.Receptions = static_cast<uint8_t>(12 * p);
+      real.ReceivingYards = static_cast<int16_t>(140 * p);
+      t.slots.SlotStats[kGameStats][1][p].Receptions = static_cast<uint8_t>(p % 3);
+      t.slots.SlotStats[kGameStats][1][p].RushAttempts = static_cast<int16_t>(p);
+      t.slots.SlotRatings[2][p + 5].PassRush = static_cast<uint8_t>(p);
+    }
+    t.g.Down = c.down;
+    t.g.YardsToGo = c.toGo;
+    t.g.YardsToGoal = c.toGoal;
+    t.g.Quarter = c.quarter;
+    t.g.QuarterClock = c.clock;
+    t.g.OffenseFormation = c.offenseFormation;
+    t.Score(c.offenseScore, c.defenseScore);
+    const CallGame::Start start = t.Keep();
+    std::string got;
+    for (int seed = 1; seed <= 12; ++seed) {
+      t.Restore(start);
+      CountingDice dice(static_cast<uint64_t>(seed));
+      Call(t, dice);
+      if (!got.empty()) got += ' ';
+      got += letter(t.g.DefenseCall.view());
+      got += letter(t.g.CoverageType.view());
+      got += letter(t.g.CoverageDepth.view());
+      got += std::to_string(dice.Draws());
+      for (int p = 1; p <= 11; ++p) {
+        if (t.g.BlitzFlag[static_cast<size_t>(p)] == 1) got += "+" + std::to_string(p);
+      }
+    }
+    EXPECT_EQ(got, c.expected) << c.name;
   }
-  RandomDice random_;
-  int64_t draws_ = 0;
-};
+}
+
+// The tries a search has left, against spending each run of failures as it is drawn
+// (floor(log(u) / log1p(-perTry)) failures and the try that ends it, refused once they reach
+// the tries left): runs kept while they cannot reach the bound and counted later must give
+// every answer the same, and so must the tries left.
+TEST(DefenseCoach, ATryBudgetAnswersAsIfEachRunWereCountedWhenDrawn) {
+  constexpr double kLeast = 0x1p-53;  // the least draw of Uniform() above 0
+  struct Step {
+    double u, perTry;  // a perTry of 1: a try that succeeds whatever is drawn
+  };
+  const struct {
+    const char* name;
+    int64_t bound;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"short runs, all kept", 100000, {{0.3, 0.5}, {0.01, 0.2}, {kLeast, 0.6}, {0.7, 1}, {0.2, 0.9}}},
+      {"long runs, kept until one could reach the bound",
+       100000,
+       {{0.5, 1.0 / 2000}, {0.001, 1.0 / 2000}, {kLeast, 1.0 / 2000}, {0.9, 1.0 / 2000}, {0.1, 1.0 / 2000}}},
+      {"a run that reaches the bound at once", 1000, {{0.001, 0.001}}},
+      {"a draw of 0 reaches the bound", 100000, {{0.5, 0.5}, {0, 0.5}}},
+      {"kept runs, then one that reaches the bound", 50000, {{kLeast, 1.0 / 700}, {kLeast, 1.0 / 700}}},
+      {"tries left only as the kept runs are counted", 41, {{0.5, 0.95}, {0.5, 1}, {0.5, 1}, {0.5, 0.5}}},
+      {"more kept runs than are kept at once", 100000,
+       {{0.5, 0.1}, {0.4, 0.1}, {0.3, 0.1}, {0.2, 0.1}, {0.1, 0.1}, {0.05, 0.1}, {kLeast, 0.1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TryBudget budget(c.bound);
+    int64_t left = c.bound;
+    bool refused = false;
+    for (size_t k = 0; k < c.steps.size() && !refused; ++k) {
+      const Step& step = c.steps[k];
+      ASSERT_EQ(budget.Any(), left > 0) << "step " << k;
+      if (left <= 0) break;
+      bool within = true;
+      if (step.perTry < 1) {
+        const double failures = std::floor(std::log(step.u) / std::log1p(-step.perTry));
+        within = failures < static_cast<double>(left);
+        if (within) left -= static_cast<int64_t>(failures);
+      }
+      if (within) --left;
+      bool got = true;
+      if (step.perTry < 1) {
+        got = budget.Run(step.u, step.perTry);
+      } else {
+        budget.One();
+      }
+      ASSERT_EQ(got, within) << "step " << k;
+      refused = !within;
+    }
+    if (!refused) EXPECT_EQ(budget.Any(), left > 0);
+  }
+}
 
 // With nobody who could ever be keyed or doubled (no statistics at all), the searches end as
 // their last try would leave them (nobody keyed; the doubles taken back) without making their

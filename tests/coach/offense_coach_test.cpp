@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace huddle {
 namespace {
 
 using test::CallGame;
+using test::CountingDice;
 
 // Runs the offensive call as the between-play driver does: the call and options emptied first.
 void Call(CallGame& t, Dice& dice) {
@@ -243,6 +245,95 @@ TEST(OffenseCoachMix, RunCallsAreExactlyTheRuns) {
                             " DRAW",      "draw",        "SWEPT",           "QBFLIP",   "QBSNEAKS",
                             "DIRECTSNAQ", "FAKEREVERSF", "OFFTACKLF",       "BOOTLEGS"}) {
     EXPECT_FALSE(IsRunCall(other)) << "'" << other << "'";
+  }
+}
+
+// The play mix and the carrier choice under seeds, against what they gave when first written:
+// skill players with real and league seasons and over-use marks, a defence that blitzes, and
+// situations from the opening to the last minute. Per seed: the call, the route, the carrier,
+// the shotgun, play-action and counter options and the number of draws made. How a call is
+// reached may change; the call and its draws may not.
+TEST(OffenseCoachMix, SeededMixesGiveTheirCallsCarriersAndDraws) {
+  const struct {
+    const char* name;
+    int down, toGo, toGoal, quarter, clock, offenseScore, defenseScore;
+    uint8_t weight;  // of every run and pass kind in the plan
+    const char* expected;
+  } cases[] = {
+      {"first and ten", 1, 10, 70, 1, 600, 0, 0, 10,
+       "ENDAROUND//3/NNN 12, BOMB/POST/3/NNN 25, DRAW//2/NNN 12, SCREEN//2/NNN 19, FLEAFLKR//5/NNN 21, "
+       "DELAYDRAW//3/NNN 12, DIVE//2/NNN 12, DELAYDRAW//3/NNN 12, BOMB/POST/5/NNN 26, LONG/FLY/5/NNN 25"},
+      {"third and two near the goal", 3, 2, 6, 2, 300, 7, 3, 10,
+       "ENDAROUND//3/NNN 13, MEDIUM/CROSS/5/NNN 26, DRAW//2/NNN 13, SCREEN//1/NYN 26, MEDIUM/SLANT/5/NYN 28, "
+       "DELAYDRAW//3/NNN 13, DIVE//6/NNN 13, DELAYDRAW//3/NNN 13, MEDIUM/CROSS/5/NYN 28, SHORT/CROSS/5/NNN 28"},
+      {"third and long, late and behind", 3, 14, 55, 4, 150, 10, 20, 10,
+       "LONG/CROSS/3/YNN 34, BOMB/FLY/3/YNN 35, FLEAFLKR//5/YNN 29, FLEAFLKR//5/NNN 29, FLEAFLKR//5/YNN 32, "
+       "SHORT/SLANT/3/YNN 30, SCREEN//2/YNN 28, LONG/FLY/5/YNN 37, LONG/OUT/3/YNN 39, MEDIUM/HITCH/5/NNN 33"},
+      {"second and five, late and ahead", 2, 5, 45, 4, 100, 24, 10, 10,
+       "TRAP//2/NNY 19, OFFTACKLE//1/NNN 20, OFFTACKLE//1/NNN 19, DIVE//2/NNN 19, DIVE//2/NNN 19, "
+       "TRAP//1/NNN 19, DIVE//1/NNN 18, OFFTACKLE//1/NNN 20, DIVE//2/NNN 20, OFFTACKLE//2/NNN 20"},
+      // Odd weights, tilted by halves, make running sums that end in a half.
+      {"first and ten, odd weights", 1, 10, 70, 1, 600, 0, 0, 7,
+       "ENDAROUND//3/NNN 12, BOMB/POST/3/NNN 25, DRAW//2/NNN 12, SCREEN//2/NNN 19, FLEAFLKR//5/NNN 21, "
+       "DELAYDRAW//3/NNN 12, DIVE//2/NNN 12, DELAYDRAW//3/NNN 12, BOMB/POST/5/NNN 26, LONG/FLY/5/NNN 25"},
+      {"second and eight, odd weights", 2, 8, 35, 3, 400, 14, 10, 3,
+       "ENDAROUND//3/NNN 12, BOMB/POST/3/NNN 25, DRAW//2/NNN 12, SCREEN//2/NNN 19, FLEAFLKR//5/NNN 21, "
+       "DELAYDRAW//3/NNN 12, DIVE//2/NNN 12, DELAYDRAW//3/NNN 12, BOMB/POST/5/NNN 29, LONG/FLY/5/NNN 27"},
+  };
+  for (const auto& c : cases) {
+    CallGame t;
+    GamePlan& plan = t.Plan(1);
+    plan.RunPercent.fill(45);
+    plan.RunTypeWeights.fill(c.weight);
+    plan.PassTypeWeights.fill(c.weight);
+    plan.ShotgunLevel = plan.PlayActionLevel = plan.RunCounterLevel = 3;
+    t.slots.SlotCoaches[1].ShotgunTendency = t.slots.SlotCoaches[1].PlayActionTendency = 6;
+    for (int p = 1; p <= 6; ++p) {
+      StatLine& real = t.Real(1, p);
+      StatLine& league = t.slots.SlotStats[kSeasonStats][1][p];
+      real.Games = 16;
+      real.RushAttempts = static_cast<int16_t>(60 * p);
+      real.RushYards = static_cast<int16_t>(250 * p);
+      real.Receptions = static_cast<uint8_t>(20 * p);
+      real.ReceivingYards = static_cast<int16_t>(240 * p);
+      real.ReceivingLong = static_cast<int16_t>(20 + 5 * p);
+      real.PassAttempts = p == 6 ? 400 : 0;
+      league.Games = 8;
+      league.RushAttempts = static_cast<int16_t>(40 * p);
+      league.Receptions = static_cast<uint8_t>(6 * p);
+      league.PassAttempts = p == 6 ? 260 : 0;
+      t.slots.SlotRatings[1][p].RushTargetGame = static_cast<int16_t>(p % 4);
+      t.slots.SlotRatings[1][p].ReceiveTargetGame = static_cast<int16_t>((p + 1) % 5);
+      t.slots.RushingOveruse[1][p] = static_cast<uint8_t>(p % 3);
+      t.slots.ReceivingOveruse[1][p] = static_cast<uint8_t>((p + 1) % 3);
+      t.slots.SlotStats[kGameStats][1][p].Receptions = static_cast<uint8_t>(p % 3);
+    }
+    t.slots.PassingOveruse[1][6] = 1;
+    t.g.Down = c.down;
+    t.g.YardsToGo = c.toGo;
+    t.g.YardsToGoal = c.toGoal;
+    t.g.Quarter = c.quarter;
+    t.g.QuarterClock = c.clock;
+    t.Score(c.offenseScore, c.defenseScore);
+    const CallGame::Start start = t.Keep();
+    std::string got;
+    for (int seed = 1; seed <= 10; ++seed) {
+      t.Restore(start);
+      t.g.PlayCall.clear();
+      t.g.PassRoute.clear();
+      t.g.BallCarrier = 0;
+      CountingDice dice(static_cast<uint64_t>(seed));
+      const CoachContext context = t.Context(dice);
+      SetCoachSituation(t.g, t.g.ScoreMargin, t.g.GameInProgress, t.session->league.LeagueRules, t.slots, dice,
+                        t.session->coachSituation);
+      CoachPlayMix(context, DefenseTendency{30, 12}, SkillSlotsOf(context));
+      if (!got.empty()) got += ", ";
+      got += std::string(t.g.PlayCall.view()) + "/" + std::string(t.g.PassRoute.view()) + "/" +
+             std::to_string(t.g.BallCarrier) + "/" + t.g.ShotgunOption.c_str() +
+             t.g.PlayActionOption.c_str() + t.g.CounterOption.c_str() + " " +
+             std::to_string(dice.Draws());
+    }
+    EXPECT_EQ(got, c.expected) << c.name;
   }
 }
 
