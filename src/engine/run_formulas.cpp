@@ -345,8 +345,9 @@ class RunFormula {
     g_.CurrentOffensePosition = ownPosition;
     g_.SelectedPlatoon = g_.OffenseFormation;
     g_.CurrentFormationSlot = g_.BallCarrierSlot;
-    g_.InPosition =
-        OffenseSlotFits(t_, g_.SelectedPlatoon, g_.CurrentFormationSlot, Carrier().OffensePosition) ? "Y" : "N";
+    const bool fits =
+        OffenseSlotFits(t_, g_.SelectedPlatoon, g_.CurrentFormationSlot, Carrier().OffensePosition);
+    g_.InPosition = fits ? "Y" : "N";
     if (g_.InPosition == "N") {
       long_ *= 0.5;
       avg_ = std::min(avg_ * 0.5, 3.0);

@@ -29,9 +29,9 @@ TEST(OffenseSlotFits, AnswersAsThePositionCheckOfTheTrimmedCode) {
     }
   }
 
-  const char* codes[] = {"QB", "RB", "HB",  "WR",    "TE",    "T",     "G",     "C",     "OL", "G-T",
-                         "C-T", "C-G", "QB-RB", "QB-WR", "RB-WR", "TE-WR", "ALL", "", "DE", "LB-S",
-                         "K",  "qb", "QBRB", "RB W"};
+  const char* codes[] = {"QB",  "RB",  "HB",  "WR",   "TE",    "T",     "G",     "C",
+                         "OL",  "G-T", "C-T", "C-G",  "QB-RB", "QB-WR", "RB-WR", "TE-WR",
+                         "ALL", "",    "DE",  "LB-S", "K",     "qb",    "QBRB",  "RB W"};
   for (const Tables* t : {tables.get(), edited.get()}) {
     for (int formation = -1; formation <= kOffenseFormations + 1; ++formation) {
       for (int slot = 0; slot <= kFormationSlots + 1; ++slot) {
