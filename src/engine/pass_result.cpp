@@ -16,6 +16,7 @@
 #include "engine/pass_codes.h"
 #include "engine/presnap.h"
 #include "engine/skill_codes.h"
+#include "engine/slot_fit.h"
 #include "league/rules_record.h"
 #include "model/game.h"
 #include "model/lineups.h"
@@ -587,19 +588,21 @@ void PassResult::Situation() {
   // Position fit of the receiver in his slot and of the quarterback slot. The game's selectors
   // keep what the second test leaves (its slot and answer); the codes are passed to the tests
   // only, as the scratch position text is written once below, with the ball carrier's slot.
+  // The fits are asked with the codes as the roster keeps them; the quarterback's code is trimmed
+  // only for the tests below that read it.
   g_.SelectedPlatoon = g_.OffenseFormation;
   receiverFit_ = {receiver_, g_.BallCarrierSlot,
-                  CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot,
-                                       OwnOffensePosition(receiver_))};
+                  OffenseSlotFits(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot,
+                                  Player(off_, receiver_).OffensePosition)};
   if (!receiverFit_.fits) {
     c_rate_ *= 0.8;
     i_ *= 2;
   }
   g_.CurrentFormationSlot = kQuarterbackSlot;
   const int quarterback = OffenseSlot(kQuarterbackSlot);
-  const std::string_view quarterbackPosition = OwnOffensePosition(quarterback);
+  const std::string& quarterbackCode = Player(off_, quarterback).OffensePosition;
   const bool quarterbackFits =
-      CheckOffensePosition(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, quarterbackPosition);
+      OffenseSlotFits(c_.tables, g_.SelectedPlatoon, g_.CurrentFormationSlot, quarterbackCode);
   quarterbackFit_ = {quarterback, kQuarterbackSlot, quarterbackFits};
   platoon_ = g_.SelectedPlatoon;
   g_.InPosition = quarterbackFits ? "Y" : "N";
@@ -608,7 +611,7 @@ void PassResult::Situation() {
     i_ = std::max(i_ * 2, 0.15);
   }
   if (g_.YardsToGoal < 5 && !Doubled(receiver_) &&
-      !IsOneOf(quarterbackPosition, {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"})) {
+      !IsOneOf(Trim(quarterbackCode), {"QB", "WR", "TE", "RB", "ALL", "QB-RB", "RB-WR", "TE-WR", "HB"})) {
     c_rate_ += 0.21;
   }
   if (g_.PlayActionOption == "Y") {
@@ -661,6 +664,7 @@ void PassResult::Situation() {
   } else if (g_.SpecialFormation == 1) {
     if (OwnOffensePosition(receiver_) == "RB") c_rate_ -= 0.05;
   } else if (g_.SpecialFormation == 4) {
+    const std::string_view quarterbackPosition = Trim(quarterbackCode);
     if ((receiver_ == OffenseSlot(1) && !IsOneOf(quarterbackPosition, {"RB", "RB-WR", "QB-RB"})) ||
         (receiver_ == quarterback && !IsOneOf(quarterbackPosition, {"QB", "QB-WR", "QB-RB"}))) {
       c_rate_ *= 0.9;

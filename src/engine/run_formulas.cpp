@@ -16,6 +16,7 @@
 #include "engine/pass_codes.h"
 #include "engine/pass_result.h"
 #include "engine/skill_codes.h"
+#include "engine/slot_fit.h"
 #include "league/parks.h"
 #include "league/rules_record.h"
 #include "model/game.h"
@@ -344,8 +345,9 @@ class RunFormula {
     g_.CurrentOffensePosition = ownPosition;
     g_.SelectedPlatoon = g_.OffenseFormation;
     g_.CurrentFormationSlot = g_.BallCarrierSlot;
-    g_.InPosition =
-        CheckOffensePosition(t_, g_.SelectedPlatoon, g_.CurrentFormationSlot, ownPosition) ? "Y" : "N";
+    const bool fits =
+        OffenseSlotFits(t_, g_.SelectedPlatoon, g_.CurrentFormationSlot, Carrier().OffensePosition);
+    g_.InPosition = fits ? "Y" : "N";
     if (g_.InPosition == "N") {
       long_ *= 0.5;
       avg_ = std::min(avg_ * 0.5, 3.0);
