@@ -275,7 +275,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         }
       }
       const uint8_t* candidates = kind != nullptr ? kind->members.data() : pool.data();
-      const int candidateCount = kind != nullptr ? kind->size : poolSize;
+      int candidateCount = kind != nullptr ? kind->size : poolSize;
       // The members whose quick score this slot applies for the first time leave the kind's pool:
       // the others are written back in place, in order, as the loop passes them (never ahead of
       // its reading), and the highest value of those leaving is kept.
@@ -292,6 +292,28 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       }();
       std::array<uint8_t, kRosterPlayers> unkept;  // where the kept are written without a kind
       uint8_t* const keep = kind != nullptr ? kind->members.data() : unkept.data();
+      if constexpr (requires { score.QuickRow(1, 1); }) {
+        // In the kind's first slot every member whose quick score leaves his mark as it is
+        // (QuickAsIs) leaves the pool before the walk, taken or not, as the walk would have him
+        // leave: another's scoring changes no one else's mark (where B lifts the marks, quick
+        // scores come only once they are all 0, and they stay 0), so his quick score and his mark
+        // are the same wherever the walk would meet him. Those not taken join the choice below
+        // only where they could count.
+        if (firstOfKind) {
+          int left = 0;
+          for (int i = 0; i < candidateCount; ++i) {
+            const int p = candidates[i];
+            int value = 0;
+            if (score.QuickAsIs(p, value)) {
+              appliedMax = std::max(appliedMax, value);
+              if (taken[p] == 0) appliedHere = std::max(appliedHere, value);
+            } else {
+              keep[left++] = static_cast<uint8_t>(p);
+            }
+          }
+          candidateCount = left;
+        }
+      }
       for (int i = 0; i < candidateCount; ++i) {
         const int p = candidates[i];
         if (taken[p] != 0) {
