@@ -72,14 +72,6 @@ bool ValidSide(int32_t side) {
   return side == 1 || side == 2;
 }
 
-void SetFlag(ShortText& flag, bool set) {
-  if (set) {
-    flag = "Y";
-  } else {
-    flag = "N";
-  }
-}
-
 }  // namespace
 
 void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view gameInProgress,
@@ -162,12 +154,17 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
   // 13.-15. Lineup flags, from the margin either way.
   const int32_t margin = std::abs(offenseScore - defenseScore);
   const int32_t twoPoint = rules.TwoPointConversions == 1 ? 2 : 0;
-  // Outside a game neither flag is set. Each is worked out as a flag and written once.
-  const bool inGame = gameInProgress == "Y"sv;
-  SetFlag(s.GameDecided, inGame && quarter > 3 &&
-                             (margin > 21 + twoPoint || (clock < 180 && margin > 15 + twoPoint) ||
-                              (clock < 90 && margin > 14 + twoPoint)));
-  SetFlag(s.StartersOnly, inGame && ((quarter > 2 && margin < 9) || (quarter == 4 && lead <= -21)));
+  s.GameDecided = "N";
+  if (quarter > 3 && (margin > 21 + twoPoint || (clock < 180 && margin > 15 + twoPoint) ||
+                      (clock < 90 && margin > 14 + twoPoint))) {
+    s.GameDecided = "Y";
+  }
+  s.StartersOnly = "N";
+  if ((quarter > 2 && margin < 9) || (quarter == 4 && lead <= -21)) s.StartersOnly = "Y";
+  if (gameInProgress != "Y"sv) {
+    s.GameDecided = "N";
+    s.StartersOnly = "N";
+  }
 
   // 16.-17. Teams of the early years pass less: half the time a pass override is weakened a step.
   // Only a pass override is ever weakened, so only then is the season's bound read.

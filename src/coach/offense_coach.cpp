@@ -91,19 +91,15 @@ class OffenseCall {
     C = g_.QuarterClock;
     Yr = c_.slots.SlotTeams[off_].SeasonYear;
     const int32_t lead = coach::SideScore(g_, off_) - coach::SideScore(g_, def_);
-    // Worked out as a flag and written once.
-    bool starters = (Q > 2 && std::abs(lead) < 9) || (Q == 4 && lead <= -14);
+    s_.StartersOnly = "N";
+    if (Q > 2 && std::abs(lead) < 9) s_.StartersOnly = "Y";
+    if (Q == 4 && lead <= -14) s_.StartersOnly = "Y";
     if (g_.GameInProgress != "Y"sv) {
       s_.GameDecided = "N";
-      starters = false;
-    }
-    if (Q < 4 && g_.DrivePlays == 0) starters = true;
-    if (C == 900 && s_.GameDecided != "Y"sv) starters = true;
-    if (starters) {
-      s_.StartersOnly = "Y";
-    } else {
       s_.StartersOnly = "N";
     }
+    if (Q < 4 && g_.DrivePlays == 0) s_.StartersOnly = "Y";
+    if (C == 900 && s_.GameDecided != "Y"sv) s_.StartersOnly = "Y";
   }
 
   // 2. Strong side, and now and then a run to the weak side.
