@@ -285,10 +285,15 @@ class Picks {
     const LineFactors factors = pick == BlockerPick::kSackAllowed
                                     ? kSackFactors[static_cast<size_t>(SackerSlot())]
                                     : RunFactors(g_.PlayCall, g_.RunDirection);
+    // So do the offence's formation and rows, which every slot's weight reads.
+    const size_t side = SideIndex(g_.OffenseSide);
+    const auto formation = static_cast<size_t>(OffenseFormation());
+    const OffenseRows rows{slots_.lineups.OffenseLineup[side][formation], formation,
+                           slots_.SlotRatings[side].data(), slots_.SlotPlayers[side].data(), g_.BallCarrier};
     std::array<double, kFormationSlots + 1> w{};
     bool anyPositive = false;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
-      w[static_cast<size_t>(s)] = BlockerWeight(pick, s, factors);
+      w[static_cast<size_t>(s)] = BlockerWeight(pick, s, factors, rows);
       if (w[static_cast<size_t>(s)] > 0) anyPositive = true;
     }
     // Nobody can ever be taken: the pick ends with nobody at once.
@@ -352,7 +357,9 @@ class Picks {
     }
     double ends = stopped;
     for (const double c : credited) ends += c;
-    const double allGoOn = std::pow(1 - ends, static_cast<double>(kMaxPickCycles));
+    // (1 - ends)^cycles is below exp(-ends x cycles), which is 0 in doubles well before 800.
+    const double allGoOn =
+        ends * kMaxPickCycles > 800 ? 0 : std::pow(1 - ends, static_cast<double>(kMaxPickCycles));
     if (allGoOn > 0 && dice_.Uniform() < allGoOn) return 0;
     double u = dice_.Uniform() * ends - stopped;
     if (u < 0) return 0;
@@ -653,15 +660,23 @@ class Picks {
     if (Roll(1000) == 1) g_.PassDefender = DefensePlayer(k);
   }
 
-  double BlockerWeight(BlockerPick pick, int32_t s, const LineFactors& factors) {
-    const int32_t p = OffensePlayer(s);
+  // The offence's rows a blocker pick reads for every slot: the formation's lineup, the
+  // formation, the side's ratings and records, and the ball carrier.
+  struct OffenseRows {
+    const FormationSlots& lineup;
+    size_t formation;
+    const PlayerRatings* ratings;
+    const PlayerRecord* records;
+    int32_t ballCarrier;
+  };
+  double BlockerWeight(BlockerPick pick, int32_t s, const LineFactors& factors, const OffenseRows& rows) {
+    const int32_t p = rows.lineup[static_cast<size_t>(s)];
     if (p == 0) return 0;
     // The slot's code as the table holds it, told by its key.
-    const uint32_t code =
-        tables_.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(OffenseFormation())].Key();
+    const uint32_t code = tables_.OffenseSlotPositions[static_cast<size_t>(s)][rows.formation].Key();
     const bool runningBack = code == SlotCode("RB").Key();
     const bool tightEnd = code == SlotCode("TE").Key();
-    const PlayerRatings& r = OffenseRatings(p);
+    const PlayerRatings& r = rows.ratings[static_cast<size_t>(p)];
     const double run = r.RunBlock;
     const double pass = r.PassBlock;
     const bool back = runningBack || tightEnd;
@@ -695,9 +710,9 @@ class Picks {
         }
         break;
     }
-    if (back && p == g_.BallCarrier) w = 0;
+    if (back && p == rows.ballCarrier) w = 0;
     // Receivers by trade are never credited or blamed for a block.
-    if (ReceiverByTrade(slots_.SlotPlayers[SideIndex(g_.OffenseSide)][static_cast<size_t>(p)].OffensePosition)) w = 0;
+    if (ReceiverByTrade(rows.records[static_cast<size_t>(p)].OffensePosition)) w = 0;
     if (pick == BlockerPick::kBadRun && run >= Roll(5) + 6) w *= 0.5;
     if (pick == BlockerPick::kSackAllowed && pass >= Roll(5) + 6) w *= 0.5;
     return w;

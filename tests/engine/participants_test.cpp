@@ -639,6 +639,35 @@ TEST_F(BlockerTest, ReceiversByTradeAndTheCarrierAreNeverBlockers) {
   EXPECT_EQ(game->HoleOpeningBlocker, 0);
 }
 
+// The blockers are the offence's formation on the field: its slots' players, weighed by that
+// formation's codes. Players 12..22 line up in formation 3 (the standard one, shifted), where
+// slot 2 is a tight end's and slot 9 a guard's: a back weighs five times his run blocking there.
+TEST_F(BlockerTest, TheBlockersAreTheFormationOnTheField) {
+  const char* positions[] = {"", "RB", "TE", "WR", "WR", "TE", "QB", "T", "G", "G", "G", "T"};
+  for (int slot = 1; slot <= 11; ++slot) {
+    Offense(3, slot, 11 + slot, positions[slot]).RunBlock = 4;
+    tables->OffenseSlotPositions[static_cast<size_t>(slot)][3] = positions[slot];
+  }
+  Field();
+  game->OffenseFormation = 3;
+  game->PlayCall = "QBSNEAK";  // no run factor
+  struct Case {
+    int slot;
+    int lastPassingRoll;  // 5 x 4 for the tight end's slot, 15 x (4 - 2) for the guard's
+    int32_t player;
+  };
+  for (const Case& c : {Case{2, 20, 13}, Case{9, 30, 20}}) {
+    SCOPED_TRACE(c.slot);
+    for (int accept : {c.lastPassingRoll, c.lastPassingRoll + 1}) {
+      const bool takes = Run(HoleOpenerInFull, {{double(c.slot), 11}, {double(accept), 500}, {2, 100}});
+      EXPECT_EQ(takes, accept <= c.lastPassingRoll) << "roll " << accept;
+      if (takes) {
+        EXPECT_EQ(game->HoleOpeningBlocker, c.player);
+      }
+    }
+  }
+}
+
 // The slot's code in the formation table decides how a player weighs: a running back's slot ten
 // times his run blocking, a tight end's five times, a quarterback's or a wide receiver's nothing
 // (whatever the player's own code), a line slot fifteen times what is left above 2.
@@ -834,6 +863,34 @@ TEST_F(BlockerTest, SackAllowedFollowsTheSackersSlot) {
   game->Tackler = 8;
   EXPECT_TRUE(Run(SackAllowedInFull, Join({NoHalving(), {{11, 11}, {80, 500}, {2, 1000}, {35, 100}}})));
   EXPECT_EQ(game->SackAllowedBlocker, 0);
+}
+
+// Drawn at once, a pick whose cycles could all go on without ending makes one uniform draw to
+// tell whether they all do, before the one that ends it: so a pick where only the back in slot 2
+// weighs anything, under one (0.75: he can only end it with nobody, 1 cycle in 11,000). Where a
+// cycle ends often enough that all of them going on has no chance in doubles (the right tackle
+// weighing 80), that draw is not made.
+TEST_F(BlockerTest, AtOnceOneDrawTellsWhetherEveryCycleGoesOnWhereThatCanHappen) {
+  game->Tackler = 8;  // the plain factors
+  struct Case {
+    const char* name;
+    int slot;       // the only one who weighs anything
+    int passBlock;  // his pass blocking: 13 weighs nothing
+    Draws ends;     // after the halving draws
+    int32_t blamed;
+  };
+  const Case cases[] = {
+      {"a back weighing under one", 2, 10, {{0.5, 0}, {0.5, 0}, {36, 100}}, 0},
+      {"a tackle weighing 80", 11, 5, {{0.5, 0}, {36, 100}}, 11},
+  };
+  for (const Case& c : cases) {
+    for (int p = 1; p <= 11; ++p) OffenseRatings(p).PassBlock = 13;
+    OffenseRatings(c.slot).PassBlock = static_cast<uint8_t>(c.passBlock);
+    EXPECT_TRUE(Run([](Game& g, const TeamSlots& s, const Tables& t, Dice& d) { PickSackAllowedBlocker(g, s, t, d); },
+                    Join({NoHalving(), c.ends})))
+        << c.name;
+    EXPECT_EQ(game->SackAllowedBlocker, c.blamed) << c.name;
+  }
 }
 
 }  // namespace
