@@ -156,22 +156,25 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
     // Anyone's target but the quarterback's fifth is a whole number: a hundred times it is one too.
     ws = s == kQuarterbackSlot ? RoundHalfEven(r1 * 100) : static_cast<int32_t>(r1) * 100;
     if (s == kQuarterbackSlot) {
-      if (c.Roll(5, [&](int32_t a) { return game.RushAttempts >= 5 + a; })) coach::Scale(ws, 0.5);
+      if (c.Roll(5, [&](int32_t a) { return game.RushAttempts >= 5 + a; })) coach::Scale(ws, coach::kHalf);
       if (Q < 3 && c.Roll(3, [&](int32_t a) { return game.RushAttempts >= 3 + a; })) {
-        coach::Scale(ws, 0.5);
+        coach::Scale(ws, coach::kHalf);
       }
       if (!college) {
         coach::Scale(ws, 0.02);
         const double average = static_cast<double>(real.RushYards) / (real.RushAttempts + 1);
-        if (c.Uniform([&](double u) { return 2 + 2 * u > average; })) coach::Scale(ws, 0.5);
+        if (c.Uniform([&](double u) { return 2 + 2 * u > average; })) coach::Scale(ws, coach::kHalf);
         if (c.Uniform([&](double u) { return 2 + u > average; })) coach::Scale(ws, 0.03);
       } else if (real.RushAttempts < 100) {
         coach::Scale(ws, 0.03);
       }
     }
-    if (c.Roll(10 * Q, [&](int32_t a) { return a < game.RushAttempts; })) coach::Scale(ws, 0.75);
-    if (c.Roll(15, [&](int32_t a) { return 25 + a < game.RushAttempts; })) coach::Scale(ws, 0.75);
-    if (c.Roll(50, [&](int32_t a) { return 150 + a < game.RushYards; })) coach::Scale(ws, 0.75);
+    if (c.Roll(10 * Q, [&](int32_t a) { return a < game.RushAttempts; }))
+      coach::Scale(ws, coach::kThreeQuarters);
+    if (c.Roll(15, [&](int32_t a) { return 25 + a < game.RushAttempts; }))
+      coach::Scale(ws, coach::kThreeQuarters);
+    if (c.Roll(50, [&](int32_t a) { return 150 + a < game.RushYards; }))
+      coach::Scale(ws, coach::kThreeQuarters);
     switch (overuseRow[p]) {
       case 1:
         coach::Scale(ws, 0.2);
@@ -188,12 +191,12 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
     if (r1 <= 1 && game.RushAttempts > 0) ws = 0;
     if (ratings.OffenseSlots[1] == 0) coach::Scale(ws, 2);
     if (decided) {
-      if (c.Roll(4, [&](int32_t a) { return r1 >= 2 + a; })) coach::Scale(ws, 0.25);
-      if (c.Roll(3, [&](int32_t a) { return r1 <= a; })) coach::Scale(ws, 1.5);
+      if (c.Roll(4, [&](int32_t a) { return r1 >= 2 + a; })) coach::Scale(ws, coach::kQuarter);
+      if (c.Roll(3, [&](int32_t a) { return r1 <= a; })) coach::Scale(ws, coach::kThreeHalves);
     }
     if (c.Roll(10, [&](int32_t a) { return std::abs(M) >= 10 + a; }) &&
         c.Roll(4, [&](int32_t b) { return r1 >= 2 + b; })) {
-      coach::Scale(ws, 0.5);
+      coach::Scale(ws, coach::kHalf);
     }
     // The league season's rate is read only outside exhibitions.
     if (!exhibition && r1 > 0 && league.Games > 0) {
@@ -204,17 +207,18 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
     ScaleByUsage(ws, record.RunnerUsage);
     coach::Scale(ws, 10);
     if (wants == SkillSlot::kQuarterback) {
-      if (c.Roll(2, [&](int32_t a) { return T <= a; })) coach::Scale(ws, 1.5);
+      if (c.Roll(2, [&](int32_t a) { return T <= a; })) coach::Scale(ws, coach::kThreeHalves);
     }
     // The running style is read only for inside and outside runs.
     const auto style = [&] { return RTrim(record.RushingStyle); };
     if (run == Run::kDraw) {
       if (wants == SkillSlot::kQuarterback) {
-        if (g.Down == 3 && c.Roll(5, [&](int32_t a) { return T >= 5 + a; })) coach::Scale(ws, 1.5);
+        if (g.Down == 3 && c.Roll(5, [&](int32_t a) { return T >= 5 + a; }))
+          coach::Scale(ws, coach::kThreeHalves);
       }
       if (wants != SkillSlot::kRunningBack && wants != SkillSlot::kQuarterback) ws = 0;
     } else if (run == Run::kInside) {
-      if (wants == SkillSlot::kQuarterback && T <= 3) coach::Scale(ws, 1.5);
+      if (wants == SkillSlot::kQuarterback && T <= 3) coach::Scale(ws, coach::kThreeHalves);
       if (IsReceiverSlot(wants)) ws = 0;
       if (style() == "O"sv) coach::Scale(ws, 0.01);
     } else if (run == Run::kOutside) {
@@ -331,17 +335,18 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
                                               : coverRating;
     ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
     if (decided) {
-      if (c.Roll(3, [&](int32_t a) { return a1 >= 2 + a; })) coach::Scale(ws, 0.25);
+      if (c.Roll(3, [&](int32_t a) { return a1 >= 2 + a; })) coach::Scale(ws, coach::kQuarter);
       if (c.Roll(4, [&](int32_t a) { return a1 <= a; })) coach::Scale(ws, 2);
     }
     if (c.Roll(10, [&](int32_t a) { return std::abs(M) >= 10 + a; }) &&
         c.Roll(4, [&](int32_t b) { return a1 >= 2 + b; })) {
-      coach::Scale(ws, 0.25);
+      coach::Scale(ws, coach::kQuarter);
     }
-    if (c.Roll(50, [&](int32_t a) { return 100 + a < real.Receptions; })) coach::Scale(ws, 1.5);
+    if (c.Roll(50, [&](int32_t a) { return 100 + a < real.Receptions; }))
+      coach::Scale(ws, coach::kThreeHalves);
     if (Q > 2 && g.Down > 2 && c.Roll(7, [&](int32_t a) { return std::abs(M) < 7 + a; })) {
       if (c.Roll(3, [&](int32_t b) { return a1 >= 2 + b; })) coach::Scale(ws, 2);
-      if (c.Roll(4, [&](int32_t b) { return a1 <= b; })) coach::Scale(ws, 0.5);
+      if (c.Roll(4, [&](int32_t b) { return a1 <= b; })) coach::Scale(ws, coach::kHalf);
     }
     a1 = coach::PerGame(real.Receptions, real.Games);
     // The league season's rate is read only outside exhibitions.
@@ -353,9 +358,9 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
       const int32_t catches = game.Receptions;
       if (c.Roll(3, [&](int32_t a) { return catches >= 1 + a; }) ||
           c.Roll(8, [&](int32_t b) { return a1 > b; })) {
-        if (catches >= a1) coach::Scale(ws, 0.5);
-        if (catches >= 0.5 * a1 && Q < 3) coach::Scale(ws, 0.5);
-        if (catches >= 0.75 * a1 && Q == 3) coach::Scale(ws, 0.5);
+        if (catches >= a1) coach::Scale(ws, coach::kHalf);
+        if (catches >= 0.5 * a1 && Q < 3) coach::Scale(ws, coach::kHalf);
+        if (catches >= 0.75 * a1 && Q == 3) coach::Scale(ws, coach::kHalf);
       }
     }
     if (static_cast<int>(p) == g.Passer || ws < 0) ws = 0;
@@ -365,11 +370,11 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
     ws += coach::RoundTenth(real.Receptions);
     if (wants == SkillSlot::kRunningBack && Yr > 1956) coach::Scale(ws, 0.05);
     if (wants == SkillSlot::kRunningBack) {
-      coach::Scale(ws, 0.75);
+      coach::Scale(ws, coach::kThreeQuarters);
     } else if (wants == SkillSlot::kWideReceiver) {
-      coach::Scale(ws, 0.75);
-      if (c.Roll(5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 0.5);
-      if (c.Roll(15, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 0.5);
+      coach::Scale(ws, coach::kThreeQuarters);
+      if (c.Roll(5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, coach::kHalf);
+      if (c.Roll(15, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, coach::kHalf);
     } else if (wants == SkillSlot::kTightEnd) {
       coach::Scale(ws, 1.6);
       if (c.Roll(5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 5);
@@ -387,23 +392,23 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
     } else if (depth == Depth::kLong) {
       if (ypc < 9) ws = 0;
       if (c.Uniform([&](double u) { return ypc >= 9 + 6 * u; })) coach::Scale(ws, 3);
-      if (c.Roll(15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, 0.5);
+      if (c.Roll(15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, coach::kHalf);
       if (longest < 20) ws = 0;
       if (wants == SkillSlot::kRunningBack) coach::Scale(ws, 0.05);
       if (wants == SkillSlot::kWideReceiver) coach::Scale(ws, 2);
     } else if (depth == Depth::kBomb) {
       if (ypc < 12) ws = 0;
       if (c.Uniform([&](double u) { return ypc >= 10 + 8 * u; })) coach::Scale(ws, 3);
-      if (c.Roll(15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, 0.5);
+      if (c.Roll(15, [&](int32_t a) { return longest < 15 + a; })) coach::Scale(ws, coach::kHalf);
       if (longest < 20) ws = 0;
-      if (c.Roll(10, [&](int32_t a) { return longest < 30 + a; })) coach::Scale(ws, 0.5);
+      if (c.Roll(10, [&](int32_t a) { return longest < 30 + a; })) coach::Scale(ws, coach::kHalf);
       if (longest < 35) ws = 0;
       if (wants == SkillSlot::kRunningBack) coach::Scale(ws, 0.01);
       if (wants == SkillSlot::kWideReceiver) coach::Scale(ws, 10);
-      if (wants == SkillSlot::kTightEnd) coach::Scale(ws, 0.5);
+      if (wants == SkillSlot::kTightEnd) coach::Scale(ws, coach::kHalf);
     } else {
       if (c.Uniform([&](double u) { return ypc < 6 + 3 * u; })) ws = 0;
-      if (c.Roll(7, [&](int32_t a) { return longest < 7 + a; })) coach::Scale(ws, 0.5);
+      if (c.Roll(7, [&](int32_t a) { return longest < 7 + a; })) coach::Scale(ws, coach::kHalf);
       if (wants == SkillSlot::kRunningBack) coach::Scale(ws, 0.1);
       if (wants == SkillSlot::kTightEnd) coach::Scale(ws, 1.3);
     }

@@ -131,6 +131,26 @@ inline void Scale(int32_t& w, int k) {
   }
   w = RoundHalfEven(static_cast<double>(w) * k);
 }
+// A factor num / 2^shift (a half, a quarter, three quarters, three halves): w x f is then exact as
+// a double, and its rounding is worked out on whole numbers. With x = w x num = q x 2^shift + rest
+// (q the floor), adding half - 1 and q's lowest bit carries into q exactly when rest is above the
+// half, or at it with q odd: halves go to the even side.
+struct BinaryFraction {
+  int32_t num;
+  int shift;  // 1 to 30
+  double Value() const { return static_cast<double>(num) / static_cast<double>(int64_t{1} << shift); }
+};
+inline constexpr BinaryFraction kHalf{1, 1}, kQuarter{1, 2}, kThreeQuarters{3, 2}, kThreeHalves{3, 1};
+inline void Scale(int32_t& w, BinaryFraction f) {
+  const int64_t x = int64_t{w} * f.num;
+  const int64_t odd = (x >> f.shift) & 1;  // the floor's lowest bit (the shift is arithmetic)
+  const int64_t r = (x + (int64_t{1} << (f.shift - 1)) - 1 + odd) >> f.shift;
+  if (r >= INT32_MIN && r <= INT32_MAX) [[likely]] {
+    w = static_cast<int32_t>(r);
+    return;
+  }
+  Scale(w, f.Value());  // beyond the 32-bit range: whatever the general routine makes of it
+}
 
 }  // namespace coach
 }  // namespace huddle

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -111,6 +112,31 @@ TEST(CoachContext, ScaleByAWholeFactorIsTheProduct) {
     int32_t scaled = e.w;
     coach::Scale(scaled, e.k);
     EXPECT_EQ(scaled, RoundHalfEven(e.w * static_cast<double>(e.k))) << e.w << " x " << e.k;
+  }
+}
+
+// A factor of a power of two below is rounded on whole numbers: the same as the product rounded
+// and as the general routine, at halves and quarters of either parity and sign, and at the ends
+// of the 32-bit range where the product still fits it.
+TEST(CoachContext, ScaleByABinaryFractionIsTheProductRounded) {
+  const coach::BinaryFraction fractions[] = {coach::kHalf,        coach::kQuarter, coach::kThreeQuarters,
+                                             coach::kThreeHalves, {5, 3},          {-1, 1}};
+  for (const auto f : fractions) {
+    for (int32_t w = -3000; w <= 3000; ++w) {
+      int32_t exact = w, general = w;
+      coach::Scale(exact, f);
+      coach::Scale(general, f.Value());
+      ASSERT_EQ(exact, RoundHalfEven(w * f.Value())) << w << " x " << f.num << "/2^" << f.shift;
+      ASSERT_EQ(exact, general) << w << " x " << f.num << "/2^" << f.shift;
+    }
+    for (const int32_t w : {INT32_MAX, INT32_MAX - 1, INT32_MIN, INT32_MIN + 1, (1 << 30) + 1, -(1 << 30) - 1,
+                            1431655764, -1431655764, 1431655765, -1431655765}) {
+      if (std::fabs(w * f.Value()) >= 0x1p31 - 0.5) continue;  // its rounding leaves the range
+      int32_t exact = w, general = w;
+      coach::Scale(exact, f);
+      coach::Scale(general, f.Value());
+      EXPECT_EQ(exact, general) << w << " x " << f.num << "/2^" << f.shift;
+    }
   }
 }
 
