@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/fixed_text.h"
 #include "engine/play_log_text.h"
+#include "model/film.h"
 #include "scrimmage_fixture.h"
 
 namespace huddle {
@@ -165,6 +167,7 @@ TEST(RunTryPlay, KickOutcomes) {
     const std::string line = "2 10:00  " + kTouchdownLine + c.summaryText + "(8-75-4:05)";
     EXPECT_EQ(f.Summary(), FixedText(line, 82) + " " + SummaryScoreText(g.Score[1], 0));
     EXPECT_EQ(g.LiveHighlight, c.highlight);
+    EXPECT_EQ(LogLine(f.game(), g.PlayLogCount).ScoreText, c.points == 1 ? "15-0" : "14-0") << "the play log's score";
     // The scoring side kicks off.
     EXPECT_EQ(g.OffenseSide, 2);
     EXPECT_EQ(g.DefenseSide, 1);
@@ -217,6 +220,9 @@ TEST(RunTryPlay, PointsOfATouchdownAsAPeriodBeganGoToThePreviousPeriod) {
   RunTryPlay(*f.session);
   EXPECT_EQ(f.game().QuarterScores[1][2], 1);
   EXPECT_EQ(f.game().QuarterScores[1][3], 0);
+  // The score goes onto the log line before the period's first, as the points do.
+  const Game& g = f.game();
+  EXPECT_EQ(LogLine(f.game(), std::max(g.PlayLogCount - 1, 1)).ScoreText, "15-0");
 }
 
 TEST(RunTryPlay, HomeSideScoresAndTheStampIsTheClockOfTheTry) {
@@ -357,6 +363,7 @@ TEST(RunTryPlay, TwoPointPlays) {
       EXPECT_EQ(f.narrator.touchdown, c.good ? "Y" : "N");
       EXPECT_EQ(g.PbpLines[1], "they're going for two!");
       EXPECT_EQ(g.Score[1], c.good ? 16 : 14);
+      EXPECT_EQ(LogLine(f.game(), g.PlayLogCount).ScoreText, c.good ? "16-0" : "14-0");
       EXPECT_EQ(f.GameLine(1, c.ballCarrier).TwoPointsScored, c.good ? 1 : 0);
       const std::string text = c.good ? " (2 - Off" + std::to_string(c.ballCarrier) + ") " : " (2 - failed) ";
       EXPECT_NE(f.Summary().find(text + "(8-75-4:05)"), std::string::npos) << f.Summary();
