@@ -76,7 +76,9 @@ class PlayFlag {
     }
     const RulesRecord& rules = s_.league.LeagueRules;
     if (rules.InjuriesOn != 0 || rules.GameFatigue != 0) Scale(p, 105, 100);
-    Scale(p, kPenaltyLevelTenths[LevelIndex()], 10);
+    // The realistic setting (ten tenths) leaves every number as it is.
+    const int32_t tenths = kPenaltyLevelTenths[LevelIndex()];
+    if (tenths != 10) Scale(p, tenths, 10);
     p.Total = p.Offense + p.Defense;
     return p;
   }

@@ -43,6 +43,8 @@ TEST(ComputeFlagPoints, TableOfSituations) {
        36, 26},
       {"level 6", [](SnapFixture& f) { f.rules().PenaltyLevel = 6; }, 60, 34},
       {"level 4", [](SnapFixture& f) { f.rules().PenaltyLevel = 4; }, 51, 29},
+      {"level 1: 46 x 0.9 = 41.4, 26 x 0.9 = 23.4", [](SnapFixture& f) { f.rules().PenaltyLevel = 1; }, 41, 23},
+      {"level 2", [](SnapFixture& f) { f.rules().PenaltyLevel = 2; }, 37, 21},
       {"level 3: no flags", [](SnapFixture& f) { f.rules().PenaltyLevel = 3; }, 0, 0},
       {"a bomb",
        [](SnapFixture& f) {
