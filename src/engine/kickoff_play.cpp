@@ -334,8 +334,10 @@ class KickoffPlay {
     s_.narrator->ShowPlayByPlay(s_);
     g_.PenaltyKind = "KICKOB";
     CheckPenalty(s_);
-    LogLine(g_, g_.PlayLogCount).Description =
-        FixedText(FixedText(Team(kicking_).Abbreviation, 3) + " Pen-kick ob ", kPlayTextWidth);
+    if (PlayLogKept(s_)) {
+      LogLine(g_, g_.PlayLogCount).Description =
+          FixedText(FixedText(Team(kicking_).Abbreviation, 3) + " Pen-kick ob ", kPlayTextWidth);
+    }
     g_.PlayPhase = "OFFENSE";
     if (!Quick()) hooks_.SaveGameCheckpoint();
     g_.YardsToGoal = kKickOutOfBoundsYardsToGoal;
@@ -913,7 +915,9 @@ class KickoffPlay {
     ReplaceInjuredSpecialist(s_, SpecialistKick::kKickoff);
   }
 
+  // The play-log line takes its text only in a game whose log somebody reads.
   void WriteResult() {
+    if (!PlayLogKept(s_)) return;
     const std::string a = FixedText(Team(g_.OffenseSide).Abbreviation, 3);
     std::string text;
     if (noReturn_) {

@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/penalty_check.h"
+#include "engine/game_situation.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
 #include "model/film.h"
@@ -113,7 +114,9 @@ class PlayFlag {
     }
     if (host) s_.hooks->PauseWithHourglass(kHostPauseMilliseconds);
 
+    // The flag's text goes into the play-log line only where somebody reads the log.
     PlayLogLine& line = LogLine(g_, g_.PlayLogCount);
+    if (!PlayLogKept(s_)) return;
     if (Stands() && (g_.PenaltyAddedToPlay != "Y" || g_.YardsGained < 1)) {
       const std::string& first = Team(g_.OffenseSide).Abbreviation;
       std::string text;

@@ -284,9 +284,10 @@ class TryPlay {
       g_.LiveHighlight += " (" + g_.KickerName + ")";
     }
     // The stamp and the log's score are written once, after the points: nothing above reads them.
+    // The log's score only where somebody reads the log.
     SetGameClockStamp(g_);
     line = g_.GameClockStamp + std::string(Trim(line));
-    SetPlayLogScore(s_);
+    if (PlayLogKept(s_)) SetPlayLogScore(s_);
     g_.LiveHighlight += " " + std::string(Trim(g_.GameClockStamp));
 
     AddBlankNarrationLine(g_);

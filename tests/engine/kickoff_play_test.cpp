@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "engine/game_situation.h"
 #include "engine/kick_common.h"
 #include "engine/play_narrator.h"
 #include "model/film.h"
@@ -171,6 +172,29 @@ TEST(RunKickoffPlay, AKickOutOfTheEndZoneIsATouchback) {
   ASSERT_EQ(sent.size(), kSpecialUpdateLength);
   EXPECT_EQ(sent.substr(0, 13), "UPDATESPECIAL");
   EXPECT_EQ(sent.substr(20, 10), std::string(10, '\0'));
+}
+
+// An exhibition played en masse writes no result into the kickoff's log line (nobody reads the
+// log); the kick is the same.
+TEST(RunKickoffPlay, TheResultTextOnlyWhereThePlayLogIsRead) {
+  for (const bool read : {true, false}) {
+    SCOPED_TRACE(read ? "log read" : "log unread");
+    KickoffFixture f;
+    if (!read) {
+      f.game().GameType = "E";
+      f.game().QuickPlayMode = "Y";
+      f.session->MassAutoplayRunning = "Y";
+    }
+    ASSERT_EQ(PlayLogKept(*f.session), read);
+    f.game().PlayCall = "KICKOFF";
+    f.Touchback();
+    f.Kickoff();
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+    EXPECT_EQ(f.game().YardsToGoal, 80);
+    EXPECT_EQ(f.game().PlayPhase, "OFFENSE");
+    EXPECT_EQ(f.game().FilmPlayCount, 1);
+    EXPECT_EQ(f.Logged().Description, read ? FixedText("AAA kick downed", 25) : "");
+  }
 }
 
 TEST(RunKickoffPlay, TheFirstKickoffWelcomesTheCrowd) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "engine/game_situation.h"
 #include "engine/play_log_text.h"
 #include "model/film.h"
 #include "scrimmage_fixture.h"
@@ -223,6 +224,30 @@ TEST(RunTryPlay, PointsOfATouchdownAsAPeriodBeganGoToThePreviousPeriod) {
   // The score goes onto the log line before the period's first, as the points do.
   const Game& g = f.game();
   EXPECT_EQ(LogLine(f.game(), std::max(g.PlayLogCount - 1, 1)).ScoreText, "15-0");
+}
+
+// An exhibition played en masse writes no score into the play log (nobody reads it); the points,
+// the scoring summary and the highlight are the same.
+TEST(RunTryPlay, TheLogsScoreOnlyWhereThePlayLogIsRead) {
+  for (const bool read : {true, false}) {
+    SCOPED_TRACE(read ? "log read" : "log unread");
+    TryFixture f;
+    Game& g = f.game();
+    if (!read) {
+      g.GameType = "E";
+      g.QuickPlayMode = "Y";
+      f.session->MassAutoplayRunning = "Y";
+    }
+    ASSERT_EQ(PlayLogKept(*f.session), read);
+    f.Kick(1, 3);
+    f.Roll(100, 300);
+    RunTryPlay(*f.session);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+    EXPECT_EQ(g.Score[1], 15);
+    EXPECT_EQ(LogLine(g, g.PlayLogCount).ScoreText, read ? "15-0" : "");
+    EXPECT_EQ(g.LiveHighlight, " (P12) 2 10:00");
+    EXPECT_EQ(f.Summary().substr(0, 9), "2 10:00  ");
+  }
 }
 
 TEST(RunTryPlay, HomeSideScoresAndTheStampIsTheClockOfTheTry) {
