@@ -197,6 +197,42 @@ TEST(RunKickoffPlay, TheResultTextOnlyWhereThePlayLogIsRead) {
   }
 }
 
+// The kickoff's film entry starts as a new one, whatever an earlier game of the session left in it.
+TEST(RunKickoffPlay, TheFilmEntryStartsEmpty) {
+  FilmPlay stale;
+  stale.VisitorName = "Old Visitors";
+  stale.HomeName = "Old Home Town";
+  stale.Quarter = 4;
+  stale.SecondsLeft = 12;
+  stale.VisitorScore = 31;
+  stale.HomeScore = 30;
+  stale.Down = 3;
+  stale.YardsToGo = 7;
+  stale.YardsToGoal = 44;
+  stale.LineCount = 9;
+  for (std::string& line : stale.Lines) line = "a line of an earlier game, long enough for the heap";
+  // Watched, the film takes the cities and the lines; played en masse, it takes neither.
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "en masse");
+    const auto kickoffFilm = [watched](const FilmPlay* before) {
+      KickoffFixture f;
+      if (!watched) {
+        f.game().GameType = "E";
+        f.session->MassAutoplayRunning = "Y";
+      }
+      if (before != nullptr) f.game().GameFilm[1] = *before;
+      f.game().PlayCall = "KICKOFF";
+      f.Touchback();
+      f.Kickoff();
+      return f.game().GameFilm[1];
+    };
+    const FilmPlay fresh = kickoffFilm(nullptr);
+    EXPECT_EQ(fresh.Down, 1);
+    EXPECT_EQ(fresh.VisitorName.empty(), !watched);
+    EXPECT_EQ(kickoffFilm(&stale), fresh);
+  }
+}
+
 TEST(RunKickoffPlay, TheFirstKickoffWelcomesTheCrowd) {
   struct Case {
     int32_t clock;
