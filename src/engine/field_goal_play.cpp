@@ -89,8 +89,10 @@ class FieldGoalPlay {
     return slots_.SlotStats[kRealStats][At(kicking_)][At(PlayerEntry(player))];
   }
   StatLine* KickerLine() { return GameStatLine(slots_, kicking_, kicker_); }
+  // The play-log line takes texts only in a game whose log somebody reads (PlayLogKept).
+  bool LogTexts() const { return logOpened_ && PlayLogKept(s_); }
   void WriteLogResult(const std::string& text) {
-    if (logOpened_) WriteKickResult(g_, text);
+    if (LogTexts()) WriteKickResult(g_, text);
   }
   std::string LogResult() const { return LogLine(g_, g_.PlayLogCount).Description; }
   void SetKickerName() { g_.KickerName = LastName(slots_, kicking_, kicker_); }
@@ -135,11 +137,13 @@ class FieldGoalPlay {
     if (!IsFake(g_.PlayCall) && g_.NetClient != "Y") {
       RecordFilmPlay(s_);
       logOpened_ = true;
-      PlayLogLine& line = LogLine(g_, g_.PlayLogCount);
-      line.OffenseCode = "---";
-      line.DefenseCode = "---";
-      line.OffenseCallText = "FG";
-      line.DefenseCallText = g_.FieldGoalDefense == "BLOCK" ? "Block" : LowerCase(g_.FieldGoalDefense);
+      if (LogTexts()) {
+        PlayLogLine& line = LogLine(g_, g_.PlayLogCount);
+        line.OffenseCode = "---";
+        line.DefenseCode = "---";
+        line.OffenseCallText = "FG";
+        line.DefenseCallText = g_.FieldGoalDefense == "BLOCK" ? "Block" : LowerCase(g_.FieldGoalDefense);
+      }
     }
     g_.FieldRedrawNeeded = "Y";
   }
@@ -283,6 +287,7 @@ class FieldGoalPlay {
 
   // Step 14.
   void WriteKickText() {
+    if (!LogTexts()) return;
     const std::string abbreviation = Abbreviation(slots_, kicking_);
     if (g_.FieldGoalOutcome == "G" || g_.FieldGoalOutcome == "M") {
       WriteLogResult(abbreviation + " FG " + g_.KickerName + SignedNumber(g_.FieldGoalDistance) + "/" +
@@ -414,7 +419,7 @@ class FieldGoalPlay {
     AddSummaryLine(g_, FixedText(line, kScoringLineWidth) + " " + SummaryScoreText(g_.Score[1], g_.Score[2]));
     RunOffClock(s_);
     std::swap(g_.OffenseSide, g_.DefenseSide);
-    SetPlayLogScore(s_);
+    if (PlayLogKept(s_)) SetPlayLogScore(s_);
     StartSeries("KICKOFF", 0);
     OvertimeStart();
   }

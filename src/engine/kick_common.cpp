@@ -82,14 +82,16 @@ bool DrawSpecialistInjury(Game& g, TeamSlots& slots, const RulesRecord& rules, D
       g.PenaltyOnPlay == "Y" || g.NetHost == "Y" || g.NetClient == "Y") {
     hurt = false;
   }
-  const bool kicker = kick != SpecialistKick::kPunt;
-  if (kicker ? SpecialistHurt(slots, g, side, {"K", "K-P"}) : SpecialistHurt(slots, g, side, {"P", "K-P"})) {
-    hurt = false;
-  }
   // A place kicker is never hurt on his attempt.
   if (kick == SpecialistKick::kFieldGoal) hurt = false;
   if (player < 1 || player > kRosterPlayers) hurt = false;
+  // Another hurt specialist of his kind spares him. The roster is searched only for a kicker the
+  // draws and the play would hurt: almost every kick is spared before, and the search draws nothing.
   if (!hurt) return false;
+  const bool kicker = kick != SpecialistKick::kPunt;
+  if (kicker ? SpecialistHurt(slots, g, side, {"K", "K-P"}) : SpecialistHurt(slots, g, side, {"P", "K-P"})) {
+    return false;
+  }
 
   g.SpecialTeamsInjury = 1;
   g.InjurySide = side;

@@ -47,6 +47,23 @@ struct Phrase {
   std::string_view text;
 };
 
+// Empties a film entry as a new one holds it, in place: its 22 texts keep their room (a new
+// entry's texts would be made and moved in, one by one).
+void EmptyFilmEntry(FilmPlay& film) {
+  static_assert(sizeof(FilmPlay) == 22 * sizeof(std::string) + 16, "every field of the entry is emptied here");
+  film.VisitorName.clear();
+  film.HomeName.clear();
+  film.Quarter = 0;
+  film.SecondsLeft = 0;
+  film.VisitorScore = 0;
+  film.HomeScore = 0;
+  film.Down = 0;
+  film.YardsToGo = 0;
+  film.YardsToGoal = 0;
+  film.LineCount = 0;
+  for (std::string& line : film.Lines) line.clear();
+}
+
 class KickoffPlay {
  public:
   explicit KickoffPlay(Session& s)
@@ -186,7 +203,7 @@ class KickoffPlay {
     // A full film keeps taking plays into its last entry.
     g_.FilmPlayCount = std::clamp(g_.FilmPlayCount, 0, kFilmCapacity - 1) + 1;
     FilmPlay& film = g_.GameFilm[static_cast<size_t>(g_.FilmPlayCount)];
-    film = FilmPlay{};
+    EmptyFilmEntry(film);
     film.Quarter = static_cast<uint8_t>(g_.Quarter);
     film.SecondsLeft = static_cast<int16_t>(g_.QuarterClock);
     film.Down = 1;
@@ -334,8 +351,10 @@ class KickoffPlay {
     s_.narrator->ShowPlayByPlay(s_);
     g_.PenaltyKind = "KICKOB";
     CheckPenalty(s_);
-    LogLine(g_, g_.PlayLogCount).Description =
-        FixedText(FixedText(Team(kicking_).Abbreviation, 3) + " Pen-kick ob ", kPlayTextWidth);
+    if (PlayLogKept(s_)) {
+      LogLine(g_, g_.PlayLogCount).Description =
+          FixedText(FixedText(Team(kicking_).Abbreviation, 3) + " Pen-kick ob ", kPlayTextWidth);
+    }
     g_.PlayPhase = "OFFENSE";
     if (!Quick()) hooks_.SaveGameCheckpoint();
     g_.YardsToGoal = kKickOutOfBoundsYardsToGoal;
@@ -913,7 +932,9 @@ class KickoffPlay {
     ReplaceInjuredSpecialist(s_, SpecialistKick::kKickoff);
   }
 
+  // The play-log line takes its text only in a game whose log somebody reads.
   void WriteResult() {
+    if (!PlayLogKept(s_)) return;
     const std::string a = FixedText(Team(g_.OffenseSide).Abbreviation, 3);
     std::string text;
     if (noReturn_) {

@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/penalty_check.h"
+#include "engine/game_situation.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
 #include "model/film.h"
@@ -76,7 +77,9 @@ class PlayFlag {
     }
     const RulesRecord& rules = s_.league.LeagueRules;
     if (rules.InjuriesOn != 0 || rules.GameFatigue != 0) Scale(p, 105, 100);
-    Scale(p, kPenaltyLevelTenths[LevelIndex()], 10);
+    // The realistic setting (ten tenths) leaves every number as it is.
+    const int32_t tenths = kPenaltyLevelTenths[LevelIndex()];
+    if (tenths != 10) Scale(p, tenths, 10);
     p.Total = p.Offense + p.Defense;
     return p;
   }
@@ -111,7 +114,9 @@ class PlayFlag {
     }
     if (host) s_.hooks->PauseWithHourglass(kHostPauseMilliseconds);
 
+    // The flag's text goes into the play-log line only where somebody reads the log.
     PlayLogLine& line = LogLine(g_, g_.PlayLogCount);
+    if (!PlayLogKept(s_)) return;
     if (Stands() && (g_.PenaltyAddedToPlay != "Y" || g_.YardsGained < 1)) {
       const std::string& first = Team(g_.OffenseSide).Abbreviation;
       std::string text;

@@ -120,8 +120,10 @@ class PuntPlay {
   StatLine* GameLine(int32_t side, int32_t player) { return GameStatLine(slots_, side, player); }
   void MarkPlayed(int32_t side, int32_t player) { MarkPlayedInGame(slots_, side, player); }
   const TeamRecord& Team(int32_t side) const { return slots_.SlotTeams[At(side)]; }
+  // The play-log line takes texts only in a game whose log somebody reads (PlayLogKept).
+  bool LogTexts() const { return logOpened_ && PlayLogKept(s_); }
   void WriteLogResult(const std::string& text) {
-    if (logOpened_) WriteKickResult(g_, text);
+    if (LogTexts()) WriteKickResult(g_, text);
   }
   std::string PenaltyResult(int32_t penalisedSide) const {
     return KickPenaltyResult(g_, slots_, penalisedSide);
@@ -148,11 +150,13 @@ class PuntPlay {
     if (!IsOneOf(g_.PlayCall, {"FAKERUN", "FAKEPASS"}) && g_.NetClient != "Y") {
       RecordFilmPlay(s_);
       logOpened_ = true;
-      PlayLogLine& line = LogLine(g_, g_.PlayLogCount);
-      line.OffenseCode = "---";
-      line.DefenseCode = "---";
-      line.DefenseCallText = ReturnCallText(g_);
-      line.OffenseCallText = PuntCallText(g_.PlayCall);
+      if (LogTexts()) {
+        PlayLogLine& line = LogLine(g_, g_.PlayLogCount);
+        line.OffenseCode = "---";
+        line.DefenseCode = "---";
+        line.DefenseCallText = ReturnCallText(g_);
+        line.OffenseCallText = PuntCallText(g_.PlayCall);
+      }
     }
     g_.FieldRedrawNeeded = "Y";
     g_.DefenseCall = "BASIC";
@@ -640,6 +644,7 @@ class PuntPlay {
 
   // Step 17.
   void WriteResult() {
+    if (!LogTexts()) return;
     std::string text;
     if (!Blocked()) {
       text = Abbreviation(slots_, kicking_) + " " + LastName(slots_, kicking_, kicker_) +

@@ -253,7 +253,6 @@ class TryPlay {
   // Steps 12 to 18.
   void Scoring() {
     const std::string drive = DriveText(g_);
-    SetGameClockStamp(g_);
     const int32_t period = g_.QuarterClock == rules_.QuarterMinutes * 60 ? g_.Quarter - 1 : g_.Quarter;
     std::string& line = SummaryLine();
     const ShortText& t = g_.TryCall;
@@ -262,7 +261,6 @@ class TryPlay {
       AddPoints(2, period);
       const std::string scorer = LastName(slots_, g_.OffenseSide, g_.BallCarrier);
       line += " (2 - " + scorer + ") " + drive;
-      SetPlayLogScore(s_);
       g_.LiveHighlight += " (2 - " + scorer + ") ";
     } else if (t == "2NO") {
       line += " (2 - failed) " + drive;
@@ -283,12 +281,13 @@ class TryPlay {
       SaturatingAdd(kicker.ExtraPointsMade, 1);
       AddPoints(1, period);
       line += " (" + std::string(Trim(slots_.SlotPlayers[off_][Player(Kicker())].ShortName)) + ") " + drive;
-      SetPlayLogScore(s_);
       g_.LiveHighlight += " (" + g_.KickerName + ")";
     }
+    // The stamp and the log's score are written once, after the points: nothing above reads them.
+    // The log's score only where somebody reads the log.
     SetGameClockStamp(g_);
     line = g_.GameClockStamp + std::string(Trim(line));
-    SetPlayLogScore(s_);
+    if (PlayLogKept(s_)) SetPlayLogScore(s_);
     g_.LiveHighlight += " " + std::string(Trim(g_.GameClockStamp));
 
     AddBlankNarrationLine(g_);

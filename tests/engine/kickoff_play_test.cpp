@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "engine/game_situation.h"
 #include "engine/kick_common.h"
 #include "engine/play_narrator.h"
 #include "model/film.h"
@@ -171,6 +172,65 @@ TEST(RunKickoffPlay, AKickOutOfTheEndZoneIsATouchback) {
   ASSERT_EQ(sent.size(), kSpecialUpdateLength);
   EXPECT_EQ(sent.substr(0, 13), "UPDATESPECIAL");
   EXPECT_EQ(sent.substr(20, 10), std::string(10, '\0'));
+}
+
+// An exhibition played en masse writes no result into the kickoff's log line (nobody reads the
+// log); the kick is the same.
+TEST(RunKickoffPlay, TheResultTextOnlyWhereThePlayLogIsRead) {
+  for (const bool read : {true, false}) {
+    SCOPED_TRACE(read ? "log read" : "log unread");
+    KickoffFixture f;
+    if (!read) {
+      f.game().GameType = "E";
+      f.game().QuickPlayMode = "Y";
+      f.session->MassAutoplayRunning = "Y";
+    }
+    ASSERT_EQ(PlayLogKept(*f.session), read);
+    f.game().PlayCall = "KICKOFF";
+    f.Touchback();
+    f.Kickoff();
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+    EXPECT_EQ(f.game().YardsToGoal, 80);
+    EXPECT_EQ(f.game().PlayPhase, "OFFENSE");
+    EXPECT_EQ(f.game().FilmPlayCount, 1);
+    EXPECT_EQ(f.Logged().Description, read ? FixedText("AAA kick downed", 25) : "");
+  }
+}
+
+// The kickoff's film entry starts as a new one, whatever an earlier game of the session left in it.
+TEST(RunKickoffPlay, TheFilmEntryStartsEmpty) {
+  FilmPlay stale;
+  stale.VisitorName = "Old Visitors";
+  stale.HomeName = "Old Home Town";
+  stale.Quarter = 4;
+  stale.SecondsLeft = 12;
+  stale.VisitorScore = 31;
+  stale.HomeScore = 30;
+  stale.Down = 3;
+  stale.YardsToGo = 7;
+  stale.YardsToGoal = 44;
+  stale.LineCount = 9;
+  for (std::string& line : stale.Lines) line = "a line of an earlier game, long enough for the heap";
+  // Watched, the film takes the cities and the lines; played en masse, it takes neither.
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "en masse");
+    const auto kickoffFilm = [watched](const FilmPlay* before) {
+      KickoffFixture f;
+      if (!watched) {
+        f.game().GameType = "E";
+        f.session->MassAutoplayRunning = "Y";
+      }
+      if (before != nullptr) f.game().GameFilm[1] = *before;
+      f.game().PlayCall = "KICKOFF";
+      f.Touchback();
+      f.Kickoff();
+      return f.game().GameFilm[1];
+    };
+    const FilmPlay fresh = kickoffFilm(nullptr);
+    EXPECT_EQ(fresh.Down, 1);
+    EXPECT_EQ(fresh.VisitorName.empty(), !watched);
+    EXPECT_EQ(kickoffFilm(&stale), fresh);
+  }
 }
 
 TEST(RunKickoffPlay, TheFirstKickoffWelcomesTheCrowd) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "engine/game_situation.h"
 #include "engine/penalty_state.h"
 #include "engine/snap_fixture.h"
 
@@ -43,6 +44,8 @@ TEST(ComputeFlagPoints, TableOfSituations) {
        36, 26},
       {"level 6", [](SnapFixture& f) { f.rules().PenaltyLevel = 6; }, 60, 34},
       {"level 4", [](SnapFixture& f) { f.rules().PenaltyLevel = 4; }, 51, 29},
+      {"level 1: 46 x 0.9 = 41.4, 26 x 0.9 = 23.4", [](SnapFixture& f) { f.rules().PenaltyLevel = 1; }, 41, 23},
+      {"level 2", [](SnapFixture& f) { f.rules().PenaltyLevel = 2; }, 37, 21},
       {"level 3: no flags", [](SnapFixture& f) { f.rules().PenaltyLevel = 3; }, 0, 0},
       {"a bomb",
        [](SnapFixture& f) {
@@ -346,6 +349,44 @@ TEST(EnforceFlagOnPlay, DroppedFlagOutOfBoundsAndHostPauses) {
   h.game().NetHost = "Y";
   EnforceFlagOnPlay(*h.session);
   EXPECT_EQ(h.hooks.pauses, (std::vector<int>{250, 250}));
+}
+
+// An exhibition played en masse writes no flag text into the play log (nobody reads it); the flag
+// is enforced with the same draws and facts.
+TEST(EnforceFlagOnPlay, TextsOnlyWhereThePlayLogIsRead) {
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    struct Enforced {
+      std::string description, player;
+      int32_t yards = 0, nextDraw = 0;
+    };
+    const auto enforce = [seed](bool read) {
+      SnapFixture f;
+      Game& g = f.game();
+      if (!read) {
+        g.GameType = "E";
+        g.QuickPlayMode = "Y";
+        f.session->MassAutoplayRunning = "Y";
+      }
+      EXPECT_EQ(PlayLogKept(*f.session), read);
+      RecordFilmPlay(g, "Visitor City", "Home City");
+      f.session->dice = std::make_unique<RandomDice>(seed);
+      g.PenaltyOnPlay = "Y";
+      g.PenaltyKind = seed % 2 == 0 ? "DEF" : "OFF";
+      g.OutOfBounds = seed == 3 ? "Y" : "N";
+      EnforceFlagOnPlay(*f.session);
+      EXPECT_EQ(g.ClockStops, "Y");
+      return Enforced{g.PlayLog[static_cast<size_t>(g.PlayLogCount)].Description, g.PenaltyPlayerName,
+                      g.PenaltyYards, f.session->dice->RollDice(1000000)};
+    };
+    const Enforced read = enforce(true);
+    const Enforced unread = enforce(false);
+    EXPECT_FALSE(read.description.empty());
+    EXPECT_EQ(unread.description, "");
+    EXPECT_EQ(unread.player, read.player);
+    EXPECT_EQ(unread.yards, read.yards);
+    EXPECT_EQ(unread.nextDraw, read.nextDraw);
+  }
 }
 
 }  // namespace

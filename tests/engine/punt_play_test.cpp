@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,10 @@
 #include <vector>
 
 #include "common/dice.h"
+#include "common/record_io.h"
+#include "engine/field_goal_play.h"
+#include "engine/game_situation.h"
+#include "model/film.h"
 #include "common/fixed_text.h"
 #include "kick_play_fixture.h"
 
@@ -344,6 +349,79 @@ TEST(RunPuntPlay, FakesGoToTheScrimmagePlay) {
     EXPECT_EQ(p.f.kickNarrator.AtBuild().playKind, std::string(call) == "FAKERUN" ? 1 : 2) << call;
     EXPECT_EQ(g.FilmPlayCount, films + 1) << call;  // the scrimmage play's entry only
     EXPECT_EQ(p.f.SentOfType("UPDATESPECIAL"), 0) << call;
+  }
+}
+
+// ---- The play log's texts --------------------------------------------------------------------
+
+// An exhibition played en masse keeps no play-log texts (nobody reads its log): a punt or a field
+// goal leaves its log line blank there, yet makes the same draws and the same facts as in a game
+// whose log is read.
+TEST(KickPlays, LogTextsOnlyWhereThePlayLogIsRead) {
+  struct Outcome {
+    std::string description, defenseCall, phase;
+    int32_t yardsToGoal = 0, offenseSide = 0, logLines = 0, filmPlays = 0, nextDraw = 0;
+    std::array<int32_t, 3> score{};
+    StatLine punter, kicker, returner;
+  };
+  const auto play = [](bool fieldGoal, uint64_t seed, bool read) {
+    KickFixture f;
+    f.Seeded(seed);
+    Game& g = f.game();
+    if (fieldGoal) {
+      g.PlayCall = "FIELDGOAL";
+      g.PlayPhase = "FIELDGOALRETURN";
+      g.YardsToGoal = 28;
+    }
+    if (!read) {
+      g.GameType = "E";
+      f.session->MassAutoplayRunning = "Y";
+    }
+    EXPECT_EQ(PlayLogKept(*f.session), read);
+    const int32_t lines = g.PlayLogCount;
+    const int32_t films = g.FilmPlayCount;
+    const int32_t line = lines + 1;
+    if (fieldGoal) {
+      RunFieldGoalPlay(*f.session);
+    } else {
+      RunPuntPlay(*f.session);
+    }
+    Outcome o;
+    const PlayLogLine& logged = g.PlayLog.at(static_cast<size_t>(line));
+    o.description = logged.Description;
+    o.defenseCall = logged.DefenseCallText;
+    o.phase = g.PlayPhase;
+    o.yardsToGoal = g.YardsToGoal;
+    o.offenseSide = g.OffenseSide;
+    o.logLines = g.PlayLogCount - lines;
+    o.filmPlays = g.FilmPlayCount - films;
+    o.nextDraw = f.session->dice->RollDice(1000000);
+    o.score = g.Score;
+    o.punter = f.ThisGame(1, kPunter);
+    o.kicker = f.ThisGame(1, test::kPlaceKicker);
+    o.returner = f.ThisGame(2, kReturner);
+    return o;
+  };
+  for (const bool fieldGoal : {false, true}) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE((fieldGoal ? "field goal, seed " : "punt, seed ") + std::to_string(seed));
+      const Outcome read = play(fieldGoal, seed, true);
+      const Outcome unread = play(fieldGoal, seed, false);
+      EXPECT_FALSE(read.description.empty());
+      EXPECT_FALSE(read.defenseCall.empty());
+      EXPECT_EQ(unread.description, "");
+      EXPECT_EQ(unread.defenseCall, "");
+      EXPECT_EQ(unread.phase, read.phase);
+      EXPECT_EQ(unread.yardsToGoal, read.yardsToGoal);
+      EXPECT_EQ(unread.offenseSide, read.offenseSide);
+      EXPECT_EQ(unread.logLines, read.logLines);
+      EXPECT_EQ(unread.filmPlays, read.filmPlays);
+      EXPECT_EQ(unread.nextDraw, read.nextDraw) << "the same draws were made";
+      EXPECT_EQ(unread.score, read.score);
+      EXPECT_EQ(PackRecord(unread.punter), PackRecord(read.punter));
+      EXPECT_EQ(PackRecord(unread.kicker), PackRecord(read.kicker));
+      EXPECT_EQ(PackRecord(unread.returner), PackRecord(read.returner));
+    }
   }
 }
 

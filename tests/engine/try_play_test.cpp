@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "engine/game_situation.h"
 #include "engine/play_log_text.h"
+#include "model/film.h"
 #include "scrimmage_fixture.h"
 
 namespace huddle {
@@ -165,6 +168,7 @@ TEST(RunTryPlay, KickOutcomes) {
     const std::string line = "2 10:00  " + kTouchdownLine + c.summaryText + "(8-75-4:05)";
     EXPECT_EQ(f.Summary(), FixedText(line, 82) + " " + SummaryScoreText(g.Score[1], 0));
     EXPECT_EQ(g.LiveHighlight, c.highlight);
+    EXPECT_EQ(LogLine(f.game(), g.PlayLogCount).ScoreText, c.points == 1 ? "15-0" : "14-0") << "the play log's score";
     // The scoring side kicks off.
     EXPECT_EQ(g.OffenseSide, 2);
     EXPECT_EQ(g.DefenseSide, 1);
@@ -217,6 +221,33 @@ TEST(RunTryPlay, PointsOfATouchdownAsAPeriodBeganGoToThePreviousPeriod) {
   RunTryPlay(*f.session);
   EXPECT_EQ(f.game().QuarterScores[1][2], 1);
   EXPECT_EQ(f.game().QuarterScores[1][3], 0);
+  // The score goes onto the log line before the period's first, as the points do.
+  const Game& g = f.game();
+  EXPECT_EQ(LogLine(f.game(), std::max(g.PlayLogCount - 1, 1)).ScoreText, "15-0");
+}
+
+// An exhibition played en masse writes no score into the play log (nobody reads it); the points,
+// the scoring summary and the highlight are the same.
+TEST(RunTryPlay, TheLogsScoreOnlyWhereThePlayLogIsRead) {
+  for (const bool read : {true, false}) {
+    SCOPED_TRACE(read ? "log read" : "log unread");
+    TryFixture f;
+    Game& g = f.game();
+    if (!read) {
+      g.GameType = "E";
+      g.QuickPlayMode = "Y";
+      f.session->MassAutoplayRunning = "Y";
+    }
+    ASSERT_EQ(PlayLogKept(*f.session), read);
+    f.Kick(1, 3);
+    f.Roll(100, 300);
+    RunTryPlay(*f.session);
+    EXPECT_EQ(f.dice->Remaining(), 0u);
+    EXPECT_EQ(g.Score[1], 15);
+    EXPECT_EQ(LogLine(g, g.PlayLogCount).ScoreText, read ? "15-0" : "");
+    EXPECT_EQ(g.LiveHighlight, " (P12) 2 10:00");
+    EXPECT_EQ(f.Summary().substr(0, 9), "2 10:00  ");
+  }
 }
 
 TEST(RunTryPlay, HomeSideScoresAndTheStampIsTheClockOfTheTry) {
@@ -357,6 +388,7 @@ TEST(RunTryPlay, TwoPointPlays) {
       EXPECT_EQ(f.narrator.touchdown, c.good ? "Y" : "N");
       EXPECT_EQ(g.PbpLines[1], "they're going for two!");
       EXPECT_EQ(g.Score[1], c.good ? 16 : 14);
+      EXPECT_EQ(LogLine(f.game(), g.PlayLogCount).ScoreText, c.good ? "16-0" : "14-0");
       EXPECT_EQ(f.GameLine(1, c.ballCarrier).TwoPointsScored, c.good ? 1 : 0);
       const std::string text = c.good ? " (2 - Off" + std::to_string(c.ballCarrier) + ") " : " (2 - failed) ";
       EXPECT_NE(f.Summary().find(text + "(8-75-4:05)"), std::string::npos) << f.Summary();
