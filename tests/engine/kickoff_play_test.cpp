@@ -13,6 +13,7 @@
 #include "engine/kick_common.h"
 #include "engine/play_narrator.h"
 #include "model/film.h"
+#include "en_masse.h"
 #include "snap_fixture.h"
 
 namespace huddle {
@@ -180,11 +181,7 @@ TEST(RunKickoffPlay, TheResultTextOnlyWhereThePlayLogIsRead) {
   for (const bool read : {true, false}) {
     SCOPED_TRACE(read ? "log read" : "log unread");
     KickoffFixture f;
-    if (!read) {
-      f.game().GameType = "E";
-      f.game().QuickPlayMode = "Y";
-      f.session->MassAutoplayRunning = "Y";
-    }
+    if (!read) test::PlayEnMasse(*f.session);
     ASSERT_EQ(PlayLogKept(*f.session), read);
     f.game().PlayCall = "KICKOFF";
     f.Touchback();
@@ -216,10 +213,7 @@ TEST(RunKickoffPlay, TheFilmEntryStartsEmpty) {
     SCOPED_TRACE(watched ? "watched" : "en masse");
     const auto kickoffFilm = [watched](const FilmPlay* before) {
       KickoffFixture f;
-      if (!watched) {
-        f.game().GameType = "E";
-        f.session->MassAutoplayRunning = "Y";
-      }
+      if (!watched) test::PlayEnMasse(*f.session);
       if (before != nullptr) f.game().GameFilm[1] = *before;
       f.game().PlayCall = "KICKOFF";
       f.Touchback();

@@ -11,6 +11,7 @@
 #include "engine/game_situation.h"
 #include "engine/penalty_state.h"
 #include "engine/snap_fixture.h"
+#include "engine/en_masse.h"
 
 namespace huddle::test {
 namespace {
@@ -363,11 +364,7 @@ TEST(EnforceFlagOnPlay, TextsOnlyWhereThePlayLogIsRead) {
     const auto enforce = [seed](bool read) {
       SnapFixture f;
       Game& g = f.game();
-      if (!read) {
-        g.GameType = "E";
-        g.QuickPlayMode = "Y";
-        f.session->MassAutoplayRunning = "Y";
-      }
+      if (!read) PlayEnMasse(*f.session);
       EXPECT_EQ(PlayLogKept(*f.session), read);
       RecordFilmPlay(g, "Visitor City", "Home City");
       f.session->dice = std::make_unique<RandomDice>(seed);

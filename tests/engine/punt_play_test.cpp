@@ -16,6 +16,7 @@
 #include "engine/game_situation.h"
 #include "model/film.h"
 #include "common/fixed_text.h"
+#include "en_masse.h"
 #include "kick_play_fixture.h"
 
 namespace huddle {
@@ -373,10 +374,7 @@ TEST(KickPlays, LogTextsOnlyWhereThePlayLogIsRead) {
       g.PlayPhase = "FIELDGOALRETURN";
       g.YardsToGoal = 28;
     }
-    if (!read) {
-      g.GameType = "E";
-      f.session->MassAutoplayRunning = "Y";
-    }
+    if (!read) test::PlayEnMasse(*f.session);
     EXPECT_EQ(PlayLogKept(*f.session), read);
     const int32_t lines = g.PlayLogCount;
     const int32_t films = g.FilmPlayCount;

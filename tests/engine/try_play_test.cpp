@@ -13,6 +13,7 @@
 #include "engine/game_situation.h"
 #include "engine/play_log_text.h"
 #include "model/film.h"
+#include "en_masse.h"
 #include "scrimmage_fixture.h"
 
 namespace huddle {
@@ -233,11 +234,7 @@ TEST(RunTryPlay, TheLogsScoreOnlyWhereThePlayLogIsRead) {
     SCOPED_TRACE(read ? "log read" : "log unread");
     TryFixture f;
     Game& g = f.game();
-    if (!read) {
-      g.GameType = "E";
-      g.QuickPlayMode = "Y";
-      f.session->MassAutoplayRunning = "Y";
-    }
+    if (!read) test::PlayEnMasse(*f.session);
     ASSERT_EQ(PlayLogKept(*f.session), read);
     f.Kick(1, 3);
     f.Roll(100, 300);
