@@ -70,6 +70,14 @@ struct CallGame {
     flow = start.flow;
   }
 
+  // Down and distance, the ball's place and the game clock.
+  void Situation(int down, int toGo, int toGoal, int quarter, int clock) {
+    g.Down = down;
+    g.YardsToGo = toGo;
+    g.YardsToGoal = toGoal;
+    g.Quarter = quarter;
+    g.QuarterClock = clock;
+  }
   void Score(int offense, int defense) {
     g.Score[1] = offense;
     g.Score[2] = defense;

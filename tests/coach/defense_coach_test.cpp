@@ -370,11 +370,7 @@ TEST(DefenseCoach, SeededCallsGiveTheirCallsDepthsAndDraws) {
       t.slots.SlotStats[kGameStats][1][p].RushAttempts = static_cast<int16_t>(p);
       t.slots.SlotRatings[2][p + 5].PassRush = static_cast<uint8_t>(p);
     }
-    t.g.Down = c.down;
-    t.g.YardsToGo = c.toGo;
-    t.g.YardsToGoal = c.toGoal;
-    t.g.Quarter = c.quarter;
-    t.g.QuarterClock = c.clock;
+    t.Situation(c.down, c.toGo, c.toGoal, c.quarter, c.clock);
     t.g.OffenseFormation = c.offenseFormation;
     t.Score(c.offenseScore, c.defenseScore);
     const CallGame::Start start = t.Keep();

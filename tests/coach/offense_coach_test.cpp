@@ -309,11 +309,7 @@ TEST(OffenseCoachMix, SeededMixesGiveTheirCallsCarriersAndDraws) {
       t.slots.SlotStats[kGameStats][1][p].Receptions = static_cast<uint8_t>(p % 3);
     }
     t.slots.PassingOveruse[1][6] = 1;
-    t.g.Down = c.down;
-    t.g.YardsToGo = c.toGo;
-    t.g.YardsToGoal = c.toGoal;
-    t.g.Quarter = c.quarter;
-    t.g.QuarterClock = c.clock;
+    t.Situation(c.down, c.toGo, c.toGoal, c.quarter, c.clock);
     t.Score(c.offenseScore, c.defenseScore);
     const CallGame::Start start = t.Keep();
     std::string got;
