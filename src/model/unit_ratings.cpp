@@ -232,11 +232,17 @@ bool UnitAsBefore(const RatedUnit& rated, const SlotCodeTable& wanted, const Lin
 }
 
 // Drops every kept figure of the unit and starts its record afresh from the tables as they are.
+// The wanted codes' places are looked up again only when the table is not the one kept.
 template <size_t Formations>
 void RestartUnit(RatedUnit& rated, std::array<RatedFormation, Formations>& formations, const SlotCodeTable& wanted,
-                 const Linemen* linemen) {
+                 const Linemen* linemen, int (*wantIndex)(SlotCode)) {
+  if (!rated.known || std::memcmp(rated.wanted.data(), wanted.data(), sizeof wanted) != 0) {
+    rated.wanted = wanted;
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+      for (size_t f = 1; f < Formations; ++f) rated.wants[slot][f] = static_cast<int8_t>(wantIndex(wanted[slot][f]));
+    }
+  }
   rated.known = true;
-  rated.wanted = wanted;
   for (size_t f = 1; f < Formations; ++f) {
     formations[f].kept = 0;
     formations[f].next = 0;
@@ -302,7 +308,7 @@ std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, Rated
     const int p = row[slot];
     if (p == 0 || slot == kQuarterbackSlot) continue;
     const RatedUnit::Player& player = Listed(unit, p, reader);
-    const int want = OffenseWantIndex(unit.wanted[slot][f]);
+    const int want = unit.wants[slot][f];
     // A code the checks do not know fits everyone.
     uint8_t marks = want == kOther || ((player.fits >> want) & 1u) ? 0 : kOutOfPosition;
     if (player.reads.hurt != 0) marks |= kHurt;
@@ -350,7 +356,7 @@ std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, size_t f, Rated
     // The inputs: the defender's run defence, pass defence and pass rush, the code his slot wants
     // and whether he fits it, and the formation's number of linemen.
     const RatedUnit::Player& in = Listed(unit, p, reader);
-    const int want = DefenseWantIndex(unit.wanted[slot][f]);
+    const int want = unit.wants[slot][f];
     // A code the checks do not know fits nobody.
     const bool fits = want != kOther && ((in.fits >> want) & 1u);
     // Out of position a defender counts 0.7; injuries do not count on defence.
@@ -384,7 +390,7 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
   RatedUnit& unit = u.RatedOffenseUnit[side];
   auto& formations = u.RatedOffense[side];
   if (!UnitAsBefore(unit, tables.OffenseSlotPositions, nullptr, reader)) {
-    RestartUnit(unit, formations, tables.OffenseSlotPositions, nullptr);
+    RestartUnit(unit, formations, tables.OffenseSlotPositions, nullptr, OffenseWantIndex);
   }
   for (size_t f = 1; f <= kOffenseFormations; ++f) {
     const FormationSlots& row = slots.lineups.OffenseLineup[side][f];
@@ -406,7 +412,7 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
   RatedUnit& unit = u.RatedDefenseUnit[side];
   auto& formations = u.RatedDefense[side];
   if (!UnitAsBefore(unit, tables.DefenseSlotPositions, &tables.FormationLinemen, reader)) {
-    RestartUnit(unit, formations, tables.DefenseSlotPositions, &tables.FormationLinemen);
+    RestartUnit(unit, formations, tables.DefenseSlotPositions, &tables.FormationLinemen, DefenseWantIndex);
   }
   for (size_t f = 1; f <= kDefenseFormations; ++f) {
     const FormationSlots& row = slots.lineups.DefenseLineup[side][f];

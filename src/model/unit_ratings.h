@@ -64,6 +64,9 @@ struct RatedUnit {
   };
   bool known = false;  // false until rated once
   SlotCodeTable wanted{};  // [slot][formation], as the tables had them
+  // The same codes as their places among the codes the position checks know (-1 for another),
+  // worked out when the table changes.
+  std::array<std::array<int8_t, 16>, 12> wants{};
   std::array<int32_t, 16> linemen{};
   int32_t players = 0;
   std::array<Player, 77> inputs{};  // the players in the order they were listed
