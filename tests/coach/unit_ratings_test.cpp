@@ -352,7 +352,7 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
        [](test::LineupFixture& x) { x.slots->SlotPlayers[1][10].OffensePosition = "GUARD-TACKLE"; }},
       // A code of the files' width is kept by its bytes, any other by the slots it fits.
       {"a back's position, another of the files' width but for its last letter",
-       [](test::LineupFixture& x) { x.slots->SlotPlayers[1][1].OffensePosition = "QB-WR"; }, true,
+       [](test::LineupFixture& x) { x.slots->SlotPlayers[1][1].OffensePosition = "QB-RX"; }, true,
        [](test::LineupFixture& x) { x.slots->SlotPlayers[1][1].OffensePosition = "QB-RB"; }},
       {"a blocker's position unpadded, another unpadded",
        [](test::LineupFixture& x) { x.slots->SlotPlayers[1][7].OffensePosition = "C"; }, true,
