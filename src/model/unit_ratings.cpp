@@ -170,46 +170,79 @@ ZoneShare ZoneShareOf(int want) {
 
 using Linemen = std::array<int32_t, 16>;
 
-// What the unit record keeps of one player of the offence: his run and pass blocking, whether he
-// counts as hurt, and the wanted codes his code fits (OffenseCodeFitMask, the fit rule's bit set).
-// Both readers are inlined into their loops: the check reads every listed player at every
-// recompute, and a call for each cost more than the reading.
-[[gnu::always_inline]] inline RatedUnit::Player OffenseInputs(const TeamSlots& slots, int side, int p) {
-  const PlayerRatings& r = slots.SlotRatings[side][p];
-  const bool hurt = slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
-  return {static_cast<uint8_t>(p), r.RunBlock, r.PassBlock, 0, static_cast<uint8_t>(hurt),
-          OffenseCodeFitMask(slots.SlotPlayers[side][p].OffensePosition)};
+// A player's code's bytes as the unit record keeps them (RatedUnit::Player::code).
+[[gnu::always_inline]] inline uint64_t CodeBytes(const std::string& code) {
+  return code.size() == kCodeWidth ? StoredCodeMasks::StoredKey(code) : RatedUnit::kNoCode;
 }
 
-// Of one player of the defence: his run defence, pass defence and pass rush and his defensive fits.
-[[gnu::always_inline]] inline RatedUnit::Player DefenseInputs(const TeamSlots& slots, int side, int p) {
-  const PlayerRatings& r = slots.SlotRatings[side][p];
-  return {static_cast<uint8_t>(p), r.RunDefense, r.PassDefense, r.PassRush, 0,
-          DefenseCodeFitMask(slots.SlotPlayers[side][p].DefensePosition)};
-}
+// What the unit record keeps of one player of the offence: his run and pass blocking, whether he
+// counts as hurt, his code, and the wanted codes it fits (OffenseCodeFitMask, the fit rule's bit
+// set), the fits read apart as only a player newly listed needs them. Both readers are inlined
+// into their loops: the check reads every listed player at every recompute, and a call for each
+// cost more than the reading.
+struct OffenseReader {
+  const TeamSlots& slots;
+  int side;
+  [[gnu::always_inline]] RatedUnit::Player Reads(int p) const {
+    const PlayerRatings& r = slots.SlotRatings[side][p];
+    const bool hurt = slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
+    RatedUnit::Player in;
+    in.player = static_cast<uint8_t>(p);
+    in.reads = {r.RunBlock, r.PassBlock, 0, static_cast<uint8_t>(hurt)};
+    in.code = CodeBytes(slots.SlotPlayers[side][p].OffensePosition);
+    return in;
+  }
+  uint16_t Fits(int p) const { return OffenseCodeFitMask(slots.SlotPlayers[side][p].OffensePosition); }
+};
+
+// Of one player of the defence: his run defence, pass defence and pass rush and his defensive code
+// and fits.
+struct DefenseReader {
+  const TeamSlots& slots;
+  int side;
+  [[gnu::always_inline]] RatedUnit::Player Reads(int p) const {
+    const PlayerRatings& r = slots.SlotRatings[side][p];
+    RatedUnit::Player in;
+    in.player = static_cast<uint8_t>(p);
+    in.reads = {r.RunDefense, r.PassDefense, r.PassRush, 0};
+    in.code = CodeBytes(slots.SlotPlayers[side][p].DefensePosition);
+    return in;
+  }
+  uint16_t Fits(int p) const { return DefenseCodeFitMask(slots.SlotPlayers[side][p].DefensePosition); }
+};
 
 // Whether everything but the lineup rows that the unit's kept figures were rated from is as its
 // record keeps it: the table of wanted codes (one block compare; a cell the rating does not read
 // only costs a recompute), the fronts' numbers of linemen, and each listed player's inputs. Then a
-// kept row's figures are the figures its row would be rated to now.
-template <class Inputs>
-bool UnitAsBefore(const RatedUnit& rated, const SlotCodeTable& wanted, const Linemen* linemen, Inputs inputsOf) {
+// kept row's figures are the figures its row would be rated to now. A player's fits are worked
+// out again only when his code's bytes are not the ones kept (another code, or one of another
+// width, which may still fit the same slots).
+template <class Reader>
+bool UnitAsBefore(const RatedUnit& rated, const SlotCodeTable& wanted, const Linemen* linemen, const Reader& reader) {
   if (!rated.known) return false;
   if (linemen != nullptr && *linemen != rated.linemen) return false;
   if (std::memcmp(rated.wanted.data(), wanted.data(), sizeof wanted) != 0) return false;
   for (int i = 0; i < rated.players; ++i) {
     const RatedUnit::Player& was = rated.inputs[static_cast<size_t>(i)];
-    if (inputsOf(was.player) != was) return false;
+    const RatedUnit::Player now = reader.Reads(was.player);
+    if (std::memcmp(&now.reads, &was.reads, sizeof now.reads) != 0) return false;
+    if ((now.code == RatedUnit::kNoCode || now.code != was.code) && reader.Fits(was.player) != was.fits) return false;
   }
   return true;
 }
 
 // Drops every kept figure of the unit and starts its record afresh from the tables as they are.
+// The wanted codes' places are looked up again only when the table is not the one kept.
 template <size_t Formations>
 void RestartUnit(RatedUnit& rated, std::array<RatedFormation, Formations>& formations, const SlotCodeTable& wanted,
-                 const Linemen* linemen) {
+                 const Linemen* linemen, int (*wantIndex)(SlotCode)) {
+  if (!rated.known || std::memcmp(rated.wanted.data(), wanted.data(), sizeof wanted) != 0) {
+    rated.wanted = wanted;
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+      for (size_t f = 1; f < Formations; ++f) rated.wants[slot][f] = static_cast<int8_t>(wantIndex(wanted[slot][f]));
+    }
+  }
   rated.known = true;
-  rated.wanted = wanted;
   for (size_t f = 1; f < Formations; ++f) {
     formations[f].kept = 0;
     formations[f].next = 0;
@@ -221,11 +254,13 @@ void RestartUnit(RatedUnit& rated, std::array<RatedFormation, Formations>& forma
 
 // A player's inputs as the unit record keeps them, listed (read now) if he is not yet: the figures
 // are always worked out from the record, so a kept figure stands while the record does.
-template <class Inputs>
-const RatedUnit::Player& Listed(RatedUnit& rated, int p, Inputs inputsOf) {
+template <class Reader>
+const RatedUnit::Player& Listed(RatedUnit& rated, int p, const Reader& reader) {
   uint8_t& at = rated.listed[static_cast<size_t>(p)];
   if (at == 0) {
-    rated.inputs[static_cast<size_t>(rated.players)] = inputsOf(p);
+    RatedUnit::Player& in = rated.inputs[static_cast<size_t>(rated.players)];
+    in = reader.Reads(p);
+    in.fits = reader.Fits(p);
     at = static_cast<uint8_t>(++rated.players);
   }
   return rated.inputs[at - 1u];
@@ -260,8 +295,8 @@ constexpr uint8_t kOutOfPosition = 1;
 constexpr uint8_t kHurt = 2;
 
 // One offensive formation's figures: run blocking, pass blocking, left, right, middle.
-template <class Inputs>
-std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, RatedUnit& unit, Inputs inputsOf) {
+template <class Reader>
+std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, RatedUnit& unit, const Reader& reader) {
   // The inputs: each blocker's run blocking (and pass blocking on the line) and whether he is out
   // of position or hurt; the quarterback counts nowhere.
   struct In {
@@ -272,12 +307,12 @@ std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, Rated
   for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
     const int p = row[slot];
     if (p == 0 || slot == kQuarterbackSlot) continue;
-    const RatedUnit::Player& player = Listed(unit, p, inputsOf);
-    const int want = OffenseWantIndex(unit.wanted[slot][f]);
+    const RatedUnit::Player& player = Listed(unit, p, reader);
+    const int want = unit.wants[slot][f];
     // A code the checks do not know fits everyone.
     uint8_t marks = want == kOther || ((player.fits >> want) & 1u) ? 0 : kOutOfPosition;
-    if (player.hurt != 0) marks |= kHurt;
-    in[slot] = {player.first, slot >= 7 ? player.second : 0, marks};
+    if (player.reads.hurt != 0) marks |= kHurt;
+    in[slot] = {player.reads.first, slot >= 7 ? player.reads.second : 0, marks};
   }
   int32_t runBlocking = 0, passBlocking = 0, left = 0, right = 0;
   int16_t middle = 0;
@@ -310,8 +345,8 @@ std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, Rated
 
 // One defensive formation's figures: against the run, against the pass, pass rush, the front's
 // left, right and middle, and the short, medium and deep shading.
-template <class Inputs>
-std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, size_t f, RatedUnit& unit, Inputs inputsOf) {
+template <class Reader>
+std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, size_t f, RatedUnit& unit, const Reader& reader) {
   const int linemen = unit.linemen[f];
   int32_t vsRun = 0, vsPass = 0, passRush = 0, left = 0, right = 0, middle = 0;
   int32_t shortZone = 0, mediumZone = 0, deepZone = 0;
@@ -320,16 +355,16 @@ std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, size_t f, Rated
     if (p == 0) continue;
     // The inputs: the defender's run defence, pass defence and pass rush, the code his slot wants
     // and whether he fits it, and the formation's number of linemen.
-    const RatedUnit::Player& in = Listed(unit, p, inputsOf);
-    const int want = DefenseWantIndex(unit.wanted[slot][f]);
+    const RatedUnit::Player& in = Listed(unit, p, reader);
+    const int want = unit.wants[slot][f];
     // A code the checks do not know fits nobody.
     const bool fits = want != kOther && ((in.fits >> want) & 1u);
     // Out of position a defender counts 0.7; injuries do not count on defence.
     const int64_t tenths = fits ? 10 : 7;
-    const Share rd = Tenths(in.first, tenths);
+    const Share rd = Tenths(in.reads.first, tenths);
     AddRounded(vsRun, rd);
-    AddRounded(vsPass, Tenths(in.second, tenths));
-    AddRounded(passRush, Tenths(in.third, tenths));
+    AddRounded(vsPass, Tenths(in.reads.second, tenths));
+    AddRounded(passRush, Tenths(in.reads.third, tenths));
 
     if (want == kWantDT || want == kWantDE || want == kWantOLB || want == kWantDL) {
       const FrontShare front = FrontShareOf(static_cast<int>(slot), linemen);
@@ -341,9 +376,9 @@ std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, size_t f, Rated
     }
     // The shading reads the full pass defence, in position or not.
     const ZoneShare zone = ZoneShareOf(want);
-    AddRounded(shortZone, Share{in.second * zone.shortZone, 10});
-    AddRounded(mediumZone, Share{in.second * zone.mediumZone, 10});
-    AddRounded(deepZone, Share{in.second * zone.deepZone, 10});
+    AddRounded(shortZone, Share{in.reads.second * zone.shortZone, 10});
+    AddRounded(mediumZone, Share{in.reads.second * zone.mediumZone, 10});
+    AddRounded(deepZone, Share{in.reads.second * zone.deepZone, 10});
   }
   for (int32_t* zone : {&shortZone, &mediumZone, &deepZone}) *zone = std::clamp(*zone, -10, 10);
   return {vsRun, vsPass, passRush, left, right, middle, shortZone, mediumZone, deepZone};
@@ -351,17 +386,17 @@ std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, size_t f, Rated
 
 void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
   UnitRatings& u = slots.lineups.Units;
-  auto inputsOf = [&](int p) { return OffenseInputs(slots, side, p); };
+  const OffenseReader reader{slots, side};
   RatedUnit& unit = u.RatedOffenseUnit[side];
   auto& formations = u.RatedOffense[side];
-  if (!UnitAsBefore(unit, tables.OffenseSlotPositions, nullptr, inputsOf)) {
-    RestartUnit(unit, formations, tables.OffenseSlotPositions, nullptr);
+  if (!UnitAsBefore(unit, tables.OffenseSlotPositions, nullptr, reader)) {
+    RestartUnit(unit, formations, tables.OffenseSlotPositions, nullptr, OffenseWantIndex);
   }
   for (size_t f = 1; f <= kOffenseFormations; ++f) {
     const FormationSlots& row = slots.lineups.OffenseLineup[side][f];
     bool fresh = false;
     RatedFormation::Kept& kept = KeptFor(formations[f], row, fresh);
-    if (fresh) kept.figures = RateOffenseRow(row, f, unit, inputsOf);
+    if (fresh) kept.figures = RateOffenseRow(row, f, unit, reader);
     const auto& fig = kept.figures;
     u.OffenseRunBlocking[side][f] = fig[0];
     u.OffensePassBlocking[side][f] = fig[1];
@@ -373,17 +408,17 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
 
 void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
   UnitRatings& u = slots.lineups.Units;
-  auto inputsOf = [&](int p) { return DefenseInputs(slots, side, p); };
+  const DefenseReader reader{slots, side};
   RatedUnit& unit = u.RatedDefenseUnit[side];
   auto& formations = u.RatedDefense[side];
-  if (!UnitAsBefore(unit, tables.DefenseSlotPositions, &tables.FormationLinemen, inputsOf)) {
-    RestartUnit(unit, formations, tables.DefenseSlotPositions, &tables.FormationLinemen);
+  if (!UnitAsBefore(unit, tables.DefenseSlotPositions, &tables.FormationLinemen, reader)) {
+    RestartUnit(unit, formations, tables.DefenseSlotPositions, &tables.FormationLinemen, DefenseWantIndex);
   }
   for (size_t f = 1; f <= kDefenseFormations; ++f) {
     const FormationSlots& row = slots.lineups.DefenseLineup[side][f];
     bool fresh = false;
     RatedFormation::Kept& kept = KeptFor(formations[f], row, fresh);
-    if (fresh) kept.figures = RateDefenseRow(row, f, unit, inputsOf);
+    if (fresh) kept.figures = RateDefenseRow(row, f, unit, reader);
     const auto& fig = kept.figures;
     u.DefenseVsRun[side][f] = fig[0];
     u.DefenseVsPass[side][f] = fig[1];

@@ -43,20 +43,30 @@ struct RatedFormation {
 // What every kept figure of one unit of a side (its offensive or its defensive formations) was
 // rated from besides the lineup rows: a copy of the table of wanted codes (compared whole), the
 // fronts' numbers of linemen, and each player of any kept row once, with the ratings it reads of
-// him, his fit mask and his hurt mark. When any of them is no longer so, every kept figure of the
-// unit is dropped.
+// him, his hurt mark, his fit mask and the code it came from. When any of them is no longer so,
+// every kept figure of the unit is dropped.
 struct RatedUnit {
+  // No code's bytes (those kept have 40 bits).
+  static constexpr uint64_t kNoCode = ~uint64_t{0};
   struct Player {
     uint8_t player = 0;
-    uint8_t first = 0;
-    uint8_t second = 0;
-    uint8_t third = 0;
-    uint8_t hurt = 0;
+    // The ratings read of him and his hurt mark.
+    struct Reads {
+      uint8_t first = 0;
+      uint8_t second = 0;
+      uint8_t third = 0;
+      uint8_t hurt = 0;
+    } reads;
     uint16_t fits = 0;
-    bool operator==(const Player&) const = default;
+    // His code's bytes when it has the files' width (kNoCode otherwise): the same bytes fit the
+    // same slots, so a check compares them instead of working his fits out again.
+    uint64_t code = kNoCode;
   };
   bool known = false;  // false until rated once
   SlotCodeTable wanted{};  // [slot][formation], as the tables had them
+  // The same codes as their places among the codes the position checks know (-1 for another),
+  // worked out when the table changes.
+  std::array<std::array<int8_t, 16>, 12> wants{};
   std::array<int32_t, 16> linemen{};
   int32_t players = 0;
   std::array<Player, 77> inputs{};  // the players in the order they were listed
