@@ -67,7 +67,7 @@ void ClearOveruse(TeamSlots& slots, bool levelsToo) {
 using coach::FillFloor;
 using coach::FillScore;
 
-// How many kinds of slot a scorer keeps quick scores for (QuickRow, numbered by QuickKind); 1 for
+// How many kinds of slot a scorer keeps quick scores for (QuickKindSlot, numbered by QuickKind); 1 for
 // a scorer that keeps none.
 template <class Score>
 constexpr size_t QuickKindsOf() {
@@ -114,7 +114,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   const bool healthyOnly = fieldedOnlyIfHealthy && !InGame(c);
   std::array<FillScore, kRosterPlayers> scores{};
   std::array<uint8_t, kRosterPlayers> scored{};
-  // Where the scorer keeps quick scores by kind of slot (QuickRow), a candidate whose quick score
+  // Where the scorer keeps quick scores by kind of slot (QuickKindSlot), a candidate whose quick score
   // is applied scores the same value and a draw of 1..10 in every later slot of the kind, with
   // no work and no draw of its scoring. Such candidates are kept apart: a slot scores the rest
   // first, and looks at them only when the highest of their values plus 10 could reach the best
@@ -238,11 +238,11 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       // The candidates' scores in roster order, and the first best of those that need no draw.
       int count = 0;
       FillFloor slotFloor;
-      const auto* quickRow = [&] {
-        if constexpr (requires { score.QuickRow(1, 1); }) {
-          return score.QuickRow(static_cast<int>(f), s);
+      const bool quickKindSlot = [&] {
+        if constexpr (requires { score.QuickKindSlot(); }) {
+          return score.QuickKindSlot();
         } else {
-          return static_cast<const void*>(nullptr);
+          return false;
         }
       }();
       KindPool* kind = nullptr;
@@ -252,7 +252,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       // outside a game there are no kinds and every slot looks.)
       bool firstOfKind = false;
       if constexpr (requires { score.QuickKind(); }) {
-        if (quickRow != nullptr) {
+        if (quickKindSlot) {
           kind = &kinds[score.QuickKind()];
           if (!kind->met) {
             kind->met = true;
@@ -292,7 +292,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       }();
       std::array<uint8_t, kRosterPlayers> unkept;  // where the kept are written without a kind
       uint8_t* const keep = kind != nullptr ? kind->members.data() : unkept.data();
-      if constexpr (requires { score.QuickRow(1, 1); }) {
+      if constexpr (requires { score.QuickKindSlot(); }) {
         // In the kind's first slot every member whose quick score leaves his mark as it is
         // (QuickAsIs) leaves the pool before the walk, taken or not, as the walk would have him
         // leave: another's scoring changes no one else's mark (where B lifts the marks, quick
@@ -317,7 +317,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       for (int i = 0; i < candidateCount; ++i) {
         const int p = candidates[i];
         if (taken[p] != 0) {
-          if constexpr (requires { score.QuickRow(1, 1); }) {
+          if constexpr (requires { score.QuickKindSlot(); }) {
             // A member taken in the kind's first slot whose quick score would leave his mark as it
             // is leaves the pool now, as if applied (the line, on the field in every formation,
             // is never walked again): wherever he is not taken later, Quick would give him the
@@ -360,7 +360,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         slotFloor.Add(sc, count);
         ++count;
       }
-      if constexpr (requires { score.QuickRow(1, 1); }) {
+      if constexpr (requires { score.QuickKindSlot(); }) {
         if (kind != nullptr) {
           // A candidate whose highest total is below the others' highest lowest cannot take the
           // slot, draws nothing and moves neither the highest lowest nor whether a draw counts
@@ -379,7 +379,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
               const int p = pool[static_cast<size_t>(i)];
               if (taken[p] != 0) continue;
               const FillScore sc = firstAt[p] != 0 ? first[firstAt[p] - 1u]
-                                                   : FillScore{quickRow->scores[static_cast<size_t>(p)].value, 10};
+                                                   : FillScore{score.QuickValue(p), 10};
               scores[static_cast<size_t>(merged)] = sc;
               scored[static_cast<size_t>(merged)] = static_cast<uint8_t>(p);
               slotFloor.Add(sc, merged);
@@ -516,6 +516,23 @@ constexpr MismatchRows kMismatchRows = [] {
         for (size_t d = 0; d < kDefGroups; ++d) rows[w][b][o * kDefGroups + d] = kMismatchValues[w][b][o][d];
   return rows;
 }();
+// The kinds of slot whose group leaves a player out (those with a mismatch value), by his codes'
+// index: bit k for kind k as the offensive scorer numbers them (every wanted code by its value,
+// and the blocking back's slot after them), so that whether he can have a quick score in a kind
+// is one bit test.
+constexpr size_t kBlockingBackKind = kWantedCodes;
+constexpr std::array<uint16_t, kCodePairs> kOutOfGroupKinds = [] {
+  std::array<uint16_t, kCodePairs> kinds{};
+  for (size_t codes = 0; codes < kCodePairs; ++codes) {
+    for (size_t w = 0; w < kWantedCodes; ++w) {
+      if (kMismatchRows[w][0][codes] >= 0) kinds[codes] |= static_cast<uint16_t>(1u << w);
+    }
+    if (kMismatchRows[static_cast<size_t>(SlotWants::kRB)][1][codes] >= 0) {
+      kinds[codes] |= static_cast<uint16_t>(1u << kBlockingBackKind);
+    }
+  }
+  return kinds;
+}();
 
 // Scores of one offensive candidate. Members mirror the rule's steps.
 class OffenseScorer {
@@ -546,7 +563,7 @@ class OffenseScorer {
         usageDraws_(!marksLifted_ && c.slots.GamesPlayed[side] > 1 + 2 && c.game.Quarter < 5) {}
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
-  // per slot by the fill (it calls Slot before the slot's first candidate; Quick, QuickRow and the
+  // per slot by the fill (it calls Slot before the slot's first candidate; Quick, QuickValue and the
   // full steps read the slot it last set, and the f and s they are given are that slot's).
   void Slot(int f, int s) {
     SlotFacts& x = slot_;
@@ -558,21 +575,21 @@ class OffenseScorer {
     x.blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
     x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
     x.mismatch = &kMismatchRows[static_cast<size_t>(x.W)][x.blockingBackSlot ? 1 : 0];
-    if ((rowsCleared_ & (1u << x.kind)) == 0) {
-      quick_[x.kind].known.fill(0);
+    x.kindBit = static_cast<uint16_t>(1u << x.kind);
+    if ((rowsCleared_ & x.kindBit) == 0) {
       settled_[x.kind].found.fill(0);
-      rowsCleared_ |= 1u << x.kind;
+      rowsCleared_ |= x.kindBit;
     }
     // (Slot 1 of formations 4 and 6, slot 2 of formation 5, in one range test and one comparison.)
     x.receivingSlot = static_cast<unsigned>(f - 4) <= 2u && s == (f == 5 ? 2 : 1);
     // Quick scores and settled scores hold for every slot of the kind but those of "Pro
     // Blowout" and the receiving back's slots, whose steps read the formation and slot.
-    x.quickRow = inGame_ && f != 12 && f >= 1 && x.inTable ? &quick_[x.kind] : nullptr;
+    x.quickKind = inGame_ && f != 12 && f >= 1 && x.inTable;
     // "Pro Blowout" scores a player out of the group quickly too, with its own turn of the score
     // (BlowoutTurn); its quick scores are not reused for other slots. In its first back's slot F's
     // carry bonus draws for a player of 2 to 20 carries, who is scored by the steps (Quick).
     x.firstBack = f == 12 && x.W == SlotWants::kRB && s == 1;
-    x.quick = x.quickRow != nullptr || (inGame_ && f == 12 && x.inTable);
+    x.quick = x.quickKind || (inGame_ && f == 12 && x.inTable);
     x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
     quickNow_ = x.quick && !(marksLifted_ && !overuseCleared_);
   }
@@ -585,19 +602,18 @@ class OffenseScorer {
   bool Quick(int /*f*/, int /*s*/, int p, FillScore& out) {
     if (!quickNow_) return false;
     const size_t pi = static_cast<size_t>(p);
-    const QuickScore* kept = KnownQuickScore(p);
-    if (kept == nullptr) return false;
-    const QuickScore& q = *kept;
+    Candidate& cand = candidates_[pi];
+    if (!HasQuickScore(p, cand)) return false;
     if (slot_.firstBack && CarryBonusDraws(real_[pi].RushAttempts)) return false;
     uint8_t& mark = overused_[pi];
     // (Where B lifts the marks, Quick scores only after their first lifting: the mark is 0 then.)
     if (marksLifted_) {
       mark = 0;
-    } else if (q.marks && mark != 1) {
+    } else if ((cand.markKinds & slot_.kindBit) != 0 && mark != 1) {
       ++markChanges_;
       mark = 1;
     }
-    out = {q.value, 10};
+    out = {QuickValueOf(cand), 10};
     if (slot_.f == 12) BlowoutTurn(p, out);
     return true;
   }
@@ -608,23 +624,23 @@ class OffenseScorer {
   // and where B lifts them Quick scores only after their first lifting, which leaves them 0.
   bool QuickAsIs(int p, int& value) {
     if (!quickNow_ || slot_.f == 12) return false;
-    const QuickScore* q = KnownQuickScore(p);
-    if (q == nullptr) return false;
-    if (!marksLifted_ && q->marks && overused_[static_cast<size_t>(p)] != 1) return false;
-    value = q->value;
+    Candidate& cand = candidates_[static_cast<size_t>(p)];
+    if (!HasQuickScore(p, cand)) return false;
+    if (!marksLifted_ && (cand.markKinds & slot_.kindBit) != 0 && overused_[static_cast<size_t>(p)] != 1) return false;
+    value = QuickValueOf(cand);
     return true;
   }
 
-  // The quick scores of the kind of slot s of formation f, or null where Quick never scores. A
-  // score whose mark has been applied once (its candidate then leaves the fill's pool of the kind)
-  // can be reused as it stands for every later slot of the kind: applying the mark again changes
-  // nothing. (Lifted marks stay lifted: at the starters' moments nothing sets a mark once B has
-  // run; otherwise marks are only ever set.)
-  const auto* QuickRow(int /*f*/, int /*s*/) {
-    return static_cast<const QuickScoreRow*>(slot_.quickRow);
-  }
-  // The number of the slot's kind, below kQuickKinds (one a quick score row), where QuickRow is
-  // not null.
+  // Whether the slot is one of a kind whose quick scores hold for all its slots (every kind but
+  // "Pro Blowout"'s, in a game). A score whose mark has been applied once (its candidate then
+  // leaves the fill's pool of the kind) can be reused as it stands for every later slot of the
+  // kind: applying the mark again changes nothing. (Lifted marks stay lifted: at the starters'
+  // moments nothing sets a mark once B has run; otherwise marks are only ever set.)
+  bool QuickKindSlot() const { return slot_.quickKind; }
+  // The value of player p's quick score for the slot's kind (before its draw of 1..10), where he
+  // has one.
+  int QuickValue(int p) const { return QuickValueOf(candidates_[static_cast<size_t>(p)]); }
+  // The number of the slot's kind, below kQuickKinds, where QuickKindSlot holds.
   size_t QuickKind() const { return slot_.kind; }
 
   // The score of an earlier scoring of this player for a slot of the kind, when that scoring drew
@@ -947,46 +963,26 @@ class OffenseScorer {
     int runner = 0;
     int receiver = 0;
     bool figured = false;  // runner and receiver are set
-    // What A does to him in a slot by its wanted code, a bit each (WantBit): where it may draw
-    // (no quick score), and where it marks him whatever the draws. Worked out the first time a
-    // quick score of the fill asks (nothing it reads changes during a fill).
-    bool usage = false;  // usageDraws and usageMarks are set
-    uint8_t usageDraws = 0;
-    uint8_t usageMarks = 0;
+    // What A does to him in every kind of slot, a bit a kind (as kOutOfGroupKinds): where it may
+    // draw (no quick score), and where it marks him whatever the draws. Worked out the first time
+    // a quick score of the fill asks (nothing it reads changes during a fill).
+    bool usage = false;  // drawKinds and markKinds are set
+    uint16_t drawKinds = 0;
+    uint16_t markKinds = 0;
   };
   static constexpr uint8_t WantBit(SlotWants w) { return static_cast<uint8_t>(1u << static_cast<unsigned>(w)); }
-
-  // What Quick needs of a candidate for one kind of slot (the slot's wanted position, a blocking
-  // back's slot apart); nothing it reads changes during a fill.
-  struct QuickScore {
-    bool quick;  // a mismatch score whose scoring draws nothing
-    bool marks;  // A marks him whatever the draws
-    int value;   // the score before its draw of 1..10
-  };
-  // One kind's quick scores by player. Only the flags are cleared when the fill first meets the
-  // kind (see Slot), not the scores, nor every row with each scorer: a score is read only where
-  // `known` says it is set, and `known` says at once whether it is quick (one test a scoring).
-  static constexpr uint8_t kNoQuickScore = 1;
-  static constexpr uint8_t kQuickScore = 2;
-  struct QuickScoreRow {
-    std::array<QuickScore, kSlotPlayerEntries> scores;
-    std::array<uint8_t, kSlotPlayerEntries> known;
-  };
-  static constexpr size_t kBlockingBackKind = static_cast<size_t>(SlotWants::kT) + 1;
   static_assert(kQuickKinds == kBlockingBackKind + 1);
 
-  // Player p's quick score for the slot's kind, worked out when first asked; null where he has none.
-  const QuickScore* KnownQuickScore(int p) {
-    const size_t pi = static_cast<size_t>(p);
-    QuickScoreRow& row = quick_[slot_.kind];
-    QuickScore& q = row.scores[pi];
-    uint8_t& known = row.known[pi];
-    if (known == 0) {
-      q = QuickScoreOf(p);
-      known = q.quick ? kQuickScore : kNoQuickScore;
-    }
-    return known == kQuickScore ? &q : nullptr;
+  // Whether player p has a quick score for the slot's kind: a mismatch score whose scoring draws
+  // nothing (out of the slot's group, where A draws nothing for him).
+  bool HasQuickScore(int p, Candidate& cand) {
+    if ((kOutOfGroupKinds[cand.codes] & slot_.kindBit) == 0) return false;
+    if (!cand.usage) FigureUsage(p, cand);
+    return (cand.drawKinds & slot_.kindBit) == 0;
   }
+  // The quick score's value (before its draw of 1..10), from the slot's row of mismatch values
+  // (found once per slot, Slot).
+  int QuickValueOf(const Candidate& cand) const { return (*slot_.mismatch)[cand.codes]; }
 
   // What F does in "Pro Blowout" to the quick score `out` of a player out of the slot's group (D's
   // raise plus G's fit, and D's draw of 1..10), as the steps do it: a rested first choice's raise
@@ -1039,21 +1035,6 @@ class OffenseScorer {
   // settled and keeps its chance (0 or 1), and no draw is made.
   static bool CarryBonusDraws(int carries) { return carries > 1 && carries <= 20; }
 
-  // For the current slot (its row of mismatch values is found once per slot, Slot).
-  QuickScore QuickScoreOf(int p) {
-    Candidate& cand = candidates_[static_cast<size_t>(p)];
-    QuickScore q{};
-    const int value = (*slot_.mismatch)[cand.codes];
-    if (value < 0) return q;
-    if (!cand.usage) FigureUsage(p, cand);
-    const uint8_t bit = WantBit(slot_.W);
-    if ((cand.usageDraws & bit) != 0) return q;
-    q.marks = (cand.usageMarks & bit) != 0;
-    q.value = value;
-    q.quick = true;
-    return q;
-  }
-
   // A's draws and sure marks for a player out of the slot's group, by the slot's wanted code: in a
   // runner's slot it draws for a player of more than one carry in the game, in a receiver's or a
   // tight end's for one of more than one catch (where its usage test can be reached at all); a
@@ -1079,8 +1060,12 @@ class OffenseScorer {
     if (c_.game.Quarter > 1 && league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) {
       marks |= WantBit(SlotWants::kQB);
     }
-    cand.usageDraws = draws;
-    cand.usageMarks = marks;
+    // By kind: the blocking back's slot wants a runner.
+    auto kinds = [](uint8_t wanted) {
+      return static_cast<uint16_t>(wanted | ((wanted & WantBit(SlotWants::kRB)) != 0 ? 1u << kBlockingBackKind : 0u));
+    };
+    cand.drawKinds = kinds(draws);
+    cand.markKinds = kinds(marks);
     cand.usage = true;
   }
 
@@ -1149,10 +1134,8 @@ class OffenseScorer {
   // (nothing else they ask changes during a fill).
   const bool usageDraws_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
-  // The rows of quick_ and settled_ are left uncleared until the fill first meets their kind of
-  // slot (Slot clears them then and marks the kind here), so a fill clears only the kinds it
-  // fills.
-  std::array<QuickScoreRow, kBlockingBackKind + 1> quick_;
+  // The rows of settled_ are left uncleared until the fill first meets their kind of slot (Slot
+  // clears them then and marks the kind here), so a fill clears only the kinds it fills.
   // A scoring that drew nothing, by kind of slot and player (Settled): the mark and score it left,
   // and the mark it found plus 1 in `found` (0: nothing kept). Made afresh for each fill; a kept
   // score is used only while the player's mark is the one it found.
@@ -1161,7 +1144,7 @@ class OffenseScorer {
     int value;
     int roll;
   };
-  // As the quick scores, only `found` is cleared.
+  // Only `found` is cleared.
   struct SettledRow {
     std::array<SettledScore, kSlotPlayerEntries> scores;
     std::array<uint8_t, kSlotPlayerEntries> found;
@@ -1179,7 +1162,8 @@ class OffenseScorer {
     bool firstBack = false;  // "Pro Blowout"'s first back's slot
     size_t kind = 0;
     const std::array<int16_t, kCodePairs>* mismatch = nullptr;  // the mismatch values of W's row
-    QuickScoreRow* quickRow = nullptr;
+    uint16_t kindBit = 0;    // 1 << kind
+    bool quickKind = false;  // QuickKindSlot
     bool quick = false;  // Quick may score players out of the slot's group
     SettledRow* settledRow = nullptr;
   };
