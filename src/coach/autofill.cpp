@@ -602,18 +602,17 @@ class OffenseScorer {
   bool Quick(int /*f*/, int /*s*/, int p, FillScore& out) {
     if (!quickNow_) return false;
     const size_t pi = static_cast<size_t>(p);
-    Candidate& cand = candidates_[pi];
-    if (!HasQuickScore(p, cand)) return false;
+    if ((quickKinds_[pi] & slot_.kindBit) == 0) return false;
     if (slot_.firstBack && CarryBonusDraws(real_[pi].RushAttempts)) return false;
     uint8_t& mark = overused_[pi];
     // (Where B lifts the marks, Quick scores only after their first lifting: the mark is 0 then.)
     if (marksLifted_) {
       mark = 0;
-    } else if ((cand.markKinds & slot_.kindBit) != 0 && mark != 1) {
+    } else if ((markKinds_[pi] & slot_.kindBit) != 0 && mark != 1) {
       ++markChanges_;
       mark = 1;
     }
-    out = {QuickValueOf(cand), 10};
+    out = {QuickValue(p), 10};
     if (slot_.f == 12) BlowoutTurn(p, out);
     return true;
   }
@@ -622,12 +621,13 @@ class OffenseScorer {
   // leave his mark as it is, and his value then. He would score the same in every later slot of
   // the kind, and his mark would still be what Quick sets: marks in a game are only ever set to 1,
   // and where B lifts them Quick scores only after their first lifting, which leaves them 0.
-  bool QuickAsIs(int p, int& value) {
+  bool QuickAsIs(int p, int& value) const {
     if (!quickNow_ || slot_.f == 12) return false;
-    Candidate& cand = candidates_[static_cast<size_t>(p)];
-    if (!HasQuickScore(p, cand)) return false;
-    if (!marksLifted_ && (cand.markKinds & slot_.kindBit) != 0 && overused_[static_cast<size_t>(p)] != 1) return false;
-    value = QuickValueOf(cand);
+    const size_t pi = static_cast<size_t>(p);
+    const uint16_t bit = slot_.kindBit;
+    if ((quickKinds_[pi] & bit) == 0) return false;
+    if (!marksLifted_ && (markKinds_[pi] & bit) != 0 && overused_[pi] != 1) return false;
+    value = QuickValue(p);
     return true;
   }
 
@@ -639,7 +639,7 @@ class OffenseScorer {
   bool QuickKindSlot() const { return slot_.quickKind; }
   // The value of player p's quick score for the slot's kind (before its draw of 1..10), where he
   // has one.
-  int QuickValue(int p) const { return QuickValueOf(candidates_[static_cast<size_t>(p)]); }
+  int QuickValue(int p) const { return (*slot_.mismatch)[candidates_[static_cast<size_t>(p)].codes]; }
   // The number of the slot's kind, below kQuickKinds, where QuickKindSlot holds.
   size_t QuickKind() const { return slot_.kind; }
 
@@ -688,12 +688,20 @@ class OffenseScorer {
 
   // Classifies a player's codes, once a fill, as the fill sifts him into its pool (every scoring
   // is of a pool player, so none has to ask whether he is known yet).
+  // His quick scores' kinds and marks are worked out then too (nothing they read changes during a
+  // fill; where B lifts the marks A neither draws nor marks, so there is nothing to ask).
   void Meet(int p) {
-    Candidate& cand = candidates_[static_cast<size_t>(p)];
-    const PlayerRecord& player = players_[static_cast<size_t>(p)];
+    const size_t pi = static_cast<size_t>(p);
+    Candidate& cand = candidates_[pi];
+    const PlayerRecord& player = players_[pi];
     cand.off = coach::OffCodeOfField(player.OffensePosition);
     cand.def = coach::DefGroupOfField(player.DefensePosition);
     cand.codes = static_cast<uint8_t>(static_cast<size_t>(cand.off) * kDefGroups + static_cast<size_t>(cand.def));
+    uint16_t drawKinds = 0;
+    uint16_t markKinds = 0;
+    if (!marksLifted_) FigureUsage(p, drawKinds, markKinds);
+    quickKinds_[pi] = static_cast<uint16_t>(kOutOfGroupKinds[cand.codes] & ~drawKinds);
+    markKinds_[pi] = markKinds;
   }
 
  private:
@@ -963,26 +971,10 @@ class OffenseScorer {
     int runner = 0;
     int receiver = 0;
     bool figured = false;  // runner and receiver are set
-    // What A does to him in every kind of slot, a bit a kind (as kOutOfGroupKinds): where it may
-    // draw (no quick score), and where it marks him whatever the draws. Worked out the first time
-    // a quick score of the fill asks (nothing it reads changes during a fill).
-    bool usage = false;  // drawKinds and markKinds are set
-    uint16_t drawKinds = 0;
-    uint16_t markKinds = 0;
   };
   static constexpr uint8_t WantBit(SlotWants w) { return static_cast<uint8_t>(1u << static_cast<unsigned>(w)); }
   static_assert(kQuickKinds == kBlockingBackKind + 1);
 
-  // Whether player p has a quick score for the slot's kind: a mismatch score whose scoring draws
-  // nothing (out of the slot's group, where A draws nothing for him).
-  bool HasQuickScore(int p, Candidate& cand) {
-    if ((kOutOfGroupKinds[cand.codes] & slot_.kindBit) == 0) return false;
-    if (!cand.usage) FigureUsage(p, cand);
-    return (cand.drawKinds & slot_.kindBit) == 0;
-  }
-  // The quick score's value (before its draw of 1..10), from the slot's row of mismatch values
-  // (found once per slot, Slot).
-  int QuickValueOf(const Candidate& cand) const { return (*slot_.mismatch)[cand.codes]; }
 
   // What F does in "Pro Blowout" to the quick score `out` of a player out of the slot's group (D's
   // raise plus G's fit, and D's draw of 1..10), as the steps do it: a rested first choice's raise
@@ -1035,12 +1027,12 @@ class OffenseScorer {
   // settled and keeps its chance (0 or 1), and no draw is made.
   static bool CarryBonusDraws(int carries) { return carries > 1 && carries <= 20; }
 
-  // A's draws and sure marks for a player out of the slot's group, by the slot's wanted code: in a
+  // A's draws and sure marks for a player out of the slot's group, a bit a kind of slot: in a
   // runner's slot it draws for a player of more than one carry in the game, in a receiver's or a
   // tight end's for one of more than one catch (where its usage test can be reached at all); a
   // decided game marks the rested first choices, and a quarterback's slot marks a passer used
   // above his pace after the first quarter.
-  [[gnu::noinline]] void FigureUsage(int p, Candidate& cand) {
+  [[gnu::noinline]] void FigureUsage(int p, uint16_t& drawKinds, uint16_t& markKinds) const {
     const size_t pi = static_cast<size_t>(p);
     const TeamSlots& st = c_.slots;
     const StatLine& game = game_[pi];
@@ -1064,9 +1056,8 @@ class OffenseScorer {
     auto kinds = [](uint8_t wanted) {
       return static_cast<uint16_t>(wanted | ((wanted & WantBit(SlotWants::kRB)) != 0 ? 1u << kBlockingBackKind : 0u));
     };
-    cand.drawKinds = kinds(draws);
-    cand.markKinds = kinds(marks);
-    cand.usage = true;
+    drawKinds = kinds(draws);
+    markKinds = kinds(marks);
   }
 
   // Asked for every scoring, of a pool player, whom Meet has worked out.
@@ -1134,8 +1125,14 @@ class OffenseScorer {
   // (nothing else they ask changes during a fill).
   const bool usageDraws_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
+  // By player, a bit a kind of slot (as kOutOfGroupKinds), set by Meet: the kinds where he has a
+  // quick score (a mismatch score whose scoring draws nothing), and those where A marks him
+  // whatever the draws.
+  std::array<uint16_t, kSlotPlayerEntries> quickKinds_;
+  std::array<uint16_t, kSlotPlayerEntries> markKinds_;
   // The rows of settled_ are left uncleared until the fill first meets their kind of slot (Slot
   // clears them then and marks the kind here), so a fill clears only the kinds it fills.
+  //
   // A scoring that drew nothing, by kind of slot and player (Settled): the mark and score it left,
   // and the mark it found plus 1 in `found` (0: nothing kept). Made afresh for each fill; a kept
   // score is used only while the player's mark is the one it found.
