@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -66,6 +67,22 @@ void ClearOveruse(TeamSlots& slots, bool levelsToo) {
 
 using coach::FillFloor;
 using coach::FillScore;
+
+// Whether a formation has an empty slot (1..11): its slots' bytes as two overlapping words (1..8
+// and 4..11), each tested for a zero byte at once, instead of a look at every slot (the fill asks
+// it of every formation of both units at every refill).
+bool HasEmptySlot(const FormationSlots& row) {
+  static_assert(sizeof(FormationSlots) == 12 && kFormationSlots == 11);
+  uint64_t low = 0;
+  uint64_t high = 0;
+  std::memcpy(&low, row.data() + 1, sizeof low);
+  std::memcpy(&high, row.data() + 4, sizeof high);
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  // A word has a zero byte exactly when this leaves a high bit set.
+  auto zeroByte = [](uint64_t w) { return ((w - kOnes) & ~w & kHighBits) != 0; };
+  return zeroByte(low) || zeroByte(high);
+}
 
 // How many kinds of slot a scorer keeps quick scores for (QuickKindSlot, numbered by QuickKind); 1 for
 // a scorer that keeps none.
@@ -215,10 +232,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   PlayerValues<uint8_t> firstAt{};
   for (size_t f = 1; f < Formations; ++f) {
     // A full formation is not visited and draws nothing.
-    if (std::find(lineup[f].begin() + 1, lineup[f].begin() + kFormationSlots + 1, 0) ==
-        lineup[f].begin() + kFormationSlots + 1) {
-      continue;
-    }
+    if (!HasEmptySlot(lineup[f])) continue;
     if (poolSize < 0) sift();
     // Who cannot take this formation's slots, by player: those planned in it and those on its
     // field, in one row read once a candidate (a slot's choice joins it).
@@ -425,9 +439,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
 template <size_t Formations>
 bool AnySlotEmpty(const std::array<FormationSlots, Formations>& lineup) {
   for (size_t f = 1; f < Formations; ++f) {
-    for (int s = 1; s <= kFormationSlots; ++s) {
-      if (lineup[f][s] == 0) return true;
-    }
+    if (HasEmptySlot(lineup[f])) return true;
   }
   return false;
 }

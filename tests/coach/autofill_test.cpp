@@ -149,6 +149,34 @@ TEST(AutofillOffense, FullFormationsDrawNothing) {
   EXPECT_NO_THROW(AutofillDefense(c, kSide));
 }
 
+// A formation with one empty slot, wherever it lies, is filled, on either side of the ball: the
+// fill finds a formation's empty slots all at once, and the first and last slots and those around
+// the middle are where such a search slips.
+TEST(AutofillLineups, OneEmptySlotAnywhereIsFilled) {
+  for (const bool offense : {true, false}) {
+    const int formations = offense ? kOffenseFormations : kDefenseFormations;
+    for (const int f : {1, formations}) {
+      for (const int s : {1, 3, 4, 5, 8, 9, kFormationSlots}) {
+        SCOPED_TRACE(testing::Message() << (offense ? "offence" : "defence") << " formation " << f << " slot " << s);
+        AutofillTeam t;
+        t.ExhibitionMidDrive(false);
+        t.FillAllWithOutsider();
+        // Without a defensive code he scores above 0 in every slot of both units.
+        const int p = AddPadded(t, "WR", "");
+        FormationSlots& row = offense ? t.L().OffenseLineup[kSide][f] : t.L().DefenseLineup[kSide][f];
+        row[s] = 0;
+        AutofillContext c = t.Context();
+        if (offense) {
+          AutofillOffense(c, kSide);
+        } else {
+          AutofillDefense(c, kSide);
+        }
+        EXPECT_EQ(offense ? t.Offense(f, s) : t.Defense(f, s), p);
+      }
+    }
+  }
+}
+
 TEST(AutofillOffense, ProBlowoutStillFieldsAnOnlyQuarterback) {
   AutofillTeam t;
   int qb = AddPadded(t, "QB");
