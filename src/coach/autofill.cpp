@@ -116,10 +116,13 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   int poolSize = -1;
   auto sift = [&] {
     poolSize = 0;
+    // (Read once: the pool's byte writes would have them read again for every player.)
+    const int team = c.game.GameTeams[side];
+    const bool inGame = InGame(c);
     for (int p = 1; p <= kRosterPlayers; ++p) {
       const PlayerRecord& player = players[p];
-      if (player.Team != c.game.GameTeams[side] || player.Inactive == 99) continue;
-      if (InGame(c) && player.Injury != 0) continue;
+      if (player.Team != team || player.Inactive == 99) continue;
+      if (inGame && player.Injury != 0) continue;
       if (sidelined[p] != 0) continue;
       pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
       // Every scoring is of a pool player: the scorer works out what it wants of him now.
