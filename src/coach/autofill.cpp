@@ -1107,13 +1107,9 @@ class OffenseScorer {
     cand.figured = true;
   }
 
-  SlotWants Wants(int f, int s) {
-    if (f < 0 || f > kOffenseFormations || s < 1 || s > kFormationSlots) {
-      return coach::SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
-    }
-    auto& known = wants_[static_cast<size_t>(f)][static_cast<size_t>(s)];
-    if (!known) known = coach::SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
-    return *known;
+  // Asked once a slot (Slot), so nothing is kept of it.
+  SlotWants Wants(int f, int s) const {
+    return coach::SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
   }
 
   const AutofillContext& c_;
@@ -1180,7 +1176,6 @@ class OffenseScorer {
     SettledRow* settledRow = nullptr;
   };
   SlotFacts slot_;
-  std::array<std::array<std::optional<SlotWants>, kFormationSlots + 1>, kOffenseFormations + 1> wants_{};
   bool overuseCleared_ = false;
   uint32_t markChanges_ = 0;  // MarkChanges
   // Whether Quick may score now: the slot allows it (SlotFacts::quick) and, where B lifts the
