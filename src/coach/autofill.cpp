@@ -395,8 +395,8 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
             for (int i = 0; i < poolSize; ++i) {
               const int p = pool[static_cast<size_t>(i)];
               if (taken[p] != 0) continue;
-              const FillScore sc = firstAt[p] != 0 ? first[firstAt[p] - 1u]
-                                                   : FillScore{score.QuickValue(p), 10};
+              const FillScore sc =
+                  firstAt[p] != 0 ? first[firstAt[p] - 1u] : FillScore{score.QuickValue(p), 10};
               scores[static_cast<size_t>(merged)] = sc;
               scored[static_cast<size_t>(merged)] = static_cast<uint8_t>(p);
               slotFloor.Add(sc, merged);
@@ -987,9 +987,10 @@ class OffenseScorer {
     int receiver = 0;
     bool figured = false;  // runner and receiver are set
   };
-  static constexpr uint8_t WantBit(SlotWants w) { return static_cast<uint8_t>(1u << static_cast<unsigned>(w)); }
+  static constexpr uint8_t WantBit(SlotWants w) {
+    return static_cast<uint8_t>(1u << static_cast<unsigned>(w));
+  }
   static_assert(kQuickKinds == kBlockingBackKind + 1);
-
 
   // What F does in "Pro Blowout" to the quick score `out` of a player out of the slot's group (D's
   // raise plus G's fit, and D's draw of 1..10), as the steps do it: a rested first choice's raise
@@ -1069,7 +1070,8 @@ class OffenseScorer {
     }
     // By kind: the blocking back's slot wants a runner.
     auto kinds = [](uint8_t wanted) {
-      return static_cast<uint16_t>(wanted | ((wanted & WantBit(SlotWants::kRB)) != 0 ? 1u << kBlockingBackKind : 0u));
+      return static_cast<uint16_t>(wanted |
+                                   ((wanted & WantBit(SlotWants::kRB)) != 0 ? 1u << kBlockingBackKind : 0u));
     };
     drawKinds = kinds(draws);
     markKinds = kinds(marks);
@@ -1170,8 +1172,8 @@ class OffenseScorer {
     bool firstBack = false;  // "Pro Blowout"'s first back's slot
     size_t kind = 0;
     const std::array<int16_t, kCodePairs>* mismatch = nullptr;  // the mismatch values of W's row
-    uint16_t kindBit = 0;    // 1 << kind
-    bool quickKind = false;  // QuickKindSlot
+    uint16_t kindBit = 0;                                       // 1 << kind
+    bool quickKind = false;                                     // QuickKindSlot
     bool quick = false;  // Quick may score players out of the slot's group
     SettledRow* settledRow = nullptr;
   };

@@ -157,7 +157,8 @@ TEST(AutofillLineups, OneEmptySlotAnywhereIsFilled) {
     const int formations = offense ? kOffenseFormations : kDefenseFormations;
     for (const int f : {1, formations}) {
       for (const int s : {1, 3, 4, 5, 8, 9, kFormationSlots}) {
-        SCOPED_TRACE(testing::Message() << (offense ? "offence" : "defence") << " formation " << f << " slot " << s);
+        SCOPED_TRACE(testing::Message()
+                     << (offense ? "offence" : "defence") << " formation " << f << " slot " << s);
         AutofillTeam t;
         t.ExhibitionMidDrive(false);
         t.FillAllWithOutsider();
