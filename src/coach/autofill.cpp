@@ -548,6 +548,14 @@ constexpr std::array<uint16_t, kCodePairs> kOutOfGroupKinds = [] {
   }
   return kinds;
 }();
+// A kind below the blocking back's is one wanted code, whatever the slot's blocking back: only a
+// runner's slot tells the blocking back's apart.
+static_assert([] {
+  for (size_t w = 0; w < kWantedCodes; ++w) {
+    if (w != static_cast<size_t>(SlotWants::kRB) && kMismatchRows[w][0] != kMismatchRows[w][1]) return false;
+  }
+  return true;
+}());
 
 // Scores of one offensive candidate. Members mirror the rule's steps.
 class OffenseScorer {
