@@ -407,15 +407,18 @@ class Picker {
   // A slot's tackler try: its player, the size of the draw his tackles per game must beat (by the
   // slot's group, halved for a reserve) and those tackles. None of it changes during a pick, and
   // the tries of every proposal ask for it: worked out once a slot.
+  // (No member defaults: a pick that meets every search in the memo never asks for a try, so
+  // the tries are not cleared; `triesKnown_` tells which slots' tries were worked out.)
   struct TackleTry {
-    bool known = false;
-    int32_t player = 0;
-    int32_t sides = 0;
-    double perGame = 0;
+    int32_t player;
+    int32_t sides;
+    double perGame;
   };
   const TackleTry& TackleTryOf(int32_t slot) {
-    TackleTry& tt = tackleTries_[static_cast<size_t>(slot >= 1 && slot <= kFormationSlots ? slot : 0)];
-    if (tt.known) return tt;
+    const size_t at = static_cast<size_t>(slot >= 1 && slot <= kFormationSlots ? slot : 0);
+    TackleTry& tt = tackleTries_[at];
+    const auto bit = static_cast<uint16_t>(1U << at);
+    if ((triesKnown_ & bit) != 0) return tt;
     tt.player = DefensePlayer(slot);
     const SlotGroup& group = Group(slot);
     double w = 15;
@@ -428,7 +431,7 @@ class Picker {
     if (lines.starter == 0) w /= 2;
     tt.sides = RoundHalfEven(w);
     tt.perGame = lines.perGame;
-    tt.known = true;
+    triesKnown_ |= bit;
     return tt;
   }
 
@@ -1294,7 +1297,8 @@ class Picker {
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
   uint64_t packedGroups_ = 0;  // groups_ as a spread is keyed by them (ReadGroups)
   std::array<int32_t, kFormationSlots + 1> defenders_{};
-  std::array<TackleTry, kFormationSlots + 1> tackleTries_{};
+  std::array<TackleTry, kFormationSlots + 1> tackleTries_;
+  uint16_t triesKnown_ = 0;  // a bit by slot: its try in tackleTries_ is worked out
   PlayDefenderMemo& memo_;
   PlayDefenderMemo::Entry* defenseLines_ = nullptr;  // the memo's entries of the defending side
   const int32_t defenseSeason_ = Season(g_.DefenseSide);

@@ -114,9 +114,19 @@ class PlayDefenderMemo {
     // A situation's set of ways is made when it is first met: a pick given no memo makes one.
     SpreadWays& set = spreads_[(side * kSearchKinds + kind) * kPlayShapes + shape];
     if (set.ways.empty()) set.ways.resize(kSpreadWays);
-    for (Spread& s : set.ways) {
-      if (s.known && s.groups == groups && s.players == players && s.versions == versions) return s;
+    // Plays in a row mostly meet the situation met last: it is asked first. (A situation is kept
+    // in one way at most, so the order of asking finds the same one.)
+    const auto holds = [&](const Spread& s) {
+      return s.known && s.groups == groups && s.players == players && s.versions == versions;
+    };
+    if (holds(set.ways[set.last])) return set.ways[set.last];
+    for (size_t way = 0; way < kSpreadWays; ++way) {
+      if (way != set.last && holds(set.ways[way])) {
+        set.last = static_cast<uint8_t>(way);
+        return set.ways[way];
+      }
     }
+    set.last = set.next;
     Spread& fresh = set.ways[set.next];
     set.next = static_cast<uint8_t>((set.next + 1) % kSpreadWays);
     fresh.known = false;
@@ -175,6 +185,7 @@ class PlayDefenderMemo {
   struct SpreadWays {
     std::vector<Spread> ways;
     uint8_t next = 0;  // the way a new situation takes next
+    uint8_t last = 0;  // the way met last
   };
   std::vector<SpreadWays> spreads_;
   uint32_t versions_ = 0;
