@@ -41,14 +41,17 @@ void Teller::Replace(std::string&& line) {
 
 void Teller::Append(std::string_view text) {
   if (quiet) {
-    // The line's sizes with the text on its end, kept for a reader of its size.
-    const size_t kept = RTrim(text).size();
-    const LineSize size{LastSize() + text.size(), kept > 0 ? LastSize() + kept : LastTrimmedSize()};
-    ReplaceWithBlank();
-    KeepSize(size);
+    AppendSizes({text.size(), RTrim(text).size()});
     return;
   }
   Replace(Last() + std::string(text));
+}
+
+void Teller::AppendSizes(LineSize text) {
+  // The line's sizes with the text on its end, kept for a reader of its size.
+  const LineSize size{LastSize() + text.whole, text.trimmed > 0 ? LastSize() + text.trimmed : LastTrimmedSize()};
+  ReplaceWithBlank();
+  KeepSize(size);
 }
 
 void Teller::TakeBack() {

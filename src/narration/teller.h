@@ -121,6 +121,8 @@ class Teller {
   }
   // Adds a text to the end of the current line (a quiet game keeps the sizes the line would have).
   void Append(std::string_view text);
+  // A quiet game's Append of a text of sizes `text`, made without the text.
+  void AppendSizes(LineSize text);
   // Takes the current line back (the count goes down by one).
   void TakeBack();
   const std::string& Last() const;
@@ -318,6 +320,16 @@ class Telling {
       t_.KeepSize(size);
     } else {
       t_.Replace(make());
+    }
+  }
+  // Adds the text `make()` gives to the end of the current line; a quiet game keeps the sizes the
+  // line takes with a text of sizes `size` (as SizeOf its parts gives them) and makes no text.
+  template <class Make>
+  void AppendText(LineSize size, Make&& make) {
+    if (t_.quiet) {
+      t_.AppendSizes(size);
+    } else {
+      t_.Append(make());
     }
   }
   const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }

@@ -13,6 +13,7 @@
 
 #include "engine/play_narrator.h"
 #include "model/narration_lines.h"
+#include "model/team_slots.h"
 #include "narration/narration_fixture.h"
 #include "narration/play_description.h"
 #include "support/digest_dice.h"
@@ -214,6 +215,107 @@ TEST_F(QuietPlayLines, APitchIsMeasuredByItsParts) {
   }
   EXPECT_GT(namedSaid, 0);
   EXPECT_GT(plainSaid, 0);
+}
+
+// A run's lines after its call (the runner's style, the keyed runner, the broken tackle, the stop
+// for no gain or a loss, the gains, the breakaway and the yard lines passed) are measured by no
+// later step: over short runs, losses, long gains and long scores, a run told without text makes
+// the same draws and lines as told in full, and the lines told in full name the pursuer who
+// missed him and the tackler who stopped him.
+TEST_F(QuietPlayLines, ARunsLinesAreToldWithoutText) {
+  struct RunCase {
+    const char* call;
+    int32_t gained;
+    int32_t yardsToGoal;
+    const char* touchdown;
+    const char* style;  // the carrier's running style: "I" inside, "O" outside
+  };
+  const RunCase cases[] = {
+      {"DIVE", 0, 60, "N", "O"},      {"DIVE", -4, 60, "N", "O"},      {"TRAP", -1, 40, "N", "O"},
+      {"SWEEP", 0, 50, "N", "I"},     {"SWEEP", -3, 50, "N", "I"},     {"SWEEP", 14, 70, "N", "I"},
+      {"PITCH", 38, 80, "N", "I"},    {"OFFTACKLE", 9, 30, "N", "O"},  {"OFFTACKLE", 55, 55, "Y", "O"},
+      {"SWEEP", 75, 75, "Y", "I"},    {"DIVE", 92, 92, "Y", "O"},      {"TRAP", 45, 90, "N", "I"},
+  };
+  int pursuerSaid = 0;
+  int tacklerSaid = 0;
+  for (const RunCase& c : cases) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(std::string(c.call) + " for " + std::to_string(c.gained) + " from " +
+                   std::to_string(c.yardsToGoal) + ", seed " + std::to_string(seed));
+      const auto told = TellBothWays(seed, DescribeRun, [&](NarrationFixture& f) {
+        Game& g = f.game();
+        g.PlayKind = 1;
+        g.PlayCall = c.call;
+        g.CallAtSnap = c.call;
+        g.RunDirection = seed % 2 == 0 ? "L" : "R";
+        g.CounterOption = "N";
+        g.PitchFumbled = "N";
+        g.LeadBlocker = 0;
+        g.YardsGained = c.gained;
+        g.YardsToGoal = c.yardsToGoal;
+        g.YardsToGo = 10;
+        g.Touchdown = c.touchdown;
+        g.OutOfBounds = "N";
+        g.KeyedPlayer = g.BallCarrier;
+        g.PursuerName = "Pursuer";
+        g.TacklerName = "Tackler";
+        f.slots().SlotPlayers[1][1].RushingStyle = c.style;
+        // A carrier with many carries may break a tackle.
+        f.slots().SlotStats[kRealStats][1][1].RushAttempts = 300;
+      });
+      for (const std::string& line : told[0].text) {
+        pursuerSaid += line.find("Pursuer") != std::string::npos;
+        tacklerSaid += line.find("Tackler") != std::string::npos;
+      }
+    }
+  }
+  EXPECT_GT(pursuerSaid, 0);
+  EXPECT_GT(tacklerSaid, 0);
+}
+
+// A run pushed out of bounds says the yard line on the end of the push's line, or on a line of
+// its own when the two would reach 32 characters: a play nobody reads measures the push's line by
+// the tackler's name and the yard line's digits, and makes the same draws and lines on both sides
+// of that size; told in full, both forms are said and no line the spot ends reaches 32.
+TEST_F(QuietPlayLines, TheOutOfBoundsEndingIsMeasuredWithoutItsText) {
+  int ownLine = 0;
+  int onTheEnd = 0;
+  for (const char* headOut : {"N", "Y"}) {
+    for (const int32_t yardsToGoal : {12, 40, 70}) {
+      for (size_t length = 1; length <= 18; ++length) {
+        const std::string tackler(length, 't');
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+          SCOPED_TRACE(std::string("head out ") + headOut + ", from " + std::to_string(yardsToGoal) +
+                       ", a tackler's name of " + std::to_string(length) + ", seed " + std::to_string(seed));
+          const auto told = TellBothWays(seed, DescribePlayEnd, [&](NarrationFixture& f) {
+            Game& g = f.game();
+            g.PlayKind = 1 + static_cast<int32_t>(seed % 2);
+            g.YardsToGoal = yardsToGoal;
+            g.YardsGained = 7;
+            g.Touchdown = "N";
+            g.Safety = "N";
+            g.HeadOutOfBounds = headOut;
+            g.TacklerName = tackler;
+          });
+          EXPECT_TRUE(AllBlank(told[1].text));
+          for (const std::string& line : told[0].text) {
+            const bool spotAlone = line.starts_with("near the ") || line.starts_with("around the ") ||
+                                   line.starts_with("at about the ");
+            ownLine += spotAlone;
+            // The push's line ("knocked out by ...", "... pushed him out") with the spot on its end.
+            const bool push = line.find("out") != std::string::npos && line.find("out at the") == std::string::npos &&
+                              line.find("out of") == std::string::npos;
+            if (push && line.find_first_of("0123456789") != std::string::npos) {
+              ++onTheEnd;
+              EXPECT_LT(line.size(), 32u) << line;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(ownLine, 0);
+  EXPECT_GT(onTheEnd, 0);
 }
 
 // A scramble's first line names the passer with a phrase unless the two pass 29 characters: told
