@@ -405,6 +405,93 @@ TEST_F(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
   EXPECT_GT(namesSaid, 0);
 }
 
+// No step measures a field goal's lines: good, missed, kicked low and blocked, short and long, in
+// a season whose snappers and holders are named and one before, with the score close or not, a
+// field goal told without text makes the same draws and lines as told in full, and told in full
+// it names the kicker and (blocked) the rusher.
+TEST_F(QuietPlayLines, AFieldGoalToldWithoutTextMakesTheSameDrawsAndLines) {
+  struct FieldGoalCase {
+    const char* outcome;
+    int32_t distance;
+    int32_t season;
+    int32_t margin;
+  };
+  const FieldGoalCase cases[] = {{"G", 22, 1990, 0},  {"G", 38, 2010, -2}, {"G", 56, 1990, 7},
+                                 {"M", 25, 2010, -1}, {"M", 47, 1990, 3},  {"M", 58, 2010, 0},
+                                 {"K", 41, 1990, -5}, {"BK", 33, 2010, 0}, {"BK", 50, 1990, -2}};
+  int kickerSaid = 0;
+  int rusherSaid = 0;
+  for (const FieldGoalCase& c : cases) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE(std::string(c.outcome) + " from " + std::to_string(c.distance) + " in " +
+                   std::to_string(c.season) + ", margin " + std::to_string(c.margin) + ", seed " +
+                   std::to_string(seed));
+      const auto told = TellBothWays(seed, DescribeFieldGoal, [&](NarrationFixture& f) {
+        Game& g = f.game();
+        g.PlayKind = 4;
+        g.PlayCall = "FIELDGOAL";
+        g.FieldGoalOutcome = c.outcome;
+        g.FieldGoalDistance = c.distance;
+        g.YardsToGoal = c.distance - 17;
+        g.ScoreMargin = c.margin;
+        g.Quarter = 4;
+        g.QuarterClock = 20 + static_cast<int32_t>(seed);
+        g.Touchdown = "N";
+        g.KickerName = "Toe";
+        g.HolderName = "Hands";
+        g.SnapperName = "Snap";
+        g.OffenseCoachName = "the coach";
+        f.slots().SlotTeams[1].SeasonYear = c.season;
+      });
+      for (const std::string& line : told[0].text) {
+        kickerSaid += line.find("Toe") != std::string::npos;
+        rusherSaid += line.find("blocked by") != std::string::npos;
+      }
+    }
+  }
+  EXPECT_GT(kickerSaid, 0);
+  EXPECT_GT(rusherSaid, 0);
+}
+
+// A kickoff's return is measured only where the yard line it ends at is told, after the stop: a
+// return told without text makes the same draws and lines as told in full, from no return to a
+// return the length of the field, and told in full it counts the yard lines on a long one.
+TEST_F(QuietPlayLines, AKickoffReturnToldWithoutTextMakesTheSameDrawsAndLines) {
+  struct ReturnCase {
+    int32_t yardsToGoal;
+    int32_t returned;
+    const char* touchdown;
+  };
+  const ReturnCase cases[] = {{95, 0, "N"},  {95, 3, "N"},  {95, 14, "N"}, {90, 24, "N"},
+                              {98, 38, "N"}, {95, 52, "N"}, {95, 70, "N"}, {95, 95, "Y"}};
+  int yardLinesSaid = 0;
+  for (const ReturnCase& c : cases) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE("a return of " + std::to_string(c.returned) + " from " + std::to_string(c.yardsToGoal) +
+                   ", seed " + std::to_string(seed));
+      const auto told = TellBothWays(seed, DescribeKickoffReturn, [&](NarrationFixture& f) {
+        Game& g = f.game();
+        g.PlayKind = 5;
+        g.PlayCall = "KICKDEEP";
+        g.OnsideRecovered = "N";
+        g.YardsToGoal = c.yardsToGoal;
+        g.YardsGained = c.returned;
+        g.ReturnYards = c.returned;
+        g.Touchdown = c.touchdown;
+        g.FumbleOutcome = "N";
+        g.OutOfBounds = "N";
+        g.OffenseSide = 2;  // the receiving side
+        g.DefenseSide = 1;
+        g.PlayDefender = 5;
+        g.TacklerName = "Stopper";
+        g.ReturnerName = "Dash";
+      });
+      for (const std::string& line : told[0].text) yardLinesSaid += line.find("the 3") != std::string::npos;
+    }
+  }
+  EXPECT_GT(yardLinesSaid, 0);
+}
+
 // The colour commentary's milestones (a runner past 100 yards, a busy runner, a receiver's catches,
 // a passer's completions, a sack count, an interception count) on a quiet game: the same draws and
 // lines as told in full, and no line made; told in full, each milestone is said.
