@@ -492,6 +492,41 @@ TEST_F(QuietPlayLines, AKickoffReturnToldWithoutTextMakesTheSameDrawsAndLines) {
   EXPECT_GT(yardLinesSaid, 0);
 }
 
+// No step measures an interception's return: caught in the field or deep in the end zone, run back
+// a little, a long way or all the way, pitched to a team-mate or not, it is told without text with
+// the same draws and lines as in full, and told in full it says where he caught it.
+TEST_F(QuietPlayLines, AnInterceptionReturnToldWithoutTextMakesTheSameDrawsAndLines) {
+  struct ReturnCase {
+    int32_t yardsToGoal;
+    int32_t depth;
+    int32_t returned;
+    int32_t pitchedTo;
+  };
+  const ReturnCase cases[] = {{60, 20, 0, 0},  {60, 20, 6, 0},   {60, 20, 22, 0}, {60, 25, 45, 23},
+                              {40, 40, 0, 0},  {30, 31, 12, 0},  {20, 26, 3, 0},  {70, 15, 55, 0},
+                              {60, 20, 80, 0}, {50, 30, 80, 24}, {20, 22, 98, 0}};
+  int caughtSaid = 0;
+  for (const ReturnCase& c : cases) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE("caught " + std::to_string(c.depth) + " deep from " + std::to_string(c.yardsToGoal) +
+                   ", returned " + std::to_string(c.returned) + ", seed " + std::to_string(seed));
+      const auto told = TellBothWays(seed, DescribeInterceptionReturn, [&](NarrationFixture& f) {
+        Game& g = f.game();
+        g.PlayKind = 2;
+        g.PassResult = "I";
+        g.YardsToGoal = c.yardsToGoal;
+        g.InterceptionDepth = c.depth;
+        g.InterceptionReturnYards = c.returned;
+        g.SecondaryTackler = c.pitchedTo;
+        g.FumbleOutcome = "N";
+        g.OffenseCoachName = "the coach";
+      });
+      for (const std::string& line : told[0].text) caughtSaid += line.starts_with("he's");
+    }
+  }
+  EXPECT_GT(caughtSaid, 0);
+}
+
 // The colour commentary's milestones (a runner past 100 yards, a busy runner, a receiver's catches,
 // a passer's completions, a sack count, an interception count) on a quiet game: the same draws and
 // lines as told in full, and no line made; told in full, each milestone is said.
