@@ -88,22 +88,6 @@ void ReplaceName(std::string& name, std::string_view text) {
   name.append(text);
 }
 
-LineSize SizeOf(std::initializer_list<std::string_view> parts) {
-  LineSize size;
-  for (const std::string_view part : parts) size.whole += part.size();
-  size_t before = size.whole;
-  for (auto part = parts.end(); part != parts.begin();) {
-    --part;
-    before -= part->size();
-    const size_t kept = RTrim(*part).size();
-    if (kept > 0) {
-      size.trimmed = before + kept;
-      break;
-    }
-  }
-  return size;
-}
-
 std::string Num(int32_t value) {
   return std::to_string(value);
 }

@@ -25,7 +25,22 @@ struct LineSize {
   size_t whole = 0;
   size_t trimmed = 0;
 };
-LineSize SizeOf(std::initializer_list<std::string_view> parts);
+// (Inline: the tackle's line is measured this way every play, its parts mostly literals.)
+inline LineSize SizeOf(std::initializer_list<std::string_view> parts) {
+  LineSize size;
+  for (const std::string_view part : parts) size.whole += part.size();
+  size_t before = size.whole;
+  for (auto part = parts.end(); part != parts.begin();) {
+    --part;
+    before -= part->size();
+    const size_t kept = RTrim(*part).size();
+    if (kept > 0) {
+      size.trimmed = before + kept;
+      break;
+    }
+  }
+  return size;
+}
 
 class Teller {
  public:
