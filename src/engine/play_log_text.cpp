@@ -1,7 +1,5 @@
 #include "engine/play_log_text.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -149,7 +147,12 @@ void SetGameClockStamp(Game& game) {
 }
 
 std::string SummaryScoreText(int32_t visitor, int32_t home) {
-  return fmt::format("{:>2}-{}", visitor, home);
+  // Put together by hand: a scoring play writes it, and a general format costs several times more.
+  std::string text = PlainNumber(visitor);
+  if (text.size() < 2) text.insert(0, 2 - text.size(), ' ');
+  text += '-';
+  AppendNumber(text, home);
+  return text;
 }
 
 void WritePlayText(Game& game, const TeamSlots& slots) {

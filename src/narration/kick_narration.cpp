@@ -55,6 +55,14 @@ class KickTelling : public Telling {
     if ((side != 1 && side != 2) || player < 1 || player > kRosterPlayers) return nullptr;
     return &s_.slots.SlotStats[kRealStats][Idx(side)][Idx(player)];
   }
+  // A line that says a phrase alone, where no step measures it (nor words the phrase in a quiet
+  // game).
+  void AddPhrase(int32_t slot) {
+    AddLine([&] { return Phrase(slot); });
+  }
+  void ReplacePhrase(int32_t slot) {
+    ReplaceLine([&] { return Phrase(slot); });
+  }
   int32_t DefenseRating(int32_t player) const {
     if ((Def() != 1 && Def() != 2) || player < 1 || player > kRosterPlayers) return 0;
     return s_.slots.SlotRatings[Idx(Def())][Idx(player)].TotalDefense;
@@ -211,11 +219,11 @@ class PuntTeller : KickTelling {
     if (!told) return;
     const int32_t r = Roll(10);
     Add(r <= 3 ? "low snap!" : r <= 6 ? "bad snap!" : "high snap!");
-    if (g_.YardsGained < -15) Add("it's over the head of " + p_ + "!");
+    if (g_.YardsGained < -15) AddLine([&] { return "it's over the head of " + p_ + "!"; });
     const bool recovered = OneIn(3);
     if (recovered && !Outcome("F") && g_.YardsGained >= -14) {
       const int32_t w = Roll(10);
-      Add(w <= 2 ? p_ + " has got it" : w == 3 ? p_ + " came up with it" : p_ + " has it");
+      AddLine([&] { return w <= 2 ? p_ + " has got it" : w == 3 ? p_ + " came up with it" : p_ + " has it"; });
     }
   }
 
@@ -235,8 +243,8 @@ class PuntTeller : KickTelling {
   }
 
   void Hurry() {
-    Add(Phrase(181));
-    if (OneIn(3)) Replace(p_ + " better hurry");
+    AddPhrase(181);
+    if (OneIn(3)) ReplaceLine([&] { return p_ + " better hurry"; });
   }
 
   // Step 12; true when the punt was tipped.
@@ -261,7 +269,7 @@ class PuntTeller : KickTelling {
       const int32_t booming = Roll(15) + 49;
       if (g_.KickDistance >= booming) {
         const int32_t r = Roll(10);
-        Add(r == 1 ? "booming kick" : r == 2 ? "he got all of that one" : Phrase(25));
+        AddLine([&] { return r == 1 ? std::string("booming kick") : r == 2 ? std::string("he got all of that one") : Phrase(25); });
         t_.InAir();
         Add("..");
         const int32_t huge = Roll(10) + 70;
@@ -277,7 +285,12 @@ class PuntTeller : KickTelling {
         if (g_.KickDistance < shortOf && !tipped && deepEnough < g_.YardsToGoal &&
             !IsAnyOf(g_.PlayCall, "PUNTPOOCH", "PUNTSIDELINE")) {
           const int32_t r = Roll(10);
-          Add(r <= 2 ? "terrible kick" : r == 3 ? "lousy kick" : r == 4 ? "awful kick" : Phrase(24));
+          AddLine([&] {
+            return r <= 2   ? std::string("terrible kick")
+                   : r == 3 ? std::string("lousy kick")
+                   : r == 4 ? std::string("awful kick")
+                            : Phrase(24);
+          });
           t_.InAir();
         }
       }
@@ -302,12 +315,18 @@ class PuntTeller : KickTelling {
     if (g_.PlayCall == "PUNTPOOCH" || g_.KickDistance < shortOf || t_.Count() > 9) told = false;
     if (told) {
       const int32_t r = Roll(10);
-      Add(r <= 2 ? "good hang time" : r == 3 ? "high kick" : r == 4 ? "way up there" : Phrase(103));
+      AddLine([&] {
+        return r <= 2   ? std::string("good hang time")
+               : r == 3 ? std::string("high kick")
+               : r == 4 ? std::string("way up there")
+                        : Phrase(103);
+      });
       t_.InAir();
       if (t_.Count() <= 8) Add("..");
     }
     if (g_.PlayCall == "PUNTSIDELINE" && ReturnerReal().PuntReturnTouchdowns > 0 && t_.Count() <= 12) {
-      Add(Roll(10) <= 3 ? "kicking away from " + r_ : "trying to kick away from " + r_);
+      const bool away = Roll(10) <= 3;
+      AddLine([&] { return away ? "kicking away from " + r_ : "trying to kick away from " + r_; });
     }
     Direction();
   }
@@ -335,7 +354,9 @@ class PuntTeller : KickTelling {
     if (sideline) Add(Roll(10) <= 2 ? "toward the sideline" : "heading for the sideline");
     if (corner) {
       const int32_t r = Roll(10);
-      Add(r <= 2 ? "heading for the corner" : r <= 4 ? "toward the corner" : Phrase(26));
+      AddLine([&] {
+        return r <= 2 ? std::string("heading for the corner") : r <= 4 ? std::string("toward the corner") : Phrase(26);
+      });
     }
   }
 
@@ -354,9 +375,11 @@ class PuntTeller : KickTelling {
     }
     if (g_.PuntReturnCall == "LETROLL" && !Blocked()) {
       const int32_t r = Roll(10);
-      const TeamRecord* team = Team(Def());
-      const std::string city = team == nullptr ? std::string() : std::string(Trim(team->City.substr(0, 15)));
-      Add(r <= 2 ? city + " will let it roll" : r <= 4 ? r_ + " will let it roll" : "they'll let it roll");
+      AddLine([&] {
+        const TeamRecord* team = Team(Def());
+        const std::string city = team == nullptr ? std::string() : std::string(Trim(team->City.substr(0, 15)));
+        return r <= 2 ? city + " will let it roll" : r <= 4 ? r_ + " will let it roll" : "they'll let it roll";
+      });
     }
     if (g_.PuntBouncedBack == "Y") Add("it bounces backwards!");
   }
@@ -367,7 +390,8 @@ class PuntTeller : KickTelling {
       Add("fumble!");
     } else if (Blocked()) {
       const std::string name = DrawKickRusher();
-      Add(Roll(10) <= 6 ? "it's blocked by " + name + "!" : "blocked by " + name + "!");
+      const bool its = Roll(10) <= 6;
+      AddLine([&] { return its ? "it's blocked by " + name + "!" : "blocked by " + name + "!"; });
       t_.Sound(kKickSound);
     } else if (Outcome("TB")) {
       Add("touchback");
@@ -405,8 +429,8 @@ class PuntTeller : KickTelling {
     const bool steady = real.Fumbles == 0 && real.PuntReturns >= sure;
     if (!(muff == 1 && g_.PuntBouncedBack != "Y") || steady) return;
     const int32_t r = Roll(10);
-    Replace(r <= 2 ? "he dropped it!" : r <= 7 ? r_ + " dropped it!" : "he bobbled it!");
-    Add("but he covered it up at the" + d_);
+    ReplaceLine([&] { return r <= 2 ? "he dropped it!" : r <= 7 ? r_ + " dropped it!" : "he bobbled it!"; });
+    AddLine([&] { return "but he covered it up at the" + d_; });
     const int32_t fumbles = Roll(2) + 2;
     const int32_t returns = Roll(10);
     if (!(real.Fumbles <= fumbles && real.PuntReturns >= returns)) Add("a little unsure back there");
@@ -454,10 +478,13 @@ class PuntTeller : KickTelling {
   void RunBack(bool touchdown) {
     const int32_t n = g_.ReturnYards;
     const int32_t r = Roll(10);
-    Add(r <= 2 ? Phrase(105) : r <= 4 ? "nowhere to go" : r <= 6 ? "no room to run" : Phrase(105));
+    // No step measures the return's lines: each is made only for a reader, its draws taken first.
+    AddLine([&] {
+      return r <= 2 ? Phrase(105) : r <= 4 ? std::string("nowhere to go") : r <= 6 ? std::string("no room to run") : Phrase(105);
+    });
     if (n >= Roll(3) + 1) {
       const int32_t w = Roll(10);
-      Replace(w <= 3 || n < 7 ? Phrase(11) : Phrase(9));
+      ReplacePhrase(w <= 3 || n < 7 ? 11 : 9);
     }
     if (n >= Roll(5) + 5) {
       const int32_t w = Roll(10);
@@ -465,7 +492,7 @@ class PuntTeller : KickTelling {
     }
     if (n >= Roll(3) + 12) {
       const int32_t w = Roll(10);
-      Replace(w <= 2 ? "lots of daylight" : w <= 4 ? "big opening" : Phrase(10));
+      ReplaceLine([&] { return w <= 2 ? std::string("lots of daylight") : w <= 4 ? std::string("big opening") : Phrase(10); });
     }
     const int32_t clear = Roll(7) + 17;
     const bool drawn = OneIn(5);
@@ -474,11 +501,12 @@ class PuntTeller : KickTelling {
     if (touchdown || g_.YardsGained > far) {
       AddBlank();
       t_.Spot(g_.YardsToGoal + Roll(5) - g_.KickDistance + 20);
-      Replace(Roll(2) == 1 ? Phrase(12) : r_ + " " + Phrase(120));
+      const bool phrase = Roll(2) == 1;
+      ReplaceLine([&] { return phrase ? Phrase(12) : r_ + " " + Phrase(120); });
     }
     if (OneIn(300) && g_.FumbleOutcome == "N" && !touchdown) TellSidelineReturn(t_);
     if (weakSignal_) Add("they never gave him the fair catch");
-    if (touchdown) Add(Roll(2) == 1 ? Phrase(41) : Phrase(13));
+    if (touchdown) AddPhrase(Roll(2) == 1 ? 41 : 13);
     if ((touchdown && n > 40) || (n > 30 && g_.KickDistance - g_.YardsToGoal - n + 100 < 10)) {
       Add("30");
       Add("20");
@@ -526,7 +554,8 @@ class FieldGoalTeller : KickTelling {
 
   void Run() {
     g_.GameClock = g_.Quarter < 4 ? 999 : g_.QuarterClock;
-    Add(Num(g_.FieldGoalDistance) + " " + Phrase(106) + " " + g_.KickerName);
+    // No step measures a field goal's lines: each is made only for a reader, its draws taken first.
+    AddLine([&] { return Num(g_.FieldGoalDistance) + " " + Phrase(106) + " " + g_.KickerName; });
     if (!t_.ShortPlayByPlay()) BeforeTheKick();
     if (!Result()) return;
     if (Outcome("G") && HomeIs(Off())) t_.Sound(kCheerSound);
@@ -549,46 +578,48 @@ class FieldGoalTeller : KickTelling {
     return holder == nullptr || holder->HolderFlag == 0;
   }
   const std::string& S() const { return g_.SnapperName; }
-  // The current line says a phrase, and a new line follows with `next`.
-  void ThenLine(int32_t slot, std::string next) {
-    Replace(Phrase(slot));
-    Add(std::move(next));
+  // The current line says a phrase, and a new line follows with the text `next()` gives.
+  template <class Make>
+  void ThenLine(int32_t slot, Make&& next) {
+    ReplaceLine([&] { return Phrase(slot); });
+    AddLine(next);
   }
 
   // Step 3: holder, wind, the situation, the snap and the kick in the air.
   void BeforeTheKick() {
-    if (OneIn(3) || (Modern() && HolderLacksFlag())) Add(g_.HolderName + " to hold");
+    if (OneIn(3) || (Modern() && HolderLacksFlag())) AddLine([&] { return g_.HolderName + " to hold"; });
     TellWind(t_);
     if (g_.ScoreMargin <= 0 && g_.ScoreMargin >= -2) {
-      Add(Phrase(107));
+      AddLine([&] { return Phrase(107); });
       if (g_.GameClock < 30 || (g_.Quarter > 4 && s_.league.RulesText.RulesTextLeagueKind != "C"))
         Replace("he'll try for a game winner");
     }
     if (OneIn(2)) {
       if (Distance() < Roll(20) + 10) {
-        Add(Phrase(108));
+        AddLine([&] { return Phrase(108); });
       } else if (Distance() > Roll(3) + 48) {
-        Add(Phrase(109));
+        AddLine([&] { return Phrase(109); });
       }
     }
     const bool snapDrawn = Roll(3) < 3;
     const bool goodSnap = IsOneOf(g_.FieldGoalOutcome, {"G", "M", "K", "BK"}) && snapDrawn;
     if (goodSnap) {
-      Add(Phrase(110));
+      AddLine([&] { return Phrase(110); });
       if (OneIn(2)) {
-        Replace("clean snap from " + S());
-        if (OneIn(3)) Replace("good snap from " + S());
+        ReplaceLine([&] { return "clean snap from " + S(); });
+        if (OneIn(3)) ReplaceLine([&] { return "good snap from " + S(); });
       }
     }
     const bool snapLine = OneIn(3);
     if ((Modern() && SnapperLacksFlag()) || (snapLine && !goodSnap)) {
-      Add(Roll(10) <= 3 ? S() + " with the snap" : "the snap from " + S());
+      const bool with = Roll(10) <= 3;
+      AddLine([&] { return with ? S() + " with the snap" : "the snap from " + S(); });
     }
     BadSnap(goodSnap);
     t_.Sound(kKickSound);
     bool low = false;
     if (IsOneOf(g_.FieldGoalOutcome, {"G", "M", "K"})) {
-      Add(Phrase(112));
+      AddLine([&] { return Phrase(112); });
       low = OneIn(30);
       if (low) Add(Roll(10) <= 2 ? "it's low" : "low kick");
     }
@@ -608,9 +639,9 @@ class FieldGoalTeller : KickTelling {
     if (IsOneOf(g_.FieldGoalOutcome, {"M", "K", "BK"}) && OneIn(7)) bad = true;
     if (goodSnap) bad = false;
     if (!bad) return;
-    Add(Phrase(111));
-    if (Modern() && SnapperLacksFlag()) Replace("bad snap from " + S() + "!");
-    Add(Phrase(182));
+    AddLine([&] { return Phrase(111); });
+    if (Modern() && SnapperLacksFlag()) ReplaceLine([&] { return "bad snap from " + S() + "!"; });
+    AddLine([&] { return Phrase(182); });
   }
 
   // Step 4; false when the routine ends with the result (a miss not drawn for the chalkboard).
@@ -621,9 +652,11 @@ class FieldGoalTeller : KickTelling {
     } else if (Outcome("BK")) {
       const std::string name = DrawKickRusher();
       const int32_t r = Roll(10);
-      Add(r <= 2 || r == 5 || r == 6 ? "it's blocked by " + name + "!"
-          : r <= 4                   ? "the kick is blocked by " + name + "!"
-                                     : "blocked by " + name + "!");
+      AddLine([&] {
+        return r <= 2 || r == 5 || r == 6 ? "it's blocked by " + name + "!"
+               : r <= 4                   ? "the kick is blocked by " + name + "!"
+                                          : "blocked by " + name + "!";
+      });
     }
     return true;
   }
@@ -638,30 +671,32 @@ class FieldGoalTeller : KickTelling {
     if (Distance() < Roll(20) + 45) {
       const int32_t r = Roll(100);
       if (r <= 66) {
-        Replace(Phrase(113));
+        ReplacePhrase(113);
       } else if (r <= 70) {
         if (Distance() > Roll(10) + 45) {
-          ThenLine(114, Phrase(117));
+          ThenLine(114, [&] { return Phrase(117); });
         } else {
-          Replace(Phrase(113));
+          ReplacePhrase(113);
         }
       } else if (r <= 90) {
-        ThenLine(115, Phrase(116));
+        ThenLine(115, [&] { return Phrase(116); });
       } else {
-        Replace(Phrase(180));
+        ReplacePhrase(180);
       }
     } else {
       const int32_t r = Roll(10);
       if (r <= 7) {
-        ThenLine(115, Phrase(116));
+        ThenLine(115, [&] { return Phrase(116); });
       } else if (r <= 9) {
-        ThenLine(114, Phrase(117));
+        ThenLine(114, [&] { return Phrase(117); });
       } else {
-        Replace(Phrase(180));
+        ReplacePhrase(180);
       }
     }
-    if (Distance() < Roll(10) + 20)
-      Add(Roll(10) <= 9 ? Phrase(118) : g_.OffenseCoachName + " " + Phrase(137));
+    if (Distance() < Roll(10) + 20) {
+      const bool plain = Roll(10) <= 9;
+      AddLine([&] { return plain ? Phrase(118) : g_.OffenseCoachName + " " + Phrase(137); });
+    }
     return true;
   }
 
@@ -670,38 +705,38 @@ class FieldGoalTeller : KickTelling {
     if (Distance() < Roll(15) + 30) {
       const int32_t r = Roll(100);
       if (r == 51) {
-        ThenLine(99, Phrase(143) + "!");
+        ThenLine(99, [&] { return Phrase(143) + "!"; });
       } else {
         if (r <= 40) {
-          ThenLine(114, "");
+          ThenLine(114, [] { return std::string(); });
         } else if (r <= 50) {
-          ThenLine(115, "");
+          ThenLine(115, [] { return std::string(); });
         }
-        Replace(Phrase(143));
+        ReplacePhrase(143);
       }
     } else {
       const int32_t r = Roll(100);
       if (r <= 40) {
-        ThenLine(114, Phrase(143));
+        ThenLine(114, [&] { return Phrase(143); });
       } else if (r <= 80) {
-        ThenLine(115, Phrase(143));
+        ThenLine(115, [&] { return Phrase(143); });
       } else if (r <= 82) {
-        ThenLine(99, Phrase(143) + "!");
+        ThenLine(99, [&] { return Phrase(143) + "!"; });
       } else if (r == 83) {
-        Replace(Phrase(143));
+        ReplacePhrase(143);
         if (OneIn(100)) {
           Replace("it's wide left");
           Add("but they said it's good!");
           Add("the refs blew that one!");
         }
       } else {
-        Replace(Phrase(143));
+        ReplacePhrase(143);
       }
     }
     const int32_t longKick = Roll(5) + 50;
     const int32_t veryLong = Roll(10) + 55;
     const int32_t either = Roll(2);
-    if (Distance() >= longKick && (Distance() >= veryLong || either == 1)) Replace(Phrase(119));
+    if (Distance() >= longKick && (Distance() >= veryLong || either == 1)) ReplacePhrase(119);
   }
 
   // Step 6: a long miss the defence's first kick returner fields in the end zone and runs back.
@@ -769,22 +804,27 @@ class KickoffReturnTeller : KickTelling {
     if (r_ < Roll(6) + 6) {
       if (!Scored()) t_.Sound(kTackleSound);
       const int32_t r = Roll(10);
-      Add(r <= 2 ? Phrase(105) : r <= 4 ? "not going anywhere" : Phrase(9));
+      AddLine([&] { return r <= 2 ? Phrase(105) : r <= 4 ? std::string("not going anywhere") : Phrase(9); });
       if (OneIn(100)) {
         Replace("got room to run");
         Add("slipped and fell!");
       }
     } else if (r_ < Roll(7) + 17) {
-      Add(Phrase(9));
+      AddPhrase(9);
     } else if (r_ > Roll(10) + 25) {
       AddBlank();
       if (OneIn(50)) {
-        Replace(Roll(10) <= 3 ? Phrase(9) : Phrase(105));
-        Add(Phrase(17));
+        ReplacePhrase(Roll(10) <= 3 ? 9 : 105);
+        AddPhrase(17);
         AddBlank();
       }
       const int32_t r = Roll(10);
-      Replace(r <= 2 ? "he has a wedge in front" : r == 3 ? Phrase(22) : r <= 5 ? "with a lane" : Phrase(10));
+      ReplaceLine([&] {
+        return r <= 2   ? std::string("he has a wedge in front")
+               : r == 3 ? Phrase(22)
+               : r <= 5 ? std::string("with a lane")
+                        : Phrase(10);
+      });
     }
     if (r_ > 20) CountUp();
   }
@@ -797,7 +837,7 @@ class KickoffReturnTeller : KickTelling {
     }
     if (g_.YardsToGoal <= 85) return;
     for (int32_t step = 0, yard = 25; step < steps; ++step, yard += 5) {
-      Add("the " + Num(yard));
+      AddLine([&] { return "the " + Num(yard); });
       const int32_t enough = Roll(3) + 2;
       const bool drawn = OneIn(2);
       if (steps >= enough && drawn) {
@@ -807,7 +847,7 @@ class KickoffReturnTeller : KickTelling {
                              : r == 3 ? "he cuts back at the "
                              : r == 4 ? "he sheds a tackler at the "
                                       : "";
-        Replace(prefix + Num(yard));
+        ReplaceLine([&] { return prefix + Num(yard); });
         t_.Spot(100 - yard);
       }
     }
@@ -863,7 +903,7 @@ class KickoffReturnTeller : KickTelling {
     t_.Sound(kTackleSound);
     const std::string at = SpotText(e_ < 50 ? e_ : 100 - e_);
     if (t_.LastSize() > 24) {
-      Add("at the" + at);
+      AddLine([&] { return "at the" + at; });
     } else {
       t_.Append(" at the" + at);
     }
@@ -872,18 +912,21 @@ class KickoffReturnTeller : KickTelling {
     if (e_ < near && r_ > 30) {
       const int32_t r = Roll(5);
       const std::string& t = g_.TacklerName;
-      Add(r == 1   ? "Touchdown saving tackle by " + t
-          : r == 2 ? t + " just got him!"
-          : r == 3 ? "what hustle by " + t
-                   : t + " saved a touchdown!");
+      AddLine([&] {
+        return r == 1   ? "Touchdown saving tackle by " + t
+               : r == 2 ? t + " just got him!"
+               : r == 3 ? "what hustle by " + t
+                        : t + " saved a touchdown!";
+      });
     }
     const int32_t r = Roll(3);
-    std::string line = r == 1   ? Num(r_) + " yard return"
-                       : r == 2 ? "return of " + Num(r_) + " yards"
-                                : "return of " + Num(r_);
-    if (r_ == 0) line = "no return";
-    if (r_ == 1) line = "return of 1";
-    Add(line);
+    AddLine([&] {
+      if (r_ == 0) return std::string("no return");
+      if (r_ == 1) return std::string("return of 1");
+      return r == 1   ? Num(r_) + " yard return"
+             : r == 2 ? "return of " + Num(r_) + " yards"
+                      : "return of " + Num(r_);
+    });
   }
 
   void Praise() {

@@ -799,17 +799,20 @@ class InterceptionReturn : PassBase {
     const int32_t yardLine = spot > 50 ? 100 - spot : spot;
     const int32_t ret = g_.InterceptionReturnYards;
     const bool scores = ret >= 100 - g_.YardsToGoal + g_.InterceptionDepth;
-    Add(yardLine > 0     ? "he's got it at the " + Num(yardLine)
-        : yardLine == 0  ? std::string("he's got it at the goal line")
-        : yardLine == -1 ? std::string("he's one yard deep")
-                         : "he's " + Num(-yardLine) + " yards deep");
+    // No step measures the return's lines: each is made only for a reader, its draws taken first.
+    AddLine([&] {
+      return yardLine > 0     ? "he's got it at the " + Num(yardLine)
+             : yardLine == 0  ? std::string("he's got it at the goal line")
+             : yardLine == -1 ? std::string("he's one yard deep")
+                              : "he's " + Num(-yardLine) + " yards deep";
+    });
     if (g_.SecondaryTackler != 0) {
       const int32_t d = Roll(10);
       Add(d <= 3   ? "no where to go"
           : d == 4 ? "he won't get anywhere"
           : d == 5 ? "no place to run"
                    : "no where to run");
-      Add("he pitched it to " + Name(Def(), g_.SecondaryTackler) + "!");
+      AddLine([&] { return "he pitched it to " + Name(Def(), g_.SecondaryTackler) + "!"; });
     }
     if (scores) {
       Scoring(ret);
@@ -821,7 +824,11 @@ class InterceptionReturn : PassBase {
       Add("they will take it on the 20");
     }
     if (OneIn(20) && g_.FumbleOutcome == "N")
-      Add(std::string(RTrim(g_.OffenseCoachName + " " + Phrase(137))));
+      AddLine([&] { return std::string(RTrim(g_.OffenseCoachName + " " + Phrase(137))); });
+  }
+
+  void AddPhrase(int32_t slot) {
+    AddLine([&] { return Phrase(slot); });
   }
 
  private:
@@ -829,24 +836,24 @@ class InterceptionReturn : PassBase {
     const int32_t short_ = Roll(10);
     if (ret >= short_) {
       if (ret <= 10) {
-        Add(Roll(10) <= 3 ? Phrase(11) : Phrase(9));
+        AddPhrase(Roll(10) <= 3 ? 11 : 9);
       } else if (ret <= 30) {
-        Add(Phrase(10));
+        AddPhrase(10);
         const int32_t reach = Roll(10) + 10;
         const int32_t chance = Roll(3);
-        if (reach < ret && chance < 3) Add(Phrase(11));
+        if (reach < ret && chance < 3) AddPhrase(11);
       } else {
         const int32_t d = Roll(100);
         if (d <= 30) {
-          Add(Phrase(10));
-          Add(Phrase(12));
+          AddPhrase(10);
+          AddPhrase(12);
         } else if (d <= 50) {
-          Add(Phrase(11));
-          Add(Phrase(10));
-          Add(Phrase(12));
+          AddPhrase(11);
+          AddPhrase(10);
+          AddPhrase(12);
         } else {
-          Add(Phrase(12));
-          if (ret < 20 + Roll(20)) Replace(Phrase(10));
+          AddPhrase(12);
+          if (ret < 20 + Roll(20)) ReplaceLine([&] { return Phrase(10); });
         }
       }
     }
@@ -857,45 +864,49 @@ class InterceptionReturn : PassBase {
           : d <= 6 ? "brought down"
                    : "he's tackled");
     } else {
-      Add(Phrase(186));
+      AddPhrase(186);
     }
-    Add(ret == 0 ? std::string("no return") : Phrase(189) + " " + Num(ret) + (ret == 1 ? " yard" : " yards"));
+    AddLine([&] {
+      return ret == 0 ? std::string("no return") : Phrase(189) + " " + Num(ret) + (ret == 1 ? " yard" : " yards");
+    });
     if (ret > 20 + Roll(20)) t_.Append("!");
   }
 
   void Scoring(int32_t ret) {
-    Add(Phrase(10));
-    if (OneIn(2)) Add(Phrase(12));
+    AddPhrase(10);
+    if (OneIn(2)) AddPhrase(12);
     if (OneIn(2) && ret > 55) YardLine("50");
     if (OneIn(2) && ret > 45) YardLine("40");
-    if (OneIn(3)) Add(Phrase(11));
+    if (OneIn(3)) AddPhrase(11);
     if (OneIn(2) && ret > 35) YardLine("30");
     if (OneIn(2) && ret > 25) YardLine("20");
-    if (OneIn(3)) Add(Phrase(30));
+    if (OneIn(3)) AddPhrase(30);
     {
       const bool a = OneIn(2);
       const int32_t reach = 10 + Roll(10);
       const bool b = OneIn(2);
-      if (a || (ret < reach && b)) Add(OneIn(2) ? Phrase(41) : Phrase(13));
+      if (a || (ret < reach && b)) AddPhrase(OneIn(2) ? 41 : 13);
     }
     {
       const bool a = OneIn(10);
       const int32_t reach = 10 + Roll(10);
       const bool b = OneIn(2);
-      if (a || (ret < reach && b)) Add(Phrase(92));
+      if (a || (ret < reach && b)) AddPhrase(92);
     }
     Add("TOUCHDOWN!");
     if (Def() == 2) t_.Sound(6);
   }
 
-  void YardLine(const std::string& n) {
+  void YardLine(const char* n) {
     const int32_t d = Roll(10);
-    Add(d == 1   ? "he's at the " + n
-        : d == 2 ? "at the " + n
-        : d == 3 ? "the " + n
-        : d == 4 ? "across the " + n
-        : d == 6 ? "to the " + n
-                 : n);
+    AddLine([&] {
+      return d == 1   ? "he's at the " + std::string(n)
+             : d == 2 ? "at the " + std::string(n)
+             : d == 3 ? "the " + std::string(n)
+             : d == 4 ? "across the " + std::string(n)
+             : d == 6 ? "to the " + std::string(n)
+                      : std::string(n);
+    });
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -702,10 +703,12 @@ const std::string& PlayPhrase(Session& s, int32_t slot) {
   const auto& library = s.league.PlayPhrases;
   const std::string_view stored =
       v < library.size() ? std::string_view(library[v][static_cast<size_t>(source)]) : std::string_view();
-  const std::string_view text = Trim(stored);
-  if (text.size() < 3) {
-    // The built-in phrase, padded (or cut) to a stored phrase's length.
-    drawn = PaddedBuiltInPhrases()[static_cast<size_t>(source)];
+  std::string_view text = Trim(stored);
+  // The built-in phrase, padded (or cut) to a stored phrase's length, where the library has none.
+  if (text.size() < 3) text = PaddedBuiltInPhrases()[static_cast<size_t>(source)];
+  if (text.size() == drawn.size()) {
+    // Copied over the slot's text in place: a padded phrase over a padded phrase, the usual case.
+    std::memcpy(drawn.data(), text.data(), text.size());
   } else {
     // Emptied and filled: the bytes go into the room the slot's string has.
     drawn.clear();

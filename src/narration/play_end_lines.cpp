@@ -27,7 +27,6 @@ class EndTeller : public Telling {
     const int32_t e = EndSpot();
     return e <= 50 ? e : 100 - e;
   }
-  std::string YardLine() const { return Num(YardLineNumber()); }
   bool RunOrPass() const { return g_.PlayKind == 1 || g_.PlayKind == 2; }
   const std::string& T() const { return g_.TacklerName; }
 };
@@ -264,52 +263,63 @@ class PlayEndTeller : EndTeller {
 
   void Run() {
     if (g_.Touchdown == "Y" || g_.Safety == "Y" || !RunOrPass()) return;
-    const std::string n = YardLine();
+    // The lines are made only for a reader: the one line whose size picks how the spot is told
+    // (its own line, or on the end of the push out's) keeps its sizes in a quiet game.
+    const int32_t yardLine = YardLineNumber();
+    auto n = [&] { return Num(yardLine); };
+    auto pushedOut = [&](std::string_view a, std::string_view b) {
+      AddSizedLine(SizeOf({a, b}), [&] { return std::string(a).append(b); });
+    };
     switch (Roll(10)) {
       case 1:
-        Add(std::string(RTrim(Phrase(151))));
-        Add("at the " + n);
-        Add(T() + " gets the tackle");
+        AddLine([&] { return std::string(RTrim(Phrase(151))); });
+        AddLine([&] { return "at the " + n(); });
+        AddLine([&] { return T() + " gets the tackle"; });
         return;
       case 2:
-        Add("knocked out by " + T());
+        pushedOut("knocked out by ", T());
         break;
       case 3:
       case 6:
-        Add(T() + " knocks him out");
+        pushedOut(T(), " knocks him out");
         break;
       case 4:
       case 5:
-        Add("shoved out by " + T());
+        pushedOut("shoved out by ", T());
         break;
       case 7:
-        Add(T() + " pushed him out");
+        pushedOut(T(), " pushed him out");
         break;
       case 8:
-        Add(T() + " hits him out");
+        pushedOut(T(), " hits him out");
         break;
       default:
-        Add("pushed out by " + T());
+        pushedOut("pushed out by ", T());
     }
     const bool spotted = Roll(10) <= 2;
     if (g_.HeadOutOfBounds != "Y" || spotted) {
       const int32_t r = Roll(10);
-      const std::string word = r == 2   ? " near the "
-                               : r == 3 ? " at about the "
-                               : r == 4 ? " around the "
-                                        : " at the ";
-      if (t_.LastSize() + word.size() + n.size() >= 32) {
-        Add(word.substr(1) + n);
+      const std::string_view word = r == 2   ? " near the "
+                                    : r == 3 ? " at about the "
+                                    : r == 4 ? " around the "
+                                             : " at the ";
+      const size_t numberSize = NumSize(yardLine);
+      if (t_.LastSize() + word.size() + numberSize >= 32) {
+        AddLine([&] { return std::string(word.substr(1)) + n(); });
       } else {
-        t_.Append(word + n);
+        // The number ends the text, so the text keeps its whole size when trimmed.
+        const size_t size = word.size() + numberSize;
+        AppendText({size, size}, [&] { return std::string(word) + n(); });
       }
       return;
     }
     const int32_t r = Roll(10);
-    t_.Replace(r == 1   ? std::string("he stepped out of bounds")
-               : r <= 4 ? "steps out at the " + n
-               : r == 5 ? "dives out at the " + n
-                        : "stepped out at the " + n);
+    ReplaceLine([&] {
+      return r == 1   ? std::string("he stepped out of bounds")
+             : r <= 4 ? "steps out at the " + n()
+             : r == 5 ? "dives out at the " + n()
+                      : "stepped out at the " + n();
+    });
   }
 };
 

@@ -592,16 +592,20 @@ class RunTeller : Telling {
     const std::string_view style = c == nullptr ? std::string_view() : Trim(c->RushingStyle);
     if (Call("SWEEP", "PITCH", "QUICK") && style == "I") {
       const int32_t r = Roll(10);
-      Add(r == 1   ? "he usually runs inside"
-          : r == 2 ? "poor outside runner"
-          : r == 3 ? "he's poor outside"
-                   : "not much of an outside runner");
+      AddLine([&] {
+        return r == 1   ? "he usually runs inside"
+               : r == 2 ? "poor outside runner"
+               : r == 3 ? "he's poor outside"
+                        : "not much of an outside runner";
+      });
     } else if (Call("TRAP", "DIVE") && style == "O") {
       const int32_t r = Roll(10);
-      Add(r == 1   ? "he usually runs outside"
-          : r == 2 ? "poor inside runner"
-          : r == 3 ? "he's poor inside"
-                   : "not much of an inside runner");
+      AddLine([&] {
+        return r == 1   ? "he usually runs outside"
+               : r == 2 ? "poor inside runner"
+               : r == 3 ? "he's poor inside"
+                        : "not much of an inside runner";
+      });
     }
   }
 
@@ -618,10 +622,12 @@ class RunTeller : Telling {
     const bool drawn = OneIn(2);
     if (!(G() <= reach && drawn && g_.KeyedPlayer == g_.BallCarrier && !Touchdown())) return;
     const int32_t r = Roll(10);
-    Add(r == 1   ? "they're keying on him"
-        : r <= 4 ? "they're waiting for him"
-        : r <= 6 ? "they're looking for him"
-                 : "they were expecting him");
+    AddLine([&] {
+      return r == 1   ? "they're keying on him"
+             : r <= 4 ? "they're waiting for him"
+             : r <= 6 ? "they're looking for him"
+                      : "they were expecting him";
+    });
   }
 
   void BrokenTackle() {
@@ -631,65 +637,64 @@ class RunTeller : Telling {
     if (!(G() >= reach && drawn && CarrierRushAttempts() >= load)) return;
     const int32_t spot = g_.YardsToGoal + Roll(3);
     const std::string& P = g_.PursuerName;
-    switch (Roll(10)) {
-      case 1:
-        Add(Phrase(2) + " " + P);
-        break;
-      case 2:
-        Add(P + " has him!");
-        break;
-      case 3:
-        Add("drilled by " + P + "!");
-        break;
-      case 4:
-        Add("hit by " + P + "!");
-        break;
-      case 5:
-        Add("grabbed by " + P + "!");
-        break;
-      case 6:
-        Add("nailed by " + P + "!");
-        break;
-      default:
-        Add(P + " " + Phrase(57));
-    }
+    const int32_t hit = Roll(10);
+    AddLine([&] {
+      switch (hit) {
+        case 1:
+          return Phrase(2) + " " + P;
+        case 2:
+          return P + " has him!";
+        case 3:
+          return "drilled by " + P + "!";
+        case 4:
+          return "hit by " + P + "!";
+        case 5:
+          return "grabbed by " + P + "!";
+        case 6:
+          return "nailed by " + P + "!";
+        default:
+          return P + " " + Phrase(57);
+      }
+    });
     t_.Spot(spot);
-    switch (Roll(5)) {
-      case 1:
-        Add(Phrase(17));
-        break;
-      case 2:
-        Add(CarrierName() + " " + Phrase(58));
-        break;
-      case 3:
-        Add(CarrierName() + " broke the tackle");
-        break;
-      case 4:
-        Add(CarrierName() + " broke loose");
-        break;
-      default:
-        Add(CarrierName() + " got away");
-    }
+    const int32_t away = Roll(5);
+    AddLine([&] {
+      switch (away) {
+        case 1:
+          return Phrase(17);
+        case 2:
+          return CarrierName() + " " + Phrase(58);
+        case 3:
+          return CarrierName() + " broke the tackle";
+        case 4:
+          return CarrierName() + " broke loose";
+        default:
+          return CarrierName() + " got away";
+      }
+    });
   }
 
   void NoGain() {
     const int32_t G = this->G();
     if (OneIn(3)) {
       const int32_t r = Roll(10);
-      Add(r <= 3   ? "no where to go"
-          : r == 4 ? "he won't get anywhere"
-          : r == 6 ? "no running room"
-          : r <= 7 ? "no place to run"
-                   : "no where to run");
+      AddLine([&] {
+        return r <= 3   ? "no where to go"
+               : r == 4 ? "he won't get anywhere"
+               : r == 6 ? "no running room"
+               : r <= 7 ? "no place to run"
+                        : "no where to run";
+      });
     }
+    // The stop's line: the draws pick its form (a stop at the line for no gain in place of the
+    // tackle's), and nothing after measures it, so only a reader's game makes it.
     const std::string& T = g_.TacklerName;
     const int32_t r = Roll(10);
-    std::string line = r == 1   ? T + " " + Phrase(5)
-                       : r <= 4 ? Phrase(1) + " " + T
-                       : r == 5 ? "brought down by " + T + "!"
-                                : Phrase(2) + " " + T;
-    if (G == 0 && OneIn(2)) {
-      switch (Roll(6)) {
+    int32_t atTheLine = 0;
+    if (G == 0 && OneIn(2)) atTheLine = Roll(6);
+    AddLine([&] {
+      std::string line;
+      switch (atTheLine) {
         case 1:
           line = T + " " + Phrase(59);
           break;
@@ -703,19 +708,24 @@ class RunTeller : Telling {
           line = T + " has him at the line";
           break;
         default:
-          break;
+          line = r == 1   ? T + " " + Phrase(5)
+                 : r <= 4 ? Phrase(1) + " " + T
+                 : r == 5 ? "brought down by " + T + "!"
+                          : Phrase(2) + " " + T;
       }
-    }
-    if (G < -2) line += "!";
-    Add(line);
+      if (G < -2) line += "!";
+      return line;
+    });
     if (G < -1 && OneIn(3)) {
       const int32_t w = Roll(10);
-      Add(w == 1   ? "that play didn't have a chance"
-          : w == 2 ? "great play by " + T
-          : w == 3 ? "nothing doing on that one!"
-          : w == 4 ? T + " really stuffed that one!"
-          : w == 5 ? "poor execution on that play!"
-                   : "what a play by " + T);
+      AddLine([&] {
+        return w == 1   ? std::string("that play didn't have a chance")
+               : w == 2 ? "great play by " + T
+               : w == 3 ? std::string("nothing doing on that one!")
+               : w == 4 ? T + " really stuffed that one!"
+               : w == 5 ? std::string("poor execution on that play!")
+                        : "what a play by " + T;
+      });
     }
     if (g_.PlayCall != "WRONGWAY") return;
     if (OneIn(3)) Add("he looks wousy");
@@ -732,42 +742,26 @@ class RunTeller : Telling {
              "DOUBLEREV")) {
       if (Roll(5) <= 4) {
         const int32_t r = Roll(5);
-        Add(r == 1   ? "trying to get the corner"
-            : r == 2 ? "trying to get outside"
-            : r == 3 ? "trying the corner"
-                     : Phrase(53));
+        AddLine([&] {
+          return r == 1   ? std::string("trying to get the corner")
+                 : r == 2 ? std::string("trying to get outside")
+                 : r == 3 ? std::string("trying the corner")
+                          : Phrase(53);
+        });
       }
       const int32_t cornerReach = Roll(3) + 5;
       const int32_t cornerChance = Roll(3);
       if (G >= cornerReach && cornerChance < 3) {
-        switch (Roll(10)) {
-          case 1:
-            Add(Phrase(54));
-            break;
-          case 2:
-            Add("around the corner");
-            break;
-          case 3:
-            Add("around the end");
-            break;
-          case 4:
-            Add("blocking in front");
-            break;
-          case 5:
-            Add("he has an escort!");
-            break;
-          case 6:
-            Add("lots of blocking");
-            break;
-          case 7:
-            Add("two blockers in front");
-            break;
-          case 8:
-            Add("a blocker in front");
-            break;
-          default:
-            Add("has " + g_.BlockerName + " in front!");
-        }
+        static constexpr const char* kCorner[] = {"around the corner", "around the end",
+                                                  "blocking in front", "he has an escort!",
+                                                  "lots of blocking",  "two blockers in front",
+                                                  "a blocker in front"};
+        const int32_t r = Roll(10);
+        AddLine([&] {
+          return r == 1   ? Phrase(54)
+                 : r <= 8 ? std::string(kCorner[r - 2])
+                          : "has " + g_.BlockerName + " in front!";
+        });
       }
     } else if (Call("OFFTACKLE", "DIVE", "TRAP", "WRONGWAY", "DIRECTSNAP")) {
       const int32_t lineReach = Roll(2);
@@ -787,49 +781,39 @@ class RunTeller : Telling {
     const int32_t clearReach = Roll(3) + 5;
     if (G <= clearReach) return;
     g_.RunnerInTheClear = "Y";
-    switch (Roll(20)) {
-      case 1:
-        Add("big hole");
-        break;
-      case 2:
-        Add(CarrierName() + " " + Phrase(144));
-        break;
-      case 3:
-        Add("room to run!");
-        break;
-      case 4:
-        Add("lots of daylight!");
-        break;
-      case 5:
-        Add("room for " + CarrierName() + "!");
-        break;
-      case 6:
-        Add("has an opening");
-        break;
-      case 7:
-        Add(Phrase(144));
-        break;
-      case 8:
-        Add("running room");
-        break;
-      case 9:
-        Add("with daylight");
-        break;
-      case 10:
-        Add("with a lane");
-        break;
-      case 11:
-        Add(CarrierName() + " running room");
-        break;
-      case 12:
-        Add(CarrierName() + " with daylight");
-        break;
-      case 13:
-        Add(CarrierName() + " with a lane");
-        break;
-      default:
-        Add(Phrase(10));
-    }
+    const int32_t room = Roll(20);
+    AddLine([&] {
+      switch (room) {
+        case 1:
+          return std::string("big hole");
+        case 2:
+          return CarrierName() + " " + Phrase(144);
+        case 3:
+          return std::string("room to run!");
+        case 4:
+          return std::string("lots of daylight!");
+        case 5:
+          return "room for " + CarrierName() + "!";
+        case 6:
+          return std::string("has an opening");
+        case 7:
+          return Phrase(144);
+        case 8:
+          return std::string("running room");
+        case 9:
+          return std::string("with daylight");
+        case 10:
+          return std::string("with a lane");
+        case 11:
+          return CarrierName() + " running room";
+        case 12:
+          return CarrierName() + " with daylight";
+        case 13:
+          return CarrierName() + " with a lane";
+        default:
+          return Phrase(10);
+      }
+    });
   }
 
   // ---- Step 5.7: the yard lines passed ----
@@ -855,62 +839,58 @@ class RunTeller : Telling {
     for (int32_t spot = start; spot >= end; spot -= 5) {
       if (endSpot >= spot) continue;
       if (G > 20 && spot % 10 == 5 && spot >= 25) continue;
-      const std::string n = Num(spot > 50 ? 100 - spot : spot);
       if (spot == v) Breakaway(G);
       if (spot == w) Gone();
-      SpotLine(spot, n, v);
+      SpotLine(spot, v);
     }
   }
 
   void Breakaway(int32_t G) {
     if (OneIn(10)) Add("look out!");
     const int32_t r = Roll(10);
-    std::string line = r == 1   ? "one man to beat"
-                       : r == 2 ? "could go all the way"
-                       : r == 3 ? "might score"
-                       : r == 4 ? CarrierName() + " could go"
-                       : r == 5 ? CarrierName() + " could go all the way"
-                       : r == 6 ? "could go"
-                                : Phrase(12);
     if (OneIn(50) && G > 30) {
       for (const char* word : {"he", "could", "go", "all", "the", "way"}) Add(word);
       return;
     }
-    Add(line);
+    AddLine([&] {
+      return r == 1   ? std::string("one man to beat")
+             : r == 2 ? std::string("could go all the way")
+             : r == 3 ? std::string("might score")
+             : r == 4 ? CarrierName() + " could go"
+             : r == 5 ? CarrierName() + " could go all the way"
+             : r == 6 ? std::string("could go")
+                      : Phrase(12);
+    });
   }
 
   void Gone() {
     g_.RunnerInTheClear = "Y";
-    switch (Roll(10)) {
-      case 1:
-        Add("he's gone!");
-        break;
-      case 2:
-        Add("he'll score!");
-        break;
-      case 3:
-        Add("they won't catch " + CarrierName() + "!");
-        break;
-      case 4:
-        Add(CarrierName() + " " + Phrase(139));
-        break;
-      case 5:
-        Add(CarrierName() + " is gone!");
-        break;
-      case 6:
-        Add("they're not going to get him!");
-        break;
-      case 7:
-        Add("they won't catch him!");
-        break;
-      default:
-        Add(Phrase(13));
-    }
+    const int32_t r = Roll(10);
+    AddLine([&] {
+      switch (r) {
+        case 1:
+          return std::string("he's gone!");
+        case 2:
+          return std::string("he'll score!");
+        case 3:
+          return "they won't catch " + CarrierName() + "!";
+        case 4:
+          return CarrierName() + " " + Phrase(139);
+        case 5:
+          return CarrierName() + " is gone!";
+        case 6:
+          return std::string("they're not going to get him!");
+        case 7:
+          return std::string("they won't catch him!");
+        default:
+          return Phrase(13);
+      }
+    });
   }
 
   // The run past a yard line: the draws pick the words before the number ("" for the number
   // alone); no step measures the line, so a game nobody reads does not make it.
-  void SpotLine(int32_t spot, const std::string& n, int32_t v) {
+  void SpotLine(int32_t spot, int32_t v) {
     const int32_t G = this->G();
     const char* words = "the ";
     switch (Roll(13)) {
@@ -964,7 +944,7 @@ class RunTeller : Telling {
       }
     }
     if ((Touchdown() && v != -1000 && spot <= v) || (G > 30 && spot < 21)) words = "";
-    AddLine([&] { return words + n; });
+    AddLine([&] { return words + Num(spot > 50 ? 100 - spot : spot); });
   }
 
   // ---- Step 6 ----

@@ -41,14 +41,17 @@ void Teller::Replace(std::string&& line) {
 
 void Teller::Append(std::string_view text) {
   if (quiet) {
-    // The line's sizes with the text on its end, kept for a reader of its size.
-    const size_t kept = RTrim(text).size();
-    const LineSize size{LastSize() + text.size(), kept > 0 ? LastSize() + kept : LastTrimmedSize()};
-    ReplaceWithBlank();
-    KeepSize(size);
+    AppendSizes({text.size(), RTrim(text).size()});
     return;
   }
   Replace(Last() + std::string(text));
+}
+
+void Teller::AppendSizes(LineSize text) {
+  // The line's sizes with the text on its end, kept for a reader of its size.
+  const LineSize size{LastSize() + text.whole, text.trimmed > 0 ? LastSize() + text.trimmed : LastTrimmedSize()};
+  ReplaceWithBlank();
+  KeepSize(size);
 }
 
 void Teller::TakeBack() {
@@ -83,22 +86,6 @@ const std::string& Teller::Phrase(int32_t slot) const {
 void ReplaceName(std::string& name, std::string_view text) {
   name.clear();
   name.append(text);
-}
-
-LineSize SizeOf(std::initializer_list<std::string_view> parts) {
-  LineSize size;
-  for (const std::string_view part : parts) size.whole += part.size();
-  size_t before = size.whole;
-  for (auto part = parts.end(); part != parts.begin();) {
-    --part;
-    before -= part->size();
-    const size_t kept = RTrim(*part).size();
-    if (kept > 0) {
-      size.trimmed = before + kept;
-      break;
-    }
-  }
-  return size;
 }
 
 std::string Num(int32_t value) {

@@ -25,7 +25,22 @@ struct LineSize {
   size_t whole = 0;
   size_t trimmed = 0;
 };
-LineSize SizeOf(std::initializer_list<std::string_view> parts);
+// (Inline: the tackle's line is measured this way every play, its parts mostly literals.)
+inline LineSize SizeOf(std::initializer_list<std::string_view> parts) {
+  LineSize size;
+  for (const std::string_view part : parts) size.whole += part.size();
+  size_t before = size.whole;
+  for (auto part = parts.end(); part != parts.begin();) {
+    --part;
+    before -= part->size();
+    const size_t kept = RTrim(*part).size();
+    if (kept > 0) {
+      size.trimmed = before + kept;
+      break;
+    }
+  }
+  return size;
+}
 
 class Teller {
  public:
@@ -121,6 +136,8 @@ class Teller {
   }
   // Adds a text to the end of the current line (a quiet game keeps the sizes the line would have).
   void Append(std::string_view text);
+  // A quiet game's Append of a text of sizes `text`, made without the text.
+  void AppendSizes(LineSize text);
   // Takes the current line back (the count goes down by one).
   void TakeBack();
   const std::string& Last() const;
@@ -318,6 +335,16 @@ class Telling {
       t_.KeepSize(size);
     } else {
       t_.Replace(make());
+    }
+  }
+  // Adds the text `make()` gives to the end of the current line; a quiet game keeps the sizes the
+  // line takes with a text of sizes `size` (as SizeOf its parts gives them) and makes no text.
+  template <class Make>
+  void AppendText(LineSize size, Make&& make) {
+    if (t_.quiet) {
+      t_.AppendSizes(size);
+    } else {
+      t_.Append(make());
     }
   }
   const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }

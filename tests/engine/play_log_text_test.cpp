@@ -101,6 +101,11 @@ TEST(SummaryScoreText, VisitorRightAlignedInTwo) {
   EXPECT_EQ(SummaryScoreText(9, 14), " 9-14");
   EXPECT_EQ(SummaryScoreText(21, 7), "21-7");
   EXPECT_EQ(SummaryScoreText(0, 0), " 0-0");
+  // Wider scores are never cut, and a negative one keeps its sign in the width.
+  EXPECT_EQ(SummaryScoreText(105, 99), "105-99");
+  EXPECT_EQ(SummaryScoreText(7, 112), " 7-112");
+  EXPECT_EQ(SummaryScoreText(-3, 0), "-3-0");
+  EXPECT_EQ(SummaryScoreText(-12, -4), "-12--4");
 }
 
 // Chicago (side 1, "CHI") against Kansas City (side 2, abbreviation "KC" of two letters).

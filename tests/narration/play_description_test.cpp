@@ -122,6 +122,42 @@ TEST(DrawPlayPhrases, EveryBuiltInPhraseIsPaddedOrCutToTheStoredLength) {
   }
 }
 
+// A slot's string keeps the last play's text until the slot is worded again, and is then written
+// whole: over plays whose wording moves between the built-in phrase padded to 30, a library text
+// of the same 30 characters, and shorter texts of one size and another, the slot says exactly the
+// text a slot worded from nothing says.
+TEST(DrawPlayPhrases, ASlotIsWordedWholeOverTheLastPlaysText) {
+  NarrationFixture kept, fresh;
+  for (NarrationFixture* f : {&kept, &fresh}) {
+    for (size_t v = 1; v <= kPhraseVariants; ++v) {
+      std::string& text = f->session->league.PlayPhrases[v][1];
+      switch (v % 4) {
+        case 0:
+          text = "ab";  // the built-in phrase, padded
+          break;
+        case 1:
+          text = std::string(kPhraseLength, static_cast<char>('a' + v));  // as long as a padded one
+          break;
+        case 2:
+          text = FixedText("short " + std::to_string(v), kPhraseLength);
+          break;
+        default:
+          text = FixedText("a longer text " + std::to_string(v), kPhraseLength);
+      }
+    }
+  }
+  for (int play = 0; play < 300; ++play) {
+    SCOPED_TRACE(play);
+    const double draw = (play * 7919 % 1000 + 0.5) / 1000;
+    kept.dice->Push(draw);
+    DrawPlayPhrases(*kept.session);
+    fresh.dice->Push(draw);
+    DrawPlayPhrases(*fresh.session);
+    fresh.game().DrawnPhrases[1].clear();
+    ASSERT_EQ(PlayPhrase(*kept.session, 1), PlayPhrase(*fresh.session, 1));
+  }
+}
+
 // On a wet field one play in five slips: the fumble and drop slots say slot 121's text, slot 4
 // says slot 122's; the other plays keep their own.
 TEST(DrawPlayPhrases, AWetFieldSlipsOneTimeInFive) {

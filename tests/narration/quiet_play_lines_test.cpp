@@ -13,6 +13,7 @@
 
 #include "engine/play_narrator.h"
 #include "model/narration_lines.h"
+#include "model/team_slots.h"
 #include "narration/narration_fixture.h"
 #include "narration/play_description.h"
 #include "support/digest_dice.h"
@@ -216,6 +217,107 @@ TEST_F(QuietPlayLines, APitchIsMeasuredByItsParts) {
   EXPECT_GT(plainSaid, 0);
 }
 
+// A run's lines after its call (the runner's style, the keyed runner, the broken tackle, the stop
+// for no gain or a loss, the gains, the breakaway and the yard lines passed) are measured by no
+// later step: over short runs, losses, long gains and long scores, a run told without text makes
+// the same draws and lines as told in full, and the lines told in full name the pursuer who
+// missed him and the tackler who stopped him.
+TEST_F(QuietPlayLines, ARunsLinesAreToldWithoutText) {
+  struct RunCase {
+    const char* call;
+    int32_t gained;
+    int32_t yardsToGoal;
+    const char* touchdown;
+    const char* style;  // the carrier's running style: "I" inside, "O" outside
+  };
+  const RunCase cases[] = {
+      {"DIVE", 0, 60, "N", "O"},      {"DIVE", -4, 60, "N", "O"},      {"TRAP", -1, 40, "N", "O"},
+      {"SWEEP", 0, 50, "N", "I"},     {"SWEEP", -3, 50, "N", "I"},     {"SWEEP", 14, 70, "N", "I"},
+      {"PITCH", 38, 80, "N", "I"},    {"OFFTACKLE", 9, 30, "N", "O"},  {"OFFTACKLE", 55, 55, "Y", "O"},
+      {"SWEEP", 75, 75, "Y", "I"},    {"DIVE", 92, 92, "Y", "O"},      {"TRAP", 45, 90, "N", "I"},
+  };
+  int pursuerSaid = 0;
+  int tacklerSaid = 0;
+  for (const RunCase& c : cases) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(std::string(c.call) + " for " + std::to_string(c.gained) + " from " +
+                   std::to_string(c.yardsToGoal) + ", seed " + std::to_string(seed));
+      const auto told = TellBothWays(seed, DescribeRun, [&](NarrationFixture& f) {
+        Game& g = f.game();
+        g.PlayKind = 1;
+        g.PlayCall = c.call;
+        g.CallAtSnap = c.call;
+        g.RunDirection = seed % 2 == 0 ? "L" : "R";
+        g.CounterOption = "N";
+        g.PitchFumbled = "N";
+        g.LeadBlocker = 0;
+        g.YardsGained = c.gained;
+        g.YardsToGoal = c.yardsToGoal;
+        g.YardsToGo = 10;
+        g.Touchdown = c.touchdown;
+        g.OutOfBounds = "N";
+        g.KeyedPlayer = g.BallCarrier;
+        g.PursuerName = "Pursuer";
+        g.TacklerName = "Tackler";
+        f.slots().SlotPlayers[1][1].RushingStyle = c.style;
+        // A carrier with many carries may break a tackle.
+        f.slots().SlotStats[kRealStats][1][1].RushAttempts = 300;
+      });
+      for (const std::string& line : told[0].text) {
+        pursuerSaid += line.find("Pursuer") != std::string::npos;
+        tacklerSaid += line.find("Tackler") != std::string::npos;
+      }
+    }
+  }
+  EXPECT_GT(pursuerSaid, 0);
+  EXPECT_GT(tacklerSaid, 0);
+}
+
+// A run pushed out of bounds says the yard line on the end of the push's line, or on a line of
+// its own when the two would reach 32 characters: a play nobody reads measures the push's line by
+// the tackler's name and the yard line's digits, and makes the same draws and lines on both sides
+// of that size; told in full, both forms are said and no line the spot ends reaches 32.
+TEST_F(QuietPlayLines, TheOutOfBoundsEndingIsMeasuredWithoutItsText) {
+  int ownLine = 0;
+  int onTheEnd = 0;
+  for (const char* headOut : {"N", "Y"}) {
+    for (const int32_t yardsToGoal : {12, 40, 70}) {
+      for (size_t length = 1; length <= 18; ++length) {
+        const std::string tackler(length, 't');
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+          SCOPED_TRACE(std::string("head out ") + headOut + ", from " + std::to_string(yardsToGoal) +
+                       ", a tackler's name of " + std::to_string(length) + ", seed " + std::to_string(seed));
+          const auto told = TellBothWays(seed, DescribePlayEnd, [&](NarrationFixture& f) {
+            Game& g = f.game();
+            g.PlayKind = 1 + static_cast<int32_t>(seed % 2);
+            g.YardsToGoal = yardsToGoal;
+            g.YardsGained = 7;
+            g.Touchdown = "N";
+            g.Safety = "N";
+            g.HeadOutOfBounds = headOut;
+            g.TacklerName = tackler;
+          });
+          EXPECT_TRUE(AllBlank(told[1].text));
+          for (const std::string& line : told[0].text) {
+            const bool spotAlone = line.starts_with("near the ") || line.starts_with("around the ") ||
+                                   line.starts_with("at about the ");
+            ownLine += spotAlone;
+            // The push's line ("knocked out by ...", "... pushed him out") with the spot on its end.
+            const bool push = line.find("out") != std::string::npos && line.find("out at the") == std::string::npos &&
+                              line.find("out of") == std::string::npos;
+            if (push && line.find_first_of("0123456789") != std::string::npos) {
+              ++onTheEnd;
+              EXPECT_LT(line.size(), 32u) << line;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(ownLine, 0);
+  EXPECT_GT(onTheEnd, 0);
+}
+
 // A scramble's first line names the passer with a phrase unless the two pass 29 characters: told
 // without text, a scramble makes the same draws and lines as told in full, for passers' names on
 // both sides of that size, the passer in the quarterback's slot or not, and no line is made.
@@ -301,6 +403,128 @@ TEST_F(QuietPlayLines, APuntToldWithoutTextMakesTheSameDrawsAndLines) {
     }
   }
   EXPECT_GT(namesSaid, 0);
+}
+
+// No step measures a field goal's lines: good, missed, kicked low and blocked, short and long, in
+// a season whose snappers and holders are named and one before, with the score close or not, a
+// field goal told without text makes the same draws and lines as told in full, and told in full
+// it names the kicker and (blocked) the rusher.
+TEST_F(QuietPlayLines, AFieldGoalToldWithoutTextMakesTheSameDrawsAndLines) {
+  struct FieldGoalCase {
+    const char* outcome;
+    int32_t distance;
+    int32_t season;
+    int32_t margin;
+  };
+  const FieldGoalCase cases[] = {{"G", 22, 1990, 0},  {"G", 38, 2010, -2}, {"G", 56, 1990, 7},
+                                 {"M", 25, 2010, -1}, {"M", 47, 1990, 3},  {"M", 58, 2010, 0},
+                                 {"K", 41, 1990, -5}, {"BK", 33, 2010, 0}, {"BK", 50, 1990, -2}};
+  int kickerSaid = 0;
+  int rusherSaid = 0;
+  for (const FieldGoalCase& c : cases) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE(std::string(c.outcome) + " from " + std::to_string(c.distance) + " in " +
+                   std::to_string(c.season) + ", margin " + std::to_string(c.margin) + ", seed " +
+                   std::to_string(seed));
+      const auto told = TellBothWays(seed, DescribeFieldGoal, [&](NarrationFixture& f) {
+        Game& g = f.game();
+        g.PlayKind = 4;
+        g.PlayCall = "FIELDGOAL";
+        g.FieldGoalOutcome = c.outcome;
+        g.FieldGoalDistance = c.distance;
+        g.YardsToGoal = c.distance - 17;
+        g.ScoreMargin = c.margin;
+        g.Quarter = 4;
+        g.QuarterClock = 20 + static_cast<int32_t>(seed);
+        g.Touchdown = "N";
+        g.KickerName = "Toe";
+        g.HolderName = "Hands";
+        g.SnapperName = "Snap";
+        g.OffenseCoachName = "the coach";
+        f.slots().SlotTeams[1].SeasonYear = c.season;
+      });
+      for (const std::string& line : told[0].text) {
+        kickerSaid += line.find("Toe") != std::string::npos;
+        rusherSaid += line.find("blocked by") != std::string::npos;
+      }
+    }
+  }
+  EXPECT_GT(kickerSaid, 0);
+  EXPECT_GT(rusherSaid, 0);
+}
+
+// A kickoff's return is measured only where the yard line it ends at is told, after the stop: a
+// return told without text makes the same draws and lines as told in full, from no return to a
+// return the length of the field, and told in full it counts the yard lines on a long one.
+TEST_F(QuietPlayLines, AKickoffReturnToldWithoutTextMakesTheSameDrawsAndLines) {
+  struct ReturnCase {
+    int32_t yardsToGoal;
+    int32_t returned;
+    const char* touchdown;
+  };
+  const ReturnCase cases[] = {{95, 0, "N"},  {95, 3, "N"},  {95, 14, "N"}, {90, 24, "N"},
+                              {98, 38, "N"}, {95, 52, "N"}, {95, 70, "N"}, {95, 95, "Y"}};
+  int yardLinesSaid = 0;
+  for (const ReturnCase& c : cases) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE("a return of " + std::to_string(c.returned) + " from " + std::to_string(c.yardsToGoal) +
+                   ", seed " + std::to_string(seed));
+      const auto told = TellBothWays(seed, DescribeKickoffReturn, [&](NarrationFixture& f) {
+        Game& g = f.game();
+        g.PlayKind = 5;
+        g.PlayCall = "KICKDEEP";
+        g.OnsideRecovered = "N";
+        g.YardsToGoal = c.yardsToGoal;
+        g.YardsGained = c.returned;
+        g.ReturnYards = c.returned;
+        g.Touchdown = c.touchdown;
+        g.FumbleOutcome = "N";
+        g.OutOfBounds = "N";
+        g.OffenseSide = 2;  // the receiving side
+        g.DefenseSide = 1;
+        g.PlayDefender = 5;
+        g.TacklerName = "Stopper";
+        g.ReturnerName = "Dash";
+      });
+      for (const std::string& line : told[0].text) yardLinesSaid += line.find("the 3") != std::string::npos;
+    }
+  }
+  EXPECT_GT(yardLinesSaid, 0);
+}
+
+// No step measures an interception's return: caught in the field or deep in the end zone, run back
+// a little, a long way or all the way, pitched to a team-mate or not, it is told without text with
+// the same draws and lines as in full, and told in full it says where he caught it.
+TEST_F(QuietPlayLines, AnInterceptionReturnToldWithoutTextMakesTheSameDrawsAndLines) {
+  struct ReturnCase {
+    int32_t yardsToGoal;
+    int32_t depth;
+    int32_t returned;
+    int32_t pitchedTo;
+  };
+  const ReturnCase cases[] = {{60, 20, 0, 0},  {60, 20, 6, 0},   {60, 20, 22, 0}, {60, 25, 45, 23},
+                              {40, 40, 0, 0},  {30, 31, 12, 0},  {20, 26, 3, 0},  {70, 15, 55, 0},
+                              {60, 20, 80, 0}, {50, 30, 80, 24}, {20, 22, 98, 0}};
+  int caughtSaid = 0;
+  for (const ReturnCase& c : cases) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE("caught " + std::to_string(c.depth) + " deep from " + std::to_string(c.yardsToGoal) +
+                   ", returned " + std::to_string(c.returned) + ", seed " + std::to_string(seed));
+      const auto told = TellBothWays(seed, DescribeInterceptionReturn, [&](NarrationFixture& f) {
+        Game& g = f.game();
+        g.PlayKind = 2;
+        g.PassResult = "I";
+        g.YardsToGoal = c.yardsToGoal;
+        g.InterceptionDepth = c.depth;
+        g.InterceptionReturnYards = c.returned;
+        g.SecondaryTackler = c.pitchedTo;
+        g.FumbleOutcome = "N";
+        g.OffenseCoachName = "the coach";
+      });
+      for (const std::string& line : told[0].text) caughtSaid += line.starts_with("he's");
+    }
+  }
+  EXPECT_GT(caughtSaid, 0);
 }
 
 // The colour commentary's milestones (a runner past 100 yards, a busy runner, a receiver's catches,
