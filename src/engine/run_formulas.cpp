@@ -20,6 +20,7 @@
 #include "league/parks.h"
 #include "league/rules_record.h"
 #include "model/game.h"
+#include "model/lineups.h"
 #include "model/slot_code.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
@@ -164,6 +165,8 @@ class RunFormula {
         defense_(ClassifyDefenseCall(g_.DefenseCall)),
         depth_(ClassifyDepth(g_.CoverageDepth)),
         coverage_(ClassifyCoverage(g_.CoverageType)),
+        lineup_(s_.lineups.OffenseLineup.at(static_cast<size_t>(off_))
+                    .at(static_cast<size_t>(g_.OffenseFormation))),
         avg_(average),
         long_(longFigure) {}
 
@@ -196,9 +199,7 @@ class RunFormula {
   const TeamRecord& Defense() const { return s_.SlotTeams.at(def_); }
   size_t Of() const { return static_cast<size_t>(g_.OffenseFormation); }
   size_t Df() const { return static_cast<size_t>(g_.DefenseFormation); }
-  int32_t LineupPlayer(int slot) const {
-    return s_.lineups.OffenseLineup.at(off_).at(Of()).at(static_cast<size_t>(slot));
-  }
+  int32_t LineupPlayer(int slot) const { return lineup_.at(static_cast<size_t>(slot)); }
   int32_t Quarterback() const { return LineupPlayer(kQuarterbackSlot); }
   int32_t SeasonYear() const { return Real().BaseYear + 1850; }
   int32_t OffenseYear() const { return Offense().SeasonYear; }
@@ -391,8 +392,9 @@ class RunFormula {
         avg_ += 0.1;
       }
     }
+    const SlotPlayerArray<PlayerRecord>& players = s_.SlotPlayers.at(off_);
     for (int slot = 1; slot <= 6; ++slot) {
-      const std::string& position = s_.SlotPlayers.at(off_).at(LineupPlayer(slot)).OffensePosition;
+      const std::string& position = players.at(LineupPlayer(slot)).OffensePosition;
       if ((SkillCodeClass(position) & kBallHandlingCode) == 0) avg_ -= 0.5;
     }
     if (g_.SpecialFormation != 1 && position_ == "QB" && carrier_ != Quarterback()) avg_ *= 0.5;
@@ -1006,6 +1008,9 @@ class RunFormula {
   const DefenseCallCode defense_;
   const DepthCode depth_;
   const CoverageCode coverage_;
+  // The offence's lineup in its formation, looked up once: no step of the formula changes the
+  // formation or the lineups, and the steps read a slot's player a dozen times a run.
+  const FormationSlots& lineup_;
   double avg_;
   double long_;
   double carriesPerGame_ = 0;
