@@ -365,15 +365,19 @@ class PassYardage {
       T_ *= 1.3;
       if (ytg <= 30) T_ *= 1.3;
     }
+    // The receiver's own code, compared byte by byte once: a compare of a view with a literal was
+    // left out of line, a call for each of the half dozen the step makes.
     const std::string_view own = OwnPosition(receiver_);
+    const auto is = [own](char a, char b) { return own.size() == 2 && own[0] == a && own[1] == b; };
+    const bool back = is('R', 'B'), wide = is('W', 'R'), tight = is('T', 'E');
     double t = 0.07;
-    if (own == "RB") {
+    if (back) {
       T_ *= 0.75;
       t = 0.02;
-    } else if (own == "WR") {
+    } else if (wide) {
       T_ *= 0.8;
       t = 0.08;
-    } else if (own == "TE") {
+    } else if (tight) {
       T_ *= 1.4;
       t = 0.09;
     }
@@ -381,18 +385,19 @@ class PassYardage {
                    ? std::clamp(static_cast<double>(receiver.ReceivingTouchdowns) / receiver.Receptions / t,
                                 0.25, 3.0)
                    : 0.25;
-    if (IsOneOf(Team(off_).TeamKind, {"P", "C"})) f = (f + 1) / 2;
+    const std::string& kind = Team(off_).TeamKind;
+    if (kind.size() == 1 && (kind[0] == 'P' || kind[0] == 'C')) f = (f + 1) / 2;
     T_ *= f;
     if (call_ == PassCall::kScreen) T_ *= 0.3;
     if (call_ == PassCall::kShort) T_ *= 0.7;
     if (call_ == PassCall::kMedium) T_ *= 1.3;
     if (call_ == PassCall::kLong) T_ *= 2.5;
     if (call_ == PassCall::kBomb) T_ *= 3.5;
-    if (own == "TE") {
+    if (tight) {
       T_ *= 1.3;
       if (ytg <= 10) T_ *= 1 + 0.05 * (10 - ytg);
       if (ytg <= 5) T_ *= 5;
-    } else if (own == "WR" && ytg <= 10) {
+    } else if (wide && ytg <= 10) {
       T_ *= 1 - 0.05 * (10 - ytg);
     }
     if (call_ == PassCall::kSecondary) {
@@ -441,7 +446,7 @@ class PassYardage {
             : DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent) ? 0.81
                                                                                : 0.9;
     }
-    if (own == "RB") {
+    if (back) {
       for (int k = 1; k <= 2; ++k) {
         if (g_.SplitWideBackFlag[k] == 1 && g_.SplitWideBackPlayer[k] == receiver_) Y_ *= 1.1;
       }
