@@ -26,6 +26,12 @@ int RunShareSeason(int year) {
   return year < 1920 || year > 2100 ? 2006 : year;
 }
 
+// Whether a trimmed code is the two letters `a` `b`, compared byte by byte: the compiler left a
+// view's compare with a two-letter literal out of line, a call for each of a catch's dozen.
+bool IsCode(std::string_view code, char a, char b) {
+  return code.size() == 2 && code[0] == a && code[1] == b;
+}
+
 class PassYardage {
  public:
   PassYardage(FormulaContext& c, double passAverage, double receiverLongest)
@@ -242,7 +248,8 @@ class PassYardage {
     } else if (route_ == RouteCode::kQuick) {
       L_ -= 2;
     }
-    if (OwnPosition(passer_) == "QB" && Real(off_, passer_).PassAttempts < 30) L_ = std::max(L_, 8.0);
+    if (IsCode(OwnPosition(passer_), 'Q', 'B') && Real(off_, passer_).PassAttempts < 30)
+      L_ = std::max(L_, 8.0);
     const int passing = s_.PassingOveruse.at(off_).at(passer_);
     if (passing == 1) {
       L_ -= 0.5;
@@ -262,7 +269,7 @@ class PassYardage {
       M_ *= 0.6;
     }
     if (Is(PassCall::kWrPass, PassCall::kDoublePass)) L_ += 3;
-    if (call_ == PassCall::kScreen) L_ += SlotPosition(g_.BallCarrierSlot) == "RB" ? -0.5 : 0.5;
+    if (call_ == PassCall::kScreen) L_ += IsCode(SlotPosition(g_.BallCarrierSlot), 'R', 'B') ? -0.5 : 0.5;
     if (g_.PlayActionOption == "Y") {
       L_ *= defense_ == DefenseCallCode::kRun                                  ? 1.1
             : defense_ == DefenseCallCode::kRunStuff                           ? 1.2
@@ -365,11 +372,9 @@ class PassYardage {
       T_ *= 1.3;
       if (ytg <= 30) T_ *= 1.3;
     }
-    // The receiver's own code, compared byte by byte once: a compare of a view with a literal was
-    // left out of line, a call for each of the half dozen the step makes.
+    // The receiver's own code, read once for the half dozen tests of the step.
     const std::string_view own = OwnPosition(receiver_);
-    const auto is = [own](char a, char b) { return own.size() == 2 && own[0] == a && own[1] == b; };
-    const bool back = is('R', 'B'), wide = is('W', 'R'), tight = is('T', 'E');
+    const bool back = IsCode(own, 'R', 'B'), wide = IsCode(own, 'W', 'R'), tight = IsCode(own, 'T', 'E');
     double t = 0.07;
     if (back) {
       T_ *= 0.75;
