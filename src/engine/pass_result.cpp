@@ -606,9 +606,9 @@ void PassResult::Situation() {
   // The fits are asked with the codes as the roster keeps them; the quarterback's code is trimmed
   // only for the tests below that read it.
   g_.SelectedPlatoon = g_.OffenseFormation;
-  receiverFit_ = {receiver_, g_.BallCarrierSlot,
-                  OffenseSlotFits(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot,
-                                  receiverPlayer.OffensePosition)};
+  receiverFit_ = {
+      receiver_, g_.BallCarrierSlot,
+      OffenseSlotFits(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot, receiverPlayer.OffensePosition)};
   if (!receiverFit_.fits) {
     c_rate_ *= 0.8;
     i_ *= 2;
