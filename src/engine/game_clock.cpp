@@ -29,14 +29,19 @@ bool IsPlayer(int32_t player) {
   return player >= 1 && player <= kRosterPlayers;
 }
 
-// Depth 1..5 of a pass call, 0 for any other call.
+// Depth 1..5 of a pass call, 0 for any other call. Told by the call's length first: every clock
+// run reads two calls.
 int32_t CallDepth(const ShortText& call) {
-  if (call == "SCREEN") return 1;
-  if (call == "SHORT") return 2;
-  if (call == "MEDIUM") return 3;
-  if (call == "LONG") return 4;
-  if (call == "BOMB") return 5;
-  return 0;
+  switch (call.size()) {
+    case 4:
+      return call == "LONG" ? 4 : call == "BOMB" ? 5 : 0;
+    case 5:
+      return call == "SHORT" ? 2 : 0;
+    case 6:
+      return call == "SCREEN" ? 1 : call == "MEDIUM" ? 3 : 0;
+    default:
+      return 0;
+  }
 }
 
 // One run of the clock after a play.

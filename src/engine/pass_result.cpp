@@ -49,12 +49,19 @@ class PassResult {
   const PlayerRecord& Player(int side, int p) const { return c_.slots.SlotPlayers.at(side).at(p); }
   const PlayerRatings& Ratings(int side, int p) const { return c_.slots.SlotRatings.at(side).at(p); }
   const TeamRecord& Team(int side) const { return c_.slots.SlotTeams.at(side); }
-  int OffenseSlot(int slot) const { return c_.slots.lineups.OffenseLineup.at(off_).at(Formation()).at(slot); }
-  int DefenseSlot(int slot) const {
-    return c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation()).at(slot);
+  int OffenseSlot(int slot) const { return offenseSlots_->at(slot); }
+  int DefenseSlot(int slot) const { return defenseSlots_->at(slot); }
+  int Formation() const { return formation_; }
+  int DefFormation() const { return defFormation_; }
+  // The two formations on the field and their lineup slots, looked up when the formula starts and
+  // again after each step that may set the formations (an estimate's pre-snap set-up, the
+  // display's yardage): the steps read them some forty times a pass.
+  void BindFormations() {
+    formation_ = std::clamp(g_.OffenseFormation, 1, kOffenseFormations);
+    defFormation_ = std::clamp(g_.DefenseFormation, 1, kDefenseFormations);
+    offenseSlots_ = &c_.slots.lineups.OffenseLineup.at(off_).at(formation_);
+    defenseSlots_ = &c_.slots.lineups.DefenseLineup.at(def_).at(defFormation_);
   }
-  int Formation() const { return std::clamp(g_.OffenseFormation, 1, kOffenseFormations); }
-  int DefFormation() const { return std::clamp(g_.DefenseFormation, 1, kDefenseFormations); }
   bool Hurt(int side, int p) const {
     return Real(side, p).GameInjury != 0 || c_.slots.lineups.Sidelined.at(side).at(p) != 0;
   }
@@ -79,7 +86,6 @@ class PassResult {
   }
   bool QuarterbackPasses() const { return OffenseSlot(kQuarterbackSlot) == passer_; }
   // Views into the roster and the formation table, which no step of the formula changes.
-  std::string_view OwnOffensePosition(int p) const { return Trim(Player(off_, p).OffensePosition); }
   std::string_view SlotPosition(int slot) const {
     if (slot < 1 || slot > 11) return {};
     return Trim(c_.tables.OffenseSlotPositions.at(slot).at(Formation()));
@@ -128,6 +134,10 @@ class PassResult {
   PassYardageFn yardage_;
   int off_ = 1;
   int def_ = 2;
+  int formation_ = 1;
+  int defFormation_ = 1;
+  const FormationSlots* offenseSlots_ = nullptr;
+  const FormationSlots* defenseSlots_ = nullptr;
   int passer_ = 0;
   int receiver_ = 0;
   int cover_ = 0;
@@ -173,6 +183,7 @@ void PassResult::LoadPasser() {
   }
   if (!inGame_ || estimate_) {
     PrePlaySetup(g_, c_.slots, c_.tables, c_.dice);
+    BindFormations();
     passer_ = g_.Passer;
   }
   if (n_ >= 1) {
@@ -482,7 +493,7 @@ void PassResult::InterceptionScale() {
   if (defense.TeamKind == "C") N *= 0.6;
   double M = 0;
   // The formation's slots and the side's lines are looked up once for the eight.
-  const FormationSlots& defenders = c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation());
+  const FormationSlots& defenders = *defenseSlots_;
   const SlotPlayerArray<StatLine>& defenderLines = c_.slots.SlotStats[kRealStats].at(def_);
   const size_t lines = defenderLines.size();
   for (int slot = 4; slot <= 11; ++slot) {
@@ -582,7 +593,11 @@ void PassResult::SackShare() {
 }
 
 void PassResult::Situation() {
-  if (Hurt(off_, receiver_)) c_rate_ *= 0.9;
+  // The receiver's record and real-life line, looked up once for the step's many reads (no step
+  // changes the receiver or resizes the rosters).
+  const StatLine& receiverReal = Real(off_, receiver_);
+  const PlayerRecord& receiverPlayer = Player(off_, receiver_);
+  if (receiverReal.GameInjury != 0 || c_.slots.lineups.Sidelined.at(off_).at(receiver_) != 0) c_rate_ *= 0.9;
   if (Hurt(off_, passer_)) c_rate_ *= 0.9;
 
   // Position fit of the receiver in his slot and of the quarterback slot. The game's selectors
@@ -591,9 +606,9 @@ void PassResult::Situation() {
   // The fits are asked with the codes as the roster keeps them; the quarterback's code is trimmed
   // only for the tests below that read it.
   g_.SelectedPlatoon = g_.OffenseFormation;
-  receiverFit_ = {receiver_, g_.BallCarrierSlot,
-                  OffenseSlotFits(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot,
-                                  Player(off_, receiver_).OffensePosition)};
+  receiverFit_ = {
+      receiver_, g_.BallCarrierSlot,
+      OffenseSlotFits(c_.tables, g_.SelectedPlatoon, g_.BallCarrierSlot, receiverPlayer.OffensePosition)};
   if (!receiverFit_.fits) {
     c_rate_ *= 0.8;
     i_ *= 2;
@@ -643,11 +658,11 @@ void PassResult::Situation() {
     c_rate_ *= 0.9;
     i_ = std::max(i_, 0.15);
   }
-  if ((SkillCodeClass(Player(off_, receiver_).OffensePosition) & kReceivingCode) == 0) {
+  if ((SkillCodeClass(receiverPlayer.OffensePosition) & kReceivingCode) == 0) {
     c_rate_ *= 0.7;
     i_ *= 1.1;
   }
-  if (Real(off_, receiver_).Receptions == 0) {
+  if (receiverReal.Receptions == 0) {
     c_rate_ *= 0.5;
     i_ *= 1.5;
   }
@@ -662,7 +677,7 @@ void PassResult::Situation() {
       i_ *= 1.15;
     }
   } else if (g_.SpecialFormation == 1) {
-    if (OwnOffensePosition(receiver_) == "RB") c_rate_ -= 0.05;
+    if (Trim(receiverPlayer.OffensePosition) == "RB") c_rate_ -= 0.05;
   } else if (g_.SpecialFormation == 4) {
     const std::string_view quarterbackPosition = Trim(quarterbackCode);
     if ((receiver_ == OffenseSlot(1) && !IsOneOf(quarterbackPosition, {"RB", "RB-WR", "QB-RB"})) ||
@@ -766,7 +781,7 @@ void PassResult::Situation() {
   const int M = c_.slots.ReceivingOveruse.at(off_).at(receiver_);
   c_rate_ *= 1 - 0.02 * M;
   for (int limit : {10, 30, 50}) {
-    if (Real(off_, receiver_).Receptions < limit) c_rate_ -= 0.02 * M;
+    if (receiverReal.Receptions < limit) c_rate_ -= 0.02 * M;
   }
   i_ *= 1 + 0.01 * M;
   c_rate_ += g_.FieldCondition / 15.0;
@@ -1051,6 +1066,7 @@ void PassResult::OddsDisplay() {
       const ShortText savedCall = call_;
       const ShortText savedRoute = g_.PassRoute;
       yardage_(c_, g_.RateResult, Real(off_, receiver_).ReceivingLong);
+      BindFormations();
       call_ = savedCall;
       g_.PassRoute = savedRoute;
       ClassifyCall();
@@ -1199,7 +1215,7 @@ ShortText PassResult::Draw() {
   // Each defender's sacks: the side's lines and the formation's slots are looked up once. A
   // defender with at most 9 sacks in the league season passes none of the season's tests (most
   // do), and one with fewer than 2 today none of today's, whose dice are then not rolled.
-  const FormationSlots& defenders = c_.slots.lineups.DefenseLineup.at(def_).at(DefFormation());
+  const FormationSlots& defenders = *defenseSlots_;
   const SlotPlayerArray<StatLine>& gameLines = c_.slots.SlotStats[kGameStats].at(def_);
   const SlotPlayerArray<StatLine>& leagueLines = c_.slots.SlotStats[kSeasonStats].at(def_);
   const SlotPlayerArray<StatLine>& realLines = c_.slots.SlotStats[kRealStats].at(def_);
@@ -1396,6 +1412,7 @@ ShortText PassResult::Run() {
   def_ = g_.DefenseSide;
   estimate_ = g_.EstimateMode == 1;
   inGame_ = g_.GameInProgress == "Y";
+  BindFormations();
   LoadPasser();
   receiver_ = g_.BallCarrier;
   cover_ = g_.CoverageDefender.at(static_cast<size_t>(std::clamp(receiver_, 0, 76)));

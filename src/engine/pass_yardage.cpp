@@ -26,6 +26,12 @@ int RunShareSeason(int year) {
   return year < 1920 || year > 2100 ? 2006 : year;
 }
 
+// Whether a trimmed code is the two letters `a` `b`, compared byte by byte: the compiler left a
+// view's compare with a two-letter literal out of line, a call for each of a catch's dozen.
+bool IsCode(std::string_view code, char a, char b) {
+  return code.size() == 2 && code[0] == a && code[1] == b;
+}
+
 class PassYardage {
  public:
   PassYardage(FormulaContext& c, double passAverage, double receiverLongest)
@@ -242,7 +248,8 @@ class PassYardage {
     } else if (route_ == RouteCode::kQuick) {
       L_ -= 2;
     }
-    if (OwnPosition(passer_) == "QB" && Real(off_, passer_).PassAttempts < 30) L_ = std::max(L_, 8.0);
+    if (IsCode(OwnPosition(passer_), 'Q', 'B') && Real(off_, passer_).PassAttempts < 30)
+      L_ = std::max(L_, 8.0);
     const int passing = s_.PassingOveruse.at(off_).at(passer_);
     if (passing == 1) {
       L_ -= 0.5;
@@ -262,7 +269,7 @@ class PassYardage {
       M_ *= 0.6;
     }
     if (Is(PassCall::kWrPass, PassCall::kDoublePass)) L_ += 3;
-    if (call_ == PassCall::kScreen) L_ += SlotPosition(g_.BallCarrierSlot) == "RB" ? -0.5 : 0.5;
+    if (call_ == PassCall::kScreen) L_ += IsCode(SlotPosition(g_.BallCarrierSlot), 'R', 'B') ? -0.5 : 0.5;
     if (g_.PlayActionOption == "Y") {
       L_ *= defense_ == DefenseCallCode::kRun                                  ? 1.1
             : defense_ == DefenseCallCode::kRunStuff                           ? 1.2
@@ -365,15 +372,17 @@ class PassYardage {
       T_ *= 1.3;
       if (ytg <= 30) T_ *= 1.3;
     }
+    // The receiver's own code, read once for the half dozen tests of the step.
     const std::string_view own = OwnPosition(receiver_);
+    const bool back = IsCode(own, 'R', 'B'), wide = IsCode(own, 'W', 'R'), tight = IsCode(own, 'T', 'E');
     double t = 0.07;
-    if (own == "RB") {
+    if (back) {
       T_ *= 0.75;
       t = 0.02;
-    } else if (own == "WR") {
+    } else if (wide) {
       T_ *= 0.8;
       t = 0.08;
-    } else if (own == "TE") {
+    } else if (tight) {
       T_ *= 1.4;
       t = 0.09;
     }
@@ -381,18 +390,19 @@ class PassYardage {
                    ? std::clamp(static_cast<double>(receiver.ReceivingTouchdowns) / receiver.Receptions / t,
                                 0.25, 3.0)
                    : 0.25;
-    if (IsOneOf(Team(off_).TeamKind, {"P", "C"})) f = (f + 1) / 2;
+    const std::string& kind = Team(off_).TeamKind;
+    if (kind.size() == 1 && (kind[0] == 'P' || kind[0] == 'C')) f = (f + 1) / 2;
     T_ *= f;
     if (call_ == PassCall::kScreen) T_ *= 0.3;
     if (call_ == PassCall::kShort) T_ *= 0.7;
     if (call_ == PassCall::kMedium) T_ *= 1.3;
     if (call_ == PassCall::kLong) T_ *= 2.5;
     if (call_ == PassCall::kBomb) T_ *= 3.5;
-    if (own == "TE") {
+    if (tight) {
       T_ *= 1.3;
       if (ytg <= 10) T_ *= 1 + 0.05 * (10 - ytg);
       if (ytg <= 5) T_ *= 5;
-    } else if (own == "WR" && ytg <= 10) {
+    } else if (wide && ytg <= 10) {
       T_ *= 1 - 0.05 * (10 - ytg);
     }
     if (call_ == PassCall::kSecondary) {
@@ -441,7 +451,7 @@ class PassYardage {
             : DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent) ? 0.81
                                                                                : 0.9;
     }
-    if (own == "RB") {
+    if (back) {
       for (int k = 1; k <= 2; ++k) {
         if (g_.SplitWideBackFlag[k] == 1 && g_.SplitWideBackPlayer[k] == receiver_) Y_ *= 1.1;
       }

@@ -47,7 +47,12 @@ struct PassRules {
 
   int32_t Roll(int32_t n) { return RollDice(c_.dice, n); }
   const StatLine& Real(int p) const { return RealLine(c_.slots, off_, p); }
-  bool Is(std::initializer_list<std::string_view> calls) const { return IsOneOf(g_.PlayCall, calls); }
+  // Whether the call is one of `calls`: each compared with the call's text in line, as a text
+  // compares with a literal (a list of views was compared out of line, one call a name).
+  template <class... Calls>
+  bool Is(const Calls&... calls) const {
+    return ((g_.PlayCall == calls) || ...);
+  }
   int OffenseSlot(int slot) const {
     const int formation = std::clamp(g_.OffenseFormation, 1, kOffenseFormations);
     return c_.slots.lineups.OffenseLineup.at(off_).at(formation).at(slot);
@@ -63,7 +68,7 @@ struct PassRules {
 
 void ChoosePasser(PassRules& p) {
   Game& g = p.g_;
-  if (p.Is({"RBPASS", "WRPASS", "TEPASS", "PASSTOQB", "DOUBLEPASS", "FAKEPASS"})) return;
+  if (p.Is("RBPASS", "WRPASS", "TEPASS", "PASSTOQB", "DOUBLEPASS", "FAKEPASS")) return;
   if (g.PlayCall == "FAKEPASS-HOLDER") {
     g.Passer = p.c_.slots.lineups.Holder.at(p.off_);
   } else {
@@ -141,11 +146,11 @@ void ResolveIncompletion(FormulaContext& c) {
   if (g.PlayCall == "SCREEN") {
     defended = broken <= 34;
   } else if (g.PlayCall == "SHORT") {
-    defended = route == "SLANT"                  ? broken <= 24
-               : route == "CROSS"                ? broken <= 18
-               : IsOneOf(route, {"OUT", "FLAT"}) ? broken == 1
-                                                 : broken < 15;
-  } else if (p.Is({"LONG", "BOMB"})) {
+    defended = route == "SLANT"                      ? broken <= 24
+               : route == "CROSS"                    ? broken <= 18
+               : (route == "OUT" || route == "FLAT") ? broken == 1
+                                                     : broken < 15;
+  } else if (p.Is("LONG", "BOMB")) {
     defended = broken < 31;
   } else {
     defended = route == "SLANT"   ? broken < 29
@@ -159,7 +164,7 @@ void ResolveIncompletion(FormulaContext& c) {
     const int early = p.Roll(100);
     const int shovel = p.Roll(5);
     p.Pressure(early < 3 || (route == "SHOVEL" && shovel == 1));
-  } else if (p.Is({"LONG", "BOMB"})) {
+  } else if (p.Is("LONG", "BOMB")) {
     p.Pressure(p.Roll(100) < 15);
   } else {
     p.Pressure(p.Roll(100) < 11);
@@ -177,7 +182,7 @@ void ResolveCompletion(FormulaContext& c) {
   PickPlayDefender(g, c.slots, c.tables, c.dice, ProposalDraws::kLazy, DefenderMemo(c));
   if (g.PlayCall == "SHORT") {
     p.Pressure(p.Roll(100) == 1);
-  } else if (p.Is({"LONG", "BOMB"})) {
+  } else if (p.Is("LONG", "BOMB")) {
     p.Pressure(p.Roll(100) < 6);
   } else {
     p.Pressure(p.Roll(100) < 4);
@@ -188,13 +193,15 @@ void ResolveCompletion(FormulaContext& c) {
 void PassFollowUp(FormulaContext& c, std::string_view result) {
   PassRules p(c);
   Game& g = c.game;
-  if (result == "X") {
+  // The result's one letter, read once: the steps below ask it five times.
+  const char r = result.size() == 1 ? result[0] : '\0';
+  if (r == 'X') {
     if (p.Roll(10) == 1) g.PassDeflected = "Y";
-  } else if (result == "C") {
+  } else if (r == 'C') {
     const int depth = p.Roll(10);
     const int tipped = p.Roll(50);
     if (g.PassDepth < depth && tipped == 1) g.PassDeflected = "Y";
-  } else if (result == "I") {
+  } else if (r == 'I') {
     if (p.Roll(20) == 1) g.PassDeflected = "Y";
   }
   if (g.PassDefended == 1 || g.PassDropped == "Y" || g.BadPassCalled == "Y") g.PassDeflected = "N";
@@ -203,14 +210,14 @@ void PassFollowUp(FormulaContext& c, std::string_view result) {
   } else if (g.PlayCall == "BOMB") {
     if (p.Roll(100) <= 95) g.PassDeflected = "N";
   }
-  if (p.Is({"ODDPASS", "DEFLECTL", "DEFLECTQB"})) g.PassDeflected = "Y";
+  if (p.Is("ODDPASS", "DEFLECTL", "DEFLECTQB")) g.PassDeflected = "Y";
   if (g.PassDeflected == "Y") PickSacker(g, c.slots, c.tables, c.dice);
 
   p.Pressure(p.Roll(300) < p.Real(g.Passer).RushAttempts);
 
-  if (result == "K") {
+  if (r == 'K') {
     if (g.Safety != "Y" && g.Touchdown != "Y") g.FumbleOutcome = FumbleChanceOf(c, p.Real(g.Passer));
-  } else if (result == "C") {
+  } else if (r == 'C') {
     if (g.YardsGained >= g.YardsToGoal) {
       g.FumbleOutcome = "N";
       g.Touchdown = "Y";

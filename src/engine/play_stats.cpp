@@ -71,8 +71,10 @@ class PlayCounter {
     CorrectTouchdowns();
     SetGameClockStamp(g_);
     if (g_.NetHost == "Y") FillUpdateLineup();
-    CountBreakdowns(kSeasonStats);
-    CountBreakdowns(kGameStats);
+    // The call, the result and the scoring are read once for both sets: counting them changes none.
+    const Breakdown play = ReadBreakdown();
+    CountBreakdowns(kSeasonStats, play);
+    CountBreakdowns(kGameStats, play);
     // A play that reaches the goal line has no fumble; it was counted in the breakdowns above.
     if (g_.YardsGained >= g_.YardsToGoal) g_.FumbleOutcome = "N";
     if (g_.FumbleOutcome != "N" || g_.PassResult == "I") g_.FieldRedrawNeeded = "Y";
@@ -182,31 +184,53 @@ class PlayCounter {
 
   // ---- Breakdown lines --------------------------------------------------------------------
 
-  void CountBreakdowns(int set) {
+  // What the breakdowns of a play read: its category, its pass result and whether it scored.
+  enum class Thrown : uint8_t { kNone, kComplete, kIntercepted, kIncomplete, kSacked };
+  struct Breakdown {
+    int32_t category = kMiscRun;
+    Thrown result = Thrown::kNone;
+    bool scored = false;
+  };
+  Breakdown ReadBreakdown() const {
+    Breakdown play;
     if (g_.PlayKind == 1) {
-      CountRunBreakdown(set, RunType(g_.PlayCall));
+      play.category = RunType(g_.PlayCall);
     } else if (g_.PlayKind == 2) {
-      CountPassBreakdown(set, PassCategory(g_.PlayCall), true);
+      play.category = PassCategory(g_.PlayCall);
+    }
+    const ShortText& r = g_.PassResult;
+    play.result = r == "C"   ? Thrown::kComplete
+                  : r == "I" ? Thrown::kIntercepted
+                  : r == "X" ? Thrown::kIncomplete
+                  : r == "K" ? Thrown::kSacked
+                             : Thrown::kNone;
+    play.scored = !Fumbled() && Touchdown();
+    return play;
+  }
+
+  void CountBreakdowns(int set, const Breakdown& play) {
+    if (g_.PlayKind == 2) {
+      CountPassBreakdown(set, play, play.category, true);
     } else {
-      CountRunBreakdown(set, kMiscRun);
+      CountRunBreakdown(set, play);
     }
     // Third-down and fourth-quarter passes also count in their own categories (without the 250
     // rule); a run has no pass result and leaves them alone.
-    if (g_.Down == 3) CountPassBreakdown(set, kThirdDownPass, false);
-    if (g_.Quarter == 4) CountPassBreakdown(set, kFourthQuarterPass, false);
+    if (g_.Down == 3) CountPassBreakdown(set, play, kThirdDownPass, false);
+    if (g_.Quarter == 4) CountPassBreakdown(set, play, kFourthQuarterPass, false);
   }
 
-  void CountRunBreakdown(int set, int32_t type) {
+  void CountRunBreakdown(int set, const Breakdown& play) {
     RunRecAnalysisLine* l = RunRecLine(set, g_.BallCarrier);
     if (l == nullptr) return;
-    const size_t t = At(type);
+    const size_t t = At(play.category);
     AddHeld(l->RunTypeAttempts[t]);
     SaturatingAdd(l->RunTypeYards[t], g_.YardsGained);
     if (g_.YardsGained > 0) SaturatingAdd(l->RunTypeGains[t], 1);
-    if (Touchdown() && !Fumbled()) SaturatingAdd(l->RunTypeTouchdowns[t], 1);
+    if (play.scored) SaturatingAdd(l->RunTypeTouchdowns[t], 1);
   }
 
-  void CountPassBreakdown(int set, int32_t category, bool held) {
+  void CountPassBreakdown(int set, const Breakdown& play, int32_t category, bool held) {
     const size_t c = At(category);
     PassAnalysisLine* thrower = PassLine(set, g_.Passer);
     RunRecAnalysisLine* receiver = RunRecLine(set, g_.BallCarrier);
@@ -218,32 +242,38 @@ class PlayCounter {
         SaturatingAdd(thrower->CategoryAttempts[c], 1);
       }
     };
-    const bool scored = !Fumbled() && Touchdown();
-    const ShortText& r = g_.PassResult;
-    if (r == "C") {
-      attempt();
-      if (thrower != nullptr) {
-        SaturatingAdd(thrower->CategoryCompletions[c], 1);
-        SaturatingAdd(thrower->CategoryPassYards[c], g_.YardsGained);
-        if (scored) SaturatingAdd(thrower->CategoryTouchdowns[c], 1);
-      }
-      if (receiver != nullptr) {
-        SaturatingAdd(receiver->CategoryTargets[c], 1);
-        SaturatingAdd(receiver->CategoryReceptions[c], 1);
-        SaturatingAdd(receiver->CategoryReceivingYards[c], g_.YardsGained);
-      }
-      if (scored) {
-        RunRecAnalysisLine* scorer = Ladder() ? RunRecLine(set, g_.LadderReceiver) : receiver;
-        if (scorer != nullptr) SaturatingAdd(scorer->CategoryReceivingTouchdowns[c], 1);
-      }
-    } else if (r == "I") {
-      attempt();
-      if (thrower != nullptr) SaturatingAdd(thrower->CategoryInterceptions[c], 1);
-    } else if (r == "X") {
-      attempt();
-      if (receiver != nullptr) SaturatingAdd(receiver->CategoryTargets[c], 1);
-    } else if (r == "K") {
-      if (thrower != nullptr) SaturatingAdd(thrower->CategorySacks[c], 1);
+    const bool scored = play.scored;
+    switch (play.result) {
+      case Thrown::kComplete:
+        attempt();
+        if (thrower != nullptr) {
+          SaturatingAdd(thrower->CategoryCompletions[c], 1);
+          SaturatingAdd(thrower->CategoryPassYards[c], g_.YardsGained);
+          if (scored) SaturatingAdd(thrower->CategoryTouchdowns[c], 1);
+        }
+        if (receiver != nullptr) {
+          SaturatingAdd(receiver->CategoryTargets[c], 1);
+          SaturatingAdd(receiver->CategoryReceptions[c], 1);
+          SaturatingAdd(receiver->CategoryReceivingYards[c], g_.YardsGained);
+        }
+        if (scored) {
+          RunRecAnalysisLine* scorer = Ladder() ? RunRecLine(set, g_.LadderReceiver) : receiver;
+          if (scorer != nullptr) SaturatingAdd(scorer->CategoryReceivingTouchdowns[c], 1);
+        }
+        break;
+      case Thrown::kIntercepted:
+        attempt();
+        if (thrower != nullptr) SaturatingAdd(thrower->CategoryInterceptions[c], 1);
+        break;
+      case Thrown::kIncomplete:
+        attempt();
+        if (receiver != nullptr) SaturatingAdd(receiver->CategoryTargets[c], 1);
+        break;
+      case Thrown::kSacked:
+        if (thrower != nullptr) SaturatingAdd(thrower->CategorySacks[c], 1);
+        break;
+      case Thrown::kNone:
+        break;
     }
   }
 

@@ -20,6 +20,7 @@
 #include "league/parks.h"
 #include "league/rules_record.h"
 #include "model/game.h"
+#include "model/lineups.h"
 #include "model/slot_code.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
@@ -49,6 +50,17 @@ std::string Pad2(int32_t n) {
 // size they add to the stages, which then stop being inlined into the formula.
 [[gnu::noinline]] bool Reaches(Dice& dice, double value, int32_t n, int32_t add) {
   return ReachesRoll(dice, value, n, add);
+}
+
+// Whether a code is exactly `text`, compared byte by byte: the compiler left a view's compare with
+// a short literal out of line, a call for each of the half dozen a run makes.
+template <size_t N>
+bool IsCode(std::string_view code, const char (&text)[N]) {
+  if (code.size() != N - 1) return false;
+  for (size_t i = 0; i + 1 < N; ++i) {
+    if (code[i] != text[i]) return false;
+  }
+  return true;
 }
 
 // The calls the formula tells apart. The call is read once, when the formula starts: its text
@@ -164,6 +176,8 @@ class RunFormula {
         defense_(ClassifyDefenseCall(g_.DefenseCall)),
         depth_(ClassifyDepth(g_.CoverageDepth)),
         coverage_(ClassifyCoverage(g_.CoverageType)),
+        lineup_(s_.lineups.OffenseLineup.at(static_cast<size_t>(off_))
+                    .at(static_cast<size_t>(g_.OffenseFormation))),
         avg_(average),
         long_(longFigure) {}
 
@@ -196,9 +210,7 @@ class RunFormula {
   const TeamRecord& Defense() const { return s_.SlotTeams.at(def_); }
   size_t Of() const { return static_cast<size_t>(g_.OffenseFormation); }
   size_t Df() const { return static_cast<size_t>(g_.DefenseFormation); }
-  int32_t LineupPlayer(int slot) const {
-    return s_.lineups.OffenseLineup.at(off_).at(Of()).at(static_cast<size_t>(slot));
-  }
+  int32_t LineupPlayer(int slot) const { return lineup_.at(static_cast<size_t>(slot)); }
   int32_t Quarterback() const { return LineupPlayer(kQuarterbackSlot); }
   int32_t SeasonYear() const { return Real().BaseYear + 1850; }
   int32_t OffenseYear() const { return Offense().SeasonYear; }
@@ -215,7 +227,7 @@ class RunFormula {
   bool DefenseCalled(Calls... calls) const {
     return ((defense_ == calls) || ...);
   }
-  bool College() const { return RTrim(c_.rules.LeagueKind) == "C"; }
+  bool College() const { return IsCode(RTrim(c_.rules.LeagueKind), "C"); }
   // Options 1..2 that split the carrier wide.
   int32_t SplitWideOptions() const {
     int32_t n = 0;
@@ -227,9 +239,9 @@ class RunFormula {
   // An inside runner on an outside call or an outside runner on an inside one.
   bool StyleMismatch() const {
     const std::string_view style = RTrim(Carrier().RushingStyle);
-    return (style == "I" && Is(RunCall::kSweep, RunCall::kPitch, RunCall::kStretch, RunCall::kFakeReverse,
-                               RunCall::kQuick)) ||
-           (style == "O" && Is(RunCall::kDive, RunCall::kTrap));
+    return (IsCode(style, "I") && Is(RunCall::kSweep, RunCall::kPitch, RunCall::kStretch,
+                                     RunCall::kFakeReverse, RunCall::kQuick)) ||
+           (IsCode(style, "O") && Is(RunCall::kDive, RunCall::kTrap));
   }
   void RoundedTimes(int32_t& chance, double factor) { chance = RoundHalfEven(chance * factor); }
 
@@ -298,7 +310,7 @@ class RunFormula {
       }
     }
     double decay = std::min(0.06, 0.12 - 0.06 * carriesPerGame_ / 20);
-    if (slotPosition == "RB" || slotPosition == "QB") {
+    if (IsCode(slotPosition, "RB") || IsCode(slotPosition, "QB")) {
       if (0.6 * target_ > avg_) {
         decay *= 0.3;
       } else if (0.8 * target_ > avg_) {
@@ -376,7 +388,7 @@ class RunFormula {
 
   // ---- Stage 2: blocking, formation and situation ---------------------------------------
   void Blocking() {
-    if (RTrim(Offense().TeamKind) != "D") {
+    if (!IsCode(RTrim(Offense().TeamKind), "D")) {
       avg_ +=
           0.11 * (41 - g_.OnFieldRunDefense) + 0.11 * (g_.BackfieldRunBlocking - g_.BaseBackfieldRunBlocking);
     } else {
@@ -391,11 +403,12 @@ class RunFormula {
         avg_ += 0.1;
       }
     }
+    const SlotPlayerArray<PlayerRecord>& players = s_.SlotPlayers.at(off_);
     for (int slot = 1; slot <= 6; ++slot) {
-      const std::string& position = s_.SlotPlayers.at(off_).at(LineupPlayer(slot)).OffensePosition;
+      const std::string& position = players.at(LineupPlayer(slot)).OffensePosition;
       if ((SkillCodeClass(position) & kBallHandlingCode) == 0) avg_ -= 0.5;
     }
-    if (g_.SpecialFormation != 1 && position_ == "QB" && carrier_ != Quarterback()) avg_ *= 0.5;
+    if (g_.SpecialFormation != 1 && IsCode(position_, "QB") && carrier_ != Quarterback()) avg_ *= 0.5;
     const StatLine& real = Real();
     if (College() && Offense().SeasonYear == Defense().SeasonYear && Offense().SeasonYear > 1999) {
       const int32_t divisor = real.RushAttempts - real.TimesSacked;
@@ -426,7 +439,7 @@ class RunFormula {
     if (box == 4) avg_ += 0.3;
     if (box == 5 || box == 6) avg_ += 0.2;
     if (box > 7) avg_ -= 0.1;
-    if (position_ == "QB") avg_ = avg_ * 1.4 + 1.5;
+    if (IsCode(position_, "QB")) avg_ = avg_ * 1.4 + 1.5;
   }
 
   void HomeField() {
@@ -555,7 +568,8 @@ class RunFormula {
       if (Is(RunCall::kDelayDraw, RunCall::kDirectSnap)) avg_ *= 0.6;
       if (Is(RunCall::kTrap, RunCall::kDraw)) avg_ *= 0.7;
     }
-    if (position_ == "WR" && avg_ > 5 && DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent))
+    if (IsCode(position_, "WR") && avg_ > 5 &&
+        DefenseCalled(DefenseCallCode::kPass, DefenseCallCode::kPrevent))
       avg_ -= 0.5;
     if (g_.QbSpy > 0) {
       if (QbCarriesUnkeyed()) {
@@ -656,7 +670,7 @@ class RunFormula {
     if (g_.DefenseFormation >= 10 && g_.DefenseFormation <= 13) avg_ -= 0.3;
 
     double floor = -3;
-    if (position_ == "RB") {
+    if (IsCode(position_, "RB")) {
       const StatLine& real = Real();
       const double realAverage =
           real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0;
@@ -737,7 +751,7 @@ class RunFormula {
     for (const CallLoss& l : kLosses) {
       if (call_ == l.call) worstLoss_ = l.loss;
     }
-    if (call_ == RunCall::kDelayDraw && position_ != "RB") worstLoss_ = -8;
+    if (call_ == RunCall::kDelayDraw && !IsCode(position_, "RB")) worstLoss_ = -8;
     avg_ = std::max(avg_, -2.0);
 
     if (g_.HeadOutOfBounds == "Y") {
@@ -765,7 +779,7 @@ class RunFormula {
     const bool shortCall = Is(RunCall::kOverTop, RunCall::kQbSneak);
     if (!shortCall) {
       gain = RoundHalfEven(86 + (A - 4) * 5);
-    } else if (position_ == "RB") {
+    } else if (IsCode(position_, "RB")) {
       gain = RoundHalfEven(96 + (A - 4) * 0.1);
     } else {
       // A quarterback's figure for every carrier who is not a back.
@@ -796,7 +810,8 @@ class RunFormula {
     }
     gain -= 10 * SplitWideOptions();
     for (int pass = shortCall ? 2 : 1; pass > 0; --pass) {
-      if (RTrim(Offense().TeamKind) == "D") gain = RoundHalfEven(gain + (g_.OnFieldRunBlocking - 41) * 0.3);
+      if (IsCode(RTrim(Offense().TeamKind), "D"))
+        gain = RoundHalfEven(gain + (g_.OnFieldRunBlocking - 41) * 0.3);
       gain = RoundHalfEven(gain + (66 - g_.OnFieldDefenseTotal) * 0.2);
     }
     if (g_.DefenseStyle == "AGGRESSIVE") gain -= 3;
@@ -814,7 +829,7 @@ class RunFormula {
     static constexpr std::array<double, kRunCalls> kByCall = FactorsByCall(kCallFactors);
     if (call_ == RunCall::kScramble) gain = 100;
     if (const double f = kByCall[static_cast<size_t>(call_)]; f != kNoFactor) RoundedTimes(gain, f);
-    if (call_ == RunCall::kDelayDraw && position_ != "RB") RoundedTimes(gain, 0.85);
+    if (call_ == RunCall::kDelayDraw && !IsCode(position_, "RB")) RoundedTimes(gain, 0.85);
     if (g_.QbSpy > 0 && QbCarriesUnkeyed()) RoundedTimes(gain, 0.95);
     gain -= 5 * g_.BlitzerCount;
     if (defense_ == DefenseCallCode::kPass) gain = RoundHalfEven(gain * 1.1 + 1);
@@ -1006,6 +1021,9 @@ class RunFormula {
   const DefenseCallCode defense_;
   const DepthCode depth_;
   const CoverageCode coverage_;
+  // The offence's lineup in its formation, looked up once: no step of the formula changes the
+  // formation or the lineups, and the steps read a slot's player a dozen times a run.
+  const FormationSlots& lineup_;
   double avg_;
   double long_;
   double carriesPerGame_ = 0;
@@ -1092,7 +1110,8 @@ void RunFormula::LateCorrections() {
   if (avg_ > 2 && g_.GainChance >= 11 && g_.GainChance <= 89 && g_.YardsToGoal > 10) {
     avg_ += g_.RunAverageCorrection;
     const bool sameSeason = Offense().SeasonYear == Defense().SeasonYear &&
-                            RTrim(Offense().TeamKind) != "D" && RTrim(Defense().TeamKind) != "D";
+                            !IsCode(RTrim(Offense().TeamKind), "D") &&
+                            !IsCode(RTrim(Defense().TeamKind), "D");
     if (sameSeason && real.RushAttempts > 0 && season.RushAttempts > 0 &&
         Reaches(c_.dice, s_.GamesPlayed.at(off_), 3, 0)) {
       const double u1 = draw_.Rnd();

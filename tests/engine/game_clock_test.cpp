@@ -13,6 +13,7 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "model/film.h"
 #include "recording_hooks.h"
 
@@ -295,6 +296,35 @@ TEST(GameClockTest, IncompleteDeepPassPlayTime) {
     f.Run();
     EXPECT_EQ(600 - f.g.QuarterClock, c.expectedTime);
     EXPECT_EQ(f.dice->Remaining(), 0u);
+  }
+}
+
+// The depth tallies count a play under the depth of its call at the snap and of its final call:
+// the five pass depths, and none for any other call, however near its text.
+TEST(GameClockTest, DepthTalliesCountTheSnapCallAndTheFinalCall) {
+  struct Case {
+    const char* atSnap;
+    const char* final;
+    int snapDepth;  // 0: counted nowhere
+    int finalDepth;
+  };
+  const std::vector<Case> cases = {
+      {"SCREEN", "BOMB", 1, 5}, {"SHORT", "LONG", 2, 4},  {"MEDIUM", "MEDIUN", 3, 0},
+      {"LONG", "SCREE", 4, 0},  {"BOMB", "SHORTS", 5, 0}, {"PASS", "SHORT", 0, 2},
+      {"DIVE", "MEDIUM", 0, 3}, {"", "SCREEN", 0, 1},     {"BOMBS", "LONGER", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.atSnap) + " / " + c.final);
+    ClockFixture f;
+    f.g.CallAtSnap = c.atSnap;
+    f.g.PlayCall = c.final;
+    f.Filler();
+    f.Run();
+    const EngineTallies& t = f.s->tallies;
+    for (int depth = 1; depth <= 5; ++depth) {
+      EXPECT_EQ(t.DepthPlaysTally[depth], depth == c.snapDepth ? 1 : 0) << depth;
+      EXPECT_EQ(t.FinalDepthPlaysTally[depth], depth == c.finalDepth ? 1 : 0) << depth;
+    }
   }
 }
 

@@ -339,6 +339,40 @@ TEST(PassResultFormula, ACallTheCarriersSlotCannotRunIsStruckOut) {
   }
 }
 
+// The display's yardage may move the offence to another formation; the struck-out check after it
+// reads the carrier's slot in the formation the offence is in then, not the one the formula
+// started in.
+TEST(PassResultFormula, TheStruckOutCheckReadsTheFormationTheDisplaysYardageLeaves) {
+  struct Case {
+    const char* name;
+    const char* before;  // the carrier's slot position in the formation the formula starts in
+    const char* after;   // and in the one the yardage leaves
+    bool struck;
+  };
+  const std::vector<Case> cases = {
+      {"into the quarterback slot", "WR", "QB", true},
+      {"out of the quarterback slot", "QB", "WR", false},
+  };
+  const std::string struckOut(28, '-');
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto f = PassFixture();
+    for (int s = 1; s <= 11; ++s) f->slots.lineups.OffenseLineup[1][2][s] = static_cast<uint8_t>(s);
+    f->tables.OffenseSlotPositions[3][1] = k.before;
+    f->tables.OffenseSlotPositions[3][2] = k.after;
+    f->Script({{0.9999}});
+    PassRates rates;
+    ShortText call = "MEDIUM";
+    FormulaContext context = f->Context();
+    PassResultFormula(context, rates, call, [](FormulaContext& c, double, double) -> int32_t {
+      c.game.OffenseFormation = 2;
+      return 0;
+    });
+    EXPECT_EQ(f->game.OffenseFormation, 2);
+    EXPECT_EQ(f->game.ResultColumnText == struckOut, k.struck) << f->game.ResultColumnText;
+  }
+}
+
 // The interception chance scales with the real-life interceptions of the defenders behind the
 // line (slots 4..11) against the season's norm; the linemen's do not count. Read against a zone
 // defence whose eight have 16.
