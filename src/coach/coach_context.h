@@ -105,8 +105,9 @@ inline int32_t RoundTenth(int32_t n) {
 // slot's weight up to a dozen times a call, often from 0 or by a whole factor, so the product is
 // split on the 32-bit truncation (below 2^30 it fits with room for the step up, and x - whole is
 // exact): no fraction leaves it as it is, a fraction other than a half steps to the nearer side,
-// and a half to the even one. A larger product (or none) goes the full way.
-inline void Scale(int32_t& w, double f) {
+// and a half to the even one. A larger product (or none) goes the full way. Always inlined: the
+// target choice scales some ten times a pass, and a call costs as much as the arithmetic.
+[[gnu::always_inline]] inline void Scale(int32_t& w, double f) {
   const double x = w * f;
   if (!(std::fabs(x) < 0x1p30)) [[unlikely]] {
     w = RoundHalfEven(x);

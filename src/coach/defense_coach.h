@@ -42,6 +42,8 @@ void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int e
 // each by their own chances, any other code only by the rare one. Codes are compared exactly.
 enum class BlitzRole : uint8_t { kOther, kLineman, kBack, kLinebacker, kEndBacker };
 BlitzRole BlitzRoleOf(std::string_view wants);
+// BlitzRoleOf(Trim(stored)) for a code as the formation table keeps it.
+BlitzRole BlitzRoleOfStored(const SlotCode& stored);
 
 // After 1981 the blitzer choice weighs its tries by their chances: [k] is the chance that a try
 // landing on an unmarked player of this role, pass rush and real season marks him k times.

@@ -13,6 +13,7 @@
 
 #include "coach/defense_coach.h"
 #include "coach/game_plan_view.h"
+#include "coach/offense_coach.h"
 #include "common/settled_tests.h"
 
 namespace huddle {
@@ -211,6 +212,12 @@ class DefenseDetails {
   std::string_view DefenseWants(int slot) const {
     return coach::DefenseSlotWants(c_.tables, g_.DefenseFormation, slot);
   }
+  // The role of a slot's wanted code to the blitzer choice, read from the stored code's key.
+  BlitzRole RoleOf(int slot) const {
+    const int f = g_.DefenseFormation;
+    if (f < 1 || f > 15 || slot < 1 || slot > 11) return BlitzRole::kOther;
+    return BlitzRoleOfStored(c_.tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
+  }
   int PassRush(int p) const { return c_.slots.SlotRatings[def_][static_cast<size_t>(p)].PassRush; }
 
   // A runner's figures that the key search reads: none of them changes during the search.
@@ -379,7 +386,9 @@ class DefenseDetails {
   Receiver ReceiverOf(int slot) const {
     Receiver r;
     r.p = OffensePlayer(slot);
-    r.wideout = coach::OffenseSlotWants(c_.tables, OffenseFormation(), slot) == "WR"sv;
+    const int f = OffenseFormation();
+    r.wideout = f >= 1 && SkillSlotOfStored(c_.tables.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]) ==
+                              SkillSlot::kWideReceiver;
     const StatLine& real = Line(kRealStats, off_, r.p);
     const StatLine& league = Line(kSeasonStats, off_, r.p);
     r.catches = Line(kGameStats, off_, r.p).Receptions;
@@ -661,7 +670,7 @@ class DefenseDetails {
     if (Yr < 1982 && count == 0) {
       if (T * Down > 20 && d(3) == 1) {
         for (int s = 3; s <= kFormationSlots; ++s) {
-          if (IsLineman(DefenseWants(s))) continue;
+          if (RoleOf(s) == BlitzRole::kLineman) continue;
           const int p = DefensePlayer(s);
           const int32_t a1 = d(5), a2 = d(5), a3 = d(5);
           if (PassRush(p) >= a1 + a2 || Line(kRealStats, def_, p).Sacks >= 5 + a3) ++count;
@@ -676,7 +685,7 @@ class DefenseDetails {
   std::array<double, 4> ModernTryMarks(int slot, int p) const {
     if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return {1, 0, 0, 0};
     return TryMarksOf(
-        BlitzRoleOf(DefenseWants(slot)), [&] { return PassRush(p); }, [&] { return Line(kRealStats, def_, p).Sacks; });
+        RoleOf(slot), [&] { return PassRush(p); }, [&] { return Line(kRealStats, def_, p).Sacks; });
   }
 
   // After 1981 a try marks by fixed chances of its slot's player, so the tries are not made one
@@ -743,7 +752,7 @@ class DefenseDetails {
     // left, the remaining tries change nothing and are not drawn.
     const auto anyOpen = [&] {
       for (int slot = 4; slot <= kFormationSlots; ++slot) {
-        if (IsLineman(DefenseWants(slot))) continue;
+        if (RoleOf(slot) == BlitzRole::kLineman) continue;
         if (g_.BlitzFlag[static_cast<size_t>(std::clamp(DefensePlayer(slot), 0, 75))] != 1) return true;
       }
       return false;
@@ -755,7 +764,7 @@ class DefenseDetails {
         for (int k = 0; k < 5; ++k) {
           const int other = 3 + d(8);
           const int32_t a = d(10);
-          if (!IsLineman(DefenseWants(other)) && PassRush(DefensePlayer(other)) >= a) slot = other;
+          if (RoleOf(other) != BlitzRole::kLineman && PassRush(DefensePlayer(other)) >= a) slot = other;
         }
       }
       const int p = DefensePlayer(slot);
@@ -893,6 +902,31 @@ BlitzRole BlitzRoleOf(std::string_view wants) {
       return wants == "DE-LB"sv ? BlitzRole::kEndBacker : BlitzRole::kOther;
     default:
       return BlitzRole::kOther;
+  }
+}
+
+// The codes the roles name fit a stored code's four bytes (all but "DE-LB", which a stored code
+// cannot hold): each is told by its key at once; any other code is trimmed and read as text only
+// when it holds a blank.
+BlitzRole BlitzRoleOfStored(const SlotCode& stored) {
+  switch (stored.Key()) {
+    case SlotCode("DE").Key():
+    case SlotCode("DT").Key():
+    case SlotCode("DL").Key():
+      return BlitzRole::kLineman;
+    case SlotCode("DB").Key():
+    case SlotCode("S").Key():
+    case SlotCode("CB").Key():
+    case SlotCode("LB-S").Key():
+      return BlitzRole::kBack;
+    case SlotCode("LB").Key():
+    case SlotCode("OLB").Key():
+    case SlotCode("ILB").Key():
+      return BlitzRole::kLinebacker;
+    default: {
+      const std::string_view text = stored.view();
+      return text.find(' ') == std::string_view::npos ? BlitzRole::kOther : BlitzRoleOf(Trim(text));
+    }
   }
 }
 

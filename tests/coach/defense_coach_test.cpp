@@ -290,6 +290,15 @@ TEST(DefenseCoach, BlitzRolesAreTheExactCodes) {
   for (const auto& c : cases) EXPECT_EQ(BlitzRoleOf(c.code), c.role) << c.code;
 }
 
+// The role of a code as the formation table keeps it, told by its key, is the role of its
+// trimmed text: blanks around a code are no different code, blanks inside one are.
+TEST(DefenseCoach, AStoredCodesBlitzRoleIsItsTrimmedTextsRole) {
+  for (const std::string_view code : {"DE", "DT", "DL", "DB", "S", "CB", "LB-S", "LB", "OLB", "ILB", "", "D", "SS",
+                                      "LBS", "MLB", "DE-L", "RB", " S", "S  ", " LB ", "OLB ", " DT", "L B", "C B"}) {
+    EXPECT_EQ(BlitzRoleOfStored(SlotCode(code)), BlitzRoleOf(Trim(code))) << '"' << code << '"';
+  }
+}
+
 // A blitzer try's chances of marking its player k times, by role, pass rush and real sacks:
 // a back by d(10) <= rush, or d(4) = 1 and d(3) <= rush, or without rush and with sacks d(20) = 1,
 // then again one time in 10,000; a linebacker or an end-backer by d(10) <= rush, or d(5) = 1 and
