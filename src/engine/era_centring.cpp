@@ -1,6 +1,8 @@
 #include "engine/era_centring.h"
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "league/rules_record.h"
@@ -125,28 +127,50 @@ void NoteUsage(Game& game, const TeamSlots& slots, std::string_view kind, UsageL
   game.UsageNote = UsageNoteText(kind, level, slots.SlotShortNames.at(side).at(player));
 }
 
+namespace {
+
+// Applies `apply` to every odds-history table a formula writes the next play's entry into.
+template <class Apply>
+auto WithPlayHistoryTables(Game& game, Apply&& apply) {
+  return apply(game.PlayHistoryKind, game.PlayHistoryKickAverage, game.PlayHistoryKickReturn,
+               game.PlayHistoryPuntAverage, game.PlayHistoryPuntReturn, game.PlayHistoryFieldGoalPct,
+               game.PlayHistoryFumblePct, game.PlayHistoryResult, game.PlayHistoryRunAverage,
+               game.PlayHistoryGainPct, game.PlayHistoryLongGain, game.PlayHistoryFirstDownPct,
+               game.PlayHistoryOffenseLines, game.PlayHistoryDefenseLines);
+}
+
+// Whether a table holds fewer than `size` entries, its length compared in bytes: its count of
+// entries is a division (by 160 and 224 for the tables of analysis lines) for every table and ask.
+template <class T>
+bool ShorterThan(const std::vector<T>& table, size_t size) {
+  const auto bytes = static_cast<size_t>(reinterpret_cast<const char*>(std::to_address(table.end())) -
+                                         reinterpret_cast<const char*>(std::to_address(table.begin())));
+  return bytes < size * sizeof(T);
+}
+
+// Grows every short table to `size` entries. Out of line and rarely reached (once a play at most):
+// the check that runs for every ask then keeps no registers for it.
+[[gnu::noinline, gnu::cold]] void GrowPlayHistoryTables(Game& game, size_t size) {
+  WithPlayHistoryTables(game, [size](auto&... table) {
+    const auto grow = [size](auto& one) {
+      if (one.size() < size) one.resize(size);
+    };
+    (grow(table), ...);
+    return 0;
+  });
+}
+
+}  // namespace
+
 int32_t NextPlayHistory(Game& game) {
   const int32_t next = game.PlayHistoryCount + 1;
   const size_t size = static_cast<size_t>(next) + 1;
-  const auto tables = [&game](auto&& apply) {
-    return apply(game.PlayHistoryKind, game.PlayHistoryKickAverage, game.PlayHistoryKickReturn,
-                 game.PlayHistoryPuntAverage, game.PlayHistoryPuntReturn, game.PlayHistoryFieldGoalPct,
-                 game.PlayHistoryFumblePct, game.PlayHistoryResult, game.PlayHistoryRunAverage,
-                 game.PlayHistoryGainPct, game.PlayHistoryLongGain, game.PlayHistoryFirstDownPct,
-                 game.PlayHistoryOffenseLines, game.PlayHistoryDefenseLines);
-  };
-  // Every formula of a play asks, and mostly every table is long enough already: the sizes are
+  // Every formula of a play asks, and mostly every table is long enough already: the lengths are
   // compared together, without a branch each, and the tables are grown only when one is short.
-  const bool anyShort = tables([size](const auto&... table) { return ((table.size() < size) | ...); });
-  if (anyShort) {
-    tables([size](auto&... table) {
-      const auto grow = [size](auto& one) {
-        if (one.size() < size) one.resize(size);
-      };
-      (grow(table), ...);
-      return 0;
-    });
-  }
+  const bool anyShort =
+      WithPlayHistoryTables(game, [size](const auto&... table) { return (ShorterThan(table, size) | ...); });
+  if (anyShort) [[unlikely]]
+    GrowPlayHistoryTables(game, size);
   return next;
 }
 

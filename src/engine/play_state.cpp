@@ -1,39 +1,59 @@
 #include "engine/play_state.h"
 
 #include "common/dice.h"
+#include "common/short_text.h"
 #include "model/game.h"
 
 namespace huddle {
 
+namespace {
+
+constexpr ShortText kNo{"N"};
+constexpr ShortText kYes{"Y"};
+constexpr ShortText kNormal{"NORMAL"};
+constexpr ShortText kShort{"SHORT"};
+constexpr ShortText kBlank{" "};
+constexpr ShortText kRight{"R"};
+
+}  // namespace
+
 void ResetPlayState(Game& g) {
+  // The texts the reset writes, each made whole once: a flag written from a literal is cleared and
+  // then given its byte and its length, several stores, where a copy of the whole text is two.
+  const ShortText no = kNo;
+  const ShortText yes = kYes;
+  const ShortText normal = kNormal;
+  const ShortText shortText = kShort;
+  const ShortText blank = kBlank;
+  const ShortText right = kRight;
   // Head OB and QB Must Pass last for the whole drive once chosen.
   if (g.DrivePlays == 0) {
-    g.HeadOutOfBounds = "N";
-    g.QbMustPass = "N";
+    g.HeadOutOfBounds = no;
+    g.QbMustPass = no;
   }
-  g.ClockWasStopped = g.ClockStops == "Y" ? "Y" : "N";
-  if (g.ClockStops == "Y") g.HurryUp = "N";
-  if (g.StrongSide.empty()) g.StrongSide = "R";
-  g.ClockStops = "N";
+  g.ClockWasStopped = g.ClockStops == "Y" ? yes : no;
+  if (g.ClockStops == "Y") g.HurryUp = no;
+  if (g.StrongSide.empty()) g.StrongSide = right;
+  g.ClockStops = no;
 
   // Calls.
   g.PlayKind = 0;
   g.PassRoute.clear();
-  g.CoverageDepth = "NORMAL";
-  g.PassSpread = "NORMAL";
-  g.DefenseLineSlant = "NORMAL";
-  g.DefenseStyle = "NORMAL";
+  g.CoverageDepth = normal;
+  g.PassSpread = normal;
+  g.DefenseLineSlant = normal;
+  g.DefenseStyle = normal;
   // Each flag is written in place: a loop over a list of their addresses builds the list on every
   // play and writes through it, at several times the cost of the plain stores.
-  g.MotionOption = "N";
-  g.PlayActionOption = "N";
-  g.RolloutOption = "N";
-  g.ShotgunOption = "N";
-  g.CounterOption = "N";
-  g.StayInBoundsOption = "N";
-  g.QbOptionPlay = "N";
-  g.ProtectBall = "N";
-  g.NdPassOption = "N";
+  g.MotionOption = no;
+  g.PlayActionOption = no;
+  g.RolloutOption = no;
+  g.ShotgunOption = no;
+  g.CounterOption = no;
+  g.StayInBoundsOption = no;
+  g.QbOptionPlay = no;
+  g.ProtectBall = no;
+  g.NdPassOption = no;
   g.PassBlockFlags.fill(0);
   g.SplitWideBackSlot.fill(0);
   g.SplitWideBackPlayer.fill(0);
@@ -44,31 +64,31 @@ void ResetPlayState(Game& g) {
   g.DoubledReceivers.fill(0);
   g.KeyedPlayer = 0;
   g.PuntReturnCall.clear();
-  g.PuntWatchFakes = "N";
+  g.PuntWatchFakes = no;
   g.AudibleState = 0;
-  g.AudibleCalled = "N";
-  g.WrongAudible = "N";
-  g.CoachRefillLineups = "N";
+  g.AudibleCalled = no;
+  g.WrongAudible = no;
+  g.CoachRefillLineups = no;
   g.TimeoutCalled.fill("");
-  g.ClockChoice = "N";
+  g.ClockChoice = no;
 
   // Result.
   g.YardsGained = 0;
   g.PassResult.clear();
-  g.Touchdown = "N";
-  g.FumbleOutcome = "N";
-  g.FumbleChangedHands = "N";
+  g.Touchdown = no;
+  g.FumbleOutcome = no;
+  g.FumbleChangedHands = no;
   g.FumbleReturnYards = 0;
   g.FumbleLateralReceiver = 0;
-  g.PitchFumbled = "N";
-  g.PhantomFumble = "N";
+  g.PitchFumbled = no;
+  g.PhantomFumble = no;
   g.KickDistance = 0;
   g.KickoffYards = 0;
   g.ReturnYards = 0;
   g.ReturnLateral = 0;
   g.PuntOutcome.clear();
-  g.FieldGoalOutcome = " ";
-  g.KickBlocked = "N";
+  g.FieldGoalOutcome = blank;
+  g.KickBlocked = no;
   g.MissedKickReturned = 0;
   g.KickoffPenaltyYards = 0;
   g.InterceptionDepth = 0;
@@ -83,37 +103,37 @@ void ResetPlayState(Game& g) {
   g.BadRunBlocker = 0;
   g.HoleOpeningBlocker = 0;
   g.PassDefended = 0;
-  g.PassDeflected = "N";
-  g.PassDropped = "N";
-  g.PassPressure = "N";
-  g.RusherChasing = "N";
-  g.BadPassCalled = "N";
-  g.SafetyBlitzing = "N";
-  g.CornerBlitzing = "N";
-  g.MeasurementResult = "SHORT";
-  g.FirstDownMade = "N";
-  g.OutOfBounds = "N";
-  g.PossessionChanged = "N";
+  g.PassDeflected = no;
+  g.PassDropped = no;
+  g.PassPressure = no;
+  g.RusherChasing = no;
+  g.BadPassCalled = no;
+  g.SafetyBlitzing = no;
+  g.CornerBlitzing = no;
+  g.MeasurementResult = shortText;
+  g.FirstDownMade = no;
+  g.OutOfBounds = no;
+  g.PossessionChanged = no;
 
-  g.PenaltyOnPlay = "N";
-  g.PenaltyKind = "N";
+  g.PenaltyOnPlay = no;
+  g.PenaltyKind = no;
   g.PenaltyYards = 0;
   g.PenaltyText.clear();
-  g.PenaltyEnforced = "N";
-  g.PenaltyLossOfDown = "N";
-  g.PenaltyAutoFirstDown = "N";
-  g.PenaltyAddedToPlay = "N";
-  g.PenaltyAutoAccept = "N";
-  g.PenaltyAutoDecline = "N";
-  g.PlayStands = "Y";
+  g.PenaltyEnforced = no;
+  g.PenaltyLossOfDown = no;
+  g.PenaltyAutoFirstDown = no;
+  g.PenaltyAddedToPlay = no;
+  g.PenaltyAutoAccept = no;
+  g.PenaltyAutoDecline = no;
+  g.PlayStands = yes;
   g.PenaltyAllowed = 1;
-  g.PreSnapFoul = "N";
-  g.KickPenaltyDrawn = "N";
-  g.ReturnTeamFoul = "N";
+  g.PreSnapFoul = no;
+  g.KickPenaltyDrawn = no;
+  g.ReturnTeamFoul = no;
   g.ReturnFoulSpotYards = 0;
   g.DecisionCode.clear();
   g.ChallengeKind.clear();
-  g.PlayerSidelined = "N";
+  g.PlayerSidelined = no;
   g.SpecialTeamsInjury = 0;
   g.PlayerCursor = 0;
   g.PostGameInjuryFlag = 0;
@@ -123,11 +143,11 @@ void ResetPlayState(Game& g) {
   g.BallCarrierName.clear();
   g.BlockingBackName.clear();
   g.BlockerName.clear();
-  g.RunnerInTheClear = "N";
+  g.RunnerInTheClear = no;
   g.ErrantThrowSaid = 0;
   g.HighThrowSaid = 0;
   g.LeapIntoStands = 0;
-  g.NoFumbleReturn = "N";
+  g.NoFumbleReturn = no;
 }
 
 void SetDefaultFormations(Game& g, int32_t baseOffenseFormation, int32_t baseDefenseFormation) {

@@ -164,5 +164,33 @@ TEST(PlayHistory, EveryTableReachesTheNextEntryAndKeepsWhatItHeld) {
   }
 }
 
+// The tables hold entries of different widths (numbers, texts, rows of analysis lines): each one
+// alone a single entry short, with every other table long enough, is grown all the same.
+TEST(PlayHistory, ATableOfAnyWidthAloneOneEntryShortIsGrown) {
+  constexpr int32_t kCount = 5;
+  static constexpr size_t kNeeded = kCount + 2;
+  const auto tables = [](Game& g, auto&& apply) {
+    apply(g.PlayHistoryKind, g.PlayHistoryKickAverage, g.PlayHistoryKickReturn, g.PlayHistoryPuntAverage,
+          g.PlayHistoryPuntReturn, g.PlayHistoryFieldGoalPct, g.PlayHistoryFumblePct, g.PlayHistoryResult,
+          g.PlayHistoryRunAverage, g.PlayHistoryGainPct, g.PlayHistoryLongGain, g.PlayHistoryFirstDownPct,
+          g.PlayHistoryOffenseLines, g.PlayHistoryDefenseLines);
+  };
+  constexpr size_t kTables = 14;
+  for (size_t shortOne = 0; shortOne < kTables; ++shortOne) {
+    SCOPED_TRACE(shortOne);
+    Game g;
+    g.PlayHistoryCount = kCount;
+    tables(g, [shortOne](auto&... table) {
+      size_t i = 0;
+      ((table.resize(i++ == shortOne ? kNeeded - 1 : kNeeded)), ...);
+    });
+    EXPECT_EQ(NextPlayHistory(g), kCount + 1);
+    tables(g, [](const auto&... table) {
+      const auto reaches = [](const auto& one) { EXPECT_EQ(one.size(), kNeeded); };
+      (reaches(table), ...);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace huddle
