@@ -517,7 +517,9 @@ class Picker {
   // his index, `real` his real-life line.
   // An empty index (Team 0) is the commonest way out and is asked first.
   static bool KickMarksAllow(const PlayerRecord& r, uint8_t sidelined, const PlayerRecord& d) {
-    return !(r.Team == 0 || r.Injury != 0 || r.Inactive != 0 || sidelined != 0 || d.Team == 255);
+    if (r.Team == 0) return false;
+    // The three marks that rule him out when set, tested at once.
+    return (r.Injury | r.Inactive | sidelined) == 0 && d.Team != 255;
   }
   static bool KickCodesAllow(const PlayerRecord& r) { return KickCodesAllow(KickCode(r.OffensePosition), r); }
   // A code as a kick's tests read it (TrimmedCode). Most of a covering roster has no offensive or
