@@ -1181,12 +1181,13 @@ class Picker {
   int32_t KickAtOnce() {
     const int32_t cover = Covering();
     const int32_t def = g_.DefenseSide;
-    // How many slots of formation 1 each roster index holds, on defence and on offence.
-    std::array<uint8_t, 256> onDefense{};
-    std::array<uint8_t, 256> onOffense{};
+    // How many slots of formation 1 each roster index holds, on defence (the low four bits) and
+    // on offence (the high four): one table to clear instead of two, as eleven slots fit in four bits.
+    static_assert(kFormationSlots < 16);
+    std::array<uint8_t, 256> onLineup{};
     for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
-      ++onDefense[slots_.lineups.DefenseLineup[Side(cover)][1][slot]];
-      ++onOffense[slots_.lineups.OffenseLineup[Side(cover)][1][slot]];
+      onLineup[slots_.lineups.DefenseLineup[Side(cover)][1][slot]] += 1;
+      onLineup[slots_.lineups.OffenseLineup[Side(cover)][1][slot]] += 16;
     }
     // The tests' chances, the same for every candidate.
     const double atOnceChance = Below(2, 1000);
@@ -1223,8 +1224,8 @@ class Picker {
       if (passes > 0 && candidate != longSnapper && startersSeason) {
         const bool inRange = candidate > 0 && candidate < 256;
         const size_t at = inRange ? static_cast<size_t>(candidate) : 0;
-        const int defense = inRange ? onDefense[at] : 0;
-        const int offense = inRange ? onOffense[at] : 0;
+        const int defense = inRange ? onLineup[at] & 15 : 0;
+        const int offense = inRange ? onLineup[at] >> 4 : 0;
         for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
         for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
         if (!offenseCode.empty()) passes *= offensiveKeeps;
