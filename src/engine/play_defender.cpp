@@ -1030,7 +1030,6 @@ class Picker {
     // reads the third try's sum only when the tries can all fail (thirdSum above 0), and the sum
     // over every slot only for slot 11's player, whom the cover-man rules can name; the sums
     // nobody reads stay 0.
-    t.accepts = {};
     const bool thirdRead = thirdSum > 0;
     std::array<double, kSlots> accepts{};
     for (size_t k = 1; k < kSlots; ++k) {
@@ -1044,7 +1043,10 @@ class Picker {
       plain.from = own[k] + first[k] * thirdSum + 0.0;
       for (size_t i = 0; i < 2; ++i) {
         if (!w.drawn[i]) continue;
+        // Cleared weight by weight: a weight never drawn is never asked about (DrawAtOnce reads the
+        // drawn flags of the same figures), so only the drawn ones are written.
         Spread::Accepts& a = t.accepts[k][i];
+        a = {};
         if (!thirdRead && !reachRead) {
           a.own = AcceptsAt(main, w.p[i], factors[groupOf[k]]);
         } else {
