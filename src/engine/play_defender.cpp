@@ -517,7 +517,9 @@ class Picker {
   // his index, `real` his real-life line.
   // An empty index (Team 0) is the commonest way out and is asked first.
   static bool KickMarksAllow(const PlayerRecord& r, uint8_t sidelined, const PlayerRecord& d) {
-    return !(r.Team == 0 || r.Injury != 0 || r.Inactive != 0 || sidelined != 0 || d.Team == 255);
+    if (r.Team == 0) return false;
+    // The three marks that rule him out when set, tested at once.
+    return (r.Injury | r.Inactive | sidelined) == 0 && d.Team != 255;
   }
   static bool KickCodesAllow(const PlayerRecord& r) { return KickCodesAllow(KickCode(r.OffensePosition), r); }
   // A code as a kick's tests read it (TrimmedCode). Most of a covering roster has no offensive or
@@ -1028,7 +1030,6 @@ class Picker {
     // reads the third try's sum only when the tries can all fail (thirdSum above 0), and the sum
     // over every slot only for slot 11's player, whom the cover-man rules can name; the sums
     // nobody reads stay 0.
-    t.accepts = {};
     const bool thirdRead = thirdSum > 0;
     std::array<double, kSlots> accepts{};
     for (size_t k = 1; k < kSlots; ++k) {
@@ -1042,7 +1043,10 @@ class Picker {
       plain.from = own[k] + first[k] * thirdSum + 0.0;
       for (size_t i = 0; i < 2; ++i) {
         if (!w.drawn[i]) continue;
+        // Cleared weight by weight: a weight never drawn is never asked about (DrawAtOnce reads the
+        // drawn flags of the same figures), so only the drawn ones are written.
         Spread::Accepts& a = t.accepts[k][i];
+        a = {};
         if (!thirdRead && !reachRead) {
           a.own = AcceptsAt(main, w.p[i], factors[groupOf[k]]);
         } else {
@@ -1179,12 +1183,13 @@ class Picker {
   int32_t KickAtOnce() {
     const int32_t cover = Covering();
     const int32_t def = g_.DefenseSide;
-    // How many slots of formation 1 each roster index holds, on defence and on offence.
-    std::array<uint8_t, 256> onDefense{};
-    std::array<uint8_t, 256> onOffense{};
+    // How many slots of formation 1 each roster index holds, on defence (the low four bits) and
+    // on offence (the high four): one table to clear instead of two, as eleven slots fit in four bits.
+    static_assert(kFormationSlots < 16);
+    std::array<uint8_t, 256> onLineup{};
     for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
-      ++onDefense[slots_.lineups.DefenseLineup[Side(cover)][1][slot]];
-      ++onOffense[slots_.lineups.OffenseLineup[Side(cover)][1][slot]];
+      onLineup[slots_.lineups.DefenseLineup[Side(cover)][1][slot]] += 1;
+      onLineup[slots_.lineups.OffenseLineup[Side(cover)][1][slot]] += 16;
     }
     // The tests' chances, the same for every candidate.
     const double atOnceChance = Below(2, 1000);
@@ -1221,8 +1226,8 @@ class Picker {
       if (passes > 0 && candidate != longSnapper && startersSeason) {
         const bool inRange = candidate > 0 && candidate < 256;
         const size_t at = inRange ? static_cast<size_t>(candidate) : 0;
-        const int defense = inRange ? onDefense[at] : 0;
-        const int offense = inRange ? onOffense[at] : 0;
+        const int defense = inRange ? onLineup[at] & 15 : 0;
+        const int offense = inRange ? onLineup[at] >> 4 : 0;
         for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
         for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
         if (!offenseCode.empty()) passes *= offensiveKeeps;

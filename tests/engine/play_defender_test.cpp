@@ -217,6 +217,40 @@ TEST(PickPlayDefender, KickCoverageComesFromTheCoveringTeam) {
   }
 }
 
+// A punt's coverage man is left out by any one of his marks: an empty index, an injury, an
+// inactive or sidelined mark, or his index on the receiving side held by a free agent. With none
+// he covers.
+TEST(PickPlayDefender, KickCoverageLeavesOutAPlayerAnyMarkRulesOut) {
+  struct Case {
+    const char* name;
+    void (*mark)(DefenderFixture&);
+    bool covers;
+  };
+  const Case cases[] = {
+      {"no mark", [](DefenderFixture&) {}, true},
+      {"an empty index", [](DefenderFixture& f) { f.slots->SlotPlayers[kOffense][20].Team = 0; }, false},
+      {"injured", [](DefenderFixture& f) { f.slots->SlotPlayers[kOffense][20].Injury = 1; }, false},
+      {"inactive", [](DefenderFixture& f) { f.slots->SlotPlayers[kOffense][20].Inactive = 99; }, false},
+      {"sidelined", [](DefenderFixture& f) { f.slots->lineups.Sidelined[kOffense][20] = 1; }, false},
+      {"a free agent at his index on the receiving side",
+       [](DefenderFixture& f) { f.slots->SlotPlayers[kDefense][20].Team = 255; }, false},
+  };
+  for (const Case& c : cases) {
+    DefenderFixture f;
+    f.CoverageUnit(kOffense);
+    f.CoverageUnit(kDefense);
+    f.game->PlayKind = 3;
+    c.mark(f);
+    int picked = 0;
+    for (int n = 0; n < 300; ++n) picked += f.Pick() == 20 ? 1 : 0;
+    if (c.covers) {
+      EXPECT_GT(picked, 0) << c.name;
+    } else {
+      EXPECT_EQ(picked, 0) << c.name;
+    }
+  }
+}
+
 // A kick reads a coverage man's offensive and special codes as trimmed codes, whatever blanks
 // pad them: a kicker, punter or quarterback never covers and a player with an offensive position
 // hardly ever, however the code is written, and a code of blanks only (the commonest) is no code
