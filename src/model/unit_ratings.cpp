@@ -290,44 +290,30 @@ RatedFormation::Kept& KeptFor(RatedFormation& rated, const FormationSlots& row, 
   return k;
 }
 
-// Marks of a slot's player.
-constexpr uint8_t kOutOfPosition = 1;
-constexpr uint8_t kHurt = 2;
-
-// One offensive formation's figures: run blocking, pass blocking, left, right, middle.
+// One offensive formation's figures: run blocking, pass blocking, left, right, middle. Each
+// blocker is read where his share is added (the line first, then the backs, receivers and tight
+// ends), so no table of inputs is cleared and filled for every fresh row; the quarterback counts
+// nowhere.
 template <class Reader>
 std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, RatedUnit& unit, const Reader& reader) {
-  // The inputs: each blocker's run blocking (and pass blocking on the line) and whether he is out
-  // of position or hurt; the quarterback counts nowhere.
-  struct In {
-    int64_t first = 0, second = 0;
-    uint8_t marks = 0;
-  };
-  std::array<In, 12> in{};
-  for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
-    const int p = row[slot];
-    if (p == 0 || slot == kQuarterbackSlot) continue;
-    const RatedUnit::Player& player = Listed(unit, p, reader);
-    const int want = unit.wants[slot][f];
-    // A code the checks do not know fits everyone.
-    uint8_t marks = want == kOther || ((player.fits >> want) & 1u) ? 0 : kOutOfPosition;
-    if (player.reads.hurt != 0) marks |= kHurt;
-    in[slot] = {player.reads.first, slot >= 7 ? player.reads.second : 0, marks};
-  }
   int32_t runBlocking = 0, passBlocking = 0, left = 0, right = 0;
   int16_t middle = 0;
-  // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths.
-  auto blockerFactor = [](const In& i) {
+  // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths. A code
+  // the checks do not know fits everyone.
+  auto blockerFactor = [&](size_t slot, const RatedUnit::Player& player) {
+    const int want = unit.wants[slot][f];
     int64_t factor = 100;
-    if (i.marks & kOutOfPosition) factor = factor * kOutOfPositionFactor / 100;
-    if (i.marks & kHurt) factor = factor * kOutOfPositionFactor / 100;
+    if (want != kOther && ((player.fits >> want) & 1u) == 0) factor = factor * kOutOfPositionFactor / 100;
+    if (player.reads.hurt != 0) factor = factor * kOutOfPositionFactor / 100;
     return factor;
   };
   for (size_t slot = 7; slot <= kFormationSlots; ++slot) {
-    if (row[slot] == 0) continue;
-    const int64_t factor = blockerFactor(in[slot]);
-    const Share rb = Hundredths(in[slot].first, factor);
-    const Share pb = Hundredths(in[slot].second, factor);
+    const int p = row[slot];
+    if (p == 0) continue;
+    const RatedUnit::Player& player = Listed(unit, p, reader);
+    const int64_t factor = blockerFactor(slot, player);
+    const Share rb = Hundredths(player.reads.first, factor);
+    const Share pb = Hundredths(player.reads.second, factor);
     AddRounded(runBlocking, rb);
     AddRounded(passBlocking, pb);
     const LineShare& share = kLineShares[slot - 7];
@@ -337,8 +323,10 @@ std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, Rated
   }
   // Backs, receivers and tight ends help the run blocking only.
   for (size_t slot = 1; slot <= 5; ++slot) {
-    if (row[slot] == 0) continue;
-    AddRounded(runBlocking, Hundredths(in[slot].first, blockerFactor(in[slot])));
+    const int p = row[slot];
+    if (p == 0) continue;
+    const RatedUnit::Player& player = Listed(unit, p, reader);
+    AddRounded(runBlocking, Hundredths(player.reads.first, blockerFactor(slot, player)));
   }
   return {runBlocking, passBlocking, left, right, middle, 0, 0, 0, 0};
 }

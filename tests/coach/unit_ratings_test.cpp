@@ -126,6 +126,19 @@ TEST_F(UnitRatingsTest, EachFractionalAdditionRoundsTheRunningTotal) {
   }
 }
 
+// The line's shares are added before the backs', and the order shows in the rounding: an
+// out-of-position center's 3.5 rounds to 4 before a back's 0.7 (4.7 -> 5), where the back first
+// would give 1 + 3.5 = 4.5 -> 4. The center put in his position then counts 5 in full.
+TEST_F(UnitRatingsTest, TheLineIsAddedBeforeTheBacksAndARatedRowFollowsItsPlayers) {
+  Block(1, 9, 1, "QB", 5, 0);
+  Block(1, 1, 2, "QB", 1, 0);
+  ComputeUnitRatings(*slots, *tables, 1);
+  EXPECT_EQ(U().OffenseRunBlocking[1][1], 5);
+  slots->SlotPlayers[1][1].OffensePosition = FixedText("C", 5);
+  ComputeUnitRatings(*slots, *tables, 1);
+  EXPECT_EQ(U().OffenseRunBlocking[1][1], 6);  // 5 + 0.7 = 5.7
+}
+
 TEST_F(UnitRatingsTest, DefensiveSumsAndOutOfPosition) {
   Defend(1, 1, 1, "DE", 10, 2, 8);                    // in position
   Defend(1, 8, 2, "DT", 5, 10, 3);                    // a tackle at cornerback: 0.7 of each
