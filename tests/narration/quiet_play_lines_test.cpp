@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/play_narrator.h"
@@ -50,6 +51,13 @@ bool AllBlank(const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
     if (!line.empty()) return false;
   return true;
+}
+
+// How many of the told lines say `words`.
+int LinesSaying(const std::vector<std::string>& lines, std::string_view words) {
+  int count = 0;
+  for (const std::string& line : lines) count += line.find(words) != std::string::npos;
+  return count;
 }
 
 // The play told in full and told without text, on the same seeded draws, after `setUp` has
@@ -113,7 +121,7 @@ TEST_F(QuietPlayLines, ASackToldWithoutTextMakesTheSameDrawsAndLines) {
       EXPECT_EQ(told[1].rusher, rusher);
       EXPECT_EQ(told[0].rusher, rusher);
       EXPECT_TRUE(AllBlank(told[1].text));
-      for (const std::string& line : told[0].text) sacksSaid += line.find("Sacker") != std::string::npos;
+      sacksSaid += LinesSaying(told[0].text, "Sacker");
     }
   }
   EXPECT_GT(sacksSaid, 0) << "the sacker was named in the lines told in full";
@@ -263,10 +271,8 @@ TEST_F(QuietPlayLines, ARunsLinesAreToldWithoutText) {
         // A carrier with many carries may break a tackle.
         f.slots().SlotStats[kRealStats][1][1].RushAttempts = 300;
       });
-      for (const std::string& line : told[0].text) {
-        pursuerSaid += line.find("Pursuer") != std::string::npos;
-        tacklerSaid += line.find("Tackler") != std::string::npos;
-      }
+      pursuerSaid += LinesSaying(told[0].text, "Pursuer");
+      tacklerSaid += LinesSaying(told[0].text, "Tackler");
     }
   }
   EXPECT_GT(pursuerSaid, 0);
@@ -443,10 +449,8 @@ TEST_F(QuietPlayLines, AFieldGoalToldWithoutTextMakesTheSameDrawsAndLines) {
         g.OffenseCoachName = "the coach";
         f.slots().SlotTeams[1].SeasonYear = c.season;
       });
-      for (const std::string& line : told[0].text) {
-        kickerSaid += line.find("Toe") != std::string::npos;
-        rusherSaid += line.find("blocked by") != std::string::npos;
-      }
+      kickerSaid += LinesSaying(told[0].text, "Toe");
+      rusherSaid += LinesSaying(told[0].text, "blocked by");
     }
   }
   EXPECT_GT(kickerSaid, 0);
@@ -486,7 +490,7 @@ TEST_F(QuietPlayLines, AKickoffReturnToldWithoutTextMakesTheSameDrawsAndLines) {
         g.TacklerName = "Stopper";
         g.ReturnerName = "Dash";
       });
-      for (const std::string& line : told[0].text) yardLinesSaid += line.find("the 3") != std::string::npos;
+      yardLinesSaid += LinesSaying(told[0].text, "the 3");
     }
   }
   EXPECT_GT(yardLinesSaid, 0);
