@@ -25,6 +25,56 @@ namespace huddle {
 // Codes and flags compare as views: their lengths are known, so no literal is measured first.
 using namespace std::string_view_literals;
 
+PlayDefenderMemo::PlayDefenderMemo() = default;
+PlayDefenderMemo::~PlayDefenderMemo() = default;
+PlayDefenderMemo::PlayDefenderMemo(const PlayDefenderMemo&) = default;
+PlayDefenderMemo::PlayDefenderMemo(PlayDefenderMemo&&) noexcept = default;
+PlayDefenderMemo& PlayDefenderMemo::operator=(const PlayDefenderMemo&) = default;
+PlayDefenderMemo& PlayDefenderMemo::operator=(PlayDefenderMemo&&) noexcept = default;
+
+PlayDefenderMemo::Spread& PlayDefenderMemo::SpreadFor(size_t team, size_t kind, size_t shape, uint64_t groups,
+                                                   const std::array<int32_t, Spread::kSlots>& players,
+                                                   const std::array<uint32_t, Spread::kSlots>& versions) {
+  TeamFigures& figures = Team(team);
+  if (figures.spreads.empty()) figures.spreads.resize(kSearchKinds * kPlayShapes);
+  // A situation's set of ways is made when it is first met: a pick given no memo makes one.
+  SpreadWays& set = figures.spreads[kind * kPlayShapes + shape];
+  if (set.ways.empty()) set.ways.resize(kSpreadWays);
+  // Plays in a row mostly meet the situation met last: it is asked first. (A situation is kept
+  // in one way at most, so the order of asking finds the same one.)
+  const auto holds = [&](const Spread& s) {
+    return s.known && s.groups == groups && s.players == players && s.versions == versions;
+  };
+  if (holds(set.ways[set.last])) return set.ways[set.last];
+  for (size_t way = 0; way < kSpreadWays; ++way) {
+    if (way != set.last && holds(set.ways[way])) {
+      set.last = static_cast<uint8_t>(way);
+      return set.ways[way];
+    }
+  }
+  set.last = set.next;
+  Spread& fresh = set.ways[set.next];
+  set.next = static_cast<uint8_t>((set.next + 1) % kSpreadWays);
+  fresh.known = false;
+  return fresh;
+}
+
+PlayDefenderMemo::Entry* PlayDefenderMemo::TeamEntries(size_t team, int32_t season) {
+  TeamFigures& figures = Team(team);
+  if (figures.entries.empty()) figures.entries.resize(kEntriesPerSide);
+  Entry* entries = figures.entries.data();
+  if (figures.season != season) {
+    for (size_t p = 0; p < kEntriesPerSide; ++p) entries[p].marks = 0;
+    figures.season = season;
+  }
+  return entries;
+}
+
+PlayDefenderMemo::TeamFigures& PlayDefenderMemo::Team(size_t team) {
+  if (teams_.empty()) teams_.resize(kTeamKeys);
+  return teams_[team < kTeamKeys ? team : 0];
+}
+
 namespace {
 
 using SlotGroup = PlayDefenderMemo::SlotGroup;
@@ -228,7 +278,7 @@ class Picker {
     keysRead_ = true;
   }
   Lines& LinesOf(int32_t p) {
-    if (defenseLines_ == nullptr) defenseLines_ = memo_.SideEntries(Side(g_.DefenseSide), defenseSeason_);
+    if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(DefenseTeam(), defenseSeason_);
     const size_t index = Player(p);
     Lines& lines = defenseLines_[index];
     const PlayerRatings& ratings = defense_.ratings[index];
@@ -278,6 +328,8 @@ class Picker {
   }
   bool Blitzes(int32_t p) const { return g_.BlitzFlag[Player(p) < g_.BlitzFlag.size() ? Player(p) : 0] == 1; }
   int32_t Season(int32_t side) const { return slots_.SlotTeams[Side(side)].SeasonYear; }
+  // The defending team as the memo keeps its figures.
+  size_t DefenseTeam() const { return PlayDefenderMemo::TeamKey(g_.GameTeams[Side(g_.DefenseSide)]); }
   // Written into the game's name in place: no string of its own is made for it.
   std::string_view LastName(int32_t side, int32_t p) const { return RTrim(slots_.SlotLastNames[Side(side)][Player(p)]); }
   int32_t CoverMan() const {
@@ -945,7 +997,7 @@ class Picker {
       players[s] = defenders_[s];
       versions[s] = KeyLines(s).version;
     }
-    Spread& t = memo_.SpreadFor(Side(g_.DefenseSide), static_cast<size_t>(role), PlayShape(role), groups, players, versions);
+    Spread& t = memo_.SpreadFor(DefenseTeam(), static_cast<size_t>(role), PlayShape(role), groups, players, versions);
     if (!t.known) {
       WorkOutSpread(role, t);
       t.groups = groups;

@@ -33,6 +33,15 @@ enum class ProposalDraws { kLazy, kInFull };
 // when one reads otherwise than when they were worked out. A pick given none works out its own.
 class PlayDefenderMemo {
  public:
+  // Defined in play_defender.cpp: what the memo holds is nested deep, so its code is made once
+  // there instead of in every file that holds a session's tallies.
+  PlayDefenderMemo();
+  ~PlayDefenderMemo();
+  PlayDefenderMemo(const PlayDefenderMemo&);
+  PlayDefenderMemo(PlayDefenderMemo&&) noexcept;
+  PlayDefenderMemo& operator=(const PlayDefenderMemo&);
+  PlayDefenderMemo& operator=(PlayDefenderMemo&&) noexcept;
+
   // The weights of one kind of search: up to two, each with the chance of being drawn times the
   // chance that the weight test lets the candidate through.
   struct Weights {
@@ -43,8 +52,8 @@ class PlayDefenderMemo {
   };
   struct Entry {
     // The lines the figures were worked out from, as one number (`Marks`: 0 until they were),
-    // and the position code as its record holds it, packed (PackedPositionCode). The side's
-    // season is kept for all its entries (SideEntries).
+    // and the position code as its record holds it, packed (PackedPositionCode). The team's
+    // season is kept for all its entries (TeamEntries).
     uint64_t marks = 0;
     uint64_t code = 0;
     uint8_t starter = 0;
@@ -104,34 +113,12 @@ class PlayDefenderMemo {
   };
   static constexpr size_t kSearchKinds = 3;  // the defender of the play, the pursuit defender, the assist tackler
   static constexpr size_t kPlayShapes = 16;  // (a run left, a run right, a pass, other) x tries x gain
-  static constexpr size_t kSpreadWays = 8;   // situations kept for one side, kind of search and shape
+  static constexpr size_t kSpreadWays = 8;   // situations kept for one team, kind of search and shape
 
   // The spread kept for a situation, or the place to keep it (`known` false when it is new).
-  Spread& SpreadFor(size_t side, size_t kind, size_t shape, uint64_t groups,
+  Spread& SpreadFor(size_t team, size_t kind, size_t shape, uint64_t groups,
                     const std::array<int32_t, Spread::kSlots>& players,
-                    const std::array<uint32_t, Spread::kSlots>& versions) {
-    if (spreads_.empty()) spreads_.resize(3 * kSearchKinds * kPlayShapes);
-    // A situation's set of ways is made when it is first met: a pick given no memo makes one.
-    SpreadWays& set = spreads_[(side * kSearchKinds + kind) * kPlayShapes + shape];
-    if (set.ways.empty()) set.ways.resize(kSpreadWays);
-    // Plays in a row mostly meet the situation met last: it is asked first. (A situation is kept
-    // in one way at most, so the order of asking finds the same one.)
-    const auto holds = [&](const Spread& s) {
-      return s.known && s.groups == groups && s.players == players && s.versions == versions;
-    };
-    if (holds(set.ways[set.last])) return set.ways[set.last];
-    for (size_t way = 0; way < kSpreadWays; ++way) {
-      if (way != set.last && holds(set.ways[way])) {
-        set.last = static_cast<uint8_t>(way);
-        return set.ways[way];
-      }
-    }
-    set.last = set.next;
-    Spread& fresh = set.ways[set.next];
-    set.next = static_cast<uint8_t>((set.next + 1) % kSpreadWays);
-    fresh.known = false;
-    return fresh;
-  }
+                    const std::array<uint32_t, Spread::kSlots>& versions);
 
   // The version a new working out of an entry's figures takes.
   uint32_t NextVersion() { return ++versions_; }
@@ -144,16 +131,17 @@ class PlayDefenderMemo {
            uint64_t{starter} << 8 | rating;
   }
 
-  // The entries of a defending side (0..2, as the pick reads the side), by roster index, for the
-  // season of its team: a side met in another season has all its figures worked out again.
-  Entry* SideEntries(size_t side, int32_t season) {
-    if (entries_.empty()) entries_.resize(3 * kEntriesPerSide);
-    Entry* entries = &entries_[side * kEntriesPerSide];
-    if (seasons_[side] != season) {
-      for (size_t p = 0; p < kEntriesPerSide; ++p) entries[p].marks = 0;
-      seasons_[side] = season;
-    }
-    return entries;
+  // The entries of a defending team, by roster index, for its season: a team met in another
+  // season has all its figures worked out again. A team is told by its location (`TeamKey`), so
+  // the figures of a team outlive its games: a session that meets the team again, on either
+  // side, finds them standing while its players' lines read as before.
+  Entry* TeamEntries(size_t team, int32_t season);
+
+  // The key of a side's team: its location 1..192, or 0 for a side without one (every such side
+  // shares key 0, whose figures stand only while the lines they came from read the same).
+  static constexpr size_t kTeamKeys = 193;
+  static size_t TeamKey(int32_t location) {
+    return location > 0 && static_cast<size_t>(location) < kTeamKeys ? static_cast<size_t>(location) : 0;
   }
 
   static constexpr size_t kEntriesPerSide = 77;  // roster indexes 0..76
@@ -179,15 +167,20 @@ class PlayDefenderMemo {
   }
 
  private:
-  std::vector<FormationGroups> formations_;
-  std::vector<Entry> entries_;
-  std::array<int32_t, 3> seasons_{};  // the season of each side's entries
   struct SpreadWays {
     std::vector<Spread> ways;
     uint8_t next = 0;  // the way a new situation takes next
     uint8_t last = 0;  // the way met last
   };
-  std::vector<SpreadWays> spreads_;
+  // What is kept for one team, made when the team is first met.
+  struct TeamFigures {
+    std::vector<Entry> entries;
+    int32_t season = 0;  // the season of the entries
+    std::vector<SpreadWays> spreads;
+  };
+  TeamFigures& Team(size_t team);
+  std::vector<FormationGroups> formations_;
+  std::vector<TeamFigures> teams_;
   uint32_t versions_ = 0;
 };
 

@@ -593,9 +593,10 @@ TEST(PickPlayDefender, LazyAndFullProposalsPickAlike) {
 // A session keeps the defenders' figures from pick to pick (PlayDefenderMemo) and works a
 // defender's out again when a line they come from changes; it keeps what a search draws from in
 // a situation (the formation's groups and players, the kind of search, the play's shape) for the
-// next pick in the same one. Picks with kept figures must draw exactly as picks that work every
-// figure out anew: the same defenders from the same draws, over a run of plays of every shape
-// between which one such line or the formation on the field changes after another.
+// next pick in the same one, by team, so that a team met again finds them. Picks with kept
+// figures must draw exactly as picks that work every figure out anew: the same defenders from the
+// same draws, over a run of plays of every shape between which one such line, the formation on
+// the field or the team at a side changes after another.
 TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
   struct Change {
     const char* name;
@@ -631,6 +632,24 @@ TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
          const char* const codes[] = {"DE", "LB", "CB", "DT", "S", "OLB", " DL", "ILB "};
          const int formation = f.game->DefenseFormation == 5 ? 5 : 1;
          f.tables->DefenseSlotPositions[static_cast<size_t>(1 + (n * 3) % 11)][formation] = codes[n % 8];
+       }},
+      {"the teams changing sides",
+       [](DefenderFixture& f, int) {
+         TeamSlots& t = *f.slots;
+         std::swap(t.SlotPlayers[1], t.SlotPlayers[2]);
+         std::swap(t.SlotRatings[1], t.SlotRatings[2]);
+         std::swap(t.SlotStats[kRealStats][1], t.SlotStats[kRealStats][2]);
+         std::swap(t.SlotStats[kGameStats][1], t.SlotStats[kGameStats][2]);
+         std::swap(t.SlotTeams[1], t.SlotTeams[2]);
+         std::swap(t.lineups.DefenseLineup[1], t.lineups.DefenseLineup[2]);
+         std::swap(f.game->GameTeams[1], f.game->GameTeams[2]);
+       }},
+      {"another team at a side, with the same lines or lines of its own",
+       [](DefenderFixture& f, int n) {
+         // Locations out of range share one key.
+         const int32_t locations[] = {11, 12, 0, 250};
+         f.game->GameTeams[static_cast<size_t>(1 + n % 2)] = locations[n % 4];
+         if (n % 3 == 0) f.DefenseRatings(1 + n % 11).TotalDefense = static_cast<uint8_t>(n % 7 + 1);
        }},
   };
   // Side 1 defends too, with players of its own: a kept figure belongs to one side.
