@@ -37,20 +37,27 @@ PlayDefenderMemo::Spread& PlayDefenderMemo::SpreadFor(size_t team, size_t kind, 
                                                    const std::array<uint32_t, Spread::kSlots>& versions) {
   TeamFigures& figures = Team(team);
   if (figures.spreads.empty()) figures.spreads.resize(kSearchKinds * kPlayShapes);
-  // A situation's set of ways is made when it is first met: a pick given no memo makes one.
+  // A situation's set of ways is made when it is first met, and a way when a situation takes it:
+  // a team met for a few plays does not clear spreads it never fills.
   SpreadWays& set = figures.spreads[kind * kPlayShapes + shape];
-  if (set.ways.empty()) set.ways.resize(kSpreadWays);
+  if (set.ways.empty()) set.ways.reserve(kSpreadWays);  // a spread handed out stays where it is
   // Plays in a row mostly meet the situation met last: it is asked first. (A situation is kept
   // in one way at most, so the order of asking finds the same one.)
   const auto holds = [&](const Spread& s) {
     return s.known && s.groups == groups && s.players == players && s.versions == versions;
   };
-  if (holds(set.ways[set.last])) return set.ways[set.last];
-  for (size_t way = 0; way < kSpreadWays; ++way) {
+  const size_t ways = set.ways.size();
+  if (set.last < ways && holds(set.ways[set.last])) return set.ways[set.last];
+  for (size_t way = 0; way < ways; ++way) {
     if (way != set.last && holds(set.ways[way])) {
       set.last = static_cast<uint8_t>(way);
       return set.ways[way];
     }
+  }
+  // A new situation takes the next way: a fresh one until the set is full, then the oldest.
+  if (ways < kSpreadWays) {
+    set.last = static_cast<uint8_t>(ways);
+    return set.ways.emplace_back();
   }
   set.last = set.next;
   Spread& fresh = set.ways[set.next];
@@ -389,10 +396,8 @@ class Picker {
     return std::clamp(tables_.FormationLinemen[static_cast<size_t>(Formation())], 0, 10);
   }
   // Whether a formation candidate can make the play at all: active and a player of a team.
-  bool Available(int32_t candidate) const {
-    const PlayerRecord& r = defense_.records[Player(candidate)];
-    return !(r.Inactive != 0 || r.Team == 0 || r.Team == 255);
-  }
+  bool Available(int32_t candidate) const { return Available(defense_.records[Player(candidate)]); }
+  static bool Available(const PlayerRecord& r) { return !(r.Inactive != 0 || r.Team == 0 || r.Team == 255); }
   // Whether the defender of the play has made as many tackles this game as the quarter allows.
   bool Busy(int32_t candidate) const {
     return defense_.game[Player(candidate)].Tackles >= busy_;
@@ -991,12 +996,10 @@ class Picker {
   using Spread = PlayDefenderMemo::Spread;
   const Spread& SpreadOf(Role role) {
     const uint64_t groups = static_cast<uint64_t>(Linemen()) | packedGroups_;
-    std::array<int32_t, Spread::kSlots> players{};
+    static_assert(std::tuple_size_v<decltype(defenders_)> == Spread::kSlots);
+    const std::array<int32_t, Spread::kSlots>& players = defenders_;  // slot 0 holds nobody
     std::array<uint32_t, Spread::kSlots> versions{};
-    for (size_t s = 1; s < Spread::kSlots; ++s) {
-      players[s] = defenders_[s];
-      versions[s] = KeyLines(s).version;
-    }
+    for (size_t s = 1; s < Spread::kSlots; ++s) versions[s] = keyLines_[s]->version;
     Spread& t = memo_.SpreadFor(DefenseTeam(), static_cast<size_t>(role), PlayShape(role), groups, players, versions);
     if (!t.known) {
       WorkOutSpread(role, t);
@@ -1153,16 +1156,28 @@ class Picker {
     // Key k: the player of slot k (1..11), or the cover man (kCoverKey).
     const size_t lastKey = LastKey();
     for (size_t k = 1; k <= lastKey; ++k) {
-      const int32_t c = k == kCoverKey ? CoverMan() : DefensePlayer(static_cast<int32_t>(k));
+      const int32_t c = k == kCoverKey ? CoverMan() : defenders_[k];
       players[k] = c;
-      if (c == 0 || !Available(c)) continue;
+      if (c == 0) continue;
+      // His rows, found once for the tests below.
+      const size_t index = Player(c);
+      if (!Available(defense_.records[index])) continue;
       // Busy tacklers: turned down when RollDice(2) is 1.
-      const double free = main && Busy(c) ? 1 - Below(2, 2) : 1;
+      const bool busy = main && defense_.game[index].Tackles >= busy_;
       double from = 0;
       double kept = 0;
       double accepted = 0;
-      if (plain) {
-        // No cover-man rule: the spread holds the rest (Spread::Plain), worked out in this order.
+      if (plain && !busy) {
+        // No cover-man rule: the spread holds the rest (Spread::Plain), worked out in this order
+        // (a factor of 1 for a free tackler left out: it changes no product).
+        const Spread::Plain& e = t.plain[k];
+        from = e.from;
+        if (from <= 0) continue;
+        accepted += e.accepted[0];
+        accepted += e.accepted[1];
+        kept = e.kept;
+      } else if (plain) {
+        const double free = 1 - Below(2, 2);
         const Spread::Plain& e = t.plain[k];
         from = e.from * free;
         if (from <= 0) continue;
@@ -1170,6 +1185,7 @@ class Picker {
         accepted += e.accepted[1] * free;
         kept = e.kept;
       } else {
+        const double free = busy ? 1 - Below(2, 2) : 1;
         // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
         const double atOwn = k < kCoverKey ? cover.neither * t.own[k] : 0;
         const double asThird = k < kCoverKey ? cover.neither * t.first[k] : 0;
@@ -1197,10 +1213,9 @@ class Picker {
         }
       }
       keeps[k] = from * kept;
-      Lines& lines = KeyLines(k);
       if (!main && c == g_.PlayDefender) continue;
-      const bool blitz = Blitzes(c);
-      double taken = accepted * PositionRulesPass(rules, c, blitz, lines);
+      const bool blitz = g_.BlitzFlag[index < g_.BlitzFlag.size() ? index : 0] == 1;
+      double taken = accepted * PositionRulesPass(rules, c, blitz, *keyLines_[k]);
       if (main && blitz) taken *= chased;
       outcomes.Add((1 - override) * taken, c, false);
     }
