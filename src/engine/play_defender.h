@@ -168,9 +168,9 @@ class PlayDefenderMemo {
 
  private:
   struct SpreadWays {
-    std::vector<Spread> ways;
-    uint8_t next = 0;  // the way a new situation takes next
-    uint8_t last = 0;  // the way met last
+    std::vector<Spread> ways;  // made one at a time as situations take them, up to kSpreadWays
+    uint8_t next = 0;          // the way a new situation takes next once all are made
+    uint8_t last = 0;          // the way met last
   };
   // What is kept for one team, made when the team is first met.
   struct TeamFigures {
