@@ -119,6 +119,19 @@ void NoteUsage(Game& game, const TeamSlots& slots, std::string_view kind, UsageL
 // PlayHistoryCount + 1.
 int32_t NextPlayHistory(Game& game);
 
+// The same index for a formula that writes only `tables` (none: it writes no odds-history table of
+// NextPlayHistory's). When each of them reaches the entry already, as the snap has sized every table
+// of a play, the index is returned without looking at the other tables, which a formula asks for
+// several times a play; otherwise every table is sized as NextPlayHistory does. A reader of a table
+// the formula leaves alone sizes it itself through NextPlayHistory.
+template <class G, class... Tables>
+int32_t PlayHistoryEntry(G& game, const Tables&... tables) {
+  const int32_t next = game.PlayHistoryCount + 1;
+  [[maybe_unused]] const size_t size = static_cast<size_t>(next) + 1;
+  if (((tables.size() >= size) && ...)) return next;
+  return NextPlayHistory(game);
+}
+
 // The points between the two sides' scores.
 int32_t ScoreDifference(const Game& game);
 

@@ -1033,7 +1033,8 @@ void PassResult::FloorsAndRecord() {
 }
 
 void PassResult::OddsDisplay() {
-  const int k = NextPlayHistory(g_);
+  // Only the pass tables below are written, each grown here.
+  const int k = PlayHistoryEntry(g_);
   const size_t ks = static_cast<size_t>(k) + 1;
   // Each table grown in place: a list of the eleven built on every pass cost more than the checks.
   auto grow = [ks](auto& table) {

@@ -1038,7 +1038,8 @@ class RunFormula {
 };
 
 int32_t RunFormula::Draw() {
-  const int32_t h = NextPlayHistory(g_);
+  const int32_t h = PlayHistoryEntry(g_, g_.PlayHistoryRunAverage, g_.PlayHistoryGainPct, g_.PlayHistoryLongGain,
+                                     g_.PlayHistoryFirstDownPct);
   const bool kneel = call_ == RunCall::kQbKneel;
   g_.PlayHistoryRunAverage[static_cast<size_t>(h)] = kneel ? -1 : avg_;
   g_.PlayHistoryGainPct[static_cast<size_t>(h)] = kneel ? 0 : std::clamp(g_.GainChance, 0, 99);

@@ -86,7 +86,7 @@ ShortText FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempts,
       F = 1;
       l += 100;
     }
-    const int32_t h = NextPlayHistory(g);
+    const int32_t h = PlayHistoryEntry(g, g.PlayHistoryFumblePct);
     g.PlayHistoryFumblePct[h] = 100 * std::min(F / l, 1.0);
     // 9: over-use.
     uint8_t v = 0;

@@ -192,5 +192,47 @@ TEST(PlayHistory, ATableOfAnyWidthAloneOneEntryShortIsGrown) {
   }
 }
 
+// A formula that writes some tables asks for its entry of each play: while its own tables reach the
+// entry, the others are left as they are; one of its own short (a later play, a count set forward,
+// a fresh game) sizes every table as NextPlayHistory does.
+TEST(PlayHistory, AFormulasEntryLooksAtItsOwnTablesAndSizesAllWhenOneIsShort) {
+  struct Case {
+    const char* name;
+    int32_t count;
+    size_t fumbleSize;  // the formula's own table before the call
+    size_t runSize;     // its second table before the call
+    bool allSized;      // every table reaches the entry after the call
+  };
+  const Case cases[] = {
+      {"both reach the entry", 4, 6, 6, false},
+      {"both longer", 2, 9, 7, false},
+      {"the first one entry short (the next play)", 5, 6, 6, true},
+      {"the second one entry short", 4, 6, 5, true},
+      {"fresh game", 0, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    g.PlayHistoryCount = c.count;
+    g.PlayHistoryFumblePct.assign(c.fumbleSize, 1.5);
+    g.PlayHistoryRunAverage.assign(c.runSize, 2.5);
+    g.PlayHistoryKind.assign(1, 7);
+    g.PlayHistoryOffenseLines.assign(1, {});
+    EXPECT_EQ(PlayHistoryEntry(g, g.PlayHistoryFumblePct, g.PlayHistoryRunAverage), c.count + 1);
+    const size_t needed = static_cast<size_t>(c.count) + 2;
+    EXPECT_EQ(g.PlayHistoryKind.size(), c.allSized ? needed : 1u);
+    EXPECT_EQ(g.PlayHistoryOffenseLines.size(), c.allSized ? needed : 1u);
+    EXPECT_EQ(g.PlayHistoryFumblePct.size(), std::max(c.fumbleSize, needed));
+    EXPECT_EQ(g.PlayHistoryRunAverage.size(), std::max(c.runSize, needed));
+    EXPECT_EQ(g.PlayHistoryFumblePct[0], 1.5);
+  }
+
+  // Without tables of its own the entry is the play about to be shown, whatever the tables hold.
+  Game g;
+  g.PlayHistoryCount = 3;
+  EXPECT_EQ(PlayHistoryEntry(g), 4);
+  EXPECT_EQ(g.PlayHistoryKind.size(), 1u);
+}
+
 }  // namespace
 }  // namespace huddle
