@@ -95,23 +95,8 @@ void Fit(std::string& out, std::string_view text, size_t width) {
 
 }  // namespace
 
-namespace {
-
-// Whether games are played en masse (the flag "Y"). Asked a few times a play (the narration, the
-// show, the play log), so the flag's one byte is read in place, not compared as a string.
-bool MassPlay(const Session& s) {
-  const std::string& flag = s.MassAutoplayRunning;
-  return flag.size() == 1 && flag[0] == 'Y';
-}
-
-}  // namespace
-
-bool NarrationTextRead(const Session& s) {
-  return !MassPlay(s) && (s.narrator == nullptr || s.narrator->textRead);
-}
-
 bool FilmKept(const Session& s) {
-  return NarrationTextRead(s) || (s.game.GameType != "E" && !MassPlay(s));
+  return NarrationTextRead(s) || (s.game.GameType != "E" && !MassPlayRunning(s));
 }
 
 void StorePlayInFilm(Session& s) {
