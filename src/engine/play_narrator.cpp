@@ -95,12 +95,8 @@ void Fit(std::string& out, std::string_view text, size_t width) {
 
 }  // namespace
 
-bool NarrationTextRead(const Session& s) {
-  return s.MassAutoplayRunning != "Y" && (s.narrator == nullptr || s.narrator->textRead);
-}
-
 bool FilmKept(const Session& s) {
-  return NarrationTextRead(s) || (s.game.GameType != "E" && s.MassAutoplayRunning != "Y");
+  return NarrationTextRead(s) || (s.game.GameType != "E" && !MassPlayRunning(s));
 }
 
 void StorePlayInFilm(Session& s) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "common/session.h"
 
 namespace huddle {
-
-struct Session;
 
 // The narration of a resolved play, as every play resolver calls it: composing the lines of the
 // play (and the few facts the narration decides for the engine), the colour commentary after it,
@@ -28,9 +29,19 @@ class PlayNarrator {
   bool textRead = true;
 };
 
+// Whether games are played en masse (the flag "Y"). Read from the flag's one byte, in place: the
+// narration, the show and the play log ask it several times a play.
+inline bool MassPlayRunning(const Session& session) {
+  const std::string& flag = session.MassAutoplayRunning;
+  return flag.size() == 1 && flag[0] == 'Y';
+}
+
 // Whether anybody reads the text of this game's narration lines: no while the narrator is told
-// so, nor while games are played en masse (no film is written then and nobody watches).
-bool NarrationTextRead(const Session& session);
+// so, nor while games are played en masse (no film is written then and nobody watches). (Inline
+// for the same reason.)
+inline bool NarrationTextRead(const Session& session) {
+  return !MassPlayRunning(session) && (session.narrator == nullptr || session.narrator->textRead);
+}
 
 // Whether anybody keeps this game's film: its text is read (NarrationTextRead), or the game end
 // writes the film, as it does for every game but an exhibition outside mass play. A film nobody
