@@ -231,6 +231,14 @@ bool UnitAsBefore(const RatedUnit& rated, const SlotCodeTable& wanted, const Lin
   return true;
 }
 
+// Whether formations f and g want the same codes in the line's slots 7..11.
+bool SameLineCodes(const RatedUnit& rated, size_t f, size_t g) {
+  for (size_t slot = 7; slot <= kFormationSlots; ++slot) {
+    if (rated.wants[slot][f] != rated.wants[slot][g]) return false;
+  }
+  return true;
+}
+
 // Drops every kept figure of the unit and starts its record afresh from the tables as they are.
 // The wanted codes' places are looked up again only when the table is not the one kept.
 template <size_t Formations>
@@ -240,6 +248,11 @@ void RestartUnit(RatedUnit& rated, std::array<RatedFormation, Formations>& forma
     rated.wanted = wanted;
     for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
       for (size_t f = 1; f < Formations; ++f) rated.wants[slot][f] = static_cast<int8_t>(wantIndex(wanted[slot][f]));
+    }
+    for (size_t f = 1; f < Formations; ++f) {
+      size_t first = 1;
+      while (first < f && !SameLineCodes(rated, first, f)) ++first;
+      rated.lineCodes[f] = static_cast<uint8_t>(first);
     }
   }
   rated.known = true;
@@ -293,9 +306,10 @@ RatedFormation::Kept& KeptFor(RatedFormation& rated, const FormationSlots& row, 
 // One offensive formation's figures: run blocking, pass blocking, left, right, middle. Each
 // blocker is read where his share is added (the line first, then the backs, receivers and tight
 // ends), so no table of inputs is cleared and filled for every fresh row; the quarterback counts
-// nowhere.
+// nowhere. A line met before (RatedLines) gives its totals back without reading a lineman.
 template <class Reader>
-std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, RatedUnit& unit, const Reader& reader) {
+std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, RatedUnit& unit, RatedLines& lines,
+                                      const Reader& reader) {
   int32_t runBlocking = 0, passBlocking = 0, left = 0, right = 0;
   int16_t middle = 0;
   // A blocker counts 0.7 out of position and 0.7 again when hurt; the factor in hundredths. A code
@@ -307,19 +321,45 @@ std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, Rated
     if (player.reads.hurt != 0) factor = factor * kOutOfPositionFactor / 100;
     return factor;
   };
-  for (size_t slot = 7; slot <= kFormationSlots; ++slot) {
-    const int p = row[slot];
-    if (p == 0) continue;
-    const RatedUnit::Player& player = Listed(unit, p, reader);
-    const int64_t factor = blockerFactor(slot, player);
-    const Share rb = Hundredths(player.reads.first, factor);
-    const Share pb = Hundredths(player.reads.second, factor);
-    AddRounded(runBlocking, rb);
-    AddRounded(passBlocking, pb);
-    const LineShare& share = kLineShares[slot - 7];
-    AddRounded(left, Scale(rb, share.left));
-    AddRounded(right, Scale(rb, share.right));
-    AddRounded(middle, Scale(rb, share.middle));
+  uint32_t linemen = 0;
+  std::memcpy(&linemen, &row[7], sizeof linemen);
+  const uint64_t lineKey = uint64_t{unit.lineCodes[f]} << 40 | uint64_t{row[11]} << 32 | linemen;
+  const RatedLines::Kept* known = nullptr;
+  for (int i = 0; i < lines.kept; ++i) {
+    if (lines.entries[static_cast<size_t>(i)].key == lineKey) {
+      known = &lines.entries[static_cast<size_t>(i)];
+      break;
+    }
+  }
+  if (known != nullptr) {
+    runBlocking = known->runBlocking;
+    passBlocking = known->passBlocking;
+    left = known->left;
+    right = known->right;
+    middle = known->middle;
+  } else {
+    for (size_t slot = 7; slot <= kFormationSlots; ++slot) {
+      const int p = row[slot];
+      if (p == 0) continue;
+      const RatedUnit::Player& player = Listed(unit, p, reader);
+      const int64_t factor = blockerFactor(slot, player);
+      const Share rb = Hundredths(player.reads.first, factor);
+      const Share pb = Hundredths(player.reads.second, factor);
+      AddRounded(runBlocking, rb);
+      AddRounded(passBlocking, pb);
+      const LineShare& share = kLineShares[slot - 7];
+      AddRounded(left, Scale(rb, share.left));
+      AddRounded(right, Scale(rb, share.right));
+      AddRounded(middle, Scale(rb, share.middle));
+    }
+    size_t i = 0;
+    if (lines.kept < RatedLines::kKept) {
+      i = lines.kept++;
+    } else {
+      i = lines.next;
+      lines.next = static_cast<uint8_t>((lines.next + 1) % RatedLines::kKept);
+    }
+    lines.entries[i] = {lineKey, runBlocking, passBlocking, left, right, middle};
   }
   // Backs, receivers and tight ends help the run blocking only.
   for (size_t slot = 1; slot <= 5; ++slot) {
@@ -377,14 +417,17 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
   const OffenseReader reader{slots, side};
   RatedUnit& unit = u.RatedOffenseUnit[side];
   auto& formations = u.RatedOffense[side];
+  RatedLines& lines = u.RatedOffenseLines[side];
   if (!UnitAsBefore(unit, tables.OffenseSlotPositions, nullptr, reader)) {
     RestartUnit(unit, formations, tables.OffenseSlotPositions, nullptr, OffenseWantIndex);
+    lines.kept = 0;
+    lines.next = 0;
   }
   for (size_t f = 1; f <= kOffenseFormations; ++f) {
     const FormationSlots& row = slots.lineups.OffenseLineup[side][f];
     bool fresh = false;
     RatedFormation::Kept& kept = KeptFor(formations[f], row, fresh);
-    if (fresh) kept.figures = RateOffenseRow(row, f, unit, reader);
+    if (fresh) kept.figures = RateOffenseRow(row, f, unit, lines, reader);
     const auto& fig = kept.figures;
     u.OffenseRunBlocking[side][f] = fig[0];
     u.OffensePassBlocking[side][f] = fig[1];

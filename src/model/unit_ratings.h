@@ -40,6 +40,28 @@ struct RatedFormation {
   std::array<Kept, kKept> entries{};
 };
 
+// The line's part of the offence's figures as ComputeUnitRatings last worked it out for a few
+// lines. The line (slots 7..11) is summed first, from nothing, so its totals depend on its five
+// players and the codes its slots want alone, and most formations stand the same linemen in slots
+// that want the same codes: a line met before, in any formation, gives its totals back and only
+// the backs are added. Kept with the unit's record (RatedUnit) and dropped with it.
+struct RatedLines {
+  static constexpr int kKept = 4;
+  struct Kept {
+    // The five linemen's numbers (slot 7 lowest) and, above them, the first formation whose line
+    // slots want the same codes (RatedUnit::lineCodes).
+    uint64_t key = 0;
+    int32_t runBlocking = 0;
+    int32_t passBlocking = 0;
+    int32_t left = 0;
+    int32_t right = 0;
+    int16_t middle = 0;
+  };
+  uint8_t kept = 0;  // entries in use
+  uint8_t next = 0;  // the entry a new line takes when all are in use
+  std::array<Kept, kKept> entries{};
+};
+
 // What every kept figure of one unit of a side (its offensive or its defensive formations) was
 // rated from besides the lineup rows: a copy of the table of wanted codes (compared whole), the
 // fronts' numbers of linemen, and each player of any kept row once, with the ratings it reads of
@@ -67,6 +89,9 @@ struct RatedUnit {
   // The same codes as their places among the codes the position checks know (-1 for another),
   // worked out when the table changes.
   std::array<std::array<int8_t, 16>, 12> wants{};
+  // By formation, the first formation whose slots 7..11 want the same codes (worked out with
+  // `wants`; the offence's kept lines are known by it).
+  std::array<uint8_t, 16> lineCodes{};
   std::array<int32_t, 16> linemen{};
   int32_t players = 0;
   std::array<Player, 77> inputs{};  // the players in the order they were listed
@@ -109,6 +134,7 @@ struct UnitRatings {
   PerSide<ByDefenseFormation<RatedFormation>> RatedDefense{};
   PerSide<RatedUnit> RatedOffenseUnit{};
   PerSide<RatedUnit> RatedDefenseUnit{};
+  PerSide<RatedLines> RatedOffenseLines{};
 };
 
 // Recomputes every unit rating of the side (slots.lineups.Units) from its forward lineups, the

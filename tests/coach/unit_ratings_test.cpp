@@ -445,6 +445,79 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
   }
 }
 
+// The offence's five figures of formation f when it is the only formation filled: no other
+// formation's line is there to be met.
+std::vector<int> OffenseFiguresAlone(test::LineupFixture& x, int f) {
+  const UnitRatings kept = x.L().Units;
+  const auto rows = x.L().OffenseLineup[1];
+  for (int g = 1; g <= kOffenseFormations; ++g) {
+    if (g != f) x.L().OffenseLineup[1][static_cast<size_t>(g)].fill(0);
+  }
+  x.L().Units = UnitRatings{};
+  ComputeUnitRatings(*x.slots, *x.tables, 1);
+  const UnitRatings& u = x.L().Units;
+  const size_t at = static_cast<size_t>(f);
+  std::vector<int> alone = {u.OffenseRunBlocking[1][at], u.OffensePassBlocking[1][at], u.RunBlockingLeft[1][at],
+                            u.RunBlockingRight[1][at], u.RunBlockingMiddle[1][at]};
+  x.L().OffenseLineup[1] = rows;
+  x.L().Units = kept;
+  return alone;
+}
+
+// The same line standing in every formation counts in each by the codes that formation's line
+// slots want: each formation's figures are the ones it gets rated alone, in the first rating and
+// after the codes change.
+TEST(UnitRatingsRecomputeTest, ALineInManyFormationsCountsByEachFormationsCodes) {
+  struct Case {
+    const char* what;
+    std::function<void(Tables&)> codes;
+  };
+  const std::vector<Case> cases = {
+      {"every line wanting what it wants", [](Tables&) {}},
+      {"a center's slot wanting a receiver in one formation", [](Tables& t) { t.OffenseSlotPositions[9][2] = "WR"; }},
+      {"the tackles' slots wanting guards in one formation",
+       [](Tables& t) {
+         t.OffenseSlotPositions[7][3] = "G";
+         t.OffenseSlotPositions[11][3] = "G";
+       }},
+      {"a guard's slot wanting a code no check knows", [](Tables& t) { t.OffenseSlotPositions[8][12] = "CNTR"; }},
+      {"only the first formation's line wanting another code", [](Tables& t) { t.OffenseSlotPositions[10][1] = "QB"; }},
+      {"two formations apart wanting the same other code",
+       [](Tables& t) {
+         t.OffenseSlotPositions[9][4] = "TE";
+         t.OffenseSlotPositions[9][9] = "TE";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::LineupFixture x;
+    FillFirstFormations(x);
+    // Formation 1's linemen in every formation, and a back of his own in each, so that no two rows
+    // are the same.
+    for (int f = 2; f <= kOffenseFormations; ++f) {
+      for (size_t slot = 7; slot <= kFormationSlots; ++slot) {
+        x.L().OffenseLineup[1][static_cast<size_t>(f)][slot] = x.L().OffenseLineup[1][1][slot];
+      }
+      x.AddPlayer(1, 40 + f, "RB");
+      x.Ratings(1, 40 + f).RunBlock = static_cast<uint8_t>(f);
+      x.L().OffenseLineup[1][static_cast<size_t>(f)][1] = static_cast<uint8_t>(40 + f);
+    }
+    for (bool changed : {false, true}) {
+      SCOPED_TRACE(changed ? "after the change" : "before the change");
+      if (changed) c.codes(*x.tables);
+      ComputeUnitRatings(*x.slots, *x.tables, 1);
+      for (int f = 1; f <= kOffenseFormations; ++f) {
+        const UnitRatings& u = x.L().Units;
+        const size_t at = static_cast<size_t>(f);
+        const std::vector<int> figures = {u.OffenseRunBlocking[1][at], u.OffensePassBlocking[1][at],
+                                          u.RunBlockingLeft[1][at], u.RunBlockingRight[1][at],
+                                          u.RunBlockingMiddle[1][at]};
+        EXPECT_EQ(figures, OffenseFiguresAlone(x, f)) << "formation " << f;
+      }
+    }
+  }
+}
+
 // A formation's figures are kept by its lineup row, so a row met again is given its old figures:
 // they must be the ones its players, their ratings and positions and the tables give now, whatever
 // changed while the row was out of the lineup. Each case is a run of steps, each step followed by
