@@ -162,8 +162,14 @@ namespace {
 class Presnap {
  public:
   Presnap(Game& game, const TeamSlots& slots, const Tables& tables, DefenseEraMemo* eraMemo = nullptr,
-          SlotWantsMemo* slotWants = nullptr)
-      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups), eraMemo_(eraMemo), slotWants_(slotWants) {}
+          SlotWantsMemo* slotWants = nullptr, uint64_t quietRun = 0)
+      : g_(game),
+        slots_(slots),
+        tables_(tables),
+        lineups_(slots.lineups),
+        eraMemo_(eraMemo),
+        slotWants_(slotWants),
+        quietRun_(quietRun) {}
 
   int32_t OffensePlayer(int32_t formation, int32_t slot) const {
     return lineups_.OffenseLineup[static_cast<size_t>(g_.OffenseSide)][static_cast<size_t>(formation)]
@@ -256,7 +262,7 @@ class Presnap {
     const FormationSlots& row = OffenseRow(g_.OffenseFormation);
     SlotWantsMemo::OffenseRow read;
     const SlotWantsMemo::OffenseRow& wants =
-        slotWants_ != nullptr ? slotWants_->Offense(tables_, g_.OffenseFormation)
+        slotWants_ != nullptr ? slotWants_->Offense(tables_, g_.OffenseFormation, quietRun_)
                               : (read = SlotWantsMemo::OffenseRowOf(tables_, g_.OffenseFormation));
     const int32_t carrierPlayer = g_.BallCarrier;
     // The totals are kept here and written once: the game's fields would be read and written again
@@ -356,7 +362,7 @@ class Presnap {
     const FormationSlots& row = DefenseRow();
     SlotWantsMemo::DefenseRow read;
     const SlotWantsMemo::DefenseRow& wants =
-        slotWants_ != nullptr ? slotWants_->Defense(tables_, g_.DefenseFormation)
+        slotWants_ != nullptr ? slotWants_->Defense(tables_, g_.DefenseFormation, quietRun_)
                               : (read = SlotWantsMemo::DefenseRowOf(tables_, g_.DefenseFormation));
     using Kind = SlotWantsMemo::DefenseKind;
     int32_t runTotal = g_.OnFieldRunDefense;
@@ -496,7 +502,7 @@ class Presnap {
     g_.CoverPassDefense = Ratings(g_.DefenseSide, coverer).PassDefense;
 
     if (eraMemo_ != nullptr) {
-      eraMemo_->Set(g_, slots_, tables_);
+      eraMemo_->Set(g_, slots_, tables_, quietRun_);
     } else {
       SetDefenseEraAverages(g_, slots_, tables_);
     }
@@ -783,6 +789,7 @@ class Presnap {
   const Lineups& lineups_;
   DefenseEraMemo* eraMemo_;
   SlotWantsMemo* slotWants_;
+  uint64_t quietRun_;  // the driver's quiet run of the snap, 0 for none (see EngineTallies::QuietRun)
   // Whether any split-wide option is on for this play (mostly none is).
   const bool anySplit_ = g_.SplitWideBackFlag[1] == 1 || g_.SplitWideBackFlag[2] == 1 ||
                          g_.SplitWideTightEndFlag[1] == 1 || g_.SplitWideTightEndFlag[2] == 1;
@@ -809,8 +816,8 @@ void ExchangeSortCoverage(CoverageEntry* entries, int32_t n) {
 }
 
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
-                  DefenseEraMemo* eraMemo, SlotWantsMemo* slotWants) {
-  Presnap(game, slots, tables, eraMemo, slotWants).Run(dice);
+                  DefenseEraMemo* eraMemo, SlotWantsMemo* slotWants, uint64_t quietRun) {
+  Presnap(game, slots, tables, eraMemo, slotWants, quietRun).Run(dice);
 }
 
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks,
@@ -821,9 +828,15 @@ void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, Ga
   Presnap(game, slots, tables).Coverage(hooks, memo);
 }
 
+// The driver's quiet run the session's snap belongs to: none once other hooks than those the run
+// began with are in place.
+uint64_t QuietRunOf(const Session& session) {
+  return session.hooks == session.tallies.QuietRunHooks ? session.tallies.QuietRun : 0;
+}
+
 void PrePlaySetup(Session& session) {
   PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra,
-               &session.tallies.SlotWants);
+               &session.tallies.SlotWants, QuietRunOf(session));
 }
 
 void AssignCoverage(Session& session) {

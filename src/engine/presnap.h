@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -38,13 +39,15 @@ class SlotWantsMemo {
   static OffenseRow OffenseRowOf(const Tables& tables, int32_t formation);
   static DefenseRow DefenseRowOf(const Tables& tables, int32_t formation);
 
-  // The same, worked out from the tables only when the formation's codes are not those kept.
-  const OffenseRow& Offense(const Tables& tables, int32_t formation) {
-    return Kept(offense_, tables.OffenseSlotPositions, formation,
+  // The same, worked out from the tables only when the formation's codes are not those kept. In a
+  // quiet run of the driver (`quietRun` not 0, see EngineTallies::QuietRun) the tables stay as
+  // they are, so a formation whose codes were compared once in the run is not compared again.
+  const OffenseRow& Offense(const Tables& tables, int32_t formation, uint64_t quietRun = 0) {
+    return Kept(offense_, tables.OffenseSlotPositions, formation, quietRun,
                 [&] { return OffenseRowOf(tables, formation); });
   }
-  const DefenseRow& Defense(const Tables& tables, int32_t formation) {
-    return Kept(defense_, tables.DefenseSlotPositions, formation,
+  const DefenseRow& Defense(const Tables& tables, int32_t formation, uint64_t quietRun = 0) {
+    return Kept(defense_, tables.DefenseSlotPositions, formation, quietRun,
                 [&] { return DefenseRowOf(tables, formation); });
   }
 
@@ -54,19 +57,28 @@ class SlotWantsMemo {
   struct Entry {
     std::array<uint32_t, kFormationSlots + 1> codes{};
     Row row{};
+    uint64_t quietRun = 0;  // the quiet run in which the codes were last compared (0: none)
   };
   template <class Row, size_t Formations, class RowOf>
   static const Row& Kept(std::array<Entry<Row>, Formations>& entries, const SlotCodeTable& table,
-                         int32_t formation, RowOf rowOf) {
+                         int32_t formation, uint64_t quietRun, RowOf rowOf) {
     const auto f = static_cast<size_t>(formation);
     Entry<Row>& entry = entries[f];
-    uint32_t differ = entry.codes[0] ^ 1U;
-    for (size_t s = 1; s <= kFormationSlots; ++s) differ |= entry.codes[s] ^ table[s][f].Key();
-    if (differ != 0) {
+    const auto differ = [&] {
+      uint32_t bits = entry.codes[0] ^ 1U;
+      for (size_t s = 1; s <= kFormationSlots; ++s) bits |= entry.codes[s] ^ table[s][f].Key();
+      return bits;
+    };
+    if (quietRun != 0 && entry.quietRun == quietRun) {
+      assert(differ() == 0 && "a quiet run changed the tables' slot codes");
+      return entry.row;
+    }
+    if (differ() != 0) {
       entry.row = rowOf();
       entry.codes[0] = 1;
       for (size_t s = 1; s <= kFormationSlots; ++s) entry.codes[s] = table[s][f].Key();
     }
+    entry.quietRun = quietRun;
     return entry.row;
   }
   std::array<Entry<OffenseRow>, kOffenseFormations + 1> offense_{};
@@ -82,9 +94,12 @@ class SlotWantsMemo {
 // defending side the defensive half and everything after it is left out. With a memo the era
 // averages are taken from it (the same figures, summed again only when the roster or tables
 // changed); without one they are worked out in full. With the slots' wants the tables' slot codes
-// are taken from them (read first when not known); without them the codes are read.
+// are taken from them (read first when not known); without them the codes are read. `quietRun`
+// is the driver's quiet run of the snap (EngineTallies::QuietRun; 0 for none), in which the memos
+// trust what they found earlier in the run.
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
-                  DefenseEraMemo* eraMemo = nullptr, SlotWantsMemo* slotWants = nullptr);
+                  DefenseEraMemo* eraMemo = nullptr, SlotWantsMemo* slotWants = nullptr,
+                  uint64_t quietRun = 0);
 
 // Matches the five skill players of the offence with the defenders who cover them (by receiving
 // and coverage priority), gives backs who are poor receivers a linebacker, swaps the corners on

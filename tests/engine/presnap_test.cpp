@@ -354,53 +354,67 @@ TEST_F(PresnapTest, EraAveragesOverTheDefendingTeamsPlayers) {
 
 // A snap takes the defence's era averages from the memo while what they came from stands: every
 // change of what they read (a player's season, league or team, the side's team, an era value, the
-// side on defence) must give what working them out afresh gives.
+// side on defence) must give what working them out afresh gives, whether either snap was in a
+// quiet run of the driver or not, and when both were in quiet runs but different ones (the teams
+// may have changed between two games). What the game itself changes in a run (the side on
+// defence) must follow within one run too.
 TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
   struct Case {
     const char* change;
     std::function<void()> apply;
+    bool withinRun;  // the game itself makes the change while it runs
   };
   const Case cases[] = {
-      {"a player's season", [&] { DefenseLine(kRealStats, 2).BaseYear = 150; }},
-      {"a player's league", [&] { DefensePlayer(3).League = 2; }},
-      {"a player leaves the team", [&] { DefensePlayer(4).Team = 0; }},
-      {"a player joins the team", [&] { DefensePlayer(12).Team = 10; }},
-      {"the side's team", [&] { game->GameTeams[kDefense] = 11; }},
-      {"an era value", [&] { tables->EraRushAverage(1, 2006) = 3.0; }},
-      {"the side on defence", [&] { game->OffenseSide = kDefense; }},
+      {"a player's season", [&] { DefenseLine(kRealStats, 2).BaseYear = 150; }, false},
+      {"a player's league", [&] { DefensePlayer(3).League = 2; }, false},
+      {"a player leaves the team", [&] { DefensePlayer(4).Team = 0; }, false},
+      {"a player joins the team", [&] { DefensePlayer(12).Team = 10; }, false},
+      {"the side's team", [&] { game->GameTeams[kDefense] = 11; }, true},
+      {"an era value", [&] { tables->EraRushAverage(1, 2006) = 3.0; }, false},
+      {"the side on defence", [&] { game->OffenseSide = kDefense; }, true},
+  };
+  struct Runs {
+    uint64_t before;
+    uint64_t after;
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    game = std::make_unique<Game>();
-    game->OffenseSide = kOffense;
-    game->GameTeams = {0, 9, 10};
-    slots = std::make_unique<TeamSlots>();
-    tables = std::make_unique<Tables>();
-    tables->EraRushAverage(1, 2000) = 4.0;
-    tables->EraRushAverage(1, 2006) = 4.4;
-    tables->EraRushAverage(2, 2000) = 6.0;
-    tables->EraRushAverage(2, 2006) = 5.0;
-    StandardOffense();
-    StandardDefense();
-    // The defence's team: players 1..4, one of them of 2000; 5..11 and 12 (league 2, 2000) another.
-    DefenseLine(kRealStats, 1).BaseYear = 150;
-    for (int p = 5; p <= 12; ++p) DefensePlayer(p).Team = 11;
-    DefensePlayer(12).League = 2;
-    DefenseLine(kRealStats, 12).BaseYear = 150;
+    std::vector<Runs> runs = {{0, 0}, {5, 0}, {0, 5}, {5, 6}};
+    if (c.withinRun) runs.push_back({5, 5});
+    for (const Runs& run : runs) {
+      SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
+                   std::to_string(run.after));
+      game = std::make_unique<Game>();
+      game->OffenseSide = kOffense;
+      game->GameTeams = {0, 9, 10};
+      slots = std::make_unique<TeamSlots>();
+      tables = std::make_unique<Tables>();
+      tables->EraRushAverage(1, 2000) = 4.0;
+      tables->EraRushAverage(1, 2006) = 4.4;
+      tables->EraRushAverage(2, 2000) = 6.0;
+      tables->EraRushAverage(2, 2006) = 5.0;
+      StandardOffense();
+      StandardDefense();
+      // The defence's team: players 1..4, one of them of 2000; 5..11 and 12 (league 2, 2000) another.
+      DefenseLine(kRealStats, 1).BaseYear = 150;
+      for (int p = 5; p <= 12; ++p) DefensePlayer(p).Team = 11;
+      DefensePlayer(12).League = 2;
+      DefenseLine(kRealStats, 12).BaseYear = 150;
 
-    DefenseEraMemo memo;
-    memo.Set(*game, *slots, *tables);
-    const std::array<double, 9> before = EraAverages(*game);
-    c.apply();
-    memo.Set(*game, *slots, *tables);
-    const std::array<double, 9> kept = EraAverages(*game);
+      DefenseEraMemo memo;
+      memo.Set(*game, *slots, *tables, run.before);
+      memo.Set(*game, *slots, *tables, run.before);  // a second snap of the run takes the record
+      const std::array<double, 9> before = EraAverages(*game);
+      c.apply();
+      memo.Set(*game, *slots, *tables, run.after);
+      const std::array<double, 9> kept = EraAverages(*game);
 
-    auto fresh = std::make_unique<Game>();
-    fresh->OffenseSide = game->OffenseSide;
-    fresh->GameTeams = game->GameTeams;
-    SetDefenseEraAverages(*fresh, *slots, *tables);
-    EXPECT_EQ(kept, EraAverages(*fresh));
-    EXPECT_NE(kept, before);  // the change moves the figures: a memo taken again would show
+      auto fresh = std::make_unique<Game>();
+      fresh->OffenseSide = game->OffenseSide;
+      fresh->GameTeams = game->GameTeams;
+      SetDefenseEraAverages(*fresh, *slots, *tables);
+      EXPECT_EQ(kept, EraAverages(*fresh));
+      EXPECT_NE(kept, before);  // the change moves the figures: a memo taken again would show
+    }
   }
 }
 
@@ -673,7 +687,7 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
                                    g.BlitzerCount};
   };
   SlotWantsMemo wants;
-  const auto everyPair = [&](const std::string& when) {
+  const auto everyPair = [&](const std::string& when, uint64_t quietRun) {
     for (int of = 1; of <= kOffenseFormations; ++of) {
       for (int df = 0; df <= kDefenseFormations; ++df) {
         SCOPED_TRACE(when + ", formations " + std::to_string(of) + " and " + std::to_string(df));
@@ -681,7 +695,7 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
         game->DefenseFormation = df;
         auto read = std::make_unique<Game>(*game);
         dice.PushRoll(1, 3);
-        PrePlaySetup(*game, *slots, *tables, dice, nullptr, &wants);
+        PrePlaySetup(*game, *slots, *tables, dice, nullptr, &wants, quietRun);
         dice.PushRoll(1, 3);
         PrePlaySetup(*read, *slots, *tables, dice);
         EXPECT_EQ(dice.Remaining(), 0u);
@@ -691,7 +705,9 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
       }
     }
   };
-  everyPair("first read");
+  everyPair("first read", 0);
+  everyPair("read in a quiet run", 5);
+  everyPair("again in the run", 5);
   // One code of a slot changed in each of a few formations: a lineman's slot becomes a corner's, a
   // corner's a safety's, a receiver's a tight end's, a blank one a back's.
   tables->DefenseSlotPositions[1][1] = "CB";
@@ -699,7 +715,11 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
   tables->DefenseSlotPositions[11][5] = "DB";
   tables->OffenseSlotPositions[2][1] = "TE";
   tables->OffenseSlotPositions[4][5] = "RB";
-  everyPair("codes changed");
+  everyPair("codes changed, the next run", 6);
+  // And back, outside any run.
+  tables->DefenseSlotPositions[1][1] = "DE";
+  tables->OffenseSlotPositions[2][1] = "WR";
+  everyPair("codes changed, no run", 0);
 }
 
 // ---- Coverage ----
