@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -539,15 +540,26 @@ class Presnap {
 
   using MemoEntry = CoverageMemo::Entry;
 
-  // Whether the entry's record still reads as the snap's inputs (see CoverageMemo).
+  // Whether the entry's record still reads as the snap's inputs (see CoverageMemo). What the game
+  // itself changes (the sides, the rows, the corner swap) is compared every snap; the tables, the
+  // ratings and the codes once a quiet run (see EngineTallies::QuietRun).
   bool Holds(const MemoEntry& e, const SideArrays& oa, const SideArrays& da, const FormationSlots& orow,
              const FormationSlots& drow, size_t of, size_t df) const {
     if (!e.Known || e.DefenseSide != g_.DefenseSide) return false;
     if (!SameRow(e.OffenseRow, orow) || !SameRow(e.DefenseRow, drow)) return false;
+    if (e.CornerSwap != g_.CornerbackSwap[static_cast<size_t>(g_.DefenseSide)]) return false;
+    if (quietRun_ != 0 && e.QuietRun == quietRun_) {
+      assert(Stands(e, oa, da, orow, drow, of, df) && "a quiet run changed a rating, a code or the tables");
+      return true;
+    }
+    return Stands(e, oa, da, orow, drow, of, df);
+  }
+  // The rest of the record: the tables' codes and counts, the ratings read and the searched codes.
+  bool Stands(const MemoEntry& e, const SideArrays& oa, const SideArrays& da, const FormationSlots& orow,
+              const FormationSlots& drow, size_t of, size_t df) const {
     if (e.Counts[0] != tables_.FormationBacks[of] || e.Counts[1] != tables_.FormationLinemen[df] ||
         e.Counts[2] != tables_.FormationLinebackers[df] || e.Counts[3] != tables_.FormationDefensiveBacks[df])
       return false;
-    if (e.CornerSwap != g_.CornerbackSwap[static_cast<size_t>(g_.DefenseSide)]) return false;
     for (size_t k = 1; k <= 5; ++k) {
       if (e.OffenseCodes[k] != OffenseSlotCode(static_cast<int32_t>(k))) return false;
     }
@@ -637,6 +649,7 @@ class Presnap {
         g_.QuickPlayMode == "Y"sv) {
       MemoEntry& e = memo->At(oside, g_.OffenseFormation, g_.DefenseFormation);
       if (Holds(e, oa, da, orow, drow, of, df)) {
+        e.QuietRun = quietRun_;
         Replay(e, orow);
         return;
       }
@@ -647,6 +660,7 @@ class Presnap {
       entry->Cleared = cleared;
       for (size_t s = 1; s <= kFormationSlots; ++s) entry->Result[s] = g_.CoverageDefender[orow[s]];
       entry->Known = true;
+      entry->QuietRun = quietRun_;
     };
 
     int32_t receivers = 0;
@@ -821,18 +835,20 @@ void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice
 }
 
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks,
-                    CoverageMemo* memo) {
+                    CoverageMemo* memo, uint64_t quietRun) {
   // Side 0 reads the empty lineups of the unused entry; anything else is no side at all.
   if (game.OffenseSide < 0 || game.OffenseSide > kTeamSlots) return;
   if (game.DefenseSide < 0 || game.DefenseSide > kTeamSlots) return;
-  Presnap(game, slots, tables).Coverage(hooks, memo);
+  Presnap(game, slots, tables, nullptr, nullptr, quietRun).Coverage(hooks, memo);
 }
 
 // The driver's quiet run the session's snap belongs to: none once other hooks than those the run
 // began with are in place.
+namespace {
 uint64_t QuietRunOf(const Session& session) {
   return session.hooks == session.tallies.QuietRunHooks ? session.tallies.QuietRun : 0;
 }
+}  // namespace
 
 void PrePlaySetup(Session& session) {
   PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra,
@@ -840,7 +856,8 @@ void PrePlaySetup(Session& session) {
 }
 
 void AssignCoverage(Session& session) {
-  AssignCoverage(session.game, session.slots, session.tables, *session.hooks, &session.tallies.Coverage);
+  AssignCoverage(session.game, session.slots, session.tables, *session.hooks, &session.tallies.Coverage,
+                 QuietRunOf(session));
 }
 
 }  // namespace huddle

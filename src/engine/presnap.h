@@ -107,9 +107,11 @@ void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice
 // side, and names the defender who watches the quarterback. An empty skill slot leaves every
 // assignment clear.
 // With a memo, a quick-play snap takes its match-ups from it while what they came from stands (the
-// same assignments); without one they are worked out in full.
+// same assignments); without one they are worked out in full. In the driver's quiet run `quietRun`
+// (EngineTallies::QuietRun; 0 for none) a record that stood once is compared only in what the game
+// itself changes.
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks,
-                    CoverageMemo* memo = nullptr);
+                    CoverageMemo* memo = nullptr, uint64_t quietRun = 0);
 
 // The match-ups of quick-play snaps, kept by the sides and formations on the field, so that a snap
 // whose inputs read as they did for the last snap of the same sides and formations takes its
@@ -146,6 +148,7 @@ class CoverageMemo {
     uint16_t SearchRead = 0;                // bit j: the code of defensive slot j's player was read
     std::array<Code, 12> SearchCodes{};     // by defensive slot
     bool Cleared = false;                   // the free list was emptied (no skill slot was empty)
+    uint64_t QuietRun = 0;                  // the quiet run in which the record last stood (0: none)
     std::array<int32_t, 12> Result{};       // the coverer of the offensive slot's player, by slot
   };
   // The entry of offence side 1..2, offensive formation 1..12 and defensive formation 0..15.

@@ -906,12 +906,13 @@ class CoverageMemoTest : public CoverageTest {
     FullhouseAgainstDime();
     game->QuickPlayMode = "Y";
   }
-  // The snap's match-ups with the memo, and what a fresh working out gives on a copy of the game.
+  // The snap's match-ups with the memo (in the driver's quiet run `quietRun`, 0 for none), and what
+  // a fresh working out gives on a copy of the game.
   void AssignBoth(CoverageMemo& memo, std::array<int32_t, 77>& kept, std::array<int32_t, 77>& fresh,
-                  std::vector<int32_t>& keptFree, std::vector<int32_t>& freshFree) {
+                  std::vector<int32_t>& keptFree, std::vector<int32_t>& freshFree, uint64_t quietRun = 0) {
     game->FreeDefenders = {10};  // what the last snap left: cleared or kept as a fresh one does
     auto copy = std::make_unique<Game>(*game);
-    AssignCoverage(*game, *slots, *tables, hooks, &memo);
+    AssignCoverage(*game, *slots, *tables, hooks, &memo, quietRun);
     AssignCoverage(*copy, *slots, *tables, hooks);
     kept = game->CoverageDefender;
     fresh = copy->CoverageDefender;
@@ -922,46 +923,60 @@ class CoverageMemoTest : public CoverageTest {
   FormationSlots& DefenseRow() { return slots->lineups.DefenseLineup[kDefense][7]; }
 };
 
+// Every change of what the match-ups read must give what a fresh working out gives, whether either
+// snap was in a quiet run of the driver or not, and when both were in quiet runs but different
+// ones (the teams may have changed between two games). What the game itself changes in a run (the
+// rows, an empty slot, the corner swap) must follow within one run too.
 TEST_F(CoverageMemoTest, MatchUpsFollowEveryChangeOfWhatTheyRead) {
   struct Case {
     const char* change;
     std::function<void()> apply;
+    bool withinRun;  // the game itself makes the change while it runs
   };
   const Case cases[] = {
-      {"a skill player's receiving (the order)", [&] { OffenseRatings(1).Receiving = 4; }},
-      {"a back's receiving (a receiver now)", [&] { OffenseRatings(1).Receiving = 6; }},
-      {"a defender's pass defence", [&] { DefenseRatings(7).PassDefense = 10; }},
-      {"the offensive row", [&] { std::swap(OffenseRow()[4], OffenseRow()[5]); }},
-      {"the defensive row", [&] { std::swap(DefenseRow()[4], DefenseRow()[8]); }},
-      {"an empty skill slot", [&] { OffenseRow()[2] = 0; }},
-      {"an offensive slot's code", [&] { tables->OffenseSlotPositions[1][11] = "WR"; }},
-      {"a defensive slot's code", [&] { tables->DefenseSlotPositions[8][7] = "CB"; }},
-      {"the formation's backs", [&] { tables->FormationBacks[11] = 1; }},
-      {"the front's linemen", [&] { tables->FormationLinemen[7] = 4; }},
-      {"the corner swap", [&] { game->CornerbackSwap[kDefense] = 1; }},
-      {"a searched defender's code", [&] { DefensePlayer(5).DefensePosition = "S    "; }},
+      {"a skill player's receiving (the order)", [&] { OffenseRatings(1).Receiving = 4; }, false},
+      {"a back's receiving (a receiver now)", [&] { OffenseRatings(1).Receiving = 6; }, false},
+      {"a defender's pass defence", [&] { DefenseRatings(7).PassDefense = 10; }, false},
+      {"the offensive row", [&] { std::swap(OffenseRow()[4], OffenseRow()[5]); }, true},
+      {"the defensive row", [&] { std::swap(DefenseRow()[4], DefenseRow()[8]); }, true},
+      {"an empty skill slot", [&] { OffenseRow()[2] = 0; }, true},
+      {"an offensive slot's code", [&] { tables->OffenseSlotPositions[1][11] = "WR"; }, false},
+      {"a defensive slot's code", [&] { tables->DefenseSlotPositions[8][7] = "CB"; }, false},
+      {"the formation's backs", [&] { tables->FormationBacks[11] = 1; }, false},
+      {"the front's linemen", [&] { tables->FormationLinemen[7] = 4; }, false},
+      {"the corner swap", [&] { game->CornerbackSwap[kDefense] = 1; }, true},
+      {"a searched defender's code", [&] { DefensePlayer(5).DefensePosition = "S    "; }, false},
+  };
+  struct Runs {
+    uint64_t before;
+    uint64_t after;
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    game = std::make_unique<Game>();
-    game->OffenseSide = kOffense;
-    game->DefenseSide = kDefense;
-    slots = std::make_unique<TeamSlots>();
-    tables = std::make_unique<Tables>();
-    BuildVocabulary(*tables);
-    QuickFullhouseAgainstDime();
-    CoverageMemo memo;
-    std::array<int32_t, 77> kept{}, fresh{};
-    std::vector<int32_t> keptFree, freshFree;
-    AssignBoth(memo, kept, fresh, keptFree, freshFree);
-    const std::array<int32_t, 77> before = kept;
-    AssignBoth(memo, kept, fresh, keptFree, freshFree);  // nothing changed: taken again
-    EXPECT_EQ(kept, before);
-    c.apply();
-    AssignBoth(memo, kept, fresh, keptFree, freshFree);
-    EXPECT_EQ(kept, fresh);
-    EXPECT_EQ(keptFree, freshFree);
-    EXPECT_NE(kept, before);  // the change moves the match-ups: a memo taken again would show
+    std::vector<Runs> runs = {{0, 0}, {5, 0}, {0, 5}, {5, 6}};
+    if (c.withinRun) runs.push_back({5, 5});
+    for (const Runs& run : runs) {
+      SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
+                   std::to_string(run.after));
+      game = std::make_unique<Game>();
+      game->OffenseSide = kOffense;
+      game->DefenseSide = kDefense;
+      slots = std::make_unique<TeamSlots>();
+      tables = std::make_unique<Tables>();
+      BuildVocabulary(*tables);
+      QuickFullhouseAgainstDime();
+      CoverageMemo memo;
+      std::array<int32_t, 77> kept{}, fresh{};
+      std::vector<int32_t> keptFree, freshFree;
+      AssignBoth(memo, kept, fresh, keptFree, freshFree, run.before);
+      const std::array<int32_t, 77> before = kept;
+      AssignBoth(memo, kept, fresh, keptFree, freshFree, run.before);  // nothing changed: taken again
+      EXPECT_EQ(kept, before);
+      c.apply();
+      AssignBoth(memo, kept, fresh, keptFree, freshFree, run.after);
+      EXPECT_EQ(kept, fresh);
+      EXPECT_EQ(keptFree, freshFree);
+      EXPECT_NE(kept, before);  // the change moves the match-ups: a memo taken again would show
+    }
   }
 }
 
