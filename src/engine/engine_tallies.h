@@ -107,6 +107,9 @@ struct EngineTallies {
   // Nor this: what the sums of a snap read of the tables' slot codes, read again after a game
   // start (see SlotWantsMemo).
   SlotWantsMemo SlotWants;
+  // Nor this: the players' fits and real-life marks the sums read, read once a quiet run (see
+  // PlayerFitsMemo).
+  PlayerFitsMemo PlayerFits;
 
   // Nor these: the between-play driver's runs so far, and the one under way while the driver runs
   // a game on the session's quiet hooks (0 otherwise). In such a run nothing but the game itself

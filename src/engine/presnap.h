@@ -85,6 +85,31 @@ class SlotWantsMemo {
   std::array<Entry<DefenseRow>, kDefenseFormations + 1> defense_{};
 };
 
+// What the sums read of a player's own lines, by side and roster index (his codes' fits and his
+// real-life injury mark), kept for one quiet run of the driver (EngineTallies::QuietRun): the game
+// never changes a player's codes or his real-life lines, so a run reads them once a side instead
+// of for every slot of every snap. Outside a quiet run it gives nothing.
+class PlayerFitsMemo {
+ public:
+  struct Fit {
+    uint16_t offense = 0;            // the fit mask of his offensive code (OffenseCodeFitMask)
+    uint16_t defense = 0;            // the fit mask of his defensive code (DefenseCodeFitMask)
+    bool noDefensePosition = false;  // his defensive code is blank
+    bool injured = false;            // his real-life line's injury mark
+    bool operator==(const Fit&) const = default;
+  };
+  using SideFits = std::array<Fit, kLineupPlayerEntries>;  // roster indexes 0..76
+
+  // A side's fits as its lines give them now.
+  static SideFits Read(const TeamSlots& slots, int32_t side);
+  // The side's fits in the run, read when the run is another than the last; nullptr for no run.
+  const Fit* Side(const TeamSlots& slots, int32_t side, uint64_t quietRun);
+
+ private:
+  std::array<SideFits, 3> fits_{};  // by side 1..2
+  std::array<uint64_t, 3> runs_{};  // the run each side's fits were read in
+};
+
 // Before every scrimmage play (and whenever an estimate is wanted) the two lineups on the field
 // become the numbers the run and pass formulas read: the blocking, run-defence, pass-rush and
 // coverage sums of the 22 players (out-of-position players count half, hurt players 0.7), the
@@ -96,10 +121,11 @@ class SlotWantsMemo {
 // changed); without one they are worked out in full. With the slots' wants the tables' slot codes
 // are taken from them (read first when not known); without them the codes are read. `quietRun`
 // is the driver's quiet run of the snap (EngineTallies::QuietRun; 0 for none), in which the memos
-// trust what they found earlier in the run.
+// trust what they found earlier in the run; with `playerFits` the players' fits and real-life marks
+// are taken from it in such a run.
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
                   DefenseEraMemo* eraMemo = nullptr, SlotWantsMemo* slotWants = nullptr,
-                  uint64_t quietRun = 0);
+                  uint64_t quietRun = 0, PlayerFitsMemo* playerFits = nullptr);
 
 // Matches the five skill players of the offence with the defenders who cover them (by receiving
 // and coverage priority), gives backs who are poor receivers a linebacker, swaps the corners on

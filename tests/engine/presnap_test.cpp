@@ -722,6 +722,78 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
   everyPair("codes changed, no run", 0);
 }
 
+// In a quiet run of the driver the sums take the players' fits and real-life marks from the
+// memo: every change of them must give the sums that reading the lines gives, whether either snap
+// was in a run or not and when the runs differ; a seat on the sideline, which the game itself
+// gives, must follow within one run too.
+TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool withinRun;  // the game itself makes the change while it runs
+  };
+  const Case cases[] = {
+      {"an offensive player's code", [&] { OffensePlayer(8).OffensePosition = "WR   "; }, false},
+      {"a defender's code", [&] { DefensePlayer(6).DefensePosition = "CB   "; }, false},
+      {"a defender's code blanked", [&] { DefensePlayer(10).DefensePosition = "     "; }, false},
+      {"an offensive player's real-life injury",
+       [&] { slots->SlotStats[kRealStats][kOffense][8].GameInjury = 1; }, false},
+      {"a defender's real-life injury", [&] { DefenseLine(kRealStats, 3).GameInjury = 1; }, false},
+      {"an offensive player sidelined", [&] { slots->lineups.Sidelined[kOffense][9] = 1; }, true},
+      {"a defender sidelined", [&] { slots->lineups.Sidelined[kDefense][4] = 1; }, true},
+  };
+  struct Runs {
+    uint64_t before;
+    uint64_t after;
+  };
+  const auto sums = [](const Game& g) {
+    return std::array<int32_t, 10>{g.OnFieldRunBlocking,       g.OnFieldPassBlocking,
+                                   g.BackfieldRunBlocking,     g.BackfieldPassBlocking,
+                                   g.BaseBackfieldRunBlocking, g.BaseBackfieldPassBlocking,
+                                   g.OnFieldRunDefense,        g.OnFieldPassCoverage,
+                                   g.OnFieldPassRush,          g.OnFieldDefenseTotal};
+  };
+  for (const Case& c : cases) {
+    std::vector<Runs> runs = {{0, 0}, {5, 0}, {0, 5}, {5, 6}};
+    if (c.withinRun) runs.push_back({5, 5});
+    for (const Runs& run : runs) {
+      SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
+                   std::to_string(run.after));
+      game = std::make_unique<Game>();
+      game->OffenseSide = kOffense;
+      game->DefenseSide = kDefense;
+      game->OffenseFormation = 1;
+      game->DefenseFormation = 1;
+      game->YardsToGoal = 60;
+      slots = std::make_unique<TeamSlots>();
+      StandardOffense();
+      StandardDefense();
+      for (int p = 1; p <= 11; ++p) {
+        OffenseRatings(p).RunBlock = OffenseRatings(p).PassBlock = static_cast<uint8_t>(p + 4);
+        PlayerRatings& d = DefenseRatings(p);
+        d.RunDefense = d.PassDefense = d.TotalDefense = static_cast<uint8_t>(p + 3);
+        d.PassRush = static_cast<uint8_t>(p);
+      }
+      Field();
+      PlayerFitsMemo fits;
+      for (int snap = 0; snap < 2; ++snap) {
+        dice.PushRoll(1, 3);
+        PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.before, &fits);
+      }
+      const auto before = sums(*game);
+      c.apply();
+      auto read = std::make_unique<Game>(*game);
+      dice.PushRoll(1, 3);
+      PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.after, &fits);
+      dice.PushRoll(1, 3);
+      PrePlaySetup(*read, *slots, *tables, dice);
+      EXPECT_EQ(dice.Remaining(), 0u);
+      EXPECT_EQ(sums(*game), sums(*read));
+      EXPECT_NE(sums(*game), before);  // the change moves the sums: fits taken again would show
+    }
+  }
+}
+
 // ---- Coverage ----
 
 class CoverageTest : public PresnapTest {
