@@ -9,6 +9,8 @@
 
 namespace huddle {
 
+class GameHooks;
+
 // Calibration counters of the play engine for the league statistics check. They cover every real
 // play resolved since the program started: the session owns them, no game resets them, and
 // estimates never count into them.
@@ -105,6 +107,18 @@ struct EngineTallies {
   // Nor this: what the sums of a snap read of the tables' slot codes, read again after a game
   // start (see SlotWantsMemo).
   SlotWantsMemo SlotWants;
+  // Nor this: the players' fits and real-life marks the sums read, read once a quiet run (see
+  // PlayerFitsMemo).
+  PlayerFitsMemo PlayerFits;
+
+  // Nor these: the between-play driver's runs so far, and the one under way while the driver runs
+  // a game on the session's quiet hooks (0 otherwise). In such a run nothing but the game itself
+  // changes the teams or the tables until it returns (its hooks say nothing can, and stay in
+  // place), so a snap memo that found its record standing earlier in the run need only follow the
+  // game's own changes.
+  uint64_t QuietRuns = 0;
+  uint64_t QuietRun = 0;
+  const GameHooks* QuietRunHooks = nullptr;  // the hooks the run began with
 };
 
 }  // namespace huddle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -483,12 +484,18 @@ bool DefenseEraMemo::Holds(const Entry& entry, const TeamSlots& slots, const Tab
   return true;
 }
 
-void DefenseEraMemo::Set(Game& g, const TeamSlots& slots, const Tables& t) {
+void DefenseEraMemo::Set(Game& g, const TeamSlots& slots, const Tables& t, uint64_t quietRun) {
   static_assert(std::tuple_size_v<decltype(Entry::Roster)> == kRosterPlayers + 1);
   const size_t at = DefendingSide(g);
   const int team = g.GameTeams[at];
   Entry& entry = entries_[at];
+  if (quietRun != 0 && entry.QuietRun == quietRun && entry.Known && entry.Team == team) {
+    assert(Holds(entry, slots, t, at, team) && "a quiet run changed a roster or the era tables");
+    PutEraAverages(g, entry.Values);
+    return;
+  }
   PutEraAverages(g, Holds(entry, slots, t, at, team) ? entry.Values : WorkOut(slots, t, at, team, &entry));
+  entry.QuietRun = entry.Known ? quietRun : 0;
 }
 
 void SetDefenseEraAverages(Game& g, const TeamSlots& slots, const Tables& t) {

@@ -87,7 +87,11 @@ class DefenseEraMemo {
  public:
   using Averages = std::array<double, 9>;  // in the order of the game's fields
 
-  void Set(Game& game, const TeamSlots& slots, const Tables& tables);
+  // `quietRun` is the driver's run the snap belongs to when nothing but the game itself can change
+  // the teams or the tables until it ends (EngineTallies::QuietRun), 0 otherwise: the game never
+  // changes a player's team, league or season, so a side's averages found to hold once in such a
+  // run are taken again in it without the check (builds with assertions still check).
+  void Set(Game& game, const TeamSlots& slots, const Tables& tables, uint64_t quietRun = 0);
 
  private:
   friend void SetDefenseEraAverages(Game& game, const TeamSlots& slots, const Tables& tables);
@@ -100,6 +104,7 @@ class DefenseEraMemo {
   struct Entry {
     bool Known = false;
     int Team = 0;
+    uint64_t QuietRun = 0;  // the quiet run in which the averages last held (0: none)
     // By roster index 1..75: the player's team, league and real-life season bytes.
     std::array<uint32_t, 76> Roster{};
     std::array<Look, 6> Looks{};  // the looks of the working out, in order

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -145,6 +146,32 @@ SlotWantsMemo::DefenseRow SlotWantsMemo::DefenseRowOf(const Tables& tables, int3
   return row;
 }
 
+PlayerFitsMemo::SideFits PlayerFitsMemo::Read(const TeamSlots& slots, int32_t side) {
+  static_assert(std::tuple_size_v<SideFits> == kSlotPlayerEntries);
+  const auto at = static_cast<size_t>(side);
+  SideFits fits{};
+  for (size_t p = 0; p < fits.size(); ++p) {
+    const PlayerRecord& player = slots.SlotPlayers[at][p];
+    Fit& fit = fits[p];
+    fit.offense = OffenseCodeFitMask(player.OffensePosition);
+    fit.defense = DefenseCodeFitMask(player.DefensePosition);
+    fit.noDefensePosition = fit.defense == 0 && TrimmedCode(player.DefensePosition).empty();
+    fit.injured = slots.SlotStats[kRealStats][at][p].GameInjury != 0;
+  }
+  return fits;
+}
+
+const PlayerFitsMemo::Fit* PlayerFitsMemo::Side(const TeamSlots& slots, int32_t side, uint64_t quietRun) {
+  if (quietRun == 0) return nullptr;
+  const auto at = static_cast<size_t>(side);
+  if (runs_[at] != quietRun) {
+    fits_[at] = Read(slots, side);
+    runs_[at] = quietRun;
+  }
+  assert(fits_[at] == Read(slots, side) && "a quiet run changed a player's codes or real-life lines");
+  return fits_[at].data();
+}
+
 bool CoverageMemo::Code::Set(std::string_view code) {
   if (code.size() > 7) return false;
   size = static_cast<uint8_t>(code.size());
@@ -162,8 +189,15 @@ namespace {
 class Presnap {
  public:
   Presnap(Game& game, const TeamSlots& slots, const Tables& tables, DefenseEraMemo* eraMemo = nullptr,
-          SlotWantsMemo* slotWants = nullptr)
-      : g_(game), slots_(slots), tables_(tables), lineups_(slots.lineups), eraMemo_(eraMemo), slotWants_(slotWants) {}
+          SlotWantsMemo* slotWants = nullptr, uint64_t quietRun = 0, PlayerFitsMemo* playerFits = nullptr)
+      : g_(game),
+        slots_(slots),
+        tables_(tables),
+        lineups_(slots.lineups),
+        eraMemo_(eraMemo),
+        slotWants_(slotWants),
+        quietRun_(quietRun),
+        playerFits_(playerFits) {}
 
   int32_t OffensePlayer(int32_t formation, int32_t slot) const {
     return lineups_.OffenseLineup[static_cast<size_t>(g_.OffenseSide)][static_cast<size_t>(formation)]
@@ -194,18 +228,25 @@ class Presnap {
     const PlayerRatings* ratings;
     const StatLine* real;
     const uint8_t* sidelined;
+    const PlayerFitsMemo::Fit* fits;  // the run's fits of the side's players, or nullptr
 
     // A real-life injury mark or a seat on the sideline.
     bool Hurt(int32_t p) const {
-      return real[static_cast<size_t>(p)].GameInjury != 0 || sidelined[static_cast<size_t>(p)] == 1;
+      const auto at = static_cast<size_t>(p);
+      return (fits != nullptr ? fits[at].injured : real[at].GameInjury != 0) || sidelined[at] == 1;
+    }
+    uint16_t OffenseMask(int32_t p) const {
+      return fits != nullptr ? fits[static_cast<size_t>(p)].offense
+                             : OffenseCodeFitMask(Player(p).OffensePosition);
     }
     const PlayerRatings& Ratings(int32_t p) const { return ratings[static_cast<size_t>(p)]; }
     const PlayerRecord& Player(int32_t p) const { return players[static_cast<size_t>(p)]; }
   };
   SideArrays Arrays(int32_t side) const {
     const auto at = static_cast<size_t>(side);
-    return {slots_.SlotPlayers[at].data(), slots_.SlotRatings[at].data(), slots_.SlotStats[kRealStats][at].data(),
-            lineups_.Sidelined[at].data()};
+    return {slots_.SlotPlayers[at].data(), slots_.SlotRatings[at].data(),
+            slots_.SlotStats[kRealStats][at].data(), lineups_.Sidelined[at].data(),
+            playerFits_ != nullptr ? playerFits_->Side(slots_, side, quietRun_) : nullptr};
   }
 
   const SlotCode& OffenseSlotCode(int32_t slot) const {
@@ -218,7 +259,7 @@ class Presnap {
   // the slot one of 1..11 here, so the table is read as CheckOffensePosition reads it): a slot
   // whose code the rule does not know fits everyone, and his code is not read.
   bool OffenseFits(const SideArrays& a, uint16_t want, int32_t p) const {
-    return want == 0 || (OffenseCodeFitMask(a.Player(p).OffensePosition) & want) != 0;
+    return want == 0 || (a.OffenseMask(p) & want) != 0;
   }
   // A back split wide adds nothing in a back's slot; a tight end split wide adds a third in a
   // tight end's slot, once for each option naming him.
@@ -256,7 +297,7 @@ class Presnap {
     const FormationSlots& row = OffenseRow(g_.OffenseFormation);
     SlotWantsMemo::OffenseRow read;
     const SlotWantsMemo::OffenseRow& wants =
-        slotWants_ != nullptr ? slotWants_->Offense(tables_, g_.OffenseFormation)
+        slotWants_ != nullptr ? slotWants_->Offense(tables_, g_.OffenseFormation, quietRun_)
                               : (read = SlotWantsMemo::OffenseRowOf(tables_, g_.OffenseFormation));
     const int32_t carrierPlayer = g_.BallCarrier;
     // The totals are kept here and written once: the game's fields would be read and written again
@@ -356,7 +397,7 @@ class Presnap {
     const FormationSlots& row = DefenseRow();
     SlotWantsMemo::DefenseRow read;
     const SlotWantsMemo::DefenseRow& wants =
-        slotWants_ != nullptr ? slotWants_->Defense(tables_, g_.DefenseFormation)
+        slotWants_ != nullptr ? slotWants_->Defense(tables_, g_.DefenseFormation, quietRun_)
                               : (read = SlotWantsMemo::DefenseRowOf(tables_, g_.DefenseFormation));
     using Kind = SlotWantsMemo::DefenseKind;
     int32_t runTotal = g_.OnFieldRunDefense;
@@ -368,10 +409,17 @@ class Presnap {
       const SlotWantsMemo::DefenseSlot slot = wants[static_cast<size_t>(s)];
       // As CheckDefensePosition answers for the formation (0..15 here) and slot. A code that fits
       // some slot is not blank, so only a code that fits none is trimmed to see whether it is.
-      const std::string& stored = a.Player(d).DefensePosition;
-      const uint16_t mask = DefenseCodeFitMask(stored);
+      uint16_t mask = 0;
+      bool noPosition = false;
+      if (a.fits != nullptr) {
+        mask = a.fits[static_cast<size_t>(d)].defense;
+        noPosition = a.fits[static_cast<size_t>(d)].noDefensePosition;
+      } else {
+        const std::string& stored = a.Player(d).DefensePosition;
+        mask = DefenseCodeFitMask(stored);
+        noPosition = mask == 0 && TrimmedCode(stored).empty();
+      }
       const bool fits = (mask & slot.want) != 0;
-      const bool noPosition = mask == 0 && TrimmedCode(stored).empty();
       const bool hurt = a.Hurt(d);
       const bool blitz = g_.BlitzFlag[static_cast<size_t>(d)] == 1;
       const PlayerRatings& r = a.Ratings(d);
@@ -496,7 +544,7 @@ class Presnap {
     g_.CoverPassDefense = Ratings(g_.DefenseSide, coverer).PassDefense;
 
     if (eraMemo_ != nullptr) {
-      eraMemo_->Set(g_, slots_, tables_);
+      eraMemo_->Set(g_, slots_, tables_, quietRun_);
     } else {
       SetDefenseEraAverages(g_, slots_, tables_);
     }
@@ -533,15 +581,26 @@ class Presnap {
 
   using MemoEntry = CoverageMemo::Entry;
 
-  // Whether the entry's record still reads as the snap's inputs (see CoverageMemo).
+  // Whether the entry's record still reads as the snap's inputs (see CoverageMemo). What the game
+  // itself changes (the sides, the rows, the corner swap) is compared every snap; the tables, the
+  // ratings and the codes once a quiet run (see EngineTallies::QuietRun).
   bool Holds(const MemoEntry& e, const SideArrays& oa, const SideArrays& da, const FormationSlots& orow,
              const FormationSlots& drow, size_t of, size_t df) const {
     if (!e.Known || e.DefenseSide != g_.DefenseSide) return false;
     if (!SameRow(e.OffenseRow, orow) || !SameRow(e.DefenseRow, drow)) return false;
+    if (e.CornerSwap != g_.CornerbackSwap[static_cast<size_t>(g_.DefenseSide)]) return false;
+    if (quietRun_ != 0 && e.QuietRun == quietRun_) {
+      assert(Stands(e, oa, da, orow, drow, of, df) && "a quiet run changed a rating, a code or the tables");
+      return true;
+    }
+    return Stands(e, oa, da, orow, drow, of, df);
+  }
+  // The rest of the record: the tables' codes and counts, the ratings read and the searched codes.
+  bool Stands(const MemoEntry& e, const SideArrays& oa, const SideArrays& da, const FormationSlots& orow,
+              const FormationSlots& drow, size_t of, size_t df) const {
     if (e.Counts[0] != tables_.FormationBacks[of] || e.Counts[1] != tables_.FormationLinemen[df] ||
         e.Counts[2] != tables_.FormationLinebackers[df] || e.Counts[3] != tables_.FormationDefensiveBacks[df])
       return false;
-    if (e.CornerSwap != g_.CornerbackSwap[static_cast<size_t>(g_.DefenseSide)]) return false;
     for (size_t k = 1; k <= 5; ++k) {
       if (e.OffenseCodes[k] != OffenseSlotCode(static_cast<int32_t>(k))) return false;
     }
@@ -631,6 +690,7 @@ class Presnap {
         g_.QuickPlayMode == "Y"sv) {
       MemoEntry& e = memo->At(oside, g_.OffenseFormation, g_.DefenseFormation);
       if (Holds(e, oa, da, orow, drow, of, df)) {
+        e.QuietRun = quietRun_;
         Replay(e, orow);
         return;
       }
@@ -641,6 +701,7 @@ class Presnap {
       entry->Cleared = cleared;
       for (size_t s = 1; s <= kFormationSlots; ++s) entry->Result[s] = g_.CoverageDefender[orow[s]];
       entry->Known = true;
+      entry->QuietRun = quietRun_;
     };
 
     int32_t receivers = 0;
@@ -783,6 +844,8 @@ class Presnap {
   const Lineups& lineups_;
   DefenseEraMemo* eraMemo_;
   SlotWantsMemo* slotWants_;
+  uint64_t quietRun_;  // the driver's quiet run of the snap, 0 for none (see EngineTallies::QuietRun)
+  PlayerFitsMemo* playerFits_;
   // Whether any split-wide option is on for this play (mostly none is).
   const bool anySplit_ = g_.SplitWideBackFlag[1] == 1 || g_.SplitWideBackFlag[2] == 1 ||
                          g_.SplitWideTightEndFlag[1] == 1 || g_.SplitWideTightEndFlag[2] == 1;
@@ -809,25 +872,35 @@ void ExchangeSortCoverage(CoverageEntry* entries, int32_t n) {
 }
 
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
-                  DefenseEraMemo* eraMemo, SlotWantsMemo* slotWants) {
-  Presnap(game, slots, tables, eraMemo, slotWants).Run(dice);
+                  DefenseEraMemo* eraMemo, SlotWantsMemo* slotWants, uint64_t quietRun,
+                  PlayerFitsMemo* playerFits) {
+  Presnap(game, slots, tables, eraMemo, slotWants, quietRun, playerFits).Run(dice);
 }
 
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks,
-                    CoverageMemo* memo) {
+                    CoverageMemo* memo, uint64_t quietRun) {
   // Side 0 reads the empty lineups of the unused entry; anything else is no side at all.
   if (game.OffenseSide < 0 || game.OffenseSide > kTeamSlots) return;
   if (game.DefenseSide < 0 || game.DefenseSide > kTeamSlots) return;
-  Presnap(game, slots, tables).Coverage(hooks, memo);
+  Presnap(game, slots, tables, nullptr, nullptr, quietRun).Coverage(hooks, memo);
 }
+
+// The driver's quiet run the session's snap belongs to: none once other hooks than those the run
+// began with are in place.
+namespace {
+uint64_t QuietRunOf(const Session& session) {
+  return session.hooks == session.tallies.QuietRunHooks ? session.tallies.QuietRun : 0;
+}
+}  // namespace
 
 void PrePlaySetup(Session& session) {
   PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra,
-               &session.tallies.SlotWants);
+               &session.tallies.SlotWants, QuietRunOf(session), &session.tallies.PlayerFits);
 }
 
 void AssignCoverage(Session& session) {
-  AssignCoverage(session.game, session.slots, session.tables, *session.hooks, &session.tallies.Coverage);
+  AssignCoverage(session.game, session.slots, session.tables, *session.hooks, &session.tallies.Coverage,
+                 QuietRunOf(session));
 }
 
 }  // namespace huddle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -38,13 +39,15 @@ class SlotWantsMemo {
   static OffenseRow OffenseRowOf(const Tables& tables, int32_t formation);
   static DefenseRow DefenseRowOf(const Tables& tables, int32_t formation);
 
-  // The same, worked out from the tables only when the formation's codes are not those kept.
-  const OffenseRow& Offense(const Tables& tables, int32_t formation) {
-    return Kept(offense_, tables.OffenseSlotPositions, formation,
+  // The same, worked out from the tables only when the formation's codes are not those kept. In a
+  // quiet run of the driver (`quietRun` not 0, see EngineTallies::QuietRun) the tables stay as
+  // they are, so a formation whose codes were compared once in the run is not compared again.
+  const OffenseRow& Offense(const Tables& tables, int32_t formation, uint64_t quietRun = 0) {
+    return Kept(offense_, tables.OffenseSlotPositions, formation, quietRun,
                 [&] { return OffenseRowOf(tables, formation); });
   }
-  const DefenseRow& Defense(const Tables& tables, int32_t formation) {
-    return Kept(defense_, tables.DefenseSlotPositions, formation,
+  const DefenseRow& Defense(const Tables& tables, int32_t formation, uint64_t quietRun = 0) {
+    return Kept(defense_, tables.DefenseSlotPositions, formation, quietRun,
                 [&] { return DefenseRowOf(tables, formation); });
   }
 
@@ -54,23 +57,57 @@ class SlotWantsMemo {
   struct Entry {
     std::array<uint32_t, kFormationSlots + 1> codes{};
     Row row{};
+    uint64_t quietRun = 0;  // the quiet run in which the codes were last compared (0: none)
   };
   template <class Row, size_t Formations, class RowOf>
   static const Row& Kept(std::array<Entry<Row>, Formations>& entries, const SlotCodeTable& table,
-                         int32_t formation, RowOf rowOf) {
+                         int32_t formation, uint64_t quietRun, RowOf rowOf) {
     const auto f = static_cast<size_t>(formation);
     Entry<Row>& entry = entries[f];
-    uint32_t differ = entry.codes[0] ^ 1U;
-    for (size_t s = 1; s <= kFormationSlots; ++s) differ |= entry.codes[s] ^ table[s][f].Key();
-    if (differ != 0) {
+    const auto differ = [&] {
+      uint32_t bits = entry.codes[0] ^ 1U;
+      for (size_t s = 1; s <= kFormationSlots; ++s) bits |= entry.codes[s] ^ table[s][f].Key();
+      return bits;
+    };
+    if (quietRun != 0 && entry.quietRun == quietRun) {
+      assert(differ() == 0 && "a quiet run changed the tables' slot codes");
+      return entry.row;
+    }
+    if (differ() != 0) {
       entry.row = rowOf();
       entry.codes[0] = 1;
       for (size_t s = 1; s <= kFormationSlots; ++s) entry.codes[s] = table[s][f].Key();
     }
+    entry.quietRun = quietRun;
     return entry.row;
   }
   std::array<Entry<OffenseRow>, kOffenseFormations + 1> offense_{};
   std::array<Entry<DefenseRow>, kDefenseFormations + 1> defense_{};
+};
+
+// What the sums read of a player's own lines, by side and roster index (his codes' fits and his
+// real-life injury mark), kept for one quiet run of the driver (EngineTallies::QuietRun): the game
+// never changes a player's codes or his real-life lines, so a run reads them once a side instead
+// of for every slot of every snap. Outside a quiet run it gives nothing.
+class PlayerFitsMemo {
+ public:
+  struct Fit {
+    uint16_t offense = 0;            // the fit mask of his offensive code (OffenseCodeFitMask)
+    uint16_t defense = 0;            // the fit mask of his defensive code (DefenseCodeFitMask)
+    bool noDefensePosition = false;  // his defensive code is blank
+    bool injured = false;            // his real-life line's injury mark
+    bool operator==(const Fit&) const = default;
+  };
+  using SideFits = std::array<Fit, kLineupPlayerEntries>;  // roster indexes 0..76
+
+  // A side's fits as its lines give them now.
+  static SideFits Read(const TeamSlots& slots, int32_t side);
+  // The side's fits in the run, read when the run is another than the last; nullptr for no run.
+  const Fit* Side(const TeamSlots& slots, int32_t side, uint64_t quietRun);
+
+ private:
+  std::array<SideFits, 3> fits_{};  // by side 1..2
+  std::array<uint64_t, 3> runs_{};  // the run each side's fits were read in
 };
 
 // Before every scrimmage play (and whenever an estimate is wanted) the two lineups on the field
@@ -82,9 +119,13 @@ class SlotWantsMemo {
 // defending side the defensive half and everything after it is left out. With a memo the era
 // averages are taken from it (the same figures, summed again only when the roster or tables
 // changed); without one they are worked out in full. With the slots' wants the tables' slot codes
-// are taken from them (read first when not known); without them the codes are read.
+// are taken from them (read first when not known); without them the codes are read. `quietRun`
+// is the driver's quiet run of the snap (EngineTallies::QuietRun; 0 for none), in which the memos
+// trust what they found earlier in the run; with `playerFits` the players' fits and real-life marks
+// are taken from it in such a run.
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
-                  DefenseEraMemo* eraMemo = nullptr, SlotWantsMemo* slotWants = nullptr);
+                  DefenseEraMemo* eraMemo = nullptr, SlotWantsMemo* slotWants = nullptr,
+                  uint64_t quietRun = 0, PlayerFitsMemo* playerFits = nullptr);
 
 // Matches the five skill players of the offence with the defenders who cover them (by receiving
 // and coverage priority), gives backs who are poor receivers a linebacker, swaps the corners on
@@ -92,9 +133,11 @@ void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice
 // side, and names the defender who watches the quarterback. An empty skill slot leaves every
 // assignment clear.
 // With a memo, a quick-play snap takes its match-ups from it while what they came from stands (the
-// same assignments); without one they are worked out in full.
+// same assignments); without one they are worked out in full. In the driver's quiet run `quietRun`
+// (EngineTallies::QuietRun; 0 for none) a record that stood once is compared only in what the game
+// itself changes.
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks,
-                    CoverageMemo* memo = nullptr);
+                    CoverageMemo* memo = nullptr, uint64_t quietRun = 0);
 
 // The match-ups of quick-play snaps, kept by the sides and formations on the field, so that a snap
 // whose inputs read as they did for the last snap of the same sides and formations takes its
@@ -131,6 +174,7 @@ class CoverageMemo {
     uint16_t SearchRead = 0;                // bit j: the code of defensive slot j's player was read
     std::array<Code, 12> SearchCodes{};     // by defensive slot
     bool Cleared = false;                   // the free list was emptied (no skill slot was empty)
+    uint64_t QuietRun = 0;                  // the quiet run in which the record last stood (0: none)
     std::array<int32_t, 12> Result{};       // the coverer of the offensive slot's player, by slot
   };
   // The entry of offence side 1..2, offensive formation 1..12 and defensive formation 0..15.

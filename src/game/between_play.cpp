@@ -9,6 +9,7 @@
 #include "coach/offense_coach.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "engine/field_goal_play.h"
 #include "engine/game_clock.h"
 #include "engine/game_end.h"
@@ -57,10 +58,18 @@ class Driver {
   int Run() {
     if (g_.DriverRunning == "Y") return 0;
     g_.DriverRunning = "Y";
+    // The snap memos' run (see EngineTallies::QuietRun).
+    s_.tallies.QuietRun = hooks_.LetsTeamsChange() ? 0 : ++s_.tallies.QuietRuns;
+    s_.tallies.QuietRunHooks = &hooks_;
     struct Leave {
       Game& g;
-      ~Leave() { g.DriverRunning = "N"; }
-    } leave{g_};
+      EngineTallies& tallies;
+      ~Leave() {
+        g.DriverRunning = "N";
+        tallies.QuietRun = 0;
+        tallies.QuietRunHooks = nullptr;
+      }
+    } leave{g_, s_.tallies};
 
     Entry();
     if (g_.NetClient != "Y") Housekeeping();

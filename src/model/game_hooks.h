@@ -160,6 +160,11 @@ class GameHooks {
   // between-play driver the second before every call it dispatches.
   virtual void OnScrimmageSnap(const Session& session) = 0;
   virtual void OnBetweenPlays(const Session& session) = 0;
+
+  // Whether anything these hooks serve (a window, a network peer) can change the teams, the
+  // lineups or the tables while the between-play driver runs. The snap memos trust what they found
+  // earlier in a run only when nothing can.
+  virtual bool LetsTeamsChange() const { return true; }
 };
 
 // Shows nothing, sends nothing, keeps the coin-toss and second-half defaults, answers the overtime
@@ -225,6 +230,8 @@ class QuietHooks : public GameHooks {
   void ShowPlay(Session&, const PlayShow&) override {}
   void OnScrimmageSnap(const Session&) override {}
   void OnBetweenPlays(const Session&) override {}
+  // Hooks built on these that show a window or serve a peer say so again.
+  bool LetsTeamsChange() const override { return false; }
 };
 
 }  // namespace huddle

@@ -206,6 +206,7 @@ class NetGame : public NetGameReceiver {
 class NetGameHooks : public QuietHooks {
  public:
   explicit NetGameHooks(NetGame& game) : game_(game) {}
+  bool LetsTeamsChange() const override { return true; }  // the peer's lineups arrive between plays
   void SendPlaybox() override { game_.SendPlaybox(); }
   void SetInternetTurn() override { game_.SetInternetTurn(); }
   void SendDefenseCall(Game&) override { game_.SendDefenseCall(); }

@@ -354,53 +354,67 @@ TEST_F(PresnapTest, EraAveragesOverTheDefendingTeamsPlayers) {
 
 // A snap takes the defence's era averages from the memo while what they came from stands: every
 // change of what they read (a player's season, league or team, the side's team, an era value, the
-// side on defence) must give what working them out afresh gives.
+// side on defence) must give what working them out afresh gives, whether either snap was in a
+// quiet run of the driver or not, and when both were in quiet runs but different ones (the teams
+// may have changed between two games). What the game itself changes in a run (the side on
+// defence) must follow within one run too.
 TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
   struct Case {
     const char* change;
     std::function<void()> apply;
+    bool withinRun;  // the game itself makes the change while it runs
   };
   const Case cases[] = {
-      {"a player's season", [&] { DefenseLine(kRealStats, 2).BaseYear = 150; }},
-      {"a player's league", [&] { DefensePlayer(3).League = 2; }},
-      {"a player leaves the team", [&] { DefensePlayer(4).Team = 0; }},
-      {"a player joins the team", [&] { DefensePlayer(12).Team = 10; }},
-      {"the side's team", [&] { game->GameTeams[kDefense] = 11; }},
-      {"an era value", [&] { tables->EraRushAverage(1, 2006) = 3.0; }},
-      {"the side on defence", [&] { game->OffenseSide = kDefense; }},
+      {"a player's season", [&] { DefenseLine(kRealStats, 2).BaseYear = 150; }, false},
+      {"a player's league", [&] { DefensePlayer(3).League = 2; }, false},
+      {"a player leaves the team", [&] { DefensePlayer(4).Team = 0; }, false},
+      {"a player joins the team", [&] { DefensePlayer(12).Team = 10; }, false},
+      {"the side's team", [&] { game->GameTeams[kDefense] = 11; }, true},
+      {"an era value", [&] { tables->EraRushAverage(1, 2006) = 3.0; }, false},
+      {"the side on defence", [&] { game->OffenseSide = kDefense; }, true},
+  };
+  struct Runs {
+    uint64_t before;
+    uint64_t after;
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    game = std::make_unique<Game>();
-    game->OffenseSide = kOffense;
-    game->GameTeams = {0, 9, 10};
-    slots = std::make_unique<TeamSlots>();
-    tables = std::make_unique<Tables>();
-    tables->EraRushAverage(1, 2000) = 4.0;
-    tables->EraRushAverage(1, 2006) = 4.4;
-    tables->EraRushAverage(2, 2000) = 6.0;
-    tables->EraRushAverage(2, 2006) = 5.0;
-    StandardOffense();
-    StandardDefense();
-    // The defence's team: players 1..4, one of them of 2000; 5..11 and 12 (league 2, 2000) another.
-    DefenseLine(kRealStats, 1).BaseYear = 150;
-    for (int p = 5; p <= 12; ++p) DefensePlayer(p).Team = 11;
-    DefensePlayer(12).League = 2;
-    DefenseLine(kRealStats, 12).BaseYear = 150;
+    std::vector<Runs> runs = {{0, 0}, {5, 0}, {0, 5}, {5, 6}};
+    if (c.withinRun) runs.push_back({5, 5});
+    for (const Runs& run : runs) {
+      SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
+                   std::to_string(run.after));
+      game = std::make_unique<Game>();
+      game->OffenseSide = kOffense;
+      game->GameTeams = {0, 9, 10};
+      slots = std::make_unique<TeamSlots>();
+      tables = std::make_unique<Tables>();
+      tables->EraRushAverage(1, 2000) = 4.0;
+      tables->EraRushAverage(1, 2006) = 4.4;
+      tables->EraRushAverage(2, 2000) = 6.0;
+      tables->EraRushAverage(2, 2006) = 5.0;
+      StandardOffense();
+      StandardDefense();
+      // The defence's team: players 1..4, one of them of 2000; 5..11 and 12 (league 2, 2000) another.
+      DefenseLine(kRealStats, 1).BaseYear = 150;
+      for (int p = 5; p <= 12; ++p) DefensePlayer(p).Team = 11;
+      DefensePlayer(12).League = 2;
+      DefenseLine(kRealStats, 12).BaseYear = 150;
 
-    DefenseEraMemo memo;
-    memo.Set(*game, *slots, *tables);
-    const std::array<double, 9> before = EraAverages(*game);
-    c.apply();
-    memo.Set(*game, *slots, *tables);
-    const std::array<double, 9> kept = EraAverages(*game);
+      DefenseEraMemo memo;
+      memo.Set(*game, *slots, *tables, run.before);
+      memo.Set(*game, *slots, *tables, run.before);  // a second snap of the run takes the record
+      const std::array<double, 9> before = EraAverages(*game);
+      c.apply();
+      memo.Set(*game, *slots, *tables, run.after);
+      const std::array<double, 9> kept = EraAverages(*game);
 
-    auto fresh = std::make_unique<Game>();
-    fresh->OffenseSide = game->OffenseSide;
-    fresh->GameTeams = game->GameTeams;
-    SetDefenseEraAverages(*fresh, *slots, *tables);
-    EXPECT_EQ(kept, EraAverages(*fresh));
-    EXPECT_NE(kept, before);  // the change moves the figures: a memo taken again would show
+      auto fresh = std::make_unique<Game>();
+      fresh->OffenseSide = game->OffenseSide;
+      fresh->GameTeams = game->GameTeams;
+      SetDefenseEraAverages(*fresh, *slots, *tables);
+      EXPECT_EQ(kept, EraAverages(*fresh));
+      EXPECT_NE(kept, before);  // the change moves the figures: a memo taken again would show
+    }
   }
 }
 
@@ -673,7 +687,7 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
                                    g.BlitzerCount};
   };
   SlotWantsMemo wants;
-  const auto everyPair = [&](const std::string& when) {
+  const auto everyPair = [&](const std::string& when, uint64_t quietRun) {
     for (int of = 1; of <= kOffenseFormations; ++of) {
       for (int df = 0; df <= kDefenseFormations; ++df) {
         SCOPED_TRACE(when + ", formations " + std::to_string(of) + " and " + std::to_string(df));
@@ -681,7 +695,7 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
         game->DefenseFormation = df;
         auto read = std::make_unique<Game>(*game);
         dice.PushRoll(1, 3);
-        PrePlaySetup(*game, *slots, *tables, dice, nullptr, &wants);
+        PrePlaySetup(*game, *slots, *tables, dice, nullptr, &wants, quietRun);
         dice.PushRoll(1, 3);
         PrePlaySetup(*read, *slots, *tables, dice);
         EXPECT_EQ(dice.Remaining(), 0u);
@@ -691,7 +705,9 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
       }
     }
   };
-  everyPair("first read");
+  everyPair("first read", 0);
+  everyPair("read in a quiet run", 5);
+  everyPair("again in the run", 5);
   // One code of a slot changed in each of a few formations: a lineman's slot becomes a corner's, a
   // corner's a safety's, a receiver's a tight end's, a blank one a back's.
   tables->DefenseSlotPositions[1][1] = "CB";
@@ -699,7 +715,83 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
   tables->DefenseSlotPositions[11][5] = "DB";
   tables->OffenseSlotPositions[2][1] = "TE";
   tables->OffenseSlotPositions[4][5] = "RB";
-  everyPair("codes changed");
+  everyPair("codes changed, the next run", 6);
+  // And back, outside any run.
+  tables->DefenseSlotPositions[1][1] = "DE";
+  tables->OffenseSlotPositions[2][1] = "WR";
+  everyPair("codes changed, no run", 0);
+}
+
+// In a quiet run of the driver the sums take the players' fits and real-life marks from the
+// memo: every change of them must give the sums that reading the lines gives, whether either snap
+// was in a run or not and when the runs differ; a seat on the sideline, which the game itself
+// gives, must follow within one run too.
+TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool withinRun;  // the game itself makes the change while it runs
+  };
+  const Case cases[] = {
+      {"an offensive player's code", [&] { OffensePlayer(8).OffensePosition = "WR   "; }, false},
+      {"a defender's code", [&] { DefensePlayer(6).DefensePosition = "CB   "; }, false},
+      {"a defender's code blanked", [&] { DefensePlayer(10).DefensePosition = "     "; }, false},
+      {"an offensive player's real-life injury",
+       [&] { slots->SlotStats[kRealStats][kOffense][8].GameInjury = 1; }, false},
+      {"a defender's real-life injury", [&] { DefenseLine(kRealStats, 3).GameInjury = 1; }, false},
+      {"an offensive player sidelined", [&] { slots->lineups.Sidelined[kOffense][9] = 1; }, true},
+      {"a defender sidelined", [&] { slots->lineups.Sidelined[kDefense][4] = 1; }, true},
+  };
+  struct Runs {
+    uint64_t before;
+    uint64_t after;
+  };
+  const auto sums = [](const Game& g) {
+    return std::array<int32_t, 10>{g.OnFieldRunBlocking,       g.OnFieldPassBlocking,
+                                   g.BackfieldRunBlocking,     g.BackfieldPassBlocking,
+                                   g.BaseBackfieldRunBlocking, g.BaseBackfieldPassBlocking,
+                                   g.OnFieldRunDefense,        g.OnFieldPassCoverage,
+                                   g.OnFieldPassRush,          g.OnFieldDefenseTotal};
+  };
+  for (const Case& c : cases) {
+    std::vector<Runs> runs = {{0, 0}, {5, 0}, {0, 5}, {5, 6}};
+    if (c.withinRun) runs.push_back({5, 5});
+    for (const Runs& run : runs) {
+      SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
+                   std::to_string(run.after));
+      game = std::make_unique<Game>();
+      game->OffenseSide = kOffense;
+      game->DefenseSide = kDefense;
+      game->OffenseFormation = 1;
+      game->DefenseFormation = 1;
+      game->YardsToGoal = 60;
+      slots = std::make_unique<TeamSlots>();
+      StandardOffense();
+      StandardDefense();
+      for (int p = 1; p <= 11; ++p) {
+        OffenseRatings(p).RunBlock = OffenseRatings(p).PassBlock = static_cast<uint8_t>(p + 4);
+        PlayerRatings& d = DefenseRatings(p);
+        d.RunDefense = d.PassDefense = d.TotalDefense = static_cast<uint8_t>(p + 3);
+        d.PassRush = static_cast<uint8_t>(p);
+      }
+      Field();
+      PlayerFitsMemo fits;
+      for (int snap = 0; snap < 2; ++snap) {
+        dice.PushRoll(1, 3);
+        PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.before, &fits);
+      }
+      const auto before = sums(*game);
+      c.apply();
+      auto read = std::make_unique<Game>(*game);
+      dice.PushRoll(1, 3);
+      PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.after, &fits);
+      dice.PushRoll(1, 3);
+      PrePlaySetup(*read, *slots, *tables, dice);
+      EXPECT_EQ(dice.Remaining(), 0u);
+      EXPECT_EQ(sums(*game), sums(*read));
+      EXPECT_NE(sums(*game), before);  // the change moves the sums: fits taken again would show
+    }
+  }
 }
 
 // ---- Coverage ----
@@ -886,12 +978,13 @@ class CoverageMemoTest : public CoverageTest {
     FullhouseAgainstDime();
     game->QuickPlayMode = "Y";
   }
-  // The snap's match-ups with the memo, and what a fresh working out gives on a copy of the game.
+  // The snap's match-ups with the memo (in the driver's quiet run `quietRun`, 0 for none), and what
+  // a fresh working out gives on a copy of the game.
   void AssignBoth(CoverageMemo& memo, std::array<int32_t, 77>& kept, std::array<int32_t, 77>& fresh,
-                  std::vector<int32_t>& keptFree, std::vector<int32_t>& freshFree) {
+                  std::vector<int32_t>& keptFree, std::vector<int32_t>& freshFree, uint64_t quietRun = 0) {
     game->FreeDefenders = {10};  // what the last snap left: cleared or kept as a fresh one does
     auto copy = std::make_unique<Game>(*game);
-    AssignCoverage(*game, *slots, *tables, hooks, &memo);
+    AssignCoverage(*game, *slots, *tables, hooks, &memo, quietRun);
     AssignCoverage(*copy, *slots, *tables, hooks);
     kept = game->CoverageDefender;
     fresh = copy->CoverageDefender;
@@ -902,46 +995,60 @@ class CoverageMemoTest : public CoverageTest {
   FormationSlots& DefenseRow() { return slots->lineups.DefenseLineup[kDefense][7]; }
 };
 
+// Every change of what the match-ups read must give what a fresh working out gives, whether either
+// snap was in a quiet run of the driver or not, and when both were in quiet runs but different
+// ones (the teams may have changed between two games). What the game itself changes in a run (the
+// rows, an empty slot, the corner swap) must follow within one run too.
 TEST_F(CoverageMemoTest, MatchUpsFollowEveryChangeOfWhatTheyRead) {
   struct Case {
     const char* change;
     std::function<void()> apply;
+    bool withinRun;  // the game itself makes the change while it runs
   };
   const Case cases[] = {
-      {"a skill player's receiving (the order)", [&] { OffenseRatings(1).Receiving = 4; }},
-      {"a back's receiving (a receiver now)", [&] { OffenseRatings(1).Receiving = 6; }},
-      {"a defender's pass defence", [&] { DefenseRatings(7).PassDefense = 10; }},
-      {"the offensive row", [&] { std::swap(OffenseRow()[4], OffenseRow()[5]); }},
-      {"the defensive row", [&] { std::swap(DefenseRow()[4], DefenseRow()[8]); }},
-      {"an empty skill slot", [&] { OffenseRow()[2] = 0; }},
-      {"an offensive slot's code", [&] { tables->OffenseSlotPositions[1][11] = "WR"; }},
-      {"a defensive slot's code", [&] { tables->DefenseSlotPositions[8][7] = "CB"; }},
-      {"the formation's backs", [&] { tables->FormationBacks[11] = 1; }},
-      {"the front's linemen", [&] { tables->FormationLinemen[7] = 4; }},
-      {"the corner swap", [&] { game->CornerbackSwap[kDefense] = 1; }},
-      {"a searched defender's code", [&] { DefensePlayer(5).DefensePosition = "S    "; }},
+      {"a skill player's receiving (the order)", [&] { OffenseRatings(1).Receiving = 4; }, false},
+      {"a back's receiving (a receiver now)", [&] { OffenseRatings(1).Receiving = 6; }, false},
+      {"a defender's pass defence", [&] { DefenseRatings(7).PassDefense = 10; }, false},
+      {"the offensive row", [&] { std::swap(OffenseRow()[4], OffenseRow()[5]); }, true},
+      {"the defensive row", [&] { std::swap(DefenseRow()[4], DefenseRow()[8]); }, true},
+      {"an empty skill slot", [&] { OffenseRow()[2] = 0; }, true},
+      {"an offensive slot's code", [&] { tables->OffenseSlotPositions[1][11] = "WR"; }, false},
+      {"a defensive slot's code", [&] { tables->DefenseSlotPositions[8][7] = "CB"; }, false},
+      {"the formation's backs", [&] { tables->FormationBacks[11] = 1; }, false},
+      {"the front's linemen", [&] { tables->FormationLinemen[7] = 4; }, false},
+      {"the corner swap", [&] { game->CornerbackSwap[kDefense] = 1; }, true},
+      {"a searched defender's code", [&] { DefensePlayer(5).DefensePosition = "S    "; }, false},
+  };
+  struct Runs {
+    uint64_t before;
+    uint64_t after;
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    game = std::make_unique<Game>();
-    game->OffenseSide = kOffense;
-    game->DefenseSide = kDefense;
-    slots = std::make_unique<TeamSlots>();
-    tables = std::make_unique<Tables>();
-    BuildVocabulary(*tables);
-    QuickFullhouseAgainstDime();
-    CoverageMemo memo;
-    std::array<int32_t, 77> kept{}, fresh{};
-    std::vector<int32_t> keptFree, freshFree;
-    AssignBoth(memo, kept, fresh, keptFree, freshFree);
-    const std::array<int32_t, 77> before = kept;
-    AssignBoth(memo, kept, fresh, keptFree, freshFree);  // nothing changed: taken again
-    EXPECT_EQ(kept, before);
-    c.apply();
-    AssignBoth(memo, kept, fresh, keptFree, freshFree);
-    EXPECT_EQ(kept, fresh);
-    EXPECT_EQ(keptFree, freshFree);
-    EXPECT_NE(kept, before);  // the change moves the match-ups: a memo taken again would show
+    std::vector<Runs> runs = {{0, 0}, {5, 0}, {0, 5}, {5, 6}};
+    if (c.withinRun) runs.push_back({5, 5});
+    for (const Runs& run : runs) {
+      SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
+                   std::to_string(run.after));
+      game = std::make_unique<Game>();
+      game->OffenseSide = kOffense;
+      game->DefenseSide = kDefense;
+      slots = std::make_unique<TeamSlots>();
+      tables = std::make_unique<Tables>();
+      BuildVocabulary(*tables);
+      QuickFullhouseAgainstDime();
+      CoverageMemo memo;
+      std::array<int32_t, 77> kept{}, fresh{};
+      std::vector<int32_t> keptFree, freshFree;
+      AssignBoth(memo, kept, fresh, keptFree, freshFree, run.before);
+      const std::array<int32_t, 77> before = kept;
+      AssignBoth(memo, kept, fresh, keptFree, freshFree, run.before);  // nothing changed: taken again
+      EXPECT_EQ(kept, before);
+      c.apply();
+      AssignBoth(memo, kept, fresh, keptFree, freshFree, run.after);
+      EXPECT_EQ(kept, fresh);
+      EXPECT_EQ(keptFree, freshFree);
+      EXPECT_NE(kept, before);  // the change moves the match-ups: a memo taken again would show
+    }
   }
 }
 

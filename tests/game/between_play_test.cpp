@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "driver_fixture.h"
+#include "engine/engine_tallies.h"
 #include "support/temp_dir.h"
 
 namespace huddle {
@@ -224,6 +226,39 @@ TEST(PrepareNextPlay, TwoComputerCoachesAtInstantSpeedPlayTheGameInOneCall) {
     PrepareNextPlay(*t.session, t.engine);
     EXPECT_EQ(t.finishes, 1);
     EXPECT_EQ(t.g.PlayPhase, "");
+  }
+}
+
+// The snap memos trust what they found earlier in a run only while nothing outside the game can
+// change the teams: every run on hooks that say so has a run of its own (never one of an earlier
+// run, whose teams may since have changed), hooks that let the teams change have none, and none is
+// left once the driver returns.
+TEST(PrepareNextPlay, QuietRunsAreTheirOwnAndOnlyOnQuietHooks) {
+  class WindowHooks : public test::DriverHooks {
+   public:
+    bool LetsTeamsChange() const override { return true; }
+  };
+  for (const bool quiet : {true, false}) {
+    SCOPED_TRACE(quiet ? "quiet hooks" : "hooks that let the teams change");
+    DriverGame t;
+    WindowHooks window;
+    if (!quiet) t.session->hooks = &window;
+    std::vector<uint64_t> seen;  // the run of every scrimmage play
+    t.engine.RunScrimmagePlay = [&t, &seen, play = t.engine.RunScrimmagePlay](Session& s) {
+      seen.push_back(s.tallies.QuietRun);
+      play(s);
+    };
+    t.maxPlays = 40;
+    for (int run = 1; run <= 2; ++run) {
+      const size_t from = seen.size();
+      EXPECT_THROW(PrepareNextPlay(*t.session, t.engine), std::runtime_error);  // stops at maxPlays
+      t.plays = 0;
+      ASSERT_GT(seen.size(), from + 1);
+      for (size_t k = from; k < seen.size(); ++k) EXPECT_EQ(seen[k], seen[from]);
+      EXPECT_EQ(seen[from] != 0, quiet);
+      if (quiet && from > 0) EXPECT_NE(seen[from], seen[0]);
+      EXPECT_EQ(t.session->tallies.QuietRun, 0u);
+    }
   }
 }
 

@@ -59,6 +59,7 @@ class TossHooks : public QuietHooks {
  public:
   TossHooks(Session& session, QWidget* owner) : session_(session), owner_(owner) {}
   void ShowCoinToss(Game&) override { AskCoinToss(session_, owner_); }
+  bool LetsTeamsChange() const override { return true; }
 
  private:
   Session& session_;

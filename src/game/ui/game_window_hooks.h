@@ -59,6 +59,7 @@ class GameWindowHooks : public QObject, public QuietHooks {
   void Install();
   void Uninstall();
 
+  bool LetsTeamsChange() const override { return true; }  // the window's roster and lineup windows
   void ShowPlay(Session& session, const PlayShow& show) override;
   void RedrawScoreboard() override;
   void RedrawOffense() override;
