@@ -261,6 +261,7 @@ void RestartUnit(RatedUnit& rated, std::array<RatedFormation, Formations>& forma
     formations[f].next = 0;
   }
   if (linemen != nullptr) rated.linemen = *linemen;
+  rated.rowsKnown = false;
   rated.players = 0;
   rated.listed.fill(0);
 }
@@ -412,6 +413,27 @@ std::array<int32_t, 9> RateDefenseRow(const FormationSlots& row, size_t f, Rated
   return {vsRun, vsPass, passRush, left, right, middle, shortZone, mediumZone, deepZone};
 }
 
+// Whether the unit's rows are the ones it was last rated from (RatedUnit::rows); the record must
+// stand as well for the figures then written to hold.
+template <size_t Formations>
+bool SameRows(const RatedUnit& unit, const std::array<FormationSlots, Formations>& rows) {
+  static_assert(sizeof rows <= sizeof unit.rows);
+  return unit.rowsKnown && std::memcmp(unit.rows.data(), rows.data(), sizeof rows) == 0;
+}
+
+// Notes the rows the unit was just rated from (the figures are noted as they are written).
+template <size_t Formations>
+void NoteRows(RatedUnit& unit, const std::array<FormationSlots, Formations>& rows) {
+  std::memcpy(unit.rows.data(), rows.data(), sizeof rows);
+  unit.rowsKnown = true;
+}
+
+// Writes a figure of formations 1..Formations-1 back from the unit's note of it.
+template <class T, size_t Formations>
+void WriteBack(std::array<T, Formations>& figure, const std::array<int32_t, 16>& noted) {
+  for (size_t f = 1; f < Formations; ++f) figure[f] = static_cast<T>(noted[f]);
+}
+
 void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
   UnitRatings& u = slots.lineups.Units;
   const OffenseReader reader{slots, side};
@@ -423,18 +445,29 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
     lines.kept = 0;
     lines.next = 0;
   }
+  const auto& rows = slots.lineups.OffenseLineup[side];
+  auto& w = unit.written;
+  if (SameRows(unit, rows)) {
+    WriteBack(u.OffenseRunBlocking[side], w[0]);
+    WriteBack(u.OffensePassBlocking[side], w[1]);
+    WriteBack(u.RunBlockingLeft[side], w[2]);
+    WriteBack(u.RunBlockingRight[side], w[3]);
+    WriteBack(u.RunBlockingMiddle[side], w[4]);
+    return;
+  }
   for (size_t f = 1; f <= kOffenseFormations; ++f) {
-    const FormationSlots& row = slots.lineups.OffenseLineup[side][f];
+    const FormationSlots& row = rows[f];
     bool fresh = false;
     RatedFormation::Kept& kept = KeptFor(formations[f], row, fresh);
     if (fresh) kept.figures = RateOffenseRow(row, f, unit, lines, reader);
     const auto& fig = kept.figures;
-    u.OffenseRunBlocking[side][f] = fig[0];
-    u.OffensePassBlocking[side][f] = fig[1];
-    u.RunBlockingLeft[side][f] = fig[2];
-    u.RunBlockingRight[side][f] = fig[3];
-    u.RunBlockingMiddle[side][f] = static_cast<int16_t>(fig[4]);
+    u.OffenseRunBlocking[side][f] = w[0][f] = fig[0];
+    u.OffensePassBlocking[side][f] = w[1][f] = fig[1];
+    u.RunBlockingLeft[side][f] = w[2][f] = fig[2];
+    u.RunBlockingRight[side][f] = w[3][f] = fig[3];
+    u.RunBlockingMiddle[side][f] = static_cast<int16_t>(w[4][f] = fig[4]);
   }
+  NoteRows(unit, rows);
 }
 
 void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
@@ -445,23 +478,39 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
   if (!UnitAsBefore(unit, tables.DefenseSlotPositions, &tables.FormationLinemen, reader)) {
     RestartUnit(unit, formations, tables.DefenseSlotPositions, &tables.FormationLinemen, DefenseWantIndex);
   }
+  const auto& rows = slots.lineups.DefenseLineup[side];
+  auto& w = unit.written;
+  if (SameRows(unit, rows)) {
+    WriteBack(u.DefenseVsRun[side], w[0]);
+    WriteBack(u.DefenseVsPass[side], w[1]);
+    WriteBack(u.DefensePassRush[side], w[2]);
+    WriteBack(u.RunDefenseLeft[side], w[3]);
+    WriteBack(u.RunDefenseRight[side], w[4]);
+    WriteBack(u.RunDefenseMiddle[side], w[5]);
+    WriteBack(u.ShortZoneCoverage[side], w[6]);
+    WriteBack(u.MediumZoneCoverage[side], w[7]);
+    WriteBack(u.DeepZoneCoverage[side], w[8]);
+    WriteBack(u.DefenseTotal[side], w[9]);
+    return;
+  }
   for (size_t f = 1; f <= kDefenseFormations; ++f) {
-    const FormationSlots& row = slots.lineups.DefenseLineup[side][f];
+    const FormationSlots& row = rows[f];
     bool fresh = false;
     RatedFormation::Kept& kept = KeptFor(formations[f], row, fresh);
     if (fresh) kept.figures = RateDefenseRow(row, f, unit, reader);
     const auto& fig = kept.figures;
-    u.DefenseVsRun[side][f] = fig[0];
-    u.DefenseVsPass[side][f] = fig[1];
-    u.DefensePassRush[side][f] = fig[2];
-    u.RunDefenseLeft[side][f] = fig[3];
-    u.RunDefenseRight[side][f] = fig[4];
-    u.RunDefenseMiddle[side][f] = fig[5];
-    u.ShortZoneCoverage[side][f] = fig[6];
-    u.MediumZoneCoverage[side][f] = fig[7];
-    u.DeepZoneCoverage[side][f] = fig[8];
-    u.DefenseTotal[side][f] = fig[0] + fig[1] + fig[2];
+    u.DefenseVsRun[side][f] = w[0][f] = fig[0];
+    u.DefensePassRush[side][f] = w[2][f] = fig[2];
+    u.DefenseVsPass[side][f] = w[1][f] = fig[1];
+    u.RunDefenseLeft[side][f] = w[3][f] = fig[3];
+    u.RunDefenseRight[side][f] = w[4][f] = fig[4];
+    u.RunDefenseMiddle[side][f] = w[5][f] = fig[5];
+    u.ShortZoneCoverage[side][f] = w[6][f] = fig[6];
+    u.MediumZoneCoverage[side][f] = w[7][f] = fig[7];
+    u.DeepZoneCoverage[side][f] = w[8][f] = fig[8];
+    u.DefenseTotal[side][f] = w[9][f] = fig[0] + fig[1] + fig[2];
   }
+  NoteRows(unit, rows);
 }
 
 }  // namespace

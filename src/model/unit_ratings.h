@@ -96,6 +96,13 @@ struct RatedUnit {
   int32_t players = 0;
   std::array<Player, 77> inputs{};  // the players in the order they were listed
   std::array<uint8_t, 77> listed{};  // by player: 1 + his place in `inputs`, 0 when not listed
+  // The unit's lineup rows as last rated and the figures then written, by figure (in the order the
+  // unit writes them) and formation. A refill leaves most calls' rows of one unit as they were:
+  // while the rows and the record stand, a call writes these figures back at once instead of
+  // looking every row up among the kept ones. Dropped with the record.
+  bool rowsKnown = false;
+  std::array<std::array<uint8_t, 12>, 16> rows{};
+  std::array<std::array<int32_t, 16>, 10> written{};
 };
 
 // Every figure is [side][formation].

@@ -589,6 +589,88 @@ TEST(UnitRatingsRecomputeTest, ARowMetAgainIsRatedFromTheInputsOfNow) {
   }
 }
 
+// Every figure of one unit of side 1 written over, as someone else's write would leave it.
+void OverwriteOffenseFigures(test::LineupFixture& x) {
+  UnitRatings& u = x.L().Units;
+  for (auto* figure : {&u.OffenseRunBlocking, &u.OffensePassBlocking, &u.RunBlockingLeft, &u.RunBlockingRight}) {
+    (*figure)[1].fill(999);
+  }
+  u.RunBlockingMiddle[1].fill(999);
+}
+void OverwriteDefenseFigures(test::LineupFixture& x) {
+  UnitRatings& u = x.L().Units;
+  for (auto* figure : {&u.DefenseVsRun, &u.DefenseVsPass, &u.DefensePassRush, &u.DefenseTotal, &u.RunDefenseLeft,
+                       &u.RunDefenseRight, &u.RunDefenseMiddle, &u.ShortZoneCoverage, &u.MediumZoneCoverage,
+                       &u.DeepZoneCoverage}) {
+    (*figure)[1].fill(999);
+  }
+}
+
+// A unit whose rows are all as it last rated them gets the figures it wrote then, at once: that
+// must hold only while every row of the unit (to the last slot of its last formation) and every
+// other input stands, and must write back every figure of the unit, whichever unit changed. Each
+// step is followed by a rating that must give what a fresh rating gives.
+TEST(UnitRatingsRecomputeTest, AUnitWhoseRowsStandWritesBackWhatTheyWereGiven) {
+  using Step = std::function<void(test::LineupFixture&)>;
+  const auto lastOffenseSlot = [](int p) {
+    return [p](test::LineupFixture& x) {
+      x.L().OffenseLineup[1][kOffenseFormations][kFormationSlots] = static_cast<uint8_t>(p);
+    };
+  };
+  const auto lastDefenseSlot = [](int p) {
+    return [p](test::LineupFixture& x) {
+      x.L().DefenseLineup[1][kDefenseFormations][kFormationSlots] = static_cast<uint8_t>(p);
+    };
+  };
+  const auto center = [](int p) {
+    return [p](test::LineupFixture& x) { x.L().OffenseLineup[1][1][9] = static_cast<uint8_t>(p); };
+  };
+  const auto rightEnd = [](int p) {
+    return [p](test::LineupFixture& x) { x.L().DefenseLineup[1][1][2] = static_cast<uint8_t>(p); };
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"the last slot of the last formation filled and emptied", {lastOffenseSlot(40), lastOffenseSlot(0)}},
+      {"the last slot of the last front filled and emptied", {lastDefenseSlot(50), lastDefenseSlot(0)}},
+      {"the defence written over, then the offence changed",
+       {OverwriteDefenseFigures, center(40), OverwriteDefenseFigures, center(9)}},
+      {"the offence written over, then the defence changed",
+       {OverwriteOffenseFigures, rightEnd(50), OverwriteOffenseFigures, rightEnd(22)}},
+      {"both written over with every row standing", {[](test::LineupFixture& x) {
+         OverwriteOffenseFigures(x);
+         OverwriteDefenseFigures(x);
+       }}},
+      {"a defender's pass rush changed with every row standing, then a row out and back",
+       {[](test::LineupFixture& x) { x.Ratings(1, 22).PassRush = 40; }, rightEnd(50), rightEnd(22)}},
+      {"a lineman sidelined and back with every row standing",
+       {[](test::LineupFixture& x) { x.L().Sidelined[1][9] = 1; },
+        [](test::LineupFixture& x) { x.L().Sidelined[1][9] = 0; }}},
+      {"the code a front slot wants changed with every row standing",
+       {[](test::LineupFixture& x) { x.tables->DefenseSlotPositions[2][1] = "CB"; }}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::LineupFixture x;
+    FillFirstFormations(x);
+    x.AddPlayer(1, 40, "T");
+    x.Ratings(1, 40).RunBlock = 17;
+    x.Ratings(1, 40).PassBlock = 13;
+    x.AddPlayer(1, 50, "", "DT");
+    x.Ratings(1, 50).RunDefense = x.Ratings(1, 50).PassDefense = x.Ratings(1, 50).PassRush = 30;
+    ComputeUnitRatings(*x.slots, *x.tables, 1);
+    ComputeUnitRatings(*x.slots, *x.tables, 1);  // every row now as last rated
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      SCOPED_TRACE("after step " + std::to_string(i + 1));
+      c.steps[i](x);
+      ComputeUnitRatings(*x.slots, *x.tables, 1);
+      EXPECT_EQ(FiguresOf(x.L().Units, 1), FiguresAfresh(x));
+    }
+  }
+}
+
 // The same over a long run of random changes of the kinds a game and its coaches make: players
 // moved in and out of slots, rows put back as they were some calls before, ratings, positions,
 // injuries and sideline marks changed, and in some runs the codes the slots want and the fronts'
