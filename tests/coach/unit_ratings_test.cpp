@@ -518,57 +518,61 @@ TEST(UnitRatingsRecomputeTest, ALineInManyFormationsCountsByEachFormationsCodes)
   }
 }
 
+// One change to side 1, each followed in the tests below by a rating that must give what a fresh
+// rating gives; a case is a run of them.
+using Step = std::function<void(test::LineupFixture&)>;
+struct StepsCase {
+  const char* what;
+  std::vector<Step> steps;
+};
+// Player p put at center in side 1's first formation, or at right end in its first front.
+Step Center(int p) {
+  return [p](test::LineupFixture& x) { x.L().OffenseLineup[1][1][9] = static_cast<uint8_t>(p); };
+}
+Step RightEnd(int p) {
+  return [p](test::LineupFixture& x) { x.L().DefenseLineup[1][1][2] = static_cast<uint8_t>(p); };
+}
+
 // A formation's figures are kept by its lineup row, so a row met again is given its old figures:
 // they must be the ones its players, their ratings and positions and the tables give now, whatever
 // changed while the row was out of the lineup. Each case is a run of steps, each step followed by
 // a rating that must give what a fresh rating gives.
 TEST(UnitRatingsRecomputeTest, ARowMetAgainIsRatedFromTheInputsOfNow) {
-  using Step = std::function<void(test::LineupFixture&)>;
-  const auto center = [](int p) {
-    return [p](test::LineupFixture& x) { x.L().OffenseLineup[1][1][9] = static_cast<uint8_t>(p); };
-  };
-  const auto rightEnd = [](int p) {
-    return [p](test::LineupFixture& x) { x.L().DefenseLineup[1][1][2] = static_cast<uint8_t>(p); };
-  };
-  struct Case {
-    const char* what;
-    std::vector<Step> steps;
-  };
-  const std::vector<Case> cases = {
-      {"a center rested and back", {center(40), center(9)}},
+  const std::vector<StepsCase> cases = {
+      {"a center rested and back", {Center(40), Center(9)}},
       {"his run blocking changed while he rested",
-       {center(40), [](test::LineupFixture& x) { x.Ratings(1, 9).RunBlock = 40; }, center(9)}},
+       {Center(40), [](test::LineupFixture& x) { x.Ratings(1, 9).RunBlock = 40; }, Center(9)}},
       {"his pass blocking changed while he rested",
-       {center(40), [](test::LineupFixture& x) { x.Ratings(1, 9).PassBlock = 40; }, center(9)}},
+       {Center(40), [](test::LineupFixture& x) { x.Ratings(1, 9).PassBlock = 40; }, Center(9)}},
       {"his position changed while he rested",
-       {center(40), [](test::LineupFixture& x) { x.slots->SlotPlayers[1][9].OffensePosition = FixedText("QB", 5); },
-        center(9)}},
+       {Center(40), [](test::LineupFixture& x) { x.slots->SlotPlayers[1][9].OffensePosition = FixedText("QB", 5); },
+        Center(9)}},
       {"a real-life injury while he rested",
-       {center(40), [](test::LineupFixture& x) { x.slots->SlotStats[kRealStats][1][9].GameInjury = 3; }, center(9)}},
+       {Center(40), [](test::LineupFixture& x) { x.slots->SlotStats[kRealStats][1][9].GameInjury = 3; }, Center(9)}},
       {"sidelined while he rested",
-       {center(40), [](test::LineupFixture& x) { x.L().Sidelined[1][9] = 1; }, center(9)}},
+       {Center(40), [](test::LineupFixture& x) { x.L().Sidelined[1][9] = 1; }, Center(9)}},
       {"the substitute's run blocking changed between his turns",
-       {center(40), center(9), [](test::LineupFixture& x) { x.Ratings(1, 40).RunBlock = 2; }, center(40)}},
+       {Center(40), Center(9), [](test::LineupFixture& x) { x.Ratings(1, 40).RunBlock = 2; }, Center(40)}},
       {"the code the slot wants changed while the row was out",
-       {center(40), [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "T"; }, center(9)}},
+       {Center(40), [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "T"; }, Center(9)}},
       {"more rows than a formation keeps, then the first again",
-       {center(40), center(41), center(42), center(43), center(44), center(45), center(9), center(42), center(40)}},
+       {Center(40), Center(41), Center(42), Center(43), Center(44), Center(45), Center(9), Center(42), Center(40)}},
       {"a rating changed after many rows, then an old row",
-       {center(40), center(41), center(42), center(43), center(44),
-        [](test::LineupFixture& x) { x.Ratings(1, 41).RunBlock = 1; }, center(41), center(9)}},
+       {Center(40), Center(41), Center(42), Center(43), Center(44),
+        [](test::LineupFixture& x) { x.Ratings(1, 41).RunBlock = 1; }, Center(41), Center(9)}},
       {"a defensive end rested and his pass rush changed",
-       {rightEnd(50), [](test::LineupFixture& x) { x.Ratings(1, 22).PassRush = 40; }, rightEnd(22)}},
+       {RightEnd(50), [](test::LineupFixture& x) { x.Ratings(1, 22).PassRush = 40; }, RightEnd(22)}},
       {"the front's number of linemen changed while the row was out",
-       {rightEnd(50), [](test::LineupFixture& x) { x.tables->FormationLinemen[1] = 3; }, rightEnd(22)}},
+       {RightEnd(50), [](test::LineupFixture& x) { x.tables->FormationLinemen[1] = 3; }, RightEnd(22)}},
       {"the row's figures written over, then the row again",
-       {center(40),
+       {Center(40),
         [](test::LineupFixture& x) {
           x.L().Units.OffenseRunBlocking[1][1] = 999;
           x.L().Units.DefenseVsRun[1][1] = 999;
         },
-        center(40)}},
+        Center(40)}},
   };
-  for (const Case& c : cases) {
+  for (const StepsCase& c : cases) {
     SCOPED_TRACE(c.what);
     test::LineupFixture x;
     FillFirstFormations(x);
@@ -611,7 +615,6 @@ void OverwriteDefenseFigures(test::LineupFixture& x) {
 // other input stands, and must write back every figure of the unit, whichever unit changed. Each
 // step is followed by a rating that must give what a fresh rating gives.
 TEST(UnitRatingsRecomputeTest, AUnitWhoseRowsStandWritesBackWhatTheyWereGiven) {
-  using Step = std::function<void(test::LineupFixture&)>;
   const auto lastOffenseSlot = [](int p) {
     return [p](test::LineupFixture& x) {
       x.L().OffenseLineup[1][kOffenseFormations][kFormationSlots] = static_cast<uint8_t>(p);
@@ -622,36 +625,26 @@ TEST(UnitRatingsRecomputeTest, AUnitWhoseRowsStandWritesBackWhatTheyWereGiven) {
       x.L().DefenseLineup[1][kDefenseFormations][kFormationSlots] = static_cast<uint8_t>(p);
     };
   };
-  const auto center = [](int p) {
-    return [p](test::LineupFixture& x) { x.L().OffenseLineup[1][1][9] = static_cast<uint8_t>(p); };
-  };
-  const auto rightEnd = [](int p) {
-    return [p](test::LineupFixture& x) { x.L().DefenseLineup[1][1][2] = static_cast<uint8_t>(p); };
-  };
-  struct Case {
-    const char* what;
-    std::vector<Step> steps;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<StepsCase> cases = {
       {"the last slot of the last formation filled and emptied", {lastOffenseSlot(40), lastOffenseSlot(0)}},
       {"the last slot of the last front filled and emptied", {lastDefenseSlot(50), lastDefenseSlot(0)}},
       {"the defence written over, then the offence changed",
-       {OverwriteDefenseFigures, center(40), OverwriteDefenseFigures, center(9)}},
+       {OverwriteDefenseFigures, Center(40), OverwriteDefenseFigures, Center(9)}},
       {"the offence written over, then the defence changed",
-       {OverwriteOffenseFigures, rightEnd(50), OverwriteOffenseFigures, rightEnd(22)}},
+       {OverwriteOffenseFigures, RightEnd(50), OverwriteOffenseFigures, RightEnd(22)}},
       {"both written over with every row standing", {[](test::LineupFixture& x) {
          OverwriteOffenseFigures(x);
          OverwriteDefenseFigures(x);
        }}},
       {"a defender's pass rush changed with every row standing, then a row out and back",
-       {[](test::LineupFixture& x) { x.Ratings(1, 22).PassRush = 40; }, rightEnd(50), rightEnd(22)}},
+       {[](test::LineupFixture& x) { x.Ratings(1, 22).PassRush = 40; }, RightEnd(50), RightEnd(22)}},
       {"a lineman sidelined and back with every row standing",
        {[](test::LineupFixture& x) { x.L().Sidelined[1][9] = 1; },
         [](test::LineupFixture& x) { x.L().Sidelined[1][9] = 0; }}},
       {"the code a front slot wants changed with every row standing",
        {[](test::LineupFixture& x) { x.tables->DefenseSlotPositions[2][1] = "CB"; }}},
   };
-  for (const Case& c : cases) {
+  for (const StepsCase& c : cases) {
     SCOPED_TRACE(c.what);
     test::LineupFixture x;
     FillFirstFormations(x);

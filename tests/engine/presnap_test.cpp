@@ -20,6 +20,18 @@
 namespace huddle {
 namespace {
 
+// The quiet runs a memo is filled in and then read in: none, either, two different ones, and, for a
+// change the game itself makes, the same run (a memo must follow those within a run too).
+struct Runs {
+  uint64_t before;
+  uint64_t after;
+};
+std::vector<Runs> RunsAround(bool changeWithinRun) {
+  std::vector<Runs> runs = {{0, 0}, {5, 0}, {0, 5}, {5, 6}};
+  if (changeWithinRun) runs.push_back({5, 5});
+  return runs;
+}
+
 class CaptionHooks : public QuietHooks {
  public:
   void ShowFreeSafetyLabel(const std::string& caption) override { shown.push_back(caption); }
@@ -373,14 +385,8 @@ TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
       {"an era value", [&] { tables->EraRushAverage(1, 2006) = 3.0; }, false},
       {"the side on defence", [&] { game->OffenseSide = kDefense; }, true},
   };
-  struct Runs {
-    uint64_t before;
-    uint64_t after;
-  };
   for (const Case& c : cases) {
-    std::vector<Runs> runs = {{0, 0}, {5, 0}, {0, 5}, {5, 6}};
-    if (c.withinRun) runs.push_back({5, 5});
-    for (const Runs& run : runs) {
+    for (const Runs& run : RunsAround(c.withinRun)) {
       SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
                    std::to_string(run.after));
       game = std::make_unique<Game>();
@@ -742,10 +748,6 @@ TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
       {"an offensive player sidelined", [&] { slots->lineups.Sidelined[kOffense][9] = 1; }, true},
       {"a defender sidelined", [&] { slots->lineups.Sidelined[kDefense][4] = 1; }, true},
   };
-  struct Runs {
-    uint64_t before;
-    uint64_t after;
-  };
   const auto sums = [](const Game& g) {
     return std::array<int32_t, 10>{g.OnFieldRunBlocking,       g.OnFieldPassBlocking,
                                    g.BackfieldRunBlocking,     g.BackfieldPassBlocking,
@@ -754,9 +756,7 @@ TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
                                    g.OnFieldPassRush,          g.OnFieldDefenseTotal};
   };
   for (const Case& c : cases) {
-    std::vector<Runs> runs = {{0, 0}, {5, 0}, {0, 5}, {5, 6}};
-    if (c.withinRun) runs.push_back({5, 5});
-    for (const Runs& run : runs) {
+    for (const Runs& run : RunsAround(c.withinRun)) {
       SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
                    std::to_string(run.after));
       game = std::make_unique<Game>();
@@ -1019,14 +1019,8 @@ TEST_F(CoverageMemoTest, MatchUpsFollowEveryChangeOfWhatTheyRead) {
       {"the corner swap", [&] { game->CornerbackSwap[kDefense] = 1; }, true},
       {"a searched defender's code", [&] { DefensePlayer(5).DefensePosition = "S    "; }, false},
   };
-  struct Runs {
-    uint64_t before;
-    uint64_t after;
-  };
   for (const Case& c : cases) {
-    std::vector<Runs> runs = {{0, 0}, {5, 0}, {0, 5}, {5, 6}};
-    if (c.withinRun) runs.push_back({5, 5});
-    for (const Runs& run : runs) {
+    for (const Runs& run : RunsAround(c.withinRun)) {
       SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
                    std::to_string(run.after));
       game = std::make_unique<Game>();
