@@ -31,6 +31,15 @@ std::vector<Runs> RunsAround(bool changeWithinRun) {
   if (changeWithinRun) runs.push_back({5, 5});
   return runs;
 }
+// One change to what a memo read, and whether the game itself makes it while it runs.
+struct RunCase {
+  const char* change;
+  std::function<void()> apply;
+  bool withinRun;
+};
+std::string RunsTrace(const RunCase& c, const Runs& run) {
+  return std::string(c.change) + ", runs " + std::to_string(run.before) + " and " + std::to_string(run.after);
+}
 
 class CaptionHooks : public QuietHooks {
  public:
@@ -371,12 +380,7 @@ TEST_F(PresnapTest, EraAveragesOverTheDefendingTeamsPlayers) {
 // may have changed between two games). What the game itself changes in a run (the side on
 // defence) must follow within one run too.
 TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
-  struct Case {
-    const char* change;
-    std::function<void()> apply;
-    bool withinRun;  // the game itself makes the change while it runs
-  };
-  const Case cases[] = {
+  const RunCase cases[] = {
       {"a player's season", [&] { DefenseLine(kRealStats, 2).BaseYear = 150; }, false},
       {"a player's league", [&] { DefensePlayer(3).League = 2; }, false},
       {"a player leaves the team", [&] { DefensePlayer(4).Team = 0; }, false},
@@ -385,10 +389,9 @@ TEST_F(PresnapTest, MemoEraAveragesFollowEveryChangeOfWhatTheyRead) {
       {"an era value", [&] { tables->EraRushAverage(1, 2006) = 3.0; }, false},
       {"the side on defence", [&] { game->OffenseSide = kDefense; }, true},
   };
-  for (const Case& c : cases) {
+  for (const RunCase& c : cases) {
     for (const Runs& run : RunsAround(c.withinRun)) {
-      SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
-                   std::to_string(run.after));
+      SCOPED_TRACE(RunsTrace(c, run));
       game = std::make_unique<Game>();
       game->OffenseSide = kOffense;
       game->GameTeams = {0, 9, 10};
@@ -733,12 +736,7 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
 // was in a run or not and when the runs differ; a seat on the sideline, which the game itself
 // gives, must follow within one run too.
 TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
-  struct Case {
-    const char* change;
-    std::function<void()> apply;
-    bool withinRun;  // the game itself makes the change while it runs
-  };
-  const Case cases[] = {
+  const RunCase cases[] = {
       {"an offensive player's code", [&] { OffensePlayer(8).OffensePosition = "WR   "; }, false},
       {"a defender's code", [&] { DefensePlayer(6).DefensePosition = "CB   "; }, false},
       {"a defender's code blanked", [&] { DefensePlayer(10).DefensePosition = "     "; }, false},
@@ -755,10 +753,9 @@ TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
                                    g.OnFieldRunDefense,        g.OnFieldPassCoverage,
                                    g.OnFieldPassRush,          g.OnFieldDefenseTotal};
   };
-  for (const Case& c : cases) {
+  for (const RunCase& c : cases) {
     for (const Runs& run : RunsAround(c.withinRun)) {
-      SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
-                   std::to_string(run.after));
+      SCOPED_TRACE(RunsTrace(c, run));
       game = std::make_unique<Game>();
       game->OffenseSide = kOffense;
       game->DefenseSide = kDefense;
@@ -1000,12 +997,7 @@ class CoverageMemoTest : public CoverageTest {
 // ones (the teams may have changed between two games). What the game itself changes in a run (the
 // rows, an empty slot, the corner swap) must follow within one run too.
 TEST_F(CoverageMemoTest, MatchUpsFollowEveryChangeOfWhatTheyRead) {
-  struct Case {
-    const char* change;
-    std::function<void()> apply;
-    bool withinRun;  // the game itself makes the change while it runs
-  };
-  const Case cases[] = {
+  const RunCase cases[] = {
       {"a skill player's receiving (the order)", [&] { OffenseRatings(1).Receiving = 4; }, false},
       {"a back's receiving (a receiver now)", [&] { OffenseRatings(1).Receiving = 6; }, false},
       {"a defender's pass defence", [&] { DefenseRatings(7).PassDefense = 10; }, false},
@@ -1019,10 +1011,9 @@ TEST_F(CoverageMemoTest, MatchUpsFollowEveryChangeOfWhatTheyRead) {
       {"the corner swap", [&] { game->CornerbackSwap[kDefense] = 1; }, true},
       {"a searched defender's code", [&] { DefensePlayer(5).DefensePosition = "S    "; }, false},
   };
-  for (const Case& c : cases) {
+  for (const RunCase& c : cases) {
     for (const Runs& run : RunsAround(c.withinRun)) {
-      SCOPED_TRACE(std::string(c.change) + ", runs " + std::to_string(run.before) + " and " +
-                   std::to_string(run.after));
+      SCOPED_TRACE(RunsTrace(c, run));
       game = std::make_unique<Game>();
       game->OffenseSide = kOffense;
       game->DefenseSide = kDefense;
