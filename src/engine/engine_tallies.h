@@ -119,6 +119,10 @@ struct EngineTallies {
   uint64_t QuietRuns = 0;
   uint64_t QuietRun = 0;
   const GameHooks* QuietRunHooks = nullptr;  // the hooks the run began with
+
+  // The quiet run a step on these hooks belongs to: none (0) once other hooks than those the run
+  // began with are in place.
+  uint64_t QuietRunFor(const GameHooks* hooks) const { return hooks == QuietRunHooks ? QuietRun : 0; }
 };
 
 }  // namespace huddle

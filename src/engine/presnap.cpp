@@ -885,22 +885,15 @@ void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, Ga
   Presnap(game, slots, tables, nullptr, nullptr, quietRun).Coverage(hooks, memo);
 }
 
-// The driver's quiet run the session's snap belongs to: none once other hooks than those the run
-// began with are in place.
-namespace {
-uint64_t QuietRunOf(const Session& session) {
-  return session.hooks == session.tallies.QuietRunHooks ? session.tallies.QuietRun : 0;
-}
-}  // namespace
-
 void PrePlaySetup(Session& session) {
   PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra,
-               &session.tallies.SlotWants, QuietRunOf(session), &session.tallies.PlayerFits);
+               &session.tallies.SlotWants, session.tallies.QuietRunFor(session.hooks),
+               &session.tallies.PlayerFits);
 }
 
 void AssignCoverage(Session& session) {
   AssignCoverage(session.game, session.slots, session.tables, *session.hooks, &session.tallies.Coverage,
-                 QuietRunOf(session));
+                 session.tallies.QuietRunFor(session.hooks));
 }
 
 }  // namespace huddle
