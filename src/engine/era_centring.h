@@ -35,6 +35,9 @@ struct FormulaContext {
   Dice& dice;
   // Where a real play counts its calibration tallies; none for estimates.
   EngineTallies* tallies;
+  // The driver's quiet run the play belongs to (EngineTallies::QuietRunFor), 0 for none: within
+  // one, what only the game changes is all a memo of the players' records must follow.
+  uint64_t quietRun = 0;
   // What the pass result of a completion read, for the pass yardage that follows it (empty until
   // then: a context is made for one step of a play).
   std::optional<PassCodesRead> passRead;

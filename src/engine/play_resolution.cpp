@@ -286,12 +286,14 @@ void ResolvePass(FormulaContext& c) {
 void ResolveRun(Session& session) {
   FormulaContext c(session.game, session.slots, session.tables, session.league, *session.dice,
                    &session.tallies);
+  c.quietRun = session.tallies.QuietRunFor(session.hooks);
   ResolveRun(c);
 }
 
 void ResolvePass(Session& session) {
   FormulaContext c(session.game, session.slots, session.tables, session.league, *session.dice,
                    &session.tallies);
+  c.quietRun = session.tallies.QuietRunFor(session.hooks);
   ResolvePass(c);
 }
 
