@@ -110,6 +110,9 @@ struct EngineTallies {
   // Nor this: the players' fits and real-life marks the sums read, read once a quiet run (see
   // PlayerFitsMemo).
   PlayerFitsMemo PlayerFits;
+  // Nor this: the sums of the rows whose players all fit and are unhurt, kept for one quiet run
+  // (see WholeSumsMemo).
+  WholeSumsMemo WholeSums;
 
   // Nor these: the between-play driver's runs so far, and the one under way while the driver runs
   // a game on the session's quiet hooks (0 otherwise). In such a run nothing but the game itself

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -189,7 +190,8 @@ namespace {
 class Presnap {
  public:
   Presnap(Game& game, const TeamSlots& slots, const Tables& tables, DefenseEraMemo* eraMemo = nullptr,
-          SlotWantsMemo* slotWants = nullptr, uint64_t quietRun = 0, PlayerFitsMemo* playerFits = nullptr)
+          SlotWantsMemo* slotWants = nullptr, uint64_t quietRun = 0, PlayerFitsMemo* playerFits = nullptr,
+          WholeSumsMemo* wholeSums = nullptr)
       : g_(game),
         slots_(slots),
         tables_(tables),
@@ -197,7 +199,8 @@ class Presnap {
         eraMemo_(eraMemo),
         slotWants_(slotWants),
         quietRun_(quietRun),
-        playerFits_(playerFits) {}
+        playerFits_(playerFits),
+        wholeSums_(wholeSums) {}
 
   int32_t OffensePlayer(int32_t formation, int32_t slot) const {
     return lineups_.OffenseLineup[static_cast<size_t>(g_.OffenseSide)][static_cast<size_t>(formation)]
@@ -284,11 +287,117 @@ class Presnap {
   // both, and their player's fit, hurt mark and ratings are read once for the two; each total
   // still takes its terms in slot order.
   void Offense() {
+    if (const std::optional<OffenseTotals> kept = WholeOffense()) {
+#ifndef NDEBUG
+      OffenseSums<false>();
+      assert(*kept == OffenseTotalsOf(g_) && "the kept sums of a row differ from its sums");
+#endif
+      SetOffenseTotals(*kept);
+      return;
+    }
     if (anySplit_) {
       OffenseSums<true>();
     } else {
       OffenseSums<false>();
     }
+  }
+
+  // The offence's six totals, as the sums leave them in the game.
+  struct OffenseTotals {
+    int32_t baseRun, basePass, backRun, backPass, run, pass;
+    bool operator==(const OffenseTotals&) const = default;
+  };
+  static OffenseTotals OffenseTotalsOf(const Game& g) {
+    return {g.BaseBackfieldRunBlocking, g.BaseBackfieldPassBlocking, g.BackfieldRunBlocking,
+            g.BackfieldPassBlocking,    g.OnFieldRunBlocking,        g.OnFieldPassBlocking};
+  }
+  void SetOffenseTotals(const OffenseTotals& t) {
+    g_.BaseBackfieldRunBlocking = t.baseRun;
+    g_.BaseBackfieldPassBlocking = t.basePass;
+    g_.BackfieldRunBlocking = t.backRun;
+    g_.BackfieldPassBlocking = t.backPass;
+    g_.OnFieldRunBlocking = t.run;
+    g_.OnFieldPassBlocking = t.pass;
+  }
+
+  // The offence's totals from the run's whole sums of its rows (see WholeSumsMemo), or nothing
+  // when they do not apply: no quiet run, a split-wide option, a player out of position or hurt.
+  std::optional<OffenseTotals> WholeOffense() {
+    if (wholeSums_ == nullptr || anySplit_) return std::nullopt;
+    const SideArrays a = Arrays(g_.OffenseSide);
+    if (a.fits == nullptr) return std::nullopt;
+    const FormationSlots& baseRow = OffenseRow(1);
+    const FormationSlots& row = OffenseRow(g_.OffenseFormation);
+    WholeSumsMemo::OffenseEntry& e = wholeSums_->Offense(g_.OffenseSide, g_.OffenseFormation);
+    if (e.quietRun != quietRun_ || !SameRow(e.row, row) || !SameRow(e.baseRow, baseRow))
+      FillOffense(e, a, baseRow, row);
+    if (!e.whole) return std::nullopt;
+    // The game's own changes: a seat on the sideline leaves the whole sums; the carrier adds
+    // nothing, a held-in blocker no pass blocking.
+    const int32_t carrier = g_.BallCarrier;
+    bool seated = false;
+    int32_t run = e.runSum;
+    int32_t pass = e.passSum;
+    for (size_t s = 1; s <= kFormationSlots; ++s) {
+      const int32_t p = row[s];
+      seated |= a.sidelined[static_cast<size_t>(p)] == 1;
+      if (p == carrier) {
+        run -= e.run[s];
+        pass -= e.pass[s];
+      } else if (s <= 5 && g_.PassBlockFlags[s] == 1) {
+        pass -= e.pass[s];
+      }
+    }
+    for (size_t s = 1; s <= 5; ++s) seated |= a.sidelined[baseRow[s]] == 1;
+    if (seated) return std::nullopt;
+    const auto plus = [](int32_t total, int32_t sum) {
+      AddWhole(total, sum);
+      return total;
+    };
+    return OffenseTotals{plus(g_.BaseBackfieldRunBlocking, e.baseRun), plus(g_.BaseBackfieldPassBlocking, e.basePass),
+                         plus(g_.BackfieldRunBlocking, e.backRun),     plus(g_.BackfieldPassBlocking, e.backPass),
+                         plus(g_.OnFieldRunBlocking, run),             plus(g_.OnFieldPassBlocking, pass)};
+  }
+  void FillOffense(WholeSumsMemo::OffenseEntry& e, const SideArrays& a, const FormationSlots& baseRow,
+                   const FormationSlots& row) {
+    SlotWantsMemo::OffenseRow read;
+    const SlotWantsMemo::OffenseRow& wants =
+        slotWants_ != nullptr ? slotWants_->Offense(tables_, g_.OffenseFormation, quietRun_)
+                              : (read = SlotWantsMemo::OffenseRowOf(tables_, g_.OffenseFormation));
+    e = {};
+    e.quietRun = quietRun_;
+    e.row = row;
+    e.baseRow = baseRow;
+    bool whole = true;
+    // The backfield totals read neither the carrier nor the held-in flags: they are worked out
+    // here in full, terms and all, from the zero totals the set-up starts them at.
+    const auto add = [](int32_t& total, int32_t rating, bool fits, bool hurt) {
+      Term term{rating};
+      if (!fits) term.Times(kOutOfPosition);
+      if (hurt) term.Times(kHurt);
+      AddRounded(total, term);
+    };
+    for (size_t s = 1; s <= kFormationSlots; ++s) {
+      const int32_t p = row[s];
+      const bool fits = OffenseFits(a, wants[s], p);
+      const bool hurt = a.fits[static_cast<size_t>(p)].injured;
+      whole = whole && fits && !hurt;
+      const PlayerRatings& r = a.Ratings(p);
+      e.run[s] = r.RunBlock;
+      e.pass[s] = r.PassBlock;
+      e.runSum += r.RunBlock;
+      e.passSum += r.PassBlock;
+      if (s > 5) continue;
+      add(e.backRun, r.RunBlock, fits, hurt);
+      add(e.backPass, r.PassBlock, fits, hurt);
+      // The base slot is judged against the slot of the formation on the field.
+      const int32_t base = baseRow[s];
+      const bool baseFits = OffenseFits(a, wants[s], base);
+      const bool baseHurt = a.fits[static_cast<size_t>(base)].injured;
+      add(e.baseRun, a.Ratings(base).RunBlock, baseFits, baseHurt);
+      add(e.basePass, a.Ratings(base).PassBlock, baseFits, baseHurt);
+    }
+    e.whole = whole;
   }
   template <bool kSplit>
   void OffenseSums() {
@@ -389,17 +498,109 @@ class Presnap {
     g_.OnFieldPassBlocking = passTotal;
   }
 
+  // The defence's totals and blitz marks, as the sums leave them in the game.
+  struct DefenseTotals {
+    int32_t run, cover, rush, total, blitzers;
+    bool corner, safety;  // a corner, a safety blitzes
+    bool operator==(const DefenseTotals&) const = default;
+  };
+  static DefenseTotals DefenseTotalsOf(const Game& g) {
+    return {g.OnFieldRunDefense, g.OnFieldPassCoverage, g.OnFieldPassRush,        g.OnFieldDefenseTotal,
+            g.BlitzerCount,      g.CornerBlitzing == "Y"sv, g.SafetyBlitzing == "Y"sv};
+  }
+
   void OnFieldDefense() {
     const SideArrays a = Arrays(g_.DefenseSide);
-    g_.SafetyBlitzing = "N";
-    g_.CornerBlitzing = "N";
-    g_.BlitzerCount = 0;
     const FormationSlots& row = DefenseRow();
     SlotWantsMemo::DefenseRow read;
     const SlotWantsMemo::DefenseRow& wants =
         slotWants_ != nullptr ? slotWants_->Defense(tables_, g_.DefenseFormation, quietRun_)
                               : (read = SlotWantsMemo::DefenseRowOf(tables_, g_.DefenseFormation));
+    if (const std::optional<DefenseTotals> kept = WholeDefense(a, row, wants)) {
+#ifndef NDEBUG
+      DefenseSums(a, row, wants);
+      assert(*kept == DefenseTotalsOf(g_) && "the kept sums of a row differ from its sums");
+#endif
+      g_.OnFieldRunDefense = kept->run;
+      g_.OnFieldPassCoverage = kept->cover;
+      g_.OnFieldPassRush = kept->rush;
+      g_.OnFieldDefenseTotal = kept->total;
+      g_.BlitzerCount = kept->blitzers;
+      g_.CornerBlitzing = kept->corner ? "Y" : "N";
+      g_.SafetyBlitzing = kept->safety ? "Y" : "N";
+      return;
+    }
+    DefenseSums(a, row, wants);
+  }
+
+  // The defence's totals from the run's whole sums of its row (see WholeSumsMemo), or nothing when
+  // they do not apply.
+  std::optional<DefenseTotals> WholeDefense(const SideArrays& a, const FormationSlots& row,
+                                            const SlotWantsMemo::DefenseRow& wants) {
     using Kind = SlotWantsMemo::DefenseKind;
+    if (wholeSums_ == nullptr || a.fits == nullptr) return std::nullopt;
+    WholeSumsMemo::DefenseEntry& e = wholeSums_->Defense(g_.DefenseSide, g_.DefenseFormation);
+    if (e.quietRun != quietRun_ || !SameRow(e.row, row)) FillDefense(e, a, row, wants);
+    if (!e.whole) return std::nullopt;
+    // The game's own changes: a seat on the sideline leaves the whole sums; a blitzer covers
+    // nobody, and one off the line rushes.
+    DefenseTotals t{g_.OnFieldRunDefense, g_.OnFieldPassCoverage, g_.OnFieldPassRush, g_.OnFieldDefenseTotal,
+                    0, false, false};
+    int32_t cover = e.coverSum;
+    int32_t rush = e.rushSum;
+    bool seated = false;
+    for (size_t s = 1; s <= kFormationSlots; ++s) {
+      const int32_t d = row[s];
+      seated |= a.sidelined[static_cast<size_t>(d)] == 1;
+      if (g_.BlitzFlag[static_cast<size_t>(d)] != 1) continue;
+      cover -= e.passDefense[s];
+      const auto kind = static_cast<Kind>(e.kind[s]);
+      if (kind == Kind::kLineman) continue;
+      ++t.blitzers;
+      rush += e.blitzRush[s];
+      t.corner |= kind == Kind::kCorner;
+      t.safety |= kind == Kind::kSafety;
+    }
+    if (seated) return std::nullopt;
+    AddWhole(t.run, e.runSum);
+    AddWhole(t.cover, cover);
+    AddWhole(t.rush, rush);
+    AddWhole(t.total, e.totalSum);
+    return t;
+  }
+  void FillDefense(WholeSumsMemo::DefenseEntry& e, const SideArrays& a, const FormationSlots& row,
+                   const SlotWantsMemo::DefenseRow& wants) {
+    using Kind = SlotWantsMemo::DefenseKind;
+    e = {};
+    e.quietRun = quietRun_;
+    e.row = row;
+    bool whole = true;
+    for (size_t s = 1; s <= kFormationSlots; ++s) {
+      const auto d = static_cast<size_t>(row[s]);
+      const SlotWantsMemo::DefenseSlot slot = wants[s];
+      whole = whole && (a.fits[d].defense & slot.want) != 0 && !a.fits[d].injured;
+      const PlayerRatings& r = a.Ratings(static_cast<int32_t>(d));
+      e.kind[s] = static_cast<uint8_t>(slot.kind);
+      e.passDefense[s] = r.PassDefense;
+      e.runSum += r.RunDefense;
+      e.coverSum += r.PassDefense;
+      e.totalSum += r.TotalDefense;
+      if (slot.kind == Kind::kLineman) {
+        e.rushSum += r.PassRush;
+      } else {
+        const bool back = slot.kind == Kind::kCorner || slot.kind == Kind::kSafety || slot.kind == Kind::kBack;
+        e.blitzRush[s] = 3 * r.PassRush + 2 + (back ? 1 : 0);
+      }
+    }
+    e.whole = whole;
+  }
+
+  // The defence's sums slot by slot.
+  void DefenseSums(const SideArrays& a, const FormationSlots& row, const SlotWantsMemo::DefenseRow& wants) {
+    using Kind = SlotWantsMemo::DefenseKind;
+    g_.SafetyBlitzing = "N";
+    g_.CornerBlitzing = "N";
+    g_.BlitzerCount = 0;
     int32_t runTotal = g_.OnFieldRunDefense;
     int32_t coverTotal = g_.OnFieldPassCoverage;
     int32_t rushTotal = g_.OnFieldPassRush;
@@ -846,6 +1047,7 @@ class Presnap {
   SlotWantsMemo* slotWants_;
   uint64_t quietRun_;  // the driver's quiet run of the snap, 0 for none (see EngineTallies::QuietRun)
   PlayerFitsMemo* playerFits_;
+  WholeSumsMemo* wholeSums_;
   // Whether any split-wide option is on for this play (mostly none is).
   const bool anySplit_ = g_.SplitWideBackFlag[1] == 1 || g_.SplitWideBackFlag[2] == 1 ||
                          g_.SplitWideTightEndFlag[1] == 1 || g_.SplitWideTightEndFlag[2] == 1;
@@ -873,8 +1075,8 @@ void ExchangeSortCoverage(CoverageEntry* entries, int32_t n) {
 
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
                   DefenseEraMemo* eraMemo, SlotWantsMemo* slotWants, uint64_t quietRun,
-                  PlayerFitsMemo* playerFits) {
-  Presnap(game, slots, tables, eraMemo, slotWants, quietRun, playerFits).Run(dice);
+                  PlayerFitsMemo* playerFits, WholeSumsMemo* wholeSums) {
+  Presnap(game, slots, tables, eraMemo, slotWants, quietRun, playerFits, wholeSums).Run(dice);
 }
 
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks,
@@ -888,7 +1090,7 @@ void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, Ga
 void PrePlaySetup(Session& session) {
   PrePlaySetup(session.game, session.slots, session.tables, *session.dice, &session.tallies.DefenseEra,
                &session.tallies.SlotWants, session.tallies.QuietRunFor(session.hooks),
-               &session.tallies.PlayerFits);
+               &session.tallies.PlayerFits, &session.tallies.WholeSums);
 }
 
 void AssignCoverage(Session& session) {

@@ -110,6 +110,51 @@ class PlayerFitsMemo {
   std::array<uint64_t, 3> runs_{};  // the run each side's fits were read in
 };
 
+// What the sums of a lineup row come to in a quiet run of the driver when every player in it fits
+// his slot and has no real-life injury (mostly so): every term is then whole, so a total is a plain
+// sum of ratings the run never changes, less the terms of the snap's carrier, held-in blockers and
+// blitzers. A row's sums are kept by side and formation with the rows they came from and the run
+// (EngineTallies::QuietRun); a snap whose rows and run match takes them and reads only what the
+// game itself changes: the seats on the sideline, the carrier, the held-in and the blitz flags.
+class WholeSumsMemo {
+ public:
+  using SlotValues = std::array<int32_t, kFormationSlots + 1>;  // by slot 1..11
+  struct OffenseEntry {
+    uint64_t quietRun = 0;    // the run the entry was filled in (0: none)
+    FormationSlots row{};     // the formation's row
+    FormationSlots baseRow{};  // formation 1's row, whose slots 1..5 make the base backfield
+    bool whole = false;       // every player of the row fits his slot and has no real-life injury
+    SlotValues run{};         // each slot's player's run and pass blocking
+    SlotValues pass{};
+    int32_t runSum = 0, passSum = 0;  // over slots 1..11
+    // The backfield totals, which read neither the carrier nor the flags, in full (factors and
+    // all) for nobody on the sideline: over slots 1..5 and over the base row's slots 1..5.
+    int32_t backRun = 0, backPass = 0;
+    int32_t baseRun = 0, basePass = 0;
+  };
+  struct DefenseEntry {
+    uint64_t quietRun = 0;
+    FormationSlots row{};
+    bool whole = false;
+    SlotValues passDefense{};
+    SlotValues blitzRush{};  // what the slot's player adds to the rush when he blitzes (a lineman: none)
+    std::array<uint8_t, kFormationSlots + 1> kind{};  // the slot's SlotWantsMemo::DefenseKind
+    int32_t runSum = 0, coverSum = 0, totalSum = 0;
+    int32_t rushSum = 0;  // the linemen's pass rush
+  };
+
+  OffenseEntry& Offense(int32_t side, int32_t formation) {
+    return offense_[static_cast<size_t>((side - 1) * (kOffenseFormations + 1) + formation)];
+  }
+  DefenseEntry& Defense(int32_t side, int32_t formation) {
+    return defense_[static_cast<size_t>((side - 1) * (kDefenseFormations + 1) + formation)];
+  }
+
+ private:
+  std::array<OffenseEntry, 2 * (kOffenseFormations + 1)> offense_{};
+  std::array<DefenseEntry, 2 * (kDefenseFormations + 1)> defense_{};
+};
+
 // Before every scrimmage play (and whenever an estimate is wanted) the two lineups on the field
 // become the numbers the run and pass formulas read: the blocking, run-defence, pass-rush and
 // coverage sums of the 22 players (out-of-position players count half, hurt players 0.7), the
@@ -122,10 +167,12 @@ class PlayerFitsMemo {
 // are taken from them (read first when not known); without them the codes are read. `quietRun`
 // is the driver's quiet run of the snap (EngineTallies::QuietRun; 0 for none), in which the memos
 // trust what they found earlier in the run; with `playerFits` the players' fits and real-life marks
-// are taken from it in such a run.
+// are taken from it in such a run, and with `wholeSums` as well the sums of rows whose players all
+// fit and are unhurt (see WholeSumsMemo).
 void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice& dice,
                   DefenseEraMemo* eraMemo = nullptr, SlotWantsMemo* slotWants = nullptr,
-                  uint64_t quietRun = 0, PlayerFitsMemo* playerFits = nullptr);
+                  uint64_t quietRun = 0, PlayerFitsMemo* playerFits = nullptr,
+                  WholeSumsMemo* wholeSums = nullptr);
 
 // Matches the five skill players of the offence with the defenders who cover them (by receiving
 // and coverage priority), gives backs who are poor receivers a linebacker, swaps the corners on

@@ -791,6 +791,89 @@ TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
   }
 }
 
+// In a quiet run the sums of a row whose players all fit and are unhurt are kept and taken again;
+// whatever the game itself changes within the run (the carrier, the held-in and blitz flags, the
+// sideline, the rows) and whatever changes between runs must give the sums worked out in full.
+TEST_F(PresnapTest, KeptRowSumsFollowWhatTheyCameFrom) {
+  const RunCase cases[] = {
+      {"another carrier", [&] { game->BallCarrier = 3; }, true},
+      {"a back held in to block", [&] { game->PassBlockFlags[2] = 1; }, true},
+      {"a linebacker blitzes", [&] { game->BlitzFlag[6] = 1; }, true},
+      {"a corner and a safety blitz", [&] { game->BlitzFlag[8] = game->BlitzFlag[11] = 1; }, true},
+      {"a lineman blitzes", [&] { game->BlitzFlag[1] = 1; }, true},
+      {"an offensive player sidelined", [&] { slots->lineups.Sidelined[kOffense][7] = 1; }, true},
+      {"a back of the base row sidelined", [&] { slots->lineups.Sidelined[kOffense][13] = 1; }, true},
+      {"a defender sidelined", [&] { slots->lineups.Sidelined[kDefense][4] = 1; }, true},
+      {"a back in a receiver's slot", [&] { slots->lineups.OffenseLineup[kOffense][2][3] = 2; }, true},
+      {"another back in the base row", [&] { slots->lineups.OffenseLineup[kOffense][1][1] = 1; }, true},
+      {"another corner on the field", [&] { slots->lineups.DefenseLineup[kDefense][1][9] = 12; }, true},
+      {"an offensive rating", [&] { OffenseRatings(8).RunBlock = 30; }, false},
+      {"a defender's rating", [&] { DefenseRatings(9).PassDefense = 30; }, false},
+      {"a defender's code", [&] { DefensePlayer(6).DefensePosition = "CB   "; }, false},
+  };
+  const auto sums = [](const Game& g) {
+    return std::array<int32_t, 13>{g.OnFieldRunBlocking,
+                                   g.OnFieldPassBlocking,
+                                   g.BackfieldRunBlocking,
+                                   g.BackfieldPassBlocking,
+                                   g.BaseBackfieldRunBlocking,
+                                   g.BaseBackfieldPassBlocking,
+                                   g.OnFieldRunDefense,
+                                   g.OnFieldPassCoverage,
+                                   g.OnFieldPassRush,
+                                   g.OnFieldDefenseTotal,
+                                   g.BlitzerCount,
+                                   g.CornerBlitzing == std::string_view("Y"),
+                                   g.SafetyBlitzing == std::string_view("Y")};
+  };
+  for (const RunCase& c : cases) {
+    for (const Runs& run : RunsAround(c.withinRun)) {
+      SCOPED_TRACE(RunsTrace(c, run));
+      game = std::make_unique<Game>();
+      game->OffenseSide = kOffense;
+      game->DefenseSide = kDefense;
+      // Formation 2 on the field (the same players), so formation 1 is the base row apart.
+      game->OffenseFormation = 2;
+      game->DefenseFormation = 1;
+      game->YardsToGoal = 60;
+      game->BallCarrier = 1;
+      slots = std::make_unique<TeamSlots>();
+      StandardOffense(1);
+      StandardOffense(2);
+      StandardDefense();
+      Offense(3, 1, 13, "RB");
+      Defense(2, 1, 12, "CB");
+      for (int p = 1; p <= 13; ++p) {
+        OffenseRatings(p).RunBlock = static_cast<uint8_t>(p + 4);
+        OffenseRatings(p).PassBlock = static_cast<uint8_t>(2 * p + 1);
+        PlayerRatings& d = DefenseRatings(p);
+        d.RunDefense = static_cast<uint8_t>(p + 3);
+        d.PassDefense = static_cast<uint8_t>(2 * p + 5);
+        d.TotalDefense = static_cast<uint8_t>(p + 7);
+        d.PassRush = static_cast<uint8_t>(p);
+      }
+      Field();
+      slots->lineups.OffenseLineup[kOffense][1][1] = 13;  // the base row's first back is not on the field
+      PlayerFitsMemo fits;
+      WholeSumsMemo whole;
+      for (int snap = 0; snap < 2; ++snap) {
+        dice.PushRoll(1, 3);
+        PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.before, &fits, &whole);
+      }
+      const auto before = sums(*game);
+      c.apply();
+      auto read = std::make_unique<Game>(*game);
+      dice.PushRoll(1, 3);
+      PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.after, &fits, &whole);
+      dice.PushRoll(1, 3);
+      PrePlaySetup(*read, *slots, *tables, dice);
+      EXPECT_EQ(dice.Remaining(), 0u);
+      EXPECT_EQ(sums(*game), sums(*read));
+      EXPECT_NE(sums(*game), before);  // the change moves the sums: kept sums taken again would show
+    }
+  }
+}
+
 // ---- Coverage ----
 
 class CoverageTest : public PresnapTest {
