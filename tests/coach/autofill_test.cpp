@@ -1222,6 +1222,57 @@ TEST(AutofillOffense, APlayerOnTheFieldInOneFormationCompetesWhereHeIsFree) {
   }
 }
 
+// "Pro Blowout" turns a rested first choice's score round, so a player out of a receiver's slot's
+// group, scored low in the receivers' slots of the other formations, can take its receiver's slot
+// from receivers its turn leaves below him. Filled with every other formation at once, where he
+// was set aside in those slots, he must still be looked at there, as in a fill of that formation
+// alone; a player out of the group who is not rested there stays out of it.
+TEST(AutofillOffense, ProBlowoutLooksAgainAtAPlayerSetAsideInTheOtherFormations) {
+  struct Case {
+    const char* name;
+    int restedBackRank;  // the back's rank at receiver (above 7: a first choice, rested there)
+    bool backTakesTheSlot;
+  };
+  const Case cases[] = {
+      {"a back ranked first at receiver", 10, true},
+      {"a back ranked low at receiver", 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto build = [&c](AutofillTeam& t) {
+      t.ExhibitionMidDrive(true);
+      const int qb = AddPadded(t, "QB");
+      t.Real(qb).PassAttempts = 400;
+      for (int i = 0; i < 2; ++i) {
+        const int rb = AddPadded(t, "RB");
+        t.Real(rb).RushAttempts = static_cast<int16_t>(200 - 50 * i);
+      }
+      AddPadded(t, "TE");
+      for (const char* code : {"T", "G", "C", "G", "T"}) AddPadded(t, code);
+      // Receivers ranked 9: rested in "Pro Blowout", where their turned score is 995 less ten
+      // times their rating, and far ahead of a player out of the group everywhere else.
+      for (int i = 0; i < 3; ++i) {
+        const int wr = AddPadded(t, "WR");
+        t.Ratings(wr).Receiving = 20;
+        t.Depth(wr).WideReceiverDepth = 9;
+      }
+      // A back without a carry (last at running back), out of the receivers' group.
+      const int back = AddPadded(t, "RB");
+      t.Depth(back).WideReceiverDepth = static_cast<uint8_t>(c.restedBackRank);
+      return back;
+    };
+    AutofillTeam one, each;  // the same seed
+    const int back = build(one);
+    build(each);
+    AutofillOffense(one.Context(), kSide);
+    FillAFormationAtATime(each);
+    EXPECT_EQ(one.L().OffenseLineup[kSide], each.L().OffenseLineup[kSide]);
+    EXPECT_EQ(one.L().OffensePlatoonSlot[kSide], each.L().OffensePlatoonSlot[kSide]);
+    EXPECT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
+    EXPECT_EQ(one.Offense(12, 3) == back, c.backTakesTheSlot);
+  }
+}
+
 // In a game a player out of the slot's group whose scoring draws nothing is scored quickly, from
 // a table of what his codes give each kind of slot, not by the full steps; outside a game the
 // full steps score everyone. Where nothing of the game changes a score (an exhibition's first
