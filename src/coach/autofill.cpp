@@ -286,8 +286,25 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
               const size_t shared = score.SharedKind();
               if (shared < kinds.size() && kinds[shared].met) {
                 const KindPool& from = kinds[shared];
-                kind->size = from.size;
-                kind->members = from.members;
+                if (score.SharedRejoin()) {
+                  // Those applied there whom this slot cannot score quickly join again, in
+                  // roster order (the pool's, of which the other's members are a part).
+                  int n = 0;
+                  int j = 0;
+                  for (int i = 0; i < poolSize; ++i) {
+                    const uint8_t p = pool[static_cast<size_t>(i)];
+                    if (j < from.size && from.members[static_cast<size_t>(j)] == p) {
+                      ++j;
+                    } else if (!score.Rejoins(p)) {
+                      continue;
+                    }
+                    kind->members[static_cast<size_t>(n++)] = p;
+                  }
+                  kind->size = n;
+                } else {
+                  kind->size = from.size;
+                  kind->members = from.members;
+                }
                 kind->appliedMax = from.appliedMax < 0 ? -1 : score.SharedBound(from.appliedMax);
               }
             }
@@ -578,8 +595,8 @@ class OffenseScorer {
   // The kinds of slot: every wanted code, and the blocking back's slot apart.
   static constexpr size_t kQuickKinds = static_cast<size_t>(SlotWants::kT) + 2;
   // The fill's pools of quick scores: one a kind, and one a kind in "Pro Blowout" (whose quick
-  // scores are turned by BlowoutTurn, and so differ from the kind's elsewhere).
-  static constexpr size_t kFillKinds = 2 * kQuickKinds;
+  // scores are turned by BlowoutTurn, and so differ from the kind's elsewhere), and its first back's.
+  static constexpr size_t kFillKinds = 2 * kQuickKinds + 1;
 
   OffenseScorer(const AutofillContext& c, int side)
       : c_(c),
@@ -635,10 +652,10 @@ class OffenseScorer {
     x.quick = x.quickKind || (inGame_ && f == 12 && x.inTable);
     // "Pro Blowout"'s slots of one kind share their quick scores too (BlowoutTurn reads only the
     // kind and the player), in pools of their own; its first back's slot, whose turn reads the
-    // slot, is alone.
-    if (inGame_ && f == 12 && x.inTable && !x.firstBack) {
+    // slot, has a pool of its own.
+    if (inGame_ && f == 12 && x.inTable) {
       x.quickKind = true;
-      x.fillKind = kQuickKinds + x.kind;
+      x.fillKind = x.firstBack ? 2 * kQuickKinds : kQuickKinds + x.kind;
     }
     x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
     quickNow_ = x.quick && !(marksLifted_ && !overuseCleared_);
@@ -701,12 +718,17 @@ class OffenseScorer {
   size_t QuickKind() const { return slot_.fillKind; }
   // The pool whose applied candidates are applied in the slot's pool too, or kFillKinds for none:
   // in "Pro Blowout" the kind's pool elsewhere (the same quick scores before BlowoutTurn, and
-  // the same marks; its first back's slot, where the carry bonus can draw, is of no kind).
-  size_t SharedKind() const { return slot_.fillKind != slot_.kind ? slot_.kind : kFillKinds; }
-  // A bound on the values of SharedKind's applied candidates in the slot, from the highest of
-  // their values there: BlowoutTurn gives 989 minus the raise at most (a rested first choice)
-  // or the value as it is, besides the fit, and the fit is in the value.
-  static int SharedBound(int appliedMax) { return appliedMax + 989; }
+  // the same marks).
+  size_t SharedKind() const { return slot_.f == 12 && slot_.quickKind ? slot_.kind : kFillKinds; }
+  // Whether some of SharedKind's applied candidates may have no quick score in the slot (Rejoins):
+  // in the first back's slot, those whose carry bonus draws.
+  bool SharedRejoin() const { return slot_.firstBack; }
+  bool Rejoins(int p) const { return CarryBonusDraws(real_[static_cast<size_t>(p)].RushAttempts); }
+  // A bound on the values of SharedKind's applied candidates in the slot (but those who rejoin),
+  // from the highest of their values there: BlowoutTurn gives 989 minus the raise at most (a
+  // rested first choice) or the value as it is, besides the fit, and the fit is in the value;
+  // in the first back's slot the carry bonus adds 10.
+  static int SharedBound(int appliedMax) { return appliedMax + 999; }
 
   // The score of an earlier scoring of this player for a slot of the kind, when that scoring drew
   // nothing and found the over-use mark he has now: the steps read nothing else that can differ
