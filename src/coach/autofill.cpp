@@ -134,13 +134,13 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   const bool healthyOnly = fieldedOnlyIfHealthy && !InGame(c);
   std::array<FillScore, kRosterPlayers> scores{};
   std::array<uint8_t, kRosterPlayers> scored{};
-  // Where the scorer keeps quick scores by kind of slot (QuickKindSlot), a candidate whose quick score
-  // is applied scores the same (QuickScore: a value and a draw of 1..10 at most) in every later
-  // slot of the kind, with no work and no draw of its scoring. Such candidates are kept apart: a slot scores the rest
-  // first, and looks at them only when the highest of their values plus 10 could reach the best
-  // score that needs no draw; otherwise none of their draws would be made, and none could take
-  // the slot. Per kind: the pool members not yet applied, in roster order, and the highest value
-  // of those applied (-1 while none is).
+  // Where the scorer keeps quick scores by kind of slot (QuickKindSlot), a candidate whose quick
+  // score is applied scores the same (QuickScore: a value and a draw of 1..10 at most) in every
+  // later slot of the kind, with no work and no draw of its scoring. Such candidates are kept
+  // apart: a slot scores the rest first, and looks at them only when the highest of their values
+  // plus 10 could reach the best score that needs no draw; otherwise none of their draws would
+  // be made, and none could take the slot. Per kind: the pool members not yet applied, in roster
+  // order, and the highest value of those applied (-1 while none is).
   // The pools are found by the scorer's number of the slot's kind (QuickKind). A kind whose
   // quick scores are another's turned round (SharedKind: "Pro Blowout"'s) starts from that kind's
   // pool as the fill has left it, its applied candidates counted by a bound on their values
@@ -595,7 +595,8 @@ class OffenseScorer {
   // The kinds of slot: every wanted code, and the blocking back's slot apart.
   static constexpr size_t kQuickKinds = static_cast<size_t>(SlotWants::kT) + 2;
   // The fill's pools of quick scores: one a kind, and one a kind in "Pro Blowout" (whose quick
-  // scores are turned by BlowoutTurn, and so differ from the kind's elsewhere), and its first back's.
+  // scores are turned by BlowoutTurn, and so differ from the kind's elsewhere), and one for its
+  // first back's slot.
   static constexpr size_t kFillKinds = 2 * kQuickKinds + 1;
 
   OffenseScorer(const AutofillContext& c, int side)
@@ -699,10 +700,11 @@ class OffenseScorer {
   }
 
   // Whether the slot is one of a kind whose quick scores hold for all its slots (in a game; those
-  // of "Pro Blowout" are kinds of their own, and its first back's slot is none). A score whose mark has been applied once (its candidate then
-  // leaves the fill's pool of the kind) can be reused as it stands for every later slot of the
-  // kind: applying the mark again changes nothing. (Lifted marks stay lifted: at the starters'
-  // moments nothing sets a mark once B has run; otherwise marks are only ever set.)
+  // of "Pro Blowout" are kinds of their own, its first back's slot one apart). A score whose
+  // mark has been applied once (its candidate then leaves the fill's pool of the kind) can be
+  // reused as it stands for every later slot of the kind: applying the mark again changes nothing.
+  // (Lifted marks stay lifted: at the starters' moments nothing sets a mark once B has run;
+  // otherwise marks are only ever set.)
   bool QuickKindSlot() const { return slot_.quickKind; }
   // The value of player p's quick score for the slot's kind (before its draw of 1..10), where he
   // has one.
