@@ -88,8 +88,8 @@ bool HasEmptySlot(const FormationSlots& row) {
 // a scorer that keeps none.
 template <class Score>
 constexpr size_t QuickKindsOf() {
-  if constexpr (requires { Score::kQuickKinds; }) {
-    return Score::kQuickKinds;
+  if constexpr (requires { Score::kFillKinds; }) {
+    return Score::kFillKinds;
   } else {
     return 1;
   }
@@ -134,14 +134,17 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   const bool healthyOnly = fieldedOnlyIfHealthy && !InGame(c);
   std::array<FillScore, kRosterPlayers> scores{};
   std::array<uint8_t, kRosterPlayers> scored{};
-  // Where the scorer keeps quick scores by kind of slot (QuickKindSlot), a candidate whose quick score
-  // is applied scores the same value and a draw of 1..10 in every later slot of the kind, with
-  // no work and no draw of its scoring. Such candidates are kept apart: a slot scores the rest
-  // first, and looks at them only when the highest of their values plus 10 could reach the best
-  // score that needs no draw; otherwise none of their draws would be made, and none could take
-  // the slot. Per kind: the pool members not yet applied, in roster order, and the highest value
-  // of those applied (-1 while none is).
-  // The pools are found by the scorer's number of the slot's kind (QuickKind).
+  // Where the scorer keeps quick scores by kind of slot (QuickKindSlot), a candidate whose quick
+  // score is applied scores the same (QuickScore: a value and a draw of 1..10 at most) in every
+  // later slot of the kind, with no work and no draw of its scoring. Such candidates are kept
+  // apart: a slot scores the rest first, and looks at them only when the highest of their values
+  // plus 10 could reach the best score that needs no draw; otherwise none of their draws would
+  // be made, and none could take the slot. Per kind: the pool members not yet applied, in roster
+  // order, and the highest value of those applied (-1 while none is).
+  // The pools are found by the scorer's number of the slot's kind (QuickKind). A kind whose
+  // quick scores are another's turned round (SharedKind: "Pro Blowout"'s) starts from that kind's
+  // pool as the fill has left it, its applied candidates counted by a bound on their values
+  // (SharedBound).
   //
   // Once a slot of the kind has found every member it scored with his kept scoring (Settled, which
   // never changes a mark it finds), and no mark has changed since (the scorer's MarkChanges), each
@@ -276,6 +279,35 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
             kind->size = poolSize;
             kind->members = pool;
             firstOfKind = true;
+            // A kind whose candidates applied earlier in the fill are applied here too (their
+            // quick score holds and their mark is set as it would be set) starts with what is
+            // left of that kind's pool, and with a bound on the values of those applied.
+            if constexpr (requires { score.SharedKind(); }) {
+              const size_t shared = score.SharedKind();
+              if (shared < kinds.size() && kinds[shared].met) {
+                const KindPool& from = kinds[shared];
+                if (score.SharedRejoin()) {
+                  // Those applied there whom this slot cannot score quickly join again, in
+                  // roster order (the pool's, of which the other's members are a part).
+                  int n = 0;
+                  int j = 0;
+                  for (int i = 0; i < poolSize; ++i) {
+                    const uint8_t p = pool[static_cast<size_t>(i)];
+                    if (j < from.size && from.members[static_cast<size_t>(j)] == p) {
+                      ++j;
+                    } else if (!score.Rejoins(p)) {
+                      continue;
+                    }
+                    kind->members[static_cast<size_t>(n++)] = p;
+                  }
+                  kind->size = n;
+                } else {
+                  kind->size = from.size;
+                  kind->members = from.members;
+                }
+                kind->appliedMax = from.appliedMax < 0 ? -1 : score.SharedBound(from.appliedMax);
+              }
+            }
           }
         }
       }
@@ -359,7 +391,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           } else if (score.Quick(static_cast<int>(f), s, p, sc)) {
             appliedMax = std::max(appliedMax, sc.value);
             // A kind's candidate applied here is looked at below, with those applied before, only
-            // where he could count (his score is his kept quick score and a draw of 1..10).
+            // where he could count (his score is his kept quick score, QuickScore).
             if (kind != nullptr) {
               appliedHere = std::max(appliedHere, sc.value);
               continue;
@@ -396,7 +428,7 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
               const int p = pool[static_cast<size_t>(i)];
               if (taken[p] != 0) continue;
               const FillScore sc =
-                  firstAt[p] != 0 ? first[firstAt[p] - 1u] : FillScore{score.QuickValue(p), 10};
+                  firstAt[p] != 0 ? first[firstAt[p] - 1u] : score.QuickScore(p);
               scores[static_cast<size_t>(merged)] = sc;
               scored[static_cast<size_t>(merged)] = static_cast<uint8_t>(p);
               slotFloor.Add(sc, merged);
@@ -562,6 +594,10 @@ class OffenseScorer {
  public:
   // The kinds of slot: every wanted code, and the blocking back's slot apart.
   static constexpr size_t kQuickKinds = static_cast<size_t>(SlotWants::kT) + 2;
+  // The fill's pools of quick scores: one a kind, and one a kind in "Pro Blowout" (whose quick
+  // scores are turned by BlowoutTurn, and so differ from the kind's elsewhere), and one for its
+  // first back's slot.
+  static constexpr size_t kFillKinds = 2 * kQuickKinds + 1;
 
   OffenseScorer(const AutofillContext& c, int side)
       : c_(c),
@@ -606,13 +642,22 @@ class OffenseScorer {
     // (Slot 1 of formations 4 and 6, slot 2 of formation 5, in one range test and one comparison.)
     x.receivingSlot = static_cast<unsigned>(f - 4) <= 2u && s == (f == 5 ? 2 : 1);
     // Quick scores and settled scores hold for every slot of the kind but those of "Pro
-    // Blowout" and the receiving back's slots, whose steps read the formation and slot.
+    // Blowout" and the receiving back's slots, whose steps read the formation and slot (the
+    // receiving back's quick scores are the kind's).
     x.quickKind = inGame_ && f != 12 && f >= 1 && x.inTable;
+    x.fillKind = x.kind;
     // "Pro Blowout" scores a player out of the group quickly too, with its own turn of the score
-    // (BlowoutTurn); its quick scores are not reused for other slots. In its first back's slot F's
-    // carry bonus draws for a player of 2 to 20 carries, who is scored by the steps (Quick).
+    // (BlowoutTurn). In its first back's slot F's carry bonus draws for a player of 2 to 20
+    // carries, who is scored by the steps (Quick).
     x.firstBack = f == 12 && x.W == SlotWants::kRB && s == 1;
     x.quick = x.quickKind || (inGame_ && f == 12 && x.inTable);
+    // "Pro Blowout"'s slots of one kind share their quick scores too (BlowoutTurn reads only the
+    // kind and the player), in pools of their own; its first back's slot, whose turn reads the
+    // slot, has a pool of its own.
+    if (inGame_ && f == 12 && x.inTable) {
+      x.quickKind = true;
+      x.fillKind = x.firstBack ? 2 * kQuickKinds : kQuickKinds + x.kind;
+    }
     x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
     quickNow_ = x.quick && !(marksLifted_ && !overuseCleared_);
   }
@@ -654,17 +699,38 @@ class OffenseScorer {
     return true;
   }
 
-  // Whether the slot is one of a kind whose quick scores hold for all its slots (every kind but
-  // "Pro Blowout"'s, in a game). A score whose mark has been applied once (its candidate then
-  // leaves the fill's pool of the kind) can be reused as it stands for every later slot of the
-  // kind: applying the mark again changes nothing. (Lifted marks stay lifted: at the starters'
-  // moments nothing sets a mark once B has run; otherwise marks are only ever set.)
+  // Whether the slot is one of a kind whose quick scores hold for all its slots (in a game; those
+  // of "Pro Blowout" are kinds of their own, its first back's slot one apart). A score whose
+  // mark has been applied once (its candidate then leaves the fill's pool of the kind) can be
+  // reused as it stands for every later slot of the kind: applying the mark again changes nothing.
+  // (Lifted marks stay lifted: at the starters' moments nothing sets a mark once B has run;
+  // otherwise marks are only ever set.)
   bool QuickKindSlot() const { return slot_.quickKind; }
   // The value of player p's quick score for the slot's kind (before its draw of 1..10), where he
   // has one.
   int QuickValue(int p) const { return (*slot_.mismatch)[candidates_[static_cast<size_t>(p)].codes]; }
-  // The number of the slot's kind, below kQuickKinds, where QuickKindSlot holds.
-  size_t QuickKind() const { return slot_.kind; }
+  // Player p's quick score for the slot's kind, as Quick gives it, where he has one (nothing is
+  // written).
+  FillScore QuickScore(int p) const {
+    FillScore out{QuickValue(p), 10};
+    if (slot_.f == 12) BlowoutTurn(p, out);
+    return out;
+  }
+  // The number of the slot's pool of quick scores, below kFillKinds, where QuickKindSlot holds.
+  size_t QuickKind() const { return slot_.fillKind; }
+  // The pool whose applied candidates are applied in the slot's pool too, or kFillKinds for none:
+  // in "Pro Blowout" the kind's pool elsewhere (the same quick scores before BlowoutTurn, and
+  // the same marks).
+  size_t SharedKind() const { return slot_.f == 12 && slot_.quickKind ? slot_.kind : kFillKinds; }
+  // Whether some of SharedKind's applied candidates may have no quick score in the slot (Rejoins):
+  // in the first back's slot, those whose carry bonus draws.
+  bool SharedRejoin() const { return slot_.firstBack; }
+  bool Rejoins(int p) const { return CarryBonusDraws(real_[static_cast<size_t>(p)].RushAttempts); }
+  // A bound on the values of SharedKind's applied candidates in the slot (but those who rejoin),
+  // from the highest of their values there: BlowoutTurn gives 989 minus the raise at most (a
+  // rested first choice) or the value as it is, besides the fit, and the fit is in the value;
+  // in the first back's slot the carry bonus adds 10.
+  static int SharedBound(int appliedMax) { return appliedMax + 999; }
 
   // The score of an earlier scoring of this player for a slot of the kind, when that scoring drew
   // nothing and found the over-use mark he has now: the steps read nothing else that can differ
@@ -1179,6 +1245,7 @@ class OffenseScorer {
     bool receivingSlot = false;
     bool firstBack = false;  // "Pro Blowout"'s first back's slot
     size_t kind = 0;
+    size_t fillKind = 0;  // QuickKind
     const std::array<int16_t, kCodePairs>* mismatch = nullptr;  // the mismatch values of W's row
     uint16_t kindBit = 0;                                       // 1 << kind
     bool quickKind = false;                                     // QuickKindSlot

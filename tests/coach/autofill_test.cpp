@@ -1222,6 +1222,66 @@ TEST(AutofillOffense, APlayerOnTheFieldInOneFormationCompetesWhereHeIsFree) {
   }
 }
 
+// "Pro Blowout" turns a rested first choice's score round, so a player out of a slot's group,
+// scored low in the slots of its kind in the other formations, can take its slot there from
+// players of the group its turn leaves below him: a receiver's slot, and the first back's, where a
+// back of more than 20 carries has his carry bonus too. Filled with every other formation at
+// once, where he was set aside in those slots, he must still be looked at there, as in a fill of
+// that formation alone; a player out of the group who is not rested there stays out of it.
+TEST(AutofillOffense, ProBlowoutLooksAgainAtAPlayerSetAsideInTheOtherFormations) {
+  struct Case {
+    const char* name;
+    const char* guest;  // out of the slot's group
+    int guestBackRank, guestReceiverRank, guestCarries;
+    int backsRank;  // the backs' rank (above 7: first choices, rested in "Pro Blowout")
+    int slot;       // the slot of "Pro Blowout" he can take
+    bool guestTakesTheSlot;
+  };
+  const Case cases[] = {
+      {"a back ranked first at receiver", "RB", 0, 10, 0, 0, 3, true},
+      {"a back ranked low at receiver", "RB", 0, 5, 0, 0, 3, false},
+      {"a receiver of 30 carries ranked first at running back", "WR", 10, 0, 30, 8, 1, true},
+      {"a receiver of 30 carries ranked low at running back", "WR", 5, 0, 30, 8, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto build = [&c](AutofillTeam& t) {
+      t.ExhibitionMidDrive(true);
+      const int qb = AddPadded(t, "QB");
+      t.Real(qb).PassAttempts = 400;
+      // Backs whose turned score in the first back's slot is 742 and 794 when they are rested.
+      for (int i = 0; i < 2; ++i) {
+        const int rb = AddPadded(t, "RB");
+        t.Real(rb).RushAttempts = static_cast<int16_t>(2400 - 100 * i);
+        t.Depth(rb).RunningBackDepth = static_cast<uint8_t>(c.backsRank);
+      }
+      AddPadded(t, "TE");
+      for (const char* code : {"T", "G", "C", "G", "T"}) AddPadded(t, code);
+      // Receivers ranked 9: rested in "Pro Blowout", where their turned score is 995 less ten
+      // times their rating, and far ahead of a player out of the group everywhere else.
+      for (int i = 0; i < 3; ++i) {
+        const int wr = AddPadded(t, "WR");
+        t.Ratings(wr).Receiving = 20;
+        t.Depth(wr).WideReceiverDepth = 9;
+      }
+      const int guest = AddPadded(t, c.guest);
+      t.Depth(guest).RunningBackDepth = static_cast<uint8_t>(c.guestBackRank);
+      t.Depth(guest).WideReceiverDepth = static_cast<uint8_t>(c.guestReceiverRank);
+      t.Real(guest).RushAttempts = static_cast<int16_t>(c.guestCarries);
+      return guest;
+    };
+    AutofillTeam one, each;  // the same seed
+    const int guest = build(one);
+    build(each);
+    AutofillOffense(one.Context(), kSide);
+    FillAFormationAtATime(each);
+    EXPECT_EQ(one.L().OffenseLineup[kSide], each.L().OffenseLineup[kSide]);
+    EXPECT_EQ(one.L().OffensePlatoonSlot[kSide], each.L().OffensePlatoonSlot[kSide]);
+    EXPECT_EQ(one.dice.RollDice(1000000), each.dice.RollDice(1000000)) << "the same draws were made";
+    EXPECT_EQ(one.Offense(12, c.slot) == guest, c.guestTakesTheSlot);
+  }
+}
+
 // In a game a player out of the slot's group whose scoring draws nothing is scored quickly, from
 // a table of what his codes give each kind of slot, not by the full steps; outside a game the
 // full steps score everyone. Where nothing of the game changes a score (an exhibition's first
