@@ -72,7 +72,10 @@ PlayDefenderMemo::Entry* PlayDefenderMemo::TeamEntries(size_t team, int32_t seas
   if (figures.entries.empty()) figures.entries.resize(kEntriesPerSide);
   Entry* entries = figures.entries.data();
   if (figures.season != season) {
-    for (size_t p = 0; p < kEntriesPerSide; ++p) entries[p].marks = 0;
+    for (size_t p = 0; p < kEntriesPerSide; ++p) {
+      entries[p].marks = 0;
+      entries[p].checkedIn = 0;
+    }
     figures.season = season;
   }
   return entries;
@@ -290,6 +293,13 @@ class Picker {
     if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(DefenseTeam(), defenseSeason_);
     const size_t index = Player(p);
     Lines& lines = defenseLines_[index];
+    // Found standing earlier in this quiet run, on this side: the game has not changed them since.
+    // (Builds with assertions read them again and check.)
+    if (quietStamp_ != 0 && lines.checkedIn == quietStamp_) {
+      assert(lines.marks == LinesMarks(index) && lines.code == PackedPositionCode(defense_.records[index].DefensePosition) &&
+             "a quiet run changed a defender's rating, code or real-life line");
+      return lines;
+    }
     const PlayerRatings& ratings = defense_.ratings[index];
     const uint8_t starter = ratings.DefenseSlots[1] != 0 ? 1 : 0;
     const StatLine& real = defense_.real[index];
@@ -301,7 +311,16 @@ class Picker {
     } else if (code == kUnpacked) [[unlikely]] {
       WorkOut(lines, p, marks, starter, code);
     }
+    // A code too long to pack is never told standing by its number: read again every pick.
+    if (code != kUnpacked) lines.checkedIn = quietStamp_;
     return lines;
+  }
+  // A defender's lines as LinesOf compares them.
+  uint64_t LinesMarks(size_t index) const {
+    const PlayerRatings& ratings = defense_.ratings[index];
+    const StatLine& real = defense_.real[index];
+    return PlayDefenderMemo::Marks(ratings.TotalDefense, ratings.DefenseSlots[1] != 0 ? 1 : 0, real.Tackles,
+                                   real.Games, real.Stuffs);
   }
   [[gnu::noinline]] void WorkOut(Lines& lines, int32_t p, uint64_t marks, uint8_t starter, uint64_t code) {
     const int32_t def = g_.DefenseSide;
@@ -1436,6 +1455,10 @@ class Picker {
   uint16_t triesKnown_ = 0;  // a bit by slot: its try in tackleTries_ is worked out
   PlayDefenderMemo& memo_;
   const uint64_t quietRun_;  // the driver's quiet run of the play (0: none)
+  // The stamp the defending side's entries take when found standing in the quiet run: none for a
+  // side without a team location, whose entries every such side shares.
+  const uint64_t quietStamp_ =
+      DefenseTeam() == 0 ? 0 : PlayDefenderMemo::QuietStamp(quietRun_, Side(g_.DefenseSide));
   PlayDefenderMemo::Entry* defenseLines_ = nullptr;  // the memo's entries of the defending side
   const int32_t defenseSeason_ = Season(g_.DefenseSide);
   // The tackles a defender makes busy by this quarter (Busy).

@@ -60,6 +60,10 @@ class PlayDefenderMemo {
     // Which working out these figures are (the memo counts them): what a search's spread was
     // worked out from names its players' by this.
     uint32_t version = 0;
+    // The quiet run and defending side in which these lines were last found to stand
+    // (QuietStamp; 0: none): the game never changes them within such a run, so a pick of that run
+    // and side takes the figures without reading the lines again.
+    uint64_t checkedIn = 0;
     // The figures.
     bool lineman = false;
     bool linebacker = false;
@@ -145,6 +149,10 @@ class PlayDefenderMemo {
   }
 
   static constexpr size_t kEntriesPerSide = 77;  // roster indexes 0..76
+
+  // A quiet run of the between-play driver (EngineTallies::QuietRun) and the defending side 1..2
+  // as one number; 0 outside such a run.
+  static uint64_t QuietStamp(uint64_t quietRun, size_t side) { return quietRun == 0 ? 0 : quietRun * 4 + side; }
 
   // What a kick's search reads of a covering roster that the game itself never changes: the
   // players' team, inactive marks, position codes and real-life lines, the defending side's marks
