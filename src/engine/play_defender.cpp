@@ -296,7 +296,8 @@ class Picker {
     // Found standing earlier in this quiet run, on this side: the game has not changed them since.
     // (Builds with assertions read them again and check.)
     if (quietStamp_ != 0 && lines.checkedIn == quietStamp_) {
-      assert(lines.marks == LinesMarks(index) && lines.code == PackedPositionCode(defense_.records[index].DefensePosition) &&
+      assert(lines.marks == LinesMarks(index) &&
+             lines.code == PackedPositionCode(defense_.records[index].DefensePosition) &&
              "a quiet run changed a defender's rating, code or real-life line");
       return lines;
     }
@@ -1343,7 +1344,8 @@ class Picker {
         anyCandidate += chance;
       }
     } else {
-      for (int32_t candidate = 1; candidate <= 75; ++candidate) add(candidate, static_cast<size_t>(candidate), drawn);
+      for (int32_t candidate = 1; candidate <= 75; ++candidate)
+        add(candidate, static_cast<size_t>(candidate), drawn);
     }
     if (snapper > 0) {
       const int32_t snapperCandidate = slots_.lineups.LongSnapper[Side(g_.OffenseSide)];
@@ -1362,7 +1364,8 @@ class Picker {
   // them (PlayDefenderMemo::KickCover), or -1 when they alone rule him out: `r` his record on the
   // covering side, `d` the defending side's record of his index, `real` his real-life line.
   // An empty index (Team 0) is the commonest way out and is asked first.
-  static int KickCoverMarks(const PlayerRecord& r, const PlayerRecord& d, const StatLine& real, bool regularsOut) {
+  static int KickCoverMarks(const PlayerRecord& r, const PlayerRecord& d, const StatLine& real,
+                            bool regularsOut) {
     if (r.Team == 0 || r.Inactive != 0 || d.Team == 255) return -1;
     // A regular on defence or offence is left only the chance of being taken at once, which
     // needs his index inactive on the defending side: most are settled before any code is read.
@@ -1385,8 +1388,9 @@ class Picker {
     const bool regularsOut = Season(def) >= 1941;
     PlayDefenderMemo::KickCover kc;
     for (size_t index = 1; index <= PlayDefenderMemo::KickCover::kCandidates; ++index) {
-      const int marks = KickCoverMarks(slots_.SlotPlayers[Side(cover)][index], slots_.SlotPlayers[Side(def)][index],
-                                       slots_.SlotStats[kRealStats][Side(cover)][index], regularsOut);
+      const int marks =
+          KickCoverMarks(slots_.SlotPlayers[Side(cover)][index], slots_.SlotPlayers[Side(def)][index],
+                         slots_.SlotStats[kRealStats][Side(cover)][index], regularsOut);
       if (marks < 0) continue;
       kc.indexes[kc.count] = static_cast<uint8_t>(index);
       kc.marks[kc.count] = static_cast<uint8_t>(marks);
@@ -1403,7 +1407,8 @@ class Picker {
       kept.cover = ReadKickCover();
       kept.run = quietRun_;
     }
-    assert(kept.cover == ReadKickCover() && "a quiet run changed a covering player's codes, marks or real-life lines");
+    assert(kept.cover == ReadKickCover() &&
+           "a quiet run changed a covering player's codes, marks or real-life lines");
     return &kept.cover;
   }
 
@@ -1487,8 +1492,8 @@ class Picker {
 
 }  // namespace
 
-int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice,
-                         ProposalDraws draws, PlayDefenderMemo* memo, uint64_t quietRun) {
+int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws,
+                         PlayDefenderMemo* memo, uint64_t quietRun) {
   if (memo != nullptr) return Picker(game, slots, tables, dice, draws, *memo, quietRun).Run();
   // A memo of its own only when none is kept: making one is not free. Nothing it keeps outlives
   // the pick, so no run is trusted.

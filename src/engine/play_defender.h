@@ -152,7 +152,9 @@ class PlayDefenderMemo {
 
   // A quiet run of the between-play driver (EngineTallies::QuietRun) and the defending side 1..2
   // as one number; 0 outside such a run.
-  static uint64_t QuietStamp(uint64_t quietRun, size_t side) { return quietRun == 0 ? 0 : quietRun * 4 + side; }
+  static uint64_t QuietStamp(uint64_t quietRun, size_t side) {
+    return quietRun == 0 ? 0 : quietRun * 4 + side;
+  }
 
   // What a kick's search reads of a covering roster that the game itself never changes: the
   // players' team, inactive marks, position codes and real-life lines, the defending side's marks
@@ -166,9 +168,9 @@ class PlayDefenderMemo {
     static constexpr uint8_t kRegular = 2;    // a regular on defence or offence: only taken at once
     static constexpr uint8_t kOffensive = 4;  // has an offensive position code
     static constexpr size_t kCandidates = 75;
-    uint8_t count = 0;                             // indexes listed
-    std::array<uint8_t, kCandidates> indexes{};    // roster indexes 1..75 that can be taken, in order
-    std::array<uint8_t, kCandidates> marks{};      // their marks (kAtOnce | kRegular | kOffensive)
+    uint8_t count = 0;                           // indexes listed
+    std::array<uint8_t, kCandidates> indexes{};  // roster indexes 1..75 that can be taken, in order
+    std::array<uint8_t, kCandidates> marks{};    // their marks (kAtOnce | kRegular | kOffensive)
     bool operator==(const KickCover&) const = default;
   };
   // The kept roster of a covering and a defending side (1..2), with the run it was read in.

@@ -728,9 +728,13 @@ TEST(PickPlayDefender, QuietRunPicksAsPicksWorkedOutAnew) {
          f.slots->SlotPlayers[side][static_cast<size_t>(20 + n % 11)].Injury = n % 3 == 0 ? 2 : 0;
        }},
       {"a sideline seat", false,
-       [](DefenderFixture& f, int side, int n) { f.slots->lineups.Sidelined[side][static_cast<size_t>(20 + n % 11)] ^= 1; }},
+       [](DefenderFixture& f, int side, int n) {
+         f.slots->lineups.Sidelined[side][static_cast<size_t>(20 + n % 11)] ^= 1;
+       }},
       {"the long snapper", false,
-       [](DefenderFixture& f, int side, int n) { f.slots->lineups.LongSnapper[side] = n % 4 == 0 ? 0 : 20 + n % 11; }},
+       [](DefenderFixture& f, int side, int n) {
+         f.slots->lineups.LongSnapper[side] = n % 4 == 0 ? 0 : 20 + n % 11;
+       }},
       {"a player in a slot of formation 1", false,
        [](DefenderFixture& f, int side, int n) {
          auto& lineups = f.slots->lineups;
@@ -744,16 +748,20 @@ TEST(PickPlayDefender, QuietRunPicksAsPicksWorkedOutAnew) {
        }},
       {"this game's tackles", false,
        [](DefenderFixture& f, int side, int n) {
-         f.slots->SlotStats[kGameStats][side][static_cast<size_t>(1 + n % 11)].Tackles = static_cast<uint8_t>(n % 9);
+         f.slots->SlotStats[kGameStats][side][static_cast<size_t>(1 + n % 11)].Tackles =
+             static_cast<uint8_t>(n % 9);
        }},
-      {"a blitz", false, [](DefenderFixture& f, int, int n) { f.game->BlitzFlag[static_cast<size_t>(1 + n % 11)] ^= 1; }},
+      {"a blitz", false,
+       [](DefenderFixture& f, int, int n) { f.game->BlitzFlag[static_cast<size_t>(1 + n % 11)] ^= 1; }},
       {"a rating", true,
        [](DefenderFixture& f, int side, int n) {
-         f.slots->SlotRatings[side][static_cast<size_t>(1 + n % 11)].TotalDefense = static_cast<uint8_t>(n % 9);
+         f.slots->SlotRatings[side][static_cast<size_t>(1 + n % 11)].TotalDefense =
+             static_cast<uint8_t>(n % 9);
        }},
       {"a defender's real tackles", true,
        [](DefenderFixture& f, int side, int n) {
-         f.slots->SlotStats[kRealStats][side][static_cast<size_t>(1 + n % 11)].Tackles = static_cast<uint8_t>((n * 17) % 120);
+         f.slots->SlotStats[kRealStats][side][static_cast<size_t>(1 + n % 11)].Tackles =
+             static_cast<uint8_t>((n * 17) % 120);
        }},
       {"a defender's code", true,
        [](DefenderFixture& f, int side, int n) {
