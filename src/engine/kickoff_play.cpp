@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "engine/era_centring.h"
 #include "engine/fumble_resolution.h"
 #include "engine/game_clock.h"
@@ -275,7 +276,8 @@ class KickoffPlay {
     g_.HurryUp = "N";
     g_.Down = 1;
     g_.YardsToGo = 10;
-    PickPlayDefender(g_, slots_, s_.tables, dice_);
+    PickPlayDefender(g_, slots_, s_.tables, dice_, ProposalDraws::kLazy, &s_.tallies.PlayDefenders,
+                     s_.tallies.QuietRunFor(s_.hooks));
     if (g_.WatchOnside == "Y")
       SayPhrase({{3, "they're looking for an onside kick"}, {10, "hands team on the field"}});
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -71,7 +72,10 @@ PlayDefenderMemo::Entry* PlayDefenderMemo::TeamEntries(size_t team, int32_t seas
   if (figures.entries.empty()) figures.entries.resize(kEntriesPerSide);
   Entry* entries = figures.entries.data();
   if (figures.season != season) {
-    for (size_t p = 0; p < kEntriesPerSide; ++p) entries[p].marks = 0;
+    for (size_t p = 0; p < kEntriesPerSide; ++p) {
+      entries[p].marks = 0;
+      entries[p].checkedIn = 0;
+    }
     figures.season = season;
   }
   return entries;
@@ -145,13 +149,14 @@ static_assert(PlayDefenderMemo::kEntriesPerSide == kSlotPlayerEntries);
 class Picker {
  public:
   Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws,
-         PlayDefenderMemo& memo)
+         PlayDefenderMemo& memo, uint64_t quietRun)
       : g_(game),
         slots_(slots),
         tables_(tables),
         dice_(dice),
         inFull_(draws == ProposalDraws::kInFull),
-        memo_(memo) {
+        memo_(memo),
+        quietRun_(quietRun) {
     // The defence's formation and lineup stand for the whole pick: its slot codes and players are
     // read once.
     const auto& lineup =
@@ -288,6 +293,14 @@ class Picker {
     if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(DefenseTeam(), defenseSeason_);
     const size_t index = Player(p);
     Lines& lines = defenseLines_[index];
+    // Found standing earlier in this quiet run, on this side: the game has not changed them since.
+    // (Builds with assertions read them again and check.)
+    if (quietStamp_ != 0 && lines.checkedIn == quietStamp_) {
+      assert(lines.marks == LinesMarks(index) &&
+             lines.code == PackedPositionCode(defense_.records[index].DefensePosition) &&
+             "a quiet run changed a defender's rating, code or real-life line");
+      return lines;
+    }
     const PlayerRatings& ratings = defense_.ratings[index];
     const uint8_t starter = ratings.DefenseSlots[1] != 0 ? 1 : 0;
     const StatLine& real = defense_.real[index];
@@ -299,7 +312,16 @@ class Picker {
     } else if (code == kUnpacked) [[unlikely]] {
       WorkOut(lines, p, marks, starter, code);
     }
+    // A code too long to pack is never told standing by its number: read again every pick.
+    if (code != kUnpacked) lines.checkedIn = quietStamp_;
     return lines;
+  }
+  // A defender's lines as LinesOf compares them.
+  uint64_t LinesMarks(size_t index) const {
+    const PlayerRatings& ratings = defense_.ratings[index];
+    const StatLine& real = defense_.real[index];
+    return PlayDefenderMemo::Marks(ratings.TotalDefense, ratings.DefenseSlots[1] != 0 ? 1 : 0, real.Tackles,
+                                   real.Games, real.Stuffs);
   }
   [[gnu::noinline]] void WorkOut(Lines& lines, int32_t p, uint64_t marks, uint8_t starter, uint64_t code) {
     const int32_t def = g_.DefenseSide;
@@ -1273,23 +1295,12 @@ class Picker {
     const uint8_t* sidelined = slots_.lineups.Sidelined[Side(cover)].data();
     const int32_t longSnapper = slots_.lineups.LongSnapper[Side(cover)];
     const bool startersSeason = Season(cover) > 1960;
-    // The chance that a proposal of this candidate takes him (`index` his roster index as a pick
-    // reads it: Player(candidate)), by the tests above on those rows.
-    auto takes = [&](int32_t candidate, size_t index) {
-      if (candidate == 0) return 0.0;
-      const PlayerRecord& r = coverRecords[index];
-      const PlayerRecord& d = defenseRecords[index];
-      if (!KickMarksAllow(r, sidelined[index], d)) return 0.0;
-      // A regular on defence or offence is left only the chance of being taken at once, which
-      // needs his index inactive on the defending side: most are settled before any code is read.
-      const bool indexInactive = d.Inactive != 0;
-      const bool regular = regularsOut && RegularElsewhere(coverReal[index]);
-      if (regular && !indexInactive) return 0.0;
-      // Most of the rest have no offensive code, a field of blanks that KickCode tells at once.
-      const std::string_view offenseCode = KickCode(r.OffensePosition);
-      if (!KickCodesAllow(offenseCode, r)) return 0.0;
-      const double atOnce = indexInactive && TakenAtOnceCode(r) ? atOnceChance : 0;
-      double passes = regular ? 0 : 1;
+    using KickCover = PlayDefenderMemo::KickCover;
+    // The chance that a proposal of this candidate takes him, given the marks the game never
+    // changes (KickCoverMarks) of a candidate they leave in and that he is neither hurt nor seated.
+    auto chanceOf = [&](int32_t candidate, uint8_t marks) {
+      const double atOnce = (marks & KickCover::kAtOnce) != 0 ? atOnceChance : 0;
+      double passes = (marks & KickCover::kRegular) != 0 ? 0 : 1;
       if (passes > 0 && candidate != longSnapper && startersSeason) {
         const bool inRange = candidate > 0 && candidate < 256;
         const size_t at = inRange ? static_cast<size_t>(candidate) : 0;
@@ -1297,9 +1308,18 @@ class Picker {
         const int offense = inRange ? onLineup[at] >> 4 : 0;
         for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
         for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
-        if (!offenseCode.empty()) passes *= offensiveKeeps;
+        if ((marks & KickCover::kOffensive) != 0) passes *= offensiveKeeps;
       }
       return atOnce + (1 - atOnce) * passes;
+    };
+    // The same for any candidate (`index` his roster index as a pick reads it: Player(candidate)),
+    // every row read.
+    auto takes = [&](int32_t candidate, size_t index) {
+      if (candidate == 0) return 0.0;
+      const PlayerRecord& r = coverRecords[index];
+      if ((r.Injury | sidelined[index]) != 0) return 0.0;
+      const int marks = KickCoverMarks(r, defenseRecords[index], coverReal[index], regularsOut);
+      return marks < 0 ? 0.0 : chanceOf(candidate, static_cast<uint8_t>(marks));
     };
     const double snapper = g_.PlayKind == 3 ? Below(2, 2000) : 0;
     Outcomes<75 + 1 + 4> outcomes;
@@ -1310,8 +1330,23 @@ class Picker {
       outcomes.Add(chance, candidate, false);
       anyCandidate += chance;
     };
-    static_assert(75 < kSlotPlayerEntries);
-    for (int32_t candidate = 1; candidate <= 75; ++candidate) add(candidate, static_cast<size_t>(candidate), (1 - snapper) / 75);
+    static_assert(KickCover::kCandidates < kSlotPlayerEntries);
+    const double drawn = (1 - snapper) / 75;
+    if (const KickCover* kept = KeptKickCover(); kept != nullptr) {
+      // In a quiet run only the listed indexes can be taken; the rest would add nothing.
+      for (size_t i = 0; i < kept->count; ++i) {
+        const size_t index = kept->indexes[i];
+        if ((coverRecords[index].Injury | sidelined[index]) != 0) continue;
+        const auto candidate = static_cast<int32_t>(index);
+        const double chance = drawn * chanceOf(candidate, kept->marks[i]);
+        if (chance <= 0) continue;
+        outcomes.Add(chance, candidate, false);
+        anyCandidate += chance;
+      }
+    } else {
+      for (int32_t candidate = 1; candidate <= 75; ++candidate)
+        add(candidate, static_cast<size_t>(candidate), drawn);
+    }
     if (snapper > 0) {
       const int32_t snapperCandidate = slots_.lineups.LongSnapper[Side(g_.OffenseSide)];
       add(snapperCandidate, Player(snapperCandidate), snapper);
@@ -1323,6 +1358,58 @@ class Picker {
     }
     const Outcome* end = DrawOutcome(outcomes);
     return end == nullptr ? ProposeInFull(Role::kPlayDefender) : end->player;
+  }
+
+  // The marks of a covering roster's index that the game never changes, as a kick's chance reads
+  // them (PlayDefenderMemo::KickCover), or -1 when they alone rule him out: `r` his record on the
+  // covering side, `d` the defending side's record of his index, `real` his real-life line.
+  // An empty index (Team 0) is the commonest way out and is asked first.
+  static int KickCoverMarks(const PlayerRecord& r, const PlayerRecord& d, const StatLine& real,
+                            bool regularsOut) {
+    if (r.Team == 0 || r.Inactive != 0 || d.Team == 255) return -1;
+    // A regular on defence or offence is left only the chance of being taken at once, which
+    // needs his index inactive on the defending side: most are settled before any code is read.
+    const bool indexInactive = d.Inactive != 0;
+    const bool regular = regularsOut && RegularElsewhere(real);
+    if (regular && !indexInactive) return -1;
+    // Most of the rest have no offensive code, a field of blanks that KickCode tells at once.
+    const std::string_view offenseCode = KickCode(r.OffensePosition);
+    if (!KickCodesAllow(offenseCode, r)) return -1;
+    const bool atOnce = indexInactive && TakenAtOnceCode(r);
+    if (regular && !atOnce) return -1;  // nothing can take him
+    using KickCover = PlayDefenderMemo::KickCover;
+    return (atOnce ? KickCover::kAtOnce : 0) | (regular ? KickCover::kRegular : 0) |
+           (offenseCode.empty() ? 0 : KickCover::kOffensive);
+  }
+  // The covering roster as those marks list it now.
+  PlayDefenderMemo::KickCover ReadKickCover() const {
+    const int32_t cover = Covering();
+    const int32_t def = g_.DefenseSide;
+    const bool regularsOut = Season(def) >= 1941;
+    PlayDefenderMemo::KickCover kc;
+    for (size_t index = 1; index <= PlayDefenderMemo::KickCover::kCandidates; ++index) {
+      const int marks =
+          KickCoverMarks(slots_.SlotPlayers[Side(cover)][index], slots_.SlotPlayers[Side(def)][index],
+                         slots_.SlotStats[kRealStats][Side(cover)][index], regularsOut);
+      if (marks < 0) continue;
+      kc.indexes[kc.count] = static_cast<uint8_t>(index);
+      kc.marks[kc.count] = static_cast<uint8_t>(marks);
+      ++kc.count;
+    }
+    return kc;
+  }
+  // The covering roster kept for this quiet run, read when the run is new to the pair of sides;
+  // nullptr outside a quiet run (every index is read).
+  const PlayDefenderMemo::KickCover* KeptKickCover() {
+    if (quietRun_ == 0) return nullptr;
+    PlayDefenderMemo::KeptKickCover& kept = memo_.KickCoverOf(Side(Covering()), Side(g_.DefenseSide));
+    if (kept.run != quietRun_) {
+      kept.cover = ReadKickCover();
+      kept.run = quietRun_;
+    }
+    assert(kept.cover == ReadKickCover() &&
+           "a quiet run changed a covering player's codes, marks or real-life lines");
+    return &kept.cover;
   }
 
   // A defender with a record of forcing fumbles is credited with the loose ball.
@@ -1372,6 +1459,11 @@ class Picker {
   std::array<TackleTry, kFormationSlots + 1> tackleTries_;
   uint16_t triesKnown_ = 0;  // a bit by slot: its try in tackleTries_ is worked out
   PlayDefenderMemo& memo_;
+  const uint64_t quietRun_;  // the driver's quiet run of the play (0: none)
+  // The stamp the defending side's entries take when found standing in the quiet run: none for a
+  // side without a team location, whose entries every such side shares.
+  const uint64_t quietStamp_ =
+      DefenseTeam() == 0 ? 0 : PlayDefenderMemo::QuietStamp(quietRun_, Side(g_.DefenseSide));
   PlayDefenderMemo::Entry* defenseLines_ = nullptr;  // the memo's entries of the defending side
   const int32_t defenseSeason_ = Season(g_.DefenseSide);
   // The tackles a defender makes busy by this quarter (Busy).
@@ -1400,12 +1492,13 @@ class Picker {
 
 }  // namespace
 
-int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice,
-                         ProposalDraws draws, PlayDefenderMemo* memo) {
-  if (memo != nullptr) return Picker(game, slots, tables, dice, draws, *memo).Run();
-  // A memo of its own only when none is kept: making one is not free.
+int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws,
+                         PlayDefenderMemo* memo, uint64_t quietRun) {
+  if (memo != nullptr) return Picker(game, slots, tables, dice, draws, *memo, quietRun).Run();
+  // A memo of its own only when none is kept: making one is not free. Nothing it keeps outlives
+  // the pick, so no run is trusted.
   PlayDefenderMemo own;
-  return Picker(game, slots, tables, dice, draws, own).Run();
+  return Picker(game, slots, tables, dice, draws, own, 0).Run();
 }
 
 }  // namespace huddle

@@ -60,6 +60,10 @@ class PlayDefenderMemo {
     // Which working out these figures are (the memo counts them): what a search's spread was
     // worked out from names its players' by this.
     uint32_t version = 0;
+    // The quiet run and defending side in which these lines were last found to stand
+    // (QuietStamp; 0: none): the game never changes them within such a run, so a pick of that run
+    // and side takes the figures without reading the lines again.
+    uint64_t checkedIn = 0;
     // The figures.
     bool lineman = false;
     bool linebacker = false;
@@ -146,6 +150,38 @@ class PlayDefenderMemo {
 
   static constexpr size_t kEntriesPerSide = 77;  // roster indexes 0..76
 
+  // A quiet run of the between-play driver (EngineTallies::QuietRun) and the defending side 1..2
+  // as one number; 0 outside such a run.
+  static uint64_t QuietStamp(uint64_t quietRun, size_t side) {
+    return quietRun == 0 ? 0 : quietRun * 4 + side;
+  }
+
+  // What a kick's search reads of a covering roster that the game itself never changes: the
+  // players' team, inactive marks, position codes and real-life lines, the defending side's marks
+  // of the same indexes and the seasons. From them alone most of the 75 roster indexes can never
+  // be taken; the rest are listed with the marks their chance takes. In a quiet run (nothing but
+  // the game changes the teams) a kick reads this once a run and covering side, and reads for the
+  // listed indexes only what the game does change: injuries, sideline seats, lineups and the
+  // long snapper.
+  struct KickCover {
+    static constexpr uint8_t kAtOnce = 1;     // taken at once on 1 in 1000 (his index inactive on defence)
+    static constexpr uint8_t kRegular = 2;    // a regular on defence or offence: only taken at once
+    static constexpr uint8_t kOffensive = 4;  // has an offensive position code
+    static constexpr size_t kCandidates = 75;
+    uint8_t count = 0;                           // indexes listed
+    std::array<uint8_t, kCandidates> indexes{};  // roster indexes 1..75 that can be taken, in order
+    std::array<uint8_t, kCandidates> marks{};    // their marks (kAtOnce | kRegular | kOffensive)
+    bool operator==(const KickCover&) const = default;
+  };
+  // The kept roster of a covering and a defending side (1..2), with the run it was read in.
+  struct KeptKickCover {
+    uint64_t run = 0;  // 0: never read
+    KickCover cover;
+  };
+  KeptKickCover& KickCoverOf(size_t covering, size_t defending) {
+    return kickCovers_[(covering < 3 ? covering : 0) * 3 + (defending < 3 ? defending : 0)];
+  }
+
   // What a formation slot's code says to the draws: a front player (DE, DL, DT, DE-LB), a
   // linebacker (LB, OLB, ILB) or anyone else; `inside` for the inside front codes DT and DL.
   struct SlotGroup {
@@ -180,6 +216,7 @@ class PlayDefenderMemo {
   };
   TeamFigures& Team(size_t team);
   std::vector<FormationGroups> formations_;
+  std::array<KeptKickCover, 9> kickCovers_{};  // by covering side x 3 + defending side
   std::vector<TeamFigures> teams_;
   uint32_t versions_ = 0;
 };
@@ -188,9 +225,12 @@ class PlayDefenderMemo {
 // the kicking team), with `TacklerName`, `Pursuer`, `PursuerName`, `PursuitDefender` and
 // `AssistTackler` (999 on kick plays, left 0 in quick play), and marks the defender's appearance
 // in his this-game line (`Games` 1). Reads the final `YardsGained`.
-// `memo` keeps the defenders' figures between picks (none: the pick works out its own).
+// `memo` keeps the defenders' figures between picks (none: the pick works out its own);
+// `quietRun` is the driver's quiet run the play belongs to (EngineTallies::QuietRunFor, 0 for
+// none), in which the memo trusts what it found earlier in the run of what only the game changes.
 int32_t PickPlayDefender(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice,
-                         ProposalDraws draws = ProposalDraws::kLazy, PlayDefenderMemo* memo = nullptr);
+                         ProposalDraws draws = ProposalDraws::kLazy, PlayDefenderMemo* memo = nullptr,
+                         uint64_t quietRun = 0);
 
 // Every draw loop stops after this many proposals, the last worked out in full; a formation where
 // nobody can ever be accepted goes straight to that last proposal and ends with nobody (0). Drawn

@@ -99,7 +99,7 @@ void ResolveRun(FormulaContext& c) {
   g.RateResult =
       carrier.RushAttempts != 0 ? static_cast<double>(carrier.RushYards) / carrier.RushAttempts : 0;
   g.YardsGained = RunYardageFormula(c, g.RateResult, carrier.RushLong).value_or(0);
-  PickPlayDefender(g, c.slots, c.tables, c.dice, ProposalDraws::kLazy, DefenderMemo(c));
+  PickPlayDefender(g, c.slots, c.tables, c.dice, ProposalDraws::kLazy, DefenderMemo(c), c.quietRun);
   if (g.YardsGained >= RollDice(c.dice, 5) + 4) PickHoleOpeningBlocker(g, c.slots, c.tables, c.dice);
   if (g.YardsGained <= 1) PickBadRunBlocker(g, c.slots, c.tables, c.dice);
 }
@@ -179,7 +179,7 @@ void ResolveCompletion(FormulaContext& c) {
   const StatLine& passer = p.Real(g.Passer);
   g.RateResult = passer.Completions != 0 ? static_cast<double>(passer.PassYards) / passer.Completions : 7.0;
   g.YardsGained = PassYardageFormula(c, g.RateResult, p.Real(g.BallCarrier).ReceivingLong);
-  PickPlayDefender(g, c.slots, c.tables, c.dice, ProposalDraws::kLazy, DefenderMemo(c));
+  PickPlayDefender(g, c.slots, c.tables, c.dice, ProposalDraws::kLazy, DefenderMemo(c), c.quietRun);
   if (g.PlayCall == "SHORT") {
     p.Pressure(p.Roll(100) == 1);
   } else if (p.Is("LONG", "BOMB")) {

@@ -8,6 +8,7 @@
 #include "common/fixed_text.h"
 #include "common/rounding.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "engine/era_centring.h"
 #include "engine/fumble_resolution.h"
 #include "engine/game_clock.h"
@@ -327,7 +328,8 @@ class PuntPlay {
 
   // Step 11.
   void Kick() {
-    PickPlayDefender(g_, slots_, s_.tables, *s_.dice);
+    PickPlayDefender(g_, slots_, s_.tables, *s_.dice, ProposalDraws::kLazy, &s_.tallies.PlayDefenders,
+                     s_.tallies.QuietRunFor(s_.hooks));
     OutOfBoundsByCall();
     Length();
     if (g_.KickDistance >= g_.YardsToGoal) g_.PuntOutcome = "TB";

@@ -709,6 +709,159 @@ TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
   }
 }
 
+// In a quiet run of the between-play driver (nothing but the game changes the teams) a kept memo
+// trusts what it found earlier in the run of what the game never changes: the defenders' ratings,
+// codes and real-life lines, and which of a covering roster's indexes its codes, marks and real-life
+// lines let cover a kick. What the game does change it reads every pick. Picks in quiet runs must
+// draw exactly as picks that work everything out anew, over runs, passes, punts and kickoffs
+// between which the game changes something within the run, or a new run begins with a change that
+// only something outside the game makes.
+TEST(PickPlayDefender, QuietRunPicksAsPicksWorkedOutAnew) {
+  struct Change {
+    const char* name;
+    bool newRun;  // only outside the game: a new run begins with it
+    void (*apply)(DefenderFixture&, int side, int n);
+  };
+  const Change changes[] = {
+      {"an injury", false,
+       [](DefenderFixture& f, int side, int n) {
+         f.slots->SlotPlayers[side][static_cast<size_t>(20 + n % 11)].Injury = n % 3 == 0 ? 2 : 0;
+       }},
+      {"a sideline seat", false,
+       [](DefenderFixture& f, int side, int n) {
+         f.slots->lineups.Sidelined[side][static_cast<size_t>(20 + n % 11)] ^= 1;
+       }},
+      {"the long snapper", false,
+       [](DefenderFixture& f, int side, int n) {
+         f.slots->lineups.LongSnapper[side] = n % 4 == 0 ? 0 : 20 + n % 11;
+       }},
+      {"a player in a slot of formation 1", false,
+       [](DefenderFixture& f, int side, int n) {
+         auto& lineups = f.slots->lineups;
+         const auto slot = static_cast<size_t>(1 + (n * 5) % 11);
+         const int32_t p = n % 3 == 0 ? 20 + n % 11 : 1 + (n * 5) % 11;
+         if (n % 2 == 0) {
+           lineups.DefenseLineup[side][1][slot] = p;
+         } else {
+           lineups.OffenseLineup[side][1][slot] = p;
+         }
+       }},
+      {"this game's tackles", false,
+       [](DefenderFixture& f, int side, int n) {
+         f.slots->SlotStats[kGameStats][side][static_cast<size_t>(1 + n % 11)].Tackles =
+             static_cast<uint8_t>(n % 9);
+       }},
+      {"a blitz", false,
+       [](DefenderFixture& f, int, int n) { f.game->BlitzFlag[static_cast<size_t>(1 + n % 11)] ^= 1; }},
+      {"a rating", true,
+       [](DefenderFixture& f, int side, int n) {
+         f.slots->SlotRatings[side][static_cast<size_t>(1 + n % 11)].TotalDefense =
+             static_cast<uint8_t>(n % 9);
+       }},
+      {"a defender's real tackles", true,
+       [](DefenderFixture& f, int side, int n) {
+         f.slots->SlotStats[kRealStats][side][static_cast<size_t>(1 + n % 11)].Tackles =
+             static_cast<uint8_t>((n * 17) % 120);
+       }},
+      {"a defender's code", true,
+       [](DefenderFixture& f, int side, int n) {
+         const char* const codes[] = {"DE   ", "OLB", "CB   ", "DT", "S    "};
+         f.slots->SlotPlayers[side][static_cast<size_t>(1 + n % 11)].DefensePosition = codes[n % 5];
+       }},
+      {"a coverage man's codes", true,
+       [](DefenderFixture& f, int side, int n) {
+         // An offensive code, a kicker, a quarterback, a defensive code not taken at once, none.
+         PlayerRecord& r = f.slots->SlotPlayers[side][static_cast<size_t>(20 + n % 11)];
+         const char* const offense[] = {"WR   ", "", "", "QB", "", ""};
+         const char* const special[] = {"", " K   ", "", "", "", ""};
+         const char* const defense[] = {"LB   ", "LB", "S", "CB", "DE   ", "LB"};
+         r.OffensePosition = offense[n % 6];
+         r.SpecialPosition = special[n % 6];
+         r.DefensePosition = defense[n % 6];
+       }},
+      {"an inactive mark", true,
+       [](DefenderFixture& f, int side, int n) {
+         // On the covering side it rules him out; on the other side it lets his index be taken at once.
+         uint8_t& inactive = f.slots->SlotPlayers[side][static_cast<size_t>(20 + (n * 3) % 11)].Inactive;
+         inactive = inactive == 0 ? 1 : 0;
+       }},
+      {"a coverage man's real-life line", true,
+       [](DefenderFixture& f, int side, int n) {
+         // A regular on defence or on offence, or none.
+         StatLine& real = f.slots->SlotStats[kRealStats][side][static_cast<size_t>(20 + n % 11)];
+         real.Tackles = n % 3 == 0 ? 80 : 10;
+         real.RushAttempts = n % 3 == 1 ? 90 : 0;
+       }},
+      {"a team mark", true,
+       [](DefenderFixture& f, int side, int n) {
+         // An empty index, or a free agent (who rules out the other side's player of his index).
+         const uint8_t marks[] = {0, 255, static_cast<uint8_t>(side == kOffense ? 9 : 10)};
+         f.slots->SlotPlayers[side][static_cast<size_t>(20 + (n * 7) % 11)].Team = marks[n % 3];
+       }},
+      {"the season", true,
+       [](DefenderFixture& f, int side, int n) {
+         const int32_t seasons[] = {1935, 1955, 1975, 2006};
+         f.slots->SlotTeams[side].SeasonYear = seasons[(n + side) % 4];
+       }},
+      {"another team at a side", true,
+       [](DefenderFixture& f, int side, int n) {
+         // Now and then one location at both sides: the figures of one side's lines are not the other's.
+         const int32_t locations[] = {9, 10, 11};
+         f.game->GameTeams[static_cast<size_t>(side)] = locations[n % 3];
+       }},
+  };
+  DefenderFixture kept;
+  DefenderFixture anew;
+  PlayDefenderMemo memo;
+  for (DefenderFixture* f : {&kept, &anew}) {
+    f->random.Reseed(777);
+    f->game->QuickPlayMode = "N";
+    f->game->CoverageDefender[3] = 8;
+    f->CoverageUnit(kOffense);
+    f->CoverageUnit(kDefense);
+    // Side 1 defends too, with the same players under other lines.
+    f->slots->SlotPlayers[kOffense] = f->slots->SlotPlayers[kDefense];
+    f->slots->SlotRatings[kOffense] = f->slots->SlotRatings[kDefense];
+    f->slots->lineups.DefenseLineup[kOffense] = f->slots->lineups.DefenseLineup[kDefense];
+    for (int p = 1; p <= 11; ++p) {
+      f->slots->SlotRatings[kOffense][p].TotalDefense = static_cast<uint8_t>(p % 3 + 1);
+      f->slots->SlotStats[kRealStats][kOffense][p].Tackles = static_cast<uint8_t>(p * 7);
+      f->DefenseLine(kRealStats, p).Tackles = static_cast<uint8_t>((p * 13) % 90);
+    }
+    for (int p = 20; p <= 30; ++p) f->slots->SlotPlayers[kOffense][p].Team = 9;
+  }
+  uint64_t run = 1;
+  constexpr int kPlays = 2800;
+  for (int n = 0; n < kPlays; ++n) {
+    const Change& change = changes[static_cast<size_t>(n) % std::size(changes)];
+    if (change.newRun) ++run;
+    for (DefenderFixture* f : {&kept, &anew}) {
+      change.apply(*f, 1 + n % 2, n);
+      Game& g = *f->game;
+      g.DefenseSide = n % 7 < 4 ? kDefense : kOffense;
+      g.OffenseSide = 3 - g.DefenseSide;
+      // A run, a pass, a punt and a kickoff in turn, each now and then in a row.
+      const int32_t kinds[] = {1, 2, 3, 5};
+      g.PlayKind = kinds[(n / 3 + n) % 4];
+      g.PassResult = n % 6 == 1 ? "C" : "I";
+      g.BallCarrier = g.PlayKind == 2 ? 3 : 1;
+      g.RunDirection = n % 4 == 0 ? "R" : "L";
+      g.YardsGained = n % 23 - 3;
+      g.Quarter = 1 + n % 4;
+    }
+    PickPlayDefender(*kept.game, *kept.slots, *kept.tables, kept.random, ProposalDraws::kLazy, &memo, run);
+    PickPlayDefender(*anew.game, *anew.slots, *anew.tables, anew.random, ProposalDraws::kLazy);
+    const Game& a = *kept.game;
+    const Game& b = *anew.game;
+    ASSERT_EQ(a.PlayDefender, b.PlayDefender) << "play " << n << " after " << change.name;
+    ASSERT_EQ(a.PursuitDefender, b.PursuitDefender) << "play " << n << " after " << change.name;
+    ASSERT_EQ(a.AssistTackler, b.AssistTackler) << "play " << n << " after " << change.name;
+    ASSERT_EQ(a.Pursuer, b.Pursuer) << "play " << n << " after " << change.name;
+    ASSERT_EQ(a.CurrentDefensePosition, b.CurrentDefensePosition) << "play " << n << " after " << change.name;
+    ASSERT_EQ(kept.random.Uniform(), anew.random.Uniform()) << "play " << n << " after " << change.name;
+  }
+}
+
 // The defender of the play as the uniform of his outcome draw runs over a grid of values, every
 // other draw fixed: the share of the grid each defender takes, over a table of plays without
 // cover-man rules, with busy tacklers, a blitzer, the spy and defenders of two weights. A pick
