@@ -7,6 +7,7 @@
 // position, his real tackling record, the yards gained and the call until one is accepted.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
