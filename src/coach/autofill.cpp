@@ -1426,11 +1426,11 @@ void AutofillLineups(const AutofillContext& c, int side) {
     AutofillDefense(c, side);
     AutofillSpecialTeams(c, side);
   }
-  ComputeUnitRatings(c.slots, c.tables, side);
+  ComputeUnitRatings(c.slots, c.tables, side, c.quietRun);
 }
 
 AutofillContext SessionAutofill(Session& s, AutofillState state) {
-  return {s.slots, s.tables, s.league.LeagueRules, s.game, state, s.coachSituation, *s.dice};
+  return {s.slots, s.tables, s.league.LeagueRules, s.game, state, s.coachSituation, *s.dice, 0};
 }
 
 void AutofillOffense(const AutofillContext& c, int side) {

@@ -14,6 +14,7 @@
 // and ratings and real-life defensive figures decide the rest. Special-team roles go by the
 // special-teams position code and the real-life kicking and returning figures.
 
+#include <cstdint>
 #include <string>
 
 #include "coach/coach_situation.h"
@@ -48,6 +49,10 @@ struct AutofillContext {
   // (recomputed by each filler, so the defensive filler's value is left behind).
   CoachSituation& situation;
   Dice& dice;
+  // The between-play driver's quiet run the fill belongs to (EngineTallies::QuietRunFor; 0 for
+  // none), handed to ComputeUnitRatings: within it nothing but the game changes the teams or the
+  // tables. Only the engine can tell it; the session's fill leaves it 0.
+  uint64_t quietRun = 0;
 };
 
 // Fills the lineups and roles of `side` (offence, defence, special teams, in this order) and

@@ -5,7 +5,7 @@
 namespace huddle {
 
 CoachContext SessionCoachContext(Session& s, AutofillState refill) {
-  return {s.game, s.slots, s.tables, s.league, s.coachSituation, *s.dice, *s.hooks, refill};
+  return {s.game, s.slots, s.tables, s.league, s.coachSituation, *s.dice, *s.hooks, refill, 0};
 }
 
 }  // namespace huddle

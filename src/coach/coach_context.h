@@ -35,6 +35,9 @@ struct CoachContext {
   GameHooks& hooks;
   // The option of the personnel step's lineup refills (the game facts are the Game's).
   AutofillState refill{};
+  // The between-play driver's quiet run of the call (EngineTallies::QuietRunFor; 0 for none),
+  // handed on to the refills. Only the game can tell it; the session's context leaves it 0.
+  uint64_t quietRun = 0;
 
   int32_t d(int32_t n) const { return dice.RollDice(n); }
   double r() const { return dice.Uniform(); }
@@ -48,7 +51,7 @@ struct CoachContext {
     return UniformTest(dice, pred);
   }
   AutofillContext Autofill() const {
-    return {slots, tables, league.LeagueRules, game, refill, situation, dice};
+    return {slots, tables, league.LeagueRules, game, refill, situation, dice, quietRun};
   }
 };
 

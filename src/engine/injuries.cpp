@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "engine/coin_toss.h"
+#include "engine/engine_tallies.h"
 #include "league/rules_record.h"
 #include "league/vocabulary.h"
 #include "model/game.h"
@@ -387,7 +388,11 @@ void PostGameInjury(Game& g, TeamSlots& slots, const Tables& tables, const Rules
 }
 
 LineupRefill SessionLineupRefill(Session& s) {
-  return [&s](int side) { AutofillLineups(SessionAutofill(s), side); };
+  return [&s](int side) {
+    AutofillContext c = SessionAutofill(s);
+    c.quietRun = s.tallies.QuietRunFor(s.hooks);
+    AutofillLineups(c, side);
+  };
 }
 
 void ReplaceInjuredPlayer(Session& s) {

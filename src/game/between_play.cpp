@@ -88,6 +88,13 @@ class Driver {
   const RulesRecord& Rules() const { return s_.league.LeagueRules; }
   bool Quick() const { return g_.QuickPlayMode == "Y"; }
   bool Computer(int32_t side) const { return g_.SideController[At(side)] == "C"; }
+  // The coach's context, told the quiet run the call belongs to (its refills trust what the run
+  // cannot change).
+  CoachContext CoachContextOfRun() const {
+    CoachContext c = SessionCoachContext(s_);
+    c.quietRun = s_.tallies.QuietRunFor(s_.hooks);
+    return c;
+  }
   bool ComputerGameAtInstantSpeed() const {
     return Computer(1) && Computer(2) && Trim(s_.setup.ProgramSetup.ComputerGameSpeed) == "INSTANT";
   }
@@ -305,7 +312,7 @@ class Driver {
       g_.QbMustPass = "N";
     }
     if (!Computer(g_.OffenseSide) && g_.ComputerBothOffenses != "Y") return Human();
-    CoachOffenseCall(SessionCoachContext(s_));
+    CoachOffenseCall(CoachContextOfRun());
     if (!Quick() && (g_.FieldRedrawNeeded == "Y" || g_.ShotgunOption == "Y")) hooks_.RedrawOffense();
     if (g_.PlayCall == "PUNTQUICK") {
       g_.PlayPhase = "DEFENSE";
@@ -345,7 +352,7 @@ class Driver {
       g_.CallList = HumanCallList(g_, Rules()).Lines;
       return OpenBox();
     }
-    CoachDefenseCall(SessionCoachContext(s_));
+    CoachDefenseCall(CoachContextOfRun());
     if (!Quick() && g_.FieldRedrawNeeded == "Y") Draw(true, true, true);
     bool resolved = true;
     if (g_.TryCall != "TRYTWO") {

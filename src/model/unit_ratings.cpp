@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -175,6 +176,10 @@ using Linemen = std::array<int32_t, 16>;
   return code.size() == kCodeWidth ? StoredCodeMasks::StoredKey(code) : RatedUnit::kNoCode;
 }
 
+// The hurt mark's parts (RatedUnit::Player::Reads::hurt): his real-life injury mark, run-fixed,
+// and his sideline mark, which the game itself sets and clears.
+constexpr uint8_t kHurtInjured = 1, kHurtSidelined = 2;
+
 // What the unit record keeps of one player of the offence: his run and pass blocking, whether he
 // counts as hurt, his code, and the wanted codes it fits (OffenseCodeFitMask, the fit rule's bit
 // set), the fits read apart as only a player newly listed needs them. Both readers are inlined
@@ -185,14 +190,28 @@ struct OffenseReader {
   int side;
   [[gnu::always_inline]] RatedUnit::Player Reads(int p) const {
     const PlayerRatings& r = slots.SlotRatings[side][p];
-    const bool hurt = slots.SlotStats[kRealStats][side][p].GameInjury != 0 || slots.lineups.Sidelined[side][p] == 1;
+    const uint8_t hurt = static_cast<uint8_t>((slots.SlotStats[kRealStats][side][p].GameInjury != 0 ? kHurtInjured : 0) |
+                                              Sidelined(p));
     RatedUnit::Player in;
     in.player = static_cast<uint8_t>(p);
-    in.reads = {r.RunBlock, r.PassBlock, 0, static_cast<uint8_t>(hurt)};
+    in.reads = {r.RunBlock, r.PassBlock, 0, hurt};
     in.code = CodeBytes(slots.SlotPlayers[side][p].OffensePosition);
     return in;
   }
   uint16_t Fits(int p) const { return OffenseCodeFitMask(slots.SlotPlayers[side][p].OffensePosition); }
+  // The part of his hurt mark the game changes within a quiet run.
+  [[gnu::always_inline]] uint8_t Sidelined(int p) const {
+    return slots.lineups.Sidelined[side][p] == 1 ? kHurtSidelined : 0;
+  }
+  // Whether every listed player's sideline mark is the one kept (all else the check compares is
+  // run-fixed).
+  bool RunChangesAsBefore(const RatedUnit& rated) const {
+    for (int i = 0; i < rated.players; ++i) {
+      const RatedUnit::Player& was = rated.inputs[static_cast<size_t>(i)];
+      if ((was.reads.hurt & kHurtSidelined) != Sidelined(was.player)) return false;
+    }
+    return true;
+  }
 };
 
 // Of one player of the defence: his run defence, pass defence and pass rush and his defensive code
@@ -209,6 +228,8 @@ struct DefenseReader {
     return in;
   }
   uint16_t Fits(int p) const { return DefenseCodeFitMask(slots.SlotPlayers[side][p].DefensePosition); }
+  // Nothing the defence's figures read changes within a quiet run (injuries do not count there).
+  bool RunChangesAsBefore(const RatedUnit&) const { return true; }
 };
 
 // Whether everything but the lineup rows that the unit's kept figures were rated from is as its
@@ -218,7 +239,7 @@ struct DefenseReader {
 // out again only when his code's bytes are not the ones kept (another code, or one of another
 // width, which may still fit the same slots).
 template <class Reader>
-bool UnitAsBefore(const RatedUnit& rated, const SlotCodeTable& wanted, const Linemen* linemen, const Reader& reader) {
+bool InputsAsBefore(const RatedUnit& rated, const SlotCodeTable& wanted, const Linemen* linemen, const Reader& reader) {
   if (!rated.known) return false;
   if (linemen != nullptr && *linemen != rated.linemen) return false;
   if (std::memcmp(rated.wanted.data(), wanted.data(), sizeof wanted) != 0) return false;
@@ -229,6 +250,21 @@ bool UnitAsBefore(const RatedUnit& rated, const SlotCodeTable& wanted, const Lin
     if ((now.code == RatedUnit::kNoCode || now.code != was.code) && reader.Fits(was.player) != was.fits) return false;
   }
   return true;
+}
+
+// InputsAsBefore, with the record trusted as to what cannot change within the quiet run
+// (`quietRun`, 0 for none) in which it was last found standing: then only the sideline marks are
+// compared.
+template <class Reader>
+bool UnitAsBefore(const RatedUnit& rated, const SlotCodeTable& wanted, const Linemen* linemen, const Reader& reader,
+                  uint64_t quietRun) {
+  if (quietRun != 0 && rated.known && rated.quietRun == quietRun) {
+    const bool stands = reader.RunChangesAsBefore(rated);
+    assert(stands == InputsAsBefore(rated, wanted, linemen, reader) &&
+           "a quiet run changed a rating, a code or the tables");
+    return stands;
+  }
+  return InputsAsBefore(rated, wanted, linemen, reader);
 }
 
 // Whether formations f and g want the same codes in the line's slots 7..11.
@@ -434,17 +470,18 @@ void WriteBack(std::array<T, Formations>& figure, const std::array<int32_t, 16>&
   for (size_t f = 1; f < Formations; ++f) figure[f] = static_cast<T>(noted[f]);
 }
 
-void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
+void RateOffense(TeamSlots& slots, const Tables& tables, int side, uint64_t quietRun) {
   UnitRatings& u = slots.lineups.Units;
   const OffenseReader reader{slots, side};
   RatedUnit& unit = u.RatedOffenseUnit[side];
   auto& formations = u.RatedOffense[side];
   RatedLines& lines = u.RatedOffenseLines[side];
-  if (!UnitAsBefore(unit, tables.OffenseSlotPositions, nullptr, reader)) {
+  if (!UnitAsBefore(unit, tables.OffenseSlotPositions, nullptr, reader, quietRun)) {
     RestartUnit(unit, formations, tables.OffenseSlotPositions, nullptr, OffenseWantIndex);
     lines.kept = 0;
     lines.next = 0;
   }
+  unit.quietRun = quietRun;  // the record stands as of now (players listed later are read now)
   const auto& rows = slots.lineups.OffenseLineup[side];
   auto& w = unit.written;
   if (SameRows(unit, rows)) {
@@ -470,14 +507,15 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side) {
   NoteRows(unit, rows);
 }
 
-void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
+void RateDefense(TeamSlots& slots, const Tables& tables, int side, uint64_t quietRun) {
   UnitRatings& u = slots.lineups.Units;
   const DefenseReader reader{slots, side};
   RatedUnit& unit = u.RatedDefenseUnit[side];
   auto& formations = u.RatedDefense[side];
-  if (!UnitAsBefore(unit, tables.DefenseSlotPositions, &tables.FormationLinemen, reader)) {
+  if (!UnitAsBefore(unit, tables.DefenseSlotPositions, &tables.FormationLinemen, reader, quietRun)) {
     RestartUnit(unit, formations, tables.DefenseSlotPositions, &tables.FormationLinemen, DefenseWantIndex);
   }
+  unit.quietRun = quietRun;  // the record stands as of now (players listed later are read now)
   const auto& rows = slots.lineups.DefenseLineup[side];
   auto& w = unit.written;
   if (SameRows(unit, rows)) {
@@ -515,10 +553,10 @@ void RateDefense(TeamSlots& slots, const Tables& tables, int side) {
 
 }  // namespace
 
-void ComputeUnitRatings(TeamSlots& slots, const Tables& tables, int side) {
+void ComputeUnitRatings(TeamSlots& slots, const Tables& tables, int side, uint64_t quietRun) {
   if (side < 1 || side > kTeamSlots) throw std::invalid_argument("unit ratings: side must be 1 or 2");
-  RateOffense(slots, tables, side);
-  RateDefense(slots, tables, side);
+  RateOffense(slots, tables, side, quietRun);
+  RateDefense(slots, tables, side, quietRun);
 }
 
 UnitRatings::UnitRatings() = default;

@@ -72,7 +72,8 @@ struct RatedUnit {
   static constexpr uint64_t kNoCode = ~uint64_t{0};
   struct Player {
     uint8_t player = 0;
-    // The ratings read of him and his hurt mark.
+    // The ratings read of him and his hurt mark (bits: his real-life injury mark, his sideline
+    // mark).
     struct Reads {
       uint8_t first = 0;
       uint8_t second = 0;
@@ -85,6 +86,10 @@ struct RatedUnit {
     uint64_t code = kNoCode;
   };
   bool known = false;  // false until rated once
+  // The driver's quiet run in which the record was last found standing (0 for none): within that
+  // run the tables, the ratings and the codes it keeps cannot change, so a later call of the same
+  // run compares only what the game itself changes (the hurt marks).
+  uint64_t quietRun = 0;
   SlotCodeTable wanted{};  // [slot][formation], as the tables had them
   // The same codes as their places among the codes the position checks know (-1 for another),
   // worked out when the table changes.
@@ -146,7 +151,10 @@ struct UnitRatings {
 
 // Recomputes every unit rating of the side (slots.lineups.Units) from its forward lineups, the
 // players' game ratings and positions, their real-life injury mark and sideline mark. Each
-// fractional contribution rounds the running total half to even as it is added.
-void ComputeUnitRatings(TeamSlots& slots, const Tables& tables, int side);
+// fractional contribution rounds the running total half to even as it is added. `quietRun` is the
+// between-play driver's quiet run of the call (0 for none): in such a run nothing but the game
+// changes the teams or the tables, so a unit whose record stood earlier in the same run is not
+// checked against the ratings, codes and tables again (builds with assertions still check).
+void ComputeUnitRatings(TeamSlots& slots, const Tables& tables, int side, uint64_t quietRun = 0);
 
 }  // namespace huddle

@@ -323,7 +323,9 @@ std::vector<int> FiguresAfresh(test::LineupFixture& x) {
 
 // A recomputation gives back a formation's figures unworked only while everything they are made
 // of is as it was: each input changed in turn, after a first rating, gives the figures a fresh
-// rating of the same slots gives.
+// rating of the same slots gives. Outside the driver's quiet runs, and across two of them (the
+// second must not trust what the first found); a change the game itself makes in a run (a
+// lineup, a sideline mark) is followed within the run too.
 TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
   struct Case {
     const char* change;
@@ -331,6 +333,7 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
     bool changesFigures = true;
     // Done to the fixture (formation 1 of each unit filled) before the first rating.
     std::function<void(test::LineupFixture&)> prepare = nullptr;
+    bool gameChanges = false;  // the game itself may make the change within a quiet run
   };
   // A player in the last slot of the last formation of each unit only, rated 20 in everything.
   auto lastSlots = [](test::LineupFixture& x) {
@@ -344,7 +347,7 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
     x.L().DefenseLineup[1][kDefenseFormations][kFormationSlots] = 61;
   };
   const std::vector<Case> cases = {
-      {"a blocker leaves his slot", [](test::LineupFixture& x) { x.L().OffenseLineup[1][1][8] = 0; }},
+      {"a blocker leaves his slot", [](test::LineupFixture& x) { x.L().OffenseLineup[1][1][8] = 0; }, true, nullptr, true},
       {"another blocker takes a slot",
        [](test::LineupFixture& x) {
          x.AddPlayer(1, 40, "T");
@@ -357,7 +360,13 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
       {"a blocker's position",
        [](test::LineupFixture& x) { x.slots->SlotPlayers[1][10].OffensePosition = FixedText("WR", 5); }},
       {"a blocker's injury", [](test::LineupFixture& x) { x.slots->SlotStats[kRealStats][1][10].GameInjury = 2; }},
-      {"a blocker sidelined", [](test::LineupFixture& x) { x.L().Sidelined[1][10] = 1; }},
+      {"a blocker sidelined", [](test::LineupFixture& x) { x.L().Sidelined[1][10] = 1; }, true, nullptr, true},
+      {"a sidelined blocker back",
+       [](test::LineupFixture& x) { x.L().Sidelined[1][10] = 0; }, true,
+       [](test::LineupFixture& x) { x.L().Sidelined[1][10] = 1; }, true},
+      {"a hurt blocker sidelined as well",  // still counts once as hurt
+       [](test::LineupFixture& x) { x.L().Sidelined[1][10] = 1; }, false,
+       [](test::LineupFixture& x) { x.slots->SlotStats[kRealStats][1][10].GameInjury = 2; }, true},
       {"the code a line slot wants", [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "WR"; }},
       {"the code a line slot wants, another of one letter",
        [](test::LineupFixture& x) { x.tables->OffenseSlotPositions[9][1] = "T"; }},
@@ -378,7 +387,7 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
        [](test::LineupFixture& x) { x.slots->SlotPlayers[1][21].DefensePosition = "DE"; }},
       {"a defender's position, another of the same length",
        [](test::LineupFixture& x) { x.slots->SlotPlayers[1][21].DefensePosition = FixedText("DT", 5); }},
-      {"a defender leaves his slot", [](test::LineupFixture& x) { x.L().DefenseLineup[1][1][3] = 0; }},
+      {"a defender leaves his slot", [](test::LineupFixture& x) { x.L().DefenseLineup[1][1][3] = 0; }, true, nullptr, true},
       {"a defender's run defence", [](test::LineupFixture& x) { x.Ratings(1, 21).RunDefense = 40; }},
       {"a defender's pass defence", [](test::LineupFixture& x) { x.Ratings(1, 29).PassDefense = 40; }},
       {"a defender's pass rush", [](test::LineupFixture& x) { x.Ratings(1, 22).PassRush = 40; }},
@@ -392,8 +401,8 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
        [](test::LineupFixture& x) { x.slots->SlotPlayers[1][9].OffensePosition = "QB"; }},
       {"the code a defensive slot wants, one longer than any code",
        [](test::LineupFixture& x) { x.tables->DefenseSlotPositions[1][1] = "DEND"; }},
-      {"a blocker enters the last formation", [](test::LineupFixture& x) { x.L().OffenseLineup[1][12][7] = 9; }},
-      {"a defender enters the last front", [](test::LineupFixture& x) { x.L().DefenseLineup[1][15][1] = 21; }},
+      {"a blocker enters the last formation", [](test::LineupFixture& x) { x.L().OffenseLineup[1][12][7] = 9; }, true, nullptr, true},
+      {"a defender enters the last front", [](test::LineupFixture& x) { x.L().DefenseLineup[1][15][1] = 21; }, true, nullptr, true},
       {"the run blocking of a blocker only in the last formation",
        [](test::LineupFixture& x) { x.Ratings(1, 60).RunBlock = 40; }, true, lastSlots},
       {"the injury of a blocker only in the last formation",
@@ -427,20 +436,31 @@ TEST(UnitRatingsRecomputeTest, EachInputChangedIsRatedAfresh) {
        },
        false},
   };
+  // The quiet runs of the rating before the change and of the one after (0: none).
+  struct Runs {
+    uint64_t before, after;
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    test::LineupFixture x;
-    FillFirstFormations(x);
-    if (c.prepare) c.prepare(x);
-    ComputeUnitRatings(*x.slots, *x.tables, 1);
-    const std::vector<int> before = FiguresOf(x.L().Units, 1);
+    std::vector<Runs> runs = {{0, 0}, {1, 2}};
+    if (c.gameChanges) runs.push_back({3, 3});
+    for (const Runs& r : runs) {
+      SCOPED_TRACE(testing::Message() << c.change << ", runs " << r.before << " then " << r.after);
+      test::LineupFixture x;
+      FillFirstFormations(x);
+      if (c.prepare) c.prepare(x);
+      ComputeUnitRatings(*x.slots, *x.tables, 1, r.before);
+      ComputeUnitRatings(*x.slots, *x.tables, 1, r.before);  // the record now stood earlier in the run
+      const std::vector<int> before = FiguresOf(x.L().Units, 1);
 
-    c.apply(x);
-    ComputeUnitRatings(*x.slots, *x.tables, 1);
-    const std::vector<int> expected = FiguresAfresh(x);
-    EXPECT_EQ(FiguresOf(x.L().Units, 1), expected);
-    if (c.changesFigures) {
-      EXPECT_NE(expected, before) << "the change must move a figure to show anything";
+      c.apply(x);
+      ComputeUnitRatings(*x.slots, *x.tables, 1, r.after);
+      const std::vector<int> expected = FiguresAfresh(x);
+      EXPECT_EQ(FiguresOf(x.L().Units, 1), expected);
+      if (c.changesFigures) {
+        EXPECT_NE(expected, before) << "the change must move a figure to show anything";
+      } else {
+        EXPECT_EQ(expected, before);
+      }
     }
   }
 }
