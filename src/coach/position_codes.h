@@ -205,64 +205,98 @@ Code UnpaddedField(std::string_view field, Classify classify) {
   return classify(TrimmedCode(field));
 }
 
-// OffCodeOf(TrimmedCode(field)).
-inline OffCode OffCodeOfField(std::string_view field) {
-  using O = OffCode;
-  if (field.size() != kCodeWidth) return OffCodeOf(TrimmedCode(field));
-  switch (FieldKey(field)) {
-    case PaddedKey("QB"): return O::kQB;
-    case PaddedKey("QB-RB"): return O::kQBRB;
-    case PaddedKey("QB-WR"): return O::kQBWR;
-    case PaddedKey("RB"): return O::kRB;
-    case PaddedKey("RB-WR"): return O::kRBWR;
-    case PaddedKey("HB"): return O::kHB;
-    case PaddedKey("WR"): return O::kWR;
-    case PaddedKey("TE"): return O::kTE;
-    case PaddedKey("TE-WR"): return O::kTEWR;
-    case PaddedKey("T"): return O::kT;
-    case PaddedKey("G"): return O::kG;
-    case PaddedKey("C"): return O::kC;
-    case PaddedKey("G-T"): return O::kGT;
-    case PaddedKey("C-T"): return O::kCT;
-    case PaddedKey("C-G"): return O::kCG;
-    case PaddedKey("OL"): return O::kOL;
-    default: return UnpaddedField<OffCode>(field, OffCodeOf);
+// The padded codes of one classifier as a small table keyed by FieldKey: a field's place is
+// found by one multiply and shift, and one compare of its key says whether it holds that code.
+// The fill classifies every pool player's codes on every refill, and a search among the codes'
+// keys cost several compares and branches a field. The blank field (no code) is kept too, since
+// it is the commonest; a field whose key is not in its place is looked up as UnpaddedField does.
+template <class Code>
+struct PaddedCodeTable {
+  static constexpr unsigned kBits = 5;
+  static constexpr size_t kPlaces = size_t{1} << kBits;
+  static constexpr uint64_t kEmpty = ~uint64_t{0};  // no field's key: those are under 2^40
+
+  uint64_t multiplier = 0;
+  uint64_t keys[kPlaces] = {};
+  Code codes[kPlaces] = {};
+
+  constexpr size_t PlaceOf(uint64_t key) const { return static_cast<size_t>((key * multiplier) >> (64 - kBits)); }
+};
+
+template <class Code>
+struct PaddedCodeEntry {
+  std::string_view code;
+  Code value;
+};
+
+// The table of `entries`, with the first multiplier of a fixed odd sequence (steps of a large
+// even number, so that the top bits of the products change from one to the next) that gives
+// each entry a place of its own; a multiplier of 0 if none of those tried does.
+template <class Code, size_t N>
+consteval PaddedCodeTable<Code> MakePaddedCodeTable(const PaddedCodeEntry<Code> (&entries)[N]) {
+  static_assert(N <= PaddedCodeTable<Code>::kPlaces);
+  for (uint64_t m = 0x9E3779B97F4A7C15u, tries = 0; tries < 4096; m += 0x9E3779B97F4A7C16u, ++tries) {
+    PaddedCodeTable<Code> table;
+    table.multiplier = m;
+    for (uint64_t& key : table.keys) key = PaddedCodeTable<Code>::kEmpty;
+    bool apart = true;
+    for (const PaddedCodeEntry<Code>& entry : entries) {
+      const uint64_t key = PaddedKey(entry.code);
+      const size_t place = table.PlaceOf(key);
+      if (table.keys[place] != PaddedCodeTable<Code>::kEmpty) {
+        apart = false;
+        break;
+      }
+      table.keys[place] = key;
+      table.codes[place] = entry.value;
+    }
+    if (apart) return table;
   }
+  return PaddedCodeTable<Code>{};
 }
+
+// classify(TrimmedCode(field)), by `table` for a field of the files' width.
+template <class Code, class Classify>
+Code ClassifyField(const PaddedCodeTable<Code>& table, std::string_view field, Classify classify) {
+  if (field.size() != kCodeWidth) return classify(TrimmedCode(field));
+  const uint64_t key = FieldKey(field);
+  const size_t place = table.PlaceOf(key);
+  if (table.keys[place] == key) return table.codes[place];
+  return UnpaddedField<Code>(field, classify);
+}
+
+inline constexpr PaddedCodeEntry<OffCode> kOffCodeEntries[] = {
+    {"", OffCode::kOther},     {"QB", OffCode::kQB},    {"QB-RB", OffCode::kQBRB}, {"QB-WR", OffCode::kQBWR},
+    {"RB", OffCode::kRB},      {"RB-WR", OffCode::kRBWR}, {"HB", OffCode::kHB},    {"WR", OffCode::kWR},
+    {"TE", OffCode::kTE},      {"TE-WR", OffCode::kTEWR}, {"T", OffCode::kT},      {"G", OffCode::kG},
+    {"C", OffCode::kC},        {"G-T", OffCode::kGT},   {"C-T", OffCode::kCT},     {"C-G", OffCode::kCG},
+    {"OL", OffCode::kOL}};
+inline constexpr PaddedCodeTable<OffCode> kOffCodeTable = MakePaddedCodeTable(kOffCodeEntries);
+static_assert(kOffCodeTable.multiplier != 0);
+
+inline constexpr PaddedCodeEntry<DefGroup> kDefGroupEntries[] = {
+    {"", DefGroup::kOther},      {"LB", DefGroup::kLinebacker}, {"OLB", DefGroup::kLinebacker},
+    {"ILB", DefGroup::kLinebacker}, {"DB", DefGroup::kBack},    {"CB", DefGroup::kBack},
+    {"S", DefGroup::kBack}};
+inline constexpr PaddedCodeTable<DefGroup> kDefGroupTable = MakePaddedCodeTable(kDefGroupEntries);
+static_assert(kDefGroupTable.multiplier != 0);
+
+inline constexpr PaddedCodeEntry<DefCode> kDefCodeEntries[] = {
+    {"", DefCode::kOther},  {"DE", DefCode::kDE},   {"DE-LB", DefCode::kDELB}, {"DL", DefCode::kDL},
+    {"DT", DefCode::kDT},   {"ILB", DefCode::kILB}, {"OLB", DefCode::kOLB},    {"LB", DefCode::kLB},
+    {"LB-S", DefCode::kLBS}, {"CB", DefCode::kCB},  {"S", DefCode::kS},        {"DB", DefCode::kDB}};
+inline constexpr PaddedCodeTable<DefCode> kDefCodeTable = MakePaddedCodeTable(kDefCodeEntries);
+static_assert(kDefCodeTable.multiplier != 0);
+
+// OffCodeOf(TrimmedCode(field)).
+inline OffCode OffCodeOfField(std::string_view field) { return ClassifyField(kOffCodeTable, field, OffCodeOf); }
 
 // DefGroupOf(TrimmedCode(field)).
 inline DefGroup DefGroupOfField(std::string_view field) {
-  using G = DefGroup;
-  if (field.size() != kCodeWidth) return DefGroupOf(TrimmedCode(field));
-  switch (FieldKey(field)) {
-    case PaddedKey("LB"):
-    case PaddedKey("OLB"):
-    case PaddedKey("ILB"): return G::kLinebacker;
-    case PaddedKey("DB"):
-    case PaddedKey("CB"):
-    case PaddedKey("S"): return G::kBack;
-    default: return UnpaddedField<DefGroup>(field, DefGroupOf);
-  }
+  return ClassifyField(kDefGroupTable, field, DefGroupOf);
 }
 
 // DefCodeOf(TrimmedCode(field)).
-inline DefCode DefCodeOfField(std::string_view field) {
-  using D = DefCode;
-  if (field.size() != kCodeWidth) return DefCodeOf(TrimmedCode(field));
-  switch (FieldKey(field)) {
-    case PaddedKey("DE"): return D::kDE;
-    case PaddedKey("DE-LB"): return D::kDELB;
-    case PaddedKey("DL"): return D::kDL;
-    case PaddedKey("DT"): return D::kDT;
-    case PaddedKey("ILB"): return D::kILB;
-    case PaddedKey("OLB"): return D::kOLB;
-    case PaddedKey("LB"): return D::kLB;
-    case PaddedKey("LB-S"): return D::kLBS;
-    case PaddedKey("CB"): return D::kCB;
-    case PaddedKey("S"): return D::kS;
-    case PaddedKey("DB"): return D::kDB;
-    default: return UnpaddedField<DefCode>(field, DefCodeOf);
-  }
-}
+inline DefCode DefCodeOfField(std::string_view field) { return ClassifyField(kDefCodeTable, field, DefCodeOf); }
 
 }  // namespace huddle::coach

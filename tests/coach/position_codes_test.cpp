@@ -113,13 +113,27 @@ TEST(PositionCodes, TrimmedCodeIsTrim) {
 
 // A code as the files keep it is classified from its padded bytes; every field must be classified
 // as its trimmed code is: each code of the lists padded to the files' width, the probes padded
-// and as they are (other widths, a blank first, blanks or zero bytes inside), and every field of
-// the width over blanks, letters of the codes, a hyphen and a zero byte.
+// and as they are (other widths, a blank first, blanks or zero bytes inside), every field of
+// the width over blanks, letters of the codes, a hyphen and a zero byte, and each padded code
+// and the blank field with any one byte set to any value (a field that lands in a code's place
+// of a lookup table without being that code must not be taken for it).
 TEST(PositionCodes, FieldsClassifyAsTheirTrimmedCodes) {
   std::vector<std::string> fields;
   for (const std::string& probe : Probes()) {
     fields.push_back(probe);
     if (probe.size() < kCodeWidth) fields.push_back(FixedText(probe, kCodeWidth));
+  }
+  std::vector<std::string_view> codes = {""};
+  for (const auto& e : kOffCodes) codes.push_back(e.first);
+  for (const auto& e : kDefCodes) codes.push_back(e.first);
+  for (const std::string_view code : codes) {
+    for (size_t i = 0; i < kCodeWidth; ++i) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string field = FixedText(code, kCodeWidth);
+        field[i] = static_cast<char>(byte);
+        fields.push_back(field);
+      }
+    }
   }
   const std::string alphabet = " QBLS-\0"s;
   size_t combinations = 1;
