@@ -56,6 +56,19 @@ struct DefenderFixture : PresnapFixture {
   }
 };
 
+// A pick with kept figures and one worked out anew end the same: the same defenders and position,
+// and the same next draw.
+void ExpectSamePick(DefenderFixture& kept, DefenderFixture& anew, const std::string& where) {
+  const Game& a = *kept.game;
+  const Game& b = *anew.game;
+  ASSERT_EQ(a.PlayDefender, b.PlayDefender) << where;
+  ASSERT_EQ(a.PursuitDefender, b.PursuitDefender) << where;
+  ASSERT_EQ(a.AssistTackler, b.AssistTackler) << where;
+  ASSERT_EQ(a.Pursuer, b.Pursuer) << where;
+  ASSERT_EQ(a.CurrentDefensePosition, b.CurrentDefensePosition) << where;
+  ASSERT_EQ(kept.random.Uniform(), anew.random.Uniform()) << where;
+}
+
 constexpr int kPicks = 1500;
 
 // Share of the picks that fell to the defensive line (players 1..4).
@@ -698,14 +711,7 @@ TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
     }
     PickPlayDefender(*kept.game, *kept.slots, *kept.tables, kept.random, ProposalDraws::kLazy, &memo);
     PickPlayDefender(*anew.game, *anew.slots, *anew.tables, anew.random, ProposalDraws::kLazy);
-    const Game& a = *kept.game;
-    const Game& b = *anew.game;
-    ASSERT_EQ(a.PlayDefender, b.PlayDefender) << "play " << n << " after " << change.name;
-    ASSERT_EQ(a.PursuitDefender, b.PursuitDefender) << "play " << n << " after " << change.name;
-    ASSERT_EQ(a.AssistTackler, b.AssistTackler) << "play " << n << " after " << change.name;
-    ASSERT_EQ(a.Pursuer, b.Pursuer) << "play " << n << " after " << change.name;
-    ASSERT_EQ(a.CurrentDefensePosition, b.CurrentDefensePosition) << "play " << n << " after " << change.name;
-    ASSERT_EQ(kept.random.Uniform(), anew.random.Uniform()) << "play " << n << " after " << change.name;
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePick(kept, anew, "play " + std::to_string(n) + " after " + change.name));
   }
 }
 
@@ -851,14 +857,7 @@ TEST(PickPlayDefender, QuietRunPicksAsPicksWorkedOutAnew) {
     }
     PickPlayDefender(*kept.game, *kept.slots, *kept.tables, kept.random, ProposalDraws::kLazy, &memo, run);
     PickPlayDefender(*anew.game, *anew.slots, *anew.tables, anew.random, ProposalDraws::kLazy);
-    const Game& a = *kept.game;
-    const Game& b = *anew.game;
-    ASSERT_EQ(a.PlayDefender, b.PlayDefender) << "play " << n << " after " << change.name;
-    ASSERT_EQ(a.PursuitDefender, b.PursuitDefender) << "play " << n << " after " << change.name;
-    ASSERT_EQ(a.AssistTackler, b.AssistTackler) << "play " << n << " after " << change.name;
-    ASSERT_EQ(a.Pursuer, b.Pursuer) << "play " << n << " after " << change.name;
-    ASSERT_EQ(a.CurrentDefensePosition, b.CurrentDefensePosition) << "play " << n << " after " << change.name;
-    ASSERT_EQ(kept.random.Uniform(), anew.random.Uniform()) << "play " << n << " after " << change.name;
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePick(kept, anew, "play " + std::to_string(n) + " after " + change.name));
   }
 }
 

@@ -41,6 +41,23 @@ std::string RunsTrace(const RunCase& c, const Runs& run) {
   return std::string(c.change) + ", runs " + std::to_string(run.before) + " and " + std::to_string(run.after);
 }
 
+// Every figure a snap's set-up leaves in the game, as one value to compare.
+std::array<int32_t, 13> SnapSums(const Game& g) {
+  return {g.OnFieldRunBlocking,
+          g.OnFieldPassBlocking,
+          g.BackfieldRunBlocking,
+          g.BackfieldPassBlocking,
+          g.BaseBackfieldRunBlocking,
+          g.BaseBackfieldPassBlocking,
+          g.OnFieldRunDefense,
+          g.OnFieldPassCoverage,
+          g.OnFieldPassRush,
+          g.OnFieldDefenseTotal,
+          g.BlitzerCount,
+          g.CornerBlitzing == std::string_view("Y"),
+          g.SafetyBlitzing == std::string_view("Y")};
+}
+
 class CaptionHooks : public QuietHooks {
  public:
   void ShowFreeSafetyLabel(const std::string& caption) override { shown.push_back(caption); }
@@ -682,19 +699,6 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
   game->BallCarrier = 3;
   game->YardsToGoal = 60;
 
-  const auto sums = [](const Game& g) {
-    return std::array<int32_t, 11>{g.OnFieldRunBlocking,
-                                   g.OnFieldPassBlocking,
-                                   g.BackfieldRunBlocking,
-                                   g.BackfieldPassBlocking,
-                                   g.BaseBackfieldRunBlocking,
-                                   g.BaseBackfieldPassBlocking,
-                                   g.OnFieldRunDefense,
-                                   g.OnFieldPassCoverage,
-                                   g.OnFieldPassRush,
-                                   g.OnFieldDefenseTotal,
-                                   g.BlitzerCount};
-  };
   SlotWantsMemo wants;
   const auto everyPair = [&](const std::string& when, uint64_t quietRun) {
     for (int of = 1; of <= kOffenseFormations; ++of) {
@@ -708,7 +712,7 @@ TEST_F(PresnapTest, SlotWantsGiveEveryFormationTheSumsTheTablesGive) {
         dice.PushRoll(1, 3);
         PrePlaySetup(*read, *slots, *tables, dice);
         EXPECT_EQ(dice.Remaining(), 0u);
-        EXPECT_EQ(sums(*game), sums(*read));
+        EXPECT_EQ(SnapSums(*game), SnapSums(*read));
         EXPECT_EQ(game->CornerBlitzing, read->CornerBlitzing);
         EXPECT_EQ(game->SafetyBlitzing, read->SafetyBlitzing);
       }
@@ -746,13 +750,6 @@ TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
       {"an offensive player sidelined", [&] { slots->lineups.Sidelined[kOffense][9] = 1; }, true},
       {"a defender sidelined", [&] { slots->lineups.Sidelined[kDefense][4] = 1; }, true},
   };
-  const auto sums = [](const Game& g) {
-    return std::array<int32_t, 10>{g.OnFieldRunBlocking,       g.OnFieldPassBlocking,
-                                   g.BackfieldRunBlocking,     g.BackfieldPassBlocking,
-                                   g.BaseBackfieldRunBlocking, g.BaseBackfieldPassBlocking,
-                                   g.OnFieldRunDefense,        g.OnFieldPassCoverage,
-                                   g.OnFieldPassRush,          g.OnFieldDefenseTotal};
-  };
   for (const RunCase& c : cases) {
     for (const Runs& run : RunsAround(c.withinRun)) {
       SCOPED_TRACE(RunsTrace(c, run));
@@ -777,7 +774,7 @@ TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
         dice.PushRoll(1, 3);
         PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.before, &fits);
       }
-      const auto before = sums(*game);
+      const auto before = SnapSums(*game);
       c.apply();
       auto read = std::make_unique<Game>(*game);
       dice.PushRoll(1, 3);
@@ -785,8 +782,8 @@ TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
       dice.PushRoll(1, 3);
       PrePlaySetup(*read, *slots, *tables, dice);
       EXPECT_EQ(dice.Remaining(), 0u);
-      EXPECT_EQ(sums(*game), sums(*read));
-      EXPECT_NE(sums(*game), before);  // the change moves the sums: fits taken again would show
+      EXPECT_EQ(SnapSums(*game), SnapSums(*read));
+      EXPECT_NE(SnapSums(*game), before);  // the change moves the sums: fits taken again would show
     }
   }
 }
@@ -810,21 +807,6 @@ TEST_F(PresnapTest, KeptRowSumsFollowWhatTheyCameFrom) {
       {"an offensive rating", [&] { OffenseRatings(8).RunBlock = 30; }, false},
       {"a defender's rating", [&] { DefenseRatings(9).PassDefense = 30; }, false},
       {"a defender's code", [&] { DefensePlayer(6).DefensePosition = "CB   "; }, false},
-  };
-  const auto sums = [](const Game& g) {
-    return std::array<int32_t, 13>{g.OnFieldRunBlocking,
-                                   g.OnFieldPassBlocking,
-                                   g.BackfieldRunBlocking,
-                                   g.BackfieldPassBlocking,
-                                   g.BaseBackfieldRunBlocking,
-                                   g.BaseBackfieldPassBlocking,
-                                   g.OnFieldRunDefense,
-                                   g.OnFieldPassCoverage,
-                                   g.OnFieldPassRush,
-                                   g.OnFieldDefenseTotal,
-                                   g.BlitzerCount,
-                                   g.CornerBlitzing == std::string_view("Y"),
-                                   g.SafetyBlitzing == std::string_view("Y")};
   };
   for (const RunCase& c : cases) {
     for (const Runs& run : RunsAround(c.withinRun)) {
@@ -860,7 +842,7 @@ TEST_F(PresnapTest, KeptRowSumsFollowWhatTheyCameFrom) {
         dice.PushRoll(1, 3);
         PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.before, &fits, &whole);
       }
-      const auto before = sums(*game);
+      const auto before = SnapSums(*game);
       c.apply();
       auto read = std::make_unique<Game>(*game);
       dice.PushRoll(1, 3);
@@ -868,8 +850,8 @@ TEST_F(PresnapTest, KeptRowSumsFollowWhatTheyCameFrom) {
       dice.PushRoll(1, 3);
       PrePlaySetup(*read, *slots, *tables, dice);
       EXPECT_EQ(dice.Remaining(), 0u);
-      EXPECT_EQ(sums(*game), sums(*read));
-      EXPECT_NE(sums(*game), before);  // the change moves the sums: kept sums taken again would show
+      EXPECT_EQ(SnapSums(*game), SnapSums(*read));
+      EXPECT_NE(SnapSums(*game), before);  // the change moves the sums: kept sums taken again would show
     }
   }
 }
