@@ -80,6 +80,37 @@ class PresnapTest : public ::testing::Test, public test::PresnapFixture {
     EXPECT_EQ(dice.Remaining(), 0u);
   }
   void Assign() { AssignCoverage(*game, *slots, *tables, hooks); }
+
+  // A new game and new team slots for a snap of offensive formation `offenseFormation` against
+  // defensive formation 1, 60 yards from the goal.
+  void FreshSnap(int offenseFormation) {
+    game = std::make_unique<Game>();
+    game->OffenseSide = kOffense;
+    game->DefenseSide = kDefense;
+    game->OffenseFormation = offenseFormation;
+    game->DefenseFormation = 1;
+    game->YardsToGoal = 60;
+    slots = std::make_unique<TeamSlots>();
+  }
+
+  // Two snaps in the run before the change fill the memos; after it, a snap in the run after on
+  // the memos must give what a snap worked out in full gives, and not what it gave before.
+  void ExpectChangeFollowed(const RunCase& c, const Runs& run, PlayerFitsMemo& fits, WholeSumsMemo* whole) {
+    for (int snap = 0; snap < 2; ++snap) {
+      dice.PushRoll(1, 3);
+      PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.before, &fits, whole);
+    }
+    const auto before = SnapSums(*game);
+    c.apply();
+    auto read = std::make_unique<Game>(*game);
+    dice.PushRoll(1, 3);
+    PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.after, &fits, whole);
+    dice.PushRoll(1, 3);
+    PrePlaySetup(*read, *slots, *tables, dice);
+    EXPECT_EQ(dice.Remaining(), 0u);
+    EXPECT_EQ(SnapSums(*game), SnapSums(*read));
+    EXPECT_NE(SnapSums(*game), before);  // the change moves the sums: memos taken again would show
+  }
   int CoveredBy(int offensivePlayer) const {
     return game->CoverageDefender[static_cast<size_t>(offensivePlayer)];
   }
@@ -753,13 +784,7 @@ TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
   for (const RunCase& c : cases) {
     for (const Runs& run : RunsAround(c.withinRun)) {
       SCOPED_TRACE(RunsTrace(c, run));
-      game = std::make_unique<Game>();
-      game->OffenseSide = kOffense;
-      game->DefenseSide = kDefense;
-      game->OffenseFormation = 1;
-      game->DefenseFormation = 1;
-      game->YardsToGoal = 60;
-      slots = std::make_unique<TeamSlots>();
+      FreshSnap(1);
       StandardOffense();
       StandardDefense();
       for (int p = 1; p <= 11; ++p) {
@@ -770,20 +795,7 @@ TEST_F(PresnapTest, PlayerFitsGiveTheSumsTheLinesGive) {
       }
       Field();
       PlayerFitsMemo fits;
-      for (int snap = 0; snap < 2; ++snap) {
-        dice.PushRoll(1, 3);
-        PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.before, &fits);
-      }
-      const auto before = SnapSums(*game);
-      c.apply();
-      auto read = std::make_unique<Game>(*game);
-      dice.PushRoll(1, 3);
-      PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.after, &fits);
-      dice.PushRoll(1, 3);
-      PrePlaySetup(*read, *slots, *tables, dice);
-      EXPECT_EQ(dice.Remaining(), 0u);
-      EXPECT_EQ(SnapSums(*game), SnapSums(*read));
-      EXPECT_NE(SnapSums(*game), before);  // the change moves the sums: fits taken again would show
+      ExpectChangeFollowed(c, run, fits, nullptr);
     }
   }
 }
@@ -811,15 +823,9 @@ TEST_F(PresnapTest, KeptRowSumsFollowWhatTheyCameFrom) {
   for (const RunCase& c : cases) {
     for (const Runs& run : RunsAround(c.withinRun)) {
       SCOPED_TRACE(RunsTrace(c, run));
-      game = std::make_unique<Game>();
-      game->OffenseSide = kOffense;
-      game->DefenseSide = kDefense;
       // Formation 2 on the field (the same players), so formation 1 is the base row apart.
-      game->OffenseFormation = 2;
-      game->DefenseFormation = 1;
-      game->YardsToGoal = 60;
+      FreshSnap(2);
       game->BallCarrier = 1;
-      slots = std::make_unique<TeamSlots>();
       StandardOffense(1);
       StandardOffense(2);
       StandardDefense();
@@ -838,20 +844,7 @@ TEST_F(PresnapTest, KeptRowSumsFollowWhatTheyCameFrom) {
       slots->lineups.OffenseLineup[kOffense][1][1] = 13;  // the base row's first back is not on the field
       PlayerFitsMemo fits;
       WholeSumsMemo whole;
-      for (int snap = 0; snap < 2; ++snap) {
-        dice.PushRoll(1, 3);
-        PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.before, &fits, &whole);
-      }
-      const auto before = SnapSums(*game);
-      c.apply();
-      auto read = std::make_unique<Game>(*game);
-      dice.PushRoll(1, 3);
-      PrePlaySetup(*game, *slots, *tables, dice, nullptr, nullptr, run.after, &fits, &whole);
-      dice.PushRoll(1, 3);
-      PrePlaySetup(*read, *slots, *tables, dice);
-      EXPECT_EQ(dice.Remaining(), 0u);
-      EXPECT_EQ(SnapSums(*game), SnapSums(*read));
-      EXPECT_NE(SnapSums(*game), before);  // the change moves the sums: kept sums taken again would show
+      ExpectChangeFollowed(c, run, fits, &whole);
     }
   }
 }
