@@ -1,6 +1,7 @@
 #include "game/between_play.h"
 
 #include <array>
+#include <cstring>
 #include <exception>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "coach/offense_coach.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "common/short_text.h"
 #include "engine/engine_tallies.h"
 #include "engine/field_goal_play.h"
 #include "engine/game_clock.h"
@@ -35,11 +37,26 @@ size_t At(int32_t side) {
   return side == 1 || side == 2 ? static_cast<size_t>(side) : 0;
 }
 
-bool IsOffensePhase(std::string_view phase) {
+// The phase is compared as the game's own short text: against a literal that is a length byte and a
+// few bytes, where a view's compare calls a byte compare each time (the driver asks once a call).
+bool IsOffensePhase(const ShortText& phase) {
   return phase == "OFFENSE" || phase == "EXTRAPOINTOFFENSE";
 }
-bool IsDefensePhase(std::string_view phase) {
+bool IsDefensePhase(const ShortText& phase) {
   return phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE";
+}
+
+// The speed as the program's setup spells it: the text padded to its field, asked twice a call.
+constexpr std::string_view kInstantSpeedField = "INSTANT   ";
+
+// Whether the setup's computer-game speed is "INSTANT" once trimmed. The padded spelling every
+// setup writes is compared at once (one compare of a known length); any other spelling is trimmed.
+bool InstantSpeed(const std::string& speed) {
+  if (speed.size() == kInstantSpeedField.size() &&
+      std::memcmp(speed.data(), kInstantSpeedField.data(), kInstantSpeedField.size()) == 0) {
+    return true;
+  }
+  return Trim(speed) == "INSTANT";
 }
 
 // The offence's plays, by their keyboard codes.
@@ -96,7 +113,7 @@ class Driver {
     return c;
   }
   bool ComputerGameAtInstantSpeed() const {
-    return Computer(1) && Computer(2) && Trim(s_.setup.ProgramSetup.ComputerGameSpeed) == "INSTANT";
+    return Computer(1) && Computer(2) && InstantSpeed(s_.setup.ProgramSetup.ComputerGameSpeed);
   }
   // The display routines draw nothing in quick play.
   void Draw(bool offense, bool defense, bool scoreboard) {
@@ -175,7 +192,7 @@ class Driver {
     if (g_.PlayPhase.empty()) return false;
     Prepare();
     // Only read until the branch is chosen; each branch then changes the phase itself.
-    const std::string_view phase = g_.PlayPhase;
+    const ShortText& phase = g_.PlayPhase;
     if (phase == "FIELDGOAL") return FieldGoal();
     if (phase == "FIELDGOALRETURN") return FieldGoalReturn();
     if (phase == "PUNT") return Punt();
@@ -400,7 +417,7 @@ int PrepareNextPlay(Session& session, const PlayEngine& engine) {
 }
 
 CallListEntries HumanCallList(const Game& g, const RulesRecord& rules) {
-  const std::string_view phase = g.PlayPhase;
+  const ShortText& phase = g.PlayPhase;
   const bool afterSafety = g.Safety == "Y";
   if (IsOffensePhase(phase)) return {{kScrimmagePlays.begin(), kScrimmagePlays.end()}, 4};
   if (IsDefensePhase(phase))

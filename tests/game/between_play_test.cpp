@@ -272,6 +272,34 @@ TEST(PrepareNextPlay, RegularSpeedPlaysOnScreen) {
   EXPECT_EQ(t.g.DriverRunning, "N");
 }
 
+// The setup's speed counts as instant once trimmed of spaces, however it is padded; any other text
+// (a near miss of the padded spelling included) plays on screen.
+TEST(PrepareNextPlay, InstantSpeedIsTheTrimmedSetupText) {
+  struct Case {
+    std::string speed;
+    bool quick;
+  };
+  const Case cases[] = {
+      {"INSTANT   ", true},   {"INSTANT", true},     {"  INSTANT ", true}, {"INSTANT    ", true},
+      {"INSTANT  X", false},  {"INSTANTLY ", false}, {"instant   ", false},
+      {std::string("INSTANT\0\0\0", 10), false},    {"REGULAR   ", false}, {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("speed \"" + c.speed + "\"");
+    DriverGame t;
+    t.session->setup.ProgramSetup.ComputerGameSpeed = c.speed;
+    std::vector<std::string> modes;  // the quick-play mode at every scrimmage play
+    t.engine.RunScrimmagePlay = [&t, &modes, play = t.engine.RunScrimmagePlay](Session& s) {
+      modes.emplace_back(t.g.QuickPlayMode);
+      play(s);
+    };
+    t.maxPlays = 20;
+    EXPECT_THROW(PrepareNextPlay(*t.session, t.engine), std::runtime_error);
+    ASSERT_FALSE(modes.empty());
+    for (const std::string& mode : modes) EXPECT_EQ(mode, c.quick ? "Y" : "N");
+  }
+}
+
 TEST(PrepareNextPlay, ZoomEndedByTheDriverGivesBothSidesToHumans) {
   DriverGame t;
   t.g.ZoomThreshold = "1800";
