@@ -614,11 +614,6 @@ double ClockPaceFactor(Session& s) {
   return factor;
 }
 
-int32_t RegulationSecondsLeft(int32_t quarter, int32_t quarterClock, int32_t quarterMinutes) {
-  if (quarter >= 4) return quarterClock;
-  return quarterMinutes * 60 * (4 - quarter) + quarterClock;
-}
-
 std::string RightAlignedClock(int32_t seconds, size_t width) {
   std::string out;
   AppendRightAlignedClock(out, seconds, width);
@@ -648,10 +643,7 @@ void RunOffClock(Session& session) {
   ClockRun(session).Run();
 }
 
-std::optional<int32_t> ZoomThresholdSeconds(std::string_view threshold) {
-  // Read before every call and after every clock: "N" (no zoom, by far the most usual) is answered
-  // before any parse.
-  if (threshold == "N") return std::nullopt;
+std::optional<int32_t> ParsedZoomThresholdSeconds(std::string_view threshold) {
   int32_t seconds = 0;
   const auto parsed = std::from_chars(threshold.data(), threshold.data() + threshold.size(), seconds);
   if (parsed.ec != std::errc{}) return std::nullopt;

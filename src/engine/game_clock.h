@@ -25,11 +25,22 @@ void RunOffClock(Session& session);
 double ClockPaceFactor(Session& session);
 
 // Seconds left in regulation: the quarters still to come and the current one; from the fourth
-// quarter on just the quarter's clock.
-int32_t RegulationSecondsLeft(int32_t quarter, int32_t quarterClock, int32_t quarterMinutes);
+// quarter on just the quarter's clock. Inline, as the zoom test below: the driver asks both after
+// every call.
+inline int32_t RegulationSecondsLeft(int32_t quarter, int32_t quarterClock, int32_t quarterMinutes) {
+  if (quarter >= 4) return quarterClock;
+  return quarterMinutes * 60 * (4 - quarter) + quarterClock;
+}
+
+// The seconds of a threshold text other than "N": nothing for a text that is no number.
+std::optional<int32_t> ParsedZoomThresholdSeconds(std::string_view threshold);
 
 // The seconds of GameClock a zoom runs down to: nothing for "N" or a text that is no number.
-std::optional<int32_t> ZoomThresholdSeconds(std::string_view threshold);
+// "N" (no zoom, by far the most usual) is answered before any parse.
+inline std::optional<int32_t> ZoomThresholdSeconds(std::string_view threshold) {
+  if (threshold == "N") return std::nullopt;
+  return ParsedZoomThresholdSeconds(threshold);
+}
 
 // The play log's clock column after the clock ran: the clock text right-aligned in 5 (" 2:05").
 std::string LoggedClockText(int32_t seconds);

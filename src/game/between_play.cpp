@@ -1,8 +1,11 @@
 #include "game/between_play.h"
 
 #include <array>
+#include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "coach/coach_context.h"
@@ -106,11 +109,26 @@ class Driver {
   bool Quick() const { return g_.QuickPlayMode == "Y"; }
   bool Computer(int32_t side) const { return g_.SideController[At(side)] == "C"; }
   // The coach's context, told the quiet run the call belongs to (its refills trust what the run
-  // cannot change).
-  CoachContext CoachContextOfRun() const {
-    CoachContext c = SessionCoachContext(s_);
-    c.quietRun = s_.tallies.QuietRunFor(s_.hooks);
-    return c;
+  // cannot change). It is made once a run and kept for the later calls: it names the session's
+  // parts, which stay where they are, and the dice, the hooks and the quiet run, which a step may
+  // replace; a call after any of those changed makes it anew.
+  const CoachContext& CoachContextOfRun() {
+    const uint64_t quietRun = s_.tallies.QuietRunFor(s_.hooks);
+    if (!coachContext_ || &coachContext_->dice != s_.dice.get() || &coachContext_->hooks != s_.hooks ||
+        coachContext_->quietRun != quietRun) {
+      coachContext_.emplace(SessionCoachContext(s_));
+      coachContext_->quietRun = quietRun;
+    }
+#ifndef NDEBUG
+    const CoachContext fresh = SessionCoachContext(s_);
+    const CoachContext& kept = *coachContext_;
+    assert(&kept.game == &fresh.game && &kept.slots == &fresh.slots && &kept.tables == &fresh.tables &&
+           &kept.league == &fresh.league && &kept.situation == &fresh.situation &&
+           &kept.dice == &fresh.dice && &kept.hooks == &fresh.hooks &&
+           kept.refill.RatingsOnly == fresh.refill.RatingsOnly && kept.quietRun == quietRun &&
+           "the kept coach context differs from the session's");
+#endif
+    return *coachContext_;
   }
   bool ComputerGameAtInstantSpeed() const {
     return Computer(1) && Computer(2) && InstantSpeed(s_.setup.ProgramSetup.ComputerGameSpeed);
@@ -191,17 +209,37 @@ class Driver {
     // After the game end nothing is called (and the quick-play mode stays off).
     if (g_.PlayPhase.empty()) return false;
     Prepare();
-    // Only read until the branch is chosen; each branch then changes the phase itself.
+    // Only read until the branch is chosen; each branch then changes the phase itself. A phase is
+    // one of the texts below at most, so they are told apart by length first (most calls are an
+    // offence's or a defence's, which the chain of compares reached last).
     const ShortText& phase = g_.PlayPhase;
-    if (phase == "FIELDGOAL") return FieldGoal();
-    if (phase == "FIELDGOALRETURN") return FieldGoalReturn();
-    if (phase == "PUNT") return Punt();
-    if (phase == "PUNTRETURN") return PuntReturn();
-    if (phase == "EXTRAPOINT") return ExtraPoint();
-    if (phase == "KICKOFF") return Kickoff();
-    if (phase == "KICKRETURN") return KickReturn();
-    if (IsOffensePhase(phase)) return Offense();
-    if (IsDefensePhase(phase)) return Defense();
+    switch (phase.size()) {
+      case 4:
+        if (phase == "PUNT") return Punt();
+        break;
+      case 7:
+        if (phase == "OFFENSE") return Offense();
+        if (phase == "DEFENSE") return Defense();
+        if (phase == "KICKOFF") return Kickoff();
+        break;
+      case 9:
+        if (phase == "FIELDGOAL") return FieldGoal();
+        break;
+      case 10:
+        if (phase == "PUNTRETURN") return PuntReturn();
+        if (phase == "EXTRAPOINT") return ExtraPoint();
+        if (phase == "KICKRETURN") return KickReturn();
+        break;
+      case 15:
+        if (phase == "FIELDGOALRETURN") return FieldGoalReturn();
+        break;
+      case 17:
+        if (phase == "EXTRAPOINTOFFENSE") return Offense();
+        if (phase == "EXTRAPOINTDEFENSE") return Defense();
+        break;
+      default:
+        break;
+    }
     return OpenBox();
   }
 
@@ -397,6 +435,7 @@ class Driver {
   Game& g_;
   GameHooks& hooks_;
   const PlayEngine& engine_;
+  std::optional<CoachContext> coachContext_;  // see CoachContextOfRun
 };
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/dice.h"
 #include "driver_fixture.h"
 #include "engine/engine_tallies.h"
 #include "support/temp_dir.h"
@@ -280,9 +282,11 @@ TEST(PrepareNextPlay, InstantSpeedIsTheTrimmedSetupText) {
     bool quick;
   };
   const Case cases[] = {
-      {"INSTANT   ", true},   {"INSTANT", true},     {"  INSTANT ", true}, {"INSTANT    ", true},
-      {"INSTANT  X", false},  {"INSTANTLY ", false}, {"instant   ", false},
-      {std::string("INSTANT\0\0\0", 10), false},    {"REGULAR   ", false}, {"", false},
+      {"INSTANT   ", true},  {"INSTANT", true},
+      {"  INSTANT ", true},  {"INSTANT    ", true},
+      {"INSTANT  X", false}, {"INSTANTLY ", false},
+      {"instant   ", false}, {std::string("INSTANT\0\0\0", 10), false},
+      {"REGULAR   ", false}, {"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("speed \"" + c.speed + "\"");
@@ -297,6 +301,87 @@ TEST(PrepareNextPlay, InstantSpeedIsTheTrimmedSetupText) {
     EXPECT_THROW(PrepareNextPlay(*t.session, t.engine), std::runtime_error);
     ASSERT_FALSE(modes.empty());
     for (const std::string& mode : modes) EXPECT_EQ(mode, c.quick ? "Y" : "N");
+  }
+}
+
+// The coach's context is kept through a run: after a step replaced the dice or the hooks, or
+// moved the run on, the next call is the coach's with the new ones; a later run starts from the
+// session as it is then. Dice without a script make the coach's next draw throw, before any
+// further play; on screen, the coach's punts and field goals redraw through the hooks it was given.
+TEST(PrepareNextPlay, CoachCallsFollowTheDiceHooksAndRunOfTheSession) {
+  class RedrawHooks : public test::DriverHooks {
+   public:
+    void RedrawOffense() override { ++redraws; }
+    bool LetsTeamsChange() const override { return teamsChange; }
+    int redraws = 0;
+    bool teamsChange = false;
+  };
+  struct Scene {
+    DriverGame t;
+    RedrawHooks window, other;
+    std::unique_ptr<Dice> oldDice;  // kept alive: a stale reference would read it, not freed memory
+    void EmptyDice() {
+      oldDice = std::move(t.session->dice);
+      t.session->dice = std::make_unique<ScriptedDice>();
+    }
+  };
+  struct Case {
+    const char* name;
+    const char* speed;
+    bool windowHooks;  // the run is on hooks that let the teams change (no quiet run), as the new ones
+    bool betweenRuns;  // the change comes after a first run instead of within one
+    void (*change)(Scene&);
+    void (*check)(Scene&, int scrimmagesAtChange);
+  };
+  const auto noFurtherPlay = [](Scene& s, int atChange) {
+    EXPECT_THROW(PrepareNextPlay(*s.t.session, s.t.engine), ScriptExhausted);
+    EXPECT_EQ(s.t.scrimmages, atChange);
+  };
+  const auto otherHooks = [](Scene& s) { s.t.session->hooks = &s.other; };
+  const auto redrawnThroughOther = [](Scene& s, int) {
+    PrepareNextPlay(*s.t.session, s.t.engine);
+    EXPECT_EQ(s.t.finishes, 1);
+    EXPECT_GT(s.other.redraws, 0);
+  };
+  const Case cases[] = {
+      {"dice replaced within a run", "INSTANT   ", false, false, [](Scene& s) { s.EmptyDice(); },
+       noFurtherPlay},
+      {"dice replaced between runs", "INSTANT   ", false, true, [](Scene& s) { s.EmptyDice(); },
+       noFurtherPlay},
+      {"quiet hooks replaced within a run", "REGULAR   ", false, false, otherHooks, redrawnThroughOther},
+      {"window hooks replaced within a run", "REGULAR   ", true, false, otherHooks, redrawnThroughOther},
+      {"run moved on within a run", "INSTANT   ", false, false,
+       [](Scene& s) { ++s.t.session->tallies.QuietRun; },
+       [](Scene& s, int) {
+         PrepareNextPlay(*s.t.session, s.t.engine);
+         EXPECT_EQ(s.t.finishes, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.t.session->setup.ProgramSetup.ComputerGameSpeed = c.speed;
+    s.window.teamsChange = s.other.teamsChange = c.windowHooks;
+    if (c.windowHooks) s.t.session->hooks = &s.window;
+    constexpr int kChangeAt = 6;
+    int atChange = -1;
+    if (c.betweenRuns) {
+      s.t.maxPlays = kChangeAt;
+      EXPECT_THROW(PrepareNextPlay(*s.t.session, s.t.engine), std::runtime_error);  // stops at maxPlays
+      s.t.maxPlays = 2000;
+      atChange = s.t.scrimmages;
+      c.change(s);
+    } else {
+      s.t.engine.RunScrimmagePlay = [&s, &c, &atChange,
+                                     play = s.t.engine.RunScrimmagePlay](Session& session) {
+        play(session);
+        if (s.t.scrimmages != kChangeAt) return;
+        atChange = s.t.scrimmages;
+        c.change(s);
+      };
+    }
+    c.check(s, c.betweenRuns ? atChange : kChangeAt);
+    EXPECT_NE(atChange, -1);  // the change was made
   }
 }
 
