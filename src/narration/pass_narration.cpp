@@ -590,7 +590,7 @@ class AfterCatch : PassBase {
     const PlayerRecord* receiver = t_.Player(Off(), g_.BallCarrier);
     const StatLine* real = Real(Off(), g_.BallCarrier);
     const std::string_view position =
-        receiver == nullptr ? std::string_view() : Trim(receiver->OffensePosition);
+        receiver == nullptr ? std::string_view() : TrimmedCode(receiver->OffensePosition);
     const int32_t base = position == "WR" ? 13 : position == "RB" ? 9 : 10;
     const double perCatch =
         real == nullptr ? 0 : static_cast<double>(real->ReceivingYards) / (real->Receptions + 1);

@@ -24,13 +24,13 @@ size_t Idx(int32_t v) {
   return v < 0 ? 0 : static_cast<size_t>(v);
 }
 
-// True when `text` without its edge blanks is `code`, a code with no blanks at its edges. The
-// lead-in asks this of three slots' codes every play, and the tables hold them unpadded: a text of
-// the code's own length can only match as it stands (trimming it would leave it shorter), and a
-// shorter one never, so only a longer text is trimmed.
-bool TrimmedIs(std::string_view text, std::string_view code) {
-  if (text.size() == code.size()) return text == code;
-  return text.size() > code.size() && Trim(text) == code;
+// True when a slot's wanted code without its edge blanks is "TE". The lead-in asks this of three
+// slots every play, and the tables hold the codes unpadded: the code as it stands is compared as
+// one number, and only a code longer than two bytes (a byte past the second) is trimmed.
+bool WantsTightEnd(SlotCode wanted) {
+  constexpr uint32_t kTightEnd = SlotCode("TE").Key();
+  const uint32_t key = wanted.Key();
+  return key == kTightEnd || (key > 0xFFFF && Trim(wanted.view()) == "TE");
 }
 
 std::string DownWord(int32_t down) {
@@ -73,33 +73,86 @@ class Builder : Telling {
   // ---- Names and strings ----
 
   void Names() {
-    g_.SafetyBlitzing = "N";
-    g_.CornerBlitzing = "N";
-    const FormationSlots* defence = t_.DefenseSlots();
-    for (int32_t slot = 4; slot <= 11 && defence != nullptr; ++slot) {
-      const int32_t p = (*defence)[static_cast<size_t>(slot)];
-      if (p < 1 || p > kRosterPlayers || g_.BlitzFlag[Idx(p)] != 1) continue;
-      const std::string_view position = Trim(t_.Player(Def(), p)->DefensePosition);
-      if (position == "S") g_.SafetyBlitzing = "Y";
-      if (position == "CB") g_.CornerBlitzing = "Y";
-    }
+    BackBlitzing();
 
     // The names are assigned from views into the slots: each play writes into the strings the
     // game already holds instead of making a string per name. A game nobody reads sets only the
-    // names a size or the engine reads; the rest are words of lines nobody reads.
-    const Lineups& roles = s_.slots.lineups;
-    SetName(g_.PunterName, t_.LastNameText(Off(), Role(roles.Punter)));
-    SetName(g_.PasserName, g_.PlayCall == "FAKEPASS" ? t_.RecordShortNameText(Off(), Role(roles.Punter))
-                                                     : t_.LastNameText(Off(), g_.Passer));
-    SetName(g_.KickerName, t_.LastNameText(Off(), Role(roles.FieldGoalKicker)));
-    SetName(g_.QuarterbackName, g_.SpecialFormation == 4 ? t_.RecordShortNameText(Off(), t_.OffenseInSlot(1))
-                                                         : t_.LastNameText(Off(), t_.OffenseInSlot(6)));
-    SetName(g_.BallCarrierName, t_.LastNameText(Off(), g_.BallCarrier));
-
-    SetName(g_.CurrentOffensePosition, CarrierPlace());
-    const int32_t blocker = DrawBlocker();
-    if (!t_.quiet) LineNames(blocker);
+    // names a size or the engine reads; the rest are words of lines nobody reads. The offence's
+    // side is checked once and its arrays found once (a name written may move none of them).
+    const int32_t off = Off();
+    if (off == 1 || off == 2) {
+      OffenceNames(static_cast<size_t>(off));
+    } else {
+      for (std::string* name : {&g_.PunterName, &g_.PasserName, &g_.KickerName, &g_.QuarterbackName,
+                                &g_.BallCarrierName}) {
+        name->clear();
+      }
+      SetName(g_.CurrentOffensePosition, CarrierPlace());
+    }
+    // The blocker's slot is drawn in every game; only a reader's lines name him.
+    const int32_t blockerRoll = Roll(5);
+    const int32_t blockerPick = Roll(7) + 3;
+    if (!t_.quiet) LineNames(BlockerSlot(blockerRoll, blockerPick));
     g_.ScoreMargin = g_.Score[Idx(Off() == 2 ? 2 : 1)] - g_.Score[Idx(Def() == 2 ? 2 : 1)];
+  }
+
+  // Whether a safety or a corner blitzes: a player of slots 4..11 marked to blitz, by his
+  // defensive code. Most plays mark nobody, so the slots are first asked together, without a
+  // branch a slot, whether any of them is marked: when the eight slots' players (a byte each) are
+  // all 75 or under, their marks are read unchecked and joined (player 0's mark too, which only
+  // sends the look to the slots one by one); a player out of range sends it there at once.
+  void BackBlitzing() {
+    bool safety = false;
+    bool corner = false;
+    if (const FormationSlots* defence = t_.DefenseSlots()) {
+      const std::array<int32_t, 76>& flags = g_.BlitzFlag;
+      static_assert(kRosterPlayers + 1 == 76 && kFormationSlots == 11);
+      uint64_t players = 0;
+      std::memcpy(&players, defence->data() + 4, sizeof players);
+      constexpr uint64_t kLow = 0x7f7f7f7f7f7f7f7fULL;
+      constexpr uint64_t kPast75 = 0x3434343434343434ULL;  // 0x80 - 76 in each byte
+      constexpr uint64_t kHigh = 0x8080808080808080ULL;
+      const bool outOfRange = (((players & kLow) + kPast75) | players) & kHigh;
+      int32_t marked = outOfRange ? 1 : 0;
+      if (!outOfRange) {
+        for (size_t slot = 4; slot <= 11; ++slot) marked |= flags[(*defence)[slot]];
+      }
+      for (size_t slot = 4; slot <= 11 && marked != 0; ++slot) {
+        const size_t p = (*defence)[slot];
+        if (p < 1 || p > static_cast<size_t>(kRosterPlayers) || flags[p] != 1) continue;
+        const std::string_view position = TrimmedCode(t_.Player(Def(), static_cast<int32_t>(p))->DefensePosition);
+        if (position == "S") safety = true;
+        if (position == "CB") corner = true;
+      }
+    }
+    g_.SafetyBlitzing = safety ? "Y" : "N";
+    g_.CornerBlitzing = corner ? "Y" : "N";
+  }
+
+  // The names of the offence on side `off` (1 or 2).
+  void OffenceNames(size_t off) {
+    const Lineups& roles = s_.slots.lineups;
+    const SlotPlayerArray<std::string>& last = s_.slots.SlotLastNames[off];
+    const SlotPlayerArray<PlayerRecord>& players = s_.slots.SlotPlayers[off];
+    const auto lastName = [&](int32_t p) {
+      return p >= 1 && p <= kRosterPlayers ? RTrim(last[static_cast<size_t>(p)]) : std::string_view();
+    };
+    const auto shortName = [&](int32_t p) {
+      return p >= 1 && p <= kRosterPlayers ? RTrim(players[static_cast<size_t>(p)].ShortName) : std::string_view();
+    };
+    // A formation out of range has nobody in its slots.
+    const int32_t number = g_.OffenseFormation;
+    const bool formation = number >= 1 && number <= kOffenseFormations;
+    const FormationSlots& slots = roles.OffenseLineup[off][formation ? static_cast<size_t>(number) : 0];
+    const int32_t punter = roles.Punter[off];
+    const int32_t carrier = g_.BallCarrier;
+    SetName(g_.PunterName, lastName(punter));
+    SetName(g_.PasserName, g_.PlayCall == "FAKEPASS" ? shortName(punter) : lastName(g_.Passer));
+    SetName(g_.KickerName, lastName(roles.FieldGoalKicker[off]));
+    SetName(g_.QuarterbackName, g_.SpecialFormation == 4 ? shortName(formation ? slots[1] : 0)
+                                                         : lastName(formation ? slots[6] : 0));
+    SetName(g_.BallCarrierName, lastName(carrier));
+    SetName(g_.CurrentOffensePosition, CarrierPlace());
   }
 
   // The names only lines say (a line that says one is never measured): the coach, the holder,
@@ -144,7 +197,7 @@ class Builder : Telling {
     if (slot == 6) return "QB";
     const PlayerRecord* carrier = t_.Player(Off(), g_.BallCarrier);
     const std::string_view position =
-        carrier == nullptr ? std::string_view() : Trim(carrier->OffensePosition);
+        carrier == nullptr ? std::string_view() : TrimmedCode(carrier->OffensePosition);
     if (IsOneOf(position, {"RB", "QB", "QB-WR", "QB-RB"})) return "RB";
     if (position == "RB-WR") return slot >= 3 && slot <= 5 ? "WR" : "RB";
     if (position == "TE") return "TE";
@@ -153,12 +206,11 @@ class Builder : Telling {
     return slot == 5 ? "TE" : "RB";
   }
 
-  // The slot of the blocker the run's lines name.
-  int32_t DrawBlocker() {
-    int32_t slot = 6 + Roll(5);
-    const int32_t x = Roll(7) + 3;
-    if (x == 9) slot = 9;
-    if (x == 8 || x == 10) {
+  // The slot of the blocker the run's lines name, from the two draws made for it (1..5, 4..10).
+  int32_t BlockerSlot(int32_t roll, int32_t pick) const {
+    int32_t slot = 6 + roll;
+    if (pick == 9) slot = 9;
+    if (pick == 8 || pick == 10) {
       if (g_.RunDirection == "L") slot = 8;
       if (g_.RunDirection == "R") slot = 10;
     }
@@ -315,17 +367,17 @@ class Builder : Telling {
     const size_t formation =
         Idx(g_.OffenseFormation >= 1 && g_.OffenseFormation <= 12 ? g_.OffenseFormation : 1);
     for (int32_t slot = 3; slot <= 5; ++slot) {
-      if (!TrimmedIs(s_.tables.OffenseSlotPositions[Idx(slot)][formation], "TE")) continue;
+      if (!WantsTightEnd(s_.tables.OffenseSlotPositions[Idx(slot)][formation])) continue;
       const int32_t p = t_.OffenseInSlot(slot);
       const PlayerRecord* player = t_.Player(Off(), p);
       if (player == nullptr) continue;
       // A receiver by his offensive code (the usual tight end) is never told as eligible: asked
       // first, so that his defensive code is not read.
-      const std::string_view offence = Trim(player->OffensePosition);
+      const std::string_view offence = TrimmedCode(player->OffensePosition);
       if (IsOneOf(offence, {"TE", "WR", "TE-WR", "RB", "RB-WR"})) continue;
       const bool lineman =
           IsOneOf(offence, {"T", "G", "C", "OL", "C-T", "C-G"}) ||
-          IsOneOf(Trim(player->DefensePosition), {"DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB"});
+          IsOneOf(TrimmedCode(player->DefensePosition), {"DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB"});
       if (!lineman) continue;
       const int32_t r = Roll(10);
       AddLine([&] {
@@ -512,7 +564,7 @@ class Builder : Telling {
     for (int32_t slot = 1; slot <= 5; ++slot) {
       const int32_t p = t_.OffenseInSlot(slot);
       const PlayerRecord* player = t_.Player(Off(), p);
-      if (player == nullptr || p == g_.BallCarrier || Trim(player->OffensePosition) != "RB") continue;
+      if (player == nullptr || p == g_.BallCarrier || TrimmedCode(player->OffensePosition) != "RB") continue;
       const int32_t sum = player->BasePassBlock + player->BaseRunBlock;
       if (sum > bestSum) {
         best = p;

@@ -73,7 +73,7 @@ class RunTeller : Telling {
                                            : t_.PlayByPlayNameText(Off(), t_.OffenseInSlot(6)));
     SetName(g_.BallCarrierName, t_.PlayByPlayNameText(Off(), g_.BallCarrier));
     const PlayerRecord* c = Carrier();
-    SetName(g_.CurrentOffensePosition, c == nullptr ? std::string_view() : Trim(c->OffensePosition));
+    SetName(g_.CurrentOffensePosition, c == nullptr ? std::string_view() : TrimmedCode(c->OffensePosition));
     if (singleWing && g_.BallCarrier != 0) {
       if (g_.BallCarrier == t_.OffenseInSlot(1)) g_.CurrentOffensePosition = "QB";
       if (g_.BallCarrier == t_.OffenseInSlot(6)) g_.CurrentOffensePosition = "RB";

@@ -1,5 +1,6 @@
 #include "narration/teller.h"
 
+#include <cstring>
 #include <utility>
 
 #include "common/fixed_text.h"
@@ -19,7 +20,8 @@ const std::string kNoText;
 
 }  // namespace
 
-Teller::Teller(Session& session) : s(session), g(session.game), quiet(!NarrationTextRead(session)) {}
+Teller::Teller(Session& session)
+    : s(session), g(session.game), dice(session.dice.get()), quiet(!NarrationTextRead(session)) {}
 
 void Teller::Add(std::string&& line) {
   keptLine_ = -1;
@@ -84,6 +86,12 @@ const std::string& Teller::Phrase(int32_t slot) const {
 }
 
 void ReplaceName(std::string& name, std::string_view text) {
+  if (name.size() == text.size()) {
+    // Another name of the same size (the carrier's place, "RB" over "TE"): its bytes copied over
+    // the old ones in place.
+    std::memcpy(name.data(), text.data(), text.size());
+    return;
+  }
   name.clear();
   name.append(text);
 }

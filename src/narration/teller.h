@@ -13,6 +13,7 @@
 #include "common/fixed_text.h"
 #include "common/session.h"
 #include "model/narration_lines.h"
+#include "model/position_code_key.h"
 
 namespace huddle::narration {
 
@@ -48,12 +49,17 @@ class Teller {
 
   Session& s;
   Game& g;
+  // The game's dice, found once: a play rolls some fifty times, and each roll through the session
+  // would load the session's pointer again. The teller lasts one telling, and nothing a telling
+  // calls replaces the session's dice.
+  Dice* const dice;
   // Nobody reads this game's lines (NarrationTextRead): a line nobody measures is counted, not
   // made (Telling::AddLine).
   const bool quiet;
 
   // ---- Draws ----
-  int32_t Roll(int32_t n) { return s.dice->RollDice(n); }
+  int32_t Roll(int32_t n) { return dice->RollDice(n); }
+  double Uniform() { return dice->Uniform(); }
   bool OneIn(int32_t n) { return Roll(n) == 1; }
 
   // ---- Lines ----
@@ -240,9 +246,9 @@ class Teller {
 // the rare write goes out of line.)
 void ReplaceName(std::string& name, std::string_view text);
 
-// Whether `size` bytes at `a` and at `b` are the same. A name is mostly 4 to 16 bytes: those are
-// compared as two words from each end (they overlap for a size under twice the word), in place of
-// a call into the library's memcmp; the rest goes there.
+// Whether `size` bytes at `a` and at `b` are the same. A name is mostly 4 to 16 bytes and a place
+// ("RB", "QB") 2: those are compared as two words from each end (they overlap for a size under
+// twice the word), in place of a call into the library's memcmp; a longer text goes there.
 [[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t size) {
   if (size >= 8 && size <= 16) {
     uint64_t a0, a1, b0, b1;
@@ -260,6 +266,15 @@ void ReplaceName(std::string& name, std::string_view text);
     std::memcpy(&b1, b + size - 4, 4);
     return ((a0 ^ b0) | (a1 ^ b1)) == 0;
   }
+  if (size >= 2 && size < 4) {
+    uint16_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 2);
+    std::memcpy(&b0, b, 2);
+    std::memcpy(&a1, a + size - 2, 2);
+    std::memcpy(&b1, b + size - 2, 2);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (size == 1) return *a == *b;
   return size == 0 || std::memcmp(a, b, size) == 0;
 }
 

@@ -121,7 +121,7 @@ class ThrowTeller : PassBase {
   }
   std::string_view FirstPosition() const {
     const PlayerRecord* p = t_.Player(Off(), g_.BallCarrier);
-    return p == nullptr ? std::string_view() : Trim(p->OffensePosition);
+    return p == nullptr ? std::string_view() : TrimmedCode(p->OffensePosition);
   }
   bool Narrated() const { return g_.HitSaid == 1 || g_.HighThrowSaid == 1 || g_.ErrantThrowSaid == 1; }
 
@@ -168,20 +168,19 @@ class ThrowTeller : PassBase {
   }
 
   // The throw's words, the passer's name and a verb unless an early line or a screen says it
-  // otherwise: written into the string the game holds (its size picks the throw's form).
+  // otherwise. Only their size picks the throw's form, so they are kept as their parts (views of
+  // literals and of the passer's name, which the telling of the throw leaves as it is) and written
+  // into the string the game holds for a reader; a game nobody reads empties it.
   void ThrowLine() {
     const int32_t d = Roll(10);
     const std::string_view verb = d <= 3 ? " throws" : d <= 5 ? " tosses" : " fires";
     std::string_view instead;
     if (t_.Count() <= 5) instead = Roll(10) <= 3 ? "he throws" : "he fires";
     if (g_.PlayCall == "SCREEN") instead = "screen pass";
+    throwLine_ = instead.empty() ? ThrowText{Passer(), verb} : ThrowText{instead};
     std::string& line = g_.ThrowLine;
     line.clear();
-    if (instead.empty()) {
-      line.append(Passer()).append(verb);
-    } else {
-      line.append(instead);
-    }
+    if (!t_.quiet) line.append(throwLine_.first).append(throwLine_.second);
   }
 
   void Difficult() {
@@ -326,7 +325,7 @@ class ThrowTeller : PassBase {
     const int32_t d = Roll(10);
     if (d >= 3 || g_.PlayCall != "SCREEN") {
       const size_t limit = d >= 3 ? 26 : 31;
-      if (text.size() + g_.ThrowLine.size() >= limit) {
+      if (text.size() + throwLine_.size() >= limit) {
         AddLine([&] { return std::string(g_.ThrowLine); });
         AddLine([&] { return text.Str(); });
       } else {
@@ -355,7 +354,7 @@ class ThrowTeller : PassBase {
   void DeflectedPass() {
     if (t_.ShortPlayByPlay()) return;
     const std::string& d = g_.LineDeflectorName;
-    Add(g_.ThrowLine);
+    AddSizedLine(SizeOf({throwLine_.first, throwLine_.second}), [&] { return std::string(g_.ThrowLine); });
     const int32_t spot = g_.YardsToGoal - Roll(8) - 2;
     const int32_t r = Roll(10);
     Add(r == 1   ? d + " " + Trimmed(76)
@@ -553,7 +552,7 @@ class ThrowTeller : PassBase {
     AddLine([&] {
       return d == 1 ? "nice pass by " + Passer() : d == 2 ? Phrase(86) : std::string("nice pass");
     });
-    const double u = s_.dice->Uniform();
+    const double u = t_.Uniform();
     const bool drawn = OneIn(2);
     if (g_.CompletionChance < 10 + 15 * u && (g_.PassResult == "C" || drawn || Dropped())) {
       const int32_t w = Roll(10);
@@ -575,7 +574,7 @@ class ThrowTeller : PassBase {
     const bool a = OneIn(50);
     const bool b = OneIn(20);
     const bool c = OneIn(20);
-    const double u = s_.dice->Uniform();
+    const double u = t_.Uniform();
     bool drama = a || g_.DifficultCatch == 1 || (b && g_.BadPassCalled == "Y") ||
                  (c && g_.PassDefended == 1) || g_.CompletionChance < 15 + 15 * u;
     if (g_.PraisePass == "Y" || g_.PassRoute == "SHOVEL") drama = false;
@@ -758,7 +757,7 @@ class ThrowTeller : PassBase {
       Add(Receiver() + " bobbles it");
       g_.BobbleSaid = 1;
     }
-    const double u = s_.dice->Uniform();
+    const double u = t_.Uniform();
     const double rate = g_.InterceptionPercent / 100;
     if (rate >= 0 && rate <= 0.02 * u) {
       if (OneIn(2)) {
@@ -940,6 +939,8 @@ class ThrowTeller : PassBase {
 
   // The short pass's phrase in lower case, for a reader (a part of the pass's text).
   std::string lowered_;
+  // The throw's words as their parts (ThrowLine).
+  ThrowText throwLine_;
 };
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/dice.h"
 #include "common/fixed_text.h"
 #include "model/narration_lines.h"
 #include "narration/narration_fixture.h"
@@ -311,6 +314,8 @@ TEST(BuildPlayDescription, EligibleLinemen) {
       {"TE  ", "T", "", 2006, true},
       {"  TE", "T", "", 2006, true},
       {" TE ", "T", "", 2006, true},
+      {"TE ", "T", "", 2006, true},
+      {" TE", "T", "", 2006, true},
       {"TE-W", "T", "", 2006, false},
       {"T E", "T", "", 2006, false},
       {"TEE", "T", "", 2006, false},
@@ -502,6 +507,161 @@ TEST(NarrationLines, ATellingThatReachesLine101StopsThere) {
   EXPECT_EQ(g.PbpLineCount, 100);
   EXPECT_EQ(g.PbpLines[100], "R6 on the sneak");
   EXPECT_EQ(f.dice->Remaining(), 0u);
+}
+
+// ---- Names ----
+
+// The names a play's lines and the engine read are set afresh every play from the offence's side,
+// its formation and roles: plays told one after another on one game, each after a change, must
+// each end with the names of their own situation (a name of the last play left standing shows),
+// in a game told in full and in one nobody reads.
+TEST(BuildPlayDescription, TheOffencesNamesFollowEachPlay) {
+  struct Names {
+    const char* punter;
+    const char* passer;
+    const char* kicker;
+    const char* quarterback;
+    const char* carrier;
+    const char* place;
+  };
+  struct Step {
+    const char* change;
+    std::function<void(NarrationFixture&)> apply;
+    Names names;
+  };
+  const Step steps[] = {
+      {"the first play", [](NarrationFixture&) {}, {"Off9", "Off6", "Off10", "Off6", "Off2", "RB"}},
+      {"another carrier", [](NarrationFixture& f) { f.game().BallCarrier = 5; },
+       {"Off9", "Off6", "Off10", "Off6", "Off5", "TE"}},
+      {"a fake punt's pass: the punter throws, by his record's name",
+       [](NarrationFixture& f) { f.game().PlayCall = "FAKEPASS"; }, {"Off9", "Sh9", "Off10", "Off6", "Off5", "TE"}},
+      {"the single wing: slot 1's player by his record's name",
+       [](NarrationFixture& f) {
+         f.game().PlayCall = "DIVE";
+         f.game().SpecialFormation = 4;
+       },
+       {"Off9", "Off6", "Off10", "Sh1", "Off5", "TE"}},
+      {"the carrier's name changes in the slots",
+       [](NarrationFixture& f) {
+         f.game().SpecialFormation = 0;
+         f.slots().SlotLastNames[1][5] = "Renamed  ";
+       },
+       {"Off9", "Off6", "Off10", "Off6", "Renamed", "TE"}},
+      {"another punter", [](NarrationFixture& f) { f.slots().lineups.Punter[1] = 11; },
+       {"Off11", "Off6", "Off10", "Off6", "Renamed", "TE"}},
+      {"the other side has the ball",
+       [](NarrationFixture& f) {
+         f.game().OffenseSide = 2;
+         f.game().DefenseSide = 1;
+       },
+       {"P40", "P6", "P41", "P6", "P5", "TE"}},
+      {"a formation out of range: nobody in its slots",
+       [](NarrationFixture& f) { f.game().OffenseFormation = kOffenseFormations + 1; },
+       {"P40", "P6", "P41", "", "P5", "RB"}},
+      {"no side has the ball", [](NarrationFixture& f) { f.game().OffenseSide = 0; }, {"", "", "", "", "", "RB"}},
+      {"side 1 again, in formation 1",
+       [](NarrationFixture& f) {
+         f.game().OffenseSide = 1;
+         f.game().DefenseSide = 2;
+         f.game().OffenseFormation = 1;
+       },
+       {"Off11", "Off6", "Off10", "Off6", "Renamed", "TE"}},
+  };
+  for (const bool read : {true, false}) {
+    NarrationFixture f;
+    f.session->narrator->textRead = read;
+    f.session->dice = std::make_unique<RandomDice>(3);
+    Game& g = f.game();
+    g.PlayKind = 0;
+    g.Passer = 6;
+    g.BallCarrier = 2;
+    f.slots().lineups.Punter = {0, 9, 40};
+    f.slots().lineups.FieldGoalKicker = {0, 10, 41};
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(step.change) + (read ? "" : ", nobody reads"));
+      step.apply(f);
+      BuildPlayDescription(*f.session);
+      EXPECT_EQ(g.PunterName, step.names.punter);
+      EXPECT_EQ(g.PasserName, step.names.passer);
+      EXPECT_EQ(g.KickerName, step.names.kicker);
+      EXPECT_EQ(g.QuarterbackName, step.names.quarterback);
+      EXPECT_EQ(g.BallCarrierName, step.names.carrier);
+      EXPECT_EQ(g.CurrentOffensePosition, step.names.place);
+    }
+  }
+}
+
+// A safety or a corner of defensive slots 4..11 marked to blitz is told as blitzing, by his
+// defensive code; nobody else counts (a lineman, a slot with nobody or a player out of range, a
+// mark on no player of the formation). Plays one after another on one game, each after a change
+// of the marks or the defence, must each follow their own marks.
+TEST(BuildPlayDescription, ABlitzingSafetyOrCornerFollowsEachPlaysMarks) {
+  struct Step {
+    const char* change;
+    std::function<void(Game&, TeamSlots&)> apply;
+    const char* safety;
+    const char* corner;
+  };
+  const Step steps[] = {
+      {"nobody marked", [](Game&, TeamSlots&) {}, "N", "N"},
+      {"the safety of the last slot", [](Game& g, TeamSlots&) { g.BlitzFlag[31] = 1; }, "Y", "N"},
+      {"the marks cleared", [](Game& g, TeamSlots&) { g.BlitzFlag.fill(0); }, "N", "N"},
+      {"a corner", [](Game& g, TeamSlots&) { g.BlitzFlag[29] = 1; }, "N", "Y"},
+      {"a linebacker of the first slot instead", [](Game& g, TeamSlots&) {
+         g.BlitzFlag.fill(0);
+         g.BlitzFlag[24] = 1;
+       }, "N", "N"},
+      {"the corner's code padded on the left",
+       [](Game& g, TeamSlots& t) {
+         g.BlitzFlag[29] = 1;
+         t.SlotPlayers[2][29].DefensePosition = " CB  ";
+       },
+       "N", "Y"},
+      {"marks on player 0 and on players off the field, slot 10 empty",
+       [](Game& g, TeamSlots& t) {
+         g.BlitzFlag.fill(0);
+         g.BlitzFlag[0] = 1;
+         g.BlitzFlag[3] = 1;
+         g.BlitzFlag[75] = 1;
+         t.lineups.DefenseLineup[2][1][10] = 0;
+       },
+       "N", "N"},
+      {"a player out of range in slot 7, the safety marked after him",
+       [](Game& g, TeamSlots& t) {
+         t.lineups.DefenseLineup[2][1][7] = 200;
+         g.BlitzFlag[31] = 1;
+       },
+       "Y", "N"},
+      {"both", [](Game& g, TeamSlots&) { g.BlitzFlag[29] = 1; }, "Y", "Y"},
+      {"a defensive formation out of range", [](Game& g, TeamSlots&) { g.DefenseFormation = kDefenseFormations + 1; },
+       "N", "N"},
+      {"formation 1 again", [](Game& g, TeamSlots&) { g.DefenseFormation = 1; }, "Y", "Y"},
+      {"every slot in range again, the last player of the roster (a corner) marked in slot 6",
+       [](Game& g, TeamSlots& t) {
+         g.BlitzFlag.fill(0);
+         g.BlitzFlag[75] = 1;
+         t.lineups.DefenseLineup[2][1][7] = test::kSnapDefenseBase + 7;
+         t.lineups.DefenseLineup[2][1][6] = 75;
+       },
+       "N", "Y"},
+  };
+  NarrationFixture f;
+  f.session->dice = std::make_unique<RandomDice>(5);
+  Game& g = f.game();
+  g.PlayKind = 0;
+  g.DefenseFormation = 1;
+  const char* codes[] = {"LB   ", "DE   ", "DT   ", "DE   ", "CB   ", "CB   ", "S    ", "S    "};
+  for (size_t slot = 4; slot <= 11; ++slot)
+    f.slots().SlotPlayers[2][test::kSnapDefenseBase + slot].DefensePosition = codes[slot - 4];
+  f.slots().SlotPlayers[2][3].DefensePosition = "S    ";
+  f.slots().SlotPlayers[2][75].DefensePosition = "CB   ";
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply(g, f.slots());
+    BuildPlayDescription(*f.session);
+    EXPECT_EQ(g.SafetyBlitzing, step.safety);
+    EXPECT_EQ(g.CornerBlitzing, step.corner);
+  }
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/dice.h"
 #include "engine/snap_players.h"
 #include "model/narration_lines.h"
 #include "narration/narration_fixture.h"
@@ -270,6 +273,41 @@ TEST(TellerNames, ANameSetOverAnotherIsTheNewName) {
       narration::SetName(name, after);
       EXPECT_EQ(name, after) << "from \"" << before << "\"";
     }
+  }
+}
+
+// A teller finds the session's dice once, when a telling starts. The session's dice may be
+// replaced between tellings (a test's script, a new game's generator): each telling must draw from
+// the dice the session holds when it starts, and leave the others alone.
+TEST(TellerDice, EachTellingDrawsFromTheDiceOfItsTime) {
+  NarrationFixture f;
+  ScriptedDice* first = f.dice;
+  auto second = std::make_unique<ScriptedDice>();
+  ScriptedDice* other = second.get();
+  std::unique_ptr<Dice> spare = std::move(second);
+  for (int i = 0; i < 4; ++i) {
+    first->Push(0.5);
+    other->Push(0.5);
+  }
+  struct Step {
+    const char* change;
+    bool replace;  // the session's dice swapped with the spare before the telling
+    ScriptedDice* drawn;
+  };
+  const Step steps[] = {
+      {"the first telling", false, first},
+      {"the same dice again", false, first},
+      {"other dice", true, other},
+      {"the first dice back", true, first},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    if (step.replace) std::swap(f.session->dice, spare);
+    const size_t firstLeft = first->Remaining();
+    const size_t otherLeft = other->Remaining();
+    narration::Tell(*f.session, [](narration::Teller& t) { t.Roll(10); });
+    EXPECT_EQ(first->Remaining(), firstLeft - (step.drawn == first ? 1 : 0));
+    EXPECT_EQ(other->Remaining(), otherLeft - (step.drawn == other ? 1 : 0));
   }
 }
 

@@ -291,6 +291,78 @@ TEST(UnreadLines, TheThrowIsMeasuredWithoutItsText) {
   }
 }
 
+// After five lines an unnamed receiver's throw is told by the passer's name and a verb ("<passer>
+// fires"), on one line with the pass's text ("<passer> fires a medium slant") when both together
+// are under a limit (26 characters, or 31 by a draw) and on two lines otherwise. A throw told without its text measures the
+// passer's words by their parts: it makes the same draws and lines as the throw told in full, and
+// the throw told in full takes the form its sizes give, for passers' names on both sides of the
+// size (and a deflected pass, which says the passer's words alone).
+TEST(UnreadLines, ThePassersWordsAreMeasuredWithoutTheirText) {
+  const char* calls[] = {"SHORT", "MEDIUM", "LONG"};
+  int oneLine = 0;
+  int twoLines = 0;
+  for (const char* call : calls) {
+    for (const bool deflected : {false, true}) {
+      NarrationFixture read, unread;
+      unread.session->narrator->textRead = false;
+      for (size_t length = 0; length <= 24; ++length) {
+        for (uint64_t seed = 1; seed <= 8; ++seed) {
+          SCOPED_TRACE(std::string(call) + (deflected ? " deflected" : "") + ", a passer's name of " +
+                       std::to_string(length) + ", seed " + std::to_string(seed));
+          Told told[2];
+          for (int quiet = 0; quiet <= 1; ++quiet) {
+            NarrationFixture& f = quiet == 1 ? unread : read;
+            Game& g = f.game();
+            g.PbpLineCount = 0;
+            g.PbpLines.assign(1, std::string());
+            for (int line = 0; line < 6; ++line) AddNarrationLine(g, std::string("before"));
+            g.PlayKind = 2;
+            g.PlayCall = call;
+            g.CallAtSnap = call;
+            g.PassRoute = "SLANT";
+            g.RouteWord = "slant";
+            g.PassResult = seed % 2 == 0 ? "C" : "X";
+            g.PassDeflected = deflected ? "Y" : "N";
+            g.LineDeflectorName = "Def";
+            g.PassDepth = seed <= 4 ? 8 : 30;
+            g.YardsToGoal = 60;
+            g.Touchdown = "N";
+            g.BallCarrier = 4;
+            g.BallCarrierName = "Rec";
+            g.PasserName = std::string(length, 'p');
+            told[quiet] = TellPart(f, seed, DescribeThrow);
+            told[quiet].text = f.Lines();
+          }
+          EXPECT_EQ(told[1].draws, told[0].draws);
+          EXPECT_EQ(told[1].digest, told[0].digest);
+          EXPECT_EQ(told[1].lines, told[0].lines);
+          // The form of the throw told in full, by the sizes of the passer's words and the text.
+          const std::string& words = read.game().ThrowLine;
+          if (deflected) {
+            ASSERT_GT(told[0].text.size(), 6u);
+            EXPECT_EQ(told[0].text[6], words);
+            continue;
+          }
+          const std::vector<std::string>& lines = told[0].text;
+          if (length == 0 || words.rfind(std::string(length, 'p') + " ", 0) != 0) continue;
+          for (size_t i = 6; i < lines.size(); ++i) {
+            if (lines[i].rfind(words + " a ", 0) == 0) {
+              ++oneLine;
+              EXPECT_LT(lines[i].size() - 3, 31u) << lines[i];
+            } else if (lines[i] == words && i + 1 < lines.size()) {
+              ++twoLines;
+              EXPECT_GE(words.size() + lines[i + 1].size(), 26u) << lines[i + 1];
+            }
+          }
+        }
+      }
+    }
+  }
+  // Both forms were told.
+  EXPECT_GT(oneLine, 10);
+  EXPECT_GT(twoLines, 10);
+}
+
 // The tackle's line is measured by the spot told after it (a run's or a pass's), and by the yard
 // line told after a kickoff's return: a tackle told without its text makes the same draws and the
 // same lines as the tackle told in full, whatever the tackler's name and the phrases' padding (a
