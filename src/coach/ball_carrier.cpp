@@ -108,6 +108,15 @@ bool IsReceiverSlot(SkillSlot kind) {
   return kind == SkillSlot::kWideReceiver || kind == SkillSlot::kTightEnd;
 }
 
+// What slots 1..6 of formation f (1..12) want, read from the tables.
+std::array<SkillSlot, kQuarterbackSlot + 1> SkillKindsOf(const Tables& t, size_t f) {
+  std::array<SkillSlot, kQuarterbackSlot + 1> kinds{};
+  for (size_t s = 1; s <= static_cast<size_t>(kQuarterbackSlot); ++s) {
+    kinds[s] = SkillSlotOfStored(t.OffenseSlotPositions[s][f]);
+  }
+  return kinds;
+}
+
 }  // namespace
 
 SkillSlots SkillSlotsOf(const CoachContext& c) {
@@ -115,9 +124,19 @@ SkillSlots SkillSlotsOf(const CoachContext& c) {
   skill.formation = std::clamp(c.game.OffenseFormation, 0, kOffenseFormations);
   // No formation 0 wants anything: every slot stays kOther.
   if (skill.formation < 1) return skill;
-  for (size_t s = 1; s <= static_cast<size_t>(kQuarterbackSlot); ++s) {
-    skill.kinds[s] = SkillSlotOfStored(c.tables.OffenseSlotPositions[s][static_cast<size_t>(skill.formation)]);
+  const auto f = static_cast<size_t>(skill.formation);
+  // Within a quiet run the tables stay as they are: a formation is read once a run.
+  if (c.quietRun == 0) {
+    skill.kinds = SkillKindsOf(c.tables, f);
+    return skill;
   }
+  FormationSlotKinds::Offense& kept = c.situation.slotKinds.offense[f];
+  if (kept.quietRun != c.quietRun) {
+    kept.kinds = SkillKindsOf(c.tables, f);
+    kept.quietRun = c.quietRun;
+  }
+  assert(kept.kinds == SkillKindsOf(c.tables, f) && "a quiet run changed the tables' slot codes");
+  skill.kinds = kept.kinds;
   return skill;
 }
 

@@ -57,7 +57,9 @@ struct CoachContext {
 
 // The coach's context on a session: its game, slots, tables, league, coach situation, dice and
 // hooks.
-CoachContext SessionCoachContext(Session& session, AutofillState refill = {});
+CoachContext SessionCoachContext(Session& session, AutofillState refill);
+// The same with the refills' default option, made in place (the calls take one a snap).
+CoachContext SessionCoachContext(Session& session);
 
 namespace coach {
 

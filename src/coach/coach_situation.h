@@ -4,11 +4,13 @@
 // late-game clock figures, the offence's situation override and the lineup flags. Every computer
 // call starts from it, and the lineup autofill reads it during a game.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/short_text.h"
+#include "model/lineups.h"
 
 namespace huddle {
 
@@ -16,6 +18,25 @@ class Dice;
 struct Game;
 struct RulesRecord;
 struct TeamSlots;
+enum class SkillSlot : uint8_t;  // offense_coach.h
+enum class BlitzRole : uint8_t;  // defense_coach.h
+
+// What the calls make of the tables' formation slots, kept for one quiet run of the between-play
+// driver (CoachContext::quietRun): in such a run nothing but the game changes the tables, so a
+// formation's slots are classified once a run instead of on every call. An entry stands only for
+// the run it names; 0 names none.
+struct FormationSlotKinds {
+  struct Offense {
+    uint64_t quietRun = 0;
+    std::array<SkillSlot, kQuarterbackSlot + 1> kinds{};  // slots 1..6 (SkillSlotOfStored)
+  };
+  struct Defense {
+    uint64_t quietRun = 0;
+    std::array<BlitzRole, kFormationSlots + 1> roles{};  // slots 1..11 (BlitzRoleOfStored)
+  };
+  std::array<Offense, kOffenseFormations + 1> offense{};
+  std::array<Defense, kDefenseFormations + 1> defense{};
+};
 
 struct CoachSituation {
   // The coach's clock: seconds left in the period in the fourth quarter and overtime, 901 before,
@@ -34,6 +55,9 @@ struct CoachSituation {
   ShortText SituationOverride;
   ShortText GameDecided = "N";   // "Y": the autofill rests first-choice players
   ShortText StartersOnly = "N";  // "Y": the autofill keeps the starters in
+
+  // Not the situation: the calls' kept reading of the tables (see FormationSlotKinds).
+  FormationSlotKinds slotKinds;
 };
 
 // Recomputes the coach situation for the side on offence. `scoreMargin` is the offence's points

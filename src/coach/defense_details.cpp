@@ -157,6 +157,16 @@ std::array<double, 4> TryMarksOf(BlitzRole role, Rush&& rushOf, Sacks&& sacksOf)
   return chance;
 }
 
+// The roles of slots 1..11 of defensive formation f (1..15) to the blitzer choice.
+using RoleRow = std::array<BlitzRole, kFormationSlots + 1>;
+RoleRow RolesOf(const Tables& t, size_t f) {
+  RoleRow roles{};
+  for (size_t s = 1; s <= static_cast<size_t>(kFormationSlots); ++s) {
+    roles[s] = BlitzRoleOfStored(t.DefenseSlotPositions[s][f]);
+  }
+  return roles;
+}
+
 class DefenseDetails {
  public:
   DefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation, Call call)
@@ -212,11 +222,28 @@ class DefenseDetails {
   std::string_view DefenseWants(int slot) const {
     return coach::DefenseSlotWants(c_.tables, g_.DefenseFormation, slot);
   }
-  // The role of a slot's wanted code to the blitzer choice, read from the stored code's key.
-  BlitzRole RoleOf(int slot) const {
+  // The roles of the defence's formation's slots to the blitzer choice, read from the stored
+  // codes' keys (every slot kOther outside formations 1..15). Within a quiet run the tables stay
+  // as they are: a formation is read once a run.
+  const RoleRow& Roles() const {
+    static constexpr RoleRow kNone{};
     const int f = g_.DefenseFormation;
-    if (f < 1 || f > 15 || slot < 1 || slot > 11) return BlitzRole::kOther;
-    return BlitzRoleOfStored(c_.tables.DefenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]);
+    if (f < 1 || f > kDefenseFormations) return kNone;
+    const auto at = static_cast<size_t>(f);
+    if (c_.quietRun == 0) {
+      fresh_ = RolesOf(c_.tables, at);
+      return fresh_;
+    }
+    FormationSlotKinds::Defense& kept = s_.slotKinds.defense[at];
+    if (kept.quietRun != c_.quietRun) {
+      kept.roles = RolesOf(c_.tables, at);
+      kept.quietRun = c_.quietRun;
+    }
+    assert(kept.roles == RolesOf(c_.tables, at) && "a quiet run changed the tables' slot codes");
+    return kept.roles;
+  }
+  BlitzRole RoleOf(int slot) const {
+    return slot >= 1 && slot <= kFormationSlots ? Roles()[static_cast<size_t>(slot)] : BlitzRole::kOther;
   }
   int PassRush(int p) const { return c_.slots.SlotRatings[def_][static_cast<size_t>(p)].PassRush; }
 
@@ -383,12 +410,11 @@ class DefenseDetails {
     double a1 = 0, a2 = 0;  // catches a game, real and league season
     double ypc = 0;         // real season's yards a catch
   };
-  Receiver ReceiverOf(int slot) const {
+  // `skill` is what the offence's formation's slots want (SkillSlotsOf).
+  Receiver ReceiverOf(int slot, const SkillSlots& skill) const {
     Receiver r;
     r.p = OffensePlayer(slot);
-    const int f = OffenseFormation();
-    r.wideout = f >= 1 && SkillSlotOfStored(c_.tables.OffenseSlotPositions[static_cast<size_t>(slot)][static_cast<size_t>(f)]) ==
-                              SkillSlot::kWideReceiver;
+    r.wideout = skill[slot] == SkillSlot::kWideReceiver;
     const StatLine& real = Line(kRealStats, off_, r.p);
     const StatLine& league = Line(kSeasonStats, off_, r.p);
     r.catches = Line(kGameStats, off_, r.p).Receptions;
@@ -499,8 +525,9 @@ class DefenseDetails {
       std::array<Receiver, 6> receivers;
       std::array<bool, 6> doublable{};
       bool anyDoublable = false;
+      const SkillSlots skill = SkillSlotsOf(c_);
       for (int slot = 1; slot <= 5; ++slot) {
-        const Receiver& receiver = receivers[static_cast<size_t>(slot)] = ReceiverOf(slot);
+        const Receiver& receiver = receivers[static_cast<size_t>(slot)] = ReceiverOf(slot, skill);
         doublable[static_cast<size_t>(slot)] = Doublable(receiver);
         anyDoublable = anyDoublable || doublable[static_cast<size_t>(slot)];
       }
@@ -680,12 +707,12 @@ class DefenseDetails {
     ChooseBlitzers(count);
   }
 
-  // The chances of one try that lands on `slot`, held by player p, after 1981: chance[k] that it
-  // marks k times.
-  std::array<double, 4> ModernTryMarks(int slot, int p) const {
+  // The chances of one try that lands on a slot of this role, held by player p, after 1981:
+  // chance[k] that it marks k times.
+  std::array<double, 4> ModernTryMarks(BlitzRole role, int p) const {
     if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return {1, 0, 0, 0};
     return TryMarksOf(
-        RoleOf(slot), [&] { return PassRush(p); }, [&] { return Line(kRealStats, def_, p).Sacks; });
+        role, [&] { return PassRush(p); }, [&] { return Line(kRealStats, def_, p).Sacks; });
   }
 
   // After 1981 a try marks by fixed chances of its slot's player, so the tries are not made one
@@ -708,10 +735,11 @@ class DefenseDetails {
     if (n < count) {
       const FormationSlots& lineup =
           c_.slots.lineups.DefenseLineup[def_][std::clamp(g_.DefenseFormation, 0, kDefenseFormations)];
+      const RoleRow& roles = Roles();
       for (int i = 0; i < kSlots; ++i) {
         const int p = lineup[static_cast<size_t>(kFirst + i)];
         flags[static_cast<size_t>(i)] = static_cast<size_t>(std::clamp(p, 0, 75));
-        marks[static_cast<size_t>(i)] = ModernTryMarks(kFirst + i, p);
+        marks[static_cast<size_t>(i)] = ModernTryMarks(roles[static_cast<size_t>(kFirst + i)], p);
         marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
       }
     }
@@ -879,6 +907,7 @@ class DefenseDetails {
   const int entry_;
   Call call_;
   CoverDepth depth_ = CoverDepth::kNormal;
+  mutable RoleRow fresh_{};  // Roles() outside a quiet run
   int B = 1;
   int32_t G = 901, H = 901, Md = 0, Y = 0, T = 0, Q = 1, C = 0, Down = 1, Yr = 0;
 };

@@ -559,11 +559,13 @@ DefenseTendency DefenseTendencyOf(const CoachContext& c) {
   const int def = c.game.DefenseSide;
   if (def != 1 && def != 2) return t;
   const TeamMiscRecord& misc = c.slots.SlotTeamMisc[def];
-  t.Calls = 4.0 + misc.BasicDefenseCalls[kGameElement] + misc.RunDefenseCalls[kGameElement] +
-            misc.PassDefenseCalls[kGameElement] + misc.PreventDefenseCalls[kGameElement] +
-            misc.GoalLineDefenseCalls[kGameElement];
-  t.Blitzes = static_cast<double>(misc.BasicBlitzCalls[kGameElement]) + misc.RunBlitzCalls[kGameElement] +
-              misc.PassBlitzCalls[kGameElement];
+  // Sums of a few 16-bit counts: whole numbers, as exact added up as whole numbers as in doubles.
+  t.Calls =
+      static_cast<double>(4 + misc.BasicDefenseCalls[kGameElement] + misc.RunDefenseCalls[kGameElement] +
+                          misc.PassDefenseCalls[kGameElement] + misc.PreventDefenseCalls[kGameElement] +
+                          misc.GoalLineDefenseCalls[kGameElement]);
+  t.Blitzes = static_cast<double>(misc.BasicBlitzCalls[kGameElement] + misc.RunBlitzCalls[kGameElement] +
+                                  misc.PassBlitzCalls[kGameElement]);
   return t;
 }
 

@@ -1,8 +1,11 @@
 // The offensive formation and the rest of tired or over-used skill players before the snap.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "coach/game_plan_view.h"
 #include "coach/offense_coach.h"
@@ -98,8 +101,16 @@ class FormationStep {
   // 7.-13.
   void Personnel() {
     TeamSlots& slots = c_.slots;
-    for (int side = 1; side <= 2; ++side)
-      std::fill(slots.Overused[side].begin(), slots.Overused[side].end(), 0);
+    // A side's marks are as many as its roster's entries: cleared as a block of that known size
+    // (a few stores in place), any other length the general way.
+    for (int side = 1; side <= 2; ++side) {
+      std::vector<uint8_t>& marks = slots.Overused[side];
+      if (marks.size() == static_cast<size_t>(kSlotPlayerEntries)) {
+        std::memset(marks.data(), 0, static_cast<size_t>(kSlotPlayerEntries));
+      } else {
+        std::fill(marks.begin(), marks.end(), uint8_t{0});
+      }
+    }
 
     double n = Q <= 1 ? 15 : Q <= 3 ? 10 : 5;
     if (Q > 3 && C < 300 && s_.StartersOnly == "Y"sv) n = 3;

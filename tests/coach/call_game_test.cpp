@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,107 @@ TEST(CallGame, AGamePutBackCallsAsANewOne) {
     setup(kept);
     ExpectSame(state(fresh), state(kept), seed);
     ExpectSame(play(fresh, seed), play(kept, seed), seed);
+  }
+}
+
+// Within a quiet run of the driver the calls read what the tables' formation slots want once a
+// formation (the skill slots on offence, the blitzer roles on defence): every change that can
+// reach them must give the calls that reading the tables afresh gives. The tables change only
+// between runs (or outside one); within a run the game changes the formations it uses.
+TEST(CallGame, KeptSlotKindsFollowEveryChangeOfTheTablesAndFormations) {
+  const auto everyFormation = [](auto&& change) {
+    return [change](CallGame& t) {
+      for (size_t f = 1; f <= 15; ++f) change(t.session->tables, f);
+    };
+  };
+  // A receiver's slot made a tight end's (and a tight end's or a back's a receiver's), a lineman's
+  // slot among the blitzers' made a linebacker's, and a back's a lineman's.
+  const auto skillSlot = everyFormation([](Tables& t, size_t f) {
+    t.OffenseSlotPositions[3][f] = t.OffenseSlotPositions[3][f] == "WR" ? "TE" : "WR";
+  });
+  const auto defenders = everyFormation([](Tables& t, size_t f) {
+    t.DefenseSlotPositions[4][f] = "OLB";
+    t.DefenseSlotPositions[9][f] = "DT";
+  });
+  const auto both = [&](CallGame& t) {
+    skillSlot(t);
+    defenders(t);
+  };
+  const auto none = [](CallGame&) {};
+  // Other formations than formation 1 of the first call, which the plans' base formations choose.
+  const auto otherFormations = [](CallGame& t) {
+    t.Plan(1).BaseOffenseFormation = 7;
+    t.Plan(2).BaseDefenseFormation = 10;
+  };
+  const struct {
+    const char* name;
+    std::function<void(CallGame&)> tables;  // between the first call and the second
+    std::function<void(CallGame&)> game;    // before the second call
+    uint64_t firstRun, secondRun;
+  } cases[] = {
+      {"a skill slot's code, the next run", skillSlot, none, 1, 2},
+      {"defenders' slot codes, the next run", defenders, none, 1, 2},
+      {"both, outside any run", both, none, 1, 0},
+      {"other formations, within the run", none, otherFormations, 1, 1},
+      {"other formations and codes, the next run", both, otherFormations, 1, 2},
+      {"nothing, within the run", none, none, 1, 1},
+  };
+  const auto setup = [](CallGame& t) {
+    t.g.GameInProgress = "Y";
+    t.g.Quarter = 3;
+    t.Score(3, 10);
+    for (int side = 1; side <= 2; ++side) {
+      t.Plan(side).DefenseOptionLevels[kBlitz1] = 4;
+      t.Plan(side).DefenseOptionLevels[kBlitz2] = 4;
+      t.Plan(side).DefenseOptionLevels[kManCoverage] = 4;
+      t.Plan(side).DefenseOptionLevels[kDoubleReceivers] = 4;
+    }
+    // Receivers of every kind with real seasons, so that each kind weighs its own way, and
+    // defenders who rush the passer.
+    for (int p = 1; p <= 11; ++p) {
+      t.Real(1, p).Receptions = static_cast<uint8_t>(20 + 5 * p);
+      t.Real(1, p).Games = 16;
+      t.Real(1, p).ReceivingYards = static_cast<int16_t>(300 + 60 * p);
+      t.Real(1, p).ReceivingLong = 40;
+      t.slots.SlotRatings[1][p].ReceiveTargetGame = static_cast<int16_t>(p % 4 + 1);
+      t.slots.SlotRatings[2][p].PassRush = 6;
+    }
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CallGame kept, fresh;
+    setup(kept);
+    setup(fresh);
+    const CallGame::Start keptStart = kept.Keep();
+    const Tables tables = kept.session->tables;
+    c.tables(fresh);
+    const CallGame::Start freshStart = fresh.Keep();
+    for (int seed = 1; seed <= 12; ++seed) {
+      // The kept session calls once in the first run, its tables then change and it calls again
+      // in the second; the fresh one has the changed tables from the start and reads them afresh.
+      const auto call = [seed](CallGame& t, uint64_t run) {
+        RandomDice dice(static_cast<uint64_t>(seed));
+        CoachContext ctx = t.Context(dice);
+        ctx.quietRun = run;
+        t.g.PlayPhase = "OFFENSE";
+        CoachOffenseCall(ctx);
+        CoachDefenseCall(ctx);
+      };
+      kept.Restore(keptStart);
+      kept.session->tables = tables;
+      call(kept, c.firstRun);
+      const FormationSlotKinds kinds = kept.session->coachSituation.slotKinds;
+      kept.Restore(keptStart);
+      kept.session->coachSituation.slotKinds = kinds;
+      c.tables(kept);
+      c.game(kept);
+      call(kept, c.secondRun);
+      fresh.Restore(freshStart);
+      c.game(fresh);
+      call(fresh, 0);
+      ExpectSame(After{fresh.g, fresh.session->coachSituation, fresh.slots.lineups},
+                 After{kept.g, kept.session->coachSituation, kept.slots.lineups}, seed);
+    }
   }
 }
 

@@ -383,6 +383,69 @@ TEST(OffenseCoachPersonnel, HurryUpKeepsTheFormationAndSplitBacksAreCleared) {
   }
 }
 
+// The personnel step starts from no over-use marks on either side: every earlier mark is taken
+// back, from the first entry of a side's players to the last.
+TEST(OffenseCoachPersonnel, EveryEarlierOveruseMarkOfBothSidesIsCleared) {
+  const struct {
+    int side;
+    int player;
+  } marks[] = {{1, 0}, {1, 20}, {1, kSlotPlayerEntries - 1}, {2, 0}, {2, 5}, {2, kSlotPlayerEntries - 1}};
+  for (const auto& mark : marks) {
+    CallGame t;
+    t.slots.Overused[static_cast<size_t>(mark.side)][static_cast<size_t>(mark.player)] = 1;
+    t.session->coachSituation.PlanDown = 1;
+    t.session->coachSituation.PlanToGo = 4;
+    t.session->coachSituation.PlanFieldZone = 1;
+    RandomDice dice(1);
+    CoachOffenseFormation(t.Context(dice), 1);
+    for (int side = 1; side <= 2; ++side) {
+      for (int p = 0; p < kSlotPlayerEntries; ++p) {
+        EXPECT_EQ(t.slots.Overused[static_cast<size_t>(side)][static_cast<size_t>(p)], 0)
+            << "marked " << mark.side << "/" << mark.player << ", read " << side << "/" << p;
+      }
+    }
+  }
+}
+
+// The defence's tendency counts the calls of this game of every kind (from 4) and the blitzes of
+// every kind, each count of its own.
+TEST(OffenseCoach, TheDefencesTendencyCountsEveryCallAndBlitzOfTheGame) {
+  using Count = TallyPair<int16_t> TeamMiscRecord::*;
+  const struct {
+    Count count;
+    double calls, blitzes;
+  } counts[] = {{&TeamMiscRecord::BasicDefenseCalls, 4 + 7, 0},
+                {&TeamMiscRecord::RunDefenseCalls, 4 + 7, 0},
+                {&TeamMiscRecord::PassDefenseCalls, 4 + 7, 0},
+                {&TeamMiscRecord::PreventDefenseCalls, 4 + 7, 0},
+                {&TeamMiscRecord::GoalLineDefenseCalls, 4 + 7, 0},
+                {&TeamMiscRecord::BasicBlitzCalls, 4, 7},
+                {&TeamMiscRecord::RunBlitzCalls, 4, 7},
+                {&TeamMiscRecord::PassBlitzCalls, 4, 7},
+                {&TeamMiscRecord::RunPlaysCalled, 4, 0}};
+  for (const auto& c : counts) {
+    CallGame t;
+    TeamMiscRecord& misc = t.slots.SlotTeamMisc[2];
+    (misc.*c.count)[kGameElement] = 7;
+    (misc.*c.count)[kGameElement - 1] = 30;  // another element than this game's
+    RandomDice dice(1);
+    const DefenseTendency tendency = DefenseTendencyOf(t.Context(dice));
+    EXPECT_EQ(tendency.Calls, c.calls);
+    EXPECT_EQ(tendency.Blitzes, c.blitzes);
+  }
+  // Counts of both kinds add up.
+  CallGame t;
+  TeamMiscRecord& misc = t.slots.SlotTeamMisc[2];
+  misc.BasicDefenseCalls[kGameElement] = 300;
+  misc.GoalLineDefenseCalls[kGameElement] = 2;
+  misc.RunBlitzCalls[kGameElement] = 120;
+  misc.PassBlitzCalls[kGameElement] = 5;
+  RandomDice dice(1);
+  const DefenseTendency tendency = DefenseTendencyOf(t.Context(dice));
+  EXPECT_EQ(tendency.Calls, 306);
+  EXPECT_EQ(tendency.Blitzes, 125);
+}
+
 TEST(OffenseCoachPersonnel, DecidedLeagueGameLateUsesTheBlowoutFormation) {
   for (const char* playoff : {"N", "Y"}) {
     CallGame t;
