@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -114,6 +115,11 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   // formation has an empty slot (a fill with every formation full sifts nothing).
   std::array<uint8_t, kRosterPlayers> pool{};
   int poolSize = -1;
+  // Where the scorer sets some candidates apart (Apart: the defence's players without a defensive
+  // position, whose highest total is kApartHighest at most), the others in roster order: a slot
+  // walks them first, and walks the whole pool only where one set apart could count.
+  std::array<uint8_t, kRosterPlayers> near{};
+  int nearSize = 0;
   auto sift = [&] {
     poolSize = 0;
     // (Read once: the pool's byte writes would have them read again for every player.)
@@ -125,6 +131,9 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       if (inGame && player.Injury != 0) continue;
       if (sidelined[p] != 0) continue;
       pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
+      if constexpr (requires { score.Apart(1); }) {
+        if (!score.Apart(p)) near[static_cast<size_t>(nearSize++)] = static_cast<uint8_t>(p);
+      }
       // Every scoring is of a pool player: the scorer works out what it wants of him now.
       if constexpr (requires { score.Meet(1); }) score.Meet(p);
     }
@@ -325,6 +334,10 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       }
       const uint8_t* candidates = kind != nullptr ? kind->members.data() : pool.data();
       int candidateCount = kind != nullptr ? kind->size : poolSize;
+      if constexpr (requires { score.Apart(1); }) {
+        candidates = near.data();
+        candidateCount = nearSize;
+      }
       // The members whose quick score this slot applies for the first time leave the kind's pool:
       // the others are written back in place, in order, as the loop passes them (never ahead of
       // its reading), and the highest value of those leaving is kept.
@@ -457,6 +470,34 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           kind->size = kept;
           kind->appliedMax = std::max(kind->appliedMax, appliedMax);
         }
+      }
+      if constexpr (requires { score.Apart(1); }) {
+        // A candidate set apart is out of the choice (he draws nothing and moves nothing of it,
+        // fill_choice.h) where his highest total is below the best lowest of the others; where it
+        // need not be, the whole pool is walked in roster order, as if nobody were set apart.
+        if (nearSize < poolSize && Score::kApartHighest >= slotFloor.best) {
+          count = 0;
+          slotFloor = FillFloor{};
+          for (int i = 0; i < poolSize; ++i) {
+            const int p = pool[static_cast<size_t>(i)];
+            if (taken[p] != 0) continue;
+            const FillScore sc = score(static_cast<int>(f), s, p);
+            scores[static_cast<size_t>(count)] = sc;
+            scored[static_cast<size_t>(count)] = static_cast<uint8_t>(p);
+            slotFloor.Add(sc, count);
+            ++count;
+          }
+        }
+#ifndef NDEBUG
+        // Builds with assertions score those set apart too: none may pass the bound the choice
+        // above rests on.
+        for (int i = 0; i < poolSize; ++i) {
+          const int p = pool[static_cast<size_t>(i)];
+          if (taken[p] != 0 || !score.Apart(p)) continue;
+          const FillScore sc = score(static_cast<int>(f), s, p);
+          assert(sc.value + sc.roll <= Score::kApartHighest);
+        }
+#endif
       }
       const int chosen = coach::ChooseFilled(scores.data(), count, slotFloor, c.dice);
       if (chosen < 0) continue;
@@ -1267,7 +1308,7 @@ using coach::DefCode;
 using coach::DefWants;
 
 // Whether the code fits the slot (as DefensePositionFits compares the texts).
-bool Fits(DefWants w, DefCode d) {
+constexpr bool Fits(DefWants w, DefCode d) {
   using D = DefCode;
   switch (w) {
     case DefWants::kDE:
@@ -1294,33 +1335,74 @@ bool Fits(DefWants w, DefCode d) {
   return false;
 }
 
+// The defensive codes that fit a slot's wanted code, as a set (Fits of each code).
+constexpr uint32_t FitSet(DefWants w) {
+  uint32_t set = 0;
+  for (unsigned d = 0; d <= static_cast<unsigned>(DefCode::kDB); ++d) {
+    if (Fits(w, static_cast<DefCode>(d))) set |= 1u << d;
+  }
+  return set;
+}
+constexpr std::array<uint32_t, static_cast<size_t>(DefWants::kDB) + 1> kFitSets = [] {
+  std::array<uint32_t, static_cast<size_t>(DefWants::kDB) + 1> sets{};
+  for (size_t w = 0; w < sets.size(); ++w) sets[w] = FitSet(static_cast<DefWants>(w));
+  return sets;
+}();
+
 // Scores of one defensive candidate.
 class DefenseScorer {
  public:
   DefenseScorer(const AutofillContext& c, int side) : c_(c), side_(side) {}
 
-  FillScore operator()(int f, int s, int p) {
+  // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
+  // per slot by the fill (it calls Slot before the slot's first candidate, and the f and s the
+  // scoring is given are that slot's): the wanted code, which players without a defensive
+  // position suit it, the fronts' group of rating scores, and the codes that fit it and those of
+  // them that give way at the head of their unit.
+  void Slot(int f, int s) {
+    SlotFacts& x = slot_;
+    const bool inTable = f >= 0 && f <= kDefenseFormations && s >= 1 && s <= kFormationSlots;
+    const DefWants W =
+        coach::DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    x.suits = 0;
+    if (In(W, DefWants::kDE, DefWants::kDT, DefWants::kDL)) x.suits = kOffLineman;
+    if (In(W, DefWants::kLB, DefWants::kOLB, DefWants::kILB)) x.suits = kOffRunner;
+    if (In(W, DefWants::kCB, DefWants::kS, DefWants::kDB)) x.suits = kOffReceiver | kOffRunner;
+    x.base = f <= 3 ? 0 : f <= 9 ? 1 : f <= 13 ? 2 : 3;
+    x.fits = inTable ? kFitSets[static_cast<size_t>(W)] : 0;
+    x.givesWay = 0;
+    if (inTable) {
+      // A generic lineman, linebacker or back at the head of his unit gives way to a specialist.
+      const int L = c_.tables.FormationLinemen[static_cast<size_t>(f)];
+      const int B = c_.tables.FormationLinebackers[static_cast<size_t>(f)];
+      const int D = c_.tables.FormationDefensiveBacks[static_cast<size_t>(f)];
+      if ((L == 3 && s == 1) || (L == 4 && s <= 2)) x.givesWay |= CodeSet(DefCode::kDL);
+      if ((L == 3 && s == L + 1) || (L == 4 && s <= L + 2)) x.givesWay |= CodeSet(DefCode::kLB);
+      if ((D == 3 && s == L + B + 1) || (D > 3 && s <= L + B + 2)) x.givesWay |= CodeSet(DefCode::kDB);
+    }
+  }
+
+  // Whether player p has no defensive position (his code field is blank): whatever the slot, his
+  // score is a mismatch score, 10 plus a draw of 1..10 or a draw of 1..5, whose highest total is
+  // kApartHighest at most. The fill sets such players apart (read as it sifts its pool).
+  bool Apart(int p) const {
+    return coach::BlankField(c_.slots.SlotPlayers[side_][static_cast<size_t>(p)].DefensePosition);
+  }
+  static constexpr int kApartHighest = 10 + 10;
+
+  FillScore operator()(int /*f*/, int /*s*/, int p) {
     const size_t pi = static_cast<size_t>(p);
     const Candidate& cand = CandidateOf(p);
-    const DefWants W = Wants(f, s);
+    const SlotFacts& x = slot_;
     // A player with no defensive position gets a mismatch score: a draw of 1..10 raised by 10 when
     // his offensive position suits the slot, else a draw of 1..5 (both left to the fill).
     // (Linebacker and lineman codes are defensive positions, so theirs never applies here; every
     // other player is scored below, and a mismatch score of his would be overwritten, so it is not
     // drawn.)
-    if (cand.noDefense) {
-      const bool suits = (In(W, DefWants::kDE, DefWants::kDT, DefWants::kDL) && cand.offLineman) ||
-                         (In(W, DefWants::kLB, DefWants::kOLB, DefWants::kILB) && cand.offRunner) ||
-                         (In(W, DefWants::kCB, DefWants::kS, DefWants::kDB) && (cand.offReceiver || cand.offRunner));
-      return suits ? FillScore{10, 10} : FillScore{0, 5};
-    }
+    if (cand.noDefense) return (cand.offense & x.suits) != 0 ? FillScore{10, 10} : FillScore{0, 5};
     int score = 0;
-    if (f <= 3) {
-      score = cand.base[0];
-    } else if (f <= 9) {
-      score = cand.base[1];
-    } else if (f <= 13) {
-      score = cand.base[2];
+    if (x.base < 3) {
+      score = cand.base[x.base];
     } else {
       // The blowout fronts use the formation-1 starters last (read as the fill stands now: the
       // first formation is filled before them).
@@ -1328,17 +1410,8 @@ class DefenseScorer {
       if (c_.slots.lineups.DefensePlatoonSlot[side_][1][pi] != 0) score -= 1000;
     }
     score += cand.extra;
-
-    if (f >= 0 && f <= kDefenseFormations && s >= 1 && s <= kFormationSlots && Fits(W, cand.def)) {
-      score += 5000;
-      // A generic lineman, linebacker or back at the head of his unit gives way to a specialist.
-      const int L = c_.tables.FormationLinemen[static_cast<size_t>(f)];
-      const int B = c_.tables.FormationLinebackers[static_cast<size_t>(f)];
-      const int D = c_.tables.FormationDefensiveBacks[static_cast<size_t>(f)];
-      if (cand.def == DefCode::kDL && ((L == 3 && s == 1) || (L == 4 && s <= 2))) score -= 500;
-      if (cand.def == DefCode::kLB && ((L == 3 && s == L + 1) || (L == 4 && s <= L + 2))) score -= 500;
-      if (cand.def == DefCode::kDB && ((D == 3 && s == L + B + 1) || (D > 3 && s <= L + B + 2))) score -= 500;
-    }
+    const unsigned def = static_cast<unsigned>(cand.def);
+    if (((x.fits >> def) & 1u) != 0) score += ((x.givesWay >> def) & 1u) != 0 ? 5000 - 500 : 5000;
     return {score, 0};
   }
 
@@ -1348,14 +1421,17 @@ class DefenseScorer {
     return ((w == wanted) || ...);
   }
 
-  // What a candidate brings to every slot of one fill: his codes, trimmed and classified, and the
-  // rating scores of the first three groups of fronts (nothing they read changes during a fill).
+  // A player's offensive code as the mismatch score reads it, a bit a group.
+  static constexpr uint8_t kOffLineman = 1;   // an offensive lineman's code
+  static constexpr uint8_t kOffRunner = 2;    // "RB"
+  static constexpr uint8_t kOffReceiver = 4;  // "WR"
+
+  // What a candidate brings to every slot of one fill: his codes, classified, and the rating
+  // scores of the first three groups of fronts (nothing they read changes during a fill).
   struct Candidate {
     bool known = false;
-    bool noDefense = false;    // no defensive position: the mismatch score
-    bool offLineman = false;   // an offensive lineman's code
-    bool offRunner = false;    // "RB"
-    bool offReceiver = false;  // "WR"
+    bool noDefense = false;  // no defensive position: the mismatch score
+    uint8_t offense = 0;     // kOffLineman, kOffRunner or kOffReceiver (or none)
     DefCode def = DefCode::kOther;
     std::array<int, 3> base{};  // formations 1-3, 4-9 and 10-13
     int extra = 0;              // tackles and interceptions, added in every formation
@@ -1374,15 +1450,17 @@ class DefenseScorer {
     const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
     const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
     const PlayerRatings& r = c_.slots.SlotRatings[side_][pi];
-    const std::string_view off = TrimmedCode(player.OffensePosition);
-    const std::string_view def = TrimmedCode(player.DefensePosition);
-    cand.noDefense = def.empty();
-    const OffCode offCode = coach::OffCodeOf(off);
-    cand.offLineman = huddle::In(offCode, OffCode::kG, OffCode::kT, OffCode::kC, OffCode::kCT, OffCode::kCG, OffCode::kOL,
-                                 OffCode::kGT);
-    cand.offRunner = offCode == OffCode::kRB;
-    cand.offReceiver = offCode == OffCode::kWR;
-    cand.def = coach::DefCodeOf(def);
+    // The codes of the fields as they stand (coach/position_codes.h): a code of the list is not
+    // blank, so only a field of no code is asked whether it is blank.
+    cand.def = coach::DefCodeOfField(player.DefensePosition);
+    cand.noDefense = cand.def == DefCode::kOther && coach::BlankField(player.DefensePosition);
+    const OffCode offCode = coach::OffCodeOfField(player.OffensePosition);
+    cand.offense = huddle::In(offCode, OffCode::kG, OffCode::kT, OffCode::kC, OffCode::kCT, OffCode::kCG, OffCode::kOL,
+                              OffCode::kGT)
+                       ? kOffLineman
+                   : offCode == OffCode::kRB ? kOffRunner
+                   : offCode == OffCode::kWR ? kOffReceiver
+                                             : 0;
     cand.base[0] = RoundHalfEven(r.TotalDefense * 100 + real.Tackles / 10.0);
     cand.base[1] = RoundHalfEven((r.RunDefense + r.PassDefense * 3 + r.PassRush * 3) * 100 + real.Tackles / 10.0 +
                                  real.Interceptions * 3);
@@ -1390,19 +1468,18 @@ class DefenseScorer {
     cand.extra = real.Tackles + real.Interceptions * 3;
   }
 
-  DefWants Wants(int f, int s) {
-    if (f < 0 || f > kDefenseFormations || s < 1 || s > kFormationSlots) {
-      return coach::DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
-    }
-    auto& known = wants_[static_cast<size_t>(f)][static_cast<size_t>(s)];
-    if (!known) known = coach::DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
-    return *known;
-  }
+  // The slot being filled (Slot).
+  struct SlotFacts {
+    uint8_t suits = 0;      // the offensive groups (kOffLineman ...) a mismatch score is raised for
+    int base = 0;           // the group of fronts (Candidate::base), 3 for the blowout fronts
+    uint32_t fits = 0;      // the codes that fit, a bit a DefCode (none outside the table's range)
+    uint32_t givesWay = 0;  // the fitting codes that give way to a specialist
+  };
 
   const AutofillContext& c_;
   int side_;
+  SlotFacts slot_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
-  std::array<std::array<std::optional<DefWants>, kFormationSlots + 1>, kDefenseFormations + 1> wants_{};
 };
 
 }  // namespace

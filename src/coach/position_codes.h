@@ -255,9 +255,12 @@ consteval PaddedCodeTable<Code> MakePaddedCodeTable(const PaddedCodeEntry<Code> 
   return PaddedCodeTable<Code>{};
 }
 
-// classify(TrimmedCode(field)), by `table` for a field of the files' width.
+// classify(TrimmedCode(field)), by `table` for a field of the files' width. (Always inline: the
+// fill's sifting of a pool classifies two fields a player, and a call of each would cost more
+// than the look-up.)
 template <class Code, class Classify>
-Code ClassifyField(const PaddedCodeTable<Code>& table, std::string_view field, Classify classify) {
+[[gnu::always_inline]] inline Code ClassifyField(const PaddedCodeTable<Code>& table, std::string_view field,
+                                                 Classify classify) {
   if (field.size() != kCodeWidth) return classify(TrimmedCode(field));
   const uint64_t key = FieldKey(field);
   const size_t place = table.PlaceOf(key);
@@ -298,5 +301,11 @@ inline DefGroup DefGroupOfField(std::string_view field) {
 
 // DefCodeOf(TrimmedCode(field)).
 inline DefCode DefCodeOfField(std::string_view field) { return ClassifyField(kDefCodeTable, field, DefCodeOf); }
+
+// TrimmedCode(field).empty(): a field of the files' width of blanks only, the commonest, at once.
+inline bool BlankField(std::string_view field) {
+  if (field.size() == kCodeWidth && FieldKey(field) == PaddedKey("")) return true;
+  return TrimmedCode(field).empty();
+}
 
 }  // namespace huddle::coach

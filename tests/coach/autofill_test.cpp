@@ -415,6 +415,92 @@ TEST(AutofillDefense, SlotFitAgreesWithThePositionCheck) {
   }
 }
 
+// The defensive fill walks the players without a defensive position (a blank code field) only
+// where one of them could count: their mismatch score is 20 at most (10 plus a draw of 1..10 for
+// a suited offensive position), so a slot whose other candidates' best needs no draw and is above
+// that leaves them out, and any other slot walks everyone in roster order. Formation 1's slots 1
+// and 2 are ends' slots; a cornerback fits neither and scores his tackles plus a tenth of them.
+TEST(AutofillDefense, PlayersWithoutADefensivePositionAreWalkedWhereTheyCanCount) {
+  struct Case {
+    const char* name;
+    // Roster in order: offensive and defensive position (padded unless `unpadded`), tackles.
+    std::vector<std::tuple<const char*, const char*, int>> roster;
+    std::vector<int> open;                   // formation 1's open slots
+    std::vector<std::pair<int, int>> draws;  // (value, n) in the order they must be made
+    std::vector<int> expected;               // roster position (1-based) taking each open slot
+    bool unpadded = false;
+  };
+  const Case cases[] = {
+      {"a cornerback of 21 rules out a suited lineman ahead of him: no draw",
+       {{"G", "", 0}, {"", "CB", 19}},
+       {1},
+       {},
+       {2}},
+      {"no defender at all: the suited ones draw in roster order, the unsuited cannot reach them",
+       {{"G", "", 0}, {"QB", "", 0}, {"T", "", 0}},
+       {1},
+       {{3, 10}, {7, 10}},
+       {3}},
+      {"a code that fits nowhere is still a defensive position, walked with the others",
+       {{"G", "", 0}, {"", "CB", 19}, {"", "ZZ", 30}},
+       {1},
+       {},
+       {3}},
+      {"a blank field as typed, not padded: the lineman ahead ties a cornerback of 20 on a draw of 10",
+       {{"G", "", 0}, {"", "CB", 18}},
+       {1},
+       {{10, 10}},
+       {1},
+       true},
+      {"the only defender takes the first slot: the second goes to the lineman, who takes it undrawn",
+       {{"", "CB", 19}, {"G", "", 0}},
+       {1, 2},
+       {},
+       {1, 2}},
+  };
+  for (const Case& c : cases) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    for (int s : c.open) t.L().DefenseLineup[kSide][1][s] = 0;
+    std::vector<int> players;
+    for (const auto& [off, def, tackles] : c.roster) {
+      const int p = c.unpadded ? t.Add(off, def) : AddPadded(t, off, def);
+      t.Real(p).Tackles = static_cast<int16_t>(tackles);
+      players.push_back(p);
+    }
+    ScriptedDice dice;
+    for (const auto& [value, n] : c.draws) dice.PushRoll(value, n);
+    AutofillDefense({t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice}, kSide);
+    for (size_t i = 0; i < c.open.size(); ++i) {
+      EXPECT_EQ(t.Defense(1, c.open[i]), players[static_cast<size_t>(c.expected[i] - 1)])
+          << c.name << ", slot " << c.open[i];
+    }
+    EXPECT_EQ(dice.Remaining(), 0U) << c.name;
+  }
+}
+
+// Who is walked only where he can count is told from his code field at each fill: a code changed
+// between fills (blank to a fitting code and back) is followed by the next fill of the slot.
+TEST(AutofillDefense, ASetAsidePlayerFollowsHisCodeBetweenFills) {
+  AutofillTeam t;
+  t.FillAllWithOutsider();
+  const int lineman = AddPadded(t, "G", ""), corner = AddPadded(t, "", "CB");
+  t.Real(corner).Tackles = 19;  // 21 in an end's slot
+  const struct {
+    const char* code;
+    int expected;
+  } steps[] = {{"", corner}, {"DE", lineman}, {"", corner}, {"DE", lineman}};
+  for (const auto& step : steps) {
+    t.Player(lineman).DefensePosition = FixedText(step.code, 5);
+    t.L().DefenseLineup[kSide][1][1] = 0;
+    t.L().DefensePlatoonSlot[kSide][1][lineman] = 0;
+    t.L().DefensePlatoonSlot[kSide][1][corner] = 0;
+    ScriptedDice none;  // the fit's 5,000, or a cornerback of 21 over a lineman of 20 at most
+    AutofillDefense({t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, none}, kSide);
+    EXPECT_EQ(t.Defense(1, 1), step.expected) << "code \"" << step.code << "\"";
+  }
+}
+
 // The offence's fill gives the fit's 10,000 from its own set of fitting codes per wanted code: for
 // every wanted code and every player's code (the known ones and some that no check knows), it
 // must say what the position check says of the texts.
