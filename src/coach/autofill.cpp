@@ -660,7 +660,10 @@ class OffenseScorer {
                c.game.QuarterClock < c.rules.QuarterMinutes * 60),
         marksLifted_(!inGame_ || (startersOnly_ && (c.game.Quarter > 3 || c.game.DrivePlays < 2 ||
                                                     c.game.QuarterClock == 900))),
-        usageDraws_(!marksLifted_ && c.slots.GamesPlayed[side] > 1 + 2 && c.game.Quarter < 5) {}
+        usageDraws_(!marksLifted_ && c.slots.GamesPlayed[side] > 1 + 2 && c.game.Quarter < 5),
+        passerMarks_(c.game.Quarter > 1),
+        usageScale_(c.slots.UsageScale[side]),
+        blockingBacks_(c.slots.SlotTeams[side].SeasonYear > 1977) {}
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
   // per slot by the fill (it calls Slot before the slot's first candidate; Quick, QuickValue and the
@@ -672,7 +675,7 @@ class OffenseScorer {
     x.inTable = f >= 0 && f <= kOffenseFormations && s >= 1 && s <= kFormationSlots;
     x.W = Wants(f, s);
     const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
-    x.blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
+    x.blockingBackSlot = backs >= 2 && s == backs && blockingBacks_;
     x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
     x.mismatch = &kMismatchRows[static_cast<size_t>(x.W)][x.blockingBackSlot ? 1 : 0];
     x.kindBit = static_cast<uint16_t>(1u << x.kind);
@@ -1163,9 +1166,8 @@ class OffenseScorer {
   // tight end's for one of more than one catch (where its usage test can be reached at all); a
   // decided game marks the rested first choices, and a quarterback's slot marks a passer used
   // above his pace after the first quarter.
-  [[gnu::noinline]] void FigureUsage(int p, uint16_t& drawKinds, uint16_t& markKinds) const {
+  void FigureUsage(int p, uint16_t& drawKinds, uint16_t& markKinds) const {
     const size_t pi = static_cast<size_t>(p);
-    const TeamSlots& st = c_.slots;
     const StatLine& game = game_[pi];
     const DepthChartRecord& depth = depth_[pi];
     uint8_t draws = 0;
@@ -1180,7 +1182,7 @@ class OffenseScorer {
     }
     const StatLine& real = real_[pi];
     const StatLine& league = league_[pi];
-    if (c_.game.Quarter > 1 && league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) {
+    if (passerMarks_ && league.PassAttempts + game.PassAttempts > real.PassAttempts * usageScale_) {
       marks |= WantBit(SlotWants::kQB);
     }
     // By kind: the blocking back's slot wants a runner.
@@ -1252,6 +1254,12 @@ class OffenseScorer {
   // Whether A's usage marks can draw for a player with more than one carry or catch in the game
   // (nothing else they ask changes during a fill).
   const bool usageDraws_;
+  // What FigureUsage and Slot read of the game and the team, the same all fill long: whether a
+  // quarterback's slot marks a passer used above his pace (after the first quarter), the team's
+  // usage scale, and whether its formations have a blocking back's slot (its season's year).
+  const bool passerMarks_;
+  const double usageScale_;
+  const bool blockingBacks_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
   // By player, a bit a kind of slot (as kOutOfGroupKinds), set by Meet: the kinds where he has a
   // quick score (a mismatch score whose scoring draws nothing), and those where A marks him

@@ -304,9 +304,10 @@ TEST(AutofillOffense, AStartersMomentLiftsEveryMarkWhereEveryScoreIsQuick) {
 // The receiving back's slots (the one-back set's and the three-wide set's only back, and the
 // second back of the two-back three-wide set where it is no blocking back's slot, before 1978)
 // double the score of a back who catches more than half as often as he runs: there he beats the
-// stronger runner, who takes every other back's slot.
+// stronger runner, who takes every other back's slot. (The seasons either side of the first with
+// blocking backs' slots included.)
 TEST(AutofillOffense, TheReceivingBacksSlotsFavourTheCatchingBack) {
-  for (const int year : {2000, 1970}) {
+  for (const int year : {2000, 1978, 1977, 1970}) {
     for (int f = 1; f <= kOffenseFormations; ++f) {
       AutofillTeam probe(year);
       const int backs = probe.tables->FormationBacks[static_cast<size_t>(f)];
@@ -796,6 +797,12 @@ TEST(AutofillOffense, AMarkOrUsageDrawOutOfTheGroupFollowsTheSlotsCode) {
       {"a back's slot, rested passer", 1, true, 3, depth(&D::QuarterbackDepth, 10), 0, {}},
       {"the passer's slot, above his pace", 6, false, 2, overPace, 1, {}},
       {"the passer's slot, above his pace in the first quarter", 6, false, 1, overPace, 0, {}},
+      {"the passer's slot, within his team's larger usage scale (the other team's is 1)", 6, false, 2,
+       [=](AutofillTeam& t, int p) {
+         overPace(t, p);
+         t.slots.UsageScale[kSide] = 2;
+       },
+       0, {}},
       {"a receiver's slot, above a passer's pace", 3, false, 2, overPace, 0, {}},
       {"a back's slot, carries in the game", 2, false, 2, carries, 0, {{1, 2}, {1, 5}, {5, 5}}},
       {"a back's slot, catches in the game", 1, false, 2, catches, 0, {}},
