@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
@@ -83,6 +84,25 @@ bool HasEmptySlot(const FormationSlots& row) {
   // A word has a zero byte exactly when this leaves a high bit set.
   auto zeroByte = [](uint64_t w) { return ((w - kOnes) & ~w & kHighBits) != 0; };
   return zeroByte(low) || zeroByte(high);
+}
+
+// The empty slots (1..11) of a formation, bit s for slot s: the zero bytes of the same two words as
+// HasEmptySlot's, each byte's flag exact (no carry crosses a byte), gathered into the word's top
+// byte by one multiply (the eight flags' partial products land on bits of their own). The fill
+// visits a formation's empty slots by this mask: filling one never fills another, so the slots
+// empty when the formation is reached are those it fills, and the full ones cost nothing.
+uint32_t EmptySlots(const FormationSlots& row) {
+  uint64_t low = 0;
+  uint64_t high = 0;
+  std::memcpy(&low, row.data() + 1, sizeof low);   // slots 1..8
+  std::memcpy(&high, row.data() + 4, sizeof high);  // slots 4..11
+  constexpr uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  // Bit 0 of each zero byte (and no other bit).
+  auto zeroBytes = [](uint64_t w) { return (~(((w & kLowSeven) + kLowSeven) | w) & kHighBits) >> 7; };
+  // Byte k's bit 0 to bit k.
+  auto gather = [](uint64_t flags) { return static_cast<uint32_t>((flags * 0x0102040810204080ULL) >> 56); };
+  return gather(zeroBytes(low)) << 1 | (gather(zeroBytes(high)) >> 5) << 9;
 }
 
 // How many kinds of slot a scorer keeps quick scores for (QuickKindSlot, numbered by QuickKind); 1 for
@@ -247,21 +267,26 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   PlayerValues<uint8_t> firstAt{};
   for (size_t f = 1; f < Formations; ++f) {
     // A full formation is not visited and draws nothing.
-    if (!HasEmptySlot(lineup[f])) continue;
+    const uint32_t open = EmptySlots(lineup[f]);
+    if (open == 0) continue;
     if (poolSize < 0) sift();
     // Who cannot take this formation's slots, by player: those planned in it and those on its
     // field, in one row read once a candidate (a slot's choice joins it).
     // (In a game the injured are out of the pool, and only the pool's players are looked up
     // here: an injured player on the field is marked like the others, without a look at his
-    // record.)
+    // record. An empty slot marks entry 0, the discard, which no candidate reads.)
     PlayerValues<uint8_t> taken = plan[f];
-    for (int s = 1; s <= kFormationSlots; ++s) {
-      int p = lineup[f][s];
-      if (p != 0 && (!healthyOnly || players[p].Injury == 0)) taken[p] = 1;
+    if (!healthyOnly) {
+      for (int s = 1; s <= kFormationSlots; ++s) taken[lineup[f][s]] = 1;
+    } else {
+      for (int s = 1; s <= kFormationSlots; ++s) {
+        int p = lineup[f][s];
+        if (p != 0 && players[p].Injury == 0) taken[p] = 1;
+      }
     }
 
-    for (int s = 1; s <= kFormationSlots; ++s) {
-      if (lineup[f][s] != 0) continue;
+    for (uint32_t left = open; left != 0; left &= left - 1) {
+      const int s = std::countr_zero(left);
       // What the scorer works out once per slot instead of for every candidate.
       if constexpr (requires { score.Slot(1, 1); }) score.Slot(static_cast<int>(f), s);
       // The candidates' scores in roster order, and the first best of those that need no draw.
@@ -830,6 +855,7 @@ class OffenseScorer {
     cand.off = coach::OffCodeOfField(player.OffensePosition);
     cand.def = coach::DefGroupOfField(player.DefensePosition);
     cand.codes = static_cast<uint8_t>(static_cast<size_t>(cand.off) * kDefGroups + static_cast<size_t>(cand.def));
+    cand.figured = false;
     uint16_t drawKinds = 0;
     uint16_t markKinds = 0;
     if (!marksLifted_) FigureUsage(p, drawKinds, markKinds);
@@ -1097,13 +1123,15 @@ class OffenseScorer {
 
   // What a candidate brings to every slot of one fill: his position codes, trimmed and classified
   // once, and his runner and receiver scores (their figures do not change during a fill).
+  // (Left unset until Meet: only pool players are asked for, and the fill's scorer need not clear
+  // a row of the whole roster first.)
   struct Candidate {
-    OffCode off = OffCode::kOther;
-    DefGroup def = DefGroup::kOther;
-    uint8_t codes = 0;  // off and def as one index of a row of kMismatchRows
-    int runner = 0;
-    int receiver = 0;
-    bool figured = false;  // runner and receiver are set
+    OffCode off;
+    DefGroup def;
+    uint8_t codes;  // off and def as one index of a row of kMismatchRows
+    int runner;
+    int receiver;
+    bool figured;  // runner and receiver are set
   };
   static constexpr uint8_t WantBit(SlotWants w) {
     return static_cast<uint8_t>(1u << static_cast<unsigned>(w));
@@ -1260,7 +1288,7 @@ class OffenseScorer {
   const bool passerMarks_;
   const double usageScale_;
   const bool blockingBacks_;
-  std::array<Candidate, kSlotPlayerEntries> candidates_{};
+  std::array<Candidate, kSlotPlayerEntries> candidates_;  // a pool player's entry is set by Meet
   // By player, a bit a kind of slot (as kOutOfGroupKinds), set by Meet: the kinds where he has a
   // quick score (a mismatch score whose scoring draws nothing), and those where A marks him
   // whatever the draws.

@@ -178,6 +178,49 @@ TEST(AutofillLineups, OneEmptySlotAnywhereIsFilled) {
   }
 }
 
+// Several empty slots of one formation, among full ones held by the roster's first player (whose
+// index, 1, sits in the bytes beside the empty slots' zeros), are each filled once, and the full
+// ones keep their player: candidates are left over, so a full slot taken for an empty one would
+// change hands.
+TEST(AutofillLineups, SeveralEmptySlotsOfAFormationAreFilledAndNoOthers) {
+  const std::vector<std::vector<int>> openSets = {
+      {1, 2, 8, 9, kFormationSlots}, {4, 5}, {8}, {9, 10}, {1, 3, 5, 7, 9, kFormationSlots}, {2, 4, 6, 8, 10}};
+  for (const bool offense : {true, false}) {
+    const int formations = offense ? kOffenseFormations : kDefenseFormations;
+    for (const int f : {1, formations}) {
+      for (const std::vector<int>& open : openSets) {
+        SCOPED_TRACE(testing::Message() << (offense ? "offence" : "defence") << " formation " << f << ", "
+                                        << open.size() << " open from slot " << open.front());
+        AutofillTeam t;
+        t.ExhibitionMidDrive(false);
+        const int outsider = t.FillAllWithOutsider();
+        ASSERT_EQ(outsider, 1);
+        std::set<int> candidates;
+        for (int i = 0; i < kFormationSlots; ++i) candidates.insert(AddPadded(t, "WR", ""));
+        FormationSlots& row = offense ? t.L().OffenseLineup[kSide][f] : t.L().DefenseLineup[kSide][f];
+        for (int s : open) row[static_cast<size_t>(s)] = 0;
+        AutofillContext c = t.Context();
+        if (offense) {
+          AutofillOffense(c, kSide);
+        } else {
+          AutofillDefense(c, kSide);
+        }
+        std::set<int> fielded;
+        for (int s = 1; s <= kFormationSlots; ++s) {
+          const bool wasOpen = std::find(open.begin(), open.end(), s) != open.end();
+          if (wasOpen) {
+            EXPECT_EQ(candidates.count(row[static_cast<size_t>(s)]), 1U) << "slot " << s;
+            fielded.insert(row[static_cast<size_t>(s)]);
+          } else {
+            EXPECT_EQ(row[static_cast<size_t>(s)], outsider) << "slot " << s;
+          }
+        }
+        EXPECT_EQ(fielded.size(), open.size()) << "each open slot has a player of its own";
+      }
+    }
+  }
+}
+
 TEST(AutofillOffense, ProBlowoutStillFieldsAnOnlyQuarterback) {
   AutofillTeam t;
   int qb = AddPadded(t, "QB");
