@@ -140,6 +140,15 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   // walks them first, and walks the whole pool only where one set apart could count.
   std::array<uint8_t, kRosterPlayers> near{};
   int nearSize = 0;
+  // Where the scorer tells those whose quick score leaves their mark as it is in every kind of slot
+  // out of the line's (AsIsEverywhere), the set of their codes (as the scorer numbers them: their
+  // quick values in a kind are its values of those codes), and the pool's other players in roster
+  // order: a kind's first slot that would take them all out of its pool at once
+  // (TakesAsIsEverywhere) takes only the highest of their values, and sorts only the others one by
+  // one.
+  uint64_t asIsEverywhereCodes = 0;
+  std::array<uint8_t, kRosterPlayers> sorted{};
+  int sortedSize = 0;
   auto sift = [&] {
     poolSize = 0;
     // (Read once: the pool's byte writes would have them read again for every player.)
@@ -156,6 +165,13 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       }
       // Every scoring is of a pool player: the scorer works out what it wants of him now.
       if constexpr (requires { score.Meet(1); }) score.Meet(p);
+      if constexpr (requires { score.AsIsEverywhere(1); }) {
+        if (score.AsIsEverywhere(p)) {
+          asIsEverywhereCodes |= uint64_t{1} << score.CodesOf(p);
+        } else {
+          sorted[static_cast<size_t>(sortedSize++)] = static_cast<uint8_t>(p);
+        }
+      }
     }
   };
   // Whether an injured player on the field may still take another of the formation's slots:
@@ -388,8 +404,29 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         // only where they could count.
         if (firstOfKind) {
           int left = 0;
+          // (Where the kind takes every player AsIsEverywhere out at once, its pool is the whole
+          // pool: such kinds share no other's, SharedKind. Their highest value stands for that of
+          // those of them not taken too: it only widens the look at the applied candidates below,
+          // which finds the choice again in full.)
+          const uint8_t* from = candidates;
+          if (score.TakesAsIsEverywhere()) {
+            const int highest = score.HighestQuickValue(asIsEverywhereCodes);
+#ifndef NDEBUG
+            // Builds with assertions sort them one by one too: each is taken out, within the bound.
+            for (int i = 0; i < poolSize; ++i) {
+              const int p = pool[static_cast<size_t>(i)];
+              int value = 0;
+              if (!score.AsIsEverywhere(p)) continue;
+              assert(score.QuickAsIs(p, value) && value <= highest);
+            }
+#endif
+            appliedMax = std::max(appliedMax, highest);
+            appliedHere = std::max(appliedHere, highest);
+            from = sorted.data();
+            candidateCount = sortedSize;
+          }
           for (int i = 0; i < candidateCount; ++i) {
-            const int p = candidates[i];
+            const int p = from[i];
             int value = 0;
             if (score.QuickAsIs(p, value)) {
               appliedMax = std::max(appliedMax, value);
@@ -768,6 +805,30 @@ class OffenseScorer {
     return true;
   }
 
+  // Whether QuickAsIs holds of player p in every kind of slot but the line's (kAsIsEverywhereKinds)
+  // whatever his mark: he is quick there with no draw, and no mark of A (or B lifts them).
+  bool AsIsEverywhere(int p) const {
+    const size_t pi = static_cast<size_t>(p);
+    const uint16_t asIs = marksLifted_ ? quickKinds_[pi] : static_cast<uint16_t>(quickKinds_[pi] & ~markKinds_[pi]);
+    return (asIs & kAsIsEverywhereKinds) == kAsIsEverywhereKinds;
+  }
+  // Player p's codes as one number below 64 (a row index of kMismatchRows).
+  int CodesOf(int p) const { return candidates_[static_cast<size_t>(p)].codes; }
+  // The highest quick value for the slot's kind of the codes in `codes` (a bit a CodesOf), -1 for
+  // none.
+  int HighestQuickValue(uint64_t codes) const {
+    int highest = -1;
+    for (; codes != 0; codes &= codes - 1) {
+      highest = std::max(highest, static_cast<int>((*slot_.mismatch)[static_cast<size_t>(std::countr_zero(codes))]));
+    }
+    return highest;
+  }
+  // Whether the slot is the first of its kind in which QuickAsIs holds of every player
+  // AsIsEverywhere: where Quick may score now, outside "Pro Blowout", in a kind of those.
+  bool TakesAsIsEverywhere() const {
+    return quickNow_ && slot_.f != 12 && (slot_.kindBit & kAsIsEverywhereKinds) != 0;
+  }
+
   // Whether the slot is one of a kind whose quick scores hold for all its slots (in a game; those
   // of "Pro Blowout" are kinds of their own, its first back's slot one apart). A score whose
   // mark has been applied once (its candidate then leaves the fill's pool of the kind) can be
@@ -1137,6 +1198,12 @@ class OffenseScorer {
     return static_cast<uint8_t>(1u << static_cast<unsigned>(w));
   }
   static_assert(kQuickKinds == kBlockingBackKind + 1);
+  static_assert(kCodePairs <= 64);
+  // The kinds of slot but the line's (whose slots score everyone by the steps).
+  static constexpr uint16_t kAsIsEverywhereKinds =
+      static_cast<uint16_t>(((1u << kQuickKinds) - 1) & ~(1u << static_cast<unsigned>(SlotWants::kG) |
+                                                          1u << static_cast<unsigned>(SlotWants::kC) |
+                                                          1u << static_cast<unsigned>(SlotWants::kT)));
 
   // What F does in "Pro Blowout" to the quick score `out` of a player out of the slot's group (D's
   // raise plus G's fit, and D's draw of 1..10), as the steps do it: a rested first choice's raise

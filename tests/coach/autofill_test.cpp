@@ -323,25 +323,37 @@ TEST(AutofillOffense, StartersOnlyMoments) {
 
 // At the starters' moments a fill that scores anyone lifts every over-use mark, of both sides and
 // of players it never scores, even where every score it needs is a quick one (a quarterback's
-// slot with only receivers to choose from): the quick scores wait for the first lifting.
+// slot with only receivers, or only a guard and a linebacker, to choose from; those two are quick
+// in every slot but the line's): the quick scores wait for the first lifting.
 TEST(AutofillOffense, AStartersMomentLiftsEveryMarkWhereEveryScoreIsQuick) {
-  AutofillTeam t;
-  const int outsider = t.FillAllWithOutsider();
-  t.L().OffenseLineup[kSide][1][6] = 0;
-  const int first = AddPadded(t, "WR"), second = AddPadded(t, "WR");
-  t.game->GameInProgress = "Y";
-  t.game->GameUnderway = "Y";
-  t.game->GameType = "E";
-  t.game->Quarter = 1;
-  t.game->QuarterClock = 600;
-  t.game->DrivePlays = 0;  // a drive's first play: the starters' moment
-  for (const int p : {first, second, outsider}) t.slots.Overused[kSide][p] = 1;
-  t.slots.Overused[2][5] = 1;
-  AutofillOffense(t.Context(), kSide);
-  ASSERT_EQ(t.situation.StartersOnly, "Y");
-  EXPECT_NE(t.Offense(1, 6), 0);
-  for (const int p : {first, second, outsider}) EXPECT_EQ(t.slots.Overused[kSide][p], 0) << "player " << p;
-  EXPECT_EQ(t.slots.Overused[2][5], 0) << "the other side";
+  const struct {
+    const char* name;
+    std::pair<const char*, const char*> firstCodes, secondCodes;  // offensive and defensive
+  } cases[] = {
+      {"receivers", {"WR", ""}, {"WR", ""}},
+      {"a guard and a linebacker", {"G", ""}, {"", "LB"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutofillTeam t;
+    const int outsider = t.FillAllWithOutsider();
+    t.L().OffenseLineup[kSide][1][6] = 0;
+    const int first = AddPadded(t, c.firstCodes.first, c.firstCodes.second);
+    const int second = AddPadded(t, c.secondCodes.first, c.secondCodes.second);
+    t.game->GameInProgress = "Y";
+    t.game->GameUnderway = "Y";
+    t.game->GameType = "E";
+    t.game->Quarter = 1;
+    t.game->QuarterClock = 600;
+    t.game->DrivePlays = 0;  // a drive's first play: the starters' moment
+    for (const int p : {first, second, outsider}) t.slots.Overused[kSide][p] = 1;
+    t.slots.Overused[2][5] = 1;
+    AutofillOffense(t.Context(), kSide);
+    ASSERT_EQ(t.situation.StartersOnly, "Y");
+    EXPECT_NE(t.Offense(1, 6), 0);
+    for (const int p : {first, second, outsider}) EXPECT_EQ(t.slots.Overused[kSide][p], 0) << "player " << p;
+    EXPECT_EQ(t.slots.Overused[2][5], 0) << "the other side";
+  }
 }
 
 // The receiving back's slots (the one-back set's and the three-wide set's only back, and the
