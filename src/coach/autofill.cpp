@@ -764,7 +764,19 @@ class OffenseScorer {
       x.quickKind = true;
       x.fillKind = x.firstBack ? 2 * kQuickKinds : kQuickKinds + x.kind;
     }
-    x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
+    // The receiving back's slots of a runner's kind keep theirs in a row of their own (their steps
+    // read only that they are such a slot besides what the kind's read); those of a blocking back's
+    // keep none.
+    x.settledRow = nullptr;
+    if (f != 12 && x.inTable && !x.receivingSlot) {
+      x.settledRow = &settled_[x.kind];
+    } else if (f != 12 && x.inTable && x.kind == static_cast<size_t>(SlotWants::kRB)) {
+      if ((rowsCleared_ & (1u << kReceivingRow)) == 0) {
+        settled_[kReceivingRow].found.fill(0);
+        rowsCleared_ |= 1u << kReceivingRow;
+      }
+      x.settledRow = &settled_[kReceivingRow];
+    }
     quickNow_ = x.quick && !(marksLifted_ && !overuseCleared_);
   }
 
@@ -882,8 +894,9 @@ class OffenseScorer {
   }
 
   // Whether the slot reads the kept scorings of its kind (Settled): all but the receiving back's
-  // slots among those of a kind.
-  bool SlotKeepsScores() const { return slot_.settledRow != nullptr; }
+  // slots among those of a kind (theirs, Settled's too, are of their own row, which the kind's
+  // listing of its kept scores never reads).
+  bool SlotKeepsScores() const { return slot_.settledRow != nullptr && !slot_.receivingSlot; }
 
   // Whether Settled would give player p's kept scoring for the slot's kind and leave his mark as
   // it is; nothing is written.
@@ -1323,7 +1336,7 @@ class OffenseScorer {
 
   // Asked once a slot (Slot), so nothing is kept of it.
   SlotWants Wants(int f, int s) const {
-    return coach::SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    return coach::SlotWantsOfStored(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
   }
 
   const AutofillContext& c_;
@@ -1377,8 +1390,10 @@ class OffenseScorer {
     std::array<SettledScore, kSlotPlayerEntries> scores;
     std::array<uint8_t, kSlotPlayerEntries> found;
   };
-  std::array<SettledRow, kBlockingBackKind + 1> settled_;
-  uint32_t rowsCleared_ = 0;  // bit k: the rows of kind k are cleared
+  // (The last row is the receiving back's slots', kReceivingRow.)
+  static constexpr size_t kReceivingRow = kBlockingBackKind + 1;
+  std::array<SettledRow, kReceivingRow + 1> settled_;
+  uint32_t rowsCleared_ = 0;  // bit k: the rows of kind k (or kReceivingRow) are cleared
   // The slot being filled (Slot).
   struct SlotFacts {
     int f = -1;
@@ -1466,7 +1481,7 @@ class DefenseScorer {
     SlotFacts& x = slot_;
     const bool inTable = f >= 0 && f <= kDefenseFormations && s >= 1 && s <= kFormationSlots;
     const DefWants W =
-        coach::DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+        coach::DefWantsOfStored(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
     x.suits = 0;
     if (In(W, DefWants::kDE, DefWants::kDT, DefWants::kDL)) x.suits = kOffLineman;
     if (In(W, DefWants::kLB, DefWants::kOLB, DefWants::kILB)) x.suits = kOffRunner;

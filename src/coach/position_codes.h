@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "model/position_code_key.h"
+#include "model/slot_code.h"
 
 namespace huddle::coach {
 
@@ -43,6 +44,22 @@ constexpr SlotWants SlotWantsOf(std::string_view w) {
       }
     default:
       return S::kOther;
+  }
+}
+
+// SlotWantsOf(stored.view()), by the stored code's key: one switch on a number (the fill asks it
+// of every slot it fills). Equal keys are equal texts, and every other text is kOther.
+constexpr SlotWants SlotWantsOfStored(const SlotCode& stored) {
+  using S = SlotWants;
+  switch (stored.Key()) {
+    case SlotCode("QB").Key(): return S::kQB;
+    case SlotCode("RB").Key(): return S::kRB;
+    case SlotCode("WR").Key(): return S::kWR;
+    case SlotCode("TE").Key(): return S::kTE;
+    case SlotCode("G").Key(): return S::kG;
+    case SlotCode("C").Key(): return S::kC;
+    case SlotCode("T").Key(): return S::kT;
+    default: return S::kOther;
   }
 }
 
@@ -135,6 +152,23 @@ constexpr DefWants DefWantsOf(std::string_view w) {
       }
     default:
       return D::kOther;
+  }
+}
+
+// DefWantsOf(stored.view()), by the stored code's key, as SlotWantsOfStored.
+constexpr DefWants DefWantsOfStored(const SlotCode& stored) {
+  using D = DefWants;
+  switch (stored.Key()) {
+    case SlotCode("DE").Key(): return D::kDE;
+    case SlotCode("DT").Key(): return D::kDT;
+    case SlotCode("DL").Key(): return D::kDL;
+    case SlotCode("ILB").Key(): return D::kILB;
+    case SlotCode("OLB").Key(): return D::kOLB;
+    case SlotCode("LB").Key(): return D::kLB;
+    case SlotCode("CB").Key(): return D::kCB;
+    case SlotCode("S").Key(): return D::kS;
+    case SlotCode("DB").Key(): return D::kDB;
+    default: return D::kOther;
   }
 }
 

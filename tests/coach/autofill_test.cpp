@@ -1037,8 +1037,9 @@ void BuildOpenSkillSlots(AutofillTeam& one, const FillState& c) {
 }
 
 // What a fill keeps from one slot to the next of a kind (quick scores, scores that drew nothing,
-// the roster sifted once) must give what fresh scoring gives: filling every formation in one call
-// chooses the same players, leaves the same marks and makes the same draws as filling the open
+// the receiving back's slots' own among them, the roster sifted once) must give what fresh
+// scoring gives: filling every formation in one call chooses the same players, leaves the same
+// marks and makes the same draws as filling the open
 // slots a formation at a time, or a slot at a time (each call a fresh scorer, the other open
 // slots held full), in every game state that decides whether marks are drawn, lifted or set.
 // (A slot at a time, nothing is kept even between the slots of one formation, "Pro Blowout"'s
