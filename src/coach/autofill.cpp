@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +86,25 @@ bool HasEmptySlot(const FormationSlots& row) {
   return zeroByte(low) || zeroByte(high);
 }
 
+// The empty slots (1..11) of a formation, bit s for slot s: the zero bytes of the same two words as
+// HasEmptySlot's, each byte's flag exact (no carry crosses a byte), gathered into the word's top
+// byte by one multiply (the eight flags' partial products land on bits of their own). The fill
+// visits a formation's empty slots by this mask: filling one never fills another, so the slots
+// empty when the formation is reached are those it fills, and the full ones cost nothing.
+uint32_t EmptySlots(const FormationSlots& row) {
+  uint64_t low = 0;
+  uint64_t high = 0;
+  std::memcpy(&low, row.data() + 1, sizeof low);   // slots 1..8
+  std::memcpy(&high, row.data() + 4, sizeof high);  // slots 4..11
+  constexpr uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  // Bit 0 of each zero byte (and no other bit).
+  auto zeroBytes = [](uint64_t w) { return (~(((w & kLowSeven) + kLowSeven) | w) & kHighBits) >> 7; };
+  // Byte k's bit 0 to bit k.
+  auto gather = [](uint64_t flags) { return static_cast<uint32_t>((flags * 0x0102040810204080ULL) >> 56); };
+  return gather(zeroBytes(low)) << 1 | (gather(zeroBytes(high)) >> 5) << 9;
+}
+
 // How many kinds of slot a scorer keeps quick scores for (QuickKindSlot, numbered by QuickKind); 1 for
 // a scorer that keeps none.
 template <class Score>
@@ -114,6 +135,20 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   // formation has an empty slot (a fill with every formation full sifts nothing).
   std::array<uint8_t, kRosterPlayers> pool{};
   int poolSize = -1;
+  // Where the scorer sets some candidates apart (Apart: the defence's players without a defensive
+  // position, whose highest total is kApartHighest at most), the others in roster order: a slot
+  // walks them first, and walks the whole pool only where one set apart could count.
+  std::array<uint8_t, kRosterPlayers> near{};
+  int nearSize = 0;
+  // Where the scorer tells those whose quick score leaves their mark as it is in every kind of slot
+  // out of the line's (AsIsEverywhere), the set of their codes (as the scorer numbers them: their
+  // quick values in a kind are its values of those codes), and the pool's other players in roster
+  // order: a kind's first slot that would take them all out of its pool at once
+  // (TakesAsIsEverywhere) takes only the highest of their values, and sorts only the others one by
+  // one.
+  uint64_t asIsEverywhereCodes = 0;
+  std::array<uint8_t, kRosterPlayers> sorted{};
+  int sortedSize = 0;
   auto sift = [&] {
     poolSize = 0;
     // (Read once: the pool's byte writes would have them read again for every player.)
@@ -125,8 +160,18 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       if (inGame && player.Injury != 0) continue;
       if (sidelined[p] != 0) continue;
       pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
+      if constexpr (requires { score.Apart(1); }) {
+        if (!score.Apart(p)) near[static_cast<size_t>(nearSize++)] = static_cast<uint8_t>(p);
+      }
       // Every scoring is of a pool player: the scorer works out what it wants of him now.
       if constexpr (requires { score.Meet(1); }) score.Meet(p);
+      if constexpr (requires { score.AsIsEverywhere(1); }) {
+        if (score.AsIsEverywhere(p)) {
+          asIsEverywhereCodes |= uint64_t{1} << score.CodesOf(p);
+        } else {
+          sorted[static_cast<size_t>(sortedSize++)] = static_cast<uint8_t>(p);
+        }
+      }
     }
   };
   // Whether an injured player on the field may still take another of the formation's slots:
@@ -238,21 +283,26 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
   PlayerValues<uint8_t> firstAt{};
   for (size_t f = 1; f < Formations; ++f) {
     // A full formation is not visited and draws nothing.
-    if (!HasEmptySlot(lineup[f])) continue;
+    const uint32_t open = EmptySlots(lineup[f]);
+    if (open == 0) continue;
     if (poolSize < 0) sift();
     // Who cannot take this formation's slots, by player: those planned in it and those on its
     // field, in one row read once a candidate (a slot's choice joins it).
     // (In a game the injured are out of the pool, and only the pool's players are looked up
     // here: an injured player on the field is marked like the others, without a look at his
-    // record.)
+    // record. An empty slot marks entry 0, the discard, which no candidate reads.)
     PlayerValues<uint8_t> taken = plan[f];
-    for (int s = 1; s <= kFormationSlots; ++s) {
-      int p = lineup[f][s];
-      if (p != 0 && (!healthyOnly || players[p].Injury == 0)) taken[p] = 1;
+    if (!healthyOnly) {
+      for (int s = 1; s <= kFormationSlots; ++s) taken[lineup[f][s]] = 1;
+    } else {
+      for (int s = 1; s <= kFormationSlots; ++s) {
+        int p = lineup[f][s];
+        if (p != 0 && players[p].Injury == 0) taken[p] = 1;
+      }
     }
 
-    for (int s = 1; s <= kFormationSlots; ++s) {
-      if (lineup[f][s] != 0) continue;
+    for (uint32_t left = open; left != 0; left &= left - 1) {
+      const int s = std::countr_zero(left);
       // What the scorer works out once per slot instead of for every candidate.
       if constexpr (requires { score.Slot(1, 1); }) score.Slot(static_cast<int>(f), s);
       // The candidates' scores in roster order, and the first best of those that need no draw.
@@ -325,6 +375,10 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
       }
       const uint8_t* candidates = kind != nullptr ? kind->members.data() : pool.data();
       int candidateCount = kind != nullptr ? kind->size : poolSize;
+      if constexpr (requires { score.Apart(1); }) {
+        candidates = near.data();
+        candidateCount = nearSize;
+      }
       // The members whose quick score this slot applies for the first time leave the kind's pool:
       // the others are written back in place, in order, as the loop passes them (never ahead of
       // its reading), and the highest value of those leaving is kept.
@@ -350,8 +404,29 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
         // only where they could count.
         if (firstOfKind) {
           int left = 0;
+          // (Where the kind takes every player AsIsEverywhere out at once, its pool is the whole
+          // pool: such kinds share no other's, SharedKind. Their highest value stands for that of
+          // those of them not taken too: it only widens the look at the applied candidates below,
+          // which finds the choice again in full.)
+          const uint8_t* from = candidates;
+          if (score.TakesAsIsEverywhere()) {
+            const int highest = score.HighestQuickValue(asIsEverywhereCodes);
+#ifndef NDEBUG
+            // Builds with assertions sort them one by one too: each is taken out, within the bound.
+            for (int i = 0; i < poolSize; ++i) {
+              const int p = pool[static_cast<size_t>(i)];
+              int value = 0;
+              if (!score.AsIsEverywhere(p)) continue;
+              assert(score.QuickAsIs(p, value) && value <= highest);
+            }
+#endif
+            appliedMax = std::max(appliedMax, highest);
+            appliedHere = std::max(appliedHere, highest);
+            from = sorted.data();
+            candidateCount = sortedSize;
+          }
           for (int i = 0; i < candidateCount; ++i) {
-            const int p = candidates[i];
+            const int p = from[i];
             int value = 0;
             if (score.QuickAsIs(p, value)) {
               appliedMax = std::max(appliedMax, value);
@@ -457,6 +532,34 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           kind->size = kept;
           kind->appliedMax = std::max(kind->appliedMax, appliedMax);
         }
+      }
+      if constexpr (requires { score.Apart(1); }) {
+        // A candidate set apart is out of the choice (he draws nothing and moves nothing of it,
+        // fill_choice.h) where his highest total is below the best lowest of the others; where it
+        // need not be, the whole pool is walked in roster order, as if nobody were set apart.
+        if (nearSize < poolSize && Score::kApartHighest >= slotFloor.best) {
+          count = 0;
+          slotFloor = FillFloor{};
+          for (int i = 0; i < poolSize; ++i) {
+            const int p = pool[static_cast<size_t>(i)];
+            if (taken[p] != 0) continue;
+            const FillScore sc = score(static_cast<int>(f), s, p);
+            scores[static_cast<size_t>(count)] = sc;
+            scored[static_cast<size_t>(count)] = static_cast<uint8_t>(p);
+            slotFloor.Add(sc, count);
+            ++count;
+          }
+        }
+#ifndef NDEBUG
+        // Builds with assertions score those set apart too: none may pass the bound the choice
+        // above rests on.
+        for (int i = 0; i < poolSize; ++i) {
+          const int p = pool[static_cast<size_t>(i)];
+          if (taken[p] != 0 || !score.Apart(p)) continue;
+          const FillScore sc = score(static_cast<int>(f), s, p);
+          assert(sc.value + sc.roll <= Score::kApartHighest);
+        }
+#endif
       }
       const int chosen = coach::ChooseFilled(scores.data(), count, slotFloor, c.dice);
       if (chosen < 0) continue;
@@ -619,7 +722,10 @@ class OffenseScorer {
                c.game.QuarterClock < c.rules.QuarterMinutes * 60),
         marksLifted_(!inGame_ || (startersOnly_ && (c.game.Quarter > 3 || c.game.DrivePlays < 2 ||
                                                     c.game.QuarterClock == 900))),
-        usageDraws_(!marksLifted_ && c.slots.GamesPlayed[side] > 1 + 2 && c.game.Quarter < 5) {}
+        usageDraws_(!marksLifted_ && c.slots.GamesPlayed[side] > 1 + 2 && c.game.Quarter < 5),
+        passerMarks_(c.game.Quarter > 1),
+        usageScale_(c.slots.UsageScale[side]),
+        blockingBacks_(c.slots.SlotTeams[side].SeasonYear > 1977) {}
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
   // per slot by the fill (it calls Slot before the slot's first candidate; Quick, QuickValue and the
@@ -631,7 +737,7 @@ class OffenseScorer {
     x.inTable = f >= 0 && f <= kOffenseFormations && s >= 1 && s <= kFormationSlots;
     x.W = Wants(f, s);
     const int backs = c_.tables.FormationBacks[static_cast<size_t>(f)];
-    x.blockingBackSlot = backs >= 2 && s == backs && c_.slots.SlotTeams[side_].SeasonYear > 1977;
+    x.blockingBackSlot = backs >= 2 && s == backs && blockingBacks_;
     x.kind = x.W == SlotWants::kRB && x.blockingBackSlot ? kBlockingBackKind : static_cast<size_t>(x.W);
     x.mismatch = &kMismatchRows[static_cast<size_t>(x.W)][x.blockingBackSlot ? 1 : 0];
     x.kindBit = static_cast<uint16_t>(1u << x.kind);
@@ -658,7 +764,19 @@ class OffenseScorer {
       x.quickKind = true;
       x.fillKind = x.firstBack ? 2 * kQuickKinds : kQuickKinds + x.kind;
     }
-    x.settledRow = f != 12 && x.inTable && !x.receivingSlot ? &settled_[x.kind] : nullptr;
+    // The receiving back's slots of a runner's kind keep theirs in a row of their own (their steps
+    // read only that they are such a slot besides what the kind's read); those of a blocking back's
+    // keep none.
+    x.settledRow = nullptr;
+    if (f != 12 && x.inTable && !x.receivingSlot) {
+      x.settledRow = &settled_[x.kind];
+    } else if (f != 12 && x.inTable && x.kind == static_cast<size_t>(SlotWants::kRB)) {
+      if ((rowsCleared_ & (1u << kReceivingRow)) == 0) {
+        settled_[kReceivingRow].found.fill(0);
+        rowsCleared_ |= 1u << kReceivingRow;
+      }
+      x.settledRow = &settled_[kReceivingRow];
+    }
     quickNow_ = x.quick && !(marksLifted_ && !overuseCleared_);
   }
 
@@ -697,6 +815,30 @@ class OffenseScorer {
     if (!marksLifted_ && (markKinds_[pi] & bit) != 0 && overused_[pi] != 1) return false;
     value = QuickValue(p);
     return true;
+  }
+
+  // Whether QuickAsIs holds of player p in every kind of slot but the line's (kAsIsEverywhereKinds)
+  // whatever his mark: he is quick there with no draw, and no mark of A (or B lifts them).
+  bool AsIsEverywhere(int p) const {
+    const size_t pi = static_cast<size_t>(p);
+    const uint16_t asIs = marksLifted_ ? quickKinds_[pi] : static_cast<uint16_t>(quickKinds_[pi] & ~markKinds_[pi]);
+    return (asIs & kAsIsEverywhereKinds) == kAsIsEverywhereKinds;
+  }
+  // Player p's codes as one number below 64 (a row index of kMismatchRows).
+  int CodesOf(int p) const { return candidates_[static_cast<size_t>(p)].codes; }
+  // The highest quick value for the slot's kind of the codes in `codes` (a bit a CodesOf), -1 for
+  // none.
+  int HighestQuickValue(uint64_t codes) const {
+    int highest = -1;
+    for (; codes != 0; codes &= codes - 1) {
+      highest = std::max(highest, static_cast<int>((*slot_.mismatch)[static_cast<size_t>(std::countr_zero(codes))]));
+    }
+    return highest;
+  }
+  // Whether the slot is the first of its kind in which QuickAsIs holds of every player
+  // AsIsEverywhere: where Quick may score now, outside "Pro Blowout", in a kind of those.
+  bool TakesAsIsEverywhere() const {
+    return quickNow_ && slot_.f != 12 && (slot_.kindBit & kAsIsEverywhereKinds) != 0;
   }
 
   // Whether the slot is one of a kind whose quick scores hold for all its slots (in a game; those
@@ -752,8 +894,9 @@ class OffenseScorer {
   }
 
   // Whether the slot reads the kept scorings of its kind (Settled): all but the receiving back's
-  // slots among those of a kind.
-  bool SlotKeepsScores() const { return slot_.settledRow != nullptr; }
+  // slots among those of a kind (theirs, Settled's too, are of their own row, which the kind's
+  // listing of its kept scores never reads).
+  bool SlotKeepsScores() const { return slot_.settledRow != nullptr && !slot_.receivingSlot; }
 
   // Whether Settled would give player p's kept scoring for the slot's kind and leave his mark as
   // it is; nothing is written.
@@ -786,6 +929,7 @@ class OffenseScorer {
     cand.off = coach::OffCodeOfField(player.OffensePosition);
     cand.def = coach::DefGroupOfField(player.DefensePosition);
     cand.codes = static_cast<uint8_t>(static_cast<size_t>(cand.off) * kDefGroups + static_cast<size_t>(cand.def));
+    cand.figured = false;
     uint16_t drawKinds = 0;
     uint16_t markKinds = 0;
     if (!marksLifted_) FigureUsage(p, drawKinds, markKinds);
@@ -1053,18 +1197,26 @@ class OffenseScorer {
 
   // What a candidate brings to every slot of one fill: his position codes, trimmed and classified
   // once, and his runner and receiver scores (their figures do not change during a fill).
+  // (Left unset until Meet: only pool players are asked for, and the fill's scorer need not clear
+  // a row of the whole roster first.)
   struct Candidate {
-    OffCode off = OffCode::kOther;
-    DefGroup def = DefGroup::kOther;
-    uint8_t codes = 0;  // off and def as one index of a row of kMismatchRows
-    int runner = 0;
-    int receiver = 0;
-    bool figured = false;  // runner and receiver are set
+    OffCode off;
+    DefGroup def;
+    uint8_t codes;  // off and def as one index of a row of kMismatchRows
+    int runner;
+    int receiver;
+    bool figured;  // runner and receiver are set
   };
   static constexpr uint8_t WantBit(SlotWants w) {
     return static_cast<uint8_t>(1u << static_cast<unsigned>(w));
   }
   static_assert(kQuickKinds == kBlockingBackKind + 1);
+  static_assert(kCodePairs <= 64);
+  // The kinds of slot but the line's (whose slots score everyone by the steps).
+  static constexpr uint16_t kAsIsEverywhereKinds =
+      static_cast<uint16_t>(((1u << kQuickKinds) - 1) & ~(1u << static_cast<unsigned>(SlotWants::kG) |
+                                                          1u << static_cast<unsigned>(SlotWants::kC) |
+                                                          1u << static_cast<unsigned>(SlotWants::kT)));
 
   // What F does in "Pro Blowout" to the quick score `out` of a player out of the slot's group (D's
   // raise plus G's fit, and D's draw of 1..10), as the steps do it: a rested first choice's raise
@@ -1122,9 +1274,8 @@ class OffenseScorer {
   // tight end's for one of more than one catch (where its usage test can be reached at all); a
   // decided game marks the rested first choices, and a quarterback's slot marks a passer used
   // above his pace after the first quarter.
-  [[gnu::noinline]] void FigureUsage(int p, uint16_t& drawKinds, uint16_t& markKinds) const {
+  void FigureUsage(int p, uint16_t& drawKinds, uint16_t& markKinds) const {
     const size_t pi = static_cast<size_t>(p);
-    const TeamSlots& st = c_.slots;
     const StatLine& game = game_[pi];
     const DepthChartRecord& depth = depth_[pi];
     uint8_t draws = 0;
@@ -1139,7 +1290,7 @@ class OffenseScorer {
     }
     const StatLine& real = real_[pi];
     const StatLine& league = league_[pi];
-    if (c_.game.Quarter > 1 && league.PassAttempts + game.PassAttempts > real.PassAttempts * st.UsageScale[side_]) {
+    if (passerMarks_ && league.PassAttempts + game.PassAttempts > real.PassAttempts * usageScale_) {
       marks |= WantBit(SlotWants::kQB);
     }
     // By kind: the blocking back's slot wants a runner.
@@ -1185,7 +1336,7 @@ class OffenseScorer {
 
   // Asked once a slot (Slot), so nothing is kept of it.
   SlotWants Wants(int f, int s) const {
-    return coach::SlotWantsOf(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    return coach::SlotWantsOfStored(c_.tables.OffenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
   }
 
   const AutofillContext& c_;
@@ -1211,7 +1362,13 @@ class OffenseScorer {
   // Whether A's usage marks can draw for a player with more than one carry or catch in the game
   // (nothing else they ask changes during a fill).
   const bool usageDraws_;
-  std::array<Candidate, kSlotPlayerEntries> candidates_{};
+  // What FigureUsage and Slot read of the game and the team, the same all fill long: whether a
+  // quarterback's slot marks a passer used above his pace (after the first quarter), the team's
+  // usage scale, and whether its formations have a blocking back's slot (its season's year).
+  const bool passerMarks_;
+  const double usageScale_;
+  const bool blockingBacks_;
+  std::array<Candidate, kSlotPlayerEntries> candidates_;  // a pool player's entry is set by Meet
   // By player, a bit a kind of slot (as kOutOfGroupKinds), set by Meet: the kinds where he has a
   // quick score (a mismatch score whose scoring draws nothing), and those where A marks him
   // whatever the draws.
@@ -1233,8 +1390,10 @@ class OffenseScorer {
     std::array<SettledScore, kSlotPlayerEntries> scores;
     std::array<uint8_t, kSlotPlayerEntries> found;
   };
-  std::array<SettledRow, kBlockingBackKind + 1> settled_;
-  uint32_t rowsCleared_ = 0;  // bit k: the rows of kind k are cleared
+  // (The last row is the receiving back's slots', kReceivingRow.)
+  static constexpr size_t kReceivingRow = kBlockingBackKind + 1;
+  std::array<SettledRow, kReceivingRow + 1> settled_;
+  uint32_t rowsCleared_ = 0;  // bit k: the rows of kind k (or kReceivingRow) are cleared
   // The slot being filled (Slot).
   struct SlotFacts {
     int f = -1;
@@ -1267,7 +1426,7 @@ using coach::DefCode;
 using coach::DefWants;
 
 // Whether the code fits the slot (as DefensePositionFits compares the texts).
-bool Fits(DefWants w, DefCode d) {
+constexpr bool Fits(DefWants w, DefCode d) {
   using D = DefCode;
   switch (w) {
     case DefWants::kDE:
@@ -1294,33 +1453,74 @@ bool Fits(DefWants w, DefCode d) {
   return false;
 }
 
+// The defensive codes that fit a slot's wanted code, as a set (Fits of each code).
+constexpr uint32_t FitSet(DefWants w) {
+  uint32_t set = 0;
+  for (unsigned d = 0; d <= static_cast<unsigned>(DefCode::kDB); ++d) {
+    if (Fits(w, static_cast<DefCode>(d))) set |= 1u << d;
+  }
+  return set;
+}
+constexpr std::array<uint32_t, static_cast<size_t>(DefWants::kDB) + 1> kFitSets = [] {
+  std::array<uint32_t, static_cast<size_t>(DefWants::kDB) + 1> sets{};
+  for (size_t w = 0; w < sets.size(); ++w) sets[w] = FitSet(static_cast<DefWants>(w));
+  return sets;
+}();
+
 // Scores of one defensive candidate.
 class DefenseScorer {
  public:
   DefenseScorer(const AutofillContext& c, int side) : c_(c), side_(side) {}
 
-  FillScore operator()(int f, int s, int p) {
+  // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
+  // per slot by the fill (it calls Slot before the slot's first candidate, and the f and s the
+  // scoring is given are that slot's): the wanted code, which players without a defensive
+  // position suit it, the fronts' group of rating scores, and the codes that fit it and those of
+  // them that give way at the head of their unit.
+  void Slot(int f, int s) {
+    SlotFacts& x = slot_;
+    const bool inTable = f >= 0 && f <= kDefenseFormations && s >= 1 && s <= kFormationSlots;
+    const DefWants W =
+        coach::DefWantsOfStored(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
+    x.suits = 0;
+    if (In(W, DefWants::kDE, DefWants::kDT, DefWants::kDL)) x.suits = kOffLineman;
+    if (In(W, DefWants::kLB, DefWants::kOLB, DefWants::kILB)) x.suits = kOffRunner;
+    if (In(W, DefWants::kCB, DefWants::kS, DefWants::kDB)) x.suits = kOffReceiver | kOffRunner;
+    x.base = f <= 3 ? 0 : f <= 9 ? 1 : f <= 13 ? 2 : 3;
+    x.fits = inTable ? kFitSets[static_cast<size_t>(W)] : 0;
+    x.givesWay = 0;
+    if (inTable) {
+      // A generic lineman, linebacker or back at the head of his unit gives way to a specialist.
+      const int L = c_.tables.FormationLinemen[static_cast<size_t>(f)];
+      const int B = c_.tables.FormationLinebackers[static_cast<size_t>(f)];
+      const int D = c_.tables.FormationDefensiveBacks[static_cast<size_t>(f)];
+      if ((L == 3 && s == 1) || (L == 4 && s <= 2)) x.givesWay |= CodeSet(DefCode::kDL);
+      if ((L == 3 && s == L + 1) || (L == 4 && s <= L + 2)) x.givesWay |= CodeSet(DefCode::kLB);
+      if ((D == 3 && s == L + B + 1) || (D > 3 && s <= L + B + 2)) x.givesWay |= CodeSet(DefCode::kDB);
+    }
+  }
+
+  // Whether player p has no defensive position (his code field is blank): whatever the slot, his
+  // score is a mismatch score, 10 plus a draw of 1..10 or a draw of 1..5, whose highest total is
+  // kApartHighest at most. The fill sets such players apart (read as it sifts its pool).
+  bool Apart(int p) const {
+    return coach::BlankField(c_.slots.SlotPlayers[side_][static_cast<size_t>(p)].DefensePosition);
+  }
+  static constexpr int kApartHighest = 10 + 10;
+
+  FillScore operator()(int /*f*/, int /*s*/, int p) {
     const size_t pi = static_cast<size_t>(p);
     const Candidate& cand = CandidateOf(p);
-    const DefWants W = Wants(f, s);
+    const SlotFacts& x = slot_;
     // A player with no defensive position gets a mismatch score: a draw of 1..10 raised by 10 when
     // his offensive position suits the slot, else a draw of 1..5 (both left to the fill).
     // (Linebacker and lineman codes are defensive positions, so theirs never applies here; every
     // other player is scored below, and a mismatch score of his would be overwritten, so it is not
     // drawn.)
-    if (cand.noDefense) {
-      const bool suits = (In(W, DefWants::kDE, DefWants::kDT, DefWants::kDL) && cand.offLineman) ||
-                         (In(W, DefWants::kLB, DefWants::kOLB, DefWants::kILB) && cand.offRunner) ||
-                         (In(W, DefWants::kCB, DefWants::kS, DefWants::kDB) && (cand.offReceiver || cand.offRunner));
-      return suits ? FillScore{10, 10} : FillScore{0, 5};
-    }
+    if (cand.noDefense) return (cand.offense & x.suits) != 0 ? FillScore{10, 10} : FillScore{0, 5};
     int score = 0;
-    if (f <= 3) {
-      score = cand.base[0];
-    } else if (f <= 9) {
-      score = cand.base[1];
-    } else if (f <= 13) {
-      score = cand.base[2];
+    if (x.base < 3) {
+      score = cand.base[x.base];
     } else {
       // The blowout fronts use the formation-1 starters last (read as the fill stands now: the
       // first formation is filled before them).
@@ -1328,17 +1528,8 @@ class DefenseScorer {
       if (c_.slots.lineups.DefensePlatoonSlot[side_][1][pi] != 0) score -= 1000;
     }
     score += cand.extra;
-
-    if (f >= 0 && f <= kDefenseFormations && s >= 1 && s <= kFormationSlots && Fits(W, cand.def)) {
-      score += 5000;
-      // A generic lineman, linebacker or back at the head of his unit gives way to a specialist.
-      const int L = c_.tables.FormationLinemen[static_cast<size_t>(f)];
-      const int B = c_.tables.FormationLinebackers[static_cast<size_t>(f)];
-      const int D = c_.tables.FormationDefensiveBacks[static_cast<size_t>(f)];
-      if (cand.def == DefCode::kDL && ((L == 3 && s == 1) || (L == 4 && s <= 2))) score -= 500;
-      if (cand.def == DefCode::kLB && ((L == 3 && s == L + 1) || (L == 4 && s <= L + 2))) score -= 500;
-      if (cand.def == DefCode::kDB && ((D == 3 && s == L + B + 1) || (D > 3 && s <= L + B + 2))) score -= 500;
-    }
+    const unsigned def = static_cast<unsigned>(cand.def);
+    if (((x.fits >> def) & 1u) != 0) score += ((x.givesWay >> def) & 1u) != 0 ? 5000 - 500 : 5000;
     return {score, 0};
   }
 
@@ -1348,14 +1539,17 @@ class DefenseScorer {
     return ((w == wanted) || ...);
   }
 
-  // What a candidate brings to every slot of one fill: his codes, trimmed and classified, and the
-  // rating scores of the first three groups of fronts (nothing they read changes during a fill).
+  // A player's offensive code as the mismatch score reads it, a bit a group.
+  static constexpr uint8_t kOffLineman = 1;   // an offensive lineman's code
+  static constexpr uint8_t kOffRunner = 2;    // "RB"
+  static constexpr uint8_t kOffReceiver = 4;  // "WR"
+
+  // What a candidate brings to every slot of one fill: his codes, classified, and the rating
+  // scores of the first three groups of fronts (nothing they read changes during a fill).
   struct Candidate {
     bool known = false;
-    bool noDefense = false;    // no defensive position: the mismatch score
-    bool offLineman = false;   // an offensive lineman's code
-    bool offRunner = false;    // "RB"
-    bool offReceiver = false;  // "WR"
+    bool noDefense = false;  // no defensive position: the mismatch score
+    uint8_t offense = 0;     // kOffLineman, kOffRunner or kOffReceiver (or none)
     DefCode def = DefCode::kOther;
     std::array<int, 3> base{};  // formations 1-3, 4-9 and 10-13
     int extra = 0;              // tackles and interceptions, added in every formation
@@ -1374,15 +1568,17 @@ class DefenseScorer {
     const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
     const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
     const PlayerRatings& r = c_.slots.SlotRatings[side_][pi];
-    const std::string_view off = TrimmedCode(player.OffensePosition);
-    const std::string_view def = TrimmedCode(player.DefensePosition);
-    cand.noDefense = def.empty();
-    const OffCode offCode = coach::OffCodeOf(off);
-    cand.offLineman = huddle::In(offCode, OffCode::kG, OffCode::kT, OffCode::kC, OffCode::kCT, OffCode::kCG, OffCode::kOL,
-                                 OffCode::kGT);
-    cand.offRunner = offCode == OffCode::kRB;
-    cand.offReceiver = offCode == OffCode::kWR;
-    cand.def = coach::DefCodeOf(def);
+    // The codes of the fields as they stand (coach/position_codes.h): a code of the list is not
+    // blank, so only a field of no code is asked whether it is blank.
+    cand.def = coach::DefCodeOfField(player.DefensePosition);
+    cand.noDefense = cand.def == DefCode::kOther && coach::BlankField(player.DefensePosition);
+    const OffCode offCode = coach::OffCodeOfField(player.OffensePosition);
+    cand.offense = huddle::In(offCode, OffCode::kG, OffCode::kT, OffCode::kC, OffCode::kCT, OffCode::kCG, OffCode::kOL,
+                              OffCode::kGT)
+                       ? kOffLineman
+                   : offCode == OffCode::kRB ? kOffRunner
+                   : offCode == OffCode::kWR ? kOffReceiver
+                                             : 0;
     cand.base[0] = RoundHalfEven(r.TotalDefense * 100 + real.Tackles / 10.0);
     cand.base[1] = RoundHalfEven((r.RunDefense + r.PassDefense * 3 + r.PassRush * 3) * 100 + real.Tackles / 10.0 +
                                  real.Interceptions * 3);
@@ -1390,19 +1586,18 @@ class DefenseScorer {
     cand.extra = real.Tackles + real.Interceptions * 3;
   }
 
-  DefWants Wants(int f, int s) {
-    if (f < 0 || f > kDefenseFormations || s < 1 || s > kFormationSlots) {
-      return coach::DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
-    }
-    auto& known = wants_[static_cast<size_t>(f)][static_cast<size_t>(s)];
-    if (!known) known = coach::DefWantsOf(c_.tables.DefenseSlotPositions[static_cast<size_t>(s)][static_cast<size_t>(f)]);
-    return *known;
-  }
+  // The slot being filled (Slot).
+  struct SlotFacts {
+    uint8_t suits = 0;      // the offensive groups (kOffLineman ...) a mismatch score is raised for
+    int base = 0;           // the group of fronts (Candidate::base), 3 for the blowout fronts
+    uint32_t fits = 0;      // the codes that fit, a bit a DefCode (none outside the table's range)
+    uint32_t givesWay = 0;  // the fitting codes that give way to a specialist
+  };
 
   const AutofillContext& c_;
   int side_;
+  SlotFacts slot_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
-  std::array<std::array<std::optional<DefWants>, kFormationSlots + 1>, kDefenseFormations + 1> wants_{};
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "model/position_code_key.h"
+#include "model/slot_code.h"
 
 namespace huddle::coach {
 
@@ -43,6 +44,22 @@ constexpr SlotWants SlotWantsOf(std::string_view w) {
       }
     default:
       return S::kOther;
+  }
+}
+
+// SlotWantsOf(stored.view()), by the stored code's key: one switch on a number (the fill asks it
+// of every slot it fills). Equal keys are equal texts, and every other text is kOther.
+constexpr SlotWants SlotWantsOfStored(const SlotCode& stored) {
+  using S = SlotWants;
+  switch (stored.Key()) {
+    case SlotCode("QB").Key(): return S::kQB;
+    case SlotCode("RB").Key(): return S::kRB;
+    case SlotCode("WR").Key(): return S::kWR;
+    case SlotCode("TE").Key(): return S::kTE;
+    case SlotCode("G").Key(): return S::kG;
+    case SlotCode("C").Key(): return S::kC;
+    case SlotCode("T").Key(): return S::kT;
+    default: return S::kOther;
   }
 }
 
@@ -135,6 +152,23 @@ constexpr DefWants DefWantsOf(std::string_view w) {
       }
     default:
       return D::kOther;
+  }
+}
+
+// DefWantsOf(stored.view()), by the stored code's key, as SlotWantsOfStored.
+constexpr DefWants DefWantsOfStored(const SlotCode& stored) {
+  using D = DefWants;
+  switch (stored.Key()) {
+    case SlotCode("DE").Key(): return D::kDE;
+    case SlotCode("DT").Key(): return D::kDT;
+    case SlotCode("DL").Key(): return D::kDL;
+    case SlotCode("ILB").Key(): return D::kILB;
+    case SlotCode("OLB").Key(): return D::kOLB;
+    case SlotCode("LB").Key(): return D::kLB;
+    case SlotCode("CB").Key(): return D::kCB;
+    case SlotCode("S").Key(): return D::kS;
+    case SlotCode("DB").Key(): return D::kDB;
+    default: return D::kOther;
   }
 }
 
@@ -255,9 +289,12 @@ consteval PaddedCodeTable<Code> MakePaddedCodeTable(const PaddedCodeEntry<Code> 
   return PaddedCodeTable<Code>{};
 }
 
-// classify(TrimmedCode(field)), by `table` for a field of the files' width.
+// classify(TrimmedCode(field)), by `table` for a field of the files' width. (Always inline: the
+// fill's sifting of a pool classifies two fields a player, and a call of each would cost more
+// than the look-up.)
 template <class Code, class Classify>
-Code ClassifyField(const PaddedCodeTable<Code>& table, std::string_view field, Classify classify) {
+[[gnu::always_inline]] inline Code ClassifyField(const PaddedCodeTable<Code>& table, std::string_view field,
+                                                 Classify classify) {
   if (field.size() != kCodeWidth) return classify(TrimmedCode(field));
   const uint64_t key = FieldKey(field);
   const size_t place = table.PlaceOf(key);
@@ -298,5 +335,11 @@ inline DefGroup DefGroupOfField(std::string_view field) {
 
 // DefCodeOf(TrimmedCode(field)).
 inline DefCode DefCodeOfField(std::string_view field) { return ClassifyField(kDefCodeTable, field, DefCodeOf); }
+
+// TrimmedCode(field).empty(): a field of the files' width of blanks only, the commonest, at once.
+inline bool BlankField(std::string_view field) {
+  if (field.size() == kCodeWidth && FieldKey(field) == PaddedKey("")) return true;
+  return TrimmedCode(field).empty();
+}
 
 }  // namespace huddle::coach

@@ -178,6 +178,49 @@ TEST(AutofillLineups, OneEmptySlotAnywhereIsFilled) {
   }
 }
 
+// Several empty slots of one formation, among full ones held by the roster's first player (whose
+// index, 1, sits in the bytes beside the empty slots' zeros), are each filled once, and the full
+// ones keep their player: candidates are left over, so a full slot taken for an empty one would
+// change hands.
+TEST(AutofillLineups, SeveralEmptySlotsOfAFormationAreFilledAndNoOthers) {
+  const std::vector<std::vector<int>> openSets = {
+      {1, 2, 8, 9, kFormationSlots}, {4, 5}, {8}, {9, 10}, {1, 3, 5, 7, 9, kFormationSlots}, {2, 4, 6, 8, 10}};
+  for (const bool offense : {true, false}) {
+    const int formations = offense ? kOffenseFormations : kDefenseFormations;
+    for (const int f : {1, formations}) {
+      for (const std::vector<int>& open : openSets) {
+        SCOPED_TRACE(testing::Message() << (offense ? "offence" : "defence") << " formation " << f << ", "
+                                        << open.size() << " open from slot " << open.front());
+        AutofillTeam t;
+        t.ExhibitionMidDrive(false);
+        const int outsider = t.FillAllWithOutsider();
+        ASSERT_EQ(outsider, 1);
+        std::set<int> candidates;
+        for (int i = 0; i < kFormationSlots; ++i) candidates.insert(AddPadded(t, "WR", ""));
+        FormationSlots& row = offense ? t.L().OffenseLineup[kSide][f] : t.L().DefenseLineup[kSide][f];
+        for (int s : open) row[static_cast<size_t>(s)] = 0;
+        AutofillContext c = t.Context();
+        if (offense) {
+          AutofillOffense(c, kSide);
+        } else {
+          AutofillDefense(c, kSide);
+        }
+        std::set<int> fielded;
+        for (int s = 1; s <= kFormationSlots; ++s) {
+          const bool wasOpen = std::find(open.begin(), open.end(), s) != open.end();
+          if (wasOpen) {
+            EXPECT_EQ(candidates.count(row[static_cast<size_t>(s)]), 1U) << "slot " << s;
+            fielded.insert(row[static_cast<size_t>(s)]);
+          } else {
+            EXPECT_EQ(row[static_cast<size_t>(s)], outsider) << "slot " << s;
+          }
+        }
+        EXPECT_EQ(fielded.size(), open.size()) << "each open slot has a player of its own";
+      }
+    }
+  }
+}
+
 TEST(AutofillOffense, ProBlowoutStillFieldsAnOnlyQuarterback) {
   AutofillTeam t;
   int qb = AddPadded(t, "QB");
@@ -280,33 +323,46 @@ TEST(AutofillOffense, StartersOnlyMoments) {
 
 // At the starters' moments a fill that scores anyone lifts every over-use mark, of both sides and
 // of players it never scores, even where every score it needs is a quick one (a quarterback's
-// slot with only receivers to choose from): the quick scores wait for the first lifting.
+// slot with only receivers, or only a guard and a linebacker, to choose from; those two are quick
+// in every slot but the line's): the quick scores wait for the first lifting.
 TEST(AutofillOffense, AStartersMomentLiftsEveryMarkWhereEveryScoreIsQuick) {
-  AutofillTeam t;
-  const int outsider = t.FillAllWithOutsider();
-  t.L().OffenseLineup[kSide][1][6] = 0;
-  const int first = AddPadded(t, "WR"), second = AddPadded(t, "WR");
-  t.game->GameInProgress = "Y";
-  t.game->GameUnderway = "Y";
-  t.game->GameType = "E";
-  t.game->Quarter = 1;
-  t.game->QuarterClock = 600;
-  t.game->DrivePlays = 0;  // a drive's first play: the starters' moment
-  for (const int p : {first, second, outsider}) t.slots.Overused[kSide][p] = 1;
-  t.slots.Overused[2][5] = 1;
-  AutofillOffense(t.Context(), kSide);
-  ASSERT_EQ(t.situation.StartersOnly, "Y");
-  EXPECT_NE(t.Offense(1, 6), 0);
-  for (const int p : {first, second, outsider}) EXPECT_EQ(t.slots.Overused[kSide][p], 0) << "player " << p;
-  EXPECT_EQ(t.slots.Overused[2][5], 0) << "the other side";
+  const struct {
+    const char* name;
+    std::pair<const char*, const char*> firstCodes, secondCodes;  // offensive and defensive
+  } cases[] = {
+      {"receivers", {"WR", ""}, {"WR", ""}},
+      {"a guard and a linebacker", {"G", ""}, {"", "LB"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutofillTeam t;
+    const int outsider = t.FillAllWithOutsider();
+    t.L().OffenseLineup[kSide][1][6] = 0;
+    const int first = AddPadded(t, c.firstCodes.first, c.firstCodes.second);
+    const int second = AddPadded(t, c.secondCodes.first, c.secondCodes.second);
+    t.game->GameInProgress = "Y";
+    t.game->GameUnderway = "Y";
+    t.game->GameType = "E";
+    t.game->Quarter = 1;
+    t.game->QuarterClock = 600;
+    t.game->DrivePlays = 0;  // a drive's first play: the starters' moment
+    for (const int p : {first, second, outsider}) t.slots.Overused[kSide][p] = 1;
+    t.slots.Overused[2][5] = 1;
+    AutofillOffense(t.Context(), kSide);
+    ASSERT_EQ(t.situation.StartersOnly, "Y");
+    EXPECT_NE(t.Offense(1, 6), 0);
+    for (const int p : {first, second, outsider}) EXPECT_EQ(t.slots.Overused[kSide][p], 0) << "player " << p;
+    EXPECT_EQ(t.slots.Overused[2][5], 0) << "the other side";
+  }
 }
 
 // The receiving back's slots (the one-back set's and the three-wide set's only back, and the
 // second back of the two-back three-wide set where it is no blocking back's slot, before 1978)
 // double the score of a back who catches more than half as often as he runs: there he beats the
-// stronger runner, who takes every other back's slot.
+// stronger runner, who takes every other back's slot. (The seasons either side of the first with
+// blocking backs' slots included.)
 TEST(AutofillOffense, TheReceivingBacksSlotsFavourTheCatchingBack) {
-  for (const int year : {2000, 1970}) {
+  for (const int year : {2000, 1978, 1977, 1970}) {
     for (int f = 1; f <= kOffenseFormations; ++f) {
       AutofillTeam probe(year);
       const int backs = probe.tables->FormationBacks[static_cast<size_t>(f)];
@@ -412,6 +468,92 @@ TEST(AutofillDefense, SlotFitAgreesWithThePositionCheck) {
             << code << " formation " << f << " slot " << s << " wants " << t.tables->DefenseSlotPositions[s][f];
       }
     }
+  }
+}
+
+// The defensive fill walks the players without a defensive position (a blank code field) only
+// where one of them could count: their mismatch score is 20 at most (10 plus a draw of 1..10 for
+// a suited offensive position), so a slot whose other candidates' best needs no draw and is above
+// that leaves them out, and any other slot walks everyone in roster order. Formation 1's slots 1
+// and 2 are ends' slots; a cornerback fits neither and scores his tackles plus a tenth of them.
+TEST(AutofillDefense, PlayersWithoutADefensivePositionAreWalkedWhereTheyCanCount) {
+  struct Case {
+    const char* name;
+    // Roster in order: offensive and defensive position (padded unless `unpadded`), tackles.
+    std::vector<std::tuple<const char*, const char*, int>> roster;
+    std::vector<int> open;                   // formation 1's open slots
+    std::vector<std::pair<int, int>> draws;  // (value, n) in the order they must be made
+    std::vector<int> expected;               // roster position (1-based) taking each open slot
+    bool unpadded = false;
+  };
+  const Case cases[] = {
+      {"a cornerback of 21 rules out a suited lineman ahead of him: no draw",
+       {{"G", "", 0}, {"", "CB", 19}},
+       {1},
+       {},
+       {2}},
+      {"no defender at all: the suited ones draw in roster order, the unsuited cannot reach them",
+       {{"G", "", 0}, {"QB", "", 0}, {"T", "", 0}},
+       {1},
+       {{3, 10}, {7, 10}},
+       {3}},
+      {"a code that fits nowhere is still a defensive position, walked with the others",
+       {{"G", "", 0}, {"", "CB", 19}, {"", "ZZ", 30}},
+       {1},
+       {},
+       {3}},
+      {"a blank field as typed, not padded: the lineman ahead ties a cornerback of 20 on a draw of 10",
+       {{"G", "", 0}, {"", "CB", 18}},
+       {1},
+       {{10, 10}},
+       {1},
+       true},
+      {"the only defender takes the first slot: the second goes to the lineman, who takes it undrawn",
+       {{"", "CB", 19}, {"G", "", 0}},
+       {1, 2},
+       {},
+       {1, 2}},
+  };
+  for (const Case& c : cases) {
+    AutofillTeam t;
+    t.FillAllWithOutsider();
+    for (int s : c.open) t.L().DefenseLineup[kSide][1][s] = 0;
+    std::vector<int> players;
+    for (const auto& [off, def, tackles] : c.roster) {
+      const int p = c.unpadded ? t.Add(off, def) : AddPadded(t, off, def);
+      t.Real(p).Tackles = static_cast<int16_t>(tackles);
+      players.push_back(p);
+    }
+    ScriptedDice dice;
+    for (const auto& [value, n] : c.draws) dice.PushRoll(value, n);
+    AutofillDefense({t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, dice}, kSide);
+    for (size_t i = 0; i < c.open.size(); ++i) {
+      EXPECT_EQ(t.Defense(1, c.open[i]), players[static_cast<size_t>(c.expected[i] - 1)])
+          << c.name << ", slot " << c.open[i];
+    }
+    EXPECT_EQ(dice.Remaining(), 0U) << c.name;
+  }
+}
+
+// Who is walked only where he can count is told from his code field at each fill: a code changed
+// between fills (blank to a fitting code and back) is followed by the next fill of the slot.
+TEST(AutofillDefense, ASetAsidePlayerFollowsHisCodeBetweenFills) {
+  AutofillTeam t;
+  t.FillAllWithOutsider();
+  const int lineman = AddPadded(t, "G", ""), corner = AddPadded(t, "", "CB");
+  t.Real(corner).Tackles = 19;  // 21 in an end's slot
+  const struct {
+    const char* code;
+    int expected;
+  } steps[] = {{"", corner}, {"DE", lineman}, {"", corner}, {"DE", lineman}};
+  for (const auto& step : steps) {
+    t.Player(lineman).DefensePosition = FixedText(step.code, 5);
+    t.L().DefenseLineup[kSide][1][1] = 0;
+    t.L().DefensePlatoonSlot[kSide][1][lineman] = 0;
+    t.L().DefensePlatoonSlot[kSide][1][corner] = 0;
+    ScriptedDice none;  // the fit's 5,000, or a cornerback of 21 over a lineman of 20 at most
+    AutofillDefense({t.slots, *t.tables, t.rules, *t.game, t.state, t.situation, none}, kSide);
+    EXPECT_EQ(t.Defense(1, 1), step.expected) << "code \"" << step.code << "\"";
   }
 }
 
@@ -710,6 +852,12 @@ TEST(AutofillOffense, AMarkOrUsageDrawOutOfTheGroupFollowsTheSlotsCode) {
       {"a back's slot, rested passer", 1, true, 3, depth(&D::QuarterbackDepth, 10), 0, {}},
       {"the passer's slot, above his pace", 6, false, 2, overPace, 1, {}},
       {"the passer's slot, above his pace in the first quarter", 6, false, 1, overPace, 0, {}},
+      {"the passer's slot, within his team's larger usage scale (the other team's is 1)", 6, false, 2,
+       [=](AutofillTeam& t, int p) {
+         overPace(t, p);
+         t.slots.UsageScale[kSide] = 2;
+       },
+       0, {}},
       {"a receiver's slot, above a passer's pace", 3, false, 2, overPace, 0, {}},
       {"a back's slot, carries in the game", 2, false, 2, carries, 0, {{1, 2}, {1, 5}, {5, 5}}},
       {"a back's slot, catches in the game", 1, false, 2, catches, 0, {}},
@@ -889,8 +1037,9 @@ void BuildOpenSkillSlots(AutofillTeam& one, const FillState& c) {
 }
 
 // What a fill keeps from one slot to the next of a kind (quick scores, scores that drew nothing,
-// the roster sifted once) must give what fresh scoring gives: filling every formation in one call
-// chooses the same players, leaves the same marks and makes the same draws as filling the open
+// the receiving back's slots' own among them, the roster sifted once) must give what fresh
+// scoring gives: filling every formation in one call chooses the same players, leaves the same
+// marks and makes the same draws as filling the open
 // slots a formation at a time, or a slot at a time (each call a fresh scorer, the other open
 // slots held full), in every game state that decides whether marks are drawn, lifted or set.
 // (A slot at a time, nothing is kept even between the slots of one formation, "Pro Blowout"'s

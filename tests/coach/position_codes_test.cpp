@@ -86,6 +86,17 @@ TEST(PositionCodes, LookupsAgreeWithComparingTheTexts) {
   }
 }
 
+// A slot's wanted code as the tables store it (offence and defence) is looked up by its key: every
+// probe a stored code can hold (four bytes at most, no zero byte) must be classified as its text
+// is.
+TEST(PositionCodes, StoredSlotCodesClassifyAsTheirTexts) {
+  for (const std::string& probe : Probes()) {
+    if (probe.size() > SlotCode::kCapacity || probe.find('\0') != std::string::npos) continue;
+    EXPECT_EQ(SlotWantsOfStored(SlotCode(probe)), SlotWantsOf(probe)) << '"' << probe << '"';
+    EXPECT_EQ(DefWantsOfStored(SlotCode(probe)), DefWantsOf(probe)) << '"' << probe << '"';
+  }
+}
+
 // Codes of different lengths or bytes never share a key, a zero byte included.
 TEST(PositionCodes, KeysTellCodesApart) {
   const std::vector<std::string> codes = {"", "\0"s, "\0\0"s, "A", "\0A"s, "A\0"s, "AA", "\x01", "\x01\0"s,
@@ -112,11 +123,12 @@ TEST(PositionCodes, TrimmedCodeIsTrim) {
 }
 
 // A code as the files keep it is classified from its padded bytes; every field must be classified
-// as its trimmed code is: each code of the lists padded to the files' width, the probes padded
-// and as they are (other widths, a blank first, blanks or zero bytes inside), every field of
-// the width over blanks, letters of the codes, a hyphen and a zero byte, and each padded code
-// and the blank field with any one byte set to any value (a field that lands in a code's place
-// of a lookup table without being that code must not be taken for it).
+// as its trimmed code is (and called blank exactly where that is empty): each code of the lists
+// padded to the files' width, the probes padded and as they are (other widths, a blank first,
+// blanks or zero bytes inside), every field of the width over blanks, letters of the codes, a
+// hyphen and a zero byte, and each padded code and the blank field with any one byte set to any
+// value (a field that lands in a code's place of a lookup table without being that code must not
+// be taken for it).
 TEST(PositionCodes, FieldsClassifyAsTheirTrimmedCodes) {
   std::vector<std::string> fields;
   for (const std::string& probe : Probes()) {
@@ -148,6 +160,7 @@ TEST(PositionCodes, FieldsClassifyAsTheirTrimmedCodes) {
     EXPECT_EQ(OffCodeOfField(field), OffCodeOf(trimmed)) << '"' << field << '"';
     EXPECT_EQ(DefGroupOfField(field), DefGroupOf(trimmed)) << '"' << field << '"';
     EXPECT_EQ(DefCodeOfField(field), DefCodeOf(trimmed)) << '"' << field << '"';
+    EXPECT_EQ(BlankField(field), trimmed.empty()) << '"' << field << '"';
   }
 }
 
