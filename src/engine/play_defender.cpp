@@ -965,22 +965,30 @@ class Picker {
     }
   };
 
+  // Where a search ends when one proposal takes anybody with chance `anybody`: in the last, full
+  // proposal (none) when nobody can be taken or all the tries before it take nobody, else at the
+  // outcome found by walking the outcomes' chances down from the uniform returned, scaled to the sum.
+  std::optional<double> OutcomeDraw(double anybody) {
+    if (anybody <= 0) return std::nullopt;
+    // (1 - anybody)^(tries) is below exp(-anybody x tries), which is 0 in doubles past 745.
+    constexpr double kTries = kMaxDefenderDraws - 1;
+    const double nobody = anybody * kTries > 750 ? 0 : std::exp(kTries * std::log1p(-std::min(anybody, 1.0)));
+    if (nobody > 0) {
+      const double tries = dice_.Uniform();
+      if (tries < nobody) return std::nullopt;
+    }
+    return dice_.Uniform() * anybody;
+  }
+
   // The search's end from the outcomes of one proposal: nobody taken in all the tries before the
   // last (then the last, full proposal), or one outcome by its chance.
   template <size_t N>
   const Outcome* DrawOutcome(const Outcomes<N>& all) {
     const std::array<Outcome, N>& outcomes = all.at;
     const size_t n = all.n;
-    const double anybody = all.anybody;
-    if (anybody <= 0) return nullptr;
-    // (1 - anybody)^(tries) is below exp(-anybody x tries), which is 0 in doubles past 745.
-    constexpr double kTries = kMaxDefenderDraws - 1;
-    const double nobody = anybody * kTries > 750 ? 0 : std::exp(kTries * std::log1p(-std::min(anybody, 1.0)));
-    if (nobody > 0) {
-      const double tries = dice_.Uniform();
-      if (tries < nobody) return nullptr;
-    }
-    double u = dice_.Uniform() * anybody;
+    const std::optional<double> draw = OutcomeDraw(all.anybody);
+    if (!draw) return nullptr;
+    double u = *draw;
     const Outcome* last = nullptr;
     for (size_t k = 0; k < n; ++k) {
       if (outcomes[k].chance <= 0) continue;
@@ -1155,89 +1163,112 @@ class Picker {
     return a;
   }
 
+  // Key k of a scrimmage search drawn at once: the player of slot k (1..11), or the cover man
+  // (kCoverKey); the chance that a proposal comes to him (`from`), that it comes to him and he is
+  // accepted (`accepted`), and the chance that the weight test leaves him (`kept`; from x kept is
+  // the chance that the override finds him left, which only a search ended by the override asks).
+  struct KeyFigures {
+    bool in = false;  // whether he counts at all: a player, available, with `from` above 0
+    int32_t player = 0;
+    size_t index = 0;  // his rows
+    double from = 0;
+    double kept = 0;
+    double accepted = 0;
+  };
+  // Worked out in the search's loop and again for the override's position: inlined in both.
+  [[gnu::always_inline]] KeyFigures FiguresOf(size_t k, Role role, const Spread& t, const CoverChances& cover) {
+    const bool main = role == Role::kPlayDefender;
+    const bool plain = !Completed();
+    const double thirdSum = t.thirdSum;
+    KeyFigures f;
+    const int32_t c = k == kCoverKey ? CoverMan() : defenders_[k];
+    f.player = c;
+    if (c == 0) return f;
+    // His rows, found once for the tests below.
+    const size_t index = Player(c);
+    f.index = index;
+    if (!Available(defense_.records[index])) return f;
+    // Busy tacklers: turned down when RollDice(2) is 1.
+    const bool busy = main && defense_.game[index].Tackles >= busy_;
+    double from = 0;
+    double kept = 0;
+    double accepted = 0;
+    if (plain && !busy) {
+      // No cover-man rule: the spread holds the rest (Spread::Plain), worked out in this order
+      // (a factor of 1 for a free tackler left out: it changes no product).
+      const Spread::Plain& e = t.plain[k];
+      from = e.from;
+      if (from <= 0) return f;
+      accepted += e.accepted[0];
+      accepted += e.accepted[1];
+      kept = e.kept;
+    } else if (plain) {
+      const double free = 1 - Below(2, 2);
+      const Spread::Plain& e = t.plain[k];
+      from = e.from * free;
+      if (from <= 0) return f;
+      accepted += e.accepted[0] * free;
+      accepted += e.accepted[1] * free;
+      kept = e.kept;
+    } else {
+      const double free = busy ? 1 - Below(2, 2) : 1;
+      // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
+      const double atOwn = k < kCoverKey ? cover.neither * t.own[k] : 0;
+      const double asThird = k < kCoverKey ? cover.neither * t.first[k] : 0;
+      const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
+      from = (atOwn + asThird * thirdSum + named) * free;
+      if (from <= 0) return f;
+      const PlayDefenderMemo::Weights& w = WeightsFor(role, KeyLines(k), c);
+      for (size_t i = 0; i < 2; ++i) {
+        if (!w.drawn[i]) continue;
+        const double passes = w.passes[i];
+        kept += passes;
+        double a = 0;
+        if (k < kCoverKey) {
+          const Spread::Accepts& acc = t.accepts[k][i];
+          if (atOwn > 0) a += atOwn * acc.own;
+          if (asThird > 0 && thirdSum > 0) a += asThird * acc.third;
+          if (named > 0) a += named * acc.reach;
+        } else {
+          // The cover man comes in by name only, over every slot.
+          std::array<double, Spread::kSlots> accepts{};
+          for (size_t g = 0; g < t.groupCount; ++g) accepts[g] = AcceptsAt(main, w.p[i], t.factors[g]);
+          a += named * Acceptance(t.reachBy, accepts, t.groupCount);
+        }
+        accepted += passes * a * free;
+      }
+    }
+    f.in = true;
+    f.from = from;
+    f.kept = kept;
+    f.accepted = accepted;
+    return f;
+  }
+
   // A scrimmage play's search drawn at once.
   int32_t DrawAtOnce(Role role) {
     if (Kick()) return KickAtOnce();
     if (!keysRead_) ReadKeyLines();
     const bool main = role == Role::kPlayDefender;
     const Spread& t = SpreadOf(role);
-    const double thirdSum = t.thirdSum;
     // On a completed pass the cover-man rules then name the cover man or the slot-11 defender
     // whatever the candidate was, keeping s; with no rule firing the candidate stays.
     const CoverChances cover = Completed() ? CoverManChances(role) : CoverChances{};
-    const bool plain = !Completed();
 
     const double override = OverrideChance(role);
     const RuleChances rules = RuleChancesOf(role);
     // The blitzer who chases a gain: RollDice(3) below the yards, then RollDice(30000) < 30000.
     const double chased = 1 - Below(g_.YardsGained, 3) * Below(30000, 30000);
     Outcomes<kCoverKey + 1 + 4> outcomes;
-    // keeps[k]: the chance key k's candidate is left by the weight test, for the override's position.
-    std::array<double, kCoverKey + 1> keeps{};
-    std::array<int32_t, kCoverKey + 1> players{};
-    // Key k: the player of slot k (1..11), or the cover man (kCoverKey).
     const size_t lastKey = LastKey();
     for (size_t k = 1; k <= lastKey; ++k) {
-      const int32_t c = k == kCoverKey ? CoverMan() : defenders_[k];
-      players[k] = c;
-      if (c == 0) continue;
-      // His rows, found once for the tests below.
-      const size_t index = Player(c);
-      if (!Available(defense_.records[index])) continue;
-      // Busy tacklers: turned down when RollDice(2) is 1.
-      const bool busy = main && defense_.game[index].Tackles >= busy_;
-      double from = 0;
-      double kept = 0;
-      double accepted = 0;
-      if (plain && !busy) {
-        // No cover-man rule: the spread holds the rest (Spread::Plain), worked out in this order
-        // (a factor of 1 for a free tackler left out: it changes no product).
-        const Spread::Plain& e = t.plain[k];
-        from = e.from;
-        if (from <= 0) continue;
-        accepted += e.accepted[0];
-        accepted += e.accepted[1];
-        kept = e.kept;
-      } else if (plain) {
-        const double free = 1 - Below(2, 2);
-        const Spread::Plain& e = t.plain[k];
-        from = e.from * free;
-        if (from <= 0) continue;
-        accepted += e.accepted[0] * free;
-        accepted += e.accepted[1] * free;
-        kept = e.kept;
-      } else {
-        const double free = busy ? 1 - Below(2, 2) : 1;
-        // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
-        const double atOwn = k < kCoverKey ? cover.neither * t.own[k] : 0;
-        const double asThird = k < kCoverKey ? cover.neither * t.first[k] : 0;
-        const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
-        from = (atOwn + asThird * thirdSum + named) * free;
-        if (from <= 0) continue;
-        const PlayDefenderMemo::Weights& w = WeightsFor(role, KeyLines(k), c);
-        for (size_t i = 0; i < 2; ++i) {
-          if (!w.drawn[i]) continue;
-          const double passes = w.passes[i];
-          kept += passes;
-          double a = 0;
-          if (k < kCoverKey) {
-            const Spread::Accepts& acc = t.accepts[k][i];
-            if (atOwn > 0) a += atOwn * acc.own;
-            if (asThird > 0 && thirdSum > 0) a += asThird * acc.third;
-            if (named > 0) a += named * acc.reach;
-          } else {
-            // The cover man comes in by name only, over every slot.
-            std::array<double, Spread::kSlots> accepts{};
-            for (size_t g = 0; g < t.groupCount; ++g) accepts[g] = AcceptsAt(main, w.p[i], t.factors[g]);
-            a += named * Acceptance(t.reachBy, accepts, t.groupCount);
-          }
-          accepted += passes * a * free;
-        }
-      }
-      keeps[k] = from * kept;
+      const KeyFigures f = FiguresOf(k, role, t, cover);
+      if (!f.in) continue;
+      const int32_t c = f.player;
       if (!main && c == g_.PlayDefender) continue;
+      const size_t index = f.index;
       const bool blitz = g_.BlitzFlag[index < g_.BlitzFlag.size() ? index : 0] == 1;
-      double taken = accepted * PositionRulesPass(rules, c, blitz, *keyLines_[k]);
+      double taken = f.accepted * PositionRulesPass(rules, c, blitz, *keyLines_[k]);
       if (main && blitz) taken *= chased;
       outcomes.Add((1 - override) * taken, c, false);
     }
@@ -1254,110 +1285,184 @@ class Picker {
       return end->player;
     }
     // The override's position: the proposal's candidate if the weight test left him, else 0.
+    // (A key whose figures do not count is left with chance 0, which moves nothing.)
     double u = dice_.Uniform();
     ruledCandidate_ = 0;
-    for (size_t k = 1; k <= kCoverKey; ++k) {
-      u -= keeps[k];
-      if (keeps[k] > 0 && u < 0) {
-        ruledCandidate_ = players[k];
+    for (size_t k = 1; k <= lastKey; ++k) {
+      const KeyFigures f = FiguresOf(k, role, t, cover);
+      if (!f.in) continue;
+      const double keeps = f.from * f.kept;
+      u -= keeps;
+      if (keeps > 0 && u < 0) {
+        ruledCandidate_ = f.player;
         break;
       }
     }
     return end->player;
   }
 
+  // What a kick's chance of a candidate reads besides his own rows and marks, the same for every
+  // candidate: the covering side's rows, its players of formation 1, its long snapper, the seasons
+  // and the tests' chances.
+  using KickCover = PlayDefenderMemo::KickCover;
+  struct KickTests {
+    const PlayerRecord* coverRecords;
+    const PlayerRecord* defenseRecords;
+    const StatLine* coverReal;
+    const uint8_t* sidelined;
+    const FormationSlots* defense;  // the covering side's formation 1 on defence
+    const FormationSlots* offense;  // and on offence
+    int32_t longSnapper;
+    bool startersSeason;
+    bool regularsOut;
+    double atOnceChance;
+    double onDefenseKeeps;
+    double onOffenseKeeps;
+    double offensiveKeeps;
+  };
+  KickTests KickTestsNow() const {
+    const size_t cover = Side(Covering());
+    const size_t def = Side(g_.DefenseSide);
+    KickTests k{};
+    // The roster rows every candidate's tests read, looked up once: a kick asks about all 75
+    // indexes, most of whom the marks at the head of their records settle.
+    k.coverRecords = slots_.SlotPlayers[cover].data();
+    k.defenseRecords = slots_.SlotPlayers[def].data();
+    k.coverReal = slots_.SlotStats[kRealStats][cover].data();
+    k.sidelined = slots_.lineups.Sidelined[cover].data();
+    k.defense = &slots_.lineups.DefenseLineup[cover][1];
+    k.offense = &slots_.lineups.OffenseLineup[cover][1];
+    k.longSnapper = slots_.lineups.LongSnapper[cover];
+    k.startersSeason = Season(Covering()) > 1960;
+    k.regularsOut = Season(g_.DefenseSide) >= 1941;
+    k.atOnceChance = Below(2, 1000);
+    k.onDefenseKeeps = 1 - Below(4, 5);
+    k.onOffenseKeeps = 1 - Below(7, 7);
+    k.offensiveKeeps = 1;
+    for (int slot = 1; slot <= kFormationSlots; ++slot) k.offensiveKeeps *= 1 - Below(5, 5);
+    return k;
+  }
+
+  // The chance that a proposal of a candidate takes him, given the marks the game never changes
+  // (KickCoverMarks) of a candidate they leave in and that he is neither hurt nor seated:
+  // `starters` whether the starters' and offensive players' tests apply to him (StartersRule),
+  // `defense` and `offense` how many slots of formation 1 he holds there.
+  static double KickChance(const KickTests& k, uint8_t marks, bool starters, int defense, int offense) {
+    const double atOnce = (marks & KickCover::kAtOnce) != 0 ? k.atOnceChance : 0;
+    double passes = (marks & KickCover::kRegular) != 0 ? 0 : 1;
+    if (passes > 0 && starters) {
+      for (int slot = 0; slot < defense; ++slot) passes *= k.onDefenseKeeps;
+      for (int slot = 0; slot < offense; ++slot) passes *= k.onOffenseKeeps;
+      if ((marks & KickCover::kOffensive) != 0) passes *= k.offensiveKeeps;
+    }
+    return atOnce + (1 - atOnce) * passes;
+  }
+  // The same for a candidate who holds no slot of formation 1 and is not the long snapper.
+  static double PlainKickChance(const KickTests& k, uint8_t marks) {
+    return KickChance(k, marks, k.startersSeason, 0, 0);
+  }
+  // The marks a kick's chance reads of any candidate (`index` his roster index as a pick reads
+  // it: Player(candidate)), every row read; -1 when he cannot be taken.
+  static int KickMarksNow(const KickTests& k, int32_t candidate, size_t index) {
+    if (candidate == 0) return -1;
+    const PlayerRecord& r = k.coverRecords[index];
+    if ((r.Injury | k.sidelined[index]) != 0) return -1;
+    return KickCoverMarks(r, k.defenseRecords[index], k.coverReal[index], k.regularsOut);
+  }
+
   // A kick play's search drawn at once: the candidate (RollDice(75), on a punt the long snapper
   // on 1 in 2000) is taken at once on 1 in 1000 when the rule allows, else when he passes the
   // rest of the tests; a proposal that takes no candidate takes a back by the override.
   int32_t KickAtOnce() {
-    const int32_t cover = Covering();
-    const int32_t def = g_.DefenseSide;
+    const KickTests k = KickTestsNow();
     // How many slots of formation 1 each roster index holds, on defence (the low four bits) and
     // on offence (the high four): one table to clear instead of two, as eleven slots fit in four bits.
     static_assert(kFormationSlots < 16);
     std::array<uint8_t, 256> onLineup{};
     for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
-      onLineup[slots_.lineups.DefenseLineup[Side(cover)][1][slot]] += 1;
-      onLineup[slots_.lineups.OffenseLineup[Side(cover)][1][slot]] += 16;
+      onLineup[(*k.defense)[slot]] += 1;
+      onLineup[(*k.offense)[slot]] += 16;
     }
-    // The tests' chances, the same for every candidate.
-    const double atOnceChance = Below(2, 1000);
-    const double onDefenseKeeps = 1 - Below(4, 5);
-    const double onOffenseKeeps = 1 - Below(7, 7);
-    double offensiveKeeps = 1;
-    for (int slot = 1; slot <= kFormationSlots; ++slot) offensiveKeeps *= 1 - Below(5, 5);
-    const bool regularsOut = Season(def) >= 1941;
-    // The roster rows every candidate's tests read, looked up once: a kick asks about all 75
-    // indexes, most of whom the marks at the head of their records settle.
-    const PlayerRecord* coverRecords = slots_.SlotPlayers[Side(cover)].data();
-    const PlayerRecord* defenseRecords = slots_.SlotPlayers[Side(def)].data();
-    const StatLine* coverReal = slots_.SlotStats[kRealStats][Side(cover)].data();
-    const uint8_t* sidelined = slots_.lineups.Sidelined[Side(cover)].data();
-    const int32_t longSnapper = slots_.lineups.LongSnapper[Side(cover)];
-    const bool startersSeason = Season(cover) > 1960;
-    using KickCover = PlayDefenderMemo::KickCover;
-    // The chance that a proposal of this candidate takes him, given the marks the game never
-    // changes (KickCoverMarks) of a candidate they leave in and that he is neither hurt nor seated.
+    // The chance of a candidate with these marks, every test asked.
     auto chanceOf = [&](int32_t candidate, uint8_t marks) {
-      const double atOnce = (marks & KickCover::kAtOnce) != 0 ? atOnceChance : 0;
-      double passes = (marks & KickCover::kRegular) != 0 ? 0 : 1;
-      if (passes > 0 && candidate != longSnapper && startersSeason) {
-        const bool inRange = candidate > 0 && candidate < 256;
-        const size_t at = inRange ? static_cast<size_t>(candidate) : 0;
-        const int defense = inRange ? onLineup[at] & 15 : 0;
-        const int offense = inRange ? onLineup[at] >> 4 : 0;
-        for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
-        for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
-        if ((marks & KickCover::kOffensive) != 0) passes *= offensiveKeeps;
-      }
-      return atOnce + (1 - atOnce) * passes;
-    };
-    // The same for any candidate (`index` his roster index as a pick reads it: Player(candidate)),
-    // every row read.
-    auto takes = [&](int32_t candidate, size_t index) {
-      if (candidate == 0) return 0.0;
-      const PlayerRecord& r = coverRecords[index];
-      if ((r.Injury | sidelined[index]) != 0) return 0.0;
-      const int marks = KickCoverMarks(r, defenseRecords[index], coverReal[index], regularsOut);
-      return marks < 0 ? 0.0 : chanceOf(candidate, static_cast<uint8_t>(marks));
+      const bool inRange = candidate > 0 && candidate < 256;
+      const size_t at = inRange ? static_cast<size_t>(candidate) : 0;
+      const int defense = inRange ? onLineup[at] & 15 : 0;
+      const int offense = inRange ? onLineup[at] >> 4 : 0;
+      return KickChance(k, marks, candidate != k.longSnapper && k.startersSeason, defense, offense);
     };
     const double snapper = g_.PlayKind == 3 ? Below(2, 2000) : 0;
-    Outcomes<75 + 1 + 4> outcomes;
+    // The roster's indexes that can be taken come first, in roster order, then the long snapper
+    // and the backs: their chances are added up in that order as they come.
+    // (No member defaults: the lists are written only as far as they are read.)
+    struct Candidates {
+      size_t count;
+      std::array<uint8_t, KickCover::kCandidates> indexes;
+      std::array<double, KickCover::kCandidates> chances;
+    };
+    Candidates head;
+    head.count = 0;
+    Outcomes<1 + 4> tail;
     double anyCandidate = 0;
-    auto add = [&](int32_t candidate, size_t index, double drawn) {
-      const double chance = drawn * takes(candidate, index);
+    auto add = [&](int32_t candidate, double chance) {
       if (chance <= 0) return;
-      outcomes.Add(chance, candidate, false);
+      head.indexes[head.count] = static_cast<uint8_t>(candidate);
+      head.chances[head.count] = chance;
+      ++head.count;
+      tail.anybody += chance;
       anyCandidate += chance;
     };
     static_assert(KickCover::kCandidates < kSlotPlayerEntries);
     const double drawn = (1 - snapper) / 75;
     if (const KickCover* kept = KeptKickCover(); kept != nullptr) {
-      // In a quiet run only the listed indexes can be taken; the rest would add nothing.
+      // In a quiet run only the listed indexes can be taken; the rest would add nothing. Most of
+      // them hold no slot of formation 1 and are not the long snapper: their chance is kept.
       for (size_t i = 0; i < kept->count; ++i) {
         const size_t index = kept->indexes[i];
-        if ((coverRecords[index].Injury | sidelined[index]) != 0) continue;
+        if ((k.coverRecords[index].Injury | k.sidelined[index]) != 0) continue;
         const auto candidate = static_cast<int32_t>(index);
-        const double chance = drawn * chanceOf(candidate, kept->marks[i]);
-        if (chance <= 0) continue;
-        outcomes.Add(chance, candidate, false);
-        anyCandidate += chance;
+        const bool plain = onLineup[index] == 0 && candidate != k.longSnapper;
+        assert(!plain || kept->plain[i] == PlainKickChance(k, kept->marks[i]));
+        add(candidate, drawn * (plain ? kept->plain[i] : chanceOf(candidate, kept->marks[i])));
       }
     } else {
-      for (int32_t candidate = 1; candidate <= 75; ++candidate)
-        add(candidate, static_cast<size_t>(candidate), drawn);
+      for (int32_t candidate = 1; candidate <= static_cast<int32_t>(KickCover::kCandidates); ++candidate) {
+        const int marks = KickMarksNow(k, candidate, static_cast<size_t>(candidate));
+        if (marks >= 0) add(candidate, drawn * chanceOf(candidate, static_cast<uint8_t>(marks)));
+      }
     }
     if (snapper > 0) {
-      const int32_t snapperCandidate = slots_.lineups.LongSnapper[Side(g_.OffenseSide)];
-      add(snapperCandidate, Player(snapperCandidate), snapper);
+      const int32_t candidate = slots_.lineups.LongSnapper[Side(g_.OffenseSide)];
+      const int marks = KickMarksNow(k, candidate, Player(candidate));
+      const double chance = marks < 0 ? 0.0 : snapper * chanceOf(candidate, static_cast<uint8_t>(marks));
+      if (chance > 0) {
+        tail.Add(chance, candidate, false);
+        anyCandidate += chance;
+      }
     }
     const double override = OverrideChance(Role::kPlayDefender) * (1 - anyCandidate);
     for (int32_t back = 8; back <= kFormationSlots; ++back) {
       const int32_t b = DefensePlayer(back);
-      if (b != 0) outcomes.Add(override / 4, b, true);
+      if (b != 0) tail.Add(override / 4, b, true);
     }
-    const Outcome* end = DrawOutcome(outcomes);
-    return end == nullptr ? ProposeInFull(Role::kPlayDefender) : end->player;
+    // The outcomes walked in the order their chances were added up.
+    const std::optional<double> draw = OutcomeDraw(tail.anybody);
+    if (!draw) return ProposeInFull(Role::kPlayDefender);
+    double u = *draw;
+    int32_t last = 0;
+    for (size_t i = 0; i < head.count; ++i) {
+      last = head.indexes[i];
+      u -= head.chances[i];
+      if (u < 0) return last;
+    }
+    for (size_t i = 0; i < tail.n; ++i) {
+      if (tail.at[i].chance <= 0) continue;
+      last = tail.at[i].player;
+      u -= tail.at[i].chance;
+      if (u < 0) return last;
+    }
+    // Past the end only by the rounding of the sum: the last outcome.
+    return last != 0 ? last : ProposeInFull(Role::kPlayDefender);
   }
 
   // The marks of a covering roster's index that the game never changes, as a kick's chance reads
@@ -1386,6 +1491,7 @@ class Picker {
     const int32_t cover = Covering();
     const int32_t def = g_.DefenseSide;
     const bool regularsOut = Season(def) >= 1941;
+    const KickTests k = KickTestsNow();
     PlayDefenderMemo::KickCover kc;
     for (size_t index = 1; index <= PlayDefenderMemo::KickCover::kCandidates; ++index) {
       const int marks =
@@ -1394,6 +1500,7 @@ class Picker {
       if (marks < 0) continue;
       kc.indexes[kc.count] = static_cast<uint8_t>(index);
       kc.marks[kc.count] = static_cast<uint8_t>(marks);
+      kc.plain[kc.count] = PlainKickChance(k, static_cast<uint8_t>(marks));
       ++kc.count;
     }
     return kc;
