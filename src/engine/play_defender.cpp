@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/dice.h"
 #include "common/fixed_text.h"
@@ -33,6 +34,26 @@ PlayDefenderMemo::PlayDefenderMemo(PlayDefenderMemo&&) noexcept = default;
 PlayDefenderMemo& PlayDefenderMemo::operator=(const PlayDefenderMemo&) = default;
 PlayDefenderMemo& PlayDefenderMemo::operator=(PlayDefenderMemo&&) noexcept = default;
 
+namespace {
+
+// Whether two arrays hold the same bytes, compared a word at a time: a spread is found by its
+// slots' players and their figures' versions, compared at every pick.
+template <class T, size_t N>
+bool SameBytes(const std::array<T, N>& a, const std::array<T, N>& b) {
+  static_assert(std::has_unique_object_representations_v<T> && sizeof(a) % sizeof(uint64_t) == 0);
+  uint64_t differ = 0;
+  for (size_t at = 0; at < sizeof(a); at += sizeof(uint64_t)) {
+    uint64_t x = 0;
+    uint64_t y = 0;
+    std::memcpy(&x, reinterpret_cast<const unsigned char*>(a.data()) + at, sizeof x);
+    std::memcpy(&y, reinterpret_cast<const unsigned char*>(b.data()) + at, sizeof y);
+    differ |= x ^ y;
+  }
+  return differ == 0;
+}
+
+}  // namespace
+
 PlayDefenderMemo::Spread& PlayDefenderMemo::SpreadFor(size_t team, size_t kind, size_t shape, uint64_t groups,
                                                    const std::array<int32_t, Spread::kSlots>& players,
                                                    const std::array<uint32_t, Spread::kSlots>& versions) {
@@ -45,7 +66,7 @@ PlayDefenderMemo::Spread& PlayDefenderMemo::SpreadFor(size_t team, size_t kind, 
   // Plays in a row mostly meet the situation met last: it is asked first. (A situation is kept
   // in one way at most, so the order of asking finds the same one.)
   const auto holds = [&](const Spread& s) {
-    return s.known && s.groups == groups && s.players == players && s.versions == versions;
+    return s.known && s.groups == groups && SameBytes(s.players, players) && SameBytes(s.versions, versions);
   };
   const size_t ways = set.ways.size();
   if (set.last < ways && holds(set.ways[set.last])) return set.ways[set.last];
@@ -980,25 +1001,6 @@ class Picker {
     return dice_.Uniform() * anybody;
   }
 
-  // The search's end from the outcomes of one proposal: nobody taken in all the tries before the
-  // last (then the last, full proposal), or one outcome by its chance.
-  template <size_t N>
-  const Outcome* DrawOutcome(const Outcomes<N>& all) {
-    const std::array<Outcome, N>& outcomes = all.at;
-    const size_t n = all.n;
-    const std::optional<double> draw = OutcomeDraw(all.anybody);
-    if (!draw) return nullptr;
-    double u = *draw;
-    const Outcome* last = nullptr;
-    for (size_t k = 0; k < n; ++k) {
-      if (outcomes[k].chance <= 0) continue;
-      last = &outcomes[k];
-      u -= outcomes[k].chance;
-      if (u < 0) break;
-    }
-    return last;  // past the end only by the rounding of the sum: the last outcome
-  }
-
   // The chance of the override of step 12 (a back makes the play whatever the rules said).
   double OverrideChance(Role role) const {
     const double any = 1 - Below(2, 10000);
@@ -1259,9 +1261,15 @@ class Picker {
     const RuleChances rules = RuleChancesOf(role);
     // The blitzer who chases a gain: RollDice(3) below the yards, then RollDice(30000) < 30000.
     const double chased = 1 - Below(g_.YardsGained, 3) * Below(30000, 30000);
-    Outcomes<kCoverKey + 1 + 4> outcomes;
+    // The outcomes by where they are walked: each key's (0 where he is none) and then each back's
+    // by the override, with their sum added up in that order. (Written for every key and back the
+    // walk reads.)
+    std::array<double, kCoverKey + 1> byKey;
+    std::array<double, kFormationSlots + 1> byOverride;
+    double anybody = 0;
     const size_t lastKey = LastKey();
     for (size_t k = 1; k <= lastKey; ++k) {
+      byKey[k] = 0;
       const KeyFigures f = FiguresOf(k, role, t, cover);
       if (!f.in) continue;
       const int32_t c = f.player;
@@ -1270,23 +1278,49 @@ class Picker {
       const bool blitz = g_.BlitzFlag[index < g_.BlitzFlag.size() ? index : 0] == 1;
       double taken = f.accepted * PositionRulesPass(rules, c, blitz, *keyLines_[k]);
       if (main && blitz) taken *= chased;
-      outcomes.Add((1 - override) * taken, c, false);
+      byKey[k] = (1 - override) * taken;
+      anybody += byKey[k];
     }
-    for (int32_t back = 8; back <= kFormationSlots; ++back) {
-      const int32_t b = DefensePlayer(back);
+    for (size_t back = 8; back <= kFormationSlots; ++back) {
+      byOverride[back] = 0;
+      const int32_t b = defenders_[back];
       if (b == 0 || (!main && b == g_.PlayDefender)) continue;
-      outcomes.Add(override / 4, b, true);
+      byOverride[back] = override / 4;
+      anybody += byOverride[back];
     }
 
-    const Outcome* end = DrawOutcome(outcomes);
-    if (end == nullptr) return ProposeInFull(role);
-    if (!end->byOverride) {
-      ruledCandidate_ = end->player;
-      return end->player;
+    // The search's end: nobody taken in all the tries before the last (then the last, full
+    // proposal), or one outcome by its chance.
+    const std::optional<double> draw = OutcomeDraw(anybody);
+    if (!draw) return ProposeInFull(role);
+    double u = *draw;
+    int32_t end = 0;
+    for (size_t k = 1; k <= lastKey; ++k) {
+      if (byKey[k] <= 0) continue;
+      end = KeyPlayer(k);
+      u -= byKey[k];
+      if (u < 0) {
+        ruledCandidate_ = end;
+        return end;
+      }
+    }
+    bool byBack = false;
+    for (size_t back = 8; back <= kFormationSlots; ++back) {
+      if (byOverride[back] <= 0) continue;
+      end = defenders_[back];
+      byBack = true;
+      u -= byOverride[back];
+      if (u < 0) break;
+    }
+    // Past the end only by the rounding of the sum: the last outcome.
+    if (end == 0) return ProposeInFull(role);
+    if (!byBack) {
+      ruledCandidate_ = end;
+      return end;
     }
     // The override's position: the proposal's candidate if the weight test left him, else 0.
     // (A key whose figures do not count is left with chance 0, which moves nothing.)
-    double u = dice_.Uniform();
+    u = dice_.Uniform();
     ruledCandidate_ = 0;
     for (size_t k = 1; k <= lastKey; ++k) {
       const KeyFigures f = FiguresOf(k, role, t, cover);
@@ -1298,7 +1332,7 @@ class Picker {
         break;
       }
     }
-    return end->player;
+    return end;
   }
 
   // What a kick's chance of a candidate reads besides his own rows and marks, the same for every
