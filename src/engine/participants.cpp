@@ -724,8 +724,8 @@ class Picks {
         break;
     }
     if (back && p == rows.ballCarrier) w = 0;
-    // Receivers by trade are never credited or blamed for a block.
-    if (ReceiverByTrade(rows.records[static_cast<size_t>(p)].OffensePosition)) w = 0;
+    // Receivers by trade are never credited or blamed for a block (a weight of 0 is asked nothing).
+    if (w != 0 && ReceiverByTrade(rows.records[static_cast<size_t>(p)].OffensePosition)) w = 0;
     if (pick == BlockerPick::kBadRun && run >= Roll(5) + 6) w *= 0.5;
     if (pick == BlockerPick::kSackAllowed && pass >= Roll(5) + 6) w *= 0.5;
     return w;

@@ -227,9 +227,11 @@ class Picker {
   void ReadGroups(size_t formation) {
     const SlotCodeTable& codes = tables_.DefenseSlotPositions;
     PlayDefenderMemo::FormationGroups& kept = memo_.GroupsOf(formation);
-    uint32_t differ = kept.known ? 0 : 1;
-    for (size_t slot = 1; slot <= kFormationSlots; ++slot) differ |= kept.codes[slot] ^ codes[slot][formation].Key();
-    if (differ != 0) {
+    if (quietRun_ != 0 && kept.checkedIn == quietRun_) {
+      // Found standing earlier in this quiet run, in which nothing changes the tables. (Builds
+      // with assertions compare the codes all the same.)
+      assert(CodesStand(kept, formation) && "a quiet run changed a formation's slot codes");
+    } else if (!CodesStand(kept, formation)) {
       uint64_t packed = 0;
       for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
         const SlotGroup g = SlotGroupOf(codes[slot][formation]);
@@ -240,8 +242,16 @@ class Picker {
       kept.packed = packed;
       kept.known = true;
     }
+    kept.checkedIn = quietRun_;
     groups_ = kept.groups;
     packedGroups_ = kept.packed;
+  }
+  // Whether a formation's kept groups were told from the table's codes as they read now.
+  bool CodesStand(const PlayDefenderMemo::FormationGroups& kept, size_t formation) const {
+    const SlotCodeTable& codes = tables_.DefenseSlotPositions;
+    uint32_t differ = kept.known ? 0 : 1;
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) differ |= kept.codes[slot] ^ codes[slot][formation].Key();
+    return differ == 0;
   }
 
   bool Kick() const { return g_.PlayKind >= 3; }
@@ -319,7 +329,8 @@ class Picker {
     if (quietStamp_ != 0 && lines.checkedIn == quietStamp_) {
       assert(lines.marks == LinesMarks(index) &&
              lines.code == PackedPositionCode(defense_.records[index].DefensePosition) &&
-             "a quiet run changed a defender's rating, code or real-life line");
+             lines.available == Available(defense_.records[index]) &&
+             "a quiet run changed a defender's rating, code, real-life line or marks");
       return lines;
     }
     const PlayerRatings& ratings = defense_.ratings[index];
@@ -333,6 +344,7 @@ class Picker {
     } else if (code == kUnpacked) [[unlikely]] {
       WorkOut(lines, p, marks, starter, code);
     }
+    lines.available = Available(defense_.records[index]);
     // A code too long to pack is never told standing by its number: read again every pick.
     if (code != kUnpacked) lines.checkedIn = quietStamp_;
     return lines;
@@ -521,15 +533,18 @@ class Picker {
     if ((triesKnown_ & bit) != 0) return tt;
     tt.player = DefensePlayer(slot);
     const SlotGroup& group = Group(slot);
-    double w = 15;
+    // A starter's size, and a reserve's: half of it rounded half to even (7.5 to 8, 6.5 to 6).
+    int32_t sides = 15;
+    int32_t reserveSides = 8;
     if (group.front) {
-      w = 6;
+      sides = 6;
+      reserveSides = 3;
     } else if (group.backer) {
-      w = 13;
+      sides = 13;
+      reserveSides = 6;
     }
     const Lines& lines = KeyLines(static_cast<size_t>(slot >= 1 && slot <= kFormationSlots ? slot : 0));
-    if (lines.starter == 0) w /= 2;
-    tt.sides = RoundHalfEven(w);
+    tt.sides = lines.starter == 0 ? reserveSides : sides;
     tt.perGame = lines.perGame;
     triesKnown_ |= bit;
     return tt;
@@ -1186,10 +1201,10 @@ class Picker {
     const int32_t c = k == kCoverKey ? CoverMan() : defenders_[k];
     f.player = c;
     if (c == 0) return f;
-    // His rows, found once for the tests below.
+    // His rows, found once for the tests below; whether he is available, with his lines.
     const size_t index = Player(c);
     f.index = index;
-    if (!Available(defense_.records[index])) return f;
+    if (!keyLines_[k]->available) return f;
     // Busy tacklers: turned down when RollDice(2) is 1.
     const bool busy = main && defense_.game[index].Tackles >= busy_;
     double from = 0;

@@ -65,6 +65,10 @@ class PlayDefenderMemo {
     // (QuietStamp; 0: none): the game never changes them within such a run, so a pick of that run
     // and side takes the figures without reading the lines again.
     uint64_t checkedIn = 0;
+    // Whether he can make a play: active and a player of a team. Read with the lines at every
+    // pick that reads them, and like them never changed by the game within a quiet run; the
+    // figures do not depend on it.
+    bool available = false;
     // The figures.
     bool lineman = false;
     bool linebacker = false;
@@ -199,6 +203,7 @@ class PlayDefenderMemo {
     std::array<uint32_t, 12> codes{};   // the slots' code keys (SlotCode::Key), slots 1..11
     std::array<SlotGroup, 12> groups{};
     uint64_t packed = 0;                // the groups as a spread is keyed by them (3 bits a slot)
+    uint64_t checkedIn = 0;             // the quiet run in which the codes were last found standing (0: none)
   };
   FormationGroups& GroupsOf(size_t formation) {
     if (formations_.empty()) formations_.resize(16);  // defensive formations 1..15

@@ -625,6 +625,14 @@ TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
       {"real tackles", [](DefenderFixture& f, int n) { f.DefenseLine(kRealStats, 1 + n % 11).Tackles = (n * 17) % 120; }},
       {"real games", [](DefenderFixture& f, int n) { f.DefenseLine(kRealStats, 1 + n % 11).Games = n % 17; }},
       {"real stuffs", [](DefenderFixture& f, int n) { f.DefenseLine(kRealStats, 1 + n % 11).Stuffs = n % 12; }},
+      {"an inactive or team mark",
+       [](DefenderFixture& f, int n) {
+         // Inactive, or of no team or a free agent, and back: none of them can make a play.
+         PlayerRecord& r = f.DefensePlayer(1 + (n * 5) % 11);
+         r.Inactive = n % 4 == 0 ? 1 : 0;
+         const uint8_t teams[] = {10, 0, 10, 255};
+         r.Team = teams[n % 4];
+       }},
       {"a position code",
        [](DefenderFixture& f, int n) {
          // Padded codes, codes of other widths and one too long to be kept.
@@ -768,6 +776,17 @@ TEST(PickPlayDefender, QuietRunPicksAsPicksWorkedOutAnew) {
        [](DefenderFixture& f, int side, int n) {
          f.slots->SlotStats[kRealStats][side][static_cast<size_t>(1 + n % 11)].Tackles =
              static_cast<uint8_t>((n * 17) % 120);
+       }},
+      {"a defender's inactive or team mark", true,
+       [](DefenderFixture& f, int side, int n) {
+         PlayerRecord& r = f.slots->SlotPlayers[side][static_cast<size_t>(1 + (n * 5) % 11)];
+         r.Inactive = n % 3 == 0 ? 1 : 0;
+         r.Team = n % 5 == 0 ? 0 : static_cast<uint8_t>(side == kOffense ? 9 : 10);
+       }},
+      {"a slot code of the formation's table", true,
+       [](DefenderFixture& f, int, int n) {
+         const char* const codes[] = {"DE", "LB", "CB", "DT", "S", "OLB", " DL", "ILB "};
+         f.tables->DefenseSlotPositions[static_cast<size_t>(1 + (n * 3) % 11)][1] = codes[n % 8];
        }},
       {"a defender's code", true,
        [](DefenderFixture& f, int side, int n) {
@@ -930,6 +949,52 @@ TEST(PickPlayDefender, TheOutcomeDrawSplitsIntoTheseShares) {
       dice.PushRoll(1, 5);           // the forced fumble's yardage
       dice.PushRoll(1, 7);           // the pursuer's slot
       dice.PushRoll(50, 100);        // no back as the pursuer
+      ++shares[PickPlayDefender(g, *f.slots, *f.tables, dice, ProposalDraws::kLazy, &memo)];
+      ASSERT_EQ(dice.Remaining(), 0U) << c.name << ", grid value " << i;
+    }
+    std::string split;
+    for (const auto& [player, share] : shares) split += (split.empty() ? "" : " ") + std::to_string(player) + ":" + std::to_string(share);
+    EXPECT_EQ(split, c.expected) << c.name;
+  }
+}
+
+// A tackler try takes its slot's player when his tackles a game beat a draw whose size goes by the
+// slot's group (front 6, linebackers 13, anyone else 15), halved for a reserve and rounded half to
+// even. The share of a grid of the outcome draw each defender takes on a gain, where the tries
+// come in, every defender making five tackles a game and one of them a reserve: a draw of the
+// wrong size moves the reserve's share.
+TEST(PickPlayDefender, AReservesTacklerTryIsDrawnFromHalfTheSize) {
+  struct Case {
+    const char* name;
+    int reserve;           // his slot; 0 for none
+    const char* expected;  // defender:share of the grid
+  };
+  const Case cases[] = {
+      {"every defender a starter", 0, "1:173 2:174 3:173 4:174 5:80 6:80 7:80 8:17 9:16 10:17 11:16"},
+      {"a reserve on the inside front", 3, "1:110 2:110 3:479 4:110 5:50 6:50 7:50 8:11 9:10 10:11 11:9"},
+      {"a reserve linebacker", 6, "1:127 2:127 3:126 4:127 5:58 6:331 7:57 8:12 9:12 10:12 11:11"},
+      {"a reserve corner", 9, "1:163 2:164 3:163 4:164 5:74 6:75 7:74 8:16 9:77 10:15 11:15"},
+  };
+  constexpr int kGrid = 1000;
+  for (const Case& c : cases) {
+    DefenderFixture f;
+    for (int p = 1; p <= 11; ++p) {
+      f.DefenseLine(kRealStats, p).Tackles = 10;
+      f.DefenseLine(kRealStats, p).Games = 1;
+      if (p == c.reserve) f.DefenseRatings(p).DefenseSlots[1] = 0;
+    }
+    Game& g = *f.game;
+    g.RunDirection = "";
+    g.YardsGained = 2;
+    g.FumbleOutcome = "N";
+    PlayDefenderMemo memo;
+    std::map<int32_t, int> shares;
+    for (int i = 0; i < kGrid; ++i) {
+      ScriptedDice dice;
+      dice.Push((i + 0.5) / kGrid * 0.998);  // the outcome, short of the override's backs
+      dice.PushRoll(1, 5);                   // the forced fumble's yardage
+      dice.PushRoll(1, 7);                   // the pursuer's slot
+      dice.PushRoll(50, 100);                // no back as the pursuer
       ++shares[PickPlayDefender(g, *f.slots, *f.tables, dice, ProposalDraws::kLazy, &memo)];
       ASSERT_EQ(dice.Remaining(), 0U) << c.name << ", grid value " << i;
     }
