@@ -218,6 +218,7 @@ class Picks {
       const double cPace = pace01 ? pace : 1 - pace;
       if (cPace <= 0) continue;
       d.pace = pace01 == 1;
+      const int64_t before = SackBeforeShifts(s, p, d.pace);
       for (int32_t n = 0; n <= 3; ++n) {
         const double cCount = cPace * count[static_cast<size_t>(n)];
         if (cCount <= 0) continue;
@@ -230,7 +231,7 @@ class Picks {
             const double c = cHalves * (r01 ? raises : 1 - raises);
             if (c <= 0) continue;
             d.blockerRaises = r01 == 1;
-            accept += c * AtMost(SackWeight(s, p, d), 2000);
+            accept += c * AtMost(SackShifted(s, before, d), 2000);
           }
         }
       }
@@ -350,8 +351,10 @@ class Picks {
       // RollDice(11), on a stuffed run replaced half the time by RollDice(5) + 6.
       double drawn = 1.0 / 11;
       if (pick == BlockerPick::kBadRun) drawn = drawn / 2 + (s >= 7 ? 0.5 / 5 : 0.0);
-      // RollDice(rollSize) at most the weight: the whole rolls up to it.
-      const double accept = std::floor(std::min(ws, static_cast<double>(rollSize))) / rollSize;
+      // RollDice(rollSize) at most the weight: the whole rolls up to it (the weight is above 0, so
+      // cutting off its fraction is its floor).
+      const double accept =
+          static_cast<double>(static_cast<int64_t>(std::min(ws, static_cast<double>(rollSize)))) / rollSize;
       credited[static_cast<size_t>(s)] = drawn * accept * (1 - stop);
       stopped += drawn * stop;
     }
@@ -508,6 +511,12 @@ class Picks {
 
   // The weight of player p in slot s once its draws have decided `d`.
   int64_t SackWeight(int32_t s, int32_t p, const SackShifts& d) const {
+    return SackShifted(s, SackBeforeShifts(s, p, d.pace), d);
+  }
+
+  // The weight up to this game's sacks and the blocker he faces: of all its draws only the pace
+  // step comes in (a pick drawn at once works it out once for each way of that step).
+  int64_t SackBeforeShifts(int32_t s, int32_t p, bool pace) const {
     const StatLine& real = DefenseLine(kRealStats, p);
     const StatLine& league = DefenseLine(kSeasonStats, p);
     const int64_t realGames = std::max<int64_t>(real.Games, 1);
@@ -536,7 +545,7 @@ class Picks {
     int64_t w = v;
 
     // Ahead of his real pace this season: less; behind it: more.
-    if (league.Games != 0 && d.pace && rate1.count > 0) {
+    if (league.Games != 0 && pace && rate1.count > 0) {
       if (RatioAbove(rate2, rate1, 11, 10)) {
         w = RoundFraction(3 * w, 10);
       } else if (RatioAbove(rate2, rate1, 105, 100)) {
@@ -579,7 +588,11 @@ class Picks {
     } else if (IsOneOf(code, {"DB", "S", "CB"})) {
       w = blitz ? 40 * w : 0;
     }
+    return w;
+  }
 
+  // The rest of the weight's steps on `w`, the weight up to them.
+  static int64_t SackShifted(int32_t s, int64_t w, const SackShifts& d) {
     // Already sacking the passer this game.
     for (int32_t n = 0; n < d.halvings; ++n) w = RoundFraction(w, 2);
 
@@ -711,8 +724,8 @@ class Picks {
         break;
     }
     if (back && p == rows.ballCarrier) w = 0;
-    // Receivers by trade are never credited or blamed for a block.
-    if (ReceiverByTrade(rows.records[static_cast<size_t>(p)].OffensePosition)) w = 0;
+    // Receivers by trade are never credited or blamed for a block (a weight of 0 is asked nothing).
+    if (w != 0 && ReceiverByTrade(rows.records[static_cast<size_t>(p)].OffensePosition)) w = 0;
     if (pick == BlockerPick::kBadRun && run >= Roll(5) + 6) w *= 0.5;
     if (pick == BlockerPick::kSackAllowed && pass >= Roll(5) + 6) w *= 0.5;
     return w;

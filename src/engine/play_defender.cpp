@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/dice.h"
 #include "common/fixed_text.h"
@@ -33,6 +34,26 @@ PlayDefenderMemo::PlayDefenderMemo(PlayDefenderMemo&&) noexcept = default;
 PlayDefenderMemo& PlayDefenderMemo::operator=(const PlayDefenderMemo&) = default;
 PlayDefenderMemo& PlayDefenderMemo::operator=(PlayDefenderMemo&&) noexcept = default;
 
+namespace {
+
+// Whether two arrays hold the same bytes, compared a word at a time: a spread is found by its
+// slots' players and their figures' versions, compared at every pick.
+template <class T, size_t N>
+bool SameBytes(const std::array<T, N>& a, const std::array<T, N>& b) {
+  static_assert(std::has_unique_object_representations_v<T> && sizeof(a) % sizeof(uint64_t) == 0);
+  uint64_t differ = 0;
+  for (size_t at = 0; at < sizeof(a); at += sizeof(uint64_t)) {
+    uint64_t x = 0;
+    uint64_t y = 0;
+    std::memcpy(&x, reinterpret_cast<const unsigned char*>(a.data()) + at, sizeof x);
+    std::memcpy(&y, reinterpret_cast<const unsigned char*>(b.data()) + at, sizeof y);
+    differ |= x ^ y;
+  }
+  return differ == 0;
+}
+
+}  // namespace
+
 PlayDefenderMemo::Spread& PlayDefenderMemo::SpreadFor(size_t team, size_t kind, size_t shape, uint64_t groups,
                                                    const std::array<int32_t, Spread::kSlots>& players,
                                                    const std::array<uint32_t, Spread::kSlots>& versions) {
@@ -45,7 +66,7 @@ PlayDefenderMemo::Spread& PlayDefenderMemo::SpreadFor(size_t team, size_t kind, 
   // Plays in a row mostly meet the situation met last: it is asked first. (A situation is kept
   // in one way at most, so the order of asking finds the same one.)
   const auto holds = [&](const Spread& s) {
-    return s.known && s.groups == groups && s.players == players && s.versions == versions;
+    return s.known && s.groups == groups && SameBytes(s.players, players) && SameBytes(s.versions, versions);
   };
   const size_t ways = set.ways.size();
   if (set.last < ways && holds(set.ways[set.last])) return set.ways[set.last];
@@ -206,9 +227,11 @@ class Picker {
   void ReadGroups(size_t formation) {
     const SlotCodeTable& codes = tables_.DefenseSlotPositions;
     PlayDefenderMemo::FormationGroups& kept = memo_.GroupsOf(formation);
-    uint32_t differ = kept.known ? 0 : 1;
-    for (size_t slot = 1; slot <= kFormationSlots; ++slot) differ |= kept.codes[slot] ^ codes[slot][formation].Key();
-    if (differ != 0) {
+    if (quietRun_ != 0 && kept.checkedIn == quietRun_) {
+      // Found standing earlier in this quiet run, in which nothing changes the tables. (Builds
+      // with assertions compare the codes all the same.)
+      assert(CodesStand(kept, formation) && "a quiet run changed a formation's slot codes");
+    } else if (!CodesStand(kept, formation)) {
       uint64_t packed = 0;
       for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
         const SlotGroup g = SlotGroupOf(codes[slot][formation]);
@@ -219,8 +242,16 @@ class Picker {
       kept.packed = packed;
       kept.known = true;
     }
+    kept.checkedIn = quietRun_;
     groups_ = kept.groups;
     packedGroups_ = kept.packed;
+  }
+  // Whether a formation's kept groups were told from the table's codes as they read now.
+  bool CodesStand(const PlayDefenderMemo::FormationGroups& kept, size_t formation) const {
+    const SlotCodeTable& codes = tables_.DefenseSlotPositions;
+    uint32_t differ = kept.known ? 0 : 1;
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) differ |= kept.codes[slot] ^ codes[slot][formation].Key();
+    return differ == 0;
   }
 
   bool Kick() const { return g_.PlayKind >= 3; }
@@ -298,7 +329,8 @@ class Picker {
     if (quietStamp_ != 0 && lines.checkedIn == quietStamp_) {
       assert(lines.marks == LinesMarks(index) &&
              lines.code == PackedPositionCode(defense_.records[index].DefensePosition) &&
-             "a quiet run changed a defender's rating, code or real-life line");
+             lines.available == Available(defense_.records[index]) &&
+             "a quiet run changed a defender's rating, code, real-life line or marks");
       return lines;
     }
     const PlayerRatings& ratings = defense_.ratings[index];
@@ -312,6 +344,7 @@ class Picker {
     } else if (code == kUnpacked) [[unlikely]] {
       WorkOut(lines, p, marks, starter, code);
     }
+    lines.available = Available(defense_.records[index]);
     // A code too long to pack is never told standing by its number: read again every pick.
     if (code != kUnpacked) lines.checkedIn = quietStamp_;
     return lines;
@@ -500,15 +533,18 @@ class Picker {
     if ((triesKnown_ & bit) != 0) return tt;
     tt.player = DefensePlayer(slot);
     const SlotGroup& group = Group(slot);
-    double w = 15;
+    // A starter's size, and a reserve's: half of it rounded half to even (7.5 to 8, 6.5 to 6).
+    int32_t sides = 15;
+    int32_t reserveSides = 8;
     if (group.front) {
-      w = 6;
+      sides = 6;
+      reserveSides = 3;
     } else if (group.backer) {
-      w = 13;
+      sides = 13;
+      reserveSides = 6;
     }
     const Lines& lines = KeyLines(static_cast<size_t>(slot >= 1 && slot <= kFormationSlots ? slot : 0));
-    if (lines.starter == 0) w /= 2;
-    tt.sides = RoundHalfEven(w);
+    tt.sides = lines.starter == 0 ? reserveSides : sides;
     tt.perGame = lines.perGame;
     triesKnown_ |= bit;
     return tt;
@@ -965,30 +1001,19 @@ class Picker {
     }
   };
 
-  // The search's end from the outcomes of one proposal: nobody taken in all the tries before the
-  // last (then the last, full proposal), or one outcome by its chance.
-  template <size_t N>
-  const Outcome* DrawOutcome(const Outcomes<N>& all) {
-    const std::array<Outcome, N>& outcomes = all.at;
-    const size_t n = all.n;
-    const double anybody = all.anybody;
-    if (anybody <= 0) return nullptr;
+  // Where a search ends when one proposal takes anybody with chance `anybody`: in the last, full
+  // proposal (none) when nobody can be taken or all the tries before it take nobody, else at the
+  // outcome found by walking the outcomes' chances down from the uniform returned, scaled to the sum.
+  std::optional<double> OutcomeDraw(double anybody) {
+    if (anybody <= 0) return std::nullopt;
     // (1 - anybody)^(tries) is below exp(-anybody x tries), which is 0 in doubles past 745.
     constexpr double kTries = kMaxDefenderDraws - 1;
     const double nobody = anybody * kTries > 750 ? 0 : std::exp(kTries * std::log1p(-std::min(anybody, 1.0)));
     if (nobody > 0) {
       const double tries = dice_.Uniform();
-      if (tries < nobody) return nullptr;
+      if (tries < nobody) return std::nullopt;
     }
-    double u = dice_.Uniform() * anybody;
-    const Outcome* last = nullptr;
-    for (size_t k = 0; k < n; ++k) {
-      if (outcomes[k].chance <= 0) continue;
-      last = &outcomes[k];
-      u -= outcomes[k].chance;
-      if (u < 0) break;
-    }
-    return last;  // past the end only by the rounding of the sum: the last outcome
+    return dice_.Uniform() * anybody;
   }
 
   // The chance of the override of step 12 (a back makes the play whatever the rules said).
@@ -1155,209 +1180,338 @@ class Picker {
     return a;
   }
 
+  // Key k of a scrimmage search drawn at once: the player of slot k (1..11), or the cover man
+  // (kCoverKey); the chance that a proposal comes to him (`from`), that it comes to him and he is
+  // accepted (`accepted`), and the chance that the weight test leaves him (`kept`; from x kept is
+  // the chance that the override finds him left, which only a search ended by the override asks).
+  struct KeyFigures {
+    bool in = false;  // whether he counts at all: a player, available, with `from` above 0
+    int32_t player = 0;
+    size_t index = 0;  // his rows
+    double from = 0;
+    double kept = 0;
+    double accepted = 0;
+  };
+  // Worked out in the search's loop and again for the override's position: inlined in both.
+  [[gnu::always_inline]] KeyFigures FiguresOf(size_t k, Role role, const Spread& t, const CoverChances& cover) {
+    const bool main = role == Role::kPlayDefender;
+    const bool plain = !Completed();
+    const double thirdSum = t.thirdSum;
+    KeyFigures f;
+    const int32_t c = k == kCoverKey ? CoverMan() : defenders_[k];
+    f.player = c;
+    if (c == 0) return f;
+    // His rows, found once for the tests below; whether he is available, with his lines.
+    const size_t index = Player(c);
+    f.index = index;
+    if (!keyLines_[k]->available) return f;
+    // Busy tacklers: turned down when RollDice(2) is 1.
+    const bool busy = main && defense_.game[index].Tackles >= busy_;
+    double from = 0;
+    double kept = 0;
+    double accepted = 0;
+    if (plain && !busy) {
+      // No cover-man rule: the spread holds the rest (Spread::Plain), worked out in this order
+      // (a factor of 1 for a free tackler left out: it changes no product).
+      const Spread::Plain& e = t.plain[k];
+      from = e.from;
+      if (from <= 0) return f;
+      accepted += e.accepted[0];
+      accepted += e.accepted[1];
+      kept = e.kept;
+    } else if (plain) {
+      const double free = 1 - Below(2, 2);
+      const Spread::Plain& e = t.plain[k];
+      from = e.from * free;
+      if (from <= 0) return f;
+      accepted += e.accepted[0] * free;
+      accepted += e.accepted[1] * free;
+      kept = e.kept;
+    } else {
+      const double free = busy ? 1 - Below(2, 2) : 1;
+      // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
+      const double atOwn = k < kCoverKey ? cover.neither * t.own[k] : 0;
+      const double asThird = k < kCoverKey ? cover.neither * t.first[k] : 0;
+      const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
+      from = (atOwn + asThird * thirdSum + named) * free;
+      if (from <= 0) return f;
+      const PlayDefenderMemo::Weights& w = WeightsFor(role, KeyLines(k), c);
+      for (size_t i = 0; i < 2; ++i) {
+        if (!w.drawn[i]) continue;
+        const double passes = w.passes[i];
+        kept += passes;
+        double a = 0;
+        if (k < kCoverKey) {
+          const Spread::Accepts& acc = t.accepts[k][i];
+          if (atOwn > 0) a += atOwn * acc.own;
+          if (asThird > 0 && thirdSum > 0) a += asThird * acc.third;
+          if (named > 0) a += named * acc.reach;
+        } else {
+          // The cover man comes in by name only, over every slot.
+          std::array<double, Spread::kSlots> accepts{};
+          for (size_t g = 0; g < t.groupCount; ++g) accepts[g] = AcceptsAt(main, w.p[i], t.factors[g]);
+          a += named * Acceptance(t.reachBy, accepts, t.groupCount);
+        }
+        accepted += passes * a * free;
+      }
+    }
+    f.in = true;
+    f.from = from;
+    f.kept = kept;
+    f.accepted = accepted;
+    return f;
+  }
+
   // A scrimmage play's search drawn at once.
   int32_t DrawAtOnce(Role role) {
     if (Kick()) return KickAtOnce();
     if (!keysRead_) ReadKeyLines();
     const bool main = role == Role::kPlayDefender;
     const Spread& t = SpreadOf(role);
-    const double thirdSum = t.thirdSum;
     // On a completed pass the cover-man rules then name the cover man or the slot-11 defender
     // whatever the candidate was, keeping s; with no rule firing the candidate stays.
     const CoverChances cover = Completed() ? CoverManChances(role) : CoverChances{};
-    const bool plain = !Completed();
 
     const double override = OverrideChance(role);
     const RuleChances rules = RuleChancesOf(role);
     // The blitzer who chases a gain: RollDice(3) below the yards, then RollDice(30000) < 30000.
     const double chased = 1 - Below(g_.YardsGained, 3) * Below(30000, 30000);
-    Outcomes<kCoverKey + 1 + 4> outcomes;
-    // keeps[k]: the chance key k's candidate is left by the weight test, for the override's position.
-    std::array<double, kCoverKey + 1> keeps{};
-    std::array<int32_t, kCoverKey + 1> players{};
-    // Key k: the player of slot k (1..11), or the cover man (kCoverKey).
+    // The outcomes by where they are walked: each key's (0 where he is none) and then each back's
+    // by the override, with their sum added up in that order. (Written for every key and back the
+    // walk reads.)
+    std::array<double, kCoverKey + 1> byKey;
+    std::array<double, kFormationSlots + 1> byOverride;
+    double anybody = 0;
     const size_t lastKey = LastKey();
     for (size_t k = 1; k <= lastKey; ++k) {
-      const int32_t c = k == kCoverKey ? CoverMan() : defenders_[k];
-      players[k] = c;
-      if (c == 0) continue;
-      // His rows, found once for the tests below.
-      const size_t index = Player(c);
-      if (!Available(defense_.records[index])) continue;
-      // Busy tacklers: turned down when RollDice(2) is 1.
-      const bool busy = main && defense_.game[index].Tackles >= busy_;
-      double from = 0;
-      double kept = 0;
-      double accepted = 0;
-      if (plain && !busy) {
-        // No cover-man rule: the spread holds the rest (Spread::Plain), worked out in this order
-        // (a factor of 1 for a free tackler left out: it changes no product).
-        const Spread::Plain& e = t.plain[k];
-        from = e.from;
-        if (from <= 0) continue;
-        accepted += e.accepted[0];
-        accepted += e.accepted[1];
-        kept = e.kept;
-      } else if (plain) {
-        const double free = 1 - Below(2, 2);
-        const Spread::Plain& e = t.plain[k];
-        from = e.from * free;
-        if (from <= 0) continue;
-        accepted += e.accepted[0] * free;
-        accepted += e.accepted[1] * free;
-        kept = e.kept;
-      } else {
-        const double free = busy ? 1 - Below(2, 2) : 1;
-        // His chances: at his own slot, spread as the third try's slot, spread as any candidate's.
-        const double atOwn = k < kCoverKey ? cover.neither * t.own[k] : 0;
-        const double asThird = k < kCoverKey ? cover.neither * t.first[k] : 0;
-        const double named = k == kCoverKey ? cover.cover : k == kFormationSlots ? cover.slot11 : 0;
-        from = (atOwn + asThird * thirdSum + named) * free;
-        if (from <= 0) continue;
-        const PlayDefenderMemo::Weights& w = WeightsFor(role, KeyLines(k), c);
-        for (size_t i = 0; i < 2; ++i) {
-          if (!w.drawn[i]) continue;
-          const double passes = w.passes[i];
-          kept += passes;
-          double a = 0;
-          if (k < kCoverKey) {
-            const Spread::Accepts& acc = t.accepts[k][i];
-            if (atOwn > 0) a += atOwn * acc.own;
-            if (asThird > 0 && thirdSum > 0) a += asThird * acc.third;
-            if (named > 0) a += named * acc.reach;
-          } else {
-            // The cover man comes in by name only, over every slot.
-            std::array<double, Spread::kSlots> accepts{};
-            for (size_t g = 0; g < t.groupCount; ++g) accepts[g] = AcceptsAt(main, w.p[i], t.factors[g]);
-            a += named * Acceptance(t.reachBy, accepts, t.groupCount);
-          }
-          accepted += passes * a * free;
-        }
-      }
-      keeps[k] = from * kept;
+      byKey[k] = 0;
+      const KeyFigures f = FiguresOf(k, role, t, cover);
+      if (!f.in) continue;
+      const int32_t c = f.player;
       if (!main && c == g_.PlayDefender) continue;
+      const size_t index = f.index;
       const bool blitz = g_.BlitzFlag[index < g_.BlitzFlag.size() ? index : 0] == 1;
-      double taken = accepted * PositionRulesPass(rules, c, blitz, *keyLines_[k]);
+      double taken = f.accepted * PositionRulesPass(rules, c, blitz, *keyLines_[k]);
       if (main && blitz) taken *= chased;
-      outcomes.Add((1 - override) * taken, c, false);
+      byKey[k] = (1 - override) * taken;
+      anybody += byKey[k];
     }
-    for (int32_t back = 8; back <= kFormationSlots; ++back) {
-      const int32_t b = DefensePlayer(back);
+    for (size_t back = 8; back <= kFormationSlots; ++back) {
+      byOverride[back] = 0;
+      const int32_t b = defenders_[back];
       if (b == 0 || (!main && b == g_.PlayDefender)) continue;
-      outcomes.Add(override / 4, b, true);
+      byOverride[back] = override / 4;
+      anybody += byOverride[back];
     }
 
-    const Outcome* end = DrawOutcome(outcomes);
-    if (end == nullptr) return ProposeInFull(role);
-    if (!end->byOverride) {
-      ruledCandidate_ = end->player;
-      return end->player;
+    // The search's end: nobody taken in all the tries before the last (then the last, full
+    // proposal), or one outcome by its chance.
+    const std::optional<double> draw = OutcomeDraw(anybody);
+    if (!draw) return ProposeInFull(role);
+    double u = *draw;
+    int32_t end = 0;
+    for (size_t k = 1; k <= lastKey; ++k) {
+      if (byKey[k] <= 0) continue;
+      end = KeyPlayer(k);
+      u -= byKey[k];
+      if (u < 0) {
+        ruledCandidate_ = end;
+        return end;
+      }
+    }
+    bool byBack = false;
+    for (size_t back = 8; back <= kFormationSlots; ++back) {
+      if (byOverride[back] <= 0) continue;
+      end = defenders_[back];
+      byBack = true;
+      u -= byOverride[back];
+      if (u < 0) break;
+    }
+    // Past the end only by the rounding of the sum: the last outcome.
+    if (end == 0) return ProposeInFull(role);
+    if (!byBack) {
+      ruledCandidate_ = end;
+      return end;
     }
     // The override's position: the proposal's candidate if the weight test left him, else 0.
-    double u = dice_.Uniform();
+    // (A key whose figures do not count is left with chance 0, which moves nothing.)
+    u = dice_.Uniform();
     ruledCandidate_ = 0;
-    for (size_t k = 1; k <= kCoverKey; ++k) {
-      u -= keeps[k];
-      if (keeps[k] > 0 && u < 0) {
-        ruledCandidate_ = players[k];
+    for (size_t k = 1; k <= lastKey; ++k) {
+      const KeyFigures f = FiguresOf(k, role, t, cover);
+      if (!f.in) continue;
+      const double keeps = f.from * f.kept;
+      u -= keeps;
+      if (keeps > 0 && u < 0) {
+        ruledCandidate_ = f.player;
         break;
       }
     }
-    return end->player;
+    return end;
+  }
+
+  // What a kick's chance of a candidate reads besides his own rows and marks, the same for every
+  // candidate: the covering side's rows, its players of formation 1, its long snapper, the seasons
+  // and the tests' chances.
+  using KickCover = PlayDefenderMemo::KickCover;
+  struct KickTests {
+    const PlayerRecord* coverRecords;
+    const PlayerRecord* defenseRecords;
+    const StatLine* coverReal;
+    const uint8_t* sidelined;
+    const FormationSlots* defense;  // the covering side's formation 1 on defence
+    const FormationSlots* offense;  // and on offence
+    int32_t longSnapper;
+    bool startersSeason;
+    bool regularsOut;
+    double atOnceChance;
+    double onDefenseKeeps;
+    double onOffenseKeeps;
+    double offensiveKeeps;
+  };
+  KickTests KickTestsNow() const {
+    const size_t cover = Side(Covering());
+    const size_t def = Side(g_.DefenseSide);
+    KickTests k{};
+    // The roster rows every candidate's tests read, looked up once: a kick asks about all 75
+    // indexes, most of whom the marks at the head of their records settle.
+    k.coverRecords = slots_.SlotPlayers[cover].data();
+    k.defenseRecords = slots_.SlotPlayers[def].data();
+    k.coverReal = slots_.SlotStats[kRealStats][cover].data();
+    k.sidelined = slots_.lineups.Sidelined[cover].data();
+    k.defense = &slots_.lineups.DefenseLineup[cover][1];
+    k.offense = &slots_.lineups.OffenseLineup[cover][1];
+    k.longSnapper = slots_.lineups.LongSnapper[cover];
+    k.startersSeason = Season(Covering()) > 1960;
+    k.regularsOut = Season(g_.DefenseSide) >= 1941;
+    k.atOnceChance = Below(2, 1000);
+    k.onDefenseKeeps = 1 - Below(4, 5);
+    k.onOffenseKeeps = 1 - Below(7, 7);
+    k.offensiveKeeps = 1;
+    for (int slot = 1; slot <= kFormationSlots; ++slot) k.offensiveKeeps *= 1 - Below(5, 5);
+    return k;
+  }
+
+  // The chance that a proposal of a candidate takes him, given the marks the game never changes
+  // (KickCoverMarks) of a candidate they leave in and that he is neither hurt nor seated:
+  // `starters` whether the starters' and offensive players' tests apply to him (StartersRule),
+  // `defense` and `offense` how many slots of formation 1 he holds there.
+  static double KickChance(const KickTests& k, uint8_t marks, bool starters, int defense, int offense) {
+    const double atOnce = (marks & KickCover::kAtOnce) != 0 ? k.atOnceChance : 0;
+    double passes = (marks & KickCover::kRegular) != 0 ? 0 : 1;
+    if (passes > 0 && starters) {
+      for (int slot = 0; slot < defense; ++slot) passes *= k.onDefenseKeeps;
+      for (int slot = 0; slot < offense; ++slot) passes *= k.onOffenseKeeps;
+      if ((marks & KickCover::kOffensive) != 0) passes *= k.offensiveKeeps;
+    }
+    return atOnce + (1 - atOnce) * passes;
+  }
+  // The same for a candidate who holds no slot of formation 1 and is not the long snapper.
+  static double PlainKickChance(const KickTests& k, uint8_t marks) {
+    return KickChance(k, marks, k.startersSeason, 0, 0);
+  }
+  // The marks a kick's chance reads of any candidate (`index` his roster index as a pick reads
+  // it: Player(candidate)), every row read; -1 when he cannot be taken.
+  static int KickMarksNow(const KickTests& k, int32_t candidate, size_t index) {
+    if (candidate == 0) return -1;
+    const PlayerRecord& r = k.coverRecords[index];
+    if ((r.Injury | k.sidelined[index]) != 0) return -1;
+    return KickCoverMarks(r, k.defenseRecords[index], k.coverReal[index], k.regularsOut);
   }
 
   // A kick play's search drawn at once: the candidate (RollDice(75), on a punt the long snapper
   // on 1 in 2000) is taken at once on 1 in 1000 when the rule allows, else when he passes the
   // rest of the tests; a proposal that takes no candidate takes a back by the override.
   int32_t KickAtOnce() {
-    const int32_t cover = Covering();
-    const int32_t def = g_.DefenseSide;
+    const KickTests k = KickTestsNow();
     // How many slots of formation 1 each roster index holds, on defence (the low four bits) and
     // on offence (the high four): one table to clear instead of two, as eleven slots fit in four bits.
     static_assert(kFormationSlots < 16);
     std::array<uint8_t, 256> onLineup{};
     for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
-      onLineup[slots_.lineups.DefenseLineup[Side(cover)][1][slot]] += 1;
-      onLineup[slots_.lineups.OffenseLineup[Side(cover)][1][slot]] += 16;
+      onLineup[(*k.defense)[slot]] += 1;
+      onLineup[(*k.offense)[slot]] += 16;
     }
-    // The tests' chances, the same for every candidate.
-    const double atOnceChance = Below(2, 1000);
-    const double onDefenseKeeps = 1 - Below(4, 5);
-    const double onOffenseKeeps = 1 - Below(7, 7);
-    double offensiveKeeps = 1;
-    for (int slot = 1; slot <= kFormationSlots; ++slot) offensiveKeeps *= 1 - Below(5, 5);
-    const bool regularsOut = Season(def) >= 1941;
-    // The roster rows every candidate's tests read, looked up once: a kick asks about all 75
-    // indexes, most of whom the marks at the head of their records settle.
-    const PlayerRecord* coverRecords = slots_.SlotPlayers[Side(cover)].data();
-    const PlayerRecord* defenseRecords = slots_.SlotPlayers[Side(def)].data();
-    const StatLine* coverReal = slots_.SlotStats[kRealStats][Side(cover)].data();
-    const uint8_t* sidelined = slots_.lineups.Sidelined[Side(cover)].data();
-    const int32_t longSnapper = slots_.lineups.LongSnapper[Side(cover)];
-    const bool startersSeason = Season(cover) > 1960;
-    using KickCover = PlayDefenderMemo::KickCover;
-    // The chance that a proposal of this candidate takes him, given the marks the game never
-    // changes (KickCoverMarks) of a candidate they leave in and that he is neither hurt nor seated.
+    // The chance of a candidate with these marks, every test asked.
     auto chanceOf = [&](int32_t candidate, uint8_t marks) {
-      const double atOnce = (marks & KickCover::kAtOnce) != 0 ? atOnceChance : 0;
-      double passes = (marks & KickCover::kRegular) != 0 ? 0 : 1;
-      if (passes > 0 && candidate != longSnapper && startersSeason) {
-        const bool inRange = candidate > 0 && candidate < 256;
-        const size_t at = inRange ? static_cast<size_t>(candidate) : 0;
-        const int defense = inRange ? onLineup[at] & 15 : 0;
-        const int offense = inRange ? onLineup[at] >> 4 : 0;
-        for (int slot = 0; slot < defense; ++slot) passes *= onDefenseKeeps;
-        for (int slot = 0; slot < offense; ++slot) passes *= onOffenseKeeps;
-        if ((marks & KickCover::kOffensive) != 0) passes *= offensiveKeeps;
-      }
-      return atOnce + (1 - atOnce) * passes;
-    };
-    // The same for any candidate (`index` his roster index as a pick reads it: Player(candidate)),
-    // every row read.
-    auto takes = [&](int32_t candidate, size_t index) {
-      if (candidate == 0) return 0.0;
-      const PlayerRecord& r = coverRecords[index];
-      if ((r.Injury | sidelined[index]) != 0) return 0.0;
-      const int marks = KickCoverMarks(r, defenseRecords[index], coverReal[index], regularsOut);
-      return marks < 0 ? 0.0 : chanceOf(candidate, static_cast<uint8_t>(marks));
+      const bool inRange = candidate > 0 && candidate < 256;
+      const size_t at = inRange ? static_cast<size_t>(candidate) : 0;
+      const int defense = inRange ? onLineup[at] & 15 : 0;
+      const int offense = inRange ? onLineup[at] >> 4 : 0;
+      return KickChance(k, marks, candidate != k.longSnapper && k.startersSeason, defense, offense);
     };
     const double snapper = g_.PlayKind == 3 ? Below(2, 2000) : 0;
-    Outcomes<75 + 1 + 4> outcomes;
+    // The roster's indexes that can be taken come first, in roster order, then the long snapper
+    // and the backs: their chances are added up in that order as they come.
+    // (No member defaults: the lists are written only as far as they are read.)
+    struct Candidates {
+      size_t count;
+      std::array<uint8_t, KickCover::kCandidates> indexes;
+      std::array<double, KickCover::kCandidates> chances;
+    };
+    Candidates head;
+    head.count = 0;
+    Outcomes<1 + 4> tail;
     double anyCandidate = 0;
-    auto add = [&](int32_t candidate, size_t index, double drawn) {
-      const double chance = drawn * takes(candidate, index);
+    auto add = [&](int32_t candidate, double chance) {
       if (chance <= 0) return;
-      outcomes.Add(chance, candidate, false);
+      head.indexes[head.count] = static_cast<uint8_t>(candidate);
+      head.chances[head.count] = chance;
+      ++head.count;
+      tail.anybody += chance;
       anyCandidate += chance;
     };
     static_assert(KickCover::kCandidates < kSlotPlayerEntries);
     const double drawn = (1 - snapper) / 75;
     if (const KickCover* kept = KeptKickCover(); kept != nullptr) {
-      // In a quiet run only the listed indexes can be taken; the rest would add nothing.
+      // In a quiet run only the listed indexes can be taken; the rest would add nothing. Most of
+      // them hold no slot of formation 1 and are not the long snapper: their chance is kept.
       for (size_t i = 0; i < kept->count; ++i) {
         const size_t index = kept->indexes[i];
-        if ((coverRecords[index].Injury | sidelined[index]) != 0) continue;
+        if ((k.coverRecords[index].Injury | k.sidelined[index]) != 0) continue;
         const auto candidate = static_cast<int32_t>(index);
-        const double chance = drawn * chanceOf(candidate, kept->marks[i]);
-        if (chance <= 0) continue;
-        outcomes.Add(chance, candidate, false);
-        anyCandidate += chance;
+        const bool plain = onLineup[index] == 0 && candidate != k.longSnapper;
+        assert(!plain || kept->plain[i] == PlainKickChance(k, kept->marks[i]));
+        add(candidate, drawn * (plain ? kept->plain[i] : chanceOf(candidate, kept->marks[i])));
       }
     } else {
-      for (int32_t candidate = 1; candidate <= 75; ++candidate)
-        add(candidate, static_cast<size_t>(candidate), drawn);
+      for (int32_t candidate = 1; candidate <= static_cast<int32_t>(KickCover::kCandidates); ++candidate) {
+        const int marks = KickMarksNow(k, candidate, static_cast<size_t>(candidate));
+        if (marks >= 0) add(candidate, drawn * chanceOf(candidate, static_cast<uint8_t>(marks)));
+      }
     }
     if (snapper > 0) {
-      const int32_t snapperCandidate = slots_.lineups.LongSnapper[Side(g_.OffenseSide)];
-      add(snapperCandidate, Player(snapperCandidate), snapper);
+      const int32_t candidate = slots_.lineups.LongSnapper[Side(g_.OffenseSide)];
+      const int marks = KickMarksNow(k, candidate, Player(candidate));
+      const double chance = marks < 0 ? 0.0 : snapper * chanceOf(candidate, static_cast<uint8_t>(marks));
+      if (chance > 0) {
+        tail.Add(chance, candidate, false);
+        anyCandidate += chance;
+      }
     }
     const double override = OverrideChance(Role::kPlayDefender) * (1 - anyCandidate);
     for (int32_t back = 8; back <= kFormationSlots; ++back) {
       const int32_t b = DefensePlayer(back);
-      if (b != 0) outcomes.Add(override / 4, b, true);
+      if (b != 0) tail.Add(override / 4, b, true);
     }
-    const Outcome* end = DrawOutcome(outcomes);
-    return end == nullptr ? ProposeInFull(Role::kPlayDefender) : end->player;
+    // The outcomes walked in the order their chances were added up.
+    const std::optional<double> draw = OutcomeDraw(tail.anybody);
+    if (!draw) return ProposeInFull(Role::kPlayDefender);
+    double u = *draw;
+    int32_t last = 0;
+    for (size_t i = 0; i < head.count; ++i) {
+      last = head.indexes[i];
+      u -= head.chances[i];
+      if (u < 0) return last;
+    }
+    for (size_t i = 0; i < tail.n; ++i) {
+      if (tail.at[i].chance <= 0) continue;
+      last = tail.at[i].player;
+      u -= tail.at[i].chance;
+      if (u < 0) return last;
+    }
+    // Past the end only by the rounding of the sum: the last outcome.
+    return last != 0 ? last : ProposeInFull(Role::kPlayDefender);
   }
 
   // The marks of a covering roster's index that the game never changes, as a kick's chance reads
@@ -1386,6 +1540,7 @@ class Picker {
     const int32_t cover = Covering();
     const int32_t def = g_.DefenseSide;
     const bool regularsOut = Season(def) >= 1941;
+    const KickTests k = KickTestsNow();
     PlayDefenderMemo::KickCover kc;
     for (size_t index = 1; index <= PlayDefenderMemo::KickCover::kCandidates; ++index) {
       const int marks =
@@ -1394,6 +1549,7 @@ class Picker {
       if (marks < 0) continue;
       kc.indexes[kc.count] = static_cast<uint8_t>(index);
       kc.marks[kc.count] = static_cast<uint8_t>(marks);
+      kc.plain[kc.count] = PlainKickChance(k, static_cast<uint8_t>(marks));
       ++kc.count;
     }
     return kc;

@@ -65,6 +65,10 @@ class PlayDefenderMemo {
     // (QuietStamp; 0: none): the game never changes them within such a run, so a pick of that run
     // and side takes the figures without reading the lines again.
     uint64_t checkedIn = 0;
+    // Whether he can make a play: active and a player of a team. Read with the lines at every
+    // pick that reads them, and like them never changed by the game within a quiet run; the
+    // figures do not depend on it.
+    bool available = false;
     // The figures.
     bool lineman = false;
     bool linebacker = false;
@@ -160,10 +164,11 @@ class PlayDefenderMemo {
   // What a kick's search reads of a covering roster that the game itself never changes: the
   // players' team, inactive marks, position codes and real-life lines, the defending side's marks
   // of the same indexes and the seasons. From them alone most of the 75 roster indexes can never
-  // be taken; the rest are listed with the marks their chance takes. In a quiet run (nothing but
-  // the game changes the teams) a kick reads this once a run and covering side, and reads for the
-  // listed indexes only what the game does change: injuries, sideline seats, lineups and the
-  // long snapper.
+  // be taken; the rest are listed with the marks their chance takes, and with that chance for a
+  // player who holds no slot of formation 1 and is not the long snapper (most of them): it follows
+  // from the marks and the seasons alone. In a quiet run (nothing but the game changes the teams)
+  // a kick reads this once a run and covering side, and reads for the listed indexes only what the
+  // game does change: injuries, sideline seats, lineups and the long snapper.
   struct KickCover {
     static constexpr uint8_t kAtOnce = 1;     // taken at once on 1 in 1000 (his index inactive on defence)
     static constexpr uint8_t kRegular = 2;    // a regular on defence or offence: only taken at once
@@ -172,6 +177,7 @@ class PlayDefenderMemo {
     uint8_t count = 0;                           // indexes listed
     std::array<uint8_t, kCandidates> indexes{};  // roster indexes 1..75 that can be taken, in order
     std::array<uint8_t, kCandidates> marks{};    // their marks (kAtOnce | kRegular | kOffensive)
+    std::array<double, kCandidates> plain{};     // their chance off formation 1 and not the snapper
     bool operator==(const KickCover&) const = default;
   };
   // The kept roster of a covering and a defending side (1..2), with the run it was read in.
@@ -197,6 +203,7 @@ class PlayDefenderMemo {
     std::array<uint32_t, 12> codes{};   // the slots' code keys (SlotCode::Key), slots 1..11
     std::array<SlotGroup, 12> groups{};
     uint64_t packed = 0;                // the groups as a spread is keyed by them (3 bits a slot)
+    uint64_t checkedIn = 0;             // the quiet run in which the codes were last found standing (0: none)
   };
   FormationGroups& GroupsOf(size_t formation) {
     if (formations_.empty()) formations_.resize(16);  // defensive formations 1..15

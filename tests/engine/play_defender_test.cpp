@@ -625,6 +625,14 @@ TEST(PickPlayDefender, KeptFiguresPickAsFiguresWorkedOutAnew) {
       {"real tackles", [](DefenderFixture& f, int n) { f.DefenseLine(kRealStats, 1 + n % 11).Tackles = (n * 17) % 120; }},
       {"real games", [](DefenderFixture& f, int n) { f.DefenseLine(kRealStats, 1 + n % 11).Games = n % 17; }},
       {"real stuffs", [](DefenderFixture& f, int n) { f.DefenseLine(kRealStats, 1 + n % 11).Stuffs = n % 12; }},
+      {"an inactive or team mark",
+       [](DefenderFixture& f, int n) {
+         // Inactive, or of no team or a free agent, and back: none of them can make a play.
+         PlayerRecord& r = f.DefensePlayer(1 + (n * 5) % 11);
+         r.Inactive = n % 4 == 0 ? 1 : 0;
+         const uint8_t teams[] = {10, 0, 10, 255};
+         r.Team = teams[n % 4];
+       }},
       {"a position code",
        [](DefenderFixture& f, int n) {
          // Padded codes, codes of other widths and one too long to be kept.
@@ -769,6 +777,17 @@ TEST(PickPlayDefender, QuietRunPicksAsPicksWorkedOutAnew) {
          f.slots->SlotStats[kRealStats][side][static_cast<size_t>(1 + n % 11)].Tackles =
              static_cast<uint8_t>((n * 17) % 120);
        }},
+      {"a defender's inactive or team mark", true,
+       [](DefenderFixture& f, int side, int n) {
+         PlayerRecord& r = f.slots->SlotPlayers[side][static_cast<size_t>(1 + (n * 5) % 11)];
+         r.Inactive = n % 3 == 0 ? 1 : 0;
+         r.Team = n % 5 == 0 ? 0 : static_cast<uint8_t>(side == kOffense ? 9 : 10);
+       }},
+      {"a slot code of the formation's table", true,
+       [](DefenderFixture& f, int, int n) {
+         const char* const codes[] = {"DE", "LB", "CB", "DT", "S", "OLB", " DL", "ILB "};
+         f.tables->DefenseSlotPositions[static_cast<size_t>(1 + (n * 3) % 11)][1] = codes[n % 8];
+       }},
       {"a defender's code", true,
        [](DefenderFixture& f, int side, int n) {
          const char* const codes[] = {"DE   ", "OLB", "CB   ", "DT", "S    "};
@@ -835,6 +854,12 @@ TEST(PickPlayDefender, QuietRunPicksAsPicksWorkedOutAnew) {
       f->DefenseLine(kRealStats, p).Tackles = static_cast<uint8_t>((p * 13) % 90);
     }
     for (int p = 20; p <= 30; ++p) f->slots->SlotPlayers[kOffense][p].Team = 9;
+    // Coverage men with an offensive code, whom the starters' tests turn away unless one is the
+    // long snapper, as he is at first.
+    for (int side : {kOffense, kDefense}) {
+      for (int p : {23, 27, 28}) f->slots->SlotPlayers[side][p].OffensePosition = FixedText("TE", 5);
+      f->slots->lineups.LongSnapper[side] = 27;
+    }
   }
   uint64_t run = 1;
   constexpr int kPlays = 2800;
@@ -929,6 +954,127 @@ TEST(PickPlayDefender, TheOutcomeDrawSplitsIntoTheseShares) {
     }
     std::string split;
     for (const auto& [player, share] : shares) split += (split.empty() ? "" : " ") + std::to_string(player) + ":" + std::to_string(share);
+    EXPECT_EQ(split, c.expected) << c.name;
+  }
+}
+
+// A tackler try takes its slot's player when his tackles a game beat a draw whose size goes by the
+// slot's group (front 6, linebackers 13, anyone else 15), halved for a reserve and rounded half to
+// even. The share of a grid of the outcome draw each defender takes on a gain, where the tries
+// come in, every defender making five tackles a game and one of them a reserve: a draw of the
+// wrong size moves the reserve's share.
+TEST(PickPlayDefender, AReservesTacklerTryIsDrawnFromHalfTheSize) {
+  struct Case {
+    const char* name;
+    int reserve;           // his slot; 0 for none
+    const char* expected;  // defender:share of the grid
+  };
+  const Case cases[] = {
+      {"every defender a starter", 0, "1:173 2:174 3:173 4:174 5:80 6:80 7:80 8:17 9:16 10:17 11:16"},
+      {"a reserve on the inside front", 3, "1:110 2:110 3:479 4:110 5:50 6:50 7:50 8:11 9:10 10:11 11:9"},
+      {"a reserve linebacker", 6, "1:127 2:127 3:126 4:127 5:58 6:331 7:57 8:12 9:12 10:12 11:11"},
+      {"a reserve corner", 9, "1:163 2:164 3:163 4:164 5:74 6:75 7:74 8:16 9:77 10:15 11:15"},
+  };
+  constexpr int kGrid = 1000;
+  for (const Case& c : cases) {
+    DefenderFixture f;
+    for (int p = 1; p <= 11; ++p) {
+      f.DefenseLine(kRealStats, p).Tackles = 10;
+      f.DefenseLine(kRealStats, p).Games = 1;
+      if (p == c.reserve) f.DefenseRatings(p).DefenseSlots[1] = 0;
+    }
+    Game& g = *f.game;
+    g.RunDirection = "";
+    g.YardsGained = 2;
+    g.FumbleOutcome = "N";
+    PlayDefenderMemo memo;
+    std::map<int32_t, int> shares;
+    for (int i = 0; i < kGrid; ++i) {
+      ScriptedDice dice;
+      dice.Push((i + 0.5) / kGrid * 0.998);  // the outcome, short of the override's backs
+      dice.PushRoll(1, 5);                   // the forced fumble's yardage
+      dice.PushRoll(1, 7);                   // the pursuer's slot
+      dice.PushRoll(50, 100);                // no back as the pursuer
+      ++shares[PickPlayDefender(g, *f.slots, *f.tables, dice, ProposalDraws::kLazy, &memo)];
+      ASSERT_EQ(dice.Remaining(), 0U) << c.name << ", grid value " << i;
+    }
+    std::string split;
+    for (const auto& [player, share] : shares) split += (split.empty() ? "" : " ") + std::to_string(player) + ":" + std::to_string(share);
+    EXPECT_EQ(split, c.expected) << c.name;
+  }
+}
+
+// When the override takes a back, the position it leaves is that of the proposal's candidate as
+// the weight test left him, drawn by his chance of being proposed and left (or nobody's). The
+// share of a grid of that draw each position takes, the outcome draw fixed on the override, over
+// a table of plays: busy tacklers, the cover man of a completed pass, and the assist tackler's
+// search, where the defender of the play, never taken again, can still be the one left. Each
+// defender plays under a code of his own, so the position names him.
+TEST(PickPlayDefender, ThePositionTheOverrideLeavesSplitsIntoTheseShares) {
+  struct Case {
+    const char* name;
+    int kind;
+    const char* result;
+    bool busy;              // the odd-numbered defenders have made their tackles for the quarter
+    bool assist;            // the override ends the assist tackler's search, not the tackler's
+    const char* expected;   // position:share of the grid
+  };
+  const Case cases[] = {
+      {"a run left that gained, with busy tacklers", 1, "", true, false,
+       ":402 CB:85 DB:15 DE:29 DE-LB:165 DL:111 DT:16 FS:32 ILB:31 LB:40 OLB:22 S:52"},
+      {"a completed pass against man cover", 2, "C", false, false,
+       ":248 CB:742 DB:1 DE-LB:2 DL:2 FS:1 LB:2 OLB:1 S:1"},
+      {"the assist tackler of an incomplete pass", 2, "I", true, true,
+       ":332 CB:88 DB:88 DE:6 DE-LB:34 DL:6 DT:6 FS:88 ILB:88 LB:88 OLB:88 S:88"},
+  };
+  const char* const codes[] = {"", "DE", "DL", "DT", "DE-LB", "OLB", "ILB", "LB", "CB", "DB", "S", "FS"};
+  constexpr int kGrid = 1000;
+  for (const Case& c : cases) {
+    DefenderFixture f;
+    for (int p = 1; p <= 11; ++p) {
+      f.DefensePlayer(p).DefensePosition = FixedText(codes[p], 5);
+      f.DefenseRatings(p).TotalDefense = static_cast<uint8_t>(p % 5);
+      f.DefenseLine(kRealStats, p).Tackles = static_cast<uint8_t>(p % 3 == 0 ? 0 : (p * 23) % 100);
+      f.DefenseLine(kRealStats, p).Games = static_cast<uint8_t>(12 + p % 5);
+      f.DefenseLine(kGameStats, p).Tackles = static_cast<uint8_t>(c.busy && p % 2 == 1 ? 3 : 0);
+    }
+    Game& g = *f.game;
+    g.PlayKind = c.kind;
+    g.PassResult = c.result;
+    g.BallCarrier = c.kind == 2 ? 3 : 1;
+    g.CoverageType = "MAN";
+    g.PassDepth = 8;
+    g.CoverageDefender[3] = 8;
+    g.YardsGained = 5;
+    g.FumbleOutcome = "N";
+    g.Quarter = 1;
+    g.QuickPlayMode = c.assist ? "N" : "Y";
+    PlayDefenderMemo memo;
+    std::map<std::string, int> shares;
+    for (int i = 0; i < kGrid; ++i) {
+      ScriptedDice dice;
+      const double override = 1 - 1e-9;  // the top of the outcome range: a back by the override
+      const double position = (i + 0.5) / kGrid;
+      dice.Push(c.assist ? 0.5 : override);
+      if (!c.assist) dice.Push(position);
+      dice.PushRoll(1, 5);     // the forced fumble's yardage
+      dice.PushRoll(1, 7);  // the pursuer's slot
+      if (g.PassResult == "C") {
+        dice.PushRoll(10, 10);    // a front pursuer kept after a catch
+        dice.PushRoll(100, 100);  // the blitz test after a catch
+      }
+      dice.PushRoll(50, 100);  // no back as the pursuer
+      if (c.assist) {
+        dice.Push(0.5);  // the pursuit defender
+        dice.Push(override);
+        dice.Push(position);
+      }
+      PickPlayDefender(g, *f.slots, *f.tables, dice, ProposalDraws::kLazy, &memo);
+      ASSERT_EQ(dice.Remaining(), 0U) << c.name << ", grid value " << i;
+      ++shares[g.CurrentDefensePosition];
+    }
+    std::string split;
+    for (const auto& [code, share] : shares) split += (split.empty() ? "" : " ") + code + ":" + std::to_string(share);
     EXPECT_EQ(split, c.expected) << c.name;
   }
 }
