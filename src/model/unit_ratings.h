@@ -101,6 +101,10 @@ struct RatedUnit {
   int32_t players = 0;
   std::array<Player, 77> inputs{};  // the players in the order they were listed
   std::array<uint8_t, 77> listed{};  // by player: 1 + his place in `inputs`, 0 when not listed
+  // The side's sideline marks (by player) when the record was last found standing: in a quiet run,
+  // where they are all the game changes of the offence's inputs, marks all as they were then mean
+  // every listed player's mark is the one kept. The offence's only.
+  std::array<uint8_t, 77> sidelined{};
   // The unit's lineup rows as last rated and the figures then written, by figure (in the order the
   // unit writes them) and formation. A refill leaves most calls' rows of one unit as they were:
   // while the rows and the record stand, a call writes these figures back at once instead of
