@@ -114,6 +114,23 @@ struct RatedUnit {
   std::array<std::array<int32_t, 16>, 10> written{};
 };
 
+// The fumble chance's sums of a defensive formation's row of real-life lines (forced fumbles,
+// fumbles recovered, each as the chance counts them), kept for the last few rows of the formation
+// met in one quiet run of the between-play driver (`quietRun`, never 0): within one the game
+// changes no real-life line, so a row met again in the same run gives its sums back. Kept beside
+// the unit ratings, the other figures of a side's rows; only the fumble chance reads or writes it.
+struct DefenderFumbleSums {
+  static constexpr int kKept = 2;
+  struct Kept {
+    uint64_t quietRun = 0;  // 0: an entry not in use
+    std::array<uint8_t, 12> row{};
+    int32_t forced = 0;
+    int32_t recovered = 0;
+  };
+  uint8_t next = 0;  // the entry a new row takes
+  std::array<Kept, kKept> entries{};
+};
+
 // Every figure is [side][formation].
 struct UnitRatings {
   // Defined in unit_ratings.cpp: the members are many, so their code is generated there once
@@ -151,6 +168,9 @@ struct UnitRatings {
   PerSide<RatedUnit> RatedOffenseUnit{};
   PerSide<RatedUnit> RatedDefenseUnit{};
   PerSide<RatedLines> RatedOffenseLines{};
+
+  // The fumble chance's kept sums of the defending rows (see DefenderFumbleSums).
+  PerSide<ByDefenseFormation<DefenderFumbleSums>> FumbleSums{};
 };
 
 // Recomputes every unit rating of the side (slots.lineups.Units) from its forward lineups, the
