@@ -72,10 +72,9 @@ double HistoricalBase(EraStatistic statistic) {
   throw std::invalid_argument("this statistic has no historical base");
 }
 
-double EraBase(const Tables& tables, int gameEra, EraStatistic statistic, double own, double defense) {
+double EraBaseOfSetting(const Tables& tables, int gameEra, EraStatistic statistic) {
   if (gameEra == 1) return HistoricalBase(statistic);
-  if (gameEra >= 2 && gameEra <= 11) return EraValue(tables, statistic, 1, 1915 + 10 * gameEra);
-  return (own + defense) / 2;
+  return EraValue(tables, statistic, 1, 1915 + 10 * gameEra);
 }
 
 double ExpectedFigure(const Tables& tables, int gameEra, EraStatistic statistic, double figure, double own,

@@ -82,9 +82,16 @@ double OwnEra(Game& game, const TeamSlots& slots, const Tables& tables, EraStati
 // The fixed all-time base of a statistic for the "historical average" setting.
 double HistoricalBase(EraStatistic statistic);
 
+// The era base of a `GameEra` setting of 1..11 (see EraBase).
+double EraBaseOfSetting(const Tables& tables, int gameEra, EraStatistic statistic);
+
 // The era base B of the league's `GameEra` n: 0 (and anything above 11) the mean of the own and the
-// defence's value; 1 the historical base; 2..11 league 1's value of season 1915 + 10 n.
-double EraBase(const Tables& tables, int gameEra, EraStatistic statistic, double own, double defense);
+// defence's value; 1 the historical base; 2..11 league 1's value of season 1915 + 10 n. Inline: the
+// pass and run formulas ask for several a play, mostly the mean.
+inline double EraBase(const Tables& tables, int gameEra, EraStatistic statistic, double own, double defense) {
+  if (gameEra >= 1 && gameEra <= 11) return EraBaseOfSetting(tables, gameEra, statistic);
+  return (own + defense) / 2;
+}
 
 // The figure re-centred from the player's era onto the defence's: a − own + defense.
 inline double Recentre(double figure, double own, double defense) {

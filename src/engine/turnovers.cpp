@@ -1,6 +1,8 @@
 #include "engine/turnovers.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -10,6 +12,7 @@
 #include "engine/coin_toss.h"
 #include "league/rules_record.h"
 #include "model/game.h"
+#include "model/lineups.h"
 #include "model/team_slots.h"
 
 namespace huddle {
@@ -22,6 +25,72 @@ struct Draws {
   int32_t Roll(int32_t n) { return RollDice(dice, n); }
   double Rnd() { return dice.Uniform(); }
 };
+
+// The defenders' forced fumbles and fumbles recovered as the fumble chance counts them: a count
+// above 25 (forced) or 20 (recovered) counts nothing, nor does a slot without a player.
+struct FumbleSums {
+  int32_t forced = 0;
+  int32_t recovered = 0;
+};
+
+// The side's real-life lines are looked up once for the eleven. The counts are whole numbers (at
+// most 11 x 25), so they are summed as integers, each defender's taken or left without a branch,
+// and turned into the figure's double once by the caller: the same sums, exactly.
+FumbleSums SumFumbleLines(const FormationSlots& defenders, const SlotPlayerArray<StatLine>& defenderLines) {
+  const size_t lines = defenderLines.size();  // read once for the eleven
+  FumbleSums sums;
+  for (int slot = 1; slot <= kFormationSlots; ++slot) {
+    const size_t player = defenders[slot];
+    if (player >= lines) {
+      if (player == 0) continue;  // sides without lines: an empty slot still counts nothing
+      throw std::out_of_range("FumbleChance: a defender outside the side's lines");
+    }
+    // Entry 0 (nobody) is read like the others, but a slot without a player counts nothing.
+    const StatLine& line = defenderLines[player];
+    const int32_t ff = player != 0 && line.ForcedFumbles <= 25 ? line.ForcedFumbles : 0;
+    const int32_t fr = player != 0 && line.FumblesRecovered <= 20 ? line.FumblesRecovered : 0;
+    sums.forced += ff;
+    sums.recovered += fr;
+  }
+  return sums;
+}
+
+// Whether two rows hold the same players, compared as two words.
+bool SameRow(const FormationSlots& a, const FormationSlots& b) {
+  static_assert(sizeof(FormationSlots) == 12);
+  uint64_t a8 = 0, b8 = 0;
+  uint32_t a4 = 0, b4 = 0;
+  std::memcpy(&a8, a.data(), 8);
+  std::memcpy(&b8, b.data(), 8);
+  std::memcpy(&a4, a.data() + 8, 4);
+  std::memcpy(&b4, b.data() + 8, 4);
+  return ((a8 ^ b8) | (a4 ^ b4)) == 0;
+}
+
+// The sums of the defending row, kept for the quiet run (`quietRun`, 0 for none) by side,
+// formation and row (DefenderFumbleSums): the game changes no real-life line within a run, so a
+// row met again in the run gives the sums it gave. Builds with assertions sum the row again and
+// compare.
+FumbleSums DefenderSums(TeamSlots& slots, int side, int formation, const FormationSlots& defenders,
+                        uint64_t quietRun) {
+  const SlotPlayerArray<StatLine>& lines = slots.SlotStats[kRealStats].at(side);
+  if (quietRun == 0) return SumFumbleLines(defenders, lines);
+  DefenderFumbleSums& kept = slots.lineups.Units.FumbleSums.at(side).at(formation);
+  for (const DefenderFumbleSums::Kept& k : kept.entries) {
+    if (k.quietRun == quietRun && SameRow(k.row, defenders)) {
+#ifndef NDEBUG
+      const FumbleSums now = SumFumbleLines(defenders, lines);
+      assert(now.forced == k.forced && now.recovered == k.recovered &&
+             "a quiet run changed a real-life line");
+#endif
+      return {k.forced, k.recovered};
+    }
+  }
+  const FumbleSums sums = SumFumbleLines(defenders, lines);
+  kept.entries[kept.next] = {quietRun, defenders, sums.forced, sums.recovered};
+  kept.next = static_cast<uint8_t>((kept.next + 1) % DefenderFumbleSums::kKept);
+  return sums;
+}
 
 // Defences known for taking the ball away.
 bool BallHawkDefense(const TeamRecord& team) {
@@ -109,29 +178,10 @@ ShortText FumbleChance(FormulaContext& c, double& fumbles, double& rushAttempts,
     F = std::min(F, 0.5 * l);
     l = std::max(l, 10.0);
     // 11: the defenders on the field who force and recover fumbles.
-    // The side's real-life lines are looked up once for the eleven. The counts are whole numbers
-    // (at most 11 x 25), so they are summed as integers, each defender's taken or left without a
-    // branch, and turned into the figure's double once: the same sums, exactly.
     const auto& defenders = c.slots.lineups.DefenseLineup.at(g.DefenseSide).at(g.DefenseFormation);
-    const SlotPlayerArray<StatLine>& defenderLines = c.slots.SlotStats[kRealStats].at(g.DefenseSide);
-    const size_t lines = defenderLines.size();  // read once for the eleven
-    int32_t forcedSum = 0;
-    int32_t recoveredSum = 0;
-    for (int slot = 1; slot <= kFormationSlots; ++slot) {
-      const size_t player = defenders[slot];
-      if (player >= lines) {
-        if (player == 0) continue;  // sides without lines: an empty slot still counts nothing
-        throw std::out_of_range("FumbleChance: a defender outside the side's lines");
-      }
-      // Entry 0 (nobody) is read like the others, but a slot without a player counts nothing.
-      const StatLine& line = defenderLines[player];
-      const int32_t ff = player != 0 && line.ForcedFumbles <= 25 ? line.ForcedFumbles : 0;
-      const int32_t fr = player != 0 && line.FumblesRecovered <= 20 ? line.FumblesRecovered : 0;
-      forcedSum += ff;
-      recoveredSum += fr;
-    }
-    const double forced = forcedSum;
-    const double recovered = recoveredSum;
+    const FumbleSums sums = DefenderSums(c.slots, g.DefenseSide, g.DefenseFormation, defenders, c.quietRun);
+    const double forced = sums.forced;
+    const double recovered = sums.recovered;
     if (forced >= 7 && forced <= 35) {
       F *= std::clamp(forced / 11, 0.5, 1.5);
     } else if (recovered >= 5) {

@@ -204,13 +204,22 @@ struct OffenseReader {
     return slots.lineups.Sidelined[side][p] == 1 ? kHurtSidelined : 0;
   }
   // Whether every listed player's sideline mark is the one kept (all else the check compares is
-  // run-fixed).
+  // run-fixed). The side's marks are compared first as one block with those of the last call
+  // (RatedUnit::sidelined): when none changed, no listed player's did, and the players are not
+  // read one by one.
   bool RunChangesAsBefore(const RatedUnit& rated) const {
+    static_assert(sizeof rated.sidelined == sizeof slots.lineups.Sidelined[side]);
+    const auto& marks = slots.lineups.Sidelined[side];
+    if (std::memcmp(rated.sidelined.data(), marks.data(), sizeof rated.sidelined) == 0) return true;
     for (int i = 0; i < rated.players; ++i) {
       const RatedUnit::Player& was = rated.inputs[static_cast<size_t>(i)];
       if ((was.reads.hurt & kHurtSidelined) != Sidelined(was.player)) return false;
     }
     return true;
+  }
+  // Notes the side's sideline marks as the record now stands with them.
+  void NoteRunChanges(RatedUnit& rated) const {
+    std::memcpy(rated.sidelined.data(), slots.lineups.Sidelined[side].data(), sizeof rated.sidelined);
   }
 };
 
@@ -230,6 +239,7 @@ struct DefenseReader {
   uint16_t Fits(int p) const { return DefenseCodeFitMask(slots.SlotPlayers[side][p].DefensePosition); }
   // Nothing the defence's figures read changes within a quiet run (injuries do not count there).
   bool RunChangesAsBefore(const RatedUnit&) const { return true; }
+  void NoteRunChanges(RatedUnit&) const {}
 };
 
 // Whether everything but the lineup rows that the unit's kept figures were rated from is as its
@@ -304,8 +314,10 @@ void RestartUnit(RatedUnit& rated, std::array<RatedFormation, Formations>& forma
 
 // A player's inputs as the unit record keeps them, listed (read now) if he is not yet: the figures
 // are always worked out from the record, so a kept figure stands while the record does.
+// Inlined into the rows' loops: it is asked for every player of every fresh row, and a call for
+// each cost more than the lookup.
 template <class Reader>
-const RatedUnit::Player& Listed(RatedUnit& rated, int p, const Reader& reader) {
+[[gnu::always_inline]] inline const RatedUnit::Player& Listed(RatedUnit& rated, int p, const Reader& reader) {
   uint8_t& at = rated.listed[static_cast<size_t>(p)];
   if (at == 0) {
     RatedUnit::Player& in = rated.inputs[static_cast<size_t>(rated.players)];
@@ -482,6 +494,7 @@ void RateOffense(TeamSlots& slots, const Tables& tables, int side, uint64_t quie
     lines.next = 0;
   }
   unit.quietRun = quietRun;  // the record stands as of now (players listed later are read now)
+  reader.NoteRunChanges(unit);
   const auto& rows = slots.lineups.OffenseLineup[side];
   auto& w = unit.written;
   if (SameRows(unit, rows)) {

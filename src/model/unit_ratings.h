@@ -101,6 +101,10 @@ struct RatedUnit {
   int32_t players = 0;
   std::array<Player, 77> inputs{};  // the players in the order they were listed
   std::array<uint8_t, 77> listed{};  // by player: 1 + his place in `inputs`, 0 when not listed
+  // The side's sideline marks (by player) when the record was last found standing: in a quiet run,
+  // where they are all the game changes of the offence's inputs, marks all as they were then mean
+  // every listed player's mark is the one kept. The offence's only.
+  std::array<uint8_t, 77> sidelined{};
   // The unit's lineup rows as last rated and the figures then written, by figure (in the order the
   // unit writes them) and formation. A refill leaves most calls' rows of one unit as they were:
   // while the rows and the record stand, a call writes these figures back at once instead of
@@ -108,6 +112,23 @@ struct RatedUnit {
   bool rowsKnown = false;
   std::array<std::array<uint8_t, 12>, 16> rows{};
   std::array<std::array<int32_t, 16>, 10> written{};
+};
+
+// The fumble chance's sums of a defensive formation's row of real-life lines (forced fumbles,
+// fumbles recovered, each as the chance counts them), kept for the last few rows of the formation
+// met in one quiet run of the between-play driver (`quietRun`, never 0): within one the game
+// changes no real-life line, so a row met again in the same run gives its sums back. Kept beside
+// the unit ratings, the other figures of a side's rows; only the fumble chance reads or writes it.
+struct DefenderFumbleSums {
+  static constexpr int kKept = 2;
+  struct Kept {
+    uint64_t quietRun = 0;  // 0: an entry not in use
+    std::array<uint8_t, 12> row{};
+    int32_t forced = 0;
+    int32_t recovered = 0;
+  };
+  uint8_t next = 0;  // the entry a new row takes
+  std::array<Kept, kKept> entries{};
 };
 
 // Every figure is [side][formation].
@@ -147,6 +168,9 @@ struct UnitRatings {
   PerSide<RatedUnit> RatedOffenseUnit{};
   PerSide<RatedUnit> RatedDefenseUnit{};
   PerSide<RatedLines> RatedOffenseLines{};
+
+  // The fumble chance's kept sums of the defending rows (see DefenderFumbleSums).
+  PerSide<ByDefenseFormation<DefenderFumbleSums>> FumbleSums{};
 };
 
 // Recomputes every unit rating of the side (slots.lineups.Units) from its forward lineups, the

@@ -613,6 +613,54 @@ TEST(UnitRatingsRecomputeTest, ARowMetAgainIsRatedFromTheInputsOfNow) {
   }
 }
 
+// Within one quiet run of the driver the game changes no rating, code or table, but it sidelines
+// players and brings them back: each mark changed must be followed, whichever player it is (to the
+// last entry a slot may hold), whether he is in a row yet or not, and however often it changes
+// between two ratings. Each step is followed by a rating of the same run that must give what a
+// fresh rating gives.
+TEST(UnitRatingsRecomputeTest, WithinAQuietRunEverySidelineMarkIsFollowed) {
+  constexpr int kLast = kSlotPlayerEntries - 1;
+  const auto sideline = [](int p, uint8_t mark) {
+    return [p, mark](test::LineupFixture& x) { x.L().Sidelined[1][static_cast<size_t>(p)] = mark; };
+  };
+  const std::vector<StepsCase> cases = {
+      {"the center sidelined and back", {sideline(9, 1), sideline(9, 0)}},
+      {"a player of the last entry at center, sidelined and back",
+       {Center(kLast), sideline(kLast, 1), sideline(kLast, 0)}},
+      {"a player sidelined before he is in a row, put at center, then back",
+       {sideline(40, 1), Center(40), sideline(40, 0)}},
+      {"a player in no row sidelined between the center's marks",
+       {sideline(9, 1), sideline(41, 1), sideline(9, 0)}},
+      {"a mark that is not a sideline mark, then one, then not",
+       {sideline(9, 2), sideline(9, 1), sideline(9, 2)}},
+      {"sidelined and back between two ratings, then sidelined",
+       {[](test::LineupFixture& x) {
+          x.L().Sidelined[1][9] = 1;
+          x.L().Sidelined[1][9] = 0;
+        },
+        sideline(9, 1)}},
+  };
+  constexpr uint64_t kRun = 7;
+  for (const StepsCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::LineupFixture x;
+    FillFirstFormations(x);
+    for (int p : {40, 41, kLast}) {
+      x.AddPlayer(1, p, "C");
+      x.Ratings(1, p).RunBlock = static_cast<uint8_t>(p % 50 + 3);
+      x.Ratings(1, p).PassBlock = static_cast<uint8_t>(p % 50 + 1);
+    }
+    ComputeUnitRatings(*x.slots, *x.tables, 1, kRun);
+    ComputeUnitRatings(*x.slots, *x.tables, 1, kRun);  // the record now stood earlier in the run
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      SCOPED_TRACE("after step " + std::to_string(i + 1));
+      c.steps[i](x);
+      ComputeUnitRatings(*x.slots, *x.tables, 1, kRun);
+      EXPECT_EQ(FiguresOf(x.L().Units, 1), FiguresAfresh(x));
+    }
+  }
+}
+
 // Every figure of one unit of side 1 written over, as someone else's write would leave it.
 void OverwriteOffenseFigures(test::LineupFixture& x) {
   UnitRatings& u = x.L().Units;
@@ -693,6 +741,9 @@ struct RandomRun {
   unsigned seed;
   int highestPlayer;  // players 1..highestPlayer take the slots
   bool tablesChange;
+  // The driver's quiet run every call belongs to (0: none); within one, only what the game itself
+  // changes is changed (the rows and the sideline marks).
+  uint64_t quietRun = 0;
 };
 
 void ExpectFreshOverRandomChanges(const RandomRun& run) {
@@ -720,9 +771,12 @@ void ExpectFreshOverRandomChanges(const RandomRun& run) {
     std::array<FormationSlots, kDefenseFormations + 1> defense;
   };
   std::vector<Rows> earlier;
+  constexpr std::array<int, 6> kGameChanges = {0, 1, 2, 3, 4, 8};
   for (int step = 0; step < 600; ++step) {
     Lineups& l = x.L();
-    switch (pick(0, run.tablesChange ? 11 : 8)) {
+    const int kind = run.quietRun != 0 ? kGameChanges[static_cast<size_t>(pick(0, 5))]
+                                       : pick(0, run.tablesChange ? 11 : 8);
+    switch (kind) {
       case 0:
       case 1:
         l.OffenseLineup[1][static_cast<size_t>(pick(1, kOffenseFormations))]
@@ -776,7 +830,7 @@ void ExpectFreshOverRandomChanges(const RandomRun& run) {
         break;
     }
     if (step % 5 == 0) earlier.push_back({l.OffenseLineup[1], l.DefenseLineup[1]});
-    ComputeUnitRatings(*x.slots, *x.tables, 1);
+    ComputeUnitRatings(*x.slots, *x.tables, 1, run.quietRun);
     ASSERT_EQ(FiguresOf(x.L().Units, 1), FiguresAfresh(x)) << "after step " << step;
   }
 }
@@ -788,6 +842,8 @@ TEST(UnitRatingsRecomputeTest, KeptFiguresAreAFreshRatingsOverALongRunOfChanges)
       {"and the slots' codes and the fronts, players numbered up to the last entry", 91,
        kSlotPlayerEntries - 1, true},
       {"the same, another run", 92, kSlotPlayerEntries - 1, true},
+      {"within one quiet run: rows and sideline marks, players numbered up to the last entry", 93,
+       kSlotPlayerEntries - 1, false, 5},
   };
   for (const RandomRun& run : runs) {
     SCOPED_TRACE(run.what);

@@ -45,7 +45,8 @@ TEST(EraBase, ChosenByTheGameEraSetting) {
     int era;
     double expected;
   };
-  for (const Case& c : std::vector<Case>{{0, 0.7}, {1, 0.70}, {2, 0.45}, {11, 0.88}, {12, 0.7}, {255, 0.7}}) {
+  for (const Case& c :
+       std::vector<Case>{{-1, 0.7}, {0, 0.7}, {1, 0.70}, {2, 0.45}, {11, 0.88}, {12, 0.7}, {255, 0.7}}) {
     EXPECT_DOUBLE_EQ(EraBase(f->tables, c.era, EraStatistic::kFieldGoalRate, 0.6, 0.8), c.expected)
         << "era " << c.era;
   }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,118 @@ TEST(FumbleChance, ADefenderOutsideTheSidesLinesIsRefused) {
   f->slots.lineups.DefenseLineup[2][1][5] = 200;
   Touches t;
   EXPECT_THROW(Fumble(*f, t), std::out_of_range);
+}
+
+// The figure of a fumble check of the run's carrier (before the draw) in the driver's quiet run
+// `run` (0: none).
+double FumbleFigure(FormulaFixture& f, uint64_t run) {
+  f.Script({{3000, 3000}, {10, 10}});
+  Touches t;
+  FormulaContext ctx = f.Context();
+  ctx.quietRun = run;
+  FumbleChance(ctx, t.fumbles, t.rush, t.receptions, t.puntReturns, t.kickReturns, t.sacked);
+  EXPECT_EQ(f.dice.Remaining(), 0u);
+  return t.fumbles;
+}
+
+// Within a quiet run of the driver the sums of a defending row's real-life lines are kept by side,
+// formation and row; the game changes no real-life line within a run, but it changes the rows,
+// the formation and the sides. Each change, made within the run or between two runs, must give
+// the figure a check outside any run gives (and move it, but for rows only met again).
+TEST(FumbleChance, KeptDefenderSumsFollowEveryChange) {
+  // Side 2's defenders 50..59 with one forced fumble each and 60 with none (ten: a factor of
+  // 10 / 11), players 61..64 with 3..6; the same row on side 1, whose players force none.
+  const auto fill = [](FormulaFixture& f) {
+    for (int side : {1, 2}) {
+      for (int slot = 1; slot <= kFormationSlots; ++slot) {
+        f.slots.lineups.DefenseLineup[side][1][static_cast<size_t>(slot)] = static_cast<uint8_t>(49 + slot);
+        f.Real(2, 49 + slot).ForcedFumbles = slot < kFormationSlots ? 1 : 0;
+      }
+    }
+    for (int p = 61; p <= 64; ++p) f.Real(2, p).ForcedFumbles = static_cast<uint8_t>(p - 58);
+  };
+  const auto slot3 = [](int p) {
+    return [p](FormulaFixture& f) { f.slots.lineups.DefenseLineup[2][1][3] = static_cast<uint8_t>(p); };
+  };
+  const auto formation = [](int df) { return [df](FormulaFixture& f) { f.game.DefenseFormation = df; }; };
+  struct Step {
+    std::function<void(FormulaFixture&)> change;
+    bool nextRun = false;  // made between two runs: the game never makes it within one
+    bool moves = true;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"a defender leaves his slot", {{slot3(0)}}},
+      {"another defender takes a slot", {{slot3(61)}}},
+      {"a defender out and back", {{slot3(0)}, {slot3(52)}}},
+      {"the defence in another formation",
+       {{[](FormulaFixture& f) {
+          f.slots.lineups.DefenseLineup[2][2] = f.slots.lineups.DefenseLineup[2][1];
+          f.slots.lineups.DefenseLineup[2][2][1] = 61;
+          f.game.DefenseFormation = 2;
+        }}}},
+      {"another formation with the same row",  // a formation's sums are its row's
+       {{[](FormulaFixture& f) {
+          f.slots.lineups.DefenseLineup[2][2] = f.slots.lineups.DefenseLineup[2][1];
+          f.game.DefenseFormation = 2;
+        },
+         false, false}}},
+      {"the sides change, the same row on the other side",  // side 1's defenders force none
+       {{[](FormulaFixture& f) {
+          f.Real(2, kCarrier) = f.Real(1, kCarrier);
+          f.game.OffenseSide = 2;
+          f.game.DefenseSide = 1;
+        }}}},
+      {"more rows than are kept, then the first again",
+       {{slot3(61)}, {slot3(62)}, {slot3(63)}, {slot3(64)}, {slot3(52)}}},
+      {"rows in turn in two formations",
+       {{[](FormulaFixture& f) {
+          f.slots.lineups.DefenseLineup[2][2] = f.slots.lineups.DefenseLineup[2][1];
+          f.slots.lineups.DefenseLineup[2][2][1] = 0;
+          f.slots.lineups.DefenseLineup[2][2][2] = 0;
+        },
+         false, false},
+        {formation(2)},
+        {formation(1)},
+        {formation(2)}}},
+      {"a defender's forced fumbles, in the next run",
+       {{[](FormulaFixture& f) { f.Real(2, 50).ForcedFumbles = 6; }, true}}},
+      {"a defender's forced fumbles above what counts, in the next run",
+       {{[](FormulaFixture& f) { f.Real(2, 50).ForcedFumbles = 26; }, true}}},
+      {"fumbles recovered, in the next runs",
+       {{[](FormulaFixture& f) {
+          for (int p = 50; p <= 60; ++p) {
+            f.Real(2, p).ForcedFumbles = 0;
+            f.Real(2, p).FumblesRecovered = 1;
+          }
+        },
+         true},  // none forced, eleven recovered
+        {[](FormulaFixture& f) { f.Real(2, 51).FumblesRecovered = 3; }, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto f = MakeFixture();
+    SetUpRun(*f);
+    fill(*f);
+    uint64_t run = 1;
+    double before = FumbleFigure(*f, run);
+    EXPECT_DOUBLE_EQ(FumbleFigure(*f, run), before);  // the row met again in the run
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      SCOPED_TRACE("after step " + std::to_string(i + 1));
+      const Step& step = c.steps[i];
+      step.change(*f);
+      if (step.nextRun) ++run;
+      const double kept = FumbleFigure(*f, run);
+      EXPECT_DOUBLE_EQ(kept, FumbleFigure(*f, 0));
+      if (step.moves) {
+        EXPECT_NE(kept, before) << "the change must move the figure to show anything";
+      }
+      before = kept;
+    }
+  }
 }
 
 TEST(FumbleChance, PitchFumbledBehindTheLine) {
