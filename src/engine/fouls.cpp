@@ -252,7 +252,7 @@ void OffensivePenalty(PenaltyContext& c) {
     g.PenaltyAutoAccept = "Y";
   }
 
-  if (!offsetting) g.PenaltyText = name + " - " + g.PenaltyPlayerName;
+  if (!offsetting) SetFoulText(g, name);
   AnnouncePenalty(c);
 
   if (g.PenaltyAutoAccept == "Y") {
@@ -531,7 +531,7 @@ void DefensivePenalty(PenaltyContext& c) {
   }
   if (fumble == "D") autoAccept();
 
-  if (!offsetting) g.PenaltyText = name + " - " + g.PenaltyPlayerName;
+  if (!offsetting) SetFoulText(g, name);
   if (g.QuickPlayMode != "Y") {
     if (g.PenaltyPlayerName.empty()) {
       g.PenaltyPlayerName = g.FoulTacklerName;

@@ -24,6 +24,7 @@ namespace {
 // the team.
 constexpr int kCandidateTries = 1000;
 constexpr int kRosterTries = 10000;
+constexpr size_t kFilmLineWidth = 40;
 const std::string kTeam = "Team";
 // Offensive slot against defensive slot; defensive slot 0 stands for slot 2 or 3 at random.
 constexpr std::array<std::array<int32_t, 2>, 5> kPairings{{{11, 1}, {10, 3}, {8, 2}, {7, 4}, {8, 0}}};
@@ -41,9 +42,19 @@ bool Blitzes(const Game& g, int32_t player) {
          g.BlitzFlag[static_cast<size_t>(player)] == 1;
 }
 
-// A candidate's name, or "Team" when no player could be drawn.
-std::string CandidateName(const PenaltyContext& c, int32_t side, int32_t player) {
-  return player == 0 ? kTeam : LastName(c.slots, side, player);
+// A candidate's name, or "Team" when no player could be drawn. Names are written into the game's
+// own strings (a penalty writes eight of them), never through a temporary.
+void SetCandidateName(std::string& name, const PenaltyContext& c, int32_t side, int32_t player) {
+  name.assign(player == 0 ? std::string_view(kTeam) : LastNameText(c.slots, side, player));
+}
+
+void SetLastName(std::string& name, const PenaltyContext& c, int32_t side, int32_t player) {
+  name.assign(LastNameText(c.slots, side, player));
+}
+
+// A last name as stored, with its trailing blanks.
+const std::string& StoredName(const PenaltyContext& c, int32_t side, int32_t player) {
+  return c.slots.SlotLastNames[SideIndex(side)][static_cast<size_t>(PlayerEntry(player))];
 }
 
 void DrawOffensiveLineman(PenaltyContext& c) {
@@ -72,7 +83,7 @@ void DrawOffensiveLineman(PenaltyContext& c) {
     const bool early = Chance(dice, 1, 2);
     if (g.PenaltyKind == "OFFPRE" && early) g.FoulLineman = OffenseSlotPlayer(c, 6 + dice.RollDice(5));
   }
-  g.FoulLinemanName = CandidateName(c, off, g.FoulLineman);
+  SetCandidateName(g.FoulLinemanName, c, off, g.FoulLineman);
 }
 
 // On a kickoff the receiving side's blocker comes from its whole roster: a weak blocker among the
@@ -108,7 +119,7 @@ void DrawKickoffBlocker(PenaltyContext& c) {
     if (candidate) found = p;
   }
   g.FoulLineman = found;
-  g.FoulLinemanName = CandidateName(c, g.OffenseSide, found);
+  SetCandidateName(g.FoulLinemanName, c, g.OffenseSide, found);
 }
 
 // Draws defensive slots until one is not rejected.
@@ -130,7 +141,7 @@ void DrawCandidates(PenaltyContext& c) {
 
   DrawOffensiveLineman(c);
   if (g.PlayKind == 5) DrawKickoffBlocker(c);
-  g.QuarterbackName = LastName(c.slots, off, OffenseSlotPlayer(c, g.SpecialFormation == 4 ? 1 : 6));
+  SetLastName(g.QuarterbackName, c, off, OffenseSlotPlayer(c, g.SpecialFormation == 4 ? 1 : 6));
 
   g.FoulDefLineman = DrawDefender(
       c, [&] { return dice.RollDice(4); },
@@ -138,11 +149,11 @@ void DrawCandidates(PenaltyContext& c) {
         return c.slots.SlotStats[kRealStats][SideIndex(def)][static_cast<size_t>(PlayerEntry(p))].Sacks <
                dice.RollDice(15);
       });
-  g.FoulDefLinemanName = CandidateName(c, def, g.FoulDefLineman);
+  SetCandidateName(g.FoulDefLinemanName, c, def, g.FoulDefLineman);
   g.FoulLinebacker = DrawDefender(
       c, [&] { return 3 + dice.RollDice(4); },
       [&](int32_t p) { return Ratings(c, def, p).TotalDefense >= dice.RollDice(10); });
-  g.FoulLinebackerName = CandidateName(c, def, g.FoulLinebacker);
+  SetCandidateName(g.FoulLinebackerName, c, def, g.FoulLinebacker);
   g.FoulDefBack = DrawDefender(
       c,
       [&] {
@@ -158,17 +169,17 @@ void DrawCandidates(PenaltyContext& c) {
         }
       },
       [&](int32_t p) { return Ratings(c, def, p).PassDefense >= dice.RollDice(10); });
-  g.FoulDefBackName = CandidateName(c, def, g.FoulDefBack);
+  SetCandidateName(g.FoulDefBackName, c, def, g.FoulDefBack);
 
   // The cover man; a blitzing one is replaced by the deep defenders.
   g.FoulCoverMan = c.play.BallCarrierCoverage;
-  g.CoverDefenderName = LastName(c.slots, def, g.FoulCoverMan);
+  SetLastName(g.CoverDefenderName, c, def, g.FoulCoverMan);
   if (Blitzes(g, g.FoulCoverMan)) {
     const int32_t safety = DefenseSlotPlayer(c, 11);
     const int32_t other = DefenseSlotPlayer(c, 10);
     g.FoulCoverMan = safety;
     if (Blitzes(g, safety) && !Blitzes(g, other)) g.FoulCoverMan = other;
-    g.CoverDefenderName = LastName(c.slots, def, g.FoulCoverMan);
+    SetLastName(g.CoverDefenderName, c, def, g.FoulCoverMan);
   }
   if (g.FoulCoverMan == 0) {
     g.FoulCoverMan = g.FoulLinebacker;
@@ -179,9 +190,9 @@ void DrawCandidates(PenaltyContext& c) {
   for (int tries = 0; tries < kCandidateTries && g.FoulBack == 0; ++tries) {
     g.FoulBack = OffenseSlotPlayer(c, dice.RollDice(5));
   }
-  g.FoulBackName = g.FoulBack == 0 ? kTeam : StoredLastName(c.slots, off, g.FoulBack);
+  g.FoulBackName.assign(g.FoulBack == 0 ? kTeam : StoredName(c, off, g.FoulBack));
 
-  g.FoulTacklerName = LastName(c.slots, def, g.PlayDefender);
+  SetLastName(g.FoulTacklerName, c, def, g.PlayDefender);
   if (g.FoulTacklerName.empty()) {
     if (g.YardsGained < dice.RollDice(5)) {
       g.FoulTacklerName = g.FoulDefLinemanName;
@@ -259,8 +270,12 @@ void FilmPenaltyLine(PenaltyContext& c) {
   FilmPlay& film = g.GameFilm[entry];
   const int32_t line = std::clamp(c.play.PbpLineCount + 1, 1, 20);
   film.LineCount = static_cast<uint8_t>(line);
-  film.Lines[static_cast<size_t>(line - 1)] =
-      FixedText(g.PenaltyText + " " + std::to_string(std::abs(g.PenaltyYards)), 40);
+  // FixedText(text + " " + yards, 40), written into the film's own line.
+  std::string& text = film.Lines[static_cast<size_t>(line - 1)];
+  text.assign(g.PenaltyText);
+  text += ' ';
+  text += std::to_string(std::abs(g.PenaltyYards));
+  text.resize(kFilmLineWidth, ' ');
   film.Quarter = static_cast<uint8_t>(g.Quarter);
   film.VisitorScore = static_cast<uint8_t>(g.Score[1]);
   film.HomeScore = static_cast<uint8_t>(g.Score[2]);

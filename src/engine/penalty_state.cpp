@@ -51,7 +51,14 @@ bool RefereeAnswersItself(const Game& g) {
 
 void NameFoul(Game& g, const std::string& name) {
   g.PenaltyName = name;
-  if (g.OffsettingPenalties != "Y") g.PenaltyText = name + " - " + g.PenaltyPlayerName;
+  if (g.OffsettingPenalties != "Y") SetFoulText(g, name);
+}
+
+void SetFoulText(Game& g, std::string_view name) {
+  std::string& text = g.PenaltyText;
+  text.assign(name);
+  text += " - ";
+  text += g.PenaltyPlayerName;
 }
 
 void AnnouncePenalty(Game& g, GameHooks& hooks, std::string_view gameInProgress) {
@@ -69,50 +76,12 @@ void AnnouncePenalty(PenaltyContext& c) {
   AnnouncePenalty(c.game, c.hooks, c.play.GameInProgress);
 }
 
-bool Chance(Dice& dice, int32_t num, int32_t den) {
-  return dice.RollDice(den) <= num;
-}
-
-int32_t PlayerEntry(int32_t player) {
-  return player >= 0 && player < kSlotPlayerEntries ? player : 0;
-}
-
-namespace {
-
-size_t Side(int32_t side) {
-  return side == 2 ? 2 : 1;
-}
-
-size_t Index(int32_t value, int32_t last) {
-  return value >= 0 && value <= last ? static_cast<size_t>(value) : 0;
-}
-
-}  // namespace
-
-int32_t OffenseSlotPlayer(const PenaltyContext& c, int32_t slot) {
-  const auto& formations = c.slots.lineups.OffenseLineup[Side(c.game.OffenseSide)];
-  return formations[Index(c.game.OffenseFormation, kOffenseFormations)][Index(slot, kFormationSlots)];
-}
-
-int32_t DefenseSlotPlayer(const PenaltyContext& c, int32_t side, int32_t formation, int32_t slot) {
-  const auto& formations = c.slots.lineups.DefenseLineup[Side(side)];
-  return formations[Index(formation, kDefenseFormations)][Index(slot, kFormationSlots)];
-}
-
-int32_t DefenseSlotPlayer(const PenaltyContext& c, int32_t slot) {
-  return DefenseSlotPlayer(c, c.game.DefenseSide, c.game.DefenseFormation, slot);
-}
-
 std::string StoredLastName(const TeamSlots& slots, int32_t side, int32_t player) {
-  return slots.SlotLastNames[Side(side)][static_cast<size_t>(PlayerEntry(player))];
+  return slots.SlotLastNames[penalty_detail::Side(side)][static_cast<size_t>(PlayerEntry(player))];
 }
 
 std::string LastName(const TeamSlots& slots, int32_t side, int32_t player) {
   return std::string(LastNameText(slots, side, player));
-}
-
-std::string_view LastNameText(const TeamSlots& slots, int32_t side, int32_t player) {
-  return RTrim(slots.SlotLastNames[Side(side)][static_cast<size_t>(PlayerEntry(player))]);
 }
 
 void ChargeFoul(Game& g, int32_t player, const std::string& name) {

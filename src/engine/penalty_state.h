@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/dice.h"
+#include "common/fixed_text.h"
 #include "model/game.h"
+#include "model/team_slots.h"
 
 namespace huddle {
 
-class Dice;
 class GameHooks;
-struct TeamSlots;
 struct Tables;
 struct RulesRecord;
 
@@ -23,10 +24,10 @@ struct RulesRecord;
 struct PenaltyInputs {
   int32_t PbpLineCount = 0;         // narration lines of the play
   int32_t Passer = 0;               // roster index of the player who threw
-  std::string QBScrambled = "N";    // "Y" when the narration had the quarterback leave the pocket
+  ShortText QBScrambled = "N";      // "Y" when the narration had the quarterback leave the pocket
   std::string KickerName;           // the place kicker's last name as the narration set it
   int32_t BallCarrierCoverage = 0;  // the defender covering BallCarrier (0 = none)
-  std::string GameInProgress = "Y";
+  ShortText GameInProgress = "Y";
   bool UsePlayClock = false;  // the program's play clock is on
 };
 
@@ -61,6 +62,8 @@ bool RefereeAnswersItself(const Game& game);
 // Names the built foul: PenaltyName, and unless the fouls offset, PenaltyText = name, " - " and
 // PenaltyPlayerName.
 void NameFoul(Game& game, const std::string& name);
+// PenaltyText = name, " - " and PenaltyPlayerName, written into the game's own string.
+void SetFoulText(Game& game, std::string_view name);
 
 // Shows the announced foul. Outside quick play the game window's other windows and play list are
 // hidden, and during a game the penalty window is shown (never twice at once); its answer lands in
@@ -69,21 +72,51 @@ void AnnouncePenalty(Game& game, GameHooks& hooks, std::string_view gameInProgre
 void AnnouncePenalty(PenaltyContext& context);
 
 // ---- Helpers shared by the foul routines ------------------------------------------------------
+// The small ones are defined here: a foul's draw of its candidates reads a slot, a rating and a
+// name some thirty times, and a call apiece would cost more than the reading.
 
 // RollDice(den) <= num: a chance of num in den.
-bool Chance(Dice& dice, int32_t num, int32_t den);
+inline bool Chance(Dice& dice, int32_t num, int32_t den) {
+  return dice.RollDice(den) <= num;
+}
+
+// A roster index outside 0..76 reads as the scratch player 0.
+inline int32_t PlayerEntry(int32_t player) {
+  return player >= 0 && player < kSlotPlayerEntries ? player : 0;
+}
+
+namespace penalty_detail {
+inline size_t Side(int32_t side) {
+  return side == 2 ? 2 : 1;
+}
+inline size_t Index(int32_t value, int32_t last) {
+  return value >= 0 && value <= last ? static_cast<size_t>(value) : 0;
+}
+}  // namespace penalty_detail
+
 // The player in a slot of the current offensive formation of OffenseSide, or of the current
 // defensive formation of DefenseSide (0 when the slot is empty).
-int32_t OffenseSlotPlayer(const PenaltyContext& context, int32_t slot);
-int32_t DefenseSlotPlayer(const PenaltyContext& context, int32_t side, int32_t formation, int32_t slot);
-int32_t DefenseSlotPlayer(const PenaltyContext& context, int32_t slot);
-// A roster index outside 0..76 reads as the scratch player 0.
-int32_t PlayerEntry(int32_t player);
+inline int32_t OffenseSlotPlayer(const PenaltyContext& c, int32_t slot) {
+  using penalty_detail::Index;
+  const auto& formations = c.slots.lineups.OffenseLineup[penalty_detail::Side(c.game.OffenseSide)];
+  return formations[Index(c.game.OffenseFormation, kOffenseFormations)][Index(slot, kFormationSlots)];
+}
+inline int32_t DefenseSlotPlayer(const PenaltyContext& c, int32_t side, int32_t formation, int32_t slot) {
+  using penalty_detail::Index;
+  const auto& formations = c.slots.lineups.DefenseLineup[penalty_detail::Side(side)];
+  return formations[Index(formation, kDefenseFormations)][Index(slot, kFormationSlots)];
+}
+inline int32_t DefenseSlotPlayer(const PenaltyContext& c, int32_t slot) {
+  return DefenseSlotPlayer(c, c.game.DefenseSide, c.game.DefenseFormation, slot);
+}
+
 // A player's last name as stored (untrimmed) and right-trimmed.
 std::string StoredLastName(const TeamSlots& slots, int32_t side, int32_t player);
 std::string LastName(const TeamSlots& slots, int32_t side, int32_t player);
 // LastName's text without a copy: a view of the stored name, valid while the slots hold it.
-std::string_view LastNameText(const TeamSlots& slots, int32_t side, int32_t player);
+inline std::string_view LastNameText(const TeamSlots& slots, int32_t side, int32_t player) {
+  return RTrim(slots.SlotLastNames[penalty_detail::Side(side)][static_cast<size_t>(PlayerEntry(player))]);
+}
 // Charges the foul to a player (0 for the team) under the given name.
 void ChargeFoul(Game& game, int32_t player, const std::string& name);
 

@@ -72,6 +72,37 @@ TEST(CheckPenalty, DrawsTheCandidates) {
   EXPECT_EQ(g.QuarterbackName, "Off6");
 }
 
+// The game keeps the names and texts of its last foul; a new foul writes each one over in full,
+// whatever was longer before.
+TEST(CheckPenalty, EarlierFoulsTextsAreWrittenOver) {
+  const std::string earlier = "Leftover Of A Much Longer Earlier Foul Text";
+  CheckFixture f;
+  f.game.PenaltyKind = "OFF";
+  f.game.SideController[2] = "C";  // the computer takes the yards: the foul is filmed
+  Game& g = f.game;
+  struct Text {
+    const char* what;
+    std::string* text;
+    std::string expected;
+  };
+  const std::vector<Text> texts{
+      {"lineman", &g.FoulLinemanName, "Off9"},
+      {"back", &g.FoulBackName, "Off2 "},
+      {"front defender", &g.FoulDefLinemanName, "Def1"},
+      {"linebacker", &g.FoulLinebackerName, "Def5"},
+      {"defensive back", &g.FoulDefBackName, "Def9"},
+      {"cover man", &g.CoverDefenderName, "Def10"},
+      {"tackler", &g.FoulTacklerName, "Def6"},
+      {"quarterback", &g.QuarterbackName, "Off6"},
+      {"penalty text", &g.PenaltyText, "Offense Holding - Off9"},
+      {"film line", &g.GameFilm[4].Lines[6], FixedText("Offense Holding - Off9 10", 40)}};
+  for (const Text& t : texts) *t.text = earlier;
+  f.ScriptCandidates();
+  f.Rolls({{50, 100}, {5, 10}});
+  f.Check();
+  for (const Text& t : texts) EXPECT_EQ(*t.text, t.expected) << t.what;
+}
+
 TEST(CheckPenalty, DispatchByClass) {
   struct Case {
     const char* kind;

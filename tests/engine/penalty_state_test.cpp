@@ -142,6 +142,14 @@ TEST(NameFoul, OffsettingFoulsKeepTheirAnnouncement) {
   EXPECT_EQ(g.PenaltyText, "Offsetting Penalties");
 }
 
+TEST(NameFoul, WritesOverALongerEarlierText) {
+  Game g;
+  g.PenaltyText = "Defense Pass Interference - Somebody Long";
+  g.PenaltyPlayerName = "Def1";
+  NameFoul(g, "Offside");
+  EXPECT_EQ(g.PenaltyText, "Offside - Def1");
+}
+
 TEST(AnnouncePenalty, ShowsTheWindowDuringAGameAndTakesItsAnswer) {
   PenaltyFixture f;
   f.game.DecisionCode = "D";
