@@ -13,11 +13,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/file_replace.h"
 #include "common/fixed_text.h"
 #include "common/paths.h"
+#include "common/record_io.h"
 #include "common/regular_file.h"
 #include "common/rounding.h"
 #include "common/session.h"
@@ -248,6 +250,26 @@ double MarginRating(int m) {
   if (m <= 40) return (m - 30) * 0.3 + 25;
   return (m - 40) * 0.1 + 28;
 }
+
+// Puts every field of a player record back to what a new record holds, in place: every field
+// starts at zero, zeros or an empty text. A text keeps its room.
+class FieldBlanker {
+ public:
+  template <PackedNumber T>
+  void operator()(T& v) {
+    v = 0;
+  }
+  template <class T, size_t N>
+  void operator()(std::array<T, N>& a) {
+    a.fill(T{});
+  }
+  void Text(std::string& s, size_t) { s.clear(); }
+};
+
+// A member added to the player record outside its file fields must be blanked here too.
+static_assert(sizeof(PlayerRecord) == 264);
+// The other slot records are numbers only: a new one is copied over each.
+static_assert(std::is_trivially_copyable_v<StatLine> && std::is_trivially_copyable_v<PlayerAnalysisRecord>);
 
 class GameEnd {
  public:
@@ -496,11 +518,25 @@ class GameEnd {
   }
 
   // Every slot array goes back to kSlotPlayerEntries new records, as a new array would hold, but
-  // in the storage it has: new arrays cost 18 large allocations and frees each game.
+  // in the storage it has: new arrays cost 18 large allocations and frees each game. An array of
+  // that length (every one after a game) is blanked record by record in place: dropping and
+  // making 1,386 records cost some 60,000 instructions a game, and the player records' texts
+  // keep their room for the next team's load.
   template <class T>
   static void Empty(SlotPlayerArray<T>& players) {
-    players.clear();
-    players.resize(kSlotPlayerEntries);
+    if (players.size() != kSlotPlayerEntries) {
+      players.clear();
+      players.resize(kSlotPlayerEntries);
+      return;
+    }
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      // Records of numbers only: a new one copied over each, a few wide stores a record.
+      const T fresh;
+      std::fill(players.begin(), players.end(), fresh);
+    } else {
+      FieldBlanker blanker;
+      for (T& record : players) record.Fields(blanker);
+    }
   }
 
   void ReleaseTeams() {

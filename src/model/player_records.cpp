@@ -26,11 +26,6 @@ PlayerRecord& PlayerRecord::operator=(const PlayerRecord&) = default;
 PlayerRecord& PlayerRecord::operator=(PlayerRecord&&) noexcept = default;
 
 StatLine::StatLine() = default;
-StatLine::~StatLine() = default;
-StatLine::StatLine(const StatLine&) = default;
-StatLine::StatLine(StatLine&&) noexcept = default;
-StatLine& StatLine::operator=(const StatLine&) = default;
-StatLine& StatLine::operator=(StatLine&&) noexcept = default;
 
 PassAnalysisLine::PassAnalysisLine() = default;
 PassAnalysisLine::~PassAnalysisLine() = default;
@@ -47,10 +42,5 @@ PlayerRatings& PlayerRatings::operator=(const PlayerRatings&) = default;
 PlayerRatings& PlayerRatings::operator=(PlayerRatings&&) noexcept = default;
 
 PlayerAnalysisRecord::PlayerAnalysisRecord() = default;
-PlayerAnalysisRecord::~PlayerAnalysisRecord() = default;
-PlayerAnalysisRecord::PlayerAnalysisRecord(const PlayerAnalysisRecord&) = default;
-PlayerAnalysisRecord::PlayerAnalysisRecord(PlayerAnalysisRecord&&) noexcept = default;
-PlayerAnalysisRecord& PlayerAnalysisRecord::operator=(const PlayerAnalysisRecord&) = default;
-PlayerAnalysisRecord& PlayerAnalysisRecord::operator=(PlayerAnalysisRecord&&) noexcept = default;
 
 }  // namespace huddle

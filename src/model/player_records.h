@@ -126,14 +126,16 @@ struct PlayerRecord {
 
 // One season's (or one game's) statistics of a player (records 2 and 3 of 7).
 struct StatLine {
-  // Defined in player_records.cpp: the members are many, so their code is generated there once
-  // instead of in every file that makes, copies or drops a StatLine.
+  // Made in player_records.cpp: the members are many, so the code that sets them is generated
+  // there once instead of in every file that makes a StatLine. Every member is a number, so a
+  // copy is a copy of the bytes and a drop does nothing: kept trivial, an array of them is
+  // copied and reset a block at a time instead of a member at a time.
   StatLine();
-  ~StatLine();
-  StatLine(const StatLine&);
-  StatLine(StatLine&&) noexcept;
-  StatLine& operator=(const StatLine&);
-  StatLine& operator=(StatLine&&) noexcept;
+  ~StatLine() = default;
+  StatLine(const StatLine&) = default;
+  StatLine(StatLine&&) noexcept = default;
+  StatLine& operator=(const StatLine&) = default;
+  StatLine& operator=(StatLine&&) noexcept = default;
 
   uint8_t Games = 0;
   uint8_t Fumbles = 0;
@@ -489,14 +491,16 @@ struct PhotoRecord {
 // them: 241 bytes in 250-byte slots. The record names its player itself. Completions are one byte
 // each here, unlike in PassAnalysisLine; the trailing figures come in another order.
 struct PlayerAnalysisRecord {
-  // Defined in player_records.cpp: the members are many, so their code is generated there once
-  // instead of in every file that makes, copies or drops a PlayerAnalysisRecord.
+  // Made in player_records.cpp: the members are many, so the code that sets them is generated
+  // there once instead of in every file that makes a PlayerAnalysisRecord. Every member is a number, so a
+  // copy is a copy of the bytes and a drop does nothing: kept trivial, an array of them is
+  // copied and reset a block at a time instead of a member at a time.
   PlayerAnalysisRecord();
-  ~PlayerAnalysisRecord();
-  PlayerAnalysisRecord(const PlayerAnalysisRecord&);
-  PlayerAnalysisRecord(PlayerAnalysisRecord&&) noexcept;
-  PlayerAnalysisRecord& operator=(const PlayerAnalysisRecord&);
-  PlayerAnalysisRecord& operator=(PlayerAnalysisRecord&&) noexcept;
+  ~PlayerAnalysisRecord() = default;
+  PlayerAnalysisRecord(const PlayerAnalysisRecord&) = default;
+  PlayerAnalysisRecord(PlayerAnalysisRecord&&) noexcept = default;
+  PlayerAnalysisRecord& operator=(const PlayerAnalysisRecord&) = default;
+  PlayerAnalysisRecord& operator=(PlayerAnalysisRecord&&) noexcept = default;
 
   uint8_t AnalysisSlot = 0;    // 1 or 2; any other value makes the record invalid
   uint8_t AnalysisPlayer = 0;  // roster index 1..75

@@ -260,14 +260,59 @@ TEST(FinishGame, MvpAwardsStopAt200) {
   EXPECT_EQ(f.s->slots.SlotPlayers[2][9].Team, 0);
 }
 
+// Sets every field of a record to a value a new record never holds: whole arrays, the elements
+// the file does not keep included, and texts past the short-string room.
+struct FieldFiller {
+  template <PackedNumber T>
+  void operator()(T& v) {
+    v = static_cast<T>(7);
+  }
+  template <class T, size_t N>
+  void operator()(std::array<T, N>& a) {
+    a.fill(static_cast<T>(7));
+  }
+  template <class T, size_t N>
+  void Range(std::array<T, N>& a, size_t, size_t) {
+    a.fill(static_cast<T>(7));
+  }
+  void Text(std::string& s, size_t) { s = "Somebody-Withalongname, Firstname"; }
+};
+
+// Every field of a record as text, whole arrays and the texts' own contents included.
+struct FieldDump {
+  template <PackedNumber T>
+  void operator()(const T& v) {
+    out.push_back(std::to_string(v));
+  }
+  template <class T, size_t N>
+  void operator()(const std::array<T, N>& a) {
+    for (const T& e : a) (*this)(e);
+  }
+  template <class T, size_t N>
+  void Range(const std::array<T, N>& a, size_t, size_t) {
+    (*this)(a);
+  }
+  void Text(const std::string& s, size_t) { out.push_back("'" + s + "'"); }
+  std::vector<std::string> out;
+};
+
+template <class T>
+std::vector<std::string> Dump(T record) {
+  FieldDump dump;
+  record.Fields(dump);
+  return dump.out;
+}
+
 // Every slot array after the game holds kSlotPlayerEntries new records, whatever it held before:
 // the next game's teams are loaded into them.
 template <class T>
 void ExpectNewRecords(const SlotPlayerArray<T>& players, const char* what, int side) {
   ASSERT_EQ(players.size(), static_cast<size_t>(kSlotPlayerEntries)) << what << " " << side;
   const std::vector<uint8_t> fresh = PackRecord(T{});
+  const std::vector<std::string> freshFields = Dump(T{});
   for (size_t p = 0; p < players.size(); ++p) {
     EXPECT_EQ(PackRecord(players[p]), fresh) << what << " " << side << " " << p;
+    EXPECT_EQ(Dump(players[p]), freshFields) << what << " " << side << " " << p;
   }
 }
 
@@ -285,6 +330,13 @@ TEST(FinishGame, TheTeamsArraysAreLeftAsNewOnes) {
       for (auto& set : t.SlotStats) set[side][p].RushYards = 300;
       t.SlotAnalysisRecords[side][p].MvpAwards = 7;
     }
+  }
+  // Every field of every record of one array of each kind, reset in place.
+  FieldFiller fill;
+  for (int p = 0; p < kSlotPlayerEntries; ++p) {
+    t.SlotPlayers[1][p].Fields(fill);
+    t.SlotStats[kSeasonStats][2][p].Fields(fill);
+    t.SlotAnalysisRecords[1][p].Fields(fill);
   }
   // Arrays of other lengths than a roster's come back at its length.
   t.SlotPlayers[0].resize(3);
