@@ -692,6 +692,23 @@ static_assert([] {
   return true;
 }());
 
+// The side's kept codes for the fill's quiet run (nullptr where none are kept).
+FillCodesMemo::Side* KeptCodesOf(const AutofillContext& c, int side) {
+  return c.codesMemo != nullptr ? c.codesMemo->For(side, c.quietRun) : nullptr;
+}
+
+// Player p's codes as kept for the run, classified at his first fill of the run. (Builds with
+// assertions classify them in full every time and check the kept ones.)
+const FillCodes& KeptCodes(FillCodesMemo::Side& kept, const PlayerRecord& player, int p) {
+  const size_t pi = static_cast<size_t>(p);
+  if (!kept.known[pi]) {
+    kept.codes[pi] = ClassifyFillCodes(player);
+    kept.known[pi] = true;
+  }
+  assert(kept.codes[pi] == ClassifyFillCodes(player) && "a quiet run changed a player's codes");
+  return kept.codes[pi];
+}
+
 // Scores of one offensive candidate. Members mirror the rule's steps.
 class OffenseScorer {
  public:
@@ -725,7 +742,8 @@ class OffenseScorer {
         usageDraws_(!marksLifted_ && c.slots.GamesPlayed[side] > 1 + 2 && c.game.Quarter < 5),
         passerMarks_(c.game.Quarter > 1),
         usageScale_(c.slots.UsageScale[side]),
-        blockingBacks_(c.slots.SlotTeams[side].SeasonYear > 1977) {}
+        blockingBacks_(c.slots.SlotTeams[side].SeasonYear > 1977),
+        keptCodes_(KeptCodesOf(c, side)) {}
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
   // per slot by the fill (it calls Slot before the slot's first candidate; Quick, QuickValue and the
@@ -926,8 +944,14 @@ class OffenseScorer {
     const size_t pi = static_cast<size_t>(p);
     Candidate& cand = candidates_[pi];
     const PlayerRecord& player = players_[pi];
-    cand.off = coach::OffCodeOfField(player.OffensePosition);
-    cand.def = coach::DefGroupOfField(player.DefensePosition);
+    if (keptCodes_ != nullptr) {
+      const FillCodes& kept = KeptCodes(*keptCodes_, player, p);
+      cand.off = kept.off;
+      cand.def = kept.group;
+    } else {
+      cand.off = coach::OffCodeOfField(player.OffensePosition);
+      cand.def = coach::DefGroupOfField(player.DefensePosition);
+    }
     cand.codes = static_cast<uint8_t>(static_cast<size_t>(cand.off) * kDefGroups + static_cast<size_t>(cand.def));
     cand.figured = false;
     uint16_t drawKinds = 0;
@@ -1368,6 +1392,7 @@ class OffenseScorer {
   const bool passerMarks_;
   const double usageScale_;
   const bool blockingBacks_;
+  FillCodesMemo::Side* keptCodes_;  // the run's kept codes of the side (KeptCodesOf), or nullptr
   std::array<Candidate, kSlotPlayerEntries> candidates_;  // a pool player's entry is set by Meet
   // By player, a bit a kind of slot (as kOutOfGroupKinds), set by Meet: the kinds where he has a
   // quick score (a mismatch score whose scoring draws nothing), and those where A marks him
@@ -1470,7 +1495,7 @@ constexpr std::array<uint32_t, static_cast<size_t>(DefWants::kDB) + 1> kFitSets 
 // Scores of one defensive candidate.
 class DefenseScorer {
  public:
-  DefenseScorer(const AutofillContext& c, int side) : c_(c), side_(side) {}
+  DefenseScorer(const AutofillContext& c, int side) : c_(c), side_(side), keptCodes_(KeptCodesOf(c, side)) {}
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
   // per slot by the fill (it calls Slot before the slot's first candidate, and the f and s the
@@ -1504,7 +1529,9 @@ class DefenseScorer {
   // score is a mismatch score, 10 plus a draw of 1..10 or a draw of 1..5, whose highest total is
   // kApartHighest at most. The fill sets such players apart (read as it sifts its pool).
   bool Apart(int p) const {
-    return coach::BlankField(c_.slots.SlotPlayers[side_][static_cast<size_t>(p)].DefensePosition);
+    const PlayerRecord& player = c_.slots.SlotPlayers[side_][static_cast<size_t>(p)];
+    if (keptCodes_ != nullptr) return KeptCodes(*keptCodes_, player, p).blankDefense;
+    return coach::BlankField(player.DefensePosition);
   }
   static constexpr int kApartHighest = 10 + 10;
 
@@ -1570,9 +1597,17 @@ class DefenseScorer {
     const PlayerRatings& r = c_.slots.SlotRatings[side_][pi];
     // The codes of the fields as they stand (coach/position_codes.h): a code of the list is not
     // blank, so only a field of no code is asked whether it is blank.
-    cand.def = coach::DefCodeOfField(player.DefensePosition);
-    cand.noDefense = cand.def == DefCode::kOther && coach::BlankField(player.DefensePosition);
-    const OffCode offCode = coach::OffCodeOfField(player.OffensePosition);
+    OffCode offCode;
+    if (keptCodes_ != nullptr) {
+      const FillCodes& kept = KeptCodes(*keptCodes_, player, p);
+      cand.def = kept.def;
+      cand.noDefense = kept.blankDefense;
+      offCode = kept.off;
+    } else {
+      cand.def = coach::DefCodeOfField(player.DefensePosition);
+      cand.noDefense = cand.def == DefCode::kOther && coach::BlankField(player.DefensePosition);
+      offCode = coach::OffCodeOfField(player.OffensePosition);
+    }
     cand.offense = huddle::In(offCode, OffCode::kG, OffCode::kT, OffCode::kC, OffCode::kCT, OffCode::kCG, OffCode::kOL,
                               OffCode::kGT)
                        ? kOffLineman
@@ -1596,11 +1631,32 @@ class DefenseScorer {
 
   const AutofillContext& c_;
   int side_;
+  FillCodesMemo::Side* keptCodes_;  // the run's kept codes of the side (KeptCodesOf), or nullptr
   SlotFacts slot_;
   std::array<Candidate, kSlotPlayerEntries> candidates_{};
 };
 
 }  // namespace
+
+FillCodes ClassifyFillCodes(const PlayerRecord& player) {
+  FillCodes codes;
+  codes.off = coach::OffCodeOfField(player.OffensePosition);
+  codes.group = coach::DefGroupOfField(player.DefensePosition);
+  codes.def = coach::DefCodeOfField(player.DefensePosition);
+  // (A code of the list is not blank, so only a field of no code is asked.)
+  codes.blankDefense = codes.def == DefCode::kOther && coach::BlankField(player.DefensePosition);
+  return codes;
+}
+
+FillCodesMemo::Side* FillCodesMemo::For(int side, uint64_t quietRun) {
+  if (quietRun == 0 || side < 1 || side > 2) return nullptr;
+  Side& kept = sides_[static_cast<size_t>(side)];
+  if (kept.quietRun != quietRun) {
+    kept.known.fill(false);
+    kept.quietRun = quietRun;
+  }
+  return &kept;
+}
 
 void AutofillLineups(const AutofillContext& c, int side) {
   if (InGame(c)) {

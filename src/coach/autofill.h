@@ -14,10 +14,12 @@
 // and ratings and real-life defensive figures decide the rest. Special-team roles go by the
 // special-teams position code and the real-life kicking and returning figures.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "coach/coach_situation.h"
+#include "coach/position_codes.h"
 #include "common/dice.h"
 #include "league/rules_record.h"
 #include "model/game.h"
@@ -28,6 +30,40 @@
 namespace huddle {
 
 struct Session;
+
+// The fill's classification of a player's position codes.
+struct FillCodes {
+  coach::OffCode off = coach::OffCode::kOther;
+  coach::DefGroup group = coach::DefGroup::kOther;
+  coach::DefCode def = coach::DefCode::kOther;
+  bool blankDefense = false;  // no defensive code at all
+  bool operator==(const FillCodes&) const = default;
+};
+
+// The players' classified codes, kept for one quiet run of the between-play driver: within it
+// nothing but the game changes the players, and the game changes no code, so the fills of the
+// run classify each player once instead of on every fill. Between runs anything may have changed
+// (roster edits, another player in a roster index, a new game): a side's entries stand only for
+// the run they were taken in. Never shared between sessions (each numbers its runs from 1): the
+// driver holds one for its run.
+class FillCodesMemo {
+ public:
+  struct Side {
+    uint64_t quietRun = 0;  // the run the entries were taken in
+    std::array<bool, kSlotPlayerEntries> known{};
+    std::array<FillCodes, kSlotPlayerEntries> codes{};
+  };
+
+  // The side's kept codes for `quietRun` (dropped first where they were taken in another run), or
+  // nullptr outside a quiet run (0).
+  Side* For(int side, uint64_t quietRun);
+
+ private:
+  std::array<Side, 3> sides_{};
+};
+
+// Player p's codes as they stand (coach/position_codes.h).
+FillCodes ClassifyFillCodes(const PlayerRecord& player);
 
 // The option of one autofill call. The game flow's facts (GameInProgress, GameUnderway) are the
 // Game's, and the call leaves the filled side's margin in Game::ScoreMargin. The players'
@@ -53,6 +89,9 @@ struct AutofillContext {
   // none), handed to ComputeUnitRatings: within it nothing but the game changes the teams or the
   // tables. Only the engine can tell it; the session's fill leaves it 0.
   uint64_t quietRun = 0;
+  // Where the caller keeps the session's classified codes (nullptr: every fill classifies them).
+  // Read only within a quiet run.
+  FillCodesMemo* codesMemo = nullptr;
 };
 
 // Fills the lineups and roles of `side` (offence, defence, special teams, in this order) and

@@ -38,6 +38,9 @@ struct CoachContext {
   // The between-play driver's quiet run of the call (EngineTallies::QuietRunFor; 0 for none),
   // handed on to the refills. Only the game can tell it; the session's context leaves it 0.
   uint64_t quietRun = 0;
+  // Where the caller keeps the refills' classified codes for the run (AutofillContext::codesMemo;
+  // nullptr: none kept).
+  FillCodesMemo* codesMemo = nullptr;
 
   int32_t d(int32_t n) const { return dice.RollDice(n); }
   double r() const { return dice.Uniform(); }
@@ -51,7 +54,7 @@ struct CoachContext {
     return UniformTest(dice, pred);
   }
   AutofillContext Autofill() const {
-    return {slots, tables, league.LeagueRules, game, refill, situation, dice, quietRun};
+    return {slots, tables, league.LeagueRules, game, refill, situation, dice, quietRun, codesMemo};
   }
 };
 

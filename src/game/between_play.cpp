@@ -118,6 +118,7 @@ class Driver {
         coachContext_->quietRun != quietRun) {
       coachContext_.emplace(SessionCoachContext(s_));
       coachContext_->quietRun = quietRun;
+      coachContext_->codesMemo = &fillCodes_;
     }
 #ifndef NDEBUG
     const CoachContext fresh = SessionCoachContext(s_);
@@ -436,6 +437,9 @@ class Driver {
   GameHooks& hooks_;
   const PlayEngine& engine_;
   std::optional<CoachContext> coachContext_;  // see CoachContextOfRun
+  // The refills' classified codes, kept while the run is quiet (FillCodesMemo): the driver makes
+  // one run, and the memo follows the run number besides.
+  FillCodesMemo fillCodes_;
 };
 
 }  // namespace

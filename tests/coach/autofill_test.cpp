@@ -1639,6 +1639,103 @@ TEST(AutofillOffense, ScoresWithDrawsLeftToTheFillKeepTheirChances) {
   }
 }
 
+// Opens every offensive skill slot and every defensive slot of the side.
+void OpenOffenseAndDefense(AutofillTeam& t) {
+  OpenSkillSlots(t);
+  for (int f = 1; f <= kDefenseFormations; ++f) {
+    t.L().DefenseLineup[kSide][f].fill(0);
+    t.L().DefensePlatoonSlot[kSide][f].fill(0);
+  }
+}
+
+// The offensive and defensive fills of `t` in quiet run `run`, with the codes kept in `memo` (none
+// where it is nullptr).
+void FillInRun(AutofillTeam& t, uint64_t run, FillCodesMemo* memo) {
+  OpenOffenseAndDefense(t);
+  AutofillContext c = t.Context();
+  c.quietRun = run;
+  c.codesMemo = memo;
+  AutofillOffense(c, kSide);
+  AutofillDefense(c, kSide);
+}
+
+void ExpectSameFills(AutofillTeam& kept, AutofillTeam& fresh) {
+  EXPECT_EQ(kept.L().OffenseLineup[kSide], fresh.L().OffenseLineup[kSide]);
+  EXPECT_EQ(kept.L().DefenseLineup[kSide], fresh.L().DefenseLineup[kSide]);
+  EXPECT_EQ(kept.slots.Overused[kSide], fresh.slots.Overused[kSide]);
+  EXPECT_EQ(kept.dice.RollDice(1000000), fresh.dice.RollDice(1000000)) << "the same draws were made";
+}
+
+// The fills of a session's quiet runs keep the players' classified codes (FillCodesMemo) and must
+// choose what fills that classify them afresh choose: through the game's own changes within a run
+// (which change no code), codes edited and another player put in a roster index between runs,
+// fills outside a quiet run, and another session whose runs are numbered as the first's.
+TEST(AutofillLineups, KeptCodesFollowEveryChangeBetweenRuns) {
+  const struct Step {
+    const char* what;
+    uint64_t run;
+    void (*change)(AutofillTeam&);
+  } steps[] = {
+      {"the run's first fills", 1, [](AutofillTeam&) {}},
+      {"the game hurts a receiver", 1, [](AutofillTeam& t) { t.Player(9).Injury = 2; }},
+      {"the game sidelines a back", 1, [](AutofillTeam& t) { t.L().Sidelined[kSide][4] = 1; }},
+      {"codes edited between runs", 2,
+       [](AutofillTeam& t) {
+         t.Player(1).OffensePosition = FixedText("WR", 5);
+         t.Player(13).DefensePosition = FixedText("CB", 5);
+       }},
+      {"the same run again", 2, [](AutofillTeam&) {}},
+      {"a defensive code blanked and one given", 3,
+       [](AutofillTeam& t) {
+         t.Player(8).DefensePosition = FixedText("", 5);
+         t.Player(16).DefensePosition = FixedText("DT", 5);
+       }},
+      {"another player in a roster index", 4, [](AutofillTeam& t) { t.Player(2) = t.Player(27); }},
+      {"codes edited outside a quiet run", 0,
+       [](AutofillTeam& t) {
+         t.Player(5).OffensePosition = FixedText("TE", 5);
+         t.Player(5).DefensePosition = FixedText("S", 5);
+       }},
+      {"codes edited again outside a quiet run", 0,
+       [](AutofillTeam& t) {
+         t.Player(5).OffensePosition = FixedText("QB", 5);
+         t.Player(5).DefensePosition = FixedText("", 5);
+       }},
+      {"codes edited, unpadded, in a later run", 5,
+       [](AutofillTeam& t) {
+         t.Player(10).OffensePosition = "QB";
+         t.Player(11).DefensePosition = "DE";
+       }},
+  };
+  FillCodesMemo memo;
+  AutofillTeam kept, fresh;  // the same seed
+  BuildOpenSkillSlots(kept, kFillStates[2]);
+  BuildOpenSkillSlots(fresh, kFillStates[2]);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(kept);
+    step.change(fresh);
+    FillInRun(kept, step.run, &memo);
+    FillInRun(fresh, step.run, nullptr);
+    ExpectSameFills(kept, fresh);
+  }
+
+  // Another session, in a run of the same number as the first's last: its players' codes differ
+  // from those the first session's memo holds for the same roster indices.
+  SCOPED_TRACE("another session");
+  FillCodesMemo otherMemo;
+  AutofillTeam otherKept, otherFresh;
+  BuildOpenSkillSlots(otherKept, kFillStates[2]);
+  BuildOpenSkillSlots(otherFresh, kFillStates[2]);
+  for (AutofillTeam* t : {&otherKept, &otherFresh}) {
+    std::swap(t->Player(1).OffensePosition, t->Player(13).OffensePosition);
+    std::swap(t->Player(8).DefensePosition, t->Player(15).DefensePosition);
+  }
+  FillInRun(otherKept, steps[std::size(steps) - 1].run, &otherMemo);
+  FillInRun(otherFresh, steps[std::size(steps) - 1].run, nullptr);
+  ExpectSameFills(otherKept, otherFresh);
+}
+
 TEST(AutofillSpecialTeams, RolesByPositionAndFigures) {
   AutofillTeam t;
   int center = AddPadded(t, "C"), snapper = AddPadded(t, "TE");
