@@ -821,18 +821,6 @@ class Presnap {
     return true;
   }
 
-  // Two lineup rows compared as two numbers (the rows are twelve bytes).
-  static bool SameRow(const FormationSlots& a, const FormationSlots& b) {
-    static_assert(sizeof(FormationSlots) == 12);
-    uint64_t a8 = 0, b8 = 0;
-    uint32_t a4 = 0, b4 = 0;
-    std::memcpy(&a8, a.data(), 8);
-    std::memcpy(&b8, b.data(), 8);
-    std::memcpy(&a4, a.data() + 8, 4);
-    std::memcpy(&b4, b.data() + 8, 4);
-    return a8 == b8 && a4 == b4;
-  }
-
   // Writes what the match-ups wrote when the entry was recorded.
   void Replay(const MemoEntry& e, const FormationSlots& orow) {
     g_.CoverageDefender.fill(0);

@@ -55,18 +55,6 @@ FumbleSums SumFumbleLines(const FormationSlots& defenders, const SlotPlayerArray
   return sums;
 }
 
-// Whether two rows hold the same players, compared as two words.
-bool SameRow(const FormationSlots& a, const FormationSlots& b) {
-  static_assert(sizeof(FormationSlots) == 12);
-  uint64_t a8 = 0, b8 = 0;
-  uint32_t a4 = 0, b4 = 0;
-  std::memcpy(&a8, a.data(), 8);
-  std::memcpy(&b8, b.data(), 8);
-  std::memcpy(&a4, a.data() + 8, 4);
-  std::memcpy(&b4, b.data() + 8, 4);
-  return ((a8 ^ b8) | (a4 ^ b4)) == 0;
-}
-
 // The sums of the defending row, kept for the quiet run (`quietRun`, 0 for none) by side,
 // formation and row (DefenderFumbleSums): the game changes no real-life line within a run, so a
 // row met again in the run gives the sums it gave. Builds with assertions sum the row again and

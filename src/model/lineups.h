@@ -34,6 +34,18 @@ inline constexpr int kLineupPlayerEntries = kRosterPlayers + 2;
 
 // A formation's players by slot 0..11 (0 the discard).
 using FormationSlots = std::array<uint8_t, kFormationSlots + 1>;
+// Whether two rows hold the same players: their twelve bytes compared as two words (the quiet
+// run's memos compare a row with the one they were kept for at every snap).
+inline bool SameRow(const FormationSlots& a, const FormationSlots& b) {
+  static_assert(sizeof(FormationSlots) == 12);
+  uint64_t a8 = 0, b8 = 0;
+  uint32_t a4 = 0, b4 = 0;
+  std::memcpy(&a8, a.data(), 8);
+  std::memcpy(&b8, b.data(), 8);
+  std::memcpy(&a4, a.data() + 8, 4);
+  std::memcpy(&b4, b.data() + 8, 4);
+  return ((a8 ^ b8) | (a4 ^ b4)) == 0;
+}
 // One formation's slot of each player 0..76 (0 = not in it).
 using PlayerFormationSlots = std::array<uint8_t, kLineupPlayerEntries>;
 template <class T>

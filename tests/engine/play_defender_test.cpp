@@ -886,6 +886,32 @@ TEST(PickPlayDefender, QuietRunPicksAsPicksWorkedOutAnew) {
   }
 }
 
+// The defender of the play as the uniform of his outcome draw runs over a grid of `grid` values
+// short of the top of the range, where the override takes a back (and draws the position it
+// leaves), every other draw fixed: the share of the grid each defender takes, as
+// "defender:share" in the defenders' order. One memo serves the whole grid.
+std::string OutcomeGridShares(DefenderFixture& f, int grid, const std::string& name) {
+  PlayDefenderMemo memo;
+  std::map<int32_t, int> shares;
+  for (int i = 0; i < grid; ++i) {
+    ScriptedDice dice;
+    dice.Push((i + 0.5) / grid * 0.998);  // the outcome, short of the override's backs
+    dice.PushRoll(1, 5);                  // the forced fumble's yardage
+    dice.PushRoll(1, 7);                  // the pursuer's slot
+    dice.PushRoll(50, 100);               // no back as the pursuer
+    ++shares[PickPlayDefender(*f.game, *f.slots, *f.tables, dice, ProposalDraws::kLazy, &memo)];
+    if (dice.Remaining() != 0) {
+      ADD_FAILURE() << name << ", grid value " << i << ": draws left over";
+      break;
+    }
+  }
+  std::string split;
+  for (const auto& [player, share] : shares) {
+    split += (split.empty() ? "" : " ") + std::to_string(player) + ":" + std::to_string(share);
+  }
+  return split;
+}
+
 // The defender of the play as the uniform of his outcome draw runs over a grid of values, every
 // other draw fixed: the share of the grid each defender takes, over a table of plays without
 // cover-man rules, with busy tacklers, a blitzer, the spy and defenders of two weights. A pick
@@ -939,22 +965,7 @@ TEST(PickPlayDefender, TheOutcomeDrawSplitsIntoTheseShares) {
     g.Quarter = 1;
     g.BlitzFlag[6] = 1;
     g.QbSpy = 7;
-    PlayDefenderMemo memo;
-    std::map<int32_t, int> shares;
-    for (int i = 0; i < kGrid; ++i) {
-      ScriptedDice dice;
-      // The outcome, short of the top of the range, where the override takes a back (and
-      // draws the position it leaves).
-      dice.Push((i + 0.5) / kGrid * 0.998);
-      dice.PushRoll(1, 5);           // the forced fumble's yardage
-      dice.PushRoll(1, 7);           // the pursuer's slot
-      dice.PushRoll(50, 100);        // no back as the pursuer
-      ++shares[PickPlayDefender(g, *f.slots, *f.tables, dice, ProposalDraws::kLazy, &memo)];
-      ASSERT_EQ(dice.Remaining(), 0U) << c.name << ", grid value " << i;
-    }
-    std::string split;
-    for (const auto& [player, share] : shares) split += (split.empty() ? "" : " ") + std::to_string(player) + ":" + std::to_string(share);
-    EXPECT_EQ(split, c.expected) << c.name;
+    EXPECT_EQ(OutcomeGridShares(f, kGrid, c.name), c.expected) << c.name;
   }
 }
 
@@ -987,20 +998,7 @@ TEST(PickPlayDefender, AReservesTacklerTryIsDrawnFromHalfTheSize) {
     g.RunDirection = "";
     g.YardsGained = 2;
     g.FumbleOutcome = "N";
-    PlayDefenderMemo memo;
-    std::map<int32_t, int> shares;
-    for (int i = 0; i < kGrid; ++i) {
-      ScriptedDice dice;
-      dice.Push((i + 0.5) / kGrid * 0.998);  // the outcome, short of the override's backs
-      dice.PushRoll(1, 5);                   // the forced fumble's yardage
-      dice.PushRoll(1, 7);                   // the pursuer's slot
-      dice.PushRoll(50, 100);                // no back as the pursuer
-      ++shares[PickPlayDefender(g, *f.slots, *f.tables, dice, ProposalDraws::kLazy, &memo)];
-      ASSERT_EQ(dice.Remaining(), 0U) << c.name << ", grid value " << i;
-    }
-    std::string split;
-    for (const auto& [player, share] : shares) split += (split.empty() ? "" : " ") + std::to_string(player) + ":" + std::to_string(share);
-    EXPECT_EQ(split, c.expected) << c.name;
+    EXPECT_EQ(OutcomeGridShares(f, kGrid, c.name), c.expected) << c.name;
   }
 }
 

@@ -185,6 +185,19 @@ Told TellPart(NarrationFixture& f, uint64_t seed, Describe describe) {
   return t;
 }
 
+// Whether a telling nobody reads made the same draws and left as many lines as the same telling
+// read.
+testing::AssertionResult SameTelling(const Told& unread, const Told& read) {
+  if (unread.draws != read.draws || unread.digest != read.digest) {
+    return testing::AssertionFailure() << "unread: " << unread.draws << " draws, read: " << read.draws
+                                       << (unread.digest != read.digest ? " (other values)" : "");
+  }
+  if (unread.lines != read.lines) {
+    return testing::AssertionFailure() << "unread: " << unread.lines << " lines, read: " << read.lines;
+  }
+  return testing::AssertionSuccess();
+}
+
 // The drop-back line's length picks its form and, from 30 characters on, a draw: a passer's
 // drop told without its text makes the same draws as the drop told in full, and the line read
 // never stands as a drop of 30 characters or more (it becomes the fade-back line).
@@ -216,9 +229,7 @@ TEST(UnreadLines, TheDropBackLineIsMeasuredWithoutItsText) {
           told[quiet] = TellPart(f, seed, DescribeDropBack);
           told[quiet].text = f.Lines();
         }
-        EXPECT_EQ(told[1].draws, told[0].draws);
-        EXPECT_EQ(told[1].digest, told[0].digest);
-        ASSERT_EQ(told[1].lines, told[0].lines);
+        ASSERT_TRUE(SameTelling(told[1], told[0]));
         ASSERT_GE(told[0].lines, 1);
         const std::string& line = told[0].text.front();
         const std::string qb(length, 'q');
@@ -282,9 +293,7 @@ TEST(UnreadLines, TheThrowIsMeasuredWithoutItsText) {
             f.slots().SlotPlayers[1][4].OffensePosition = FixedText(c.position, 5);
             told[quiet] = TellPart(f, seed, DescribeThrow);
           }
-          EXPECT_EQ(told[1].draws, told[0].draws);
-          EXPECT_EQ(told[1].digest, told[0].digest);
-          EXPECT_EQ(told[1].lines, told[0].lines);
+          EXPECT_TRUE(SameTelling(told[1], told[0]));
         }
       }
     }
@@ -333,9 +342,7 @@ TEST(UnreadLines, ThePassersWordsAreMeasuredWithoutTheirText) {
             told[quiet] = TellPart(f, seed, DescribeThrow);
             told[quiet].text = f.Lines();
           }
-          EXPECT_EQ(told[1].draws, told[0].draws);
-          EXPECT_EQ(told[1].digest, told[0].digest);
-          EXPECT_EQ(told[1].lines, told[0].lines);
+          EXPECT_TRUE(SameTelling(told[1], told[0]));
           // The form of the throw told in full, by the sizes of the passer's words and the text.
           const std::string& words = read.game().ThrowLine;
           if (deflected) {
@@ -430,9 +437,7 @@ TEST(UnreadLines, TheTackleLineIsMeasuredWithoutItsText) {
             AddNarrationLine(g, "Dash catches it at the 5");
             told[quiet] = TellPart(f, seed, c.kind == 5 ? DescribeKickoffReturn : DescribeTackle);
           }
-          EXPECT_EQ(told[1].draws, told[0].draws);
-          EXPECT_EQ(told[1].digest, told[0].digest);
-          ASSERT_EQ(told[1].lines, told[0].lines);
+          ASSERT_TRUE(SameTelling(told[1], told[0]));
           ASSERT_GE(told[0].lines, 2) << "the tackle was told";
         }
       }
