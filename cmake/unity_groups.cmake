@@ -50,7 +50,6 @@ huddle_unity_group(core core_engine_3
   engine/game_leftovers.cpp
   engine/kick_plays.cpp
   engine/period_end.cpp
-  engine/play_log_text.cpp
   engine/play_state.cpp
   engine/score_records.cpp
   engine/ticker.cpp)
@@ -65,7 +64,8 @@ huddle_unity_group(core core_engine_7
 huddle_unity_group(core core_engine_8
   engine/injury_check.cpp
   engine/kick_common.cpp
-  engine/kick_fouls.cpp)
+  engine/kick_fouls.cpp
+  engine/penalty_state.cpp)
 huddle_unity_group(core core_game_1
   game/between_play.cpp
   game/clock_exchange.cpp
@@ -84,9 +84,9 @@ huddle_unity_group(core core_game_4
   game/poor_call.cpp
   game/scenario_setup.cpp
   game/scheduled_game.cpp)
-huddle_unity_group(core core_game_10
-  game/game_setup.cpp
-  game/penalty_view.cpp)
+huddle_unity_group(core core_game_17
+  game/penalty_view.cpp
+  game/session_parts.cpp)
 huddle_unity_group(core core_league_1
   league/agents.cpp
   league/agents_convert.cpp
