@@ -4,10 +4,6 @@
 
 namespace huddle {
 
-CoachContext SessionCoachContext(Session& s, AutofillState refill) {
-  return {s.game, s.slots, s.tables, s.league, s.coachSituation, *s.dice, *s.hooks, refill, 0};
-}
-
 CoachContext SessionCoachContext(Session& s) {
   return {s.game, s.slots, s.tables, s.league, s.coachSituation, *s.dice, *s.hooks, AutofillState{}, 0};
 }

@@ -59,9 +59,7 @@ struct CoachContext {
 };
 
 // The coach's context on a session: its game, slots, tables, league, coach situation, dice and
-// hooks.
-CoachContext SessionCoachContext(Session& session, AutofillState refill);
-// The same with the refills' default option, made in place (the calls take one a snap).
+// hooks, with the refills' default option (made in place: the calls take one a snap).
 CoachContext SessionCoachContext(Session& session);
 
 namespace coach {
