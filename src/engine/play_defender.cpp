@@ -931,6 +931,29 @@ class Picker {
     return pass;
   }
 
+  // PositionRulesPass for the keys of one search, where the play's chances stand: a factor that is
+  // exactly 1 for this play (a rule of few stuffs that cannot fire, the spy's rule off a pass) is
+  // left out, which changes no product. Takes a candidate other than 0.
+  struct RulesRead {
+    bool backerStuffs;
+    bool lossStuffs;
+    int32_t spy;  // the spy whose rule can fire; 0 for none
+    RulesRead(const RuleChances& r, int32_t qbSpy)
+        : backerStuffs(r.backerStuffs != 0), lossStuffs(r.lossStuffs != 0), spy(r.spy != 1 ? qbSpy : 0) {}
+    double Pass(const RuleChances& r, int32_t candidate, bool blitz, const Lines& lines) const {
+      double pass = r.other;
+      if (lines.lineman) {
+        pass = r.lineman;
+      } else if (lines.linebacker) {
+        pass = backerStuffs ? r.linebacker * (1 - r.backerStuffs * lines.fewStuffs) : r.linebacker;
+      }
+      if (lossStuffs) pass *= 1 - r.lossStuffs * lines.fewStuffs;
+      if (blitz) pass *= r.blitzer;
+      if (candidate == spy) pass *= r.spy;
+      return pass;
+    }
+  };
+
   // The cover-man rules (CoverMan) as chances: which rule fires last decides the candidate.
   struct CoverChances {
     double cover = 0;    // the cover man named last
@@ -1262,6 +1285,96 @@ class Picker {
     return f;
   }
 
+  // The keys of a play without cover-man rules (anything but a completed pass): slots 1..11, each
+  // taken with his plain figures (Spread::Plain, halved for a busy tackler of the defender of the
+  // play), the position rules' chance (PositionRulesPass) and the chase of a blitzer, times
+  // `keep`, the chance that the override does not come in. Writes each slot's chance into `byKey`
+  // and returns their sum, added up in slot order. The same products as FiguresOf and
+  // PositionRulesPass make, in the same order; a factor those would take that is exactly 1 here
+  // (a rule of few stuffs that cannot fire, a spy's rule off a pass) is left out, which changes no
+  // product.
+  template <bool kMain>
+  double PlainKeys(const Spread& t, const RuleChances& r, double chased, double keep,
+                   std::array<double, kCoverKey + 1>& byKey) {
+    const RulesRead read(r, g_.QbSpy);
+    const int32_t* blitzFlags = g_.BlitzFlag.data();
+    double anybody = 0;
+    for (size_t k = 1; k <= static_cast<size_t>(kFormationSlots); ++k) {
+      byKey[k] = 0;
+      const int32_t c = defenders_[k];
+      if (c == 0) continue;
+      const Lines& lines = *keyLines_[k];
+      if (!lines.available) continue;
+      const size_t index = Player(c);
+      const Spread::Plain& e = t.plain[k];
+      double accepted = 0;
+      if (kMain && defense_.game[index].Tackles >= busy_) {
+        // Busy tacklers: turned down when RollDice(2) is 1.
+        const double free = 1 - Below(2, 2);
+        if (e.from * free <= 0) continue;
+        accepted += e.accepted[0] * free;
+        accepted += e.accepted[1] * free;
+      } else {
+        if (e.from <= 0) continue;
+        accepted = e.accepted[0] + e.accepted[1];
+      }
+      if (!kMain && c == g_.PlayDefender) continue;
+      const bool blitz = blitzFlags[index < g_.BlitzFlag.size() ? index : 0] == 1;
+      double taken = accepted * read.Pass(r, c, blitz, lines);
+      if (kMain && blitz) taken *= chased;
+      byKey[k] = keep * taken;
+      anybody += byKey[k];
+    }
+    return anybody;
+  }
+
+  // The same for the slots' keys of a completed pass, where the cover-man rules come in
+  // (`cover`): each slot's figures as FiguresOf works them out, in its order. The cover man's
+  // key is left to the caller.
+  template <bool kMain>
+  double CompletedKeys(Role role, const Spread& t, const CoverChances& cover, const RuleChances& r, double chased,
+                       double keep, std::array<double, kCoverKey + 1>& byKey) {
+    const RulesRead read(r, g_.QbSpy);
+    const int32_t* blitzFlags = g_.BlitzFlag.data();
+    const double thirdSum = t.thirdSum;
+    double anybody = 0;
+    for (size_t k = 1; k <= static_cast<size_t>(kFormationSlots); ++k) {
+      byKey[k] = 0;
+      const int32_t c = defenders_[k];
+      if (c == 0) continue;
+      Lines& lines = *keyLines_[k];
+      if (!lines.available) continue;
+      const size_t index = Player(c);
+      const bool busy = kMain && defense_.game[index].Tackles >= busy_;
+      const double free = busy ? 1 - Below(2, 2) : 1;
+      // His chances: at his own slot, spread as the third try's slot, named as slot 11's.
+      const double atOwn = cover.neither * t.own[k];
+      const double asThird = cover.neither * t.first[k];
+      const double named = k == static_cast<size_t>(kFormationSlots) ? cover.slot11 : 0;
+      const double from = (atOwn + asThird * thirdSum + named) * free;
+      if (from <= 0) continue;
+      const PlayDefenderMemo::Weights& w = WeightsFor(role, lines, c);
+      double accepted = 0;
+      for (size_t i = 0; i < 2; ++i) {
+        if (!w.drawn[i]) continue;
+        const double passes = w.passes[i];
+        double a = 0;
+        const Spread::Accepts& acc = t.accepts[k][i];
+        if (atOwn > 0) a += atOwn * acc.own;
+        if (asThird > 0 && thirdSum > 0) a += asThird * acc.third;
+        if (named > 0) a += named * acc.reach;
+        accepted += passes * a * free;
+      }
+      if (!kMain && c == g_.PlayDefender) continue;
+      const bool blitz = blitzFlags[index < g_.BlitzFlag.size() ? index : 0] == 1;
+      double taken = accepted * read.Pass(r, c, blitz, lines);
+      if (kMain && blitz) taken *= chased;
+      byKey[k] = keep * taken;
+      anybody += byKey[k];
+    }
+    return anybody;
+  }
+
   // A scrimmage play's search drawn at once.
   int32_t DrawAtOnce(Role role) {
     if (Kick()) return KickAtOnce();
@@ -1283,18 +1396,27 @@ class Picker {
     std::array<double, kFormationSlots + 1> byOverride;
     double anybody = 0;
     const size_t lastKey = LastKey();
-    for (size_t k = 1; k <= lastKey; ++k) {
-      byKey[k] = 0;
-      const KeyFigures f = FiguresOf(k, role, t, cover);
-      if (!f.in) continue;
-      const int32_t c = f.player;
-      if (!main && c == g_.PlayDefender) continue;
-      const size_t index = f.index;
-      const bool blitz = g_.BlitzFlag[index < g_.BlitzFlag.size() ? index : 0] == 1;
-      double taken = f.accepted * PositionRulesPass(rules, c, blitz, *keyLines_[k]);
-      if (main && blitz) taken *= chased;
-      byKey[k] = (1 - override) * taken;
-      anybody += byKey[k];
+    if (!Completed()) {
+      // No cover-man rule: the slots' keys alone, from the spread's plain figures.
+      anybody = main ? PlainKeys<true>(t, rules, chased, 1 - override, byKey)
+                     : PlainKeys<false>(t, rules, chased, 1 - override, byKey);
+    } else {
+      // The slots' keys, then the cover man's.
+      anybody = main ? CompletedKeys<true>(role, t, cover, rules, chased, 1 - override, byKey)
+                     : CompletedKeys<false>(role, t, cover, rules, chased, 1 - override, byKey);
+      for (size_t k = kCoverKey; k <= lastKey; ++k) {
+        byKey[k] = 0;
+        const KeyFigures f = FiguresOf(k, role, t, cover);
+        if (!f.in) continue;
+        const int32_t c = f.player;
+        if (!main && c == g_.PlayDefender) continue;
+        const size_t index = f.index;
+        const bool blitz = g_.BlitzFlag[index < g_.BlitzFlag.size() ? index : 0] == 1;
+        double taken = f.accepted * PositionRulesPass(rules, c, blitz, *keyLines_[k]);
+        if (main && blitz) taken *= chased;
+        byKey[k] = (1 - override) * taken;
+        anybody += byKey[k];
+      }
     }
     for (size_t back = 8; back <= kFormationSlots; ++back) {
       byOverride[back] = 0;
