@@ -315,9 +315,23 @@ class Picker {
   }
   // Every key's lines at once, before a search drawn at once reads them; the cover man's only
   // where he can come in (LastKey).
+  // (The slots' keys are told standing here, in one pass over the formation; a key that is not
+  // goes through LinesOf.)
   void ReadKeyLines() {
-    const size_t last = LastKey();
-    for (size_t key = 1; key <= last; ++key) keyLines_[key] = &LinesOf(KeyPlayer(key));
+    if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(DefenseTeam(), defenseSeason_);
+    Lines* const entries = defenseLines_;
+    const uint64_t stamp = quietStamp_;
+    for (size_t key = 1; key <= static_cast<size_t>(kFormationSlots); ++key) {
+      const int32_t p = defenders_[key];
+      Lines& lines = entries[Player(p)];
+      if (stamp != 0 && lines.checkedIn == stamp) {
+        assert(&LinesOf(p) == &lines);
+        keyLines_[key] = &lines;
+      } else {
+        keyLines_[key] = &LinesOf(p);
+      }
+    }
+    if (Completed()) keyLines_[kCoverKey] = &LinesOf(CoverMan());
     keysRead_ = true;
   }
   Lines& LinesOf(int32_t p) {
@@ -333,6 +347,10 @@ class Picker {
              "a quiet run changed a defender's rating, code, real-life line or marks");
       return lines;
     }
+    return ReadLines(lines, index, p);
+  }
+  // A defender's lines read and compared with those his figures came from (LinesOf).
+  [[gnu::noinline]] Lines& ReadLines(Lines& lines, size_t index, int32_t p) {
     const PlayerRatings& ratings = defense_.ratings[index];
     const uint8_t starter = ratings.DefenseSlots[1] != 0 ? 1 : 0;
     const StatLine& real = defense_.real[index];
