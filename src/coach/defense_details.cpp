@@ -117,7 +117,7 @@ bool IsLineman(std::string_view wants) {
 // The chances of a blitzer try after 1981 on an unmarked player of this role (see BlitzTryMarks):
 // his pass rush and sacks are read only where a test needs them.
 template <class Rush, class Sacks>
-std::array<double, 4> TryMarksOf(BlitzRole role, Rush&& rushOf, Sacks&& sacksOf) {
+constexpr std::array<double, 4> TryMarksOf(BlitzRole role, Rush&& rushOf, Sacks&& sacksOf) {
   std::array<double, 4> chance{1, 0, 0, 0};
   if (role == BlitzRole::kLineman) return chance;
   // A try's tests, drawn apart from one another: after one with chance q, k marks have chance
@@ -156,6 +156,25 @@ std::array<double, 4> TryMarksOf(BlitzRole role, Rush&& rushOf, Sacks&& sacksOf)
   }
   return chance;
 }
+
+// TryMarksOf for every role, pass rush and sacks, worked out once when the program is built: the
+// tests read the pass rush only up to 10 (every draw it meets is d(10) or d(3), and above 0 is all
+// the third test asks) and the sacks only as some or none. [role][min(rush, 10)][sacks > 0].
+constexpr int kTopRushRead = 10;
+using TryMarksTable =
+    std::array<std::array<std::array<std::array<double, 4>, 2>, kTopRushRead + 1>, kBlitzRoles>;
+constexpr TryMarksTable kTryMarks = [] {
+  TryMarksTable table{};
+  for (int role = 0; role < kBlitzRoles; ++role) {
+    for (int rush = 0; rush <= kTopRushRead; ++rush) {
+      for (int sacks = 0; sacks <= 1; ++sacks) {
+        table[static_cast<size_t>(role)][static_cast<size_t>(rush)][static_cast<size_t>(sacks)] =
+            TryMarksOf(static_cast<BlitzRole>(role), [rush] { return rush; }, [sacks] { return sacks; });
+      }
+    }
+  }
+  return table;
+}();
 
 // The roles of slots 1..11 of defensive formation f (1..15) to the blitzer choice.
 using RoleRow = std::array<BlitzRole, kFormationSlots + 1>;
@@ -709,10 +728,13 @@ class DefenseDetails {
 
   // The chances of one try that lands on a slot of this role, held by player p, after 1981:
   // chance[k] that it marks k times.
+  // Taken from the table made when the program is built; the sacks are read only for a back
+  // without pass rush, the one try that counts them.
   std::array<double, 4> ModernTryMarks(BlitzRole role, int p) const {
     if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return {1, 0, 0, 0};
-    return TryMarksOf(
-        role, [&] { return PassRush(p); }, [&] { return Line(kRealStats, def_, p).Sacks; });
+    const int rush = PassRush(p);
+    return KeptBlitzTryMarks(role, rush,
+                             role == BlitzRole::kBack && rush == 0 ? Line(kRealStats, def_, p).Sacks : 0);
   }
 
   // After 1981 a try marks by fixed chances of its slot's player, so the tries are not made one
@@ -961,6 +983,12 @@ BlitzRole BlitzRoleOfStored(const SlotCode& stored) {
 
 std::array<double, 4> BlitzTryMarks(BlitzRole role, int passRush, const StatLine& real) {
   return TryMarksOf(role, [passRush] { return passRush; }, [&real] { return real.Sacks; });
+}
+
+const std::array<double, 4>& KeptBlitzTryMarks(BlitzRole role, int passRush, int sacks) {
+  assert(passRush >= 0 && sacks >= 0);
+  return kTryMarks[static_cast<size_t>(role)][static_cast<size_t>(std::min(passRush, kTopRushRead))]
+                  [sacks > 0 ? 1 : 0];
 }
 
 void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation, DefenseCallKind call) {
