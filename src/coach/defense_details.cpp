@@ -409,16 +409,14 @@ class DefenseDetails {
   bool Keyable(const Runner& r) const { return r.p != 0 && CanKey(r); }
   // Whether some draws of a try on r pass one of its tests: when none can, the try keys him with
   // chance 0 and his chances are not worked out.
+  // Every test is named at its lenient end, and those that another one covers are folded into
+  // it: the carries tests' ends Q (2 + 1), Q (2 + 3), Q (2 + 2), Q (1 + 1) and Q (1 + 2), plus 1, are
+  // all covered by the least of Q 2 and Q 5; a rate of 4 + 1 covers 7 + 1 and 10 + 1; and the
+  // ball carrier's a1 >= 5 + 1 passes only where a1 >= 4 + 1 does.
   bool CanKey(const Runner& r) const {
-    const int p = r.p;
     const int32_t carries = r.carries;
     const double a1 = r.a1, a2 = r.a2, average = r.average;
-    const auto carriesAtLeast = [&](int base, int lo, int hi) {
-      return carries >= Q * (base + lo) + 1 || carries >= Q * (base + hi) + 1;
-    };
-    return carriesAtLeast(2, 1, 3) || a1 >= 10 + 1 || a2 >= 10 + 1 || (a1 >= 3 && average > 4) ||
-           carriesAtLeast(2, 1, 2) || a1 >= 7 + 1 || a2 >= 7 + 1 || carriesAtLeast(1, 1, 2) || a1 >= 4 + 1 ||
-           a2 >= 4 + 1 || (p == g_.BallCarrier && a1 >= 5 + 1 && carries >= 3 + 1);
+    return carries >= std::min(Q * 2, Q * 5) + 1 || a1 >= 4 + 1 || a2 >= 4 + 1 || (a1 >= 3 && average > 4);
   }
 
   // A receiver's figures that the doubling tries read: none of them changes during the tries.
