@@ -304,8 +304,13 @@ class DefenseDetails {
     for (int slot = 1; slot <= lastSlot; ++slot) {
       // An empty slot keys nobody (the search goes on), and a runner whose tests can all never
       // pass has no chance to weigh.
+      const int p = OffensePlayer(slot);
+      if (p == 0 || !MayKey(p)) {
+        assert(p == 0 || !CanKey(RunnerOf(slot)));
+        continue;
+      }
       const Runner runner = RunnerOf(slot);
-      if (!Keyable(runner)) continue;
+      assert(CanKey(runner));
       double drawn = slot <= 6 ? 1.0 / 6 : 0.0;
       if (backs > 0) drawn = (drawn + (slot <= backs ? 1.0 / backs : 0.0)) / 2;
       players[static_cast<size_t>(slot)] = runner.p;
@@ -404,11 +409,24 @@ class DefenseDetails {
     return AnyOf({first, second, third, carrier});
   }
 
-  // Whether some draws of the key search's try would key runner r: each test at its most
-  // lenient draw (the thresholds are straight lines in the draw, so an end of its range).
-  bool Keyable(const Runner& r) const { return r.p != 0 && CanKey(r); }
+  // Whether some draws of the key search's try would key player p (not 0): each test at its
+  // most lenient draw (the thresholds are straight lines in the draw, so an end of its range).
+  // CanKey in whole numbers, read before his rates are worked out: a count over games + 1
+  // (1..256) is at least 5 or 3 exactly when the count is at least that many times games + 1, as
+  // it otherwise lies at least 1 / 256 below, which no rounding of the division crosses; and with
+  // three carries or more, yards over carries + 1 (at most 32768) are above 4 exactly when the
+  // yards are above 4 (carries + 1).
+  bool MayKey(int p) const {
+    const StatLine& real = Line(kRealStats, off_, p);
+    const StatLine& league = Line(kSeasonStats, off_, p);
+    const int32_t carries = Line(kGameStats, off_, p).RushAttempts;
+    const int32_t realGames = real.Games + 1, leagueGames = league.Games + 1;
+    return carries >= std::min(Q * 2, Q * 5) + 1 || real.RushAttempts >= 5 * realGames ||
+           league.RushAttempts >= 5 * leagueGames ||
+           (real.RushAttempts >= 3 * realGames && real.RushYards > 4 * (real.RushAttempts + 1));
+  }
   // Whether some draws of a try on r pass one of its tests: when none can, the try keys him with
-  // chance 0 and his chances are not worked out.
+  // chance 0 and his chances are not worked out (builds with assertions check MayKey by it).
   // Every test is named at its lenient end, and those that another one covers are folded into
   // it: the carries tests' ends Q (2 + 1), Q (2 + 3), Q (2 + 2), Q (1 + 1) and Q (1 + 2), plus 1, are
   // all covered by the least of Q 2 and Q 5; a rate of 4 + 1 covers 7 + 1 and 10 + 1; and the
@@ -441,7 +459,7 @@ class DefenseDetails {
     return r;
   }
 
-  // Whether some draws of a doubling try would mark receiver r (see Keyable).
+  // Whether some draws of a doubling try would mark receiver r (see MayKey and CanKey).
   bool Doublable(const Receiver& r) const {
     const int p = r.p;
     const int32_t catches = r.catches;
