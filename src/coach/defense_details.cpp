@@ -459,14 +459,14 @@ class DefenseDetails {
     return r;
   }
 
-  // Whether some draws of a doubling try would mark receiver r (see MayKey and CanKey).
+  // Whether some draws of a doubling try would mark receiver r (see MayKey and CanKey). Ends that
+  // another covers are folded into it: the catches tests' Q 1 + 1, Q 3 + 1 and Q 2 + 1 into the
+  // least of Q 1 and Q 3, plus 1; and the ball carrier's a1 > 1 + 1 passes only where
+  // a1 >= 1 + 1 does.
   bool Doublable(const Receiver& r) const {
-    const int p = r.p;
     const int32_t catches = r.catches;
     const double a1 = r.a1, a2 = r.a2, ypc = r.ypc;
-    const bool byCatches = catches >= Q * 1 + 1 || catches >= Q * 3 + 1;
-    return byCatches || a1 >= 1 + 1 || a2 >= 1 + 1 || (a1 >= 0 && ypc > 10 + 1) ||
-           (p == g_.BallCarrier && a1 > 1 + 1 && catches >= 1);
+    return catches >= std::min(Q * 1, Q * 3) + 1 || a1 >= 1 + 1 || a2 >= 1 + 1 || (a1 >= 0 && ypc > 10 + 1);
   }
 
   // One doubling try's tests on the receiver of `slot`, the slot already drawn.
@@ -557,12 +557,18 @@ class DefenseDetails {
     // to try for (with none, no try is made and nothing of the receivers is read).
     // A try on a receiver whom no test can mark draws nothing for its tests: they are not read.
     if (g_.DoublesAvailable > 0) {
-      std::array<Receiver, 6> receivers;
+      // Each slot's figures made in place (no blank figures written first).
+      const SkillSlots skill = SkillSlotsOf(c_);
+      const std::array<Receiver, 6> receivers = {Receiver{},
+                                                 ReceiverOf(1, skill),
+                                                 ReceiverOf(2, skill),
+                                                 ReceiverOf(3, skill),
+                                                 ReceiverOf(4, skill),
+                                                 ReceiverOf(5, skill)};
       std::array<bool, 6> doublable{};
       bool anyDoublable = false;
-      const SkillSlots skill = SkillSlotsOf(c_);
       for (int slot = 1; slot <= 5; ++slot) {
-        const Receiver& receiver = receivers[static_cast<size_t>(slot)] = ReceiverOf(slot, skill);
+        const Receiver& receiver = receivers[static_cast<size_t>(slot)];
         doublable[static_cast<size_t>(slot)] = Doublable(receiver);
         anyDoublable = anyDoublable || doublable[static_cast<size_t>(slot)];
       }
