@@ -752,8 +752,9 @@ class DefenseDetails {
   // chance[k] that it marks k times.
   // Taken from the table made when the program is built; the sacks are read only for a back
   // without pass rush, the one try that counts them.
-  std::array<double, 4> ModernTryMarks(BlitzRole role, int p) const {
-    if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return {1, 0, 0, 0};
+  static constexpr std::array<double, 4> kMarksNobody{1, 0, 0, 0};
+  const std::array<double, 4>& ModernTryMarks(BlitzRole role, int p) const {
+    if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return kMarksNobody;
     const int rush = PassRush(p);
     return KeptBlitzTryMarks(role, rush,
                              role == BlitzRole::kBack && rush == 0 ? Line(kRealStats, def_, p).Sacks : 0);
@@ -773,7 +774,7 @@ class DefenseDetails {
     // Every slot's entries are worked out before any is read (and none is read without a mark
     // to find): no zeros written first. The slots' players are read once: the formation does not
     // change while the blitzers are chosen.
-    std::array<std::array<double, 4>, kSlots> marks;
+    std::array<const std::array<double, 4>*, kSlots> marks;  // rows of the kept table
     std::array<double, kSlots> marking;
     std::array<size_t, kSlots> flags;  // the slot's player as an index of the blitz flags
     if (n < count) {
@@ -783,8 +784,8 @@ class DefenseDetails {
       for (int i = 0; i < kSlots; ++i) {
         const int p = lineup[static_cast<size_t>(kFirst + i)];
         flags[static_cast<size_t>(i)] = static_cast<size_t>(std::clamp(p, 0, 75));
-        marks[static_cast<size_t>(i)] = ModernTryMarks(roles[static_cast<size_t>(kFirst + i)], p);
-        marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
+        marks[static_cast<size_t>(i)] = &ModernTryMarks(roles[static_cast<size_t>(kFirst + i)], p);
+        marking[static_cast<size_t>(i)] = 1 - (*marks[static_cast<size_t>(i)])[0];
       }
     }
     while (n < count && tries.Any()) {
@@ -797,7 +798,7 @@ class DefenseDetails {
       int i = 0;
       while (i < kSlots - 1 && pick >= marking[static_cast<size_t>(i)])
         pick -= marking[static_cast<size_t>(i++)];
-      const std::array<double, 4>& m = marks[static_cast<size_t>(i)];
+      const std::array<double, 4>& m = *marks[static_cast<size_t>(i)];
       double times = r() * marking[static_cast<size_t>(i)];
       size_t k = 1;
       while (k < m.size() - 1 && times >= m[k]) times -= m[k++];
@@ -807,7 +808,7 @@ class DefenseDetails {
       // A try on a marked player marks nobody (ModernTryMarks): so do now his slots' tries.
       for (int j = 0; j < kSlots; ++j) {
         if (flags[static_cast<size_t>(j)] == flag) {
-          marks[static_cast<size_t>(j)] = {1, 0, 0, 0};
+          marks[static_cast<size_t>(j)] = &kMarksNobody;
           marking[static_cast<size_t>(j)] = 0;
         }
       }
