@@ -41,6 +41,7 @@ void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int e
 // back ("DB", "S", "CB", "LB-S"), a linebacker ("LB", "OLB", "ILB") and an end-backer ("DE-LB")
 // each by their own chances, any other code only by the rare one. Codes are compared exactly.
 enum class BlitzRole : uint8_t { kOther, kLineman, kBack, kLinebacker, kEndBacker };
+inline constexpr int kBlitzRoles = 5;
 BlitzRole BlitzRoleOf(std::string_view wants);
 // BlitzRoleOf(Trim(stored)) for a code as the formation table keeps it.
 BlitzRole BlitzRoleOfStored(const SlotCode& stored);
@@ -48,6 +49,9 @@ BlitzRole BlitzRoleOfStored(const SlotCode& stored);
 // After 1981 the blitzer choice weighs its tries by their chances: [k] is the chance that a try
 // landing on an unmarked player of this role, pass rush and real season marks him k times.
 std::array<double, 4> BlitzTryMarks(BlitzRole role, int passRush, const StatLine& real);
+// BlitzTryMarks as the blitzer choice reads it: from a table worked out when the program is built,
+// for a pass rush (0 or more) and a count of real sacks.
+const std::array<double, 4>& KeptBlitzTryMarks(BlitzRole role, int passRush, int sacks);
 
 // The tries a search of the defensive call has left before its bound. A run of failed tries drawn at once
 // (each failing with chance 1 - perTry) is at most 37 / perTry long: a draw u of Uniform() other

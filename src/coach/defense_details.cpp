@@ -117,7 +117,7 @@ bool IsLineman(std::string_view wants) {
 // The chances of a blitzer try after 1981 on an unmarked player of this role (see BlitzTryMarks):
 // his pass rush and sacks are read only where a test needs them.
 template <class Rush, class Sacks>
-std::array<double, 4> TryMarksOf(BlitzRole role, Rush&& rushOf, Sacks&& sacksOf) {
+constexpr std::array<double, 4> TryMarksOf(BlitzRole role, Rush&& rushOf, Sacks&& sacksOf) {
   std::array<double, 4> chance{1, 0, 0, 0};
   if (role == BlitzRole::kLineman) return chance;
   // A try's tests, drawn apart from one another: after one with chance q, k marks have chance
@@ -156,6 +156,25 @@ std::array<double, 4> TryMarksOf(BlitzRole role, Rush&& rushOf, Sacks&& sacksOf)
   }
   return chance;
 }
+
+// TryMarksOf for every role, pass rush and sacks, worked out once when the program is built: the
+// tests read the pass rush only up to 10 (every draw it meets is d(10) or d(3), and above 0 is all
+// the third test asks) and the sacks only as some or none. [role][min(rush, 10)][sacks > 0].
+constexpr int kTopRushRead = 10;
+using TryMarksTable =
+    std::array<std::array<std::array<std::array<double, 4>, 2>, kTopRushRead + 1>, kBlitzRoles>;
+constexpr TryMarksTable kTryMarks = [] {
+  TryMarksTable table{};
+  for (int role = 0; role < kBlitzRoles; ++role) {
+    for (int rush = 0; rush <= kTopRushRead; ++rush) {
+      for (int sacks = 0; sacks <= 1; ++sacks) {
+        table[static_cast<size_t>(role)][static_cast<size_t>(rush)][static_cast<size_t>(sacks)] =
+            TryMarksOf(static_cast<BlitzRole>(role), [rush] { return rush; }, [sacks] { return sacks; });
+      }
+    }
+  }
+  return table;
+}();
 
 // The roles of slots 1..11 of defensive formation f (1..15) to the blitzer choice.
 using RoleRow = std::array<BlitzRole, kFormationSlots + 1>;
@@ -285,8 +304,13 @@ class DefenseDetails {
     for (int slot = 1; slot <= lastSlot; ++slot) {
       // An empty slot keys nobody (the search goes on), and a runner whose tests can all never
       // pass has no chance to weigh.
+      const int p = OffensePlayer(slot);
+      if (p == 0 || !MayKey(p)) {
+        assert(p == 0 || !CanKey(RunnerOf(slot)));
+        continue;
+      }
       const Runner runner = RunnerOf(slot);
-      if (!Keyable(runner)) continue;
+      assert(CanKey(runner));
       double drawn = slot <= 6 ? 1.0 / 6 : 0.0;
       if (backs > 0) drawn = (drawn + (slot <= backs ? 1.0 / backs : 0.0)) / 2;
       players[static_cast<size_t>(slot)] = runner.p;
@@ -385,21 +409,32 @@ class DefenseDetails {
     return AnyOf({first, second, third, carrier});
   }
 
-  // Whether some draws of the key search's try would key runner r: each test at its most
-  // lenient draw (the thresholds are straight lines in the draw, so an end of its range).
-  bool Keyable(const Runner& r) const { return r.p != 0 && CanKey(r); }
+  // Whether some draws of the key search's try would key player p (not 0): each test at its
+  // most lenient draw (the thresholds are straight lines in the draw, so an end of its range).
+  // CanKey in whole numbers, read before his rates are worked out: a count over games + 1
+  // (1..256) is at least 5 or 3 exactly when the count is at least that many times games + 1, as
+  // it otherwise lies at least 1 / 256 below, which no rounding of the division crosses; and with
+  // three carries or more, yards over carries + 1 (at most 32768) are above 4 exactly when the
+  // yards are above 4 (carries + 1).
+  bool MayKey(int p) const {
+    const StatLine& real = Line(kRealStats, off_, p);
+    const StatLine& league = Line(kSeasonStats, off_, p);
+    const int32_t carries = Line(kGameStats, off_, p).RushAttempts;
+    const int32_t realGames = real.Games + 1, leagueGames = league.Games + 1;
+    return carries >= std::min(Q * 2, Q * 5) + 1 || real.RushAttempts >= 5 * realGames ||
+           league.RushAttempts >= 5 * leagueGames ||
+           (real.RushAttempts >= 3 * realGames && real.RushYards > 4 * (real.RushAttempts + 1));
+  }
   // Whether some draws of a try on r pass one of its tests: when none can, the try keys him with
-  // chance 0 and his chances are not worked out.
+  // chance 0 and his chances are not worked out (builds with assertions check MayKey by it).
+  // Every test is named at its lenient end, and those that another one covers are folded into
+  // it: the carries tests' ends Q (2 + 1), Q (2 + 3), Q (2 + 2), Q (1 + 1) and Q (1 + 2), plus 1, are
+  // all covered by the least of Q 2 and Q 5; a rate of 4 + 1 covers 7 + 1 and 10 + 1; and the
+  // ball carrier's a1 >= 5 + 1 passes only where a1 >= 4 + 1 does.
   bool CanKey(const Runner& r) const {
-    const int p = r.p;
     const int32_t carries = r.carries;
     const double a1 = r.a1, a2 = r.a2, average = r.average;
-    const auto carriesAtLeast = [&](int base, int lo, int hi) {
-      return carries >= Q * (base + lo) + 1 || carries >= Q * (base + hi) + 1;
-    };
-    return carriesAtLeast(2, 1, 3) || a1 >= 10 + 1 || a2 >= 10 + 1 || (a1 >= 3 && average > 4) ||
-           carriesAtLeast(2, 1, 2) || a1 >= 7 + 1 || a2 >= 7 + 1 || carriesAtLeast(1, 1, 2) || a1 >= 4 + 1 ||
-           a2 >= 4 + 1 || (p == g_.BallCarrier && a1 >= 5 + 1 && carries >= 3 + 1);
+    return carries >= std::min(Q * 2, Q * 5) + 1 || a1 >= 4 + 1 || a2 >= 4 + 1 || (a1 >= 3 && average > 4);
   }
 
   // A receiver's figures that the doubling tries read: none of them changes during the tries.
@@ -424,14 +459,14 @@ class DefenseDetails {
     return r;
   }
 
-  // Whether some draws of a doubling try would mark receiver r (see Keyable).
+  // Whether some draws of a doubling try would mark receiver r (see MayKey and CanKey). Ends that
+  // another covers are folded into it: the catches tests' Q 1 + 1, Q 3 + 1 and Q 2 + 1 into the
+  // least of Q 1 and Q 3, plus 1; and the ball carrier's a1 > 1 + 1 passes only where
+  // a1 >= 1 + 1 does.
   bool Doublable(const Receiver& r) const {
-    const int p = r.p;
     const int32_t catches = r.catches;
     const double a1 = r.a1, a2 = r.a2, ypc = r.ypc;
-    const bool byCatches = catches >= Q * 1 + 1 || catches >= Q * 3 + 1;
-    return byCatches || a1 >= 1 + 1 || a2 >= 1 + 1 || (a1 >= 0 && ypc > 10 + 1) ||
-           (p == g_.BallCarrier && a1 > 1 + 1 && catches >= 1);
+    return catches >= std::min(Q * 1, Q * 3) + 1 || a1 >= 1 + 1 || a2 >= 1 + 1 || (a1 >= 0 && ypc > 10 + 1);
   }
 
   // One doubling try's tests on the receiver of `slot`, the slot already drawn.
@@ -522,12 +557,18 @@ class DefenseDetails {
     // to try for (with none, no try is made and nothing of the receivers is read).
     // A try on a receiver whom no test can mark draws nothing for its tests: they are not read.
     if (g_.DoublesAvailable > 0) {
-      std::array<Receiver, 6> receivers;
+      // Each slot's figures made in place (no blank figures written first).
+      const SkillSlots skill = SkillSlotsOf(c_);
+      const std::array<Receiver, 6> receivers = {Receiver{},
+                                                 ReceiverOf(1, skill),
+                                                 ReceiverOf(2, skill),
+                                                 ReceiverOf(3, skill),
+                                                 ReceiverOf(4, skill),
+                                                 ReceiverOf(5, skill)};
       std::array<bool, 6> doublable{};
       bool anyDoublable = false;
-      const SkillSlots skill = SkillSlotsOf(c_);
       for (int slot = 1; slot <= 5; ++slot) {
-        const Receiver& receiver = receivers[static_cast<size_t>(slot)] = ReceiverOf(slot, skill);
+        const Receiver& receiver = receivers[static_cast<size_t>(slot)];
         doublable[static_cast<size_t>(slot)] = Doublable(receiver);
         anyDoublable = anyDoublable || doublable[static_cast<size_t>(slot)];
       }
@@ -709,10 +750,14 @@ class DefenseDetails {
 
   // The chances of one try that lands on a slot of this role, held by player p, after 1981:
   // chance[k] that it marks k times.
-  std::array<double, 4> ModernTryMarks(BlitzRole role, int p) const {
-    if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return {1, 0, 0, 0};
-    return TryMarksOf(
-        role, [&] { return PassRush(p); }, [&] { return Line(kRealStats, def_, p).Sacks; });
+  // Taken from the table made when the program is built; the sacks are read only for a back
+  // without pass rush, the one try that counts them.
+  static constexpr std::array<double, 4> kMarksNobody{1, 0, 0, 0};
+  const std::array<double, 4>& ModernTryMarks(BlitzRole role, int p) const {
+    if (g_.BlitzFlag[static_cast<size_t>(std::clamp(p, 0, 75))] == 1) return kMarksNobody;
+    const int rush = PassRush(p);
+    return KeptBlitzTryMarks(role, rush,
+                             role == BlitzRole::kBack && rush == 0 ? Line(kRealStats, def_, p).Sacks : 0);
   }
 
   // After 1981 a try marks by fixed chances of its slot's player, so the tries are not made one
@@ -729,7 +774,7 @@ class DefenseDetails {
     // Every slot's entries are worked out before any is read (and none is read without a mark
     // to find): no zeros written first. The slots' players are read once: the formation does not
     // change while the blitzers are chosen.
-    std::array<std::array<double, 4>, kSlots> marks;
+    std::array<const std::array<double, 4>*, kSlots> marks;  // rows of the kept table
     std::array<double, kSlots> marking;
     std::array<size_t, kSlots> flags;  // the slot's player as an index of the blitz flags
     if (n < count) {
@@ -739,8 +784,8 @@ class DefenseDetails {
       for (int i = 0; i < kSlots; ++i) {
         const int p = lineup[static_cast<size_t>(kFirst + i)];
         flags[static_cast<size_t>(i)] = static_cast<size_t>(std::clamp(p, 0, 75));
-        marks[static_cast<size_t>(i)] = ModernTryMarks(roles[static_cast<size_t>(kFirst + i)], p);
-        marking[static_cast<size_t>(i)] = 1 - marks[static_cast<size_t>(i)][0];
+        marks[static_cast<size_t>(i)] = &ModernTryMarks(roles[static_cast<size_t>(kFirst + i)], p);
+        marking[static_cast<size_t>(i)] = 1 - (*marks[static_cast<size_t>(i)])[0];
       }
     }
     while (n < count && tries.Any()) {
@@ -753,7 +798,7 @@ class DefenseDetails {
       int i = 0;
       while (i < kSlots - 1 && pick >= marking[static_cast<size_t>(i)])
         pick -= marking[static_cast<size_t>(i++)];
-      const std::array<double, 4>& m = marks[static_cast<size_t>(i)];
+      const std::array<double, 4>& m = *marks[static_cast<size_t>(i)];
       double times = r() * marking[static_cast<size_t>(i)];
       size_t k = 1;
       while (k < m.size() - 1 && times >= m[k]) times -= m[k++];
@@ -763,7 +808,7 @@ class DefenseDetails {
       // A try on a marked player marks nobody (ModernTryMarks): so do now his slots' tries.
       for (int j = 0; j < kSlots; ++j) {
         if (flags[static_cast<size_t>(j)] == flag) {
-          marks[static_cast<size_t>(j)] = {1, 0, 0, 0};
+          marks[static_cast<size_t>(j)] = &kMarksNobody;
           marking[static_cast<size_t>(j)] = 0;
         }
       }
@@ -961,6 +1006,12 @@ BlitzRole BlitzRoleOfStored(const SlotCode& stored) {
 
 std::array<double, 4> BlitzTryMarks(BlitzRole role, int passRush, const StatLine& real) {
   return TryMarksOf(role, [passRush] { return passRush; }, [&real] { return real.Sacks; });
+}
+
+const std::array<double, 4>& KeptBlitzTryMarks(BlitzRole role, int passRush, int sacks) {
+  assert(passRush >= 0 && sacks >= 0);
+  return kTryMarks[static_cast<size_t>(role)][static_cast<size_t>(std::min(passRush, kTopRushRead))]
+                  [sacks > 0 ? 1 : 0];
 }
 
 void CoachDefenseDetails(const CoachContext& c, const DefenseGuess& guess, int entryFormation, DefenseCallKind call) {

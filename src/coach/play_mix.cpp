@@ -28,24 +28,26 @@ int32_t RoundSum(double x) {
 // The first item k (1..n) whose rounded running sum reaches a draw of the rounded total; 0 when
 // the weights sum to less than 1 (nothing drawn). When the first item that reaches the rounded
 // total comes before any other that reaches 1, every value of the draw picks it: it is taken
-// without drawing. Each running sum is rounded once.
+// without drawing. The running sums are added up in order first; each is rounded only where a
+// scan reaches it (the scans stop at the item they find).
 template <size_t N>
 int DrawItem(const CoachContext& c, const std::array<double, N>& w) {
-  std::array<int32_t, N> sums{};
+  std::array<double, N> running{};
   double total = 0;
   for (size_t k = 1; k < N; ++k) {
     total += w[k];
-    sums[k] = RoundSum(total);
+    running[k] = total;
   }
   if (total < 1) return 0;
-  const int32_t rounded = sums[N - 1];
+  const int32_t rounded = RoundSum(total);
   for (size_t k = 1; k < N; ++k) {
-    if (sums[k] >= rounded) return static_cast<int>(k);
-    if (sums[k] >= 1) break;
+    const int32_t sum = RoundSum(running[k]);
+    if (sum >= rounded) return static_cast<int>(k);
+    if (sum >= 1) break;
   }
   const int32_t pick = c.d(rounded);
   for (size_t k = 1; k < N; ++k) {
-    if (sums[k] >= pick) return static_cast<int>(k);
+    if (RoundSum(running[k]) >= pick) return static_cast<int>(k);
   }
   return 0;
 }

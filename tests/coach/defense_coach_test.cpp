@@ -333,6 +333,27 @@ TEST(DefenseCoach, ABlitzersTryMarksByTheChancesOfItsRole) {
   }
 }
 
+// The chances the blitzer choice reads from its table are the ones worked out for the player, to
+// the last bit, for every role, every pass rush a rating can hold and sacks from none to many:
+// the table stands for the rush only up to 10 and for the sacks only as some or none.
+TEST(DefenseCoach, TheKeptTryMarksAreTheWorkedOutOnesForEveryRushAndSacks) {
+  for (const BlitzRole role : {BlitzRole::kOther, BlitzRole::kLineman, BlitzRole::kBack, BlitzRole::kLinebacker,
+                               BlitzRole::kEndBacker}) {
+    for (int rush = 0; rush <= 255; ++rush) {
+      for (const uint8_t sacks : {0, 1, 2, 9, 255}) {
+        StatLine real;
+        real.Sacks = sacks;
+        const std::array<double, 4> worked = BlitzTryMarks(role, rush, real);
+        const std::array<double, 4>& kept = KeptBlitzTryMarks(role, rush, sacks);
+        for (size_t k = 0; k < worked.size(); ++k) {
+          EXPECT_EQ(kept[k], worked[k]) << "role " << static_cast<int>(role) << " rush " << rush << " sacks "
+                                        << static_cast<int>(sacks) << " k " << k;
+        }
+      }
+    }
+  }
+}
+
 // The whole call under seeds, against what it gave when first written: situations where every
 // call, key, double and depth can come up, each seed's call, coverage and depth and the number of
 // draws it made. How a call is reached may change; the call and its draws may not.
