@@ -89,6 +89,8 @@ class PassYardage {
   }
   bool Tight() const { return depth_ == DepthCode::kTight; }
   bool Loose() const { return depth_ == DepthCode::kLoose; }
+  // Whether a team kind is the one letter `k`: a text's compare with a literal is a call each.
+  static bool KindIs(const std::string& kind, char k) { return kind.size() == 1 && kind[0] == k; }
   bool Man() const { return coverage_ == CoverageCode::kMan; }
   // The call and the play's codes, read when the formula starts and again where the long pass
   // turns into a medium one to a ladder receiver; no other step writes them. A code the pass
@@ -248,7 +250,8 @@ class PassYardage {
     } else if (route_ == RouteCode::kQuick) {
       L_ -= 2;
     }
-    if (IsCode(OwnPosition(passer_), 'Q', 'B') && Real(off_, passer_).PassAttempts < 30)
+    // The attempts first: most passers have thirty, and their code is then not trimmed.
+    if (Real(off_, passer_).PassAttempts < 30 && IsCode(OwnPosition(passer_), 'Q', 'B'))
       L_ = std::max(L_, 8.0);
     const int passing = s_.PassingOveruse.at(off_).at(passer_);
     if (passing == 1) {
@@ -288,7 +291,10 @@ class PassYardage {
     g_.EraLeague = LeagueOf(off_, passer_);
     // A season outside the era table reads 2007, so the divisor always comes from a filled row.
     u = u * 12.5 / t_.EraYardsPerCompletion.Lookup(g_.EraLeague, g_.EraYear, 2007);
-    g_.CurrentOffensePosition = OwnPosition(OffenseSlot(g_.BallCarrierSlot));
+    // Written only when it changes (mostly the receiver's slot code the pass result left there).
+    if (const std::string_view own = OwnPosition(OffenseSlot(g_.BallCarrierSlot));
+        g_.CurrentOffensePosition != own)
+      g_.CurrentOffensePosition = own;
 
     struct Row {
       PassCall call;
@@ -391,7 +397,7 @@ class PassYardage {
                                 0.25, 3.0)
                    : 0.25;
     const std::string& kind = Team(off_).TeamKind;
-    if (kind.size() == 1 && (kind[0] == 'P' || kind[0] == 'C')) f = (f + 1) / 2;
+    if (KindIs(kind, 'P') || KindIs(kind, 'C')) f = (f + 1) / 2;
     T_ *= f;
     if (call_ == PassCall::kScreen) T_ *= 0.3;
     if (call_ == PassCall::kShort) T_ *= 0.7;
@@ -555,8 +561,8 @@ class PassYardage {
         const bool paced = ReachesRoll(c_.dice, s_.GamesPlayed.at(off_), 3, 0);
         const double z1 = Rnd();
         const double z2 = Rnd();
-        if (paced && offense.SeasonYear == defense.SeasonYear && offense.TeamKind != "D" &&
-            defense.TeamKind != "D" && passerLeague.Completions > z1 * z2 * passerReal.Completions) {
+        if (paced && offense.SeasonYear == defense.SeasonYear && !KindIs(offense.TeamKind, 'D') &&
+            !KindIs(defense.TeamKind, 'D') && passerLeague.Completions > z1 * z2 * passerReal.Completions) {
           const double realAverage = static_cast<double>(passerReal.PassYards) / passerReal.PassAttempts;
           const double leagueAverage =
               static_cast<double>(passerLeague.PassYards) / passerLeague.PassAttempts;

@@ -354,7 +354,9 @@ class RunFormula {
 
     const std::string_view ownPosition = Trim(Carrier().OffensePosition);
     g_.InPosition = "Y";
-    g_.CurrentOffensePosition = ownPosition;
+    // The scratch text is written only when it changes: the carrier's code is mostly the one the
+    // last play left there, and a compare costs less than a string's assignment.
+    if (g_.CurrentOffensePosition != ownPosition) g_.CurrentOffensePosition = ownPosition;
     g_.SelectedPlatoon = g_.OffenseFormation;
     g_.CurrentFormationSlot = g_.BallCarrierSlot;
     const bool fits =
@@ -634,8 +636,8 @@ class RunFormula {
     } else if (slant == "INSIDE") {
       avg_ += row.inside;
     } else if (slant == "LEFT" || slant == "RIGHT") {
-      const std::string toward = slant == "LEFT" ? "L" : "R";
-      const std::string away = slant == "LEFT" ? "R" : "L";
+      const std::string_view toward = slant == "LEFT" ? "L" : "R";
+      const std::string_view away = slant == "LEFT" ? "R" : "L";
       if (inside) {
         avg_ += 1;  // a slant opens the middle whichever way the run goes
       } else if (direction == toward) {
