@@ -542,10 +542,10 @@ void ClockRun::EndOfHalfRules() {
 
 void ClockRun::TimeoutMessages() {
   for (int32_t side = 1; side <= 2; ++side) {
-    if (!Called(side)) continue;
+    // The message is only shown: quick play makes none.
+    if (!Called(side) || Quick()) continue;
     std::string message = std::string(RTrim(s_.slots.SlotTeams[At(side)].City)) + " timeout";
     if (g_.TimeoutsLeft[At(side)] == 0) message += "....their last timeout.";
-    if (Quick()) continue;
     g_.MessageText = message;
     if (g_.NetHost == "Y") hooks_.SendGameAnnouncement(message);
     hooks_.ShowGameMessage(message);

@@ -114,9 +114,10 @@ class PlayFlag {
     }
     if (host) s_.hooks->PauseWithHourglass(kHostPauseMilliseconds);
 
-    // The flag's text goes into the play-log line only where somebody reads the log.
-    PlayLogLine& line = LogLine(g_, g_.PlayLogCount);
+    // The flag's text goes into the play-log line only where somebody reads the log; the line is
+    // looked up only then.
     if (!PlayLogKept(s_)) return;
+    PlayLogLine& line = LogLine(g_, g_.PlayLogCount);
     if (Stands() && (g_.PenaltyAddedToPlay != "Y" || g_.YardsGained < 1)) {
       const std::string& first = Team(g_.OffenseSide).Abbreviation;
       std::string text;

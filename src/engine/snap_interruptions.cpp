@@ -12,9 +12,11 @@
 #include "common/session.h"
 #include "engine/era_centring.h"
 #include "engine/game_clock.h"
+#include "engine/game_situation.h"
 #include "engine/penalty_check.h"
 #include "engine/penalty_state.h"
 #include "engine/play_log_text.h"
+#include "engine/play_narrator.h"
 #include "engine/snap_players.h"
 #include "engine/snap_records.h"
 #include "model/film.h"
@@ -216,13 +218,19 @@ class PreSnapFlag {
   void Flag() {
     CheckPenalty(s_);
     const int32_t yards = std::abs(g_.PenaltyYards);
-    SetResultColumn(g_, TeamOf(s_, g_.OffenseSide).Abbreviation + " Pen" + PlainNumber(yards) + "(" +
-                            g_.PenaltyPlayerName + ")");
+    // The flag's texts are written only where somebody reads them: the result column where the play
+    // log is kept, the film's lines where the film is (as the play's own narration is stored).
+    if (PlayLogKept(s_)) {
+      SetResultColumn(g_, TeamOf(s_, g_.OffenseSide).Abbreviation + " Pen" + PlainNumber(yards) + "(" +
+                              g_.PenaltyPlayerName + ")");
+    }
     const int32_t offended = g_.PenaltyKind == "OFFPRE" ? g_.DefenseSide : g_.OffenseSide;
     FilmPlay& film = g_.GameFilm[static_cast<size_t>(std::clamp(g_.FilmPlayCount, 0, kFilmCapacity))];
     film.LineCount = 2;
-    film.Lines[0] = FixedText("Penalty " + TeamOf(s_, offended).City.substr(0, 15), 40);
-    film.Lines[1] = FixedText(g_.PenaltyPlayerName + SignedNumber(yards) + " yards", 40);
+    if (FilmKept(s_)) {
+      film.Lines[0] = FixedText("Penalty " + TeamOf(s_, offended).City.substr(0, 15), 40);
+      film.Lines[1] = FixedText(g_.PenaltyPlayerName + SignedNumber(yards) + " yards", 40);
+    }
     if (g_.QuickPlayMode == "Y") return;
     RedrawFormations(s_);
     if (g_.SideController[1] == "C" && g_.SideController[2] == "C" && g_.QuarterClock > 850) {

@@ -52,14 +52,20 @@ bool IsDefensePhase(const ShortText& phase) {
 // The speed as the program's setup spells it: the text padded to its field, asked twice a call.
 constexpr std::string_view kInstantSpeedField = "INSTANT   ";
 
+// Any other spelling of the speed, trimmed first: seldom met, so kept out of the callers.
+[[gnu::noinline]] bool TrimmedInstantSpeed(const std::string& speed) {
+  return Trim(speed) == "INSTANT";
+}
+
 // Whether the setup's computer-game speed is "INSTANT" once trimmed. The padded spelling every
-// setup writes is compared at once (one compare of a known length); any other spelling is trimmed.
-bool InstantSpeed(const std::string& speed) {
+// setup writes is compared at once, in the caller (one compare of a known length); any other
+// spelling is trimmed.
+inline bool InstantSpeed(const std::string& speed) {
   if (speed.size() == kInstantSpeedField.size() &&
       std::memcmp(speed.data(), kInstantSpeedField.data(), kInstantSpeedField.size()) == 0) {
     return true;
   }
-  return Trim(speed) == "INSTANT";
+  return TrimmedInstantSpeed(speed);
 }
 
 // The offence's plays, by their keyboard codes.

@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/record_file.h"
+#include "common/record_io.h"
 #include "common/session.h"
 #include "engine/engine_tallies.h"
 #include "engine/game_start.h"
@@ -205,6 +207,39 @@ TEST_F(GameStart, EmptiesAFilmEntryWhateverFieldTheLastGameLeft) {
       set(s.game.GameFilm[entry]);
       InitializeGame(s, std::nullopt);
       EXPECT_EQ(s.game.GameFilm[entry], FilmPlay{}) << name << " in entry " << entry;
+    }
+  }
+}
+
+// A game breakdown line the last game left with any one field counted, whatever the field, starts
+// the next game at zero (read back as its record bytes, so that every field is compared).
+TEST_F(GameStart, EmptiesAGameBreakdownLineWhateverFieldTheLastGameCounted) {
+  const std::pair<const char*, std::function<void(PassAnalysisLine&)>> cases[] = {
+      {"attempts", [](PassAnalysisLine& l) { l.CategoryAttempts[1] = 4; }},
+      {"completions", [](PassAnalysisLine& l) { l.CategoryCompletions[10] = 3; }},
+      {"yards", [](PassAnalysisLine& l) { l.CategoryPassYards[5] = -7; }},
+      {"touchdowns", [](PassAnalysisLine& l) { l.CategoryTouchdowns[2] = 1; }},
+      {"interceptions", [](PassAnalysisLine& l) { l.CategoryInterceptions[8] = 2; }},
+      {"sacks", [](PassAnalysisLine& l) { l.CategorySacks[10] = 5; }},
+      {"bad runs", [](PassAnalysisLine& l) { l.BadRuns = 1; }},
+      {"big holes", [](PassAnalysisLine& l) { l.BigHoles = 2; }},
+      {"sacks allowed", [](PassAnalysisLine& l) { l.SacksAllowed = 3; }},
+      {"penalties", [](PassAnalysisLine& l) { l.PlayerPenalties = 1; }},
+      {"penalty yards", [](PassAnalysisLine& l) { l.PlayerPenaltyYards = -15; }},
+      {"most valuable", [](PassAnalysisLine& l) { l.MvpAwards = 1; }},
+      {"kicks blocked", [](PassAnalysisLine& l) { l.KicksBlocked = 1; }},
+      {"audibles", [](PassAnalysisLine& l) { l.AudiblesCalled = 2; }},
+  };
+  s.game.GameType = "E";
+  const std::vector<uint8_t> empty = PackRecord(PassAnalysisLine{});
+  for (const auto& [name, set] : cases) {
+    for (const auto& [side, player] : {std::pair{1, 0}, std::pair{1, 33}, std::pair{2, kRosterPlayers}}) {
+      PassAnalysisLine& line =
+          s.slots.SlotGamePassAnalysis[static_cast<size_t>(side)][static_cast<size_t>(player)];
+      set(line);
+      ASSERT_NE(PackRecord(line), empty) << name;
+      InitializeGame(s, std::nullopt);
+      EXPECT_EQ(PackRecord(line), empty) << name << " of side " << side << " player " << player;
     }
   }
 }

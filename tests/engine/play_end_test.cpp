@@ -298,6 +298,9 @@ TEST(CheckInjuriesFightsFatigue, NoChecksOnThesePlays) {
       {"a kneel", [](Game& g) { g.PlayCall = "QBKNEEL"; }, {}},
       {"a kneel in a playoff game", [](Game& g) { g.PlayCall = "QBKNEEL", g.PlayoffGame = "Y"; }, {}},
       {"a try", [](Game& g) { g.PlayPhase = "EXTRAPOINT"; }, {}},
+      {"a try for two", [](Game& g) { g.PlayPhase = "EXTRAPOINTDEFENSE"; }, {}},
+      {"a field goal", [](Game& g) { g.PlayPhase = "FIELDGOAL"; }, {}},
+      {"a field goal's return", [](Game& g) { g.PlayPhase = "FIELDGOALRETURN"; }, {}},
       {"a playoff game half the time", [](Game& g) { g.PlayoffGame = "Y"; }, {{1, 2}}},
   };
   for (const Case& c : cases) {

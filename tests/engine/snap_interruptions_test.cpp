@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "engine/en_masse.h"
+#include "engine/game_situation.h"
+#include "engine/play_narrator.h"
 #include "engine/snap_fixture.h"
 
 namespace huddle::test {
@@ -234,6 +237,53 @@ TEST(CheckPreSnapFlag, ResultColumnAndFilmLinesOfAFlag) {
     EXPECT_EQ(film.LineCount, 2);
     EXPECT_EQ(film.Lines[0], FixedText(kind == "OFFPRE" ? "Penalty Home City" : "Penalty Visitor City", 40));
     EXPECT_EQ(film.Lines[1], FixedText(g.PenaltyPlayerName + " " + yards + " yards", 40));
+  }
+}
+
+// An exhibition played en masse writes no flag text into the play log or the film (nobody reads
+// either); the flag is called and enforced with the same draws and facts as where both are read.
+TEST(CheckPreSnapFlag, TextsOnlyWhereTheLogAndFilmAreRead) {
+  for (const std::string kind : {"OFFPRE", "DEFPRE"}) {
+    SCOPED_TRACE(kind);
+    struct Flagged {
+      std::string description, firstFilmLine, secondFilmLine, player, penaltyKind;
+      int32_t yards = 0, side = 0, filmLines = 0, nextDraw = 0;
+    };
+    const auto flag = [&](bool read) {
+      SnapFixture f;
+      Game& g = f.game();
+      if (!read) PlayEnMasse(*f.session);
+      EXPECT_EQ(PlayLogKept(*f.session), read);
+      EXPECT_EQ(FilmKept(*f.session), read);
+      RecordFilmPlay(g, "Visitor City", "Home City");
+      f.ScriptThenRandom();
+      f.Roll(kind == "OFFPRE" ? 10 : 31, 1100);
+      EXPECT_TRUE(CheckPreSnapFlag(*f.session));
+      const FilmPlay& film = g.GameFilm[static_cast<size_t>(g.FilmPlayCount)];
+      return Flagged{g.PlayLog[static_cast<size_t>(g.PlayLogCount)].Description,
+                     film.Lines[0],
+                     film.Lines[1],
+                     g.PenaltyPlayerName,
+                     g.PenaltyKind,
+                     g.PenaltyYards,
+                     g.PenalizedSide,
+                     film.LineCount,
+                     f.session->dice->RollDice(1000000)};
+    };
+    const Flagged read = flag(true);
+    const Flagged unread = flag(false);
+    EXPECT_FALSE(read.description.empty());
+    EXPECT_FALSE(read.firstFilmLine.empty());
+    EXPECT_FALSE(read.secondFilmLine.empty());
+    EXPECT_EQ(unread.description, "");
+    EXPECT_EQ(unread.firstFilmLine, "");
+    EXPECT_EQ(unread.secondFilmLine, "");
+    EXPECT_EQ(unread.player, read.player);
+    EXPECT_EQ(unread.penaltyKind, read.penaltyKind);
+    EXPECT_EQ(unread.yards, read.yards);
+    EXPECT_EQ(unread.side, read.side);
+    EXPECT_EQ(unread.filmLines, read.filmLines);
+    EXPECT_EQ(unread.nextDraw, read.nextDraw);
   }
 }
 
