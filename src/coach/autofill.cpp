@@ -205,17 +205,19 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
     int total;
     int player;
   };
+  // (Only `met` is set for every kind: a fill meets a few of them, and the rest of a kind's entry
+  // is set when it is first met, its counts when it is listed.)
   struct KindPool {
     bool met = false;
-    int size = 0;
-    int appliedMax = -1;
-    std::array<uint8_t, kRosterPlayers> members;  // set when the kind is first met
-    bool steady = false;   // a walk found its members' kept scorings holding ...
-    uint32_t steadyAt = 0;  // ... at this count of mark changes
-    bool listed = false;   // byLowest, byHighest and others are set (while steady)
-    int keptCount = 0;
-    int drawCount = 0;
-    int otherCount = 0;
+    int size;
+    int appliedMax;
+    std::array<uint8_t, kRosterPlayers> members;
+    bool steady;        // a walk found its members' kept scorings holding ...
+    uint32_t steadyAt;  // ... at this count of mark changes
+    bool listed;        // byLowest, byHighest and others are set (while steady)
+    int keptCount;
+    int drawCount;
+    int otherCount;
     // The members with a kept scoring that holds, by lowest total, and those of them who draw by
     // highest total, highest first and in roster order among equals.
     std::array<Ranked, kRosterPlayers> byLowest;
@@ -327,6 +329,10 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
           if (!kind->met) {
             kind->met = true;
             kind->size = poolSize;
+            kind->appliedMax = -1;
+            kind->steady = false;
+            kind->steadyAt = 0;
+            kind->listed = false;
             kind->members = pool;
             firstOfKind = true;
             // A kind whose candidates applied earlier in the fill are applied here too (their
@@ -742,7 +748,9 @@ class OffenseScorer {
         usageDraws_(!marksLifted_ && c.slots.GamesPlayed[side] > 1 + 2 && c.game.Quarter < 5),
         passerMarks_(c.game.Quarter > 1),
         usageScale_(c.slots.UsageScale[side]),
-        blockingBacks_(c.slots.SlotTeams[side].SeasonYear > 1977),
+        seasonYear_(c.slots.SlotTeams[side].SeasonYear),
+        blockingBacks_(seasonYear_ > 1977),
+        passing_(c.slots.PassingOveruse[side].data()),
         keptCodes_(KeptCodesOf(c, side)) {}
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
@@ -1044,8 +1052,8 @@ class OffenseScorer {
 
     // E's choice of position score comes first: where it scores the player, D's mismatch score
     // would be overwritten, and its draws are not made.
-    const uint8_t passing = st.PassingOveruse[side_][pi];
-    const int seasonYear = c_.slots.SlotTeams[side_].SeasonYear;
+    const uint8_t passing = passing_[pi];
+    const int seasonYear = seasonYear_;
     const bool blockingBackSlot = slot_.blockingBackSlot;
     enum class PositionScore {
       kNone,
@@ -1336,7 +1344,34 @@ class OffenseScorer {
     return cand;
   }
 
+  // (Unpaced figures read only what no game changes: within a quiet run they are worked out once
+  // a run and kept with the run's codes.)
   [[gnu::noinline]] void Figure(int p, Candidate& cand) {
+    const size_t pi = static_cast<size_t>(p);
+    if (!paced_ && keptCodes_ != nullptr) {
+      FillCodesMemo::Side& kept = *keptCodes_;
+      if (!kept.figured[pi]) {
+        FigureAfresh(p, cand);
+        kept.runner[pi] = cand.runner;
+        kept.receiver[pi] = cand.receiver;
+        kept.figured[pi] = true;
+        return;
+      }
+      cand.runner = kept.runner[pi];
+      cand.receiver = kept.receiver[pi];
+      cand.figured = true;
+#ifndef NDEBUG
+      Candidate fresh = cand;
+      FigureAfresh(p, fresh);
+      assert(fresh.runner == cand.runner && fresh.receiver == cand.receiver &&
+             "a quiet run changed a player's real-life figures");
+#endif
+      return;
+    }
+    FigureAfresh(p, cand);
+  }
+
+  void FigureAfresh(int p, Candidate& cand) const {
     const size_t pi = static_cast<size_t>(p);
     const StatLine& real = real_[pi];
     const StatLine& league = league_[pi];
@@ -1391,7 +1426,9 @@ class OffenseScorer {
   // usage scale, and whether its formations have a blocking back's slot (its season's year).
   const bool passerMarks_;
   const double usageScale_;
+  const int seasonYear_;
   const bool blockingBacks_;
+  const uint8_t* passing_;  // the side's passing over-use levels (a fill clears them in place)
   FillCodesMemo::Side* keptCodes_;  // the run's kept codes of the side (KeptCodesOf), or nullptr
   std::array<Candidate, kSlotPlayerEntries> candidates_;  // a pool player's entry is set by Meet
   // By player, a bit a kind of slot (as kOutOfGroupKinds), set by Meet: the kinds where he has a
@@ -1653,6 +1690,7 @@ FillCodesMemo::Side* FillCodesMemo::For(int side, uint64_t quietRun) {
   Side& kept = sides_[static_cast<size_t>(side)];
   if (kept.quietRun != quietRun) {
     kept.known.fill(false);
+    kept.figured.fill(false);
     kept.quietRun = quietRun;
   }
   return &kept;

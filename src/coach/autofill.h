@@ -40,18 +40,25 @@ struct FillCodes {
   bool operator==(const FillCodes&) const = default;
 };
 
-// The players' classified codes, kept for one quiet run of the between-play driver: within it
-// nothing but the game changes the players, and the game changes no code, so the fills of the
-// run classify each player once instead of on every fill. Between runs anything may have changed
-// (roster edits, another player in a roster index, a new game): a side's entries stand only for
-// the run they were taken in. Never shared between sessions (each numbers its runs from 1): the
-// driver holds one for its run.
+// The players' classified codes and the offence's fill's unpaced figures of them, kept for one
+// quiet run of the between-play driver: within it nothing but the game changes the players, and
+// the game changes no code and no real-life line, so the fills of the run classify each player
+// once instead of on every fill. Between runs anything may have changed (roster edits, another
+// player in a roster index, a new game): a side's entries stand only for the run they were taken
+// in. Never shared between sessions (each numbers its runs from 1): the driver holds one for its
+// run.
 class FillCodesMemo {
  public:
   struct Side {
     uint64_t quietRun = 0;  // the run the entries were taken in
     std::array<bool, kSlotPlayerEntries> known{};
     std::array<FillCodes, kSlotPlayerEntries> codes{};
+    // Each player's runner and receiver scores of a fill that does not pace them (from his
+    // real-life carries and games and his receiving rating, which no game changes), worked out at
+    // the first fill of the run that reads them.
+    std::array<bool, kSlotPlayerEntries> figured{};
+    std::array<int32_t, kSlotPlayerEntries> runner{};
+    std::array<int32_t, kSlotPlayerEntries> receiver{};
   };
 
   // The side's kept codes for `quietRun` (dropped first where they were taken in another run), or

@@ -1666,10 +1666,12 @@ void ExpectSameFills(AutofillTeam& kept, AutofillTeam& fresh) {
   EXPECT_EQ(kept.dice.RollDice(1000000), fresh.dice.RollDice(1000000)) << "the same draws were made";
 }
 
-// The fills of a session's quiet runs keep the players' classified codes (FillCodesMemo) and must
-// choose what fills that classify them afresh choose: through the game's own changes within a run
-// (which change no code), codes edited and another player put in a roster index between runs,
-// fills outside a quiet run, and another session whose runs are numbered as the first's.
+// The fills of a session's quiet runs keep the players' classified codes and the offence's unpaced
+// runner and receiver figures (FillCodesMemo) and must choose what fills that work them out afresh
+// choose: through the game's own changes within a run (which change no code and no real-life
+// line), codes, real-life lines and ratings edited and another player put in a roster index
+// between runs, paced fills of a league game within a run, fills outside a quiet run, and another
+// session whose runs are numbered as the first's.
 TEST(AutofillLineups, KeptCodesFollowEveryChangeBetweenRuns) {
   const struct Step {
     const char* what;
@@ -1706,6 +1708,31 @@ TEST(AutofillLineups, KeptCodesFollowEveryChangeBetweenRuns) {
          t.Player(10).OffensePosition = "QB";
          t.Player(11).DefensePosition = "DE";
        }},
+      // (The fills so far are of a league game, which paces the figures.)
+      {"an exhibition's fills", 5, [](AutofillTeam& t) { t.game->GameType = "E"; }},
+      {"real-life carries and games edited between runs", 6,
+       [](AutofillTeam& t) {
+         t.Real(27).RushAttempts = 240;
+         t.Real(27).Games = 1;
+         t.Real(7).RushAttempts = 3;
+         t.Real(3).Games = 0;
+       }},
+      {"the game adds carries and catches", 6,
+       [](AutofillTeam& t) {
+         t.slots.SlotStats[kGameStats][kSide][27].RushAttempts += 4;
+         t.slots.SlotStats[kGameStats][kSide][12].Receptions += 3;
+       }},
+      {"receiving ratings edited between runs", 7,
+       [](AutofillTeam& t) {
+         t.Ratings(10).Receiving = 9;
+         t.Ratings(12).Receiving = 0;
+         t.Ratings(13).Receiving = 8;
+       }},
+      // A league game's fill paces the figures by the game's use of the player, the run's kept
+      // figures are unpaced: a paced fill neither reads nor keeps them.
+      {"a league game paces the figures", 8, [](AutofillTeam& t) { t.game->GameType = "L"; }},
+      {"the run's exhibition fill after a paced one", 8, [](AutofillTeam& t) { t.game->GameType = "E"; }},
+      {"the run's league fill after an unpaced one", 8, [](AutofillTeam& t) { t.game->GameType = "L"; }},
   };
   FillCodesMemo memo;
   AutofillTeam kept, fresh;  // the same seed
