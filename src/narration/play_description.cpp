@@ -223,7 +223,9 @@ class Builder : Telling {
   // ---- Lead-in ----
 
   bool LeadInApplies() const {
-    return !IsOneOf(g_.PlayPhase, {"FIELDGOAL", "FIELDGOALRETURN", "PUNTRETURN", "KICKOFF", "KICKRETURN"}) &&
+    // (The phase compared as a short text against each literal: a compare of its size and a word
+    // or two, where a view's compare calls memcmp on every play.)
+    return !IsAnyOf(g_.PlayPhase, "FIELDGOAL", "FIELDGOALRETURN", "PUNTRETURN", "KICKOFF", "KICKRETURN") &&
            g_.PlayKind < 5 && g_.PlayCall != "FUMBLEPUNT" && g_.CallAtSnap.rfind("FAKE", 0) != 0;
   }
 
