@@ -9,6 +9,7 @@
 
 namespace huddle {
 
+class FillCodesMemo;
 class GameHooks;
 
 // Calibration counters of the play engine for the league statistics check. They cover every real
@@ -122,6 +123,9 @@ struct EngineTallies {
   uint64_t QuietRuns = 0;
   uint64_t QuietRun = 0;
   const GameHooks* QuietRunHooks = nullptr;  // the hooks the run began with
+  // The run's kept fill codes (the driver's FillCodesMemo), so that a refill the play makes (an
+  // injury, a fight) classifies the players no more than the coach's refills do; null outside a run.
+  FillCodesMemo* QuietRunCodes = nullptr;
 
   // The quiet run a step on these hooks belongs to: none (0) once other hooks than those the run
   // began with are in place.

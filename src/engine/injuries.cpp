@@ -391,6 +391,7 @@ LineupRefill SessionLineupRefill(Session& s) {
   return [&s](int side) {
     AutofillContext c = SessionAutofill(s);
     c.quietRun = s.tallies.QuietRunFor(s.hooks);
+    if (c.quietRun != 0) c.codesMemo = s.tallies.QuietRunCodes;
     AutofillLineups(c, side);
   };
 }

@@ -87,6 +87,7 @@ class Driver {
     // The snap memos' run (see EngineTallies::QuietRun).
     s_.tallies.QuietRun = hooks_.LetsTeamsChange() ? 0 : ++s_.tallies.QuietRuns;
     s_.tallies.QuietRunHooks = &hooks_;
+    s_.tallies.QuietRunCodes = &fillCodes_;
     struct Leave {
       Game& g;
       EngineTallies& tallies;
@@ -94,6 +95,7 @@ class Driver {
         g.DriverRunning = "N";
         tallies.QuietRun = 0;
         tallies.QuietRunHooks = nullptr;
+        tallies.QuietRunCodes = nullptr;
       }
     } leave{g_, s_.tallies};
 
