@@ -1303,6 +1303,19 @@ class Picker {
     return f;
   }
 
+  // A key's chance once his accepted chance stands: the position rules, the chase of a blitzer
+  // and `keep`, the chance that the override does not come in. The play defender takes none in
+  // a search for another defender.
+  template <bool kMain>
+  double KeyShare(int32_t c, size_t index, double accepted, const RulesRead& read, const RuleChances& r,
+                  const Lines& lines, double chased, double keep) const {
+    if (!kMain && c == g_.PlayDefender) return 0;
+    const bool blitz = g_.BlitzFlag[index < g_.BlitzFlag.size() ? index : 0] == 1;
+    double taken = accepted * read.Pass(r, c, blitz, lines);
+    if (kMain && blitz) taken *= chased;
+    return keep * taken;
+  }
+
   // The keys of a play without cover-man rules (anything but a completed pass): slots 1..11, each
   // taken with his plain figures (Spread::Plain, halved for a busy tackler of the defender of the
   // play), the position rules' chance (PositionRulesPass) and the chase of a blitzer, times
@@ -1315,7 +1328,6 @@ class Picker {
   double PlainKeys(const Spread& t, const RuleChances& r, double chased, double keep,
                    std::array<double, kCoverKey + 1>& byKey) {
     const RulesRead read(r, g_.QbSpy);
-    const int32_t* blitzFlags = g_.BlitzFlag.data();
     double anybody = 0;
     for (size_t k = 1; k <= static_cast<size_t>(kFormationSlots); ++k) {
       byKey[k] = 0;
@@ -1336,11 +1348,7 @@ class Picker {
         if (e.from <= 0) continue;
         accepted = e.accepted[0] + e.accepted[1];
       }
-      if (!kMain && c == g_.PlayDefender) continue;
-      const bool blitz = blitzFlags[index < g_.BlitzFlag.size() ? index : 0] == 1;
-      double taken = accepted * read.Pass(r, c, blitz, lines);
-      if (kMain && blitz) taken *= chased;
-      byKey[k] = keep * taken;
+      byKey[k] = KeyShare<kMain>(c, index, accepted, read, r, lines, chased, keep);
       anybody += byKey[k];
     }
     return anybody;
@@ -1353,7 +1361,6 @@ class Picker {
   double CompletedKeys(Role role, const Spread& t, const CoverChances& cover, const RuleChances& r, double chased,
                        double keep, std::array<double, kCoverKey + 1>& byKey) {
     const RulesRead read(r, g_.QbSpy);
-    const int32_t* blitzFlags = g_.BlitzFlag.data();
     const double thirdSum = t.thirdSum;
     double anybody = 0;
     for (size_t k = 1; k <= static_cast<size_t>(kFormationSlots); ++k) {
@@ -1383,11 +1390,7 @@ class Picker {
         if (named > 0) a += named * acc.reach;
         accepted += passes * a * free;
       }
-      if (!kMain && c == g_.PlayDefender) continue;
-      const bool blitz = blitzFlags[index < g_.BlitzFlag.size() ? index : 0] == 1;
-      double taken = accepted * read.Pass(r, c, blitz, lines);
-      if (kMain && blitz) taken *= chased;
-      byKey[k] = keep * taken;
+      byKey[k] = KeyShare<kMain>(c, index, accepted, read, r, lines, chased, keep);
       anybody += byKey[k];
     }
     return anybody;
