@@ -63,7 +63,11 @@ class ShortText {
   // to a field is a ShortText& (a const std::string& to it would be a copy, not the field).
   operator std::string() const { return std::string(view()); }
 
-  constexpr bool starts_with(std::string_view prefix) const noexcept { return view().starts_with(prefix); }
+  // Compared in place: a view's starts_with goes through an out-of-line compare, and flags and
+  // phases are asked this after every play.
+  constexpr bool starts_with(std::string_view prefix) const noexcept {
+    return size() >= prefix.size() && std::char_traits<char>::compare(bytes_, prefix.data(), prefix.size()) == 0;
+  }
   constexpr bool ends_with(std::string_view suffix) const noexcept { return view().ends_with(suffix); }
   constexpr size_t find(std::string_view part, size_t from = 0) const noexcept {
     return view().find(part, from);

@@ -10,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <tuple>
 #include <vector>
 
@@ -145,27 +146,6 @@ void ClearFilm(FilmPlay& f) {
   f.YardsToGo = 0;
   f.YardsToGoal = 0;
   f.LineCount = 0;
-}
-
-// Zeroes a game breakdown line in place, its members stored here: the line's assignment is made
-// out of line (its members are many), and each game start empties two sides' worth of lines twice.
-void ClearPassAnalysis(PassAnalysisLine& l) {
-  // A field added to the line must be zeroed here too.
-  static_assert(sizeof(PassAnalysisLine) == 110);
-  l.CategoryAttempts.fill(0);
-  l.CategoryCompletions.fill(0);
-  l.CategoryPassYards.fill(0);
-  l.CategoryTouchdowns.fill(0);
-  l.CategoryInterceptions.fill(0);
-  l.CategorySacks.fill(0);
-  l.BadRuns = 0;
-  l.BigHoles = 0;
-  l.SacksAllowed = 0;
-  l.PlayerPenalties = 0;
-  l.PlayerPenaltyYards = 0;
-  l.MvpAwards = 0;
-  l.KicksBlocked = 0;
-  l.AudiblesCalled = 0;
 }
 
 // Everything of the game's own state.
@@ -535,7 +515,9 @@ void InitializeGame(Session& s, std::optional<uint64_t> seed) {
   for (int slot = 1; slot <= kTeamSlots; ++slot) {
     const auto i = static_cast<size_t>(slot);
     // This game's breakdowns, game counters and audibles.
-    for (PassAnalysisLine& line : slots.SlotGamePassAnalysis[i]) ClearPassAnalysis(line);
+    // Numbers only, so emptied a block at a time, not through a call a line.
+    static_assert(std::is_trivially_copyable_v<PassAnalysisLine>);
+    std::fill(slots.SlotGamePassAnalysis[i].begin(), slots.SlotGamePassAnalysis[i].end(), PassAnalysisLine{});
     std::fill(slots.SlotGameRunRecAnalysis[i].begin(), slots.SlotGameRunRecAnalysis[i].end(),
               RunRecAnalysisLine{});
     TeamMiscRecord& misc = slots.SlotTeamMisc[i];

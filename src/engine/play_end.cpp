@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "common/dice.h"
@@ -193,12 +192,6 @@ FatigueChance RestChance(const Game& g, int32_t carries) {
 
 namespace {
 
-// Whether the phase begins with a five-letter word, its bytes compared in place: a view's
-// starts_with calls a compare out of line, and this is asked after every play.
-bool PhaseStarts(const ShortText& phase, const char (&word)[6]) {
-  return phase.size() >= 5 && std::memcmp(phase.data(), word, 5) == 0;
-}
-
 class InjuryStep {
  public:
   explicit InjuryStep(Session& s) : s_(s), g_(s.game), dice_(*s.dice), rules_(s.league.LeagueRules) {}
@@ -226,7 +219,7 @@ class InjuryStep {
       return false;
     }
     const bool lateInHalf = g_.QuarterClock <= 179 && (g_.Quarter == 2 || g_.Quarter >= 4);
-    if (PhaseStarts(g_.PlayPhase, "EXTRA") || PhaseStarts(g_.PlayPhase, "FIELD") || g_.DriveEnded == "Y" ||
+    if (g_.PlayPhase.starts_with("EXTRA") || g_.PlayPhase.starts_with("FIELD") || g_.DriveEnded == "Y" ||
         lateInHalf || g_.PlayCall == "QBKNEEL") {
       return false;
     }

@@ -28,11 +28,6 @@ PlayerRecord& PlayerRecord::operator=(PlayerRecord&&) noexcept = default;
 StatLine::StatLine() = default;
 
 PassAnalysisLine::PassAnalysisLine() = default;
-PassAnalysisLine::~PassAnalysisLine() = default;
-PassAnalysisLine::PassAnalysisLine(const PassAnalysisLine&) = default;
-PassAnalysisLine::PassAnalysisLine(PassAnalysisLine&&) noexcept = default;
-PassAnalysisLine& PassAnalysisLine::operator=(const PassAnalysisLine&) = default;
-PassAnalysisLine& PassAnalysisLine::operator=(PassAnalysisLine&&) noexcept = default;
 
 PlayerRatings::PlayerRatings() = default;
 PlayerRatings::~PlayerRatings() = default;

@@ -320,14 +320,16 @@ using CategoryArray = std::array<T, 11>;
 
 // A player's passing by category and his blocking and penalty figures (record 4 of 7; 99 bytes).
 struct PassAnalysisLine {
-  // Defined in player_records.cpp: the members are many, so their code is generated there once
-  // instead of in every file that makes, copies or drops a PassAnalysisLine.
+  // Made in player_records.cpp: the members are many, so the code that sets them is generated
+  // there once instead of in every file that makes a PassAnalysisLine. Every member is a number,
+  // so a copy is a copy of the bytes: kept trivial, a game start empties a side's lines a block at
+  // a time instead of through a call a line.
   PassAnalysisLine();
-  ~PassAnalysisLine();
-  PassAnalysisLine(const PassAnalysisLine&);
-  PassAnalysisLine(PassAnalysisLine&&) noexcept;
-  PassAnalysisLine& operator=(const PassAnalysisLine&);
-  PassAnalysisLine& operator=(PassAnalysisLine&&) noexcept;
+  ~PassAnalysisLine() = default;
+  PassAnalysisLine(const PassAnalysisLine&) = default;
+  PassAnalysisLine(PassAnalysisLine&&) noexcept = default;
+  PassAnalysisLine& operator=(const PassAnalysisLine&) = default;
+  PassAnalysisLine& operator=(PassAnalysisLine&&) noexcept = default;
 
   CategoryArray<int16_t> CategoryAttempts{};
   CategoryArray<int16_t> CategoryCompletions{};
