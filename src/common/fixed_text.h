@@ -40,6 +40,10 @@ inline bool IsOneOf(std::string_view text, std::initializer_list<std::string_vie
   return false;
 }
 
+// True when `text` is the one letter `letter` (a flag's "Y", a team kind's "D"): its size and byte
+// read in place, where a compare with a literal would measure the literal and call a compare.
+inline bool IsLetter(std::string_view text, char letter) { return text.size() == 1 && text[0] == letter; }
+
 // The text with its ASCII letters in upper case (other bytes unchanged): how lists and boxes
 // compare what the user chose or typed.
 std::string UpperCase(std::string_view text);

@@ -68,8 +68,6 @@ class PassResult {
   bool Blitzes(int p) const { return p > 0 && p < 76 && g_.BlitzFlag.at(p) == 1; }
   bool Tight() const { return depth_ == DepthCode::kTight; }
   bool Loose() const { return depth_ == DepthCode::kLoose; }
-  // Whether a team kind is the one letter `k`: a text's compare with a literal is a call each.
-  static bool KindIs(const std::string& kind, char k) { return kind.size() == 1 && kind[0] == k; }
   template <class... Kinds>
   bool CallIn(Kinds... kinds) const {
     return ((kind_ == kinds) || ...);
@@ -354,7 +352,7 @@ void PassResult::Era() {
   c_rate_ = tc / 100 + (c_rate_ - ownC / 100);
   i_ = ti / 100 + (i_ - ownI / 100);
   s_ = ts / 100 + (s_ - ownS / 100);
-  if (KindIs(Team(off_).TeamKind, 'D')) s_ = std::max((s_ + 2 * ts / 100) / 3, 0.02);
+  if (IsLetter(Team(off_).TeamKind, 'D')) s_ = std::max((s_ + 2 * ts / 100) / 3, 0.02);
   if (passerSeason <= 1955) {
     c_rate_ *= 0.88;
   } else if (passerSeason <= 1965) {
@@ -419,9 +417,9 @@ void PassResult::FormationAndReceiver() {
   if (q > 10) q = 10 + (q - 10) * 0.5;
   q -= 5;
   const std::string& kind = Team(off_).TeamKind;
-  if (KindIs(kind, 'D') || KindIs(kind, 'C') || KindIs(kind, 'P')) {
+  if (IsLetter(kind, 'D') || IsLetter(kind, 'C') || IsLetter(kind, 'P')) {
     c_rate_ += 0.015 * q;
-    if (KindIs(kind, 'P')) ratingBonus_ = 0.015 * q;
+    if (IsLetter(kind, 'P')) ratingBonus_ = 0.015 * q;
   }
 
   g_.CoverPassDefense = Blitzes(cover_) ? 0 : Ratings(def_, cover_).PassDefense;
@@ -491,8 +489,8 @@ void PassResult::InterceptionScale() {
   } else if (year == 2006 || year == 2007) {
     N = 13.5;
   }
-  if (KindIs(defense.TeamKind, 'D')) N += 1;
-  if (KindIs(defense.TeamKind, 'C')) N *= 0.6;
+  if (IsLetter(defense.TeamKind, 'D')) N += 1;
+  if (IsLetter(defense.TeamKind, 'C')) N *= 0.6;
   double M = 0;
   // The formation's slots and the side's lines are looked up once for the eight.
   const FormationSlots& defenders = *defenseSlots_;
@@ -504,7 +502,7 @@ void PassResult::InterceptionScale() {
     M += defenderLines[p].Interceptions;
   }
   if (coverage_ == CoverageCode::kMan) M = RoundHalfEven(0.5 * M + 2 * Real(def_, cover_).Interceptions);
-  if (KindIs(defense.TeamKind, 'C')) M = RoundHalfEven(M * 0.6);
+  if (IsLetter(defense.TeamKind, 'C')) M = RoundHalfEven(M * 0.6);
   if (Real(off_, receiver_).BaseYear + 1850 != year) {
     M = std::clamp<double>(M, RoundHalfEven(0.25 * N), RoundHalfEven(2.5 * N));
   }
@@ -523,9 +521,9 @@ void PassResult::SackShare() {
   }
   s_ += 0.005 * (p - 14.5);
   const std::string& kind = Team(off_).TeamKind;
-  if (KindIs(kind, 'P') || KindIs(kind, 'C')) {
+  if (IsLetter(kind, 'P') || IsLetter(kind, 'C')) {
     s_ -= 0.003 * (g_.BackfieldPassBlocking - g_.BaseBackfieldPassBlocking);
-  } else if (KindIs(kind, 'D')) {
+  } else if (IsLetter(kind, 'D')) {
     double b = g_.OnFieldPassBlocking;
     if (b < 34) {
       b = 34.5 + (b - 34.5) * 0.5;
@@ -1256,10 +1254,10 @@ ShortText PassResult::Draw() {
   if (Reaches(ThisGame(off_, receiver_).Receptions, 5, 8)) c_rate_ *= 0.8;
 
   if (c_rate_ > 0.2 && c_rate_ < 0.8) {
-    if (KindIs(offense.TeamKind, 'P')) c_rate_ -= ratingBonus_ / 2;
+    if (IsLetter(offense.TeamKind, 'P')) c_rate_ -= ratingBonus_ / 2;
     if (passerReal.PassAttempts > 25 && passerLeague.PassAttempts > 25 &&
-        offense.SeasonYear == defense.SeasonYear && !KindIs(offense.TeamKind, 'D') &&
-        !KindIs(defense.TeamKind, 'D') && Reaches(c_.slots.GamesPlayed.at(off_), 3, 0)) {
+        offense.SeasonYear == defense.SeasonYear && !IsLetter(offense.TeamKind, 'D') &&
+        !IsLetter(defense.TeamKind, 'D') && Reaches(c_.slots.GamesPlayed.at(off_), 3, 0)) {
       const double realA = passerReal.PassAttempts, leagueA = passerLeague.PassAttempts;
       double e = passerReal.Completions / realA - passerLeague.Completions / leagueA;
       if (e > 0.025) {

@@ -89,8 +89,6 @@ class PassYardage {
   }
   bool Tight() const { return depth_ == DepthCode::kTight; }
   bool Loose() const { return depth_ == DepthCode::kLoose; }
-  // Whether a team kind is the one letter `k`: a text's compare with a literal is a call each.
-  static bool KindIs(const std::string& kind, char k) { return kind.size() == 1 && kind[0] == k; }
   bool Man() const { return coverage_ == CoverageCode::kMan; }
   // The call and the play's codes, read when the formula starts and again where the long pass
   // turns into a medium one to a ladder receiver; no other step writes them. A code the pass
@@ -397,7 +395,7 @@ class PassYardage {
                                 0.25, 3.0)
                    : 0.25;
     const std::string& kind = Team(off_).TeamKind;
-    if (KindIs(kind, 'P') || KindIs(kind, 'C')) f = (f + 1) / 2;
+    if (IsLetter(kind, 'P') || IsLetter(kind, 'C')) f = (f + 1) / 2;
     T_ *= f;
     if (call_ == PassCall::kScreen) T_ *= 0.3;
     if (call_ == PassCall::kShort) T_ *= 0.7;
@@ -561,8 +559,8 @@ class PassYardage {
         const bool paced = ReachesRoll(c_.dice, s_.GamesPlayed.at(off_), 3, 0);
         const double z1 = Rnd();
         const double z2 = Rnd();
-        if (paced && offense.SeasonYear == defense.SeasonYear && !KindIs(offense.TeamKind, 'D') &&
-            !KindIs(defense.TeamKind, 'D') && passerLeague.Completions > z1 * z2 * passerReal.Completions) {
+        if (paced && offense.SeasonYear == defense.SeasonYear && !IsLetter(offense.TeamKind, 'D') &&
+            !IsLetter(defense.TeamKind, 'D') && passerLeague.Completions > z1 * z2 * passerReal.Completions) {
           const double realAverage = static_cast<double>(passerReal.PassYards) / passerReal.PassAttempts;
           const double leagueAverage =
               static_cast<double>(passerLeague.PassYards) / passerLeague.PassAttempts;

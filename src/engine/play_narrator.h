@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/fixed_text.h"
 #include "common/session.h"
 
 namespace huddle {
@@ -32,8 +33,7 @@ class PlayNarrator {
 // Whether games are played en masse (the flag "Y"). Read from the flag's one byte, in place: the
 // narration, the show and the play log ask it several times a play.
 inline bool MassPlayRunning(const Session& session) {
-  const std::string& flag = session.MassAutoplayRunning;
-  return flag.size() == 1 && flag[0] == 'Y';
+  return IsLetter(session.MassAutoplayRunning, 'Y');
 }
 
 // Whether anybody reads the text of this game's narration lines: no while the narrator is told
