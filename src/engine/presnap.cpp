@@ -89,6 +89,18 @@ bool IsDefensiveBackCode(std::string_view code) {
   return code == "DB"sv || code == "CB"sv || code == "S"sv;
 }
 
+// The slot codes the match-ups tell apart, as their keys (SlotCode::Key): a slot's code is
+// compared as one number instead of as text.
+constexpr uint32_t kWideReceiverKey = SlotCode("WR").Key();
+constexpr uint32_t kTightEndKey = SlotCode("TE").Key();
+constexpr uint32_t kRunningBackKey = SlotCode("RB").Key();
+constexpr uint32_t kCornerKey = SlotCode("CB").Key();
+constexpr uint32_t kDefensiveBackKey = SlotCode("DB").Key();
+constexpr uint32_t kSafetyKey = SlotCode("S").Key();
+constexpr bool IsLinebackerKey(uint32_t key) {
+  return key == SlotCode("LB").Key() || key == SlotCode("OLB").Key() || key == SlotCode("ILB").Key();
+}
+
 // A formation number as the lineups can be read with it: outside its range it is formation 1.
 int32_t OffenseFormationOf(int32_t formation) {
   return formation < 1 || formation > kOffenseFormations ? 1 : formation;
@@ -895,9 +907,9 @@ class Presnap {
 
     int32_t receivers = 0;
     for (int32_t k = 1; k <= 5; ++k) {
-      const std::string_view code = OffenseSlotCode(k);
+      const uint32_t code = OffenseSlotCode(k).Key();
       const int32_t p = onOffense(k);
-      if (code == "WR"sv || code == "TE"sv || (code == "RB"sv && oa.Ratings(p).Receiving > 4))
+      if (code == kWideReceiverKey || code == kTightEndKey || (code == kRunningBackKey && oa.Ratings(p).Receiving > 4))
         ++receivers;
     }
 
@@ -911,9 +923,9 @@ class Presnap {
         finish(false);
         return;
       }
-      const std::string_view code = OffenseSlotCode(k);
+      const uint32_t code = OffenseSlotCode(k).Key();
       const int32_t receiving = oa.Ratings(p).Receiving;
-      offense[static_cast<size_t>(k)] = {p, receiving + (code == "WR"sv ? 2000 : code == "TE"sv ? 1000 : 0)};
+      offense[static_cast<size_t>(k)] = {p, receiving + (code == kWideReceiverKey ? 2000 : code == kTightEndKey ? 1000 : 0)};
     }
     ExchangeSort(offense.data(), 5);
 
@@ -921,15 +933,15 @@ class Presnap {
     const int32_t defensiveBacks = tables_.FormationDefensiveBacks[df];
     for (int32_t j = 1; j <= kFormationSlots; ++j) {
       const int32_t d = onDefense(j);
-      const std::string_view code = DefenseSlotCode(j);
+      const uint32_t code = DefenseSlotCode(j).Key();
       int32_t priority = 0;
-      if (code == "CB"sv) {
+      if (code == kCornerKey) {
         priority = 400;
-      } else if (code == "DB"sv) {
+      } else if (code == kDefensiveBackKey) {
         priority = 300;
-      } else if (code == "S"sv) {
+      } else if (code == kSafetyKey) {
         priority = 200;
-      } else if (IsLinebackerCode(code)) {
+      } else if (IsLinebackerKey(code)) {
         priority = 100;
       }
       if (priority > 0) priority += da.Ratings(d).PassDefense;
@@ -959,11 +971,11 @@ class Presnap {
       const int32_t p = onOffense(b);
       if (oa.Ratings(p).Receiving > 4) continue;
       const int32_t coverer = g_.CoverageDefender[static_cast<size_t>(p)];
-      std::string_view covererCode;
+      uint32_t covererCode = 0;  // the empty code's key
       for (int32_t j = 1; j <= kFormationSlots && coverer != 0; ++j) {
-        if (onDefense(j) == coverer) covererCode = DefenseSlotCode(j);
+        if (onDefense(j) == coverer) covererCode = DefenseSlotCode(j).Key();
       }
-      if (IsLinebackerCode(covererCode)) continue;
+      if (IsLinebackerKey(covererCode)) continue;
       for (int32_t k = searchStart; k <= kFormationSlots; ++k) {
         const Entry& e = defense[static_cast<size_t>(k)];
         if (used[static_cast<size_t>(k)]) continue;
