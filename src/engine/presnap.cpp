@@ -868,6 +868,67 @@ class Presnap {
     return true;
   }
 
+  using SortedDefense = CoverageMemo::SortedDefense;
+
+  // The defenders of the row by their priorities, sorted over places 1..n.
+  void SortDefense(std::array<Entry, 12>& defense, const SideArrays& da, const FormationSlots& drow,
+                   int32_t front, int32_t defensiveBacks, int32_t n) const {
+    for (int32_t j = 1; j <= kFormationSlots; ++j) {
+      const int32_t d = drow[static_cast<size_t>(j)];
+      const uint32_t code = DefenseSlotCode(j).Key();
+      int32_t priority = 0;
+      if (code == kCornerKey) {
+        priority = 400;
+      } else if (code == kDefensiveBackKey) {
+        priority = 300;
+      } else if (code == kSafetyKey) {
+        priority = 200;
+      } else if (IsLinebackerKey(code)) {
+        priority = 100;
+      }
+      if (priority > 0) priority += da.Ratings(d).PassDefense;
+      // The first two defensive backs' slots come first.
+      if (j == front + 1 || j == front + 2) priority += 1000;
+      defense[static_cast<size_t>(j)] = {d, priority};
+    }
+    if (defensiveBacks > 4 && front + 5 <= kFormationSlots)
+      defense[static_cast<size_t>(front + 5)].priority = 400;
+    ExchangeSort(defense.data(), n);
+  }
+
+  // Whether the sorted defence's record still reads as the snap's defence. The row (which the game
+  // itself changes) is compared every snap; the tables and the ratings once a quiet run.
+  bool SortedHolds(const SortedDefense& e, const SideArrays& da, const FormationSlots& drow, size_t df) const {
+    if (!e.Known || !SameRow(e.Row, drow)) return false;
+    if (quietRun_ != 0 && e.QuietRun == quietRun_) {
+      assert(SortedStands(e, da, drow, df) && "a quiet run changed a rating, a code or the tables");
+      return true;
+    }
+    return SortedStands(e, da, drow, df);
+  }
+  bool SortedStands(const SortedDefense& e, const SideArrays& da, const FormationSlots& drow, size_t df) const {
+    if (e.Counts[0] != tables_.FormationLinemen[df] || e.Counts[1] != tables_.FormationLinebackers[df] ||
+        e.Counts[2] != tables_.FormationDefensiveBacks[df])
+      return false;
+    for (size_t j = 1; j <= kFormationSlots; ++j) {
+      if (e.Codes[j] != DefenseSlotCode(static_cast<int32_t>(j))) return false;
+      if (e.PassDefense[j] != da.Ratings(drow[j]).PassDefense) return false;
+    }
+    return true;
+  }
+  void RecordSorted(SortedDefense& e, const SideArrays& da, const FormationSlots& drow, size_t df,
+                    const std::array<Entry, 12>& defense) const {
+    e.Known = true;
+    e.Row = drow;
+    e.Counts = {tables_.FormationLinemen[df], tables_.FormationLinebackers[df], tables_.FormationDefensiveBacks[df]};
+    for (size_t j = 1; j <= kFormationSlots; ++j) {
+      e.Codes[j] = DefenseSlotCode(static_cast<int32_t>(j));
+      e.PassDefense[j] = da.Ratings(drow[j]).PassDefense;
+    }
+    e.QuietRun = quietRun_;
+    e.Entries = defense;
+  }
+
   void Coverage(GameHooks& hooks, CoverageMemo* memo) {
     g_.DefenseFormation = DefenseFormationOf(g_.DefenseFormation);
     g_.OffenseFormation = OffenseFormationOf(g_.OffenseFormation);
@@ -887,8 +948,9 @@ class Presnap {
     // Quick play's match-ups come from the memo while their record stands; otherwise the snap is
     // worked out in full and recorded.
     MemoEntry* entry = nullptr;
-    if (memo != nullptr && (oside == 1 || oside == 2) && (dside == 1 || dside == 2) &&
-        g_.QuickPlayMode == "Y"sv) {
+    const bool quick = memo != nullptr && (oside == 1 || oside == 2) && (dside == 1 || dside == 2) &&
+                       g_.QuickPlayMode == "Y"sv;
+    if (quick) {
       MemoEntry& e = memo->At(oside, g_.OffenseFormation, g_.DefenseFormation);
       if (Holds(e, oa, da, orow, drow, of, df)) {
         e.QuietRun = quietRun_;
@@ -931,33 +993,21 @@ class Presnap {
 
     const int32_t front = tables_.FormationLinemen[df] + tables_.FormationLinebackers[df];
     const int32_t defensiveBacks = tables_.FormationDefensiveBacks[df];
-    for (int32_t j = 1; j <= kFormationSlots; ++j) {
-      const int32_t d = onDefense(j);
-      const uint32_t code = DefenseSlotCode(j).Key();
-      int32_t priority = 0;
-      if (code == kCornerKey) {
-        priority = 400;
-      } else if (code == kDefensiveBackKey) {
-        priority = 300;
-      } else if (code == kSafetyKey) {
-        priority = 200;
-      } else if (IsLinebackerKey(code)) {
-        priority = 100;
-      }
-      if (priority > 0) priority += da.Ratings(d).PassDefense;
-      // The first two defensive backs' slots come first.
-      if (j == front + 1 || j == front + 2) priority += 1000;
-      defense[static_cast<size_t>(j)] = {d, priority};
-    }
-    if (defensiveBacks > 4 && front + 5 <= kFormationSlots)
-      defense[static_cast<size_t>(front + 5)].priority = 400;
-
     int32_t n = receivers + 11 - defensiveBacks;
     const int32_t offenseBacks = tables_.FormationBacks[of];
     if (n < 10 && offenseBacks > 1) n = 10;
     if (n < 10 && offenseBacks > 0 && defensiveBacks > 5) n = 10;
     if (n > 11) n = 11;
-    ExchangeSort(defense.data(), n);
+    // In quick play the defenders may come sorted from the memo (see CoverageMemo::SortedDefense).
+    SortedDefense* sorted = nullptr;
+    if (quick && n >= 0 && n < CoverageMemo::kSortedCounts) sorted = &memo->Sorted(dside, g_.DefenseFormation, n);
+    if (sorted != nullptr && SortedHolds(*sorted, da, drow, df)) {
+      sorted->QuietRun = quietRun_;
+      defense = sorted->Entries;
+    } else {
+      SortDefense(defense, da, drow, front, defensiveBacks, n);
+      if (sorted != nullptr) RecordSorted(*sorted, da, drow, df, defense);
+    }
 
     for (size_t k = 1; k <= 5; ++k) {
       if (defense[k].player != 0)

@@ -186,6 +186,12 @@ void PrePlaySetup(Game& game, const TeamSlots& slots, const Tables& tables, Dice
 void AssignCoverage(Game& game, const TeamSlots& slots, const Tables& tables, GameHooks& hooks,
                     CoverageMemo* memo = nullptr, uint64_t quietRun = 0);
 
+// A player of the match-ups and his priority.
+struct CoverageEntry {
+  int32_t player = 0;
+  int32_t priority = 0;
+};
+
 // The match-ups of quick-play snaps, kept by the sides and formations on the field, so that a snap
 // whose inputs read as they did for the last snap of the same sides and formations takes its
 // match-ups again instead of sorting the players anew (the session keeps one beside its tallies).
@@ -231,14 +237,31 @@ class CoverageMemo {
                                         defenseFormation)];
   }
 
+  // The defenders in the order the match-ups' sort leaves them, which reads the defence alone
+  // (its row, the slots' codes and counts of its formation, its players' pass defence) and, of
+  // the offence, only how many of them are sorted (`n`). The offence's rows change far more often
+  // than the defence's, so a snap whose match-ups must be worked out again mostly finds its
+  // defenders sorted already. Kept by defence side, defensive formation and n, with all it read.
+  struct SortedDefense {
+    bool Known = false;
+    FormationSlots Row{};
+    std::array<SlotCode, 12> Codes{};          // slots 1..11
+    std::array<int32_t, 3> Counts{};           // linemen, linebackers, defensive backs
+    std::array<int32_t, 12> PassDefense{};     // by defensive slot
+    uint64_t QuietRun = 0;                     // the quiet run in which the record last stood (0: none)
+    std::array<CoverageEntry, 12> Entries{};   // by place 1..11 after the sort
+  };
+  static constexpr int32_t kSortedCounts = kFormationSlots + 1;  // n of 0..11
+  // The sorted defence of defence side 1..2, defensive formation 0..15 and n 0..11.
+  SortedDefense& Sorted(int32_t defenseSide, int32_t defenseFormation, int32_t n) {
+    return sorted_[static_cast<size_t>(((defenseSide - 1) * (kDefenseFormations + 1) + defenseFormation) *
+                                           kSortedCounts +
+                                       n)];
+  }
+
  private:
   std::array<Entry, 2 * (kOffenseFormations + 1) * (kDefenseFormations + 1)> entries_{};
-};
-
-// A player of the match-ups and his priority.
-struct CoverageEntry {
-  int32_t player = 0;
-  int32_t priority = 0;
+  std::array<SortedDefense, 2 * (kDefenseFormations + 1) * kSortedCounts> sorted_{};
 };
 
 // The match-ups' exchange sort of entries[1..n] (entry 0 unused): the highest priority ends

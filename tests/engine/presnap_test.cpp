@@ -1068,6 +1068,32 @@ TEST_F(CoverageMemoTest, MatchUpsFollowEveryChangeOfWhatTheyRead) {
       {"the front's linemen", [&] { tables->FormationLinemen[7] = 4; }, false},
       {"the corner swap", [&] { game->CornerbackSwap[kDefense] = 1; }, true},
       {"a searched defender's code", [&] { DefensePlayer(5).DefensePosition = "S    "; }, false},
+      // The offence's row moves too, so the snap is worked out again while the defenders may come
+      // sorted from the memo: what the defence's order read must follow as well.
+      {"the offensive row and a defender's pass defence",
+       [&] {
+         std::swap(OffenseRow()[1], OffenseRow()[2]);
+         DefenseRatings(7).PassDefense = 10;
+       },
+       false},
+      {"the offensive row and a defensive slot's code",
+       [&] {
+         std::swap(OffenseRow()[1], OffenseRow()[2]);
+         tables->DefenseSlotPositions[8][7] = "CB";
+       },
+       false},
+      {"the offensive row and the defensive row",
+       [&] {
+         std::swap(OffenseRow()[1], OffenseRow()[2]);
+         std::swap(DefenseRow()[4], DefenseRow()[8]);
+       },
+       true},
+      {"the offensive row and the front's linemen",
+       [&] {
+         std::swap(OffenseRow()[1], OffenseRow()[2]);
+         tables->FormationLinemen[7] = 4;
+       },
+       false},
   };
   for (const RunCase& c : cases) {
     for (const Runs& run : RunsAround(c.withinRun)) {
