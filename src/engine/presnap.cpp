@@ -833,6 +833,21 @@ class Presnap {
     return true;
   }
 
+  // Whether the parts of a record Record may keep read as the snap's tables and defence.
+  bool Recorded(const MemoEntry& e, const SideArrays& da, const FormationSlots& drow, size_t of, size_t df) const {
+    if (e.Counts[0] != tables_.FormationBacks[of] || e.Counts[1] != tables_.FormationLinemen[df] ||
+        e.Counts[2] != tables_.FormationLinebackers[df] || e.Counts[3] != tables_.FormationDefensiveBacks[df])
+      return false;
+    for (size_t k = 1; k <= 5; ++k) {
+      if (e.OffenseCodes[k] != OffenseSlotCode(static_cast<int32_t>(k))) return false;
+    }
+    for (size_t j = 1; j <= kFormationSlots; ++j) {
+      if (e.DefenseCodes[j] != DefenseSlotCode(static_cast<int32_t>(j))) return false;
+      if (e.PassDefense[j] != da.Ratings(drow[j]).PassDefense) return false;
+    }
+    return true;
+  }
+
   // Writes what the match-ups wrote when the entry was recorded.
   void Replay(const MemoEntry& e, const FormationSlots& orow) {
     g_.CoverageDefender.fill(0);
@@ -846,21 +861,30 @@ class Presnap {
   // not fit the record and leave the entry unknown.
   bool Record(MemoEntry& e, const SideArrays& oa, const SideArrays& da, const FormationSlots& orow,
               const FormationSlots& drow, size_t of, size_t df) const {
+    // A record that stood earlier in this quiet run holds the tables' codes and counts as they are
+    // (the run changes none), and the pass defence of its defensive row as well while that row
+    // and side are the snap's (nor does it change a rating): mostly only the offence's row moved.
+    const bool tablesStand = e.Known && quietRun_ != 0 && e.QuietRun == quietRun_;
+    const bool defenseStands = tablesStand && e.DefenseSide == g_.DefenseSide && SameRow(e.DefenseRow, drow);
     e.Known = false;
     e.DefenseSide = g_.DefenseSide;
     e.OffenseRow = orow;
     e.DefenseRow = drow;
-    e.Counts = {tables_.FormationBacks[of], tables_.FormationLinemen[df], tables_.FormationLinebackers[df],
-                tables_.FormationDefensiveBacks[df]};
+    if (!tablesStand)
+      e.Counts = {tables_.FormationBacks[of], tables_.FormationLinemen[df], tables_.FormationLinebackers[df],
+                  tables_.FormationDefensiveBacks[df]};
     e.CornerSwap = g_.CornerbackSwap[static_cast<size_t>(g_.DefenseSide)];
     const int32_t backs = tables_.FormationBacks[of];
     if (backs > kFormationSlots) return false;
     e.ReceivingSlots = backs > 5 ? backs : 5;
-    for (size_t k = 1; k <= 5; ++k) e.OffenseCodes[k] = OffenseSlotCode(static_cast<int32_t>(k));
-    for (size_t j = 1; j <= kFormationSlots; ++j) {
-      e.DefenseCodes[j] = DefenseSlotCode(static_cast<int32_t>(j));
-      e.PassDefense[j] = da.Ratings(drow[j]).PassDefense;
+    if (!tablesStand) {
+      for (size_t k = 1; k <= 5; ++k) e.OffenseCodes[k] = OffenseSlotCode(static_cast<int32_t>(k));
+      for (size_t j = 1; j <= kFormationSlots; ++j) e.DefenseCodes[j] = DefenseSlotCode(static_cast<int32_t>(j));
     }
+    if (!defenseStands) {
+      for (size_t j = 1; j <= kFormationSlots; ++j) e.PassDefense[j] = da.Ratings(drow[j]).PassDefense;
+    }
+    assert(Recorded(e, da, drow, of, df) && "a record kept from earlier in the run differs from the snap's");
     for (size_t s = 1; s <= static_cast<size_t>(e.ReceivingSlots); ++s)
       e.Receiving[s] = oa.Ratings(orow[s]).Receiving;
     e.SearchRead = 0;
