@@ -1322,7 +1322,10 @@ class OffenseScorer {
     }
     const StatLine& real = real_[pi];
     const StatLine& league = league_[pi];
-    if (passerMarks_ && league.PassAttempts + game.PassAttempts > real.PassAttempts * usageScale_) {
+    // (A player who never passed, in real life or since, is above no pace, whatever the scale:
+    // asked in whole numbers first, as most of the roster is.)
+    const int32_t passes = league.PassAttempts + game.PassAttempts;
+    if (passerMarks_ && (passes | real.PassAttempts) != 0 && passes > real.PassAttempts * usageScale_) {
       marks |= WantBit(SlotWants::kQB);
     }
     // By kind: the blocking back's slot wants a runner.

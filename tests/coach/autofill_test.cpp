@@ -858,6 +858,10 @@ TEST(AutofillOffense, AMarkOrUsageDrawOutOfTheGroupFollowsTheSlotsCode) {
          t.slots.UsageScale[kSide] = 2;
        },
        0, {}},
+      {"the passer's slot, passes since and none in real life", 6, false, 2,
+       [](AutofillTeam& t, int p) { t.slots.SlotStats[kGameStats][kSide][p].PassAttempts = 1; }, 1, {}},
+      {"the passer's slot, a real-life passer who has not passed since", 6, false, 2,
+       [](AutofillTeam& t, int p) { t.Real(p).PassAttempts = 40; }, 0, {}},
       {"a receiver's slot, above a passer's pace", 3, false, 2, overPace, 0, {}},
       {"a back's slot, carries in the game", 2, false, 2, carries, 0, {{1, 2}, {1, 5}, {5, 5}}},
       {"a back's slot, catches in the game", 1, false, 2, catches, 0, {}},
