@@ -105,6 +105,11 @@ uint32_t EmptySlots(const FormationSlots& row) {
   return gather(zeroBytes(low)) << 1 | (gather(zeroBytes(high)) >> 5) << 9;
 }
 
+// The side's kept codes for the fill's quiet run (nullptr where none are kept).
+FillCodesMemo::Side* KeptCodesOf(const AutofillContext& c, int side) {
+  return c.codesMemo != nullptr ? c.codesMemo->For(side, c.quietRun) : nullptr;
+}
+
 // How many kinds of slot a scorer keeps quick scores for (QuickKindSlot, numbered by QuickKind); 1 for
 // a scorer that keeps none.
 template <class Score>
@@ -154,9 +159,40 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
     // (Read once: the pool's byte writes would have them read again for every player.)
     const int team = c.game.GameTeams[side];
     const bool inGame = InGame(c);
-    for (int p = 1; p <= kRosterPlayers; ++p) {
+    // The team's players who are not inactive, in roster order: nothing in a game changes who
+    // they are, so the fills of a quiet run list them once (the run's kept members) and walk only
+    // them; other fills list them afresh.
+    auto listMembers = [&](std::array<uint8_t, kRosterPlayers>& out) {
+      int n = 0;
+      for (int p = 1; p <= kRosterPlayers; ++p) {
+        const PlayerRecord& player = players[p];
+        if (player.Team != team || player.Inactive == 99) continue;
+        out[static_cast<size_t>(n++)] = static_cast<uint8_t>(p);
+      }
+      return n;
+    };
+    std::array<uint8_t, kRosterPlayers> listed;
+    const uint8_t* members = listed.data();
+    int memberCount = 0;
+    if (FillCodesMemo::Side* kept = KeptCodesOf(c, side); kept != nullptr) {
+      if (!kept->membersKnown) {
+        kept->memberCount = listMembers(kept->members);
+        kept->membersKnown = true;
+      }
+#ifndef NDEBUG
+      const int fresh = listMembers(listed);
+      assert(fresh == kept->memberCount &&
+             std::equal(listed.begin(), listed.begin() + fresh, kept->members.begin()) &&
+             "a quiet run changed who is of the team");
+#endif
+      members = kept->members.data();
+      memberCount = kept->memberCount;
+    } else {
+      memberCount = listMembers(listed);
+    }
+    for (int i = 0; i < memberCount; ++i) {
+      const int p = members[i];
       const PlayerRecord& player = players[p];
-      if (player.Team != team || player.Inactive == 99) continue;
       if (inGame && player.Injury != 0) continue;
       if (sidelined[p] != 0) continue;
       pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
@@ -697,11 +733,6 @@ static_assert([] {
   }
   return true;
 }());
-
-// The side's kept codes for the fill's quiet run (nullptr where none are kept).
-FillCodesMemo::Side* KeptCodesOf(const AutofillContext& c, int side) {
-  return c.codesMemo != nullptr ? c.codesMemo->For(side, c.quietRun) : nullptr;
-}
 
 // Player p's codes as kept for the run, classified at his first fill of the run. (Builds with
 // assertions classify them in full every time and check the kept ones.)
@@ -1694,6 +1725,7 @@ FillCodesMemo::Side* FillCodesMemo::For(int side, uint64_t quietRun) {
   if (kept.quietRun != quietRun) {
     kept.known.fill(false);
     kept.figured.fill(false);
+    kept.membersKnown = false;
     kept.quietRun = quietRun;
   }
   return &kept;

@@ -40,10 +40,10 @@ struct FillCodes {
   bool operator==(const FillCodes&) const = default;
 };
 
-// The players' classified codes and the offence's fill's unpaced figures of them, kept for one
-// quiet run of the between-play driver: within it nothing but the game changes the players, and
-// the game changes no code and no real-life line, so the fills of the run classify each player
-// once instead of on every fill. Between runs anything may have changed (roster edits, another
+// The players' classified codes, the offence's fill's unpaced figures of them and who is of the
+// team, kept for one quiet run of the between-play driver: within it nothing but the game changes
+// the players, and the game changes no code, no real-life line, no team and no activity, so the
+// fills of the run classify each player once instead of on every fill. Between runs anything may have changed (roster edits, another
 // player in a roster index, a new game): a side's entries stand only for the run they were taken
 // in. Never shared between sessions (each numbers its runs from 1): the driver holds one for its
 // run.
@@ -59,6 +59,11 @@ class FillCodesMemo {
     std::array<bool, kSlotPlayerEntries> figured{};
     std::array<int32_t, kSlotPlayerEntries> runner{};
     std::array<int32_t, kSlotPlayerEntries> receiver{};
+    // The side's players of the game's team who are not inactive, in roster order, listed at the
+    // run's first fill (no game changes a player's team or activity).
+    bool membersKnown = false;
+    int memberCount = 0;
+    std::array<uint8_t, kRosterPlayers> members{};
   };
 
   // The side's kept codes for `quietRun` (dropped first where they were taken in another run), or

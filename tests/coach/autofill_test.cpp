@@ -1673,9 +1673,9 @@ void ExpectSameFills(AutofillTeam& kept, AutofillTeam& fresh) {
 // The fills of a session's quiet runs keep the players' classified codes and the offence's unpaced
 // runner and receiver figures (FillCodesMemo) and must choose what fills that work them out afresh
 // choose: through the game's own changes within a run (which change no code and no real-life
-// line), codes, real-life lines and ratings edited and another player put in a roster index
-// between runs, paced fills of a league game within a run, fills outside a quiet run, and another
-// session whose runs are numbered as the first's.
+// line), codes, real-life lines and ratings edited, another player put in a roster index and
+// players made inactive or moved between teams between runs, paced fills of a league game within
+// a run, fills outside a quiet run, and another session whose runs are numbered as the first's.
 TEST(AutofillLineups, KeptCodesFollowEveryChangeBetweenRuns) {
   const struct Step {
     const char* what;
@@ -1737,6 +1737,15 @@ TEST(AutofillLineups, KeptCodesFollowEveryChangeBetweenRuns) {
       {"a league game paces the figures", 8, [](AutofillTeam& t) { t.game->GameType = "L"; }},
       {"the run's exhibition fill after a paced one", 8, [](AutofillTeam& t) { t.game->GameType = "E"; }},
       {"the run's league fill after an unpaced one", 8, [](AutofillTeam& t) { t.game->GameType = "L"; }},
+      // Who is of the team and active is listed once a run.
+      {"a passer made inactive between runs", 9, [](AutofillTeam& t) { t.Player(1).Inactive = 99; }},
+      {"a back gone to the other team between runs", 10,
+       [](AutofillTeam& t) { t.Player(4).Team = AutofillTeam::kTeam + 1; }},
+      {"both back between runs", 11,
+       [](AutofillTeam& t) {
+         t.Player(1).Inactive = 0;
+         t.Player(4).Team = AutofillTeam::kTeam;
+       }},
   };
   FillCodesMemo memo;
   AutofillTeam kept, fresh;  // the same seed
