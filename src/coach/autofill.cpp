@@ -1566,7 +1566,14 @@ constexpr std::array<uint32_t, static_cast<size_t>(DefWants::kDB) + 1> kFitSets 
 // Scores of one defensive candidate.
 class DefenseScorer {
  public:
-  DefenseScorer(const AutofillContext& c, int side) : c_(c), side_(side), keptCodes_(KeptCodesOf(c, side)) {}
+  DefenseScorer(const AutofillContext& c, int side) : c_(c), side_(side), keptCodes_(KeptCodesOf(c, side)) {
+    // (The kept figures are dropped here, by their own run, rather than with the codes: the
+    // offence's fills need not look at them.)
+    if (keptCodes_ != nullptr && keptCodes_->defenseRun != c.quietRun) {
+      keptCodes_->defenseRated.fill(false);
+      keptCodes_->defenseRun = c.quietRun;
+    }
+  }
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
   // per slot by the fill (it calls Slot before the slot's first candidate, and the f and s the
@@ -1664,8 +1671,6 @@ class DefenseScorer {
     const size_t pi = static_cast<size_t>(p);
     cand.known = true;
     const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
-    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
-    const PlayerRatings& r = c_.slots.SlotRatings[side_][pi];
     // The codes of the fields as they stand (coach/position_codes.h): a code of the list is not
     // blank, so only a field of no code is asked whether it is blank.
     OffCode offCode;
@@ -1685,6 +1690,35 @@ class DefenseScorer {
                    : offCode == OffCode::kRB ? kOffRunner
                    : offCode == OffCode::kWR ? kOffReceiver
                                              : 0;
+    // (Within a quiet run they are worked out once a run and kept with the run's codes.)
+    if (keptCodes_ != nullptr) {
+      FillCodesMemo::Side& kept = *keptCodes_;
+      if (!kept.defenseRated[pi]) {
+        FigureAfresh(p, cand);
+        kept.defenseBase[pi] = cand.base;
+        kept.defenseExtra[pi] = cand.extra;
+        kept.defenseRated[pi] = true;
+        return;
+      }
+      cand.base = kept.defenseBase[pi];
+      cand.extra = kept.defenseExtra[pi];
+#ifndef NDEBUG
+      Candidate fresh = cand;
+      FigureAfresh(p, fresh);
+      assert(fresh.base == cand.base && fresh.extra == cand.extra &&
+             "a quiet run changed a player's defensive ratings or real-life line");
+#endif
+      return;
+    }
+    FigureAfresh(p, cand);
+  }
+
+  // The candidate's rating scores and tackles and interceptions, from his ratings and real-life
+  // line as they stand.
+  void FigureAfresh(int p, Candidate& cand) const {
+    const size_t pi = static_cast<size_t>(p);
+    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
+    const PlayerRatings& r = c_.slots.SlotRatings[side_][pi];
     cand.base[0] = RoundHalfEven(r.TotalDefense * 100 + real.Tackles / 10.0);
     cand.base[1] = RoundHalfEven((r.RunDefense + r.PassDefense * 3 + r.PassRush * 3) * 100 + real.Tackles / 10.0 +
                                  real.Interceptions * 3);

@@ -1670,12 +1670,13 @@ void ExpectSameFills(AutofillTeam& kept, AutofillTeam& fresh) {
   EXPECT_EQ(kept.dice.RollDice(1000000), fresh.dice.RollDice(1000000)) << "the same draws were made";
 }
 
-// The fills of a session's quiet runs keep the players' classified codes and the offence's unpaced
-// runner and receiver figures (FillCodesMemo) and must choose what fills that work them out afresh
-// choose: through the game's own changes within a run (which change no code and no real-life
-// line), codes, real-life lines and ratings edited, another player put in a roster index and
-// players made inactive or moved between teams between runs, paced fills of a league game within
-// a run, fills outside a quiet run, and another session whose runs are numbered as the first's.
+// The fills of a session's quiet runs keep the players' classified codes, the offence's unpaced
+// runner and receiver figures, the defence's rating scores and who is of the team
+// (FillCodesMemo), and must choose what fills that work them out afresh choose: through the game's
+// own changes within a run (which change no code and no real-life line), codes, real-life lines
+// and ratings (the defence's too) edited, another player put in a roster index and players made
+// inactive or moved between teams between runs, paced fills of a league game within a run, fills
+// outside a quiet run, and another session whose runs are numbered as the first's.
 TEST(AutofillLineups, KeptCodesFollowEveryChangeBetweenRuns) {
   const struct Step {
     const char* what;
@@ -1737,11 +1738,21 @@ TEST(AutofillLineups, KeptCodesFollowEveryChangeBetweenRuns) {
       {"a league game paces the figures", 8, [](AutofillTeam& t) { t.game->GameType = "L"; }},
       {"the run's exhibition fill after a paced one", 8, [](AutofillTeam& t) { t.game->GameType = "E"; }},
       {"the run's league fill after an unpaced one", 8, [](AutofillTeam& t) { t.game->GameType = "L"; }},
+      // The defence's rating scores are worked out once a run.
+      {"defensive ratings, tackles and interceptions edited between runs", 9,
+       [](AutofillTeam& t) {
+         t.Ratings(22).TotalDefense = 9;
+         t.Ratings(22).PassRush = 8;
+         t.Ratings(23).PassDefense = 0;
+         t.Real(27).Tackles = 140;
+         t.Real(8).Interceptions = 12;
+       }},
+      {"the run of those edits again", 9, [](AutofillTeam&) {}},
       // Who is of the team and active is listed once a run.
-      {"a passer made inactive between runs", 9, [](AutofillTeam& t) { t.Player(1).Inactive = 99; }},
-      {"a back gone to the other team between runs", 10,
+      {"a passer made inactive between runs", 10, [](AutofillTeam& t) { t.Player(1).Inactive = 99; }},
+      {"a back gone to the other team between runs", 11,
        [](AutofillTeam& t) { t.Player(4).Team = AutofillTeam::kTeam + 1; }},
-      {"both back between runs", 11,
+      {"both back between runs", 12,
        [](AutofillTeam& t) {
          t.Player(1).Inactive = 0;
          t.Player(4).Team = AutofillTeam::kTeam;
