@@ -70,10 +70,10 @@ void ClearOveruse(TeamSlots& slots, bool levelsToo) {
 using coach::FillFloor;
 using coach::FillScore;
 
-// Whether a formation has an empty slot (1..11): its slots' bytes as two overlapping words (1..8
-// and 4..11), each tested for a zero byte at once, instead of a look at every slot (the fill asks
-// it of every formation of both units at every refill).
-bool HasEmptySlot(const FormationSlots& row) {
+// Not 0 exactly when a formation has an empty slot (1..11): its slots' bytes as two overlapping
+// words (1..8 and 4..11), each tested for a zero byte at once, instead of a look at every slot
+// (the fill asks it of every formation of both units at every refill).
+uint64_t EmptySlotFlags(const FormationSlots& row) {
   static_assert(sizeof(FormationSlots) == 12 && kFormationSlots == 11);
   uint64_t low = 0;
   uint64_t high = 0;
@@ -82,12 +82,12 @@ bool HasEmptySlot(const FormationSlots& row) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighBits = 0x8080808080808080ULL;
   // A word has a zero byte exactly when this leaves a high bit set.
-  auto zeroByte = [](uint64_t w) { return ((w - kOnes) & ~w & kHighBits) != 0; };
-  return zeroByte(low) || zeroByte(high);
+  auto zeroByte = [](uint64_t w) { return (w - kOnes) & ~w & kHighBits; };
+  return zeroByte(low) | zeroByte(high);
 }
 
 // The empty slots (1..11) of a formation, bit s for slot s: the zero bytes of the same two words as
-// HasEmptySlot's, each byte's flag exact (no carry crosses a byte), gathered into the word's top
+// EmptySlotFlags', each byte's flag exact (no carry crosses a byte), gathered into the word's top
 // byte by one multiply (the eight flags' partial products land on bits of their own). The fill
 // visits a formation's empty slots by this mask: filling one never fills another, so the slots
 // empty when the formation is reached are those it fills, and the full ones cost nothing.
@@ -616,12 +616,21 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
 // Whether any formation has an empty slot. A fill of formations that are all full visits none and
 // draws nothing, so a filler without an empty slot sets up no scorer (most refills in a game
 // leave one side of the ball as it was).
+// The offence's formations are asked one by one, up to the first with an empty slot (a refill of
+// the offence opens slots in most of them); the defence's flags, which most calls find all full,
+// are joined and tested once at the end, not once for each formation.
 template <size_t Formations>
 bool AnySlotEmpty(const std::array<FormationSlots, Formations>& lineup) {
-  for (size_t f = 1; f < Formations; ++f) {
-    if (HasEmptySlot(lineup[f])) return true;
+  if constexpr (Formations == kOffenseFormations + 1) {
+    for (size_t f = 1; f < Formations; ++f) {
+      if (EmptySlotFlags(lineup[f]) != 0) return true;
+    }
+    return false;
+  } else {
+    uint64_t flags = 0;
+    for (size_t f = 1; f < Formations; ++f) flags |= EmptySlotFlags(lineup[f]);
+    return flags != 0;
   }
-  return false;
 }
 
 // The codes the offensive scorer compares (coach/position_codes.h), classified once per fill.
