@@ -70,10 +70,10 @@ void ClearOveruse(TeamSlots& slots, bool levelsToo) {
 using coach::FillFloor;
 using coach::FillScore;
 
-// Whether a formation has an empty slot (1..11): its slots' bytes as two overlapping words (1..8
-// and 4..11), each tested for a zero byte at once, instead of a look at every slot (the fill asks
-// it of every formation of both units at every refill).
-bool HasEmptySlot(const FormationSlots& row) {
+// Not 0 exactly when a formation has an empty slot (1..11): its slots' bytes as two overlapping
+// words (1..8 and 4..11), each tested for a zero byte at once, instead of a look at every slot
+// (the fill asks it of every formation of both units at every refill).
+uint64_t EmptySlotFlags(const FormationSlots& row) {
   static_assert(sizeof(FormationSlots) == 12 && kFormationSlots == 11);
   uint64_t low = 0;
   uint64_t high = 0;
@@ -82,12 +82,12 @@ bool HasEmptySlot(const FormationSlots& row) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighBits = 0x8080808080808080ULL;
   // A word has a zero byte exactly when this leaves a high bit set.
-  auto zeroByte = [](uint64_t w) { return ((w - kOnes) & ~w & kHighBits) != 0; };
-  return zeroByte(low) || zeroByte(high);
+  auto zeroByte = [](uint64_t w) { return (w - kOnes) & ~w & kHighBits; };
+  return zeroByte(low) | zeroByte(high);
 }
 
 // The empty slots (1..11) of a formation, bit s for slot s: the zero bytes of the same two words as
-// HasEmptySlot's, each byte's flag exact (no carry crosses a byte), gathered into the word's top
+// EmptySlotFlags', each byte's flag exact (no carry crosses a byte), gathered into the word's top
 // byte by one multiply (the eight flags' partial products land on bits of their own). The fill
 // visits a formation's empty slots by this mask: filling one never fills another, so the slots
 // empty when the formation is reached are those it fills, and the full ones cost nothing.
@@ -103,6 +103,11 @@ uint32_t EmptySlots(const FormationSlots& row) {
   // Byte k's bit 0 to bit k.
   auto gather = [](uint64_t flags) { return static_cast<uint32_t>((flags * 0x0102040810204080ULL) >> 56); };
   return gather(zeroBytes(low)) << 1 | (gather(zeroBytes(high)) >> 5) << 9;
+}
+
+// The side's kept codes for the fill's quiet run (nullptr where none are kept).
+FillCodesMemo::Side* KeptCodesOf(const AutofillContext& c, int side) {
+  return c.codesMemo != nullptr ? c.codesMemo->For(side, c.quietRun) : nullptr;
 }
 
 // How many kinds of slot a scorer keeps quick scores for (QuickKindSlot, numbered by QuickKind); 1 for
@@ -154,9 +159,40 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
     // (Read once: the pool's byte writes would have them read again for every player.)
     const int team = c.game.GameTeams[side];
     const bool inGame = InGame(c);
-    for (int p = 1; p <= kRosterPlayers; ++p) {
+    // The team's players who are not inactive, in roster order: nothing in a game changes who
+    // they are, so the fills of a quiet run list them once (the run's kept members) and walk only
+    // them; other fills list them afresh.
+    auto listMembers = [&](std::array<uint8_t, kRosterPlayers>& out) {
+      int n = 0;
+      for (int p = 1; p <= kRosterPlayers; ++p) {
+        const PlayerRecord& player = players[p];
+        if (player.Team != team || player.Inactive == 99) continue;
+        out[static_cast<size_t>(n++)] = static_cast<uint8_t>(p);
+      }
+      return n;
+    };
+    std::array<uint8_t, kRosterPlayers> listed;
+    const uint8_t* members = listed.data();
+    int memberCount = 0;
+    if (FillCodesMemo::Side* kept = KeptCodesOf(c, side); kept != nullptr) {
+      if (!kept->membersKnown) {
+        kept->memberCount = listMembers(kept->members);
+        kept->membersKnown = true;
+      }
+#ifndef NDEBUG
+      const int fresh = listMembers(listed);
+      assert(fresh == kept->memberCount &&
+             std::equal(listed.begin(), listed.begin() + fresh, kept->members.begin()) &&
+             "a quiet run changed who is of the team");
+#endif
+      members = kept->members.data();
+      memberCount = kept->memberCount;
+    } else {
+      memberCount = listMembers(listed);
+    }
+    for (int i = 0; i < memberCount; ++i) {
+      const int p = members[i];
       const PlayerRecord& player = players[p];
-      if (player.Team != team || player.Inactive == 99) continue;
       if (inGame && player.Injury != 0) continue;
       if (sidelined[p] != 0) continue;
       pool[static_cast<size_t>(poolSize++)] = static_cast<uint8_t>(p);
@@ -580,12 +616,21 @@ void FillFormations(const AutofillContext& c, int side, std::array<FormationSlot
 // Whether any formation has an empty slot. A fill of formations that are all full visits none and
 // draws nothing, so a filler without an empty slot sets up no scorer (most refills in a game
 // leave one side of the ball as it was).
+// The offence's formations are asked one by one, up to the first with an empty slot (a refill of
+// the offence opens slots in most of them); the defence's flags, which most calls find all full,
+// are joined and tested once at the end, not once for each formation.
 template <size_t Formations>
 bool AnySlotEmpty(const std::array<FormationSlots, Formations>& lineup) {
-  for (size_t f = 1; f < Formations; ++f) {
-    if (HasEmptySlot(lineup[f])) return true;
+  if constexpr (Formations == kOffenseFormations + 1) {
+    for (size_t f = 1; f < Formations; ++f) {
+      if (EmptySlotFlags(lineup[f]) != 0) return true;
+    }
+    return false;
+  } else {
+    uint64_t flags = 0;
+    for (size_t f = 1; f < Formations; ++f) flags |= EmptySlotFlags(lineup[f]);
+    return flags != 0;
   }
-  return false;
 }
 
 // The codes the offensive scorer compares (coach/position_codes.h), classified once per fill.
@@ -697,11 +742,6 @@ static_assert([] {
   }
   return true;
 }());
-
-// The side's kept codes for the fill's quiet run (nullptr where none are kept).
-FillCodesMemo::Side* KeptCodesOf(const AutofillContext& c, int side) {
-  return c.codesMemo != nullptr ? c.codesMemo->For(side, c.quietRun) : nullptr;
-}
 
 // Player p's codes as kept for the run, classified at his first fill of the run. (Builds with
 // assertions classify them in full every time and check the kept ones.)
@@ -1322,7 +1362,10 @@ class OffenseScorer {
     }
     const StatLine& real = real_[pi];
     const StatLine& league = league_[pi];
-    if (passerMarks_ && league.PassAttempts + game.PassAttempts > real.PassAttempts * usageScale_) {
+    // (A player who never passed, in real life or since, is above no pace, whatever the scale:
+    // asked in whole numbers first, as most of the roster is.)
+    const int32_t passes = league.PassAttempts + game.PassAttempts;
+    if (passerMarks_ && (passes | real.PassAttempts) != 0 && passes > real.PassAttempts * usageScale_) {
       marks |= WantBit(SlotWants::kQB);
     }
     // By kind: the blocking back's slot wants a runner.
@@ -1532,7 +1575,14 @@ constexpr std::array<uint32_t, static_cast<size_t>(DefWants::kDB) + 1> kFitSets 
 // Scores of one defensive candidate.
 class DefenseScorer {
  public:
-  DefenseScorer(const AutofillContext& c, int side) : c_(c), side_(side), keptCodes_(KeptCodesOf(c, side)) {}
+  DefenseScorer(const AutofillContext& c, int side) : c_(c), side_(side), keptCodes_(KeptCodesOf(c, side)) {
+    // (The kept figures are dropped here, by their own run, rather than with the codes: the
+    // offence's fills need not look at them.)
+    if (keptCodes_ != nullptr && keptCodes_->defenseRun != c.quietRun) {
+      keptCodes_->defenseRated.fill(false);
+      keptCodes_->defenseRun = c.quietRun;
+    }
+  }
 
   // What every candidate's scoring for slot s of formation f reads of the slot, worked out once
   // per slot by the fill (it calls Slot before the slot's first candidate, and the f and s the
@@ -1630,8 +1680,6 @@ class DefenseScorer {
     const size_t pi = static_cast<size_t>(p);
     cand.known = true;
     const PlayerRecord& player = c_.slots.SlotPlayers[side_][pi];
-    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
-    const PlayerRatings& r = c_.slots.SlotRatings[side_][pi];
     // The codes of the fields as they stand (coach/position_codes.h): a code of the list is not
     // blank, so only a field of no code is asked whether it is blank.
     OffCode offCode;
@@ -1651,6 +1699,35 @@ class DefenseScorer {
                    : offCode == OffCode::kRB ? kOffRunner
                    : offCode == OffCode::kWR ? kOffReceiver
                                              : 0;
+    // (Within a quiet run they are worked out once a run and kept with the run's codes.)
+    if (keptCodes_ != nullptr) {
+      FillCodesMemo::Side& kept = *keptCodes_;
+      if (!kept.defenseRated[pi]) {
+        FigureAfresh(p, cand);
+        kept.defenseBase[pi] = cand.base;
+        kept.defenseExtra[pi] = cand.extra;
+        kept.defenseRated[pi] = true;
+        return;
+      }
+      cand.base = kept.defenseBase[pi];
+      cand.extra = kept.defenseExtra[pi];
+#ifndef NDEBUG
+      Candidate fresh = cand;
+      FigureAfresh(p, fresh);
+      assert(fresh.base == cand.base && fresh.extra == cand.extra &&
+             "a quiet run changed a player's defensive ratings or real-life line");
+#endif
+      return;
+    }
+    FigureAfresh(p, cand);
+  }
+
+  // The candidate's rating scores and tackles and interceptions, from his ratings and real-life
+  // line as they stand.
+  void FigureAfresh(int p, Candidate& cand) const {
+    const size_t pi = static_cast<size_t>(p);
+    const StatLine& real = c_.slots.SlotStats[kRealStats][side_][pi];
+    const PlayerRatings& r = c_.slots.SlotRatings[side_][pi];
     cand.base[0] = RoundHalfEven(r.TotalDefense * 100 + real.Tackles / 10.0);
     cand.base[1] = RoundHalfEven((r.RunDefense + r.PassDefense * 3 + r.PassRush * 3) * 100 + real.Tackles / 10.0 +
                                  real.Interceptions * 3);
@@ -1691,6 +1768,7 @@ FillCodesMemo::Side* FillCodesMemo::For(int side, uint64_t quietRun) {
   if (kept.quietRun != quietRun) {
     kept.known.fill(false);
     kept.figured.fill(false);
+    kept.membersKnown = false;
     kept.quietRun = quietRun;
   }
   return &kept;

@@ -40,10 +40,10 @@ struct FillCodes {
   bool operator==(const FillCodes&) const = default;
 };
 
-// The players' classified codes and the offence's fill's unpaced figures of them, kept for one
-// quiet run of the between-play driver: within it nothing but the game changes the players, and
-// the game changes no code and no real-life line, so the fills of the run classify each player
-// once instead of on every fill. Between runs anything may have changed (roster edits, another
+// The players' classified codes, the fills' figures of them that read only run-fixed lines and
+// ratings, and who is of the team, kept for one quiet run of the between-play driver: within it nothing but the game changes
+// the players, and the game changes no code, no real-life line, no team and no activity, so the
+// fills of the run classify each player once instead of on every fill. Between runs anything may have changed (roster edits, another
 // player in a roster index, a new game): a side's entries stand only for the run they were taken
 // in. Never shared between sessions (each numbers its runs from 1): the driver holds one for its
 // run.
@@ -57,8 +57,22 @@ class FillCodesMemo {
     // real-life carries and games and his receiving rating, which no game changes), worked out at
     // the first fill of the run that reads them.
     std::array<bool, kSlotPlayerEntries> figured{};
-    std::array<int32_t, kSlotPlayerEntries> runner{};
-    std::array<int32_t, kSlotPlayerEntries> receiver{};
+    // (Only the marks of what is known are set when the memo is made: a driver makes one for each
+    // game, and the rest is written before it is read.)
+    std::array<int32_t, kSlotPlayerEntries> runner;
+    std::array<int32_t, kSlotPlayerEntries> receiver;
+    // The side's players of the game's team who are not inactive, in roster order, listed at the
+    // run's first fill (no game changes a player's team or activity).
+    bool membersKnown = false;
+    int memberCount = 0;
+    std::array<uint8_t, kRosterPlayers> members;
+    // Each player's defensive rating scores of the first three groups of fronts and his tackles
+    // and interceptions as every front adds them (from his defensive ratings and real-life line,
+    // which no game changes), worked out at the first defensive fill of the run that reads them.
+    uint64_t defenseRun = 0;  // the run they were worked out in
+    std::array<bool, kSlotPlayerEntries> defenseRated{};
+    std::array<std::array<int32_t, 3>, kSlotPlayerEntries> defenseBase;
+    std::array<int32_t, kSlotPlayerEntries> defenseExtra;
   };
 
   // The side's kept codes for `quietRun` (dropped first where they were taken in another run), or
@@ -66,7 +80,7 @@ class FillCodesMemo {
   Side* For(int side, uint64_t quietRun);
 
  private:
-  std::array<Side, 3> sides_{};
+  std::array<Side, 3> sides_;
 };
 
 // Player p's codes as they stand (coach/position_codes.h).

@@ -218,9 +218,10 @@ class FormationStep {
     if (Q == 4 && C < 360 && std::abs(M) > 14 && G < 360) overused = 1;
     if (overused == 1 || s_.GameDecided == "Y"sv || s_.StartersOnly == "Y"sv) {
       Lineups& l = slots.lineups;
+      // (A formation he is not planned in has him at slot 0, the discard, which is written 0 as
+      // it stands: no test a formation, whose answer follows no pattern.)
       for (int f = 1; f <= kOffenseFormations; ++f) {
         uint8_t& planned = l.OffensePlatoonSlot[off_][f][pi];
-        if (planned == 0) continue;
         l.OffenseLineup[off_][f][planned] = 0;
         planned = 0;
       }

@@ -858,6 +858,10 @@ TEST(AutofillOffense, AMarkOrUsageDrawOutOfTheGroupFollowsTheSlotsCode) {
          t.slots.UsageScale[kSide] = 2;
        },
        0, {}},
+      {"the passer's slot, passes since and none in real life", 6, false, 2,
+       [](AutofillTeam& t, int p) { t.slots.SlotStats[kGameStats][kSide][p].PassAttempts = 1; }, 1, {}},
+      {"the passer's slot, a real-life passer who has not passed since", 6, false, 2,
+       [](AutofillTeam& t, int p) { t.Real(p).PassAttempts = 40; }, 0, {}},
       {"a receiver's slot, above a passer's pace", 3, false, 2, overPace, 0, {}},
       {"a back's slot, carries in the game", 2, false, 2, carries, 0, {{1, 2}, {1, 5}, {5, 5}}},
       {"a back's slot, catches in the game", 1, false, 2, catches, 0, {}},
@@ -1666,12 +1670,13 @@ void ExpectSameFills(AutofillTeam& kept, AutofillTeam& fresh) {
   EXPECT_EQ(kept.dice.RollDice(1000000), fresh.dice.RollDice(1000000)) << "the same draws were made";
 }
 
-// The fills of a session's quiet runs keep the players' classified codes and the offence's unpaced
-// runner and receiver figures (FillCodesMemo) and must choose what fills that work them out afresh
-// choose: through the game's own changes within a run (which change no code and no real-life
-// line), codes, real-life lines and ratings edited and another player put in a roster index
-// between runs, paced fills of a league game within a run, fills outside a quiet run, and another
-// session whose runs are numbered as the first's.
+// The fills of a session's quiet runs keep the players' classified codes, the offence's unpaced
+// runner and receiver figures, the defence's rating scores and who is of the team
+// (FillCodesMemo), and must choose what fills that work them out afresh choose: through the game's
+// own changes within a run (which change no code and no real-life line), codes, real-life lines
+// and ratings (the defence's too) edited, another player put in a roster index and players made
+// inactive or moved between teams between runs, paced fills of a league game within a run, fills
+// outside a quiet run, and another session whose runs are numbered as the first's.
 TEST(AutofillLineups, KeptCodesFollowEveryChangeBetweenRuns) {
   const struct Step {
     const char* what;
@@ -1733,6 +1738,25 @@ TEST(AutofillLineups, KeptCodesFollowEveryChangeBetweenRuns) {
       {"a league game paces the figures", 8, [](AutofillTeam& t) { t.game->GameType = "L"; }},
       {"the run's exhibition fill after a paced one", 8, [](AutofillTeam& t) { t.game->GameType = "E"; }},
       {"the run's league fill after an unpaced one", 8, [](AutofillTeam& t) { t.game->GameType = "L"; }},
+      // The defence's rating scores are worked out once a run.
+      {"defensive ratings, tackles and interceptions edited between runs", 9,
+       [](AutofillTeam& t) {
+         t.Ratings(22).TotalDefense = 9;
+         t.Ratings(22).PassRush = 8;
+         t.Ratings(23).PassDefense = 0;
+         t.Real(27).Tackles = 140;
+         t.Real(8).Interceptions = 12;
+       }},
+      {"the run of those edits again", 9, [](AutofillTeam&) {}},
+      // Who is of the team and active is listed once a run.
+      {"a passer made inactive between runs", 10, [](AutofillTeam& t) { t.Player(1).Inactive = 99; }},
+      {"a back gone to the other team between runs", 11,
+       [](AutofillTeam& t) { t.Player(4).Team = AutofillTeam::kTeam + 1; }},
+      {"both back between runs", 12,
+       [](AutofillTeam& t) {
+         t.Player(1).Inactive = 0;
+         t.Player(4).Team = AutofillTeam::kTeam;
+       }},
   };
   FillCodesMemo memo;
   AutofillTeam kept, fresh;  // the same seed
