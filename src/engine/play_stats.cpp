@@ -230,6 +230,8 @@ class PlayCounter {
   }
 
   void CountPassBreakdown(int set, const Breakdown& play, int32_t category, bool held) {
+    // A play with no pass result (a run's third down, say) counts nothing: its lines are not looked up.
+    if (play.result == Thrown::kNone) return;
     const size_t c = At(category);
     PassAnalysisLine* thrower = PassLine(set, g_.Passer);
     RunRecAnalysisLine* receiver = RunRecLine(set, g_.BallCarrier);
