@@ -67,8 +67,11 @@ enum class CoverageCode : uint8_t { kOther, kMan, kZone };
 enum class DepthCode : uint8_t { kOther, kTight, kLoose };
 enum class DefenseCallCode : uint8_t { kOther, kPass, kPrevent, kRun, kGoalLine, kBasic, kRunStuff };
 
-// Each text is read once, by its length first; the steps compare small numbers.
-static inline PassCall ClassifyPassCall(std::string_view call) {
+// Each text is read once, by its length first; the steps compare small numbers. The text is
+// taken as its own type: a game's codes are short texts, whose compares with a literal fold into a
+// length byte and a word, where a view's go through memcmp.
+template <class Text>
+static inline PassCall ClassifyPassCall(const Text& call) {
   switch (call.size()) {
     case 4:
       return call == "PASS"   ? PassCall::kPass
@@ -112,7 +115,8 @@ static inline PassCall ClassifyPassCall(std::string_view call) {
   }
 }
 
-static inline RouteCode ClassifyRoute(std::string_view route) {
+template <class Text>
+static inline RouteCode ClassifyRoute(const Text& route) {
   switch (route.size()) {
     case 2:
       return route == "IN" ? RouteCode::kIn : RouteCode::kOther;
@@ -142,7 +146,8 @@ static inline RouteCode ClassifyRoute(std::string_view route) {
   }
 }
 
-static inline DefenseCallCode ClassifyDefenseCall(std::string_view call) {
+template <class Text>
+static inline DefenseCallCode ClassifyDefenseCall(const Text& call) {
   return call == "PASS"        ? DefenseCallCode::kPass
          : call == "RUN"       ? DefenseCallCode::kRun
          : call == "BASIC"     ? DefenseCallCode::kBasic
@@ -152,14 +157,16 @@ static inline DefenseCallCode ClassifyDefenseCall(std::string_view call) {
                                : DefenseCallCode::kOther;
 }
 
-static inline CoverageCode ClassifyCoverage(std::string_view coverage) {
+template <class Text>
+static inline CoverageCode ClassifyCoverage(const Text& coverage) {
   return coverage == "MAN"    ? CoverageCode::kMan
          : coverage == "ZONE" ? CoverageCode::kZone
                               : CoverageCode::kOther;
 }
 
 // "SHORT" and "TIGHT" play the receivers tight, "DEEP" and "LOOSE" loose.
-static inline DepthCode ClassifyDepth(std::string_view depth) {
+template <class Text>
+static inline DepthCode ClassifyDepth(const Text& depth) {
   return depth == "SHORT" || depth == "TIGHT"  ? DepthCode::kTight
          : depth == "DEEP" || depth == "LOOSE" ? DepthCode::kLoose
                                                : DepthCode::kOther;

@@ -20,6 +20,7 @@
 #include "league/rules_record.h"
 #include "model/game.h"
 #include "model/lineups.h"
+#include "model/position_code_key.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
 
@@ -85,10 +86,11 @@ class PassResult {
     return false;
   }
   bool QuarterbackPasses() const { return OffenseSlot(kQuarterbackSlot) == passer_; }
-  // Views into the roster and the formation table, which no step of the formula changes.
+  // Views into the roster and the formation table, which no step of the formula changes; a code
+  // trimmed as TrimmedCode does it, Trim's answer without a search.
   std::string_view SlotPosition(int slot) const {
     if (slot < 1 || slot > 11) return {};
-    return Trim(c_.tables.OffenseSlotPositions.at(slot).at(Formation()));
+    return TrimmedCode(c_.tables.OffenseSlotPositions.at(slot).at(Formation()));
   }
   // The receiver's slot role: "BACK"/"SLOT" for a back, "NORMAL"/"WIDE" for a tight end.
   bool SplitWideBack() const {
@@ -956,7 +958,7 @@ void PassResult::Blitz() {
     }
   }
   if (CallIn(PassCall::kShort, PassCall::kMedium, PassCall::kAverage)) {
-    const std::string& pos = g_.CurrentOffensePosition;
+    const ShortText& pos = g_.CurrentOffensePosition;
     if (RouteIn(RouteCode::kOut, RouteCode::kFly, RouteCode::kFlat)) {
       c_rate_ += 0.03 * outside;
     } else if (RouteIn(RouteCode::kIn, RouteCode::kCross, RouteCode::kSlant)) {
@@ -1081,7 +1083,7 @@ void PassResult::OddsDisplay() {
     }
   }
   if (kind_ == PassCall::kHailMary) {
-    const std::string& pos = g_.CurrentOffensePosition;
+    const ShortText& pos = g_.CurrentOffensePosition;
     if (pos == "RB") c_rate_ = std::max(c_rate_, 0.003);
     if (pos == "TE") c_rate_ = std::max(c_rate_, 0.004);
     if (pos == "WR") c_rate_ = std::max(c_rate_, 0.006);

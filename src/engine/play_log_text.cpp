@@ -118,7 +118,7 @@ std::string SignedNumber(int32_t n) {
 }
 
 void SetGameClockStamp(Game& game) {
-  // ClockStamp's text, written into the stamp's own string: every counted play sets it.
+  // ClockStamp's text, written into the stamp's own string.
   std::string& stamp = game.GameClockStamp;
   const int32_t quarter = game.Quarter, seconds = game.QuarterClock;
   if (quarter >= 1 && quarter <= 9 && seconds >= 0 && seconds < 100 * 60) {

@@ -28,7 +28,7 @@ std::string PlainNumber(int32_t n);
 std::string SignedNumber(int32_t n);
 
 // Sets GameClockStamp (ClockStamp: "1 12:05  ", "2  9:05  ") from the quarter and its clock;
-// done first for every play.
+// done just before a safety's, a field goal's or a try's scoring line, the lines that read it.
 void SetGameClockStamp(Game& game);
 
 // The visitor's points right-aligned in 2, "-", the home team's points: " 9-14", "21-7".

@@ -69,7 +69,6 @@ class PlayCounter {
 
   void Run() {
     CorrectTouchdowns();
-    SetGameClockStamp(g_);
     if (g_.NetHost == "Y") FillUpdateLineup();
     // The call, the result and the scoring are read once for both sets: counting them changes none.
     const Breakdown play = ReadBreakdown();
@@ -231,6 +230,8 @@ class PlayCounter {
   }
 
   void CountPassBreakdown(int set, const Breakdown& play, int32_t category, bool held) {
+    // A play with no pass result (a run's third down, say) counts nothing: its lines are not looked up.
+    if (play.result == Thrown::kNone) return;
     const size_t c = At(category);
     PassAnalysisLine* thrower = PassLine(set, g_.Passer);
     RunRecAnalysisLine* receiver = RunRecLine(set, g_.BallCarrier);
@@ -287,6 +288,9 @@ class PlayCounter {
       g_.Tackler = g_.PlayDefender;
     }
     if (StatLine* l = Line(Def(), g_.Tackler)) SaturatingAdd(l->Safeties, 1);
+    // Of the counted plays' lines only the safety's carries the clock stamp (a field goal and a
+    // try write their own), so it is written here, not on every play.
+    SetGameClockStamp(g_);
     AddSafetyLine(g_, slots_, s_.league.LeagueRules.QuarterMinutes);
   }
 

@@ -21,6 +21,7 @@
 #include "league/rules_record.h"
 #include "model/game.h"
 #include "model/lineups.h"
+#include "model/position_code_key.h"
 #include "model/slot_code.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
@@ -352,7 +353,7 @@ class RunFormula {
     if (call_ == RunCall::kQbSneak) avg_ = std::min(avg_ * 0.3, 1.5);
     if (call_ == RunCall::kOverTop) avg_ = std::min(avg_ * 0.5, 1.0);
 
-    const std::string_view ownPosition = Trim(Carrier().OffensePosition);
+    const std::string_view ownPosition = TrimmedCode(Carrier().OffensePosition);
     g_.InPosition = "Y";
     // The scratch text is written only when it changes: the carrier's code is mostly the one the
     // last play left there, and a compare costs less than a string's assignment.

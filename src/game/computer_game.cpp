@@ -17,6 +17,20 @@
 namespace huddle {
 namespace {
 
+// SetUpLoadedGame less the defence's era averages.
+void SetUpLoadedGameButEra(Session& s) {
+  Game& g = s.game;
+  g.TeamSlot = 1;
+  g.ScreenMode = "GAME";
+  g.GameParkNumber = std::max<int32_t>(s.slots.SlotTeams[2].HomePark, 1);
+  g.GamePark = g.GameParkNumber;
+  g.WeatherLocked = 0;
+  g.GameDoneProcessed = "N";
+  g.PbpSpeed = g.CurrentPbpSpeed;
+  s.slots.lineups.Sidelined[1].fill(0);
+  s.slots.lineups.Sidelined[2].fill(0);
+}
+
 // The autoplay's start of a scheduled game, up to the quick game.
 void StartGame(Session& s, const ComputerGameOptions& o) {
   Game& g = s.game;
@@ -40,24 +54,17 @@ void StartGame(Session& s, const ComputerGameOptions& o) {
   g.QuickPlayMode = "N";
   g.GameInProgress = "Y";
   if (o.ReadLeagueFiles) LoadGameTeams(s, o.Visitor, o.Home);
-  SetUpLoadedGame(s);
+  // The era averages are left to the quick game's set-up: its game start sets them from these
+  // teams before the opening kick, the first to read them.
+  SetUpLoadedGameButEra(s);
   // The league's records are read once, by the quick game's set-up that follows.
 }
 
 }  // namespace
 
 void SetUpLoadedGame(Session& s) {
-  Game& g = s.game;
-  g.TeamSlot = 1;
-  g.ScreenMode = "GAME";
-  g.GameParkNumber = std::max<int32_t>(s.slots.SlotTeams[2].HomePark, 1);
-  g.GamePark = g.GameParkNumber;
-  g.WeatherLocked = 0;
-  g.GameDoneProcessed = "N";
-  g.PbpSpeed = g.CurrentPbpSpeed;
-  s.slots.lineups.Sidelined[1].fill(0);
-  s.slots.lineups.Sidelined[2].fill(0);
-  SetDefenseEraAverages(g, s.slots, s.tables);
+  SetUpLoadedGameButEra(s);
+  SetDefenseEraAverages(s.game, s.slots, s.tables);
 }
 
 ComputerGameResult PlayComputerGame(Session& s, const ComputerGameOptions& o) {

@@ -520,7 +520,7 @@ struct Game {
   int32_t FieldGoalDistance = 0;
   double FieldGoalChance = 0;
   int32_t BadSnapOdds = 0;
-  std::string CurrentOffensePosition;  // scratch of the bad-snap test
+  ShortText CurrentOffensePosition;  // scratch of the bad-snap test
   std::string CurrentDefensePosition;
   std::string CurrentSpecialPosition;
   int32_t PlayerIndex = 0;

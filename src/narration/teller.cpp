@@ -85,6 +85,10 @@ const std::string& Teller::Phrase(int32_t slot) const {
   return PlayPhrase(s, slot);
 }
 
+void ReplaceName(ShortText& name, std::string_view text) {
+  name = text;
+}
+
 void ReplaceName(std::string& name, std::string_view text) {
   if (name.size() == text.size()) {
     // Another name of the same size (the carrier's place, "RB" over "TE"): its bytes copied over

@@ -245,6 +245,7 @@ class Teller {
 // (Inlined: a play sets ten names, most unchanged, so the call would cost more than the compare;
 // the rare write goes out of line.)
 void ReplaceName(std::string& name, std::string_view text);
+void ReplaceName(ShortText& name, std::string_view text);
 
 // Whether `size` bytes at `a` and at `b` are the same. A name is mostly 4 to 16 bytes and a place
 // ("RB", "QB") 2: those are compared as two words from each end (they overlap for a size under
@@ -279,6 +280,12 @@ void ReplaceName(std::string& name, std::string_view text);
 }
 
 [[gnu::always_inline]] inline void SetName(std::string& name, std::string_view text) {
+  if (name.size() != text.size() || !SameBytes(name.data(), text.data(), text.size())) [[unlikely]] {
+    ReplaceName(name, text);
+  }
+}
+// A short text (a position code): compared in place, written out of line (ReplaceName above).
+[[gnu::always_inline]] inline void SetName(ShortText& name, std::string_view text) {
   if (name.size() != text.size() || !SameBytes(name.data(), text.data(), text.size())) [[unlikely]] {
     ReplaceName(name, text);
   }

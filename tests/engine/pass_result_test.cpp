@@ -13,6 +13,7 @@
 #include "common/dice.h"
 #include "common/rounding.h"
 #include "engine/coin_toss.h"
+#include "engine/pass_codes.h"
 #include "engine/presnap.h"
 #include "pass_fixture.h"
 
@@ -47,6 +48,61 @@ std::vector<Draw> QuietDraws(int x, int range) {
 // A tally's test against a small die, value >= RollDice(n) + add, takes the answer with the
 // chance the die gives it; when no roll can change the answer the die is not rolled, otherwise
 // exactly one draw is made and read as the plain test reads it.
+// The codes are read from the game's short texts and from views alike: each text of the table
+// gives its code both ways, and a text one byte off (a blank after it, a letter changed, cut
+// short) is no code at all.
+TEST(PassCodes, ShortTextsAndViewsClassifyAlike) {
+  struct Case {
+    std::string_view text;
+    int call, route, defense, coverage, depth;  // -1: not asked of that classifier
+  };
+  const auto code = [](auto c) { return static_cast<int>(c); };
+  const Case cases[] = {
+      {"SHORT", code(PassCall::kShort), -1, -1, -1, code(DepthCode::kTight)},
+      {"TIGHT", -1, -1, -1, -1, code(DepthCode::kTight)},
+      {"DEEP", -1, -1, -1, -1, code(DepthCode::kLoose)},
+      {"LOOSE", -1, -1, -1, -1, code(DepthCode::kLoose)},
+      {"NORMAL", -1, -1, -1, -1, code(DepthCode::kOther)},
+      {"BOMB", code(PassCall::kBomb), -1, -1, -1, -1},
+      {"SECONDARY", code(PassCall::kSecondary), -1, -1, -1, -1},
+      {"DEFLECTQB", code(PassCall::kDeflectQuarterback), -1, -1, -1, -1},
+      {"REVERSEFLEAFLKR", code(PassCall::kReverseFleaFlicker), -1, -1, -1, -1},
+      {"FAKEPASS-HOLDER", code(PassCall::kFakePassHolder), -1, -1, -1, -1},
+      {"IN", -1, code(RouteCode::kIn), -1, -1, -1},
+      {"FLY", -1, code(RouteCode::kFly), -1, -1, -1},
+      {"FADE", -1, code(RouteCode::kFade), -1, -1, -1},
+      {"SLUGO", -1, code(RouteCode::kSlugo), -1, -1, -1},
+      {"SHOVEL", -1, code(RouteCode::kShovel), -1, -1, -1},
+      {"ISOLATE", -1, code(RouteCode::kIsolate), -1, -1, -1},
+      {"PASS", code(PassCall::kPass), -1, code(DefenseCallCode::kPass), -1, -1},
+      {"RUN-STUFF", -1, -1, code(DefenseCallCode::kRunStuff), -1, -1},
+      {"GOALLINE", -1, -1, code(DefenseCallCode::kGoalLine), -1, -1},
+      {"MAN", -1, -1, -1, code(CoverageCode::kMan), -1},
+      {"ZONE", -1, -1, -1, code(CoverageCode::kZone), -1},
+      {"ZONE ", -1, -1, -1, code(CoverageCode::kOther), -1},
+      {"ZON", -1, -1, -1, code(CoverageCode::kOther), -1},
+      {"FADE ", -1, code(RouteCode::kOther), -1, -1, -1},
+      {"SLUGS", -1, code(RouteCode::kOther), -1, -1, -1},
+      {"BOMBS", code(PassCall::kOther), -1, -1, -1, -1},
+      {"RUN-STUFs", -1, -1, code(DefenseCallCode::kOther), -1, -1},
+      {"", code(PassCall::kOther), code(RouteCode::kOther), code(DefenseCallCode::kOther),
+       code(CoverageCode::kOther), code(DepthCode::kOther)},
+  };
+  for (const Case& c : cases) {
+    const ShortText held(c.text);
+    const auto both = [&](auto classify, int want, const char* what) {
+      if (want < 0) return;
+      EXPECT_EQ(code(classify(held)), want) << what << " of short text '" << c.text << "'";
+      EXPECT_EQ(code(classify(c.text)), want) << what << " of view '" << c.text << "'";
+    };
+    both([](const auto& t) { return ClassifyPassCall(t); }, c.call, "call");
+    both([](const auto& t) { return ClassifyRoute(t); }, c.route, "route");
+    both([](const auto& t) { return ClassifyDefenseCall(t); }, c.defense, "defence");
+    both([](const auto& t) { return ClassifyCoverage(t); }, c.coverage, "coverage");
+    both([](const auto& t) { return ClassifyDepth(t); }, c.depth, "depth");
+  }
+}
+
 TEST(ReachesRoll, EveryAnswerHasTheDiesChanceAndASettledTestRollsNothing) {
   struct Case {
     double value;

@@ -201,7 +201,6 @@ TEST(PlayStats, RunCountsTheCarrierTheDefenderTheTeamAndTheFilm) {
   EXPECT_EQ(g.FirstDownMade, "Y");
   EXPECT_EQ(g.DrivePlays, 1);
   EXPECT_EQ(g.DriveYards, 12);
-  EXPECT_EQ(g.GameClockStamp, "1 12:05  ");
   EXPECT_EQ(f.PlayText(), "CHI Abernathy 12");
   EXPECT_EQ(g.FieldRedrawNeeded, "N");
   EXPECT_EQ(g.GameFilm[1].Quarter, 1);
@@ -799,6 +798,8 @@ TEST(PlayStats, SafetyLineCarriesTheScore) {
   f.Pass("K", -9);
   f.game().Safety = "Y";
   f.game().Score = {0, 7, 12};
+  // The stamp an earlier score left: the safety's line is stamped with this play's clock.
+  f.game().GameClockStamp = "3  0:41  ";
   f.Count();
   EXPECT_EQ(f.game().Score[kDef], 14);
   EXPECT_EQ(f.Line(kDef, kSacker).Safeties, 1);
