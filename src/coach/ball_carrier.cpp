@@ -194,18 +194,10 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
       coach::Scale(ws, coach::kThreeQuarters);
     if (c.Roll(50, [&](int32_t a) { return 150 + a < game.RushYards; }))
       coach::Scale(ws, coach::kThreeQuarters);
-    switch (overuseRow[p]) {
-      case 1:
-        coach::Scale(ws, 0.2);
-        break;
-      case 2:
-        coach::Scale(ws, 0.1);
-        break;
-      case 3:
-        coach::Scale(ws, 0.01);
-        break;
-      default:
-        break;
+    // The over-use marks' factors looked up, not told apart by a chain of compares.
+    if (const uint8_t overuse = overuseRow[p]; overuse >= 1 && overuse <= 3) {
+      static constexpr double kOveruseFactor[] = {1, 0.2, 0.1, 0.01};
+      coach::Scale(ws, kOveruseFactor[overuse]);
     }
     if (r1 <= 1 && game.RushAttempts > 0) ws = 0;
     if (ratings.OffenseSlots[1] == 0) coach::Scale(ws, 2);
