@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -360,63 +361,19 @@ class PlayMix {
     PassOptions();
   }
 
+  // The calls' and routes' texts, indexed by their numbers: one copy of a kept text, not a
+  // branch to each literal (which the jump between them mispredicts nearly every pass).
+  static constexpr ShortText kPassCallTexts[] = {"MEDIUM", "SCREEN",   "SHORT",          "LONG",
+                                                 "BOMB",   "FLEAFLKR", "REVERSEFLEAFLKR"};
+  static constexpr ShortText kRouteTexts[] = {"",    "OUT", "SLANT", "FLAT", "HITCH",
+                                              "CROSS", "FLY", "FADE",  "POST"};
+  static_assert(std::size(kPassCallTexts) == static_cast<size_t>(PassCall::kOutsideRun));
+  static_assert(std::size(kRouteTexts) == static_cast<size_t>(Route::kPost) + 1);
+
   void WritePass() {
-    ShortText& call = g_.PlayCall;
-    switch (call_) {
-      case PassCall::kMedium:
-        call = "MEDIUM";
-        break;
-      case PassCall::kScreen:
-        call = "SCREEN";
-        break;
-      case PassCall::kShort:
-        call = "SHORT";
-        break;
-      case PassCall::kLong:
-        call = "LONG";
-        break;
-      case PassCall::kBomb:
-        call = "BOMB";
-        break;
-      case PassCall::kFleaFlicker:
-        call = "FLEAFLKR";
-        break;
-      case PassCall::kReverseFleaFlicker:
-        call = "REVERSEFLEAFLKR";
-        break;
-      case PassCall::kOutsideRun:
-        call = g_.CoachOutsideRun;
-        break;
-    }
-    ShortText& route = g_.PassRoute;
-    switch (route_) {
-      case Route::kKept:
-        break;
-      case Route::kOut:
-        route = "OUT";
-        break;
-      case Route::kSlant:
-        route = "SLANT";
-        break;
-      case Route::kFlat:
-        route = "FLAT";
-        break;
-      case Route::kHitch:
-        route = "HITCH";
-        break;
-      case Route::kCross:
-        route = "CROSS";
-        break;
-      case Route::kFly:
-        route = "FLY";
-        break;
-      case Route::kFade:
-        route = "FADE";
-        break;
-      case Route::kPost:
-        route = "POST";
-        break;
-    }
+    g_.PlayCall = call_ == PassCall::kOutsideRun ? g_.CoachOutsideRun : kPassCallTexts[static_cast<size_t>(call_)];
+    // A route left kKept leaves the game's route as it was.
+    if (route_ != Route::kKept) g_.PassRoute = kRouteTexts[static_cast<size_t>(route_)];
   }
 
   // 23.
