@@ -331,7 +331,9 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
     }
     // The target is a whole number (the rating, or 1): so is a hundred times it.
     ws = static_cast<int32_t>(a1) * 100;
-    if (c.Uniform([&](double u) { return a1 > u; })) ws += 50;
+    // A whole target is above every uniform draw (from 1 up) or none (0 and below): the test is
+    // settled without a draw, as UniformTest would settle it.
+    if (a1 > 0) ws += 50;
     if (ratings.OffenseSlots[1] == 0 && ratings.OffenseSlots[4] == 0) coach::Scale(ws, 2);
     const uint8_t overuse = overuseRow[p];
     if (overuse > 0) coach::Scale(ws, 0.1);
