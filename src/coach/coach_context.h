@@ -4,6 +4,7 @@
 // (rules and city list), the coach situation, the dice and the hooks that redraw the field. Every routine of
 // the offensive and defensive coach takes one.
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -108,25 +109,22 @@ inline int32_t RoundTenth(int32_t n) {
   return whole;
 }
 // w := w x f, rounded half to even: RoundHalfEven(w x f) exactly. The carrier choice scales a
-// slot's weight up to a dozen times a call, often from 0 or by a whole factor, so the product is
-// split on the 32-bit truncation (below 2^30 it fits with room for the step up, and x - whole is
-// exact): no fraction leaves it as it is, a fraction other than a half steps to the nearer side,
-// and a half to the even one. A larger product (or none) goes the full way. Always inlined: the
-// target choice scales some ten times a pass, and a call costs as much as the arithmetic.
+// slot's weight up to a dozen times a call, so a product below 2^30 is rounded by the
+// arithmetic's own rounding: 1.5 x 2^52 + x lies where doubles are whole numbers, so the addition
+// rounds x to the nearest whole number, a half to the even one (1.5 x 2^52 is even), and taking
+// 1.5 x 2^52 away again is exact. A larger product (or none) goes the full way. Always inlined:
+// the target choice scales some ten times a pass, and a call costs as much as the arithmetic.
+#if FLT_EVAL_METHOD != 0
+#error "coach::Scale rounds by the double arithmetic's own rounding, which needs doubles evaluated as doubles"
+#endif
 [[gnu::always_inline]] inline void Scale(int32_t& w, double f) {
   const double x = w * f;
   if (!(std::fabs(x) < 0x1p30)) [[unlikely]] {
     w = RoundHalfEven(x);
     return;
   }
-  const int32_t whole = static_cast<int32_t>(x);
-  const double rest = x - whole;
-  const double size = std::fabs(rest);
-  if (size > 0.5 || (size == 0.5 && (whole & 1) != 0)) {
-    w = rest < 0 ? whole - 1 : whole + 1;
-  } else {
-    w = whole;
-  }
+  constexpr double kWholeShift = 0x1.8p52;
+  w = static_cast<int32_t>((x + kWholeShift) - kWholeShift);
 }
 // w := w x k for a whole factor (the rules' 2, 3, 5, 10 and 100): the product is whole, so it is
 // its own rounding while it fits a 32-bit number, one multiplication; beyond, the full way.
