@@ -108,23 +108,28 @@ inline int32_t RoundTenth(int32_t n) {
   if (rest < -5 || (rest == -5 && (whole & 1) != 0)) return whole - 1;
   return whole;
 }
-// w := w x f, rounded half to even: RoundHalfEven(w x f) exactly. The carrier choice scales a
-// slot's weight up to a dozen times a call, so a product below 2^30 is rounded by the
-// arithmetic's own rounding: 1.5 x 2^52 + x lies where doubles are whole numbers, so the addition
-// rounds x to the nearest whole number, a half to the even one (1.5 x 2^52 is even), and taking
-// 1.5 x 2^52 away again is exact. A larger product (or none) goes the full way. Always inlined:
-// the target choice scales some ten times a pass, and a call costs as much as the arithmetic.
+// RoundHalfEven(x) for x strictly between -2^31 and 2^31, by the double arithmetic's own
+// rounding: 1.5 x 2^52 + x lies where doubles are whole numbers, so the addition rounds x to the
+// nearest whole number, a half to the even one (1.5 x 2^52 is even), and taking 1.5 x 2^52 away
+// again is exact. Two additions instead of splitting x on its truncation.
 #if FLT_EVAL_METHOD != 0
-#error "coach::Scale rounds by the double arithmetic's own rounding, which needs doubles evaluated as doubles"
+#error "coach::RoundSmall rounds by the double arithmetic's own rounding, which needs doubles evaluated as doubles"
 #endif
+[[gnu::always_inline]] inline int32_t RoundSmall(double x) {
+  constexpr double kWholeShift = 0x1.8p52;
+  return static_cast<int32_t>((x + kWholeShift) - kWholeShift);
+}
+// w := w x f, rounded half to even: RoundHalfEven(w x f) exactly. The carrier choice scales a
+// slot's weight up to a dozen times a call: a product below 2^30 is rounded by RoundSmall, a
+// larger one (or none) the full way. Always inlined: the target choice scales some ten times a
+// pass, and a call costs as much as the arithmetic.
 [[gnu::always_inline]] inline void Scale(int32_t& w, double f) {
   const double x = w * f;
   if (!(std::fabs(x) < 0x1p30)) [[unlikely]] {
     w = RoundHalfEven(x);
     return;
   }
-  constexpr double kWholeShift = 0x1.8p52;
-  w = static_cast<int32_t>((x + kWholeShift) - kWholeShift);
+  w = RoundSmall(x);
 }
 // w := w x k for a whole factor (the rules' 2, 3, 5, 10 and 100): the product is whole, so it is
 // its own rounding while it fits a 32-bit number, one multiplication; beyond, the full way.

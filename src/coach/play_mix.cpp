@@ -18,12 +18,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// RoundHalfEven of a running sum of weights, which are never below 0 and sum far below 2^31:
-// the whole part is the truncation, and the fraction x - whole is exact.
+// RoundHalfEven of a running sum of weights, which are never below 0 and sum far below 2^31.
 int32_t RoundSum(double x) {
-  const int32_t whole = static_cast<int32_t>(x);
-  const double rest = x - whole;
-  return rest > 0.5 || (rest == 0.5 && (whole & 1) != 0) ? whole + 1 : whole;
+  return coach::RoundSmall(x);
 }
 
 // The first item k (1..n) whose rounded running sum reaches a draw of the rounded total; 0 when
