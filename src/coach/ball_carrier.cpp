@@ -173,7 +173,8 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
       if (c.Roll(20, [&](int32_t a) { return ratings.RushTargetSeason >= a; })) r1 = 1;
     }
     // Anyone's target but the quarterback's fifth is a whole number: a hundred times it is one too.
-    ws = s == kQuarterbackSlot ? RoundHalfEven(r1 * 100) : static_cast<int32_t>(r1) * 100;
+    // (A target is a 16-bit number: a hundred times its fifth is far inside RoundSmall's range.)
+    ws = s == kQuarterbackSlot ? coach::RoundSmall(r1 * 100) : static_cast<int32_t>(r1) * 100;
     if (s == kQuarterbackSlot) {
       if (c.Roll(5, [&](int32_t a) { return game.RushAttempts >= 5 + a; })) coach::Scale(ws, coach::kHalf);
       if (Q < 3 && c.Roll(3, [&](int32_t a) { return game.RushAttempts >= 3 + a; })) {
@@ -214,7 +215,7 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
       const double r2 = coach::PerGame(league.RushAttempts, league.Games);
       if (r2 > 0) coach::Scale(ws, UsageBalance(r2 / r1));
     }
-    if (wants == SkillSlot::kRunningBack && 0.1 * r1 > ws) ws = RoundHalfEven(r1);
+    if (wants == SkillSlot::kRunningBack && 0.1 * r1 > ws) ws = coach::RoundSmall(r1);
     ScaleByUsage(ws, record.RunnerUsage);
     coach::Scale(ws, 10);
     if (wants == SkillSlot::kQuarterback) {

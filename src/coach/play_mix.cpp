@@ -89,7 +89,8 @@ class PlayMix {
 
   void Run() {
     RunShare();
-    const int32_t share = RoundHalfEven(RS);
+    // The share is held to 0..100 before its last steps, which leave it within 0..102.
+    const int32_t share = coach::RoundSmall(RS);
     if (c_.Roll(100, [&](int32_t a) { return share < a; })) {
       Pass();
     } else {
