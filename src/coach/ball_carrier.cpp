@@ -347,7 +347,8 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
                             : wants == SkillSlot::kWideReceiver ? 5.5
                             : wants == SkillSlot::kTightEnd ? 4.5
                                               : coverRating;
-    ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
+    // A 16-bit target's weight times a factor of -24.25 to 1.55: far inside FloorSmall's range.
+    ws = coach::FloorSmall(ws * (1 + 0.1 * (expected - coverRating)));
     if (decided) {
       if (c.Roll(3, [&](int32_t a) { return a1 >= 2 + a; })) coach::Scale(ws, coach::kQuarter);
       if (c.Roll(4, [&](int32_t a) { return a1 <= a; })) coach::Scale(ws, 2);

@@ -119,6 +119,13 @@ inline int32_t RoundTenth(int32_t n) {
   constexpr double kWholeShift = 0x1.8p52;
   return static_cast<int32_t>((x + kWholeShift) - kWholeShift);
 }
+// VbInt(x), the floor, for x strictly between -2^31 and 2^31: the nearest whole number, one less
+// where that lies above x.
+[[gnu::always_inline]] inline int32_t FloorSmall(double x) {
+  constexpr double kWholeShift = 0x1.8p52;
+  const double nearest = (x + kWholeShift) - kWholeShift;
+  return static_cast<int32_t>(nearest > x ? nearest - 1 : nearest);
+}
 // w := w x f, rounded half to even: RoundHalfEven(w x f) exactly. The carrier choice scales a
 // slot's weight up to a dozen times a call: a product below 2^30 is rounded by RoundSmall, a
 // larger one (or none) the full way. Always inlined: the target choice scales some ten times a
