@@ -100,14 +100,6 @@ inline std::string_view DefenseSlotWants(const Tables& t, int formation, int slo
 inline double PerGame(double count, double games) {
   return count / (games + 1);
 }
-// RoundHalfEven(n / 10.0) in whole numbers: n / 10.0 is a half exactly when n ends in 5, and
-// otherwise lies at least 0.1 from one, so the division's rounding never carries it across.
-inline int32_t RoundTenth(int32_t n) {
-  const int32_t whole = n / 10, rest = n % 10;  // both toward zero: rest has n's sign
-  if (rest > 5 || (rest == 5 && (whole & 1) != 0)) return whole + 1;
-  if (rest < -5 || (rest == -5 && (whole & 1) != 0)) return whole - 1;
-  return whole;
-}
 // RoundHalfEven(x) for x strictly between -2^31 and 2^31, by the double arithmetic's own
 // rounding: 1.5 x 2^52 + x lies where doubles are whole numbers, so the addition rounds x to the
 // nearest whole number, a half to the even one (1.5 x 2^52 is even), and taking 1.5 x 2^52 away
@@ -118,6 +110,11 @@ inline int32_t RoundTenth(int32_t n) {
 [[gnu::always_inline]] inline int32_t RoundSmall(double x) {
   constexpr double kWholeShift = 0x1.8p52;
   return static_cast<int32_t>((x + kWholeShift) - kWholeShift);
+}
+// RoundHalfEven(n / 10.0): a tenth of a 32-bit number is far inside RoundSmall's range, and
+// RoundSmall rounds it with no branch to mispredict.
+inline int32_t RoundTenth(int32_t n) {
+  return RoundSmall(n / 10.0);
 }
 // VbInt(x), the floor, for x strictly between -2^31 and 2^31: the nearest whole number, one less
 // where that lies above x.
