@@ -173,7 +173,8 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
       if (c.Roll(20, [&](int32_t a) { return ratings.RushTargetSeason >= a; })) r1 = 1;
     }
     // Anyone's target but the quarterback's fifth is a whole number: a hundred times it is one too.
-    ws = s == kQuarterbackSlot ? RoundHalfEven(r1 * 100) : static_cast<int32_t>(r1) * 100;
+    // (A target is a 16-bit number: a hundred times its fifth is far inside RoundSmall's range.)
+    ws = s == kQuarterbackSlot ? coach::RoundSmall(r1 * 100) : static_cast<int32_t>(r1) * 100;
     if (s == kQuarterbackSlot) {
       if (c.Roll(5, [&](int32_t a) { return game.RushAttempts >= 5 + a; })) coach::Scale(ws, coach::kHalf);
       if (Q < 3 && c.Roll(3, [&](int32_t a) { return game.RushAttempts >= 3 + a; })) {
@@ -194,18 +195,10 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
       coach::Scale(ws, coach::kThreeQuarters);
     if (c.Roll(50, [&](int32_t a) { return 150 + a < game.RushYards; }))
       coach::Scale(ws, coach::kThreeQuarters);
-    switch (overuseRow[p]) {
-      case 1:
-        coach::Scale(ws, 0.2);
-        break;
-      case 2:
-        coach::Scale(ws, 0.1);
-        break;
-      case 3:
-        coach::Scale(ws, 0.01);
-        break;
-      default:
-        break;
+    // The over-use marks' factors looked up, not told apart by a chain of compares.
+    if (const uint8_t overuse = overuseRow[p]; overuse >= 1 && overuse <= 3) {
+      static constexpr double kOveruseFactor[] = {1, 0.2, 0.1, 0.01};
+      coach::Scale(ws, kOveruseFactor[overuse]);
     }
     if (r1 <= 1 && game.RushAttempts > 0) ws = 0;
     if (ratings.OffenseSlots[1] == 0) coach::Scale(ws, 2);
@@ -222,7 +215,7 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
       const double r2 = coach::PerGame(league.RushAttempts, league.Games);
       if (r2 > 0) coach::Scale(ws, UsageBalance(r2 / r1));
     }
-    if (wants == SkillSlot::kRunningBack && 0.1 * r1 > ws) ws = RoundHalfEven(r1);
+    if (wants == SkillSlot::kRunningBack && 0.1 * r1 > ws) ws = coach::RoundSmall(r1);
     ScaleByUsage(ws, record.RunnerUsage);
     coach::Scale(ws, 10);
     if (wants == SkillSlot::kQuarterback) {
@@ -339,7 +332,9 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
     }
     // The target is a whole number (the rating, or 1): so is a hundred times it.
     ws = static_cast<int32_t>(a1) * 100;
-    if (c.Uniform([&](double u) { return a1 > u; })) ws += 50;
+    // A whole target is above every uniform draw (from 1 up) or none (0 and below): the test is
+    // settled without a draw, as UniformTest would settle it.
+    if (a1 > 0) ws += 50;
     if (ratings.OffenseSlots[1] == 0 && ratings.OffenseSlots[4] == 0) coach::Scale(ws, 2);
     const uint8_t overuse = overuseRow[p];
     if (overuse > 0) coach::Scale(ws, 0.1);
@@ -352,7 +347,8 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
                             : wants == SkillSlot::kWideReceiver ? 5.5
                             : wants == SkillSlot::kTightEnd ? 4.5
                                               : coverRating;
-    ws = VbInt(ws * (1 + 0.1 * (expected - coverRating)));
+    // A 16-bit target's weight times a factor of -24.25 to 1.55: far inside FloorSmall's range.
+    ws = coach::FloorSmall(ws * (1 + 0.1 * (expected - coverRating)));
     if (decided) {
       if (c.Roll(3, [&](int32_t a) { return a1 >= 2 + a; })) coach::Scale(ws, coach::kQuarter);
       if (c.Roll(4, [&](int32_t a) { return a1 <= a; })) coach::Scale(ws, 2);

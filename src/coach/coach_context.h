@@ -4,6 +4,7 @@
 // (rules and city list), the coach situation, the dice and the hooks that redraw the field. Every routine of
 // the offensive and defensive coach takes one.
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -99,34 +100,40 @@ inline std::string_view DefenseSlotWants(const Tables& t, int formation, int slo
 inline double PerGame(double count, double games) {
   return count / (games + 1);
 }
-// RoundHalfEven(n / 10.0) in whole numbers: n / 10.0 is a half exactly when n ends in 5, and
-// otherwise lies at least 0.1 from one, so the division's rounding never carries it across.
+// RoundHalfEven(x) for x strictly between -2^31 and 2^31, by the double arithmetic's own
+// rounding: 1.5 x 2^52 + x lies where doubles are whole numbers, so the addition rounds x to the
+// nearest whole number, a half to the even one (1.5 x 2^52 is even), and taking 1.5 x 2^52 away
+// again is exact. Two additions instead of splitting x on its truncation.
+#if FLT_EVAL_METHOD != 0
+#error "coach::RoundSmall rounds by the double arithmetic's own rounding, which needs doubles evaluated as doubles"
+#endif
+[[gnu::always_inline]] inline int32_t RoundSmall(double x) {
+  constexpr double kWholeShift = 0x1.8p52;
+  return static_cast<int32_t>((x + kWholeShift) - kWholeShift);
+}
+// RoundHalfEven(n / 10.0): a tenth of a 32-bit number is far inside RoundSmall's range, and
+// RoundSmall rounds it with no branch to mispredict.
 inline int32_t RoundTenth(int32_t n) {
-  const int32_t whole = n / 10, rest = n % 10;  // both toward zero: rest has n's sign
-  if (rest > 5 || (rest == 5 && (whole & 1) != 0)) return whole + 1;
-  if (rest < -5 || (rest == -5 && (whole & 1) != 0)) return whole - 1;
-  return whole;
+  return RoundSmall(n / 10.0);
+}
+// VbInt(x), the floor, for x strictly between -2^31 and 2^31: the nearest whole number, one less
+// where that lies above x.
+[[gnu::always_inline]] inline int32_t FloorSmall(double x) {
+  constexpr double kWholeShift = 0x1.8p52;
+  const double nearest = (x + kWholeShift) - kWholeShift;
+  return static_cast<int32_t>(nearest > x ? nearest - 1 : nearest);
 }
 // w := w x f, rounded half to even: RoundHalfEven(w x f) exactly. The carrier choice scales a
-// slot's weight up to a dozen times a call, often from 0 or by a whole factor, so the product is
-// split on the 32-bit truncation (below 2^30 it fits with room for the step up, and x - whole is
-// exact): no fraction leaves it as it is, a fraction other than a half steps to the nearer side,
-// and a half to the even one. A larger product (or none) goes the full way. Always inlined: the
-// target choice scales some ten times a pass, and a call costs as much as the arithmetic.
+// slot's weight up to a dozen times a call: a product below 2^30 is rounded by RoundSmall, a
+// larger one (or none) the full way. Always inlined: the target choice scales some ten times a
+// pass, and a call costs as much as the arithmetic.
 [[gnu::always_inline]] inline void Scale(int32_t& w, double f) {
   const double x = w * f;
   if (!(std::fabs(x) < 0x1p30)) [[unlikely]] {
     w = RoundHalfEven(x);
     return;
   }
-  const int32_t whole = static_cast<int32_t>(x);
-  const double rest = x - whole;
-  const double size = std::fabs(rest);
-  if (size > 0.5 || (size == 0.5 && (whole & 1) != 0)) {
-    w = rest < 0 ? whole - 1 : whole + 1;
-  } else {
-    w = whole;
-  }
+  w = RoundSmall(x);
 }
 // w := w x k for a whole factor (the rules' 2, 3, 5, 10 and 100): the product is whole, so it is
 // its own rounding while it fits a 32-bit number, one multiplication; beyond, the full way.

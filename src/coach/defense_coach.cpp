@@ -1,6 +1,7 @@
 #include "coach/defense_coach.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -206,10 +207,12 @@ class DefenseCall {
     const int32_t wB = w_[kCallBasic], wR = w_[kCallRun], wP = w_[kCallPass], wV = w_[kCallPrevent],
                   wG = w_[kCallGoalLine];
     call = Call::kBasic;
-    // With one weight above zero every value of the draw lands on it: it is not drawn.
+    // With one weight above zero every value of the draw lands on it: it is not drawn. No weight
+    // is below zero here (a negative run or pass weight went into the basic one, which is held at
+    // 0), so one weight is above zero exactly when it is the whole of a sum above zero.
+    assert(wB >= 0 && wR >= 0 && wP >= 0 && wV >= 0 && wG >= 0);
     const int32_t sum = wB + wR + wP + wV + wG;
-    const int positive = (wB > 0) + (wR > 0) + (wP > 0) + (wV > 0) + (wG > 0);
-    const int32_t W = positive == 1 && wB >= 0 && wR >= 0 && wP >= 0 && wV >= 0 && wG >= 0 ? sum : d(sum);
+    const int32_t W = sum > 0 && std::max({wB, wR, wP, wV, wG}) == sum ? sum : d(sum);
     if (W <= wB) {
       Basic();
     } else if (W <= wB + wR) {

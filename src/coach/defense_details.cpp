@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -58,53 +59,23 @@ double AnyOf(std::initializer_list<double> chances) {
 
 using Call = DefenseCallKind;
 
+// The calls' texts by their numbers: one copy of a kept text, not a branch to each literal
+// (which the jump between them mispredicts often).
+constexpr ShortText kCallTexts[] = {"BASIC", "RUN", "PASS", "PREVENT", "GOALLINE", "KEY", "DOUBLE"};
+static_assert(std::size(kCallTexts) == static_cast<size_t>(Call::kDouble) + 1);
+
 void WriteCall(Call call, ShortText& text) {
-  switch (call) {
-    case Call::kBasic:
-      text = "BASIC";
-      break;
-    case Call::kRun:
-      text = "RUN";
-      break;
-    case Call::kPass:
-      text = "PASS";
-      break;
-    case Call::kPrevent:
-      text = "PREVENT";
-      break;
-    case Call::kGoalLine:
-      text = "GOALLINE";
-      break;
-    case Call::kKey:
-      text = "KEY";
-      break;
-    case Call::kDouble:
-      text = "DOUBLE";
-      break;
-  }
+  text = kCallTexts[static_cast<size_t>(call)];
 }
 
 // The coverage depth while the details are made, written to the game as its text at the end.
 enum class CoverDepth : uint8_t { kNormal, kDeep, kShort, kTight, kLoose };
 
+constexpr ShortText kDepthTexts[] = {"NORMAL", "DEEP", "SHORT", "TIGHT", "LOOSE"};
+static_assert(std::size(kDepthTexts) == static_cast<size_t>(CoverDepth::kLoose) + 1);
+
 void WriteDepth(CoverDepth depth, ShortText& text) {
-  switch (depth) {
-    case CoverDepth::kNormal:
-      text = "NORMAL";
-      break;
-    case CoverDepth::kDeep:
-      text = "DEEP";
-      break;
-    case CoverDepth::kShort:
-      text = "SHORT";
-      break;
-    case CoverDepth::kTight:
-      text = "TIGHT";
-      break;
-    case CoverDepth::kLoose:
-      text = "LOOSE";
-      break;
-  }
+  text = kDepthTexts[static_cast<size_t>(depth)];
 }
 
 // The key search ends after a try whose one-in-a-thousand draw comes up.

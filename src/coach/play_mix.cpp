@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,9 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// RoundHalfEven of a running sum of weights, which are never below 0 and sum far below 2^31:
-// the whole part is the truncation, and the fraction x - whole is exact.
+// RoundHalfEven of a running sum of weights, which are never below 0 and sum far below 2^31.
 int32_t RoundSum(double x) {
-  const int32_t whole = static_cast<int32_t>(x);
-  const double rest = x - whole;
-  return rest > 0.5 || (rest == 0.5 && (whole & 1) != 0) ? whole + 1 : whole;
+  return coach::RoundSmall(x);
 }
 
 // The first item k (1..n) whose rounded running sum reaches a draw of the rounded total; 0 when
@@ -91,7 +89,8 @@ class PlayMix {
 
   void Run() {
     RunShare();
-    const int32_t share = RoundHalfEven(RS);
+    // The share is held to 0..100 before its last steps, which leave it within 0..102.
+    const int32_t share = coach::RoundSmall(RS);
     if (c_.Roll(100, [&](int32_t a) { return share < a; })) {
       Pass();
     } else {
@@ -360,63 +359,19 @@ class PlayMix {
     PassOptions();
   }
 
+  // The calls' and routes' texts, indexed by their numbers: one copy of a kept text, not a
+  // branch to each literal (which the jump between them mispredicts nearly every pass).
+  static constexpr ShortText kPassCallTexts[] = {"MEDIUM", "SCREEN",   "SHORT",          "LONG",
+                                                 "BOMB",   "FLEAFLKR", "REVERSEFLEAFLKR"};
+  static constexpr ShortText kRouteTexts[] = {"",    "OUT", "SLANT", "FLAT", "HITCH",
+                                              "CROSS", "FLY", "FADE",  "POST"};
+  static_assert(std::size(kPassCallTexts) == static_cast<size_t>(PassCall::kOutsideRun));
+  static_assert(std::size(kRouteTexts) == static_cast<size_t>(Route::kPost) + 1);
+
   void WritePass() {
-    ShortText& call = g_.PlayCall;
-    switch (call_) {
-      case PassCall::kMedium:
-        call = "MEDIUM";
-        break;
-      case PassCall::kScreen:
-        call = "SCREEN";
-        break;
-      case PassCall::kShort:
-        call = "SHORT";
-        break;
-      case PassCall::kLong:
-        call = "LONG";
-        break;
-      case PassCall::kBomb:
-        call = "BOMB";
-        break;
-      case PassCall::kFleaFlicker:
-        call = "FLEAFLKR";
-        break;
-      case PassCall::kReverseFleaFlicker:
-        call = "REVERSEFLEAFLKR";
-        break;
-      case PassCall::kOutsideRun:
-        call = g_.CoachOutsideRun;
-        break;
-    }
-    ShortText& route = g_.PassRoute;
-    switch (route_) {
-      case Route::kKept:
-        break;
-      case Route::kOut:
-        route = "OUT";
-        break;
-      case Route::kSlant:
-        route = "SLANT";
-        break;
-      case Route::kFlat:
-        route = "FLAT";
-        break;
-      case Route::kHitch:
-        route = "HITCH";
-        break;
-      case Route::kCross:
-        route = "CROSS";
-        break;
-      case Route::kFly:
-        route = "FLY";
-        break;
-      case Route::kFade:
-        route = "FADE";
-        break;
-      case Route::kPost:
-        route = "POST";
-        break;
-    }
+    g_.PlayCall = call_ == PassCall::kOutsideRun ? g_.CoachOutsideRun : kPassCallTexts[static_cast<size_t>(call_)];
+    // A route left kKept leaves the game's route as it was.
+    if (route_ != Route::kKept) g_.PassRoute = kRouteTexts[static_cast<size_t>(route_)];
   }
 
   // 23.

@@ -106,6 +106,36 @@ TEST(BallCarrier, TheBusiestRunnerCarriesAndACarrierInAQuarterbackSlotBootlegs) 
   EXPECT_EQ(t.g.PlayCall, "BOOTLEG");
 }
 
+// Each rushing over-use mark holds a runner back more than the one before it: of two alike
+// backs, the marked one carries less with every step of his mark.
+TEST(BallCarrier, EachOveruseMarkHoldsARunnerBackMore) {
+  int previous = 1000;
+  for (const uint8_t mark : {0, 1, 2, 3}) {
+    CallGame t;
+    t.g.OffenseFormation = 1;
+    for (int p = 1; p <= 2; ++p) {
+      t.slots.SlotRatings[1][p].RushTargetGame = 10;
+      t.Real(1, p).RushAttempts = 200;
+      t.Real(1, p).Games = 16;
+      t.Real(1, p).RushYards = 900;
+    }
+    t.slots.RushingOveruse[1][2] = mark;
+    const CallGame::Start start = t.Keep();
+    int carries = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+      t.Restore(start);
+      t.g.PlayCall = "DIVE";
+      t.g.CoachInsideRun = "DIVE";
+      t.g.CoachOutsideRun = "SWEEP";
+      RandomDice dice(static_cast<uint64_t>(seed));
+      CoachChooseRunPlay(t.Context(dice));
+      carries += t.g.BallCarrier == 2 ? 1 : 0;
+    }
+    EXPECT_LT(carries, previous) << "mark " << int{mark};
+    previous = carries;
+  }
+}
+
 TEST(PassTarget, WithNoWeightTheTargetIsARandomReceiverSlot) {
   std::set<int> targets;
   CallGame t;

@@ -62,6 +62,40 @@ TEST(CoachContext, RoundTenthIsTheRoundedDivision) {
   }
 }
 
+// The play mix's running sums and the weights' products are rounded by the double arithmetic's
+// own rounding: it must round as RoundHalfEven does at halves of either parity and sign, just
+// either side of them, between them, and out to the ends of the 32-bit range.
+TEST(CoachContext, RoundSmallRoundsHalfToEven) {
+  for (int32_t n = -2000; n <= 2000; ++n) {
+    for (const double part : {0.0, 0.25, 0.5, 0.75}) {
+      const double x = n + part;
+      ASSERT_EQ(coach::RoundSmall(x), RoundHalfEven(x)) << x;
+      ASSERT_EQ(coach::RoundSmall(std::nextafter(x, 1e300)), RoundHalfEven(std::nextafter(x, 1e300))) << x;
+      ASSERT_EQ(coach::RoundSmall(std::nextafter(x, -1e300)), RoundHalfEven(std::nextafter(x, -1e300))) << x;
+    }
+  }
+  for (const double x : {0.1, 0.7, 2.675, 1e-300, -1e-300, 1234567.5, 1234568.5, -1234567.5, 2147483646.5,
+                         2147483647.25, -2147483647.5, -2147483647.75, 1073741823.5, 1073741824.5}) {
+    EXPECT_EQ(coach::RoundSmall(x), RoundHalfEven(x)) << x;
+  }
+}
+
+// The pass target's cover factor takes the floor the same way: it must be VbInt's at whole
+// numbers, halves and just either side of them, of either sign, out to the ends of the range.
+TEST(CoachContext, FloorSmallIsTheFloor) {
+  for (int32_t n = -2000; n <= 2000; ++n) {
+    for (const double part : {0.0, 0.25, 0.5, 0.75}) {
+      for (const double x : {n + part, std::nextafter(n + part, 1e300), std::nextafter(n + part, -1e300)}) {
+        ASSERT_EQ(coach::FloorSmall(x), VbInt(x)) << x;
+      }
+    }
+  }
+  for (const double x : {0.1, -0.1, 1e-300, -1e-300, -0.5, 2147483647.75, -2147483647.75, -2147483647.0,
+                         1073741823.5, -1073741824.5}) {
+    EXPECT_EQ(coach::FloorSmall(x), VbInt(x)) << x;
+  }
+}
+
 // The carrier choice's weights are scaled by the factors of its rules; the quick split of the
 // product must round as RoundHalfEven does: at halves of either parity and sign, between them,
 // from 0, and for products beyond the split's range.

@@ -89,6 +89,27 @@ TEST(DefenseCoach, WithEveryWeightZeroAndNothingElseTheCallIsBasic) {
   }
 }
 
+// With no call weighed the draw among the calls lands on none of them: the call stays basic
+// without the basic call's own steps, so even a plan that keys and doubles whenever it can
+// neither keys nor doubles.
+TEST(DefenseCoach, WithEveryWeightZeroNoBasicKeyOrDoubleIsTried) {
+  CallGame t = FirstAndFifteen();
+  t.Plan(2).DefenseOptionLevels[kKeyRunners] = 4;
+  t.Plan(2).DefenseOptionLevels[kDoubleReceivers] = 4;
+  for (int p = 1; p <= 6; ++p) {
+    t.Real(1, p).Games = 16;
+    t.Real(1, p).RushAttempts = 300;
+    t.Real(1, p).Receptions = 90;
+  }
+  const CallGame::Start start = t.Keep();
+  for (int seed = 1; seed <= 40; ++seed) {
+    t.Restore(start);
+    RandomDice dice(static_cast<uint64_t>(seed));
+    Call(t, dice);
+    ASSERT_EQ(t.g.DefenseCall, "BASIC") << "seed " << seed;
+  }
+}
+
 TEST(DefenseCoach, ScoreMarginIsTheDefencesLead) {
   CallGame t = FirstAndFifteen();
   t.Score(3, 17);
