@@ -811,15 +811,7 @@ class Presnap {
   // The rest of the record: the tables' codes and counts, the ratings read and the searched codes.
   bool Stands(const MemoEntry& e, const SideArrays& oa, const SideArrays& da, const FormationSlots& orow,
               const FormationSlots& drow, size_t of, size_t df) const {
-    if (e.Counts[0] != tables_.FormationBacks[of] || e.Counts[1] != tables_.FormationLinemen[df] ||
-        e.Counts[2] != tables_.FormationLinebackers[df] || e.Counts[3] != tables_.FormationDefensiveBacks[df])
-      return false;
-    for (size_t k = 1; k <= 5; ++k) {
-      if (e.OffenseCodes[k] != OffenseSlotCode(static_cast<int32_t>(k))) return false;
-    }
-    for (size_t j = 1; j <= kFormationSlots; ++j) {
-      if (e.DefenseCodes[j] != DefenseSlotCode(static_cast<int32_t>(j))) return false;
-    }
+    if (!TablesStand(e, of, df)) return false;
     for (size_t s = 1; s <= static_cast<size_t>(e.ReceivingSlots); ++s) {
       if (oa.Ratings(orow[s]).Receiving != e.Receiving[s]) return false;
     }
@@ -835,6 +827,15 @@ class Presnap {
 
   // Whether the parts of a record Record may keep read as the snap's tables and defence.
   bool Recorded(const MemoEntry& e, const SideArrays& da, const FormationSlots& drow, size_t of, size_t df) const {
+    if (!TablesStand(e, of, df)) return false;
+    for (size_t j = 1; j <= kFormationSlots; ++j) {
+      if (e.PassDefense[j] != da.Ratings(drow[j]).PassDefense) return false;
+    }
+    return true;
+  }
+
+  // Whether a record's formation counts and slot codes read as the snap's tables.
+  bool TablesStand(const MemoEntry& e, size_t of, size_t df) const {
     if (e.Counts[0] != tables_.FormationBacks[of] || e.Counts[1] != tables_.FormationLinemen[df] ||
         e.Counts[2] != tables_.FormationLinebackers[df] || e.Counts[3] != tables_.FormationDefensiveBacks[df])
       return false;
@@ -843,7 +844,6 @@ class Presnap {
     }
     for (size_t j = 1; j <= kFormationSlots; ++j) {
       if (e.DefenseCodes[j] != DefenseSlotCode(static_cast<int32_t>(j))) return false;
-      if (e.PassDefense[j] != da.Ratings(drow[j]).PassDefense) return false;
     }
     return true;
   }
