@@ -4,7 +4,6 @@
 // (rules and city list), the coach situation, the dice and the hooks that redraw the field. Every routine of
 // the offensive and defensive coach takes one.
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -100,28 +99,14 @@ inline std::string_view DefenseSlotWants(const Tables& t, int formation, int slo
 inline double PerGame(double count, double games) {
   return count / (games + 1);
 }
-// RoundHalfEven(x) for x strictly between -2^31 and 2^31, by the double arithmetic's own
-// rounding: 1.5 x 2^52 + x lies where doubles are whole numbers, so the addition rounds x to the
-// nearest whole number, a half to the even one (1.5 x 2^52 is even), and taking 1.5 x 2^52 away
-// again is exact. Two additions instead of splitting x on its truncation.
-#if FLT_EVAL_METHOD != 0
-#error "coach::RoundSmall rounds by the double arithmetic's own rounding, which needs doubles evaluated as doubles"
-#endif
-[[gnu::always_inline]] inline int32_t RoundSmall(double x) {
-  constexpr double kWholeShift = 0x1.8p52;
-  return static_cast<int32_t>((x + kWholeShift) - kWholeShift);
-}
+// RoundHalfEven and VbInt within the 32-bit range, with no range test (common/rounding.h): for
+// figures that lie far inside it.
+using huddle::FloorSmall;
+using huddle::RoundSmall;
 // RoundHalfEven(n / 10.0): a tenth of a 32-bit number is far inside RoundSmall's range, and
 // RoundSmall rounds it with no branch to mispredict.
 inline int32_t RoundTenth(int32_t n) {
   return RoundSmall(n / 10.0);
-}
-// VbInt(x), the floor, for x strictly between -2^31 and 2^31: the nearest whole number, one less
-// where that lies above x.
-[[gnu::always_inline]] inline int32_t FloorSmall(double x) {
-  constexpr double kWholeShift = 0x1.8p52;
-  const double nearest = (x + kWholeShift) - kWholeShift;
-  return static_cast<int32_t>(nearest > x ? nearest - 1 : nearest);
 }
 // w := w x f, rounded half to even: RoundHalfEven(w x f) exactly. The carrier choice scales a
 // slot's weight up to a dozen times a call: a product below 2^30 is rounded by RoundSmall, a

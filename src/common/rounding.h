@@ -1,21 +1,43 @@
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace huddle {
 
+// x rounded to the nearest whole number, a half to the even one, for x strictly between -2^31 and
+// 2^31, by the double arithmetic's own rounding: 1.5 x 2^52 + x lies where doubles are whole
+// numbers, so the addition rounds x to the nearest whole number, a half to the even one (1.5 x
+// 2^52 is even), and taking 1.5 x 2^52 away again is exact. Two additions and no branch, where the
+// library's round is a call and trunc a long sequence on the baseline x86-64 processor: the engine
+// and the coaches round thousands of times a game. It needs the default rounding to nearest, which
+// nothing in the program changes, and doubles evaluated as doubles (not in wider registers).
+#if FLT_EVAL_METHOD != 0
+#error "RoundSmall rounds by the double arithmetic's own rounding, which needs doubles evaluated as doubles"
+#endif
+[[gnu::always_inline]] inline int32_t RoundSmall(double x) {
+  constexpr double kWholeShift = 0x1.8p52;
+  return static_cast<int32_t>((x + kWholeShift) - kWholeShift);
+}
+// The floor of x strictly between -2^31 and 2^31: the nearest whole number, one less where that
+// lies above x.
+[[gnu::always_inline]] inline int32_t FloorSmall(double x) {
+  constexpr double kWholeShift = 0x1.8p52;
+  const double nearest = (x + kWholeShift) - kWholeShift;
+  return static_cast<int32_t>(nearest > x ? nearest - 1 : nearest);
+}
+
 // Every real stored into a whole number goes through here: nearest whole number, halves to the
-// even neighbour (12.5 -> 12, 13.5 -> 14, -2.5 -> -2). Independent of the floating-point
-// environment's rounding mode.
+// even neighbour (12.5 -> 12, 13.5 -> 14, -2.5 -> -2).
 //
-// Built on the truncating conversion to a 64-bit integer, one instruction, rather than round (a
-// library call) or trunc (a long sequence on the baseline x86-64 processor): the engine and the
-// coaches round thousands of times a game. Below 2^52 the whole part fits the integer and
-// x - whole is exact; from 2^52 up every double is whole already.
+// Within the 32-bit range by RoundSmall. Beyond it on the truncating conversion to a 64-bit
+// integer: below 2^52 the whole part fits the integer and x - whole is exact; from 2^52 up every
+// double is whole already.
 inline int32_t RoundHalfEven(double x) {
+  if (std::fabs(x) < 0x1p31) return RoundSmall(x);
   const bool fraction = std::fabs(x) < 0x1p52;
   const int64_t truncated = fraction ? static_cast<int64_t>(x) : 0;
   const double whole = fraction ? static_cast<double>(truncated) : x;
@@ -31,10 +53,11 @@ inline int32_t RoundHalfEven(double x) {
   return static_cast<int32_t>(r);
 }
 
-// The floor of x, as the formulas' Int() means it (Int(-0.5) = -1). On the truncating conversion
-// too (floor is a library call on the baseline processor): one down from the truncation where that
-// went up.
+// The floor of x, as the formulas' Int() means it (Int(-0.5) = -1). Within the 32-bit range by
+// FloorSmall; beyond it on the truncating conversion (floor is a library call on the baseline
+// processor): one down from the truncation where that went up.
 inline int32_t VbInt(double x) {
+  if (std::fabs(x) < 0x1p31) return FloorSmall(x);
   if (!(std::fabs(x) < 0x1p52)) return static_cast<int32_t>(std::floor(x));
   int64_t whole = static_cast<int64_t>(x);
   if (static_cast<double>(whole) > x) --whole;

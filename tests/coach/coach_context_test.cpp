@@ -63,36 +63,43 @@ TEST(CoachContext, RoundTenthIsTheRoundedDivision) {
 }
 
 // The play mix's running sums and the weights' products are rounded by the double arithmetic's
-// own rounding: it must round as RoundHalfEven does at halves of either parity and sign, just
-// either side of them, between them, and out to the ends of the 32-bit range.
+// own rounding (as RoundHalfEven is within its range): it must round as the library's round does,
+// halves to the even neighbour, at halves of either parity and sign, just either side of them,
+// between them, and out to the ends of the 32-bit range.
 TEST(CoachContext, RoundSmallRoundsHalfToEven) {
+  const auto reference = [](double x) {
+    const double r = std::fabs(x - std::trunc(x)) == 0.5 ? 2.0 * std::round(x / 2.0) : std::round(x);
+    return static_cast<int32_t>(r);
+  };
   for (int32_t n = -2000; n <= 2000; ++n) {
     for (const double part : {0.0, 0.25, 0.5, 0.75}) {
       const double x = n + part;
-      ASSERT_EQ(coach::RoundSmall(x), RoundHalfEven(x)) << x;
-      ASSERT_EQ(coach::RoundSmall(std::nextafter(x, 1e300)), RoundHalfEven(std::nextafter(x, 1e300))) << x;
-      ASSERT_EQ(coach::RoundSmall(std::nextafter(x, -1e300)), RoundHalfEven(std::nextafter(x, -1e300))) << x;
+      ASSERT_EQ(coach::RoundSmall(x), reference(x)) << x;
+      ASSERT_EQ(coach::RoundSmall(std::nextafter(x, 1e300)), reference(std::nextafter(x, 1e300))) << x;
+      ASSERT_EQ(coach::RoundSmall(std::nextafter(x, -1e300)), reference(std::nextafter(x, -1e300))) << x;
     }
   }
   for (const double x : {0.1, 0.7, 2.675, 1e-300, -1e-300, 1234567.5, 1234568.5, -1234567.5, 2147483646.5,
                          2147483647.25, -2147483647.5, -2147483647.75, 1073741823.5, 1073741824.5}) {
-    EXPECT_EQ(coach::RoundSmall(x), RoundHalfEven(x)) << x;
+    EXPECT_EQ(coach::RoundSmall(x), reference(x)) << x;
   }
 }
 
-// The pass target's cover factor takes the floor the same way: it must be VbInt's at whole
-// numbers, halves and just either side of them, of either sign, out to the ends of the range.
+// The pass target's cover factor takes the floor the same way (as VbInt does within its range):
+// it must be the library's floor at whole numbers, halves and just either side of them, of either
+// sign, out to the ends of the range.
 TEST(CoachContext, FloorSmallIsTheFloor) {
+  const auto reference = [](double x) { return static_cast<int32_t>(std::floor(x)); };
   for (int32_t n = -2000; n <= 2000; ++n) {
     for (const double part : {0.0, 0.25, 0.5, 0.75}) {
       for (const double x : {n + part, std::nextafter(n + part, 1e300), std::nextafter(n + part, -1e300)}) {
-        ASSERT_EQ(coach::FloorSmall(x), VbInt(x)) << x;
+        ASSERT_EQ(coach::FloorSmall(x), reference(x)) << x;
       }
     }
   }
   for (const double x : {0.1, -0.1, 1e-300, -1e-300, -0.5, 2147483647.75, -2147483647.75, -2147483647.0,
                          1073741823.5, -1073741824.5}) {
-    EXPECT_EQ(coach::FloorSmall(x), VbInt(x)) << x;
+    EXPECT_EQ(coach::FloorSmall(x), reference(x)) << x;
   }
 }
 
