@@ -33,7 +33,7 @@ namespace huddle {
 // Every real stored into a whole number goes through here: nearest whole number, halves to the
 // even neighbour (12.5 -> 12, 13.5 -> 14, -2.5 -> -2).
 //
-// Within the 32-bit range by RoundSmall. Beyond it on the truncating conversion to a 64-bit
+// In the 32-bit range by RoundSmall. Beyond it on the truncating conversion to a 64-bit
 // integer: below 2^52 the whole part fits the integer and x - whole is exact; from 2^52 up every
 // double is whole already.
 inline int32_t RoundHalfEven(double x) {
@@ -53,7 +53,7 @@ inline int32_t RoundHalfEven(double x) {
   return static_cast<int32_t>(r);
 }
 
-// The floor of x, as the formulas' Int() means it (Int(-0.5) = -1). Within the 32-bit range by
+// The floor of x, as the formulas' Int() means it (Int(-0.5) = -1). In the 32-bit range by
 // FloorSmall; beyond it on the truncating conversion (floor is a library call on the baseline
 // processor): one down from the truncation where that went up.
 inline int32_t VbInt(double x) {
