@@ -78,8 +78,8 @@ TEST(DefenseCoach, HurryUpKeepsTheFormationOfThePreviousCall) {
   }
 }
 
-TEST(DefenseCoach, WithEveryWeightZeroAndNothingElseTheCallIsBasic) {
-  CallGame t = FirstAndFifteen();
+// The call made from the game as it stands, on forty seeds: "BASIC" every time.
+void ExpectBasicOnEverySeed(CallGame& t) {
   const CallGame::Start start = t.Keep();
   for (int seed = 1; seed <= 40; ++seed) {
     t.Restore(start);
@@ -87,6 +87,11 @@ TEST(DefenseCoach, WithEveryWeightZeroAndNothingElseTheCallIsBasic) {
     Call(t, dice);
     ASSERT_EQ(t.g.DefenseCall, "BASIC") << "seed " << seed;
   }
+}
+
+TEST(DefenseCoach, WithEveryWeightZeroAndNothingElseTheCallIsBasic) {
+  CallGame t = FirstAndFifteen();
+  ExpectBasicOnEverySeed(t);
 }
 
 // With no call weighed the draw among the calls lands on none of them: the call stays basic
@@ -101,13 +106,7 @@ TEST(DefenseCoach, WithEveryWeightZeroNoBasicKeyOrDoubleIsTried) {
     t.Real(1, p).RushAttempts = 300;
     t.Real(1, p).Receptions = 90;
   }
-  const CallGame::Start start = t.Keep();
-  for (int seed = 1; seed <= 40; ++seed) {
-    t.Restore(start);
-    RandomDice dice(static_cast<uint64_t>(seed));
-    Call(t, dice);
-    ASSERT_EQ(t.g.DefenseCall, "BASIC") << "seed " << seed;
-  }
+  ExpectBasicOnEverySeed(t);
 }
 
 TEST(DefenseCoach, ScoreMarginIsTheDefencesLead) {
