@@ -57,6 +57,33 @@ int DrawSlot(const CoachContext& c, const std::array<int32_t, N>& w) {
   return 0;
 }
 
+// A threshold test on d(n) whose figures are the same for every slot of a call: RollTest's look
+// at the two ends of the range is made once, and at each slot's place the test is drawn only when
+// the ends differ (the same draws, in the same places, as RollTest would make).
+class SlotsRoll {
+ public:
+  // `reached`: whether the test is made at all (a test joined by "and" to a false one is not).
+  template <class Pred>
+  SlotsRoll(bool reached, int32_t n, Pred&& pred)
+      : n_(n),
+        low_(reached && pred(int32_t{1})),
+        open_(reached && n > 1 && static_cast<bool>(pred(int32_t{1})) != static_cast<bool>(pred(n))) {
+#ifndef NDEBUG
+    for (int32_t v = 2; reached && !open_ && v < n; ++v)
+      assert(static_cast<bool>(pred(v)) == low_ && "SlotsRoll needs a monotone test");
+#endif
+  }
+  template <class Pred>
+  bool operator()(const CoachContext& c, Pred&& pred) const {
+    return open_ ? static_cast<bool>(pred(c.d(n_))) : low_;
+  }
+
+ private:
+  int32_t n_;
+  bool low_;
+  bool open_;
+};
+
 // The offence's side as the weights read it. The formation's lineup and the side's rows of
 // lines, ratings and records are found once a call: the weights read them for every slot, and
 // nothing they draw changes them.
@@ -158,6 +185,9 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
   const bool decided = c.situation.GameDecided == "Y"sv;
   const bool exhibition = g.GameType == "E"sv;
   std::array<int32_t, 7> w{};
+  // The margin's test reads nothing of the slot: its ends are looked at once.
+  const auto blowout = [&](int32_t a) { return std::abs(M) >= 10 + a; };
+  const SlotsRoll blowoutRoll(true, 10, blowout);
   const uint8_t* const overuseRow = c.slots.RushingOveruse[static_cast<size_t>(o.side)].data();
   for (int s = 1; s <= kQuarterbackSlot; ++s) {
     const size_t p = o.Index(s);
@@ -167,7 +197,8 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
     const PlayerRatings& ratings = o.ratings[p];
     const PlayerRecord& record = o.records[p];
     const SkillSlot wants = o.Kind(s);
-    int32_t& ws = w[static_cast<size_t>(s)];
+    // Built in a local and stored once: the weight stays in a register over the slot's steps.
+    int32_t ws = 0;
     double r1 = ratings.RushTargetGame * (s == kQuarterbackSlot ? 0.2 : 1.0);
     if (ratings.RushTargetGame == 0 && ratings.RushTargetSeason > 0) {
       if (c.Roll(20, [&](int32_t a) { return ratings.RushTargetSeason >= a; })) r1 = 1;
@@ -206,8 +237,7 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
       if (c.Roll(4, [&](int32_t a) { return r1 >= 2 + a; })) coach::Scale(ws, coach::kQuarter);
       if (c.Roll(3, [&](int32_t a) { return r1 <= a; })) coach::Scale(ws, coach::kThreeHalves);
     }
-    if (c.Roll(10, [&](int32_t a) { return std::abs(M) >= 10 + a; }) &&
-        c.Roll(4, [&](int32_t b) { return r1 >= 2 + b; })) {
+    if (blowoutRoll(c, blowout) && c.Roll(4, [&](int32_t b) { return r1 >= 2 + b; })) {
       coach::Scale(ws, coach::kHalf);
     }
     // The league season's rate is read only outside exhibitions.
@@ -239,6 +269,7 @@ void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {
       if (wants == SkillSlot::kRunningBack || wants == SkillSlot::kQuarterback) coach::Scale(ws, 0.01);
       if (IsReceiverSlot(wants)) coach::Scale(ws, 100);
     }
+    w[static_cast<size_t>(s)] = ws;
   }
   for (int s = 1; s <= kQuarterbackSlot; ++s) {
     const int32_t carries = o.real[o.Index(s)].RushAttempts;
@@ -316,6 +347,13 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
   const bool exhibition = g.GameType == "E"sv;
   g.BallCarrier = 0;
   std::array<int32_t, 6> w{};
+  // The margin's and the field's tests read nothing of the slot: their ends are looked at once.
+  const auto blowout = [&](int32_t a) { return std::abs(M) >= 10 + a; };
+  const SlotsRoll blowoutRoll(true, 10, blowout);
+  const auto close = [&](int32_t a) { return std::abs(M) < 7 + a; };
+  const SlotsRoll closeRoll(Q > 2 && g.Down > 2, 7, close);
+  const auto nearGoal = [&](int32_t a) { return Y <= a; };
+  const SlotsRoll near5(true, 5, nearGoal), near15(true, 15, nearGoal);
   const uint8_t* const overuseRow = c.slots.ReceivingOveruse[static_cast<size_t>(o.side)].data();
   const PlayerRatings* const defenders = c.slots.SlotRatings[static_cast<size_t>(def)].data();
   for (int s = 1; s <= 5; ++s) {
@@ -325,7 +363,8 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
     const StatLine& game = o.game[p];
     const PlayerRatings& ratings = o.ratings[p];
     const SkillSlot wants = o.Kind(s);
-    int32_t& ws = w[static_cast<size_t>(s)];
+    // Built in a local and stored once: the weight stays in a register over the slot's steps.
+    int32_t ws = 0;
     double a1 = ratings.ReceiveTargetGame;
     if (ratings.ReceiveTargetGame == 0 && ratings.ReceiveTargetSeason > 0) {
       if (c.Roll(20, [&](int32_t a) { return ratings.ReceiveTargetSeason >= a; })) a1 = 1;
@@ -353,13 +392,12 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
       if (c.Roll(3, [&](int32_t a) { return a1 >= 2 + a; })) coach::Scale(ws, coach::kQuarter);
       if (c.Roll(4, [&](int32_t a) { return a1 <= a; })) coach::Scale(ws, 2);
     }
-    if (c.Roll(10, [&](int32_t a) { return std::abs(M) >= 10 + a; }) &&
-        c.Roll(4, [&](int32_t b) { return a1 >= 2 + b; })) {
+    if (blowoutRoll(c, blowout) && c.Roll(4, [&](int32_t b) { return a1 >= 2 + b; })) {
       coach::Scale(ws, coach::kQuarter);
     }
     if (c.Roll(50, [&](int32_t a) { return 100 + a < real.Receptions; }))
       coach::Scale(ws, coach::kThreeHalves);
-    if (Q > 2 && g.Down > 2 && c.Roll(7, [&](int32_t a) { return std::abs(M) < 7 + a; })) {
+    if (closeRoll(c, close)) {
       if (c.Roll(3, [&](int32_t b) { return a1 >= 2 + b; })) coach::Scale(ws, 2);
       if (c.Roll(4, [&](int32_t b) { return a1 <= b; })) coach::Scale(ws, coach::kHalf);
     }
@@ -388,12 +426,12 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
       coach::Scale(ws, coach::kThreeQuarters);
     } else if (wants == SkillSlot::kWideReceiver) {
       coach::Scale(ws, coach::kThreeQuarters);
-      if (c.Roll(5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, coach::kHalf);
-      if (c.Roll(15, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, coach::kHalf);
+      if (near5(c, nearGoal)) coach::Scale(ws, coach::kHalf);
+      if (near15(c, nearGoal)) coach::Scale(ws, coach::kHalf);
     } else if (wants == SkillSlot::kTightEnd) {
       coach::Scale(ws, 1.6);
-      if (c.Roll(5, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 5);
-      if (c.Roll(15, [&](int32_t a) { return Y <= a; })) coach::Scale(ws, 3);
+      if (near5(c, nearGoal)) coach::Scale(ws, 5);
+      if (near15(c, nearGoal)) coach::Scale(ws, 3);
       if (Y > 19) coach::Scale(ws, 0.9);
     }
     const int32_t longest = real.ReceivingLong;
@@ -427,6 +465,7 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
       if (wants == SkillSlot::kRunningBack) coach::Scale(ws, 0.1);
       if (wants == SkillSlot::kTightEnd) coach::Scale(ws, 1.3);
     }
+    w[static_cast<size_t>(s)] = ws;
   }
   if (const int drawn = DrawSlot(c, w); drawn != 0) g.BallCarrier = o.Player(drawn);
   // The fallback slot is read only when no receiver was drawn.
