@@ -231,7 +231,7 @@ class DefenseCall {
 
   // 13. A basic call may key a runner or double a receiver.
   void Basic() {
-    Call& call = call_;
+    Call call = call_;  // a local, kept at the end: it stays in a register over the draws
     const int keyLevel = plan_.KeyRunnersLevel(), doubleLevel = plan_.DoubleReceiversLevel();
     const auto levelAtLeast = [](int level) { return [level](int32_t a) { return level >= a; }; };
     // With neither level able to pass, which one is tried is never read.
@@ -260,11 +260,12 @@ class DefenseCall {
         ((Down == 1 && T > 13) || (Down == 2 && T > 10) || (Down >= 3 && T > 6) || (Q == 4 && Md < -8))) {
       call = Call::kBasic;
     }
+    call_ = call;
   }
 
   // 14.-18.
   void Tendency() {
-    Call& call = call_;
+    Call call = call_;  // a local, kept at the end: it stays in a register over the draws
     if (Down == 1) {
       if (T > 19) call = Call::kPass;
       if (c_.Roll(2, [&](int32_t a) { return T <= a; }) && d(4) == 1) call = Call::kRun;
@@ -339,11 +340,12 @@ class DefenseCall {
         if ((call == Call::kPass || call == Call::kPrevent) && Md < 0 && G < 120) call = Call::kBasic;
       }
     }
+    call_ = call;
   }
 
   // 19.-21.
   void Corrections() {
-    Call& call = call_;
+    Call call = call_;  // a local, kept at the end: it stays in a register over the draws
     // Each test reads its draws in their written order, only while they can still pass.
     {
       const auto downs = [&](int32_t e) { return e >= Down; };
@@ -373,6 +375,7 @@ class DefenseCall {
       call = Call::kBasic;
       if (d(10) == 1) call = Call::kRun;
     }
+    call_ = call;
   }
 
   const CoachContext& c_;
