@@ -76,13 +76,15 @@ class DefenseCall {
 
   // 2.-6.
   void Formation() {
-    int& f = g_.DefenseFormation;
+    // Chosen in a local and kept once: it stays in a register over the choice's draws.
+    int f = g_.DefenseFormation;
     // In the hurry-up the formation stays the previous call's: nothing the choice draws is read.
     if (g_.HurryUp == "Y"sv) {
       f = entry_;
     } else {
       Choose(f);
     }
+    g_.DefenseFormation = f;
     if (f != entry_) g_.FieldRedrawNeeded = "Y";
     g_.CoverageType = "ZONE";
     if (c_.Roll(100, [&, level = plan_.ManCoverageLevel()](int32_t a) { return level * 25 >= a; })) {
