@@ -146,25 +146,41 @@ std::array<SkillSlot, kQuarterbackSlot + 1> SkillKindsOf(const Tables& t, size_t
 
 }  // namespace
 
+namespace {
+
+// SkillSlotsOf where the tables are read: outside a quiet run, or a formation's first read in
+// one (then kept for the run). Out of line, so that the kept path saves no registers for it.
+[[gnu::noinline]] SkillSlots ReadSkillSlots(const CoachContext& c, int formation) {
+  SkillSlots skill;
+  skill.formation = formation;
+  const auto f = static_cast<size_t>(formation);
+  skill.kinds = SkillKindsOf(c.tables, f);
+  if (c.quietRun != 0) {
+    FormationSlotKinds::Offense& kept = c.situation.slotKinds.offense[f];
+    kept.kinds = skill.kinds;
+    kept.quietRun = c.quietRun;
+  }
+  return skill;
+}
+
+}  // namespace
+
 SkillSlots SkillSlotsOf(const CoachContext& c) {
   SkillSlots skill;
   skill.formation = std::clamp(c.game.OffenseFormation, 0, kOffenseFormations);
   // No formation 0 wants anything: every slot stays kOther.
   if (skill.formation < 1) return skill;
-  const auto f = static_cast<size_t>(skill.formation);
   // Within a quiet run the tables stay as they are: a formation is read once a run.
-  if (c.quietRun == 0) {
-    skill.kinds = SkillKindsOf(c.tables, f);
-    return skill;
+  if (c.quietRun != 0) {
+    const FormationSlotKinds::Offense& kept = c.situation.slotKinds.offense[static_cast<size_t>(skill.formation)];
+    if (kept.quietRun == c.quietRun) {
+      assert(kept.kinds == SkillKindsOf(c.tables, static_cast<size_t>(skill.formation)) &&
+             "a quiet run changed the tables' slot codes");
+      skill.kinds = kept.kinds;
+      return skill;
+    }
   }
-  FormationSlotKinds::Offense& kept = c.situation.slotKinds.offense[f];
-  if (kept.quietRun != c.quietRun) {
-    kept.kinds = SkillKindsOf(c.tables, f);
-    kept.quietRun = c.quietRun;
-  }
-  assert(kept.kinds == SkillKindsOf(c.tables, f) && "a quiet run changed the tables' slot codes");
-  skill.kinds = kept.kinds;
-  return skill;
+  return ReadSkillSlots(c, skill.formation);
 }
 
 void CoachChooseRunPlay(const CoachContext& c, const SkillSlots& skill) {

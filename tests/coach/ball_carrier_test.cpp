@@ -74,6 +74,29 @@ TEST(BallCarrier, SkillSlotsAreTheKindsOfTheGamesFormation) {
   }
 }
 
+// Within a quiet run a formation's kinds are read from the tables once and kept for the run; a
+// new run reads them again (and keeps them for itself), and outside a run every call reads them.
+TEST(BallCarrier, AQuietRunKeepsAFormationsSkillSlotsUntilTheNextRun) {
+  CallGame t;
+  t.g.OffenseFormation = 1;
+  RandomDice dice(1);
+  CoachContext c = t.Context(dice);
+  const FormationSlotKinds::Offense& kept = t.session->coachSituation.slotKinds.offense[1];
+  c.quietRun = 5;
+  EXPECT_EQ(SkillSlotsOf(c)[2], SkillSlot::kRunningBack);
+  EXPECT_EQ(kept.quietRun, 5u);
+  t.session->tables.OffenseSlotPositions[2][1] = "TE";
+  c.quietRun = 6;
+  EXPECT_EQ(SkillSlotsOf(c)[2], SkillSlot::kTightEnd);
+  EXPECT_EQ(kept.quietRun, 6u);
+  EXPECT_EQ(kept.kinds[2], SkillSlot::kTightEnd);
+  EXPECT_EQ(SkillSlotsOf(c)[2], SkillSlot::kTightEnd);
+  t.session->tables.OffenseSlotPositions[2][1] = "WR";
+  c.quietRun = 0;
+  EXPECT_EQ(SkillSlotsOf(c)[2], SkillSlot::kWideReceiver);
+  EXPECT_EQ(kept.quietRun, 6u);  // a call outside the run leaves the run's kinds as they are
+}
+
 TEST(BallCarrier, RunnersWithoutRealCarriesLeaveTheBallWithTheQuarterback) {
   for (const char* call : {"DIVE", "DRAW", "SWEEP"}) {
     CallGame t;
