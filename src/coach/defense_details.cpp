@@ -677,9 +677,9 @@ class DefenseDetails {
   void Blitz() {
     // A prevent or goal-line call sends nobody, and with no first blitz level the chance is nil:
     // the draws that would weigh the chance are not read then.
+    // (No one to send: the choice, which marks nobody and draws nothing then, is not entered.)
     if (call_ == Call::kPrevent || call_ == Call::kGoalLine) {
       g_.BlitzerCount = 0;
-      ChooseBlitzers(0);
       return;
     }
     double K = 25;
@@ -716,7 +716,8 @@ class DefenseDetails {
         }
       }
     }
-    ChooseBlitzers(count);
+    // Most calls send nobody: the choice marks nobody and draws nothing then, and is not entered.
+    if (count > 0) ChooseBlitzers(count);
   }
 
   // The chances of one try that lands on a slot of this role, held by player p, after 1981:
