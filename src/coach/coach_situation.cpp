@@ -96,59 +96,65 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
   s.PlanTime = TimeBand(quarter, clock, s.PlanTime);
   if (std::abs(lead) < 100) s.PlanScore = MarginBand(lead);
 
-  // 3. Trailing late: the offence has to throw.
   ShortText& override = s.SituationOverride;
   override.clear();
-  if ((gameClock < 360 && scoreMargin < -21) || (gameClock < 180 && scoreMargin < -14) ||
-      (gameClock < 60 && scoreMargin < -8)) {
-    override = "MUST-PASS";
-  }
-  // 4.-6. Leading late: run the clock. Each bound is its own draw, made only when it can change
-  // the override: the other conditions hold, the override is not already "MUST-RUN" and the clock
-  // is not settled against the bound's whole range (before the fourth quarter it always is).
-  const auto before = [gameClock](int32_t base) {
-    return [gameClock, base](int32_t a) { return gameClock < base + a; };
-  };
-  const bool shortToGo = game.YardsToGo < 12;
-  const auto runTheClock = [&](bool holds, int32_t n, int32_t base) {
-    if (holds && override != "MUST-RUN"sv && RollTest(dice, n, before(base))) override = "MUST-RUN";
-  };
-  runTheClock(scoreMargin > 25 && shortToGo, 180, 300);
-  runTheClock(scoreMargin > 21 && shortToGo, 180, 180);
-  runTheClock(game.Down < 3 && shortToGo && scoreMargin > 0, 60, 90);
-  // 7. Tied late in a league without overtime, out of field-goal range: go for it.
-  if (rules.PlayOvertime != 1 && quarter == 4 && game.YardsToGoal >= 41 && game.YardsToGoal <= 79 &&
-      offenseScore == defenseScore && clock < 180) {
-    override = "MUST-PASS";
-  }
-  // 8. Tied at the very end between the 11 and the 30 of the other side: lean to the pass. The
-  // bound is read only for an override the lean replaces.
-  if (scoreMargin == 0 && game.YardsToGoal >= 11 && game.YardsToGoal <= 69 &&
-      (override.empty() || override == "RUN+"sv || override == "RUN++"sv || override == "RUN+++"sv ||
-       override == "MUST-RUN"sv) &&
-      RollTest(dice, 90, before(90))) {
-    override = "PASS+";
-  }
-  // 9.-10. A lost cause: no hurry, and in a rout keep it on the ground.
-  if (lead < -24 && gameClock < 180) override.clear();
-  if (lead < -32 && gameClock < 180) override = "RUN+";
-  // 11.-12. Close to the goal with time left the plan decides. Clearing an empty override changes
-  // nothing, so then neither pair of bounds is read; the second bound of a pair is read only when
-  // the ball is within the first.
-  const int32_t toGoal = game.YardsToGoal;
-  const auto within = [toGoal](int32_t base) {
-    return [toGoal, base](int32_t a) { return toGoal <= base + a; };
-  };
-  const auto after = [gameClock](int32_t base) {
-    return [gameClock, base](int32_t a) { return gameClock > base + a; };
-  };
-  const int32_t timeouts = ValidSide(offense) ? game.TimeoutsLeft[static_cast<size_t>(offense)] : 0;
-  if (!override.empty() && timeouts > 0 && RollTest(dice, 5, within(5)) &&
-      RollTest(dice, 30, after(60))) {
-    override.clear();
-  }
-  if (!override.empty() && RollTest(dice, 5, within(0)) && RollTest(dice, 30, after(30))) {
-    override.clear();
+  // Steps 3.-12. only in the fourth quarter and after: before it the coach's game clock is
+  // kNotLate, against which every bound below is settled without a draw and no rule sets an
+  // override (and 16.-17. read only a pass override).
+  const bool late = quarter >= 4;
+  if (late) {
+    // 3. Trailing late: the offence has to throw.
+    if ((gameClock < 360 && scoreMargin < -21) || (gameClock < 180 && scoreMargin < -14) ||
+        (gameClock < 60 && scoreMargin < -8)) {
+      override = "MUST-PASS";
+    }
+    // 4.-6. Leading late: run the clock. Each bound is its own draw, made only when it can change
+    // the override: the other conditions hold, the override is not already "MUST-RUN" and the clock
+    // is not settled against the bound's whole range (before the fourth quarter it always is).
+    const auto before = [gameClock](int32_t base) {
+      return [gameClock, base](int32_t a) { return gameClock < base + a; };
+    };
+    const bool shortToGo = game.YardsToGo < 12;
+    const auto runTheClock = [&](bool holds, int32_t n, int32_t base) {
+      if (holds && override != "MUST-RUN"sv && RollTest(dice, n, before(base))) override = "MUST-RUN";
+    };
+    runTheClock(scoreMargin > 25 && shortToGo, 180, 300);
+    runTheClock(scoreMargin > 21 && shortToGo, 180, 180);
+    runTheClock(game.Down < 3 && shortToGo && scoreMargin > 0, 60, 90);
+    // 7. Tied late in a league without overtime, out of field-goal range: go for it.
+    if (rules.PlayOvertime != 1 && quarter == 4 && game.YardsToGoal >= 41 && game.YardsToGoal <= 79 &&
+        offenseScore == defenseScore && clock < 180) {
+      override = "MUST-PASS";
+    }
+    // 8. Tied at the very end between the 11 and the 30 of the other side: lean to the pass. The
+    // bound is read only for an override the lean replaces.
+    if (scoreMargin == 0 && game.YardsToGoal >= 11 && game.YardsToGoal <= 69 &&
+        (override.empty() || override == "RUN+"sv || override == "RUN++"sv || override == "RUN+++"sv ||
+         override == "MUST-RUN"sv) &&
+        RollTest(dice, 90, before(90))) {
+      override = "PASS+";
+    }
+    // 9.-10. A lost cause: no hurry, and in a rout keep it on the ground.
+    if (lead < -24 && gameClock < 180) override.clear();
+    if (lead < -32 && gameClock < 180) override = "RUN+";
+    // 11.-12. Close to the goal with time left the plan decides. Clearing an empty override changes
+    // nothing, so then neither pair of bounds is read; the second bound of a pair is read only when
+    // the ball is within the first.
+    const int32_t toGoal = game.YardsToGoal;
+    const auto within = [toGoal](int32_t base) {
+      return [toGoal, base](int32_t a) { return toGoal <= base + a; };
+    };
+    const auto after = [gameClock](int32_t base) {
+      return [gameClock, base](int32_t a) { return gameClock > base + a; };
+    };
+    const int32_t timeouts = ValidSide(offense) ? game.TimeoutsLeft[static_cast<size_t>(offense)] : 0;
+    if (!override.empty() && timeouts > 0 && RollTest(dice, 5, within(5)) &&
+        RollTest(dice, 30, after(60))) {
+      override.clear();
+    }
+    if (!override.empty() && RollTest(dice, 5, within(0)) && RollTest(dice, 30, after(30))) {
+      override.clear();
+    }
   }
 
   // 13.-15. Lineup flags, from the margin either way.
@@ -168,6 +174,7 @@ void SetCoachSituation(const Game& game, int32_t scoreMargin, std::string_view g
 
   // 16.-17. Teams of the early years pass less: half the time a pass override is weakened a step.
   // Only a pass override is ever weakened, so only then is the season's bound read.
+  if (!late) return;
   if (override != "MUST-PASS"sv && override != "PASS++"sv && override != "PASS+"sv) return;
   const int32_t seasonYear =
       ValidSide(offense) ? slots.SlotTeams[static_cast<size_t>(offense)].SeasonYear : 0;
