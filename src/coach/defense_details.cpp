@@ -496,15 +496,15 @@ class DefenseDetails {
     const double TC = total;
     // These steps only turn the coverage to man: once it is, nothing more of them is read. A
     // receiver's step is read only when some draws could pass its first test; its tests then run
-    // in their written order, each drawing only while its answer is open.
-    for (int s = 1; s <= 5 && g_.CoverageType != "MAN"sv; ++s) {
+    // in their written order, each drawing only while its answer is open. The catches' test is
+    // every receiver's: while it cannot pass (early in a game), no receiver's step is read.
+    const auto targets = [&](int32_t e) { return TC >= 5 + e; };
+    const bool targetsCanPass = RollCanPass(5, targets);
+    for (int s = 1; targetsCanPass && s <= 5 && g_.CoverageType != "MAN"sv; ++s) {
       const StatLine& game = Line(kGameStats, off_, OffensePlayer(s));
       const auto catches = [&](int32_t a) { return game.Receptions >= 2 + a; };
       const auto yards = [&](int32_t b) { return game.ReceivingYards >= 100 + b; };
-      const auto targets = [&](int32_t e) { return TC >= 5 + e; };
-      const bool canPass =
-          (game.ReceivingTouchdowns > 1 || RollCanPass(3, catches) || RollCanPass(50, yards)) &&
-          RollCanPass(5, targets);
+      const bool canPass = game.ReceivingTouchdowns > 1 || RollCanPass(3, catches) || RollCanPass(50, yards);
       if (!canPass || d(2) != 1) continue;
       if (!((game.ReceivingTouchdowns > 1 || c_.Roll(3, catches) || c_.Roll(50, yards)) &&
             c_.Roll(5, targets)))
