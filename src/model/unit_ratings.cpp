@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
+#include "common/rounding.h"
 #include "model/lineups.h"
 #include "model/position_code_key.h"
 #include "model/tables.h"
@@ -27,7 +28,11 @@ struct Share {
 };
 
 // The running total plus a contribution, rounded half to even (a whole contribution is added
-// exactly).
+// exactly). The fraction's sum over its denominator is divided and rounded in doubles (RoundSmall):
+// sum and denominator are whole numbers far below 2^52, so a quotient that is a whole number and a
+// half comes out exactly and is rounded to even, and any other lies at least 1 / (2 x denominator)
+// from such a half, more than the division's error, so it rounds to the same nearest whole number.
+// No branch on the remainder: whether a half goes up is a coin toss to the processor.
 template <class Total>
 void AddRounded(Total& total, Share share) {
   if (share.numerator == 0) return;  // adds nothing, and no rounding is due
@@ -37,14 +42,7 @@ void AddRounded(Total& total, Share share) {
     return;
   }
   const int64_t sum = static_cast<int64_t>(total) * d + share.numerator;
-  int64_t whole = sum / d;
-  int64_t rest = sum % d;
-  if (rest < 0) {
-    rest += d;
-    --whole;
-  }
-  if (2 * rest > d || (2 * rest == d && whole % 2 != 0)) ++whole;
-  total = static_cast<Total>(whole);
+  total = static_cast<Total>(RoundSmall(static_cast<double>(sum) / static_cast<double>(d)));
 }
 
 // A rating times a factor in hundredths (a factor of 1 gives the rating as a whole share, which
