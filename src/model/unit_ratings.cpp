@@ -35,12 +35,13 @@ struct Share {
 // No branch on the remainder: whether a half goes up is a coin toss to the processor.
 template <class Total>
 void AddRounded(Total& total, Share share) {
-  if (share.numerator == 0) return;  // adds nothing, and no rounding is due
   const int64_t d = share.denominator;
   if (d == 1) {  // a whole contribution: added exactly, without the division
     total = static_cast<Total>(total + share.numerator);
     return;
   }
+  // (Asked after the whole ones, most of the shares, to which adding 0 does no harm.)
+  if (share.numerator == 0) return;  // adds nothing, and no rounding is due
   const int64_t sum = static_cast<int64_t>(total) * d + share.numerator;
   total = static_cast<Total>(RoundSmall(static_cast<double>(sum) / static_cast<double>(d)));
 }
