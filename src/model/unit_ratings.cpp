@@ -364,10 +364,13 @@ std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, Rated
   // the checks do not know fits everyone.
   auto blockerFactor = [&](size_t slot, const RatedUnit::Player& player) {
     const int want = unit.wants[slot][f];
-    int64_t factor = 100;
-    if (want != kOther && ((player.fits >> want) & 1u) == 0) factor = factor * kOutOfPositionFactor / 100;
-    if (player.reads.hurt != 0) factor = factor * kOutOfPositionFactor / 100;
-    return factor;
+    // (0.7 of 0.7 is 0.49: 49 hundredths, exactly.)
+    constexpr int64_t kTwiceOut = kOutOfPositionFactor * kOutOfPositionFactor / 100;
+    static_assert(kTwiceOut * 100 == kOutOfPositionFactor * kOutOfPositionFactor);
+    const bool out = want != kOther && ((player.fits >> want) & 1u) == 0;
+    const bool hurt = player.reads.hurt != 0;
+    if (out) return hurt ? kTwiceOut : kOutOfPositionFactor;
+    return hurt ? kOutOfPositionFactor : int64_t{100};
   };
   uint32_t linemen = 0;
   std::memcpy(&linemen, &row[7], sizeof linemen);
