@@ -743,6 +743,27 @@ static_assert([] {
   return true;
 }());
 
+// A candidate's figures of a fill that read only what no game changes, kept for the quiet run by
+// player (`known`, his mark of them): worked out (`afresh`) and kept (`keep`) at the first fill of
+// the run that asks, given back (`give`) at the later ones. Builds with assertions work them out
+// afresh every time and check the kept ones (`same`). Both scorers keep theirs so, each in fields
+// of its own.
+template <class Candidate, class Afresh, class Keep, class Give, class Same>
+void FiguresForRun(bool& known, Candidate& cand, Afresh afresh, Keep keep, Give give, [[maybe_unused]] Same same) {
+  if (!known) {
+    afresh(cand);
+    keep(cand);
+    known = true;
+    return;
+  }
+  give(cand);
+#ifndef NDEBUG
+  Candidate fresh = cand;
+  afresh(fresh);
+  assert(same(fresh, cand) && "a quiet run changed a rating or a real-life line that a fill keeps figures of");
+#endif
+}
+
 // Player p's codes as kept for the run, classified at his first fill of the run. (Builds with
 // assertions classify them in full every time and check the kept ones.)
 const FillCodes& KeptCodes(FillCodesMemo::Side& kept, const PlayerRecord& player, int p) {
@@ -1393,22 +1414,18 @@ class OffenseScorer {
     const size_t pi = static_cast<size_t>(p);
     if (!paced_ && keptCodes_ != nullptr) {
       FillCodesMemo::Side& kept = *keptCodes_;
-      if (!kept.figured[pi]) {
-        FigureAfresh(p, cand);
-        kept.runner[pi] = cand.runner;
-        kept.receiver[pi] = cand.receiver;
-        kept.figured[pi] = true;
-        return;
-      }
-      cand.runner = kept.runner[pi];
-      cand.receiver = kept.receiver[pi];
-      cand.figured = true;
-#ifndef NDEBUG
-      Candidate fresh = cand;
-      FigureAfresh(p, fresh);
-      assert(fresh.runner == cand.runner && fresh.receiver == cand.receiver &&
-             "a quiet run changed a player's real-life figures");
-#endif
+      FiguresForRun(
+          kept.figured[pi], cand, [&](Candidate& c) { FigureAfresh(p, c); },
+          [&](const Candidate& c) {
+            kept.runner[pi] = c.runner;
+            kept.receiver[pi] = c.receiver;
+          },
+          [&](Candidate& c) {
+            c.runner = kept.runner[pi];
+            c.receiver = kept.receiver[pi];
+            c.figured = true;
+          },
+          [](const Candidate& a, const Candidate& b) { return a.runner == b.runner && a.receiver == b.receiver; });
       return;
     }
     FigureAfresh(p, cand);
@@ -1702,21 +1719,17 @@ class DefenseScorer {
     // (Within a quiet run they are worked out once a run and kept with the run's codes.)
     if (keptCodes_ != nullptr) {
       FillCodesMemo::Side& kept = *keptCodes_;
-      if (!kept.defenseRated[pi]) {
-        FigureAfresh(p, cand);
-        kept.defenseBase[pi] = cand.base;
-        kept.defenseExtra[pi] = cand.extra;
-        kept.defenseRated[pi] = true;
-        return;
-      }
-      cand.base = kept.defenseBase[pi];
-      cand.extra = kept.defenseExtra[pi];
-#ifndef NDEBUG
-      Candidate fresh = cand;
-      FigureAfresh(p, fresh);
-      assert(fresh.base == cand.base && fresh.extra == cand.extra &&
-             "a quiet run changed a player's defensive ratings or real-life line");
-#endif
+      FiguresForRun(
+          kept.defenseRated[pi], cand, [&](Candidate& c) { FigureAfresh(p, c); },
+          [&](const Candidate& c) {
+            kept.defenseBase[pi] = c.base;
+            kept.defenseExtra[pi] = c.extra;
+          },
+          [&](Candidate& c) {
+            c.base = kept.defenseBase[pi];
+            c.extra = kept.defenseExtra[pi];
+          },
+          [](const Candidate& a, const Candidate& b) { return a.base == b.base && a.extra == b.extra; });
       return;
     }
     FigureAfresh(p, cand);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
+#include "common/rounding.h"
 #include "model/lineups.h"
 #include "model/position_code_key.h"
 #include "model/tables.h"
@@ -27,24 +28,22 @@ struct Share {
 };
 
 // The running total plus a contribution, rounded half to even (a whole contribution is added
-// exactly).
+// exactly). The fraction's sum over its denominator is divided and rounded in doubles (RoundSmall):
+// sum and denominator are whole numbers far below 2^52, so a quotient that is a whole number and a
+// half comes out exactly and is rounded to even, and any other lies at least 1 / (2 x denominator)
+// from such a half, more than the division's error, so it rounds to the same nearest whole number.
+// No branch on the remainder: whether a half goes up is a coin toss to the processor.
 template <class Total>
 void AddRounded(Total& total, Share share) {
-  if (share.numerator == 0) return;  // adds nothing, and no rounding is due
   const int64_t d = share.denominator;
   if (d == 1) {  // a whole contribution: added exactly, without the division
     total = static_cast<Total>(total + share.numerator);
     return;
   }
+  // (Asked after the whole ones, most of the shares, to which adding 0 does no harm.)
+  if (share.numerator == 0) return;  // adds nothing, and no rounding is due
   const int64_t sum = static_cast<int64_t>(total) * d + share.numerator;
-  int64_t whole = sum / d;
-  int64_t rest = sum % d;
-  if (rest < 0) {
-    rest += d;
-    --whole;
-  }
-  if (2 * rest > d || (2 * rest == d && whole % 2 != 0)) ++whole;
-  total = static_cast<Total>(whole);
+  total = static_cast<Total>(RoundSmall(static_cast<double>(sum) / static_cast<double>(d)));
 }
 
 // A rating times a factor in hundredths (a factor of 1 gives the rating as a whole share, which
@@ -365,10 +364,13 @@ std::array<int32_t, 9> RateOffenseRow(const FormationSlots& row, size_t f, Rated
   // the checks do not know fits everyone.
   auto blockerFactor = [&](size_t slot, const RatedUnit::Player& player) {
     const int want = unit.wants[slot][f];
-    int64_t factor = 100;
-    if (want != kOther && ((player.fits >> want) & 1u) == 0) factor = factor * kOutOfPositionFactor / 100;
-    if (player.reads.hurt != 0) factor = factor * kOutOfPositionFactor / 100;
-    return factor;
+    // (0.7 of 0.7 is 0.49: 49 hundredths, exactly.)
+    constexpr int64_t kTwiceOut = kOutOfPositionFactor * kOutOfPositionFactor / 100;
+    static_assert(kTwiceOut * 100 == kOutOfPositionFactor * kOutOfPositionFactor);
+    const bool out = want != kOther && ((player.fits >> want) & 1u) == 0;
+    const bool hurt = player.reads.hurt != 0;
+    if (out) return hurt ? kTwiceOut : kOutOfPositionFactor;
+    return hurt ? kOutOfPositionFactor : int64_t{100};
   };
   uint32_t linemen = 0;
   std::memcpy(&linemen, &row[7], sizeof linemen);
