@@ -118,6 +118,9 @@ struct EngineTallies {
   // Nor this: the formation rows whose players the statistics already marked as playing this
   // game, kept for one quiet run (see OnFieldMarksMemo).
   OnFieldMarksMemo OnFieldMarks;
+  // Nor this: the slots of a defending row the pass result's sack tests reach, kept for one quiet
+  // run (see SackReachMemo).
+  SackReachMemo SackReach;
 
   // Nor these: the between-play driver's runs so far, and the one under way while the driver runs
   // a game on the session's quiet hooks (0 otherwise). In such a run nothing but the game itself

@@ -476,7 +476,10 @@ class PlayCounter {
     const int32_t yards = g_.YardsGained;
     StatLine* sacker = Line(Def(), g_.Tackler);
     StatLine* thrower = Line(Off(), g_.Passer);
-    if (sacker != nullptr) SaturatingAdd(sacker->Sacks, 1);
+    if (sacker != nullptr) {
+      SaturatingAdd(sacker->Sacks, 1);
+      ++s_.tallies.SackReach.CreditedSacks[At(Def())];  // the side's rows reach their slots afresh
+    }
     for (int set : {kSeasonStats, kGameStats}) {
       if (g_.SackAllowedBlocker == 0) break;
       if (PassAnalysisLine* b = PassLine(set, g_.SackAllowedBlocker)) SaturatingAdd(b->SacksAllowed, 1);
