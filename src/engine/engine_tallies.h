@@ -5,6 +5,7 @@
 
 #include "engine/game_start.h"
 #include "engine/play_defender.h"
+#include "engine/play_stats.h"
 #include "engine/presnap.h"
 
 namespace huddle {
@@ -114,6 +115,12 @@ struct EngineTallies {
   // Nor this: the sums of the rows whose players all fit and are unhurt, kept for one quiet run
   // (see WholeSumsMemo).
   WholeSumsMemo WholeSums;
+  // Nor this: the formation rows whose players the statistics already marked as playing this
+  // game, kept for one quiet run (see OnFieldMarksMemo).
+  OnFieldMarksMemo OnFieldMarks;
+  // Nor this: the slots of a defending row the pass result's sack tests reach, kept for one quiet
+  // run (see SackReachMemo).
+  SackReachMemo SackReach;
 
   // Nor these: the between-play driver's runs so far, and the one under way while the driver runs
   // a game on the session's quiet hooks (0 otherwise). In such a run nothing but the game itself

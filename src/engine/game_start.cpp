@@ -121,11 +121,10 @@ void Correct(Session& s) {
   g.SackCorrection = std::clamp(g.SackCorrection, draft ? 0.85 : 0.7, draft ? 1.15 : 1.3);
 }
 
-// Empties a film entry in place. Every entry is emptied at every game start, and most of them
-// hold no text (a game nobody watches writes none, and a film seldom reaches its later entries):
-// the 22 texts' lengths are read together, with no branch each, and the texts cleared only when
-// one of them is not empty; the texts of the entries the last game wrote keep their room for this
-// game's.
+// Empties a film entry in place. Most of the entries a game start empties hold no text (a game
+// nobody watches writes none): the 22 texts' lengths are read together, with no branch each, and
+// the texts cleared only when one of them is not empty; the texts of the entries the last game
+// wrote keep their room for this game's.
 void ClearFilm(FilmPlay& f) {
   // A field added to the entry must be emptied here too.
   static_assert(sizeof(FilmPlay) == 22 * sizeof(std::string) + 16);
@@ -174,8 +173,11 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
   // Scoring summary, film, challenges and the neutral corrections.
   g.ScoringSummaryCount = 1;
   g.ScoringSummary.assign(2, std::string());
+  // Only the entries up to the film's count can hold anything (InitializeGame), so a game
+  // start after a game start empties entry 0 alone, not the whole film.
+  const auto used = static_cast<size_t>(std::clamp(g.FilmPlayCount, 0, kFilmCapacity));
+  for (size_t entry = 0; entry <= used; ++entry) ClearFilm(g.GameFilm[entry]);
   g.FilmPlayCount = 0;
-  for (FilmPlay& film : g.GameFilm) ClearFilm(film);
   g.CoinTossSetUp = 0;
   g.WeatherEdited = 0;
   g.FieldPictureLoaded = 0;

@@ -1,6 +1,7 @@
 #include "engine/pass_result.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -115,6 +116,8 @@ class PassResult {
   void InterceptionScale();     // 30-31
   void SackShare();             // 32-44
   void Situation();             // 45-79
+  uint32_t SackTestSlots(const FormationSlots& defenders, const SlotPlayerArray<StatLine>& gameLines,
+                         const SlotPlayerArray<StatLine>& leagueLines, size_t lines);
   void Blitz();                 // 74
   void FloorsAndRecord();       // 80-83
   void OddsDisplay();           // 84-93
@@ -592,6 +595,34 @@ void PassResult::SackShare() {
     r_ = 0;
     d_ = 0;
   }
+}
+
+// The slots (bit k: slot k) whose defenders reach the sack tests: 2 sacks or more today, or more
+// than 9 in the league season (most reach neither, and make no draw). In a quiet run they are kept
+// by side and formation (SackReachMemo) and read again while the row and the side's credited sacks
+// stand.
+uint32_t PassResult::SackTestSlots(const FormationSlots& defenders, const SlotPlayerArray<StatLine>& gameLines,
+                                   const SlotPlayerArray<StatLine>& leagueLines, size_t lines) {
+  SackReachMemo::Kept* kept = nullptr;
+  uint32_t credited = 0;
+  if (c_.quietRun != 0 && c_.tallies != nullptr && (def_ == 1 || def_ == 2)) {
+    SackReachMemo& memo = c_.tallies->SackReach;
+    kept = &memo.kept[static_cast<size_t>(def_)][static_cast<size_t>(defFormation_)];
+    credited = memo.CreditedSacks[static_cast<size_t>(def_)];
+    if (kept->quietRun == c_.quietRun && kept->credited == credited && SameRow(kept->row, defenders)) {
+      return kept->slots;
+    }
+  }
+  uint32_t reach = 0;
+  for (int slot = 1; slot <= 11; ++slot) {
+    const size_t p = defenders[static_cast<size_t>(slot)];
+    if (p == 0) continue;
+    if (p >= lines) throw std::out_of_range("PassResult: a defender outside the side's lines");
+    const bool reaches = (gameLines[p].Sacks >= 2) | (leagueLines[p].Sacks > 9);
+    reach |= static_cast<uint32_t>(reaches) << slot;
+  }
+  if (kept != nullptr) *kept = {c_.quietRun, defenders, credited, reach};
+  return reach;
 }
 
 void PassResult::Situation() {
@@ -1228,16 +1259,10 @@ ShortText PassResult::Draw() {
   // every die), and a defender's real-life line only for one the season's tests can reach.
   const size_t lines = std::min({gameLines.size(), leagueLines.size(), realLines.size()});
   const bool fewGames = defense.Won + defense.Lost < 9;
-  for (int slot = 1; slot <= 11; ++slot) {
-    const size_t p = defenders[slot];
-    if (p == 0) continue;
-    if (p >= lines) throw std::out_of_range("PassResult: a defender outside the side's lines");
-    const uint8_t gameSacks = gameLines[p].Sacks;
-    const uint8_t leagueSacks = leagueLines[p].Sacks;
-    // Most defenders reach neither today's tests nor the season's: one branch leaves them.
-    if ((gameSacks < 2) & (leagueSacks <= 9)) continue;
-    const double gs = gameSacks;
-    const double ls = leagueSacks;
+  for (uint32_t left = SackTestSlots(defenders, gameLines, leagueLines, lines); left != 0; left &= left - 1) {
+    const size_t p = defenders[static_cast<size_t>(std::countr_zero(left))];
+    const double gs = gameLines[p].Sacks;
+    const double ls = leagueLines[p].Sacks;
     if (gs >= 2) {
       if (Reaches(gs, 3, 1)) s_ *= 0.7;
       if (Reaches(gs, 3, 2)) s_ *= 0.7;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 #include "engine/game_situation.h"
 #include "engine/participants.h"
 #include "engine/play_log_text.h"
@@ -296,10 +297,17 @@ class PlayCounter {
 
   // Every counted play marks its 22 players: the two formations on the field are looked up once,
   // not once a slot (a mark written into a stat line could, for all the compiler knows, be the side
-  // or the formation it would otherwise read again).
+  // or the formation it would otherwise read again). In a quiet run a row marked once in the run is
+  // not marked again (OnFieldMarksMemo).
   void MarkPlayersOnField() {
-    MarkFormation(Off(), OffenseFormationOnField());
-    MarkFormation(Def(), DefenseFormationOnField());
+    const uint64_t run = s_.tallies.QuietRunFor(s_.hooks);
+    OnFieldMarksMemo& memo = s_.tallies.OnFieldMarks;
+    if (const FormationSlots* row = OffenseFormationOnField()) {
+      MarkFormation(Off(), *row, run, memo.offense[At(Off())][At(g_.OffenseFormation)]);
+    }
+    if (const FormationSlots* row = DefenseFormationOnField()) {
+      MarkFormation(Def(), *row, run, memo.defense[At(Def())][At(g_.DefenseFormation)]);
+    }
   }
   const FormationSlots* OffenseFormationOnField() const {
     if (!IsSide(Off()) || g_.OffenseFormation < 1 || g_.OffenseFormation > kOffenseFormations) return nullptr;
@@ -309,14 +317,16 @@ class PlayCounter {
     if (!IsSide(Def()) || g_.DefenseFormation < 1 || g_.DefenseFormation > kDefenseFormations) return nullptr;
     return &slots_.lineups.DefenseLineup[At(Def())][At(g_.DefenseFormation)];
   }
-  void MarkFormation(int32_t side, const FormationSlots* formation) {
-    if (formation == nullptr || !IsSide(side)) return;
+  void MarkFormation(int32_t side, const FormationSlots& formation, uint64_t run, OnFieldMarksMemo::Kept& kept) {
+    if (run != 0 && kept.quietRun == run && SameRow(kept.row, formation)) return;
     // The lines' start too is read once: the list's own pointer is as open to a byte's write.
     StatLine* const lines = slots_.SlotStats[kGameStats][At(side)].data();
     for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
-      const int32_t player = (*formation)[At(slot)];
+      const int32_t player = formation[At(slot)];
       if (IsPlayer(player)) lines[At(player)].Games = 1;
     }
+    kept.quietRun = run;
+    kept.row = formation;
   }
 
   // Who lost the ball, and on which side.
@@ -466,7 +476,10 @@ class PlayCounter {
     const int32_t yards = g_.YardsGained;
     StatLine* sacker = Line(Def(), g_.Tackler);
     StatLine* thrower = Line(Off(), g_.Passer);
-    if (sacker != nullptr) SaturatingAdd(sacker->Sacks, 1);
+    if (sacker != nullptr) {
+      SaturatingAdd(sacker->Sacks, 1);
+      ++s_.tallies.SackReach.CreditedSacks[At(Def())];  // the side's rows reach their slots afresh
+    }
     for (int set : {kSeasonStats, kGameStats}) {
       if (g_.SackAllowedBlocker == 0) break;
       if (PassAnalysisLine* b = PassLine(set, g_.SackAllowedBlocker)) SaturatingAdd(b->SacksAllowed, 1);

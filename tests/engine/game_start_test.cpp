@@ -143,12 +143,13 @@ TEST_F(GameStart, PutsTheGameAtItsFirstSnap) {
   s.slots.SlotGameRunRecAnalysis[2][3].CategoryTargets[4] = 9;
   s.slots.PassingOveruse[2][5] = 3;
   s.slots.SlotTeamMisc[2].TeamPassFirstDowns = {0, 40, 3};
-  // Film entries of the last game, one beyond its count and one that only took a line.
+  // Film entries of the last game, its last one and one that only took a line; entry 0 takes what a
+  // play writes while the count is 0.
   g.FilmPlayCount = 3;
   g.GameFilm[1].VisitorName = "Columbus";
   g.GameFilm[1].LineCount = 2;
   g.GameFilm[1].Lines[1] = "he's down at the 30";
-  g.GameFilm[kFilmCapacity].Down = 3;
+  g.GameFilm[3].Down = 3;
   g.GameFilm[0].Lines[19] = "flag";
   s.game.GameType = "E";  // no corrections: nothing is read
 
@@ -204,6 +205,8 @@ TEST_F(GameStart, EmptiesAFilmEntryWhateverFieldTheLastGameLeft) {
   s.game.GameType = "E";
   for (const auto& [name, set] : cases) {
     for (const size_t entry : {size_t{0}, size_t{7}, size_t{kFilmCapacity}}) {
+      // The last game's film reached the entry (a film holds nothing past its count).
+      s.game.FilmPlayCount = static_cast<int32_t>(entry);
       set(s.game.GameFilm[entry]);
       InitializeGame(s, std::nullopt);
       EXPECT_EQ(s.game.GameFilm[entry], FilmPlay{}) << name << " in entry " << entry;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -306,6 +307,56 @@ TEST(PassResultFormula, EachDefendersSacksCutTheSackShare) {
     run(&k, rates);
     const double factor = (rates.SackShare / rates.RunShare) / (alone.SackShare / alone.RunShare);
     EXPECT_NEAR(factor, k.factor, 1e-12);
+  }
+}
+
+// In a quiet run the slots whose defenders reach the sack tests are kept by side and formation,
+// so whatever makes a pass's row or its defenders' sacks another than those kept must read them
+// again: a sack credited to the side, a substitute, a new run (a game's lines may read otherwise
+// between runs), and no run at all. In each case defender 1, with one sack today on the first
+// pass, has two on the second, whose die must then be rolled.
+TEST(PassResultFormula, AQuietRunReadsTheSackTestsOfEveryRowItHasNotRead) {
+  struct Case {
+    const char* name;
+    std::function<void(FormulaFixture&)> between;  // after the first pass, before the second
+    uint64_t secondRun;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"a sack credited to the side",
+            [](FormulaFixture& f) {
+              f.ThisGame(2, 1).Sacks = 2;
+              ++f.tallies.SackReach.CreditedSacks[2];
+            },
+            7},
+           {"a substitute with two sacks today",
+            [](FormulaFixture& f) {
+              f.ThisGame(2, 5).Sacks = 2;
+              f.slots.lineups.DefenseLineup[2][1][1] = 5;
+            },
+            7},
+           {"the same row in a new run", [](FormulaFixture& f) { f.ThisGame(2, 1).Sacks = 2; }, 8},
+           {"the same row outside a run", [](FormulaFixture& f) { f.ThisGame(2, 1).Sacks = 2; }, 0},
+       }) {
+    SCOPED_TRACE(c.name);
+    auto f = PassFixture();
+    f->Real(1, kPasser).RushAttempts = 40;
+    f->Real(1, kPasser).TimesSacked = 10;
+    f->game.PassRoute = "FADE";
+    f->slots.lineups.DefenseLineup[2][1][1] = 1;
+    f->ThisGame(2, 1).Sacks = 1;
+    const auto pass = [&f](uint64_t run, std::vector<Draw> sackDice) {
+      f->Script(sackDice);
+      f->Script({{0.0001}});  // the result: 1, a completion
+      PassRates rates;
+      ShortText call = "MEDIUM";
+      FormulaContext context = f->Context();
+      context.quietRun = run;
+      EXPECT_EQ(PassResultFormula(context, rates, call), "C");
+      EXPECT_EQ(f->dice.Remaining(), 0u);
+    };
+    pass(7, {});
+    c.between(*f);
+    pass(c.secondRun, {{2, 3}});  // two today: the first test's die, the second settled
   }
 }
 

@@ -12,6 +12,7 @@
 #include "common/dice.h"
 #include "common/fixed_text.h"
 #include "common/session.h"
+#include "engine/engine_tallies.h"
 
 namespace huddle {
 namespace {
@@ -307,6 +308,66 @@ TEST(PlayStats, OnlyThePlayersFieldedInRangeArePlayed) {
     EXPECT_EQ(f.Line(kDef, 41).Games, 0);
     EXPECT_EQ(f.Line(kOff, 0).Games, 0);
     EXPECT_EQ(f.Line(kDef, 0).Games, 0);
+  }
+}
+
+// In a quiet run a formation row whose players a play marked is not marked again, so whatever
+// makes a play's row another one than the row kept must mark it: a substitute in the same
+// formation, another formation holding the same players but one, the other side fielding the same
+// numbers, a new run (the lines may have been emptied between runs), and no run at all.
+TEST(PlayStats, AQuietRunMarksEveryRowItHasNotMarked) {
+  struct Case {
+    const char* name;
+    std::function<void(PlayFixture&)> between;  // after the first play, before the second
+    int side;
+    int player;
+  };
+  const auto inRun = [](PlayFixture& f, uint64_t run) {
+    f.session->tallies.QuietRun = run;
+    f.session->tallies.QuietRunHooks = &f.hooks;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"a substitute in the same formation",
+            [](PlayFixture& f) { f.session->slots.lineups.OffenseLineup[kOff][1][4] = kBench; }, kOff, kBench},
+           {"another formation with one player changed",
+            [](PlayFixture& f) {
+              Lineups& l = f.session->slots.lineups;
+              l.OffenseLineup[kOff][2] = l.OffenseLineup[kOff][1];
+              l.OffenseLineup[kOff][2][4] = kBench;
+              f.game().OffenseFormation = 2;
+            },
+            kOff, kBench},
+           {"a defensive substitute",
+            [](PlayFixture& f) { f.session->slots.lineups.DefenseLineup[kDef][1][4] = 60; }, kDef, 60},
+           {"the other side on offence with the same numbers",
+            [](PlayFixture& f) {
+              f.game().OffenseSide = kDef;
+              f.game().DefenseSide = kOff;
+            },
+            kDef, 4},
+           {"the same row in a new run",
+            [&inRun](PlayFixture& f) {
+              f.Line(kOff, 4).Games = 0;
+              inRun(f, 8);
+            },
+            kOff, 4},
+           {"the same row outside a run",
+            [&inRun](PlayFixture& f) {
+              f.Line(kOff, 4).Games = 0;
+              inRun(f, 0);
+            },
+            kOff, 4},
+       }) {
+    SCOPED_TRACE(c.name);
+    PlayFixture f;
+    inRun(f, 7);
+    f.Run(3);
+    f.Count();
+    ASSERT_EQ(f.Line(c.side, c.player).Games, c.side == kOff && c.player == 4 ? 1 : 0);
+    c.between(f);
+    f.Run(3);
+    f.Count();
+    EXPECT_EQ(f.Line(c.side, c.player).Games, 1);
   }
 }
 

@@ -17,6 +17,8 @@
 #include "engine/game_end.h"
 #include "game/between_play.h"
 #include "game/computer_game.h"
+#include "model/film.h"
+#include "model/game.h"
 #include "model/game_hooks.h"
 #include "model/team_record.h"
 #include "support/demo_league_copy.h"
@@ -207,6 +209,12 @@ TEST_F(FullGame, SeededGamesEndAndKeepTheInvariants) {
     while (home == visitor) home = pick(pairs);
     const ComputerGameResult r = Play(teams[visitor], teams[home], pairs(), "L");
     if (r.Ended) ++ended;
+    // The next game start empties the film only up to its count (InitializeGame).
+    const Game& g = s.game;
+    for (auto entry = static_cast<size_t>(std::clamp(g.FilmPlayCount, 0, kFilmCapacity)) + 1;
+         entry < g.GameFilm.size(); ++entry) {
+      if (!(g.GameFilm[entry] == FilmPlay{})) hooks.Fault(g, "film entry " + std::to_string(entry) + " past the count");
+    }
     longest = std::max(longest, r.Dispatches);
   }
   EXPECT_EQ(ended, kSeededGames);
