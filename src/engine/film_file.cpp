@@ -80,6 +80,7 @@ void ReadFilmFile(const std::filesystem::path& leagueFolder, std::string_view fi
   int32_t count = std::min(FilmFilePlayCount(image.Bytes().size()), kFilmCapacity);
   for (int32_t i = 1; i <= count; ++i) game.GameFilm[static_cast<size_t>(i)] = image.Get<FilmPlay>(i);
   game.FilmPlayCount = count;
+  game.FilmEntriesUsed = std::max(game.FilmEntriesUsed, count);
 }
 
 std::string FilmDownText(int32_t down, int32_t yardsToGo) {

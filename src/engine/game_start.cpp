@@ -174,8 +174,12 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
   // Scoring summary, film, challenges and the neutral corrections.
   g.ScoringSummaryCount = 1;
   g.ScoringSummary.assign(2, std::string());
+  // Only the entries the film reached can hold anything (a play taken back leaves its entry past
+  // the count); reading the whole film's texts would touch some 180 KB each game.
+  const auto used = static_cast<size_t>(std::clamp(std::max(g.FilmEntriesUsed, g.FilmPlayCount), 0, kFilmCapacity));
+  for (size_t entry = 0; entry <= used; ++entry) ClearFilm(g.GameFilm[entry]);
   g.FilmPlayCount = 0;
-  for (FilmPlay& film : g.GameFilm) ClearFilm(film);
+  g.FilmEntriesUsed = 0;
   g.CoinTossSetUp = 0;
   g.WeatherEdited = 0;
   g.FieldPictureLoaded = 0;
