@@ -44,8 +44,10 @@ class Dice {
     // inlined into the callers: a game rolls some twelve thousand times.
     if (scripted_) [[unlikely]] return ScriptedRoll(n);
     // The generator's draw is in [0, 1), so the value is at least 1 and cutting off its fraction
-    // is its floor: one conversion instead of a rounding call on every draw of a game.
-    const int32_t v = static_cast<int32_t>(static_cast<double>(Next() >> 11) * 0x1.0p-53 * n + 1);
+    // is its floor: one conversion instead of a rounding call on every draw of a game. Scaling by
+    // a power of two is exact, so the 53 bits times n * 2^-53 round once to the same product as
+    // the draw in [0, 1) times n, and a constant n folds the scale into one multiply.
+    const int32_t v = static_cast<int32_t>(static_cast<double>(Next() >> 11) * (n * 0x1.0p-53) + 1);
     return v > n ? n : v;  // guards a draw rounded up to exactly 1.0 by the multiply
   }
 

@@ -79,12 +79,8 @@ void ReadFilmFile(const std::filesystem::path& leagueFolder, std::string_view fi
   // The film holds 251 plays; a longer file (from another program) shows its first 251.
   int32_t count = std::min(FilmFilePlayCount(image.Bytes().size()), kFilmCapacity);
   for (int32_t i = 1; i <= count; ++i) game.GameFilm[static_cast<size_t>(i)] = image.Get<FilmPlay>(i);
-  // A game start empties the film only up to its count (InitializeGame): a shorter film read over a
-  // longer one leaves nothing of the longer past its own count.
-  for (int32_t i = count + 1; i <= std::min(game.FilmPlayCount, kFilmCapacity); ++i) {
-    game.GameFilm[static_cast<size_t>(i)] = FilmPlay{};
-  }
   game.FilmPlayCount = count;
+  game.FilmEntriesUsed = std::max(game.FilmEntriesUsed, count);
 }
 
 std::string FilmDownText(int32_t down, int32_t yardsToGo) {

@@ -445,9 +445,7 @@ void ClockRun::Spike() {
   line.FieldPosition = previous.FieldPosition;
   line.OffenseCallText = "Spiked Ball";
   line.Description = abbreviation + " Spiked Ball";
-  // A full film keeps taking plays into its last entry, as at the snap.
-  g_.FilmPlayCount = std::clamp(g_.FilmPlayCount, 0, kFilmCapacity - 1) + 1;
-  FilmPlay& film = g_.GameFilm[At(g_.FilmPlayCount)];
+  FilmPlay& film = g_.GameFilm[At(AdvanceFilm(g_))];
   film = FilmPlay{};
   film.SecondsLeft = static_cast<int16_t>(g_.QuarterClock);
   Redraw();

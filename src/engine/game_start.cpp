@@ -173,11 +173,12 @@ void ResetGameState(Game& g, const RulesRecord& rules) {
   // Scoring summary, film, challenges and the neutral corrections.
   g.ScoringSummaryCount = 1;
   g.ScoringSummary.assign(2, std::string());
-  // Only the entries up to the film's count can hold anything (InitializeGame), so a game
-  // start after a game start empties entry 0 alone, not the whole film.
-  const auto used = static_cast<size_t>(std::clamp(g.FilmPlayCount, 0, kFilmCapacity));
+  // Only the entries the film reached can hold anything (a play taken back leaves its entry past
+  // the count); reading the whole film's texts would touch some 180 KB each game.
+  const auto used = static_cast<size_t>(std::clamp(std::max(g.FilmEntriesUsed, g.FilmPlayCount), 0, kFilmCapacity));
   for (size_t entry = 0; entry <= used; ++entry) ClearFilm(g.GameFilm[entry]);
   g.FilmPlayCount = 0;
+  g.FilmEntriesUsed = 0;
   g.CoinTossSetUp = 0;
   g.WeatherEdited = 0;
   g.FieldPictureLoaded = 0;

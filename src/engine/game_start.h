@@ -68,11 +68,8 @@ class EraSampleCache {
 // are taken as they stand (loaded teams, or what an earlier load or emptying left). With a seed,
 // the session's dice are seeded first: a game is seeded once (from the clock in the program, a
 // fixed number in tests), so a launcher that calls this again for the same game passes none.
-// The film is emptied from entry 0 to its count (Game::FilmPlayCount) only: the entries past the
-// count hold nothing. Every play writes the entry at the count (entry 0 while it is 0), and what
-// lowers the count either empties the entries past it (ReadFilmFile) or opens the same entry again
-// at once (a punt or field goal handed over to a scrimmage play); anything else that lowers it
-// must empty them too.
+// The film is emptied from entry 0 to the highest entry it reached (Game::FilmEntriesUsed, raised
+// by AdvanceFilm and a film read in) only: no entry past it holds anything.
 void InitializeGame(Session& session, std::optional<uint64_t> seed);
 
 // The defence's era averages (`DefenseEraRushAverage` .. `DefenseEraFieldGoalRate`): the mean era

@@ -201,9 +201,7 @@ class KickoffPlay {
 
   void FilmAndLog() {
     if (g_.NetClient == "Y") return;
-    // A full film keeps taking plays into its last entry.
-    g_.FilmPlayCount = std::clamp(g_.FilmPlayCount, 0, kFilmCapacity - 1) + 1;
-    FilmPlay& film = g_.GameFilm[static_cast<size_t>(g_.FilmPlayCount)];
+    FilmPlay& film = g_.GameFilm[static_cast<size_t>(AdvanceFilm(g_))];
     EmptyFilmEntry(film);
     film.Quarter = static_cast<uint8_t>(g_.Quarter);
     film.SecondsLeft = static_cast<int16_t>(g_.QuarterClock);

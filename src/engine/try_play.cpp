@@ -25,6 +25,7 @@
 #include "engine/run_formulas.h"
 #include "engine/snap_players.h"
 #include "engine/stat_counters.h"
+#include "model/film.h"
 #include "model/game.h"
 
 namespace huddle {
@@ -86,7 +87,7 @@ class TryPlay {
   // Steps 1 to 3.
   void Opening() {
     g_.ChallengeKind.clear();
-    g_.FilmPlayCount = std::clamp(g_.FilmPlayCount, 0, kFilmCapacity - 1) + 1;
+    AdvanceFilm(g_);
     GameLineOf(g_.OffenseSide, slots_.lineups.Holder[off_]).Games = 1;
     GameLineOf(g_.OffenseSide, Kicker()).Games = 1;
     g_.KickerName = LastName(slots_, g_.OffenseSide, Kicker());

@@ -157,6 +157,12 @@ void ClearLogLine(PlayLogLine& line) {
 
 }  // namespace
 
+int32_t AdvanceFilm(Game& game) {
+  game.FilmPlayCount = std::clamp(game.FilmPlayCount, 0, kFilmCapacity - 1) + 1;
+  game.FilmEntriesUsed = std::max(game.FilmEntriesUsed, game.FilmPlayCount);
+  return game.FilmPlayCount;
+}
+
 // A game's log is about 170 lines.
 constexpr size_t kPlayLogRoom = 256;
 
@@ -183,10 +189,8 @@ namespace {
 FilmPlay* OpenFilmPlay(Game& game, bool logTexts) {
   if (game.NetClient == "Y") return nullptr;
 
-  // A full film keeps taking plays into its last entry; nothing is ever written past it.
-  game.FilmPlayCount = std::clamp(game.FilmPlayCount, 0, kFilmCapacity - 1);
   if (game.PlayLogCount <= 0) game.PlayLogCount = 1;
-  ++game.FilmPlayCount;
+  AdvanceFilm(game);
 
   if (game.YardsToGo < 0) game.YardsToGo = 0;
   FilmPlay& film = game.GameFilm[static_cast<size_t>(game.FilmPlayCount)];

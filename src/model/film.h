@@ -96,6 +96,10 @@ PlayLogLine& LogLine(Game& game, int32_t n);
 // Adds a line after the current one and returns it.
 PlayLogLine& AddPlayLogLine(Game& game);
 
+// Moves the film on to the next play's entry and returns its number: a full film keeps taking
+// plays into its last entry, and nothing is ever written past it.
+int32_t AdvanceFilm(Game& game);
+
 // Opens the film entry and the play-log line of the play about to be run, from the situation
 // before the snap. The joining computer of a network game records nothing.
 void RecordFilmPlay(Game& game, std::string_view visitorCity, std::string_view homeCity);

@@ -286,6 +286,9 @@ struct Game {
   // ---- Film and play log -----------------------------------------------------------------
   std::array<FilmPlay, kFilmCapacity + 1> GameFilm{};  // entries 1..251
   int32_t FilmPlayCount = 0;
+  // The highest entry the film has reached since it was last emptied (AdvanceFilm, a film read
+  // in): every entry past it is empty, so emptying the film clears only those up to it.
+  int32_t FilmEntriesUsed = 0;
   std::vector<PlayLogLine> PlayLog{PlayLogLine{}, PlayLogLine{}};  // lines 1..PlayLogCount
   int32_t PlayLogCount = 1;
 

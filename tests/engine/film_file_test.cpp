@@ -144,23 +144,6 @@ TEST(FilmFile, FullFilmAndLongFiles) {
 
 // A game start empties only the entries up to the film's count, so a film read over a longer one
 // leaves nothing of the longer past its own count, whether it holds fewer plays or none.
-TEST(FilmFile, AShorterFilmReadOverALongerOneLeavesNothingPastItsCount) {
-  test::TempDir dir;
-  WriteFilmFile(dir.Path(), "short.flm", FilmOf(12, 'b'));
-  for (const char* name : {"short.flm", "missing.flm"}) {
-    Game viewer = FilmOf(200, 'a');
-    ReadFilmFile(dir.Path(), name, viewer);
-    size_t firstHeld = 0;  // the first entry past the count that holds anything
-    for (size_t entry = static_cast<size_t>(viewer.FilmPlayCount) + 1; entry < viewer.GameFilm.size(); ++entry) {
-      if (!(viewer.GameFilm[entry] == FilmPlay{})) {
-        firstHeld = entry;
-        break;
-      }
-    }
-    EXPECT_EQ(firstHeld, 0u) << name;
-  }
-}
-
 TEST(FilmFile, NameThatLeavesTheFolderIsRefused) {
   test::TempDir dir;
   fs::create_directory(dir / "league");

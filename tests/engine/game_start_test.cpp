@@ -15,6 +15,7 @@
 #include "common/record_io.h"
 #include "common/session.h"
 #include "engine/engine_tallies.h"
+#include "engine/film_file.h"
 #include "engine/game_start.h"
 #include "engine/presnap.h"
 #include "league/vocabulary.h"
@@ -143,13 +144,17 @@ TEST_F(GameStart, PutsTheGameAtItsFirstSnap) {
   s.slots.SlotGameRunRecAnalysis[2][3].CategoryTargets[4] = 9;
   s.slots.PassingOveruse[2][5] = 3;
   s.slots.SlotTeamMisc[2].TeamPassFirstDowns = {0, 40, 3};
-  // Film entries of the last game, its last one and one that only took a line; entry 0 takes what a
-  // play writes while the count is 0.
+  // Film entries of the last game: its film ran full and plays were taken back (a punt or a
+  // field goal taken back lowers the count), so its last entry lies beyond its count; and one
+  // that only took a line.
+  while (AdvanceFilm(g) < kFilmCapacity) {
+  }
+  g.GameFilm[kFilmCapacity].Down = 3;
+  g.GameFilm[kFilmCapacity].Lines[4] = "fair catch";
   g.FilmPlayCount = 3;
   g.GameFilm[1].VisitorName = "Columbus";
   g.GameFilm[1].LineCount = 2;
   g.GameFilm[1].Lines[1] = "he's down at the 30";
-  g.GameFilm[3].Down = 3;
   g.GameFilm[0].Lines[19] = "flag";
   s.game.GameType = "E";  // no corrections: nothing is read
 
@@ -184,7 +189,8 @@ TEST_F(GameStart, PutsTheGameAtItsFirstSnap) {
 }
 
 // An entry the last game left with any one field set, whatever the field, starts the next game
-// empty: the start skips only the entries that hold nothing.
+// empty: the start skips only the texts of an entry that holds none, and the entries the film
+// never reached.
 TEST_F(GameStart, EmptiesAFilmEntryWhateverFieldTheLastGameLeft) {
   const std::pair<const char*, std::function<void(FilmPlay&)>> cases[] = {
       {"visitor", [](FilmPlay& f) { f.VisitorName = "Columbus"; }},
@@ -205,13 +211,29 @@ TEST_F(GameStart, EmptiesAFilmEntryWhateverFieldTheLastGameLeft) {
   s.game.GameType = "E";
   for (const auto& [name, set] : cases) {
     for (const size_t entry : {size_t{0}, size_t{7}, size_t{kFilmCapacity}}) {
-      // The last game's film reached the entry (a film holds nothing past its count).
-      s.game.FilmPlayCount = static_cast<int32_t>(entry);
+      // The last game's film reached the entry: the film writes only where its count has been.
+      while (static_cast<size_t>(s.game.FilmPlayCount) < entry) AdvanceFilm(s.game);
       set(s.game.GameFilm[entry]);
       InitializeGame(s, std::nullopt);
       EXPECT_EQ(s.game.GameFilm[entry], FilmPlay{}) << name << " in entry " << entry;
     }
   }
+}
+
+// A film read in over a longer one (the film viewer reads into the session's game) leaves the
+// longer film's entries past its own count; the next game start empties those too.
+TEST_F(GameStart, EmptiesALongerFilmReadOverByAShorterOne) {
+  test::TempDir dir;
+  for (const auto& [name, plays] : {std::pair{"long.flm", 200}, std::pair{"short.flm", 12}}) {
+    Game film;
+    for (int play = 1; play <= plays; ++play) film.GameFilm[static_cast<size_t>(AdvanceFilm(film))].Lines[0] = name;
+    WriteFilmFile(dir.Path(), name, film);
+  }
+  ReadFilmFile(dir.Path(), "long.flm", s.game);
+  ReadFilmFile(dir.Path(), "short.flm", s.game);
+  s.game.GameType = "E";
+  InitializeGame(s, std::nullopt);
+  for (size_t entry = 0; entry < s.game.GameFilm.size(); ++entry) EXPECT_EQ(s.game.GameFilm[entry], FilmPlay{}) << entry;
 }
 
 // A game breakdown line the last game left with any one field counted, whatever the field, starts

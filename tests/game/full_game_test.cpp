@@ -209,11 +209,11 @@ TEST_F(FullGame, SeededGamesEndAndKeepTheInvariants) {
     while (home == visitor) home = pick(pairs);
     const ComputerGameResult r = Play(teams[visitor], teams[home], pairs(), "L");
     if (r.Ended) ++ended;
-    // The next game start empties the film only up to its count (InitializeGame).
+    // The next game start empties the film only up to the highest entry it reached.
     const Game& g = s.game;
-    for (auto entry = static_cast<size_t>(std::clamp(g.FilmPlayCount, 0, kFilmCapacity)) + 1;
+    for (auto entry = static_cast<size_t>(std::clamp(g.FilmEntriesUsed, 0, kFilmCapacity)) + 1;
          entry < g.GameFilm.size(); ++entry) {
-      if (!(g.GameFilm[entry] == FilmPlay{})) hooks.Fault(g, "film entry " + std::to_string(entry) + " past the count");
+      if (!(g.GameFilm[entry] == FilmPlay{})) hooks.Fault(g, "film entry " + std::to_string(entry) + " past its reach");
     }
     longest = std::max(longest, r.Dispatches);
   }
