@@ -964,7 +964,13 @@ class KickoffPlay {
     s_.narrator->ShowPlayByPlay(s_);
   }
 
-  FormulaContext Context() { return FormulaContext(g_, slots_, s_.tables, s_.league, dice_); }
+  // A return's formulas belong to the driver's quiet run like a scrimmage play's, so their memos
+  // of the real-life lines (the defenders' fumble sums) hold across the run.
+  FormulaContext Context() {
+    FormulaContext c(g_, slots_, s_.tables, s_.league, dice_);
+    c.quietRun = s_.tallies.QuietRunFor(s_.hooks);
+    return c;
+  }
 
   Session& s_;
   Game& g_;
