@@ -58,9 +58,10 @@ class Teller {
   const bool quiet;
 
   // ---- Draws ----
-  int32_t Roll(int32_t n) { return dice->RollDice(n); }
+  // (Inlined with the draw itself: see Dice::InlinedRoll.)
+  [[gnu::always_inline]] int32_t Roll(int32_t n) { return dice->InlinedRoll(n); }
   double Uniform() { return dice->Uniform(); }
-  bool OneIn(int32_t n) { return Roll(n) == 1; }
+  [[gnu::always_inline]] bool OneIn(int32_t n) { return Roll(n) == 1; }
 
   // ---- Lines ----
   // Appends a line; at line 100 the narration ends (NarrationEnded). (By reference: the line is
@@ -311,8 +312,8 @@ class Telling {
   explicit Telling(Teller& t) : t_(t), g_(t.g), s_(t.s) {}
 
  protected:
-  int32_t Roll(int32_t n) { return t_.Roll(n); }
-  bool OneIn(int32_t n) { return t_.OneIn(n); }
+  [[gnu::always_inline]] int32_t Roll(int32_t n) { return t_.Roll(n); }
+  [[gnu::always_inline]] bool OneIn(int32_t n) { return t_.OneIn(n); }
   void Add(std::string&& line) { t_.Add(std::move(line)); }
   void Add(const std::string& line) { t_.Add(line); }
   void Add(const char* line) { t_.Add(line); }
