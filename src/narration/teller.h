@@ -294,9 +294,14 @@ void ReplaceName(ShortText& name, std::string_view text);
 
 // Whether a code (the play call...) is one of the texts given, each compared as the code's own ==
 // does it: against a literal the compiler folds that into a compare of the size and a word or
-// two, where IsOneOf's views go through memcmp; a play asks this some twenty times.
+// two, where IsOneOf's views go through memcmp; a play asks this some twenty times. Most asks
+// find none, mostly for a code of a size none of the texts has: the code's size is first looked
+// up among the texts' sizes, a bit each, so that such a code is refused by one test, not one a text.
 template <size_t... Sizes>
-bool IsAnyOf(const ShortText& code, const char (&... texts)[Sizes]) {
+[[gnu::always_inline]] inline bool IsAnyOf(const ShortText& code, const char (&... texts)[Sizes]) {
+  static_assert(((Sizes - 1 <= ShortText::kCapacity) && ...));
+  constexpr uint32_t kSizesHeld = ((uint32_t{1} << (Sizes - 1)) | ...);
+  if (((kSizesHeld >> code.size()) & 1u) == 0) return false;
   return ((code == std::string_view(texts, Sizes - 1)) || ...);
 }
 
