@@ -162,12 +162,19 @@ class Teller {
   void KeepSizeOf(std::string_view line) { KeepSize({line.size(), RTrim(line).size()}); }
   int32_t Count() const { return g.PbpLineCount; }
   void Sound(int32_t code) { SoundAt(Count(), code); }
-  void SoundAt(int32_t line, int32_t code);
+  // (The marks of a line are inline: each is a test and a store, and a play marks some five.)
+  void SoundAt(int32_t line, int32_t code) {
+    if (ValidLine(line)) g.LineSound[static_cast<size_t>(line)] = static_cast<uint8_t>(code);
+  }
   void Spot(int32_t yardsToGoal) { SpotAt(Count(), yardsToGoal); }
-  void SpotAt(int32_t line, int32_t yardsToGoal);
+  void SpotAt(int32_t line, int32_t yardsToGoal) {
+    if (ValidLine(line)) g.LineBallSpot[static_cast<size_t>(line)] = static_cast<int16_t>(yardsToGoal);
+  }
   // Marks the current line as one where the ball is in the air.
   void InAir() { InAirAt(Count()); }
-  void InAirAt(int32_t line);
+  void InAirAt(int32_t line) {
+    if (ValidLine(line)) g.LineBallInAir[static_cast<size_t>(line)] = 1;
+  }
   // This play's phrase of a slot 1..200 as the narration writes it (worded on first use).
   const std::string& Phrase(int32_t slot) const;
 
@@ -235,6 +242,9 @@ class Teller {
   int32_t keptLine_ = -1;
 
   static bool ValidSide(int32_t side) { return side == 1 || side == 2; }
+  static bool ValidLine(int32_t line) {
+    return line >= 0 && line < static_cast<int32_t>(Game::kNarrationLineSlots);
+  }
   static bool ValidPlayer(int32_t player) { return player >= 1 && player <= kRosterPlayers; }
 };
 
