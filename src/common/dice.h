@@ -38,7 +38,11 @@ class Dice {
   }
 
   // A whole number 1..n with equal chances: Int(Rnd * n + 1). n below 1 gives 1.
-  int32_t RollDice(int32_t n) {
+  int32_t RollDice(int32_t n) { return InlinedRoll(n); }
+  // RollDice, inlined into its caller whatever the caller's size: the telling of a play draws
+  // some thousand times a game from routines too long for the compiler to inline it into by
+  // itself, and a call there costs more than the draw's few instructions.
+  [[gnu::always_inline]] int32_t InlinedRoll(int32_t n) {
     if (n < 1) return 1;
     // The scripted path lives out of line so that the generator's path stays small enough to be
     // inlined into the callers: a game rolls some twelve thousand times.

@@ -12,10 +12,6 @@ namespace huddle::narration {
 
 namespace {
 
-bool ValidLine(int32_t line) {
-  return line >= 0 && line < static_cast<int32_t>(Game::kNarrationLineSlots);
-}
-
 const std::string kNoText;
 
 }  // namespace
@@ -66,18 +62,6 @@ void Teller::TakeBack() {
 
 const std::string& Teller::Last() const {
   return CurrentNarrationLine(g);
-}
-
-void Teller::SoundAt(int32_t line, int32_t code) {
-  if (ValidLine(line)) g.LineSound[static_cast<size_t>(line)] = static_cast<uint8_t>(code);
-}
-
-void Teller::SpotAt(int32_t line, int32_t yardsToGoal) {
-  if (ValidLine(line)) g.LineBallSpot[static_cast<size_t>(line)] = static_cast<int16_t>(yardsToGoal);
-}
-
-void Teller::InAirAt(int32_t line) {
-  if (ValidLine(line)) g.LineBallInAir[static_cast<size_t>(line)] = 1;
 }
 
 const std::string& Teller::Phrase(int32_t slot) const {

@@ -58,9 +58,10 @@ class Teller {
   const bool quiet;
 
   // ---- Draws ----
-  int32_t Roll(int32_t n) { return dice->RollDice(n); }
+  // (Inlined with the draw itself: see Dice::InlinedRoll.)
+  [[gnu::always_inline]] int32_t Roll(int32_t n) { return dice->InlinedRoll(n); }
   double Uniform() { return dice->Uniform(); }
-  bool OneIn(int32_t n) { return Roll(n) == 1; }
+  [[gnu::always_inline]] bool OneIn(int32_t n) { return Roll(n) == 1; }
 
   // ---- Lines ----
   // Appends a line; at line 100 the narration ends (NarrationEnded). (By reference: the line is
@@ -161,12 +162,19 @@ class Teller {
   void KeepSizeOf(std::string_view line) { KeepSize({line.size(), RTrim(line).size()}); }
   int32_t Count() const { return g.PbpLineCount; }
   void Sound(int32_t code) { SoundAt(Count(), code); }
-  void SoundAt(int32_t line, int32_t code);
+  // (The marks of a line are inline: each is a test and a store, and a play marks some five.)
+  void SoundAt(int32_t line, int32_t code) {
+    if (ValidLine(line)) g.LineSound[static_cast<size_t>(line)] = static_cast<uint8_t>(code);
+  }
   void Spot(int32_t yardsToGoal) { SpotAt(Count(), yardsToGoal); }
-  void SpotAt(int32_t line, int32_t yardsToGoal);
+  void SpotAt(int32_t line, int32_t yardsToGoal) {
+    if (ValidLine(line)) g.LineBallSpot[static_cast<size_t>(line)] = static_cast<int16_t>(yardsToGoal);
+  }
   // Marks the current line as one where the ball is in the air.
   void InAir() { InAirAt(Count()); }
-  void InAirAt(int32_t line);
+  void InAirAt(int32_t line) {
+    if (ValidLine(line)) g.LineBallInAir[static_cast<size_t>(line)] = 1;
+  }
   // This play's phrase of a slot 1..200 as the narration writes it (worded on first use).
   const std::string& Phrase(int32_t slot) const;
 
@@ -234,6 +242,9 @@ class Teller {
   int32_t keptLine_ = -1;
 
   static bool ValidSide(int32_t side) { return side == 1 || side == 2; }
+  static bool ValidLine(int32_t line) {
+    return line >= 0 && line < static_cast<int32_t>(Game::kNarrationLineSlots);
+  }
   static bool ValidPlayer(int32_t player) { return player >= 1 && player <= kRosterPlayers; }
 };
 
@@ -293,9 +304,14 @@ void ReplaceName(ShortText& name, std::string_view text);
 
 // Whether a code (the play call...) is one of the texts given, each compared as the code's own ==
 // does it: against a literal the compiler folds that into a compare of the size and a word or
-// two, where IsOneOf's views go through memcmp; a play asks this some twenty times.
+// two, where IsOneOf's views go through memcmp; a play asks this some twenty times. Most asks
+// find none, mostly for a code of a size none of the texts has: the code's size is first looked
+// up among the texts' sizes, a bit each, so that such a code is refused by one test, not one a text.
 template <size_t... Sizes>
-bool IsAnyOf(const ShortText& code, const char (&... texts)[Sizes]) {
+[[gnu::always_inline]] inline bool IsAnyOf(const ShortText& code, const char (&... texts)[Sizes]) {
+  static_assert(((Sizes - 1 <= ShortText::kCapacity) && ...));
+  constexpr uint32_t kSizesHeld = ((uint32_t{1} << (Sizes - 1)) | ...);
+  if (((kSizesHeld >> code.size()) & 1u) == 0) return false;
   return ((code == std::string_view(texts, Sizes - 1)) || ...);
 }
 
@@ -311,8 +327,8 @@ class Telling {
   explicit Telling(Teller& t) : t_(t), g_(t.g), s_(t.s) {}
 
  protected:
-  int32_t Roll(int32_t n) { return t_.Roll(n); }
-  bool OneIn(int32_t n) { return t_.OneIn(n); }
+  [[gnu::always_inline]] int32_t Roll(int32_t n) { return t_.Roll(n); }
+  [[gnu::always_inline]] bool OneIn(int32_t n) { return t_.OneIn(n); }
   void Add(std::string&& line) { t_.Add(std::move(line)); }
   void Add(const std::string& line) { t_.Add(line); }
   void Add(const char* line) { t_.Add(line); }

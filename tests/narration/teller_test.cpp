@@ -225,12 +225,15 @@ TEST(TellerSizes, AQuietLineKeepsTheSizesOfTheLineItStandsFor) {
 // A play's call is matched against lists of literals by their sizes and bytes in place: it must
 // answer as a compare of the texts does, for the empty call, a call that is a prefix or an
 // extension of one listed, one of the same size that differs in its first or last byte, and the
-// longest calls.
+// longest calls (up to the 23 bytes a short text holds, each size looked up among the listed
+// texts' sizes before their bytes).
 TEST(TellerCodes, ACallIsOneOfTheListedCallsExactlyWhenItsTextIs) {
+  constexpr char kLongest[] = "FAKEPASS-HOLDER-REVERSE";
+  static_assert(sizeof kLongest - 1 == ShortText::kCapacity);
   const std::string_view calls[] = {
-      "",         "S",         "SHORT",          "SHORTS",          "SHOR",
-      "XHORT",    "SHORX",     "LONG",           "FAKEPASS-HOLDER", "FAKEPASS-HOLDEX",
-      "FAKEPASS", "DEFLECTQB", "REVERSEFLEAFLKR"};
+      "",         "S",         "SHORT",           "SHORTS",          "SHOR",
+      "XHORT",    "SHORX",     "LONG",            "FAKEPASS-HOLDER", "FAKEPASS-HOLDEX",
+      "FAKEPASS", "DEFLECTQB", "REVERSEFLEAFLKR", kLongest,          "FAKEPASS-HOLDER-REVERSX"};
   for (const std::string_view text : calls) {
     SCOPED_TRACE(std::string(text));
     const ShortText call(text);
@@ -240,6 +243,7 @@ TEST(TellerCodes, ACallIsOneOfTheListedCallsExactlyWhenItsTextIs) {
               IsOneOf(text, {"LONG", "FAKEPASS-HOLDER", "DEFLECTQB"}));
     EXPECT_EQ(narration::IsAnyOf(call, "REVERSEFLEAFLKR", "S"), IsOneOf(text, {"REVERSEFLEAFLKR", "S"}));
     EXPECT_EQ(narration::IsAnyOf(call, ""), text.empty());
+    EXPECT_EQ(narration::IsAnyOf(call, "SHORT", kLongest), IsOneOf(text, {"SHORT", kLongest}));
   }
 }
 
