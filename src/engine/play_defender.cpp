@@ -167,6 +167,32 @@ static_assert(kCodeWidth == 5 && kLongestCode < 8);
 
 static_assert(PlayDefenderMemo::kEntriesPerSide == kSlotPlayerEntries);
 
+// The chance that RollDice(n) is below x (n below 1 rolls 1).
+constexpr double RollBelow(int64_t x, int32_t n) {
+  const int64_t sides = std::max(n, 1);
+  return static_cast<double>(std::clamp<int64_t>(x - 1, 0, sides)) / static_cast<double>(sides);
+}
+
+// A kick's tests of the slots of formation 1 a starter holds: each slot on defence lets him through
+// when RollDice(5) is not below 4, each on offence when RollDice(7) is not below 7.
+constexpr double kOnDefenseKeeps = 1 - RollBelow(4, 5);
+constexpr double kOnOffenseKeeps = 1 - RollBelow(7, 7);
+// The chance that he passes them all, holding d slots on defence and o on offence: the product
+// taken slot by slot from 1, the defence's first, as the tests come. Made once here: a kick asks
+// it of nearly every starter it lists. (Each count is read from four bits.)
+constexpr std::array<std::array<double, 16>, 16> kFormationOneKeeps = [] {
+  std::array<std::array<double, 16>, 16> keeps{};
+  for (size_t d = 0; d < 16; ++d) {
+    for (size_t o = 0; o < 16; ++o) {
+      double passes = 1;
+      for (size_t slot = 0; slot < d; ++slot) passes *= kOnDefenseKeeps;
+      for (size_t slot = 0; slot < o; ++slot) passes *= kOnOffenseKeeps;
+      keeps[d][o] = passes;
+    }
+  }
+  return keeps;
+}();
+
 class Picker {
  public:
   Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws,
@@ -831,10 +857,7 @@ class Picker {
   // test left him.
 
   // The chance that RollDice(n) is below x, above x, or at most the real x (n below 1 rolls 1).
-  static double Below(int64_t x, int32_t n) {
-    const int64_t sides = std::max(n, 1);
-    return static_cast<double>(std::clamp<int64_t>(x - 1, 0, sides)) / static_cast<double>(sides);
-  }
+  static double Below(int64_t x, int32_t n) { return RollBelow(x, n); }
   static double Above(int64_t x, int32_t n) { return 1 - Below(x + 1, n); }
   static double AtMost(double x, int32_t n) {
     const int32_t sides = std::max(n, 1);
@@ -1508,8 +1531,6 @@ class Picker {
     bool startersSeason;
     bool regularsOut;
     double atOnceChance;
-    double onDefenseKeeps;
-    double onOffenseKeeps;
     double offensiveKeeps;
   };
   KickTests KickTestsNow() const {
@@ -1528,8 +1549,6 @@ class Picker {
     k.startersSeason = Season(Covering()) > 1960;
     k.regularsOut = Season(g_.DefenseSide) >= 1941;
     k.atOnceChance = Below(2, 1000);
-    k.onDefenseKeeps = 1 - Below(4, 5);
-    k.onOffenseKeeps = 1 - Below(7, 7);
     k.offensiveKeeps = 1;
     for (int slot = 1; slot <= kFormationSlots; ++slot) k.offensiveKeeps *= 1 - Below(5, 5);
     return k;
@@ -1538,13 +1557,13 @@ class Picker {
   // The chance that a proposal of a candidate takes him, given the marks the game never changes
   // (KickCoverMarks) of a candidate they leave in and that he is neither hurt nor seated:
   // `starters` whether the starters' and offensive players' tests apply to him (StartersRule),
-  // `defense` and `offense` how many slots of formation 1 he holds there.
+  // `defense` and `offense` how many slots of formation 1 he holds there (0..15).
   static double KickChance(const KickTests& k, uint8_t marks, bool starters, int defense, int offense) {
+    assert(defense >= 0 && defense < 16 && offense >= 0 && offense < 16);
     const double atOnce = (marks & KickCover::kAtOnce) != 0 ? k.atOnceChance : 0;
     double passes = (marks & KickCover::kRegular) != 0 ? 0 : 1;
     if (passes > 0 && starters) {
-      for (int slot = 0; slot < defense; ++slot) passes *= k.onDefenseKeeps;
-      for (int slot = 0; slot < offense; ++slot) passes *= k.onOffenseKeeps;
+      passes = kFormationOneKeeps[static_cast<size_t>(defense) & 15][static_cast<size_t>(offense) & 15];
       if ((marks & KickCover::kOffensive) != 0) passes *= k.offensiveKeeps;
     }
     return atOnce + (1 - atOnce) * passes;
