@@ -90,7 +90,12 @@ PlayDefenderMemo::Spread& PlayDefenderMemo::SpreadFor(size_t team, size_t kind, 
 
 PlayDefenderMemo::Entry* PlayDefenderMemo::TeamEntries(size_t team, int32_t season) {
   TeamFigures& figures = Team(team);
-  if (figures.entries.empty()) figures.entries.resize(kEntriesPerSide);
+  if (figures.entries.empty()) {
+    // Made entry by entry: each is cleared with a few wide stores, where one fill of the whole
+    // table is a string instruction that steps once a byte.
+    figures.entries.reserve(kEntriesPerSide);
+    for (size_t p = 0; p < kEntriesPerSide; ++p) figures.entries.emplace_back();
+  }
   Entry* entries = figures.entries.data();
   if (figures.season != season) {
     for (size_t p = 0; p < kEntriesPerSide; ++p) {
