@@ -217,7 +217,10 @@ class Picker {
     const bool kick = Kick();
     const auto formation = static_cast<size_t>(Formation());
     if (!kick) ReadGroups(formation);
-    for (size_t slot = 1; slot <= kFormationSlots; ++slot) defenders_[slot] = lineup[slot];
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+      defenders_[slot] = lineup[slot];
+      rowIndexes_[slot] = static_cast<uint8_t>(Player(lineup[slot]));
+    }
     // So do the play's result, coverage, route and direction, which every proposal asks about.
     completed_ = g_.PassResult == "C"sv;
     man_ = g_.CoverageType == "MAN"sv;
@@ -354,7 +357,7 @@ class Picker {
     const uint64_t stamp = quietStamp_;
     for (size_t key = 1; key <= static_cast<size_t>(kFormationSlots); ++key) {
       const int32_t p = defenders_[key];
-      Lines& lines = entries[Player(p)];
+      Lines& lines = entries[rowIndexes_[key]];
       if (stamp != 0 && lines.checkedIn == stamp) {
         assert(&LinesOf(p) == &lines);
         keyLines_[key] = &lines;
@@ -1363,7 +1366,7 @@ class Picker {
       if (c == 0) continue;
       const Lines& lines = *keyLines_[k];
       if (!lines.available) continue;
-      const size_t index = Player(c);
+      const size_t index = rowIndexes_[k];
       const Spread::Plain& e = t.plain[k];
       double accepted = 0;
       if (kMain && defense_.game[index].Tackles >= busy_) {
@@ -1397,7 +1400,7 @@ class Picker {
       if (c == 0) continue;
       Lines& lines = *keyLines_[k];
       if (!lines.available) continue;
-      const size_t index = Player(c);
+      const size_t index = rowIndexes_[k];
       const bool busy = kMain && defense_.game[index].Tackles >= busy_;
       const double free = busy ? 1 - Below(2, 2) : 1;
       // His chances: at his own slot, spread as the third try's slot, named as slot 11's.
@@ -1779,6 +1782,9 @@ class Picker {
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
   uint64_t packedGroups_ = 0;  // groups_ as a spread is keyed by them (ReadGroups)
   std::array<int32_t, kFormationSlots + 1> defenders_{};
+  // Their roster indexes as the rows are read by them (Player), worked out once a pick: every
+  // search reads each slot's rows.
+  std::array<uint8_t, kFormationSlots + 1> rowIndexes_{};
   std::array<TackleTry, kFormationSlots + 1> tackleTries_;
   uint16_t triesKnown_ = 0;  // a bit by slot: its try in tackleTries_ is worked out
   PlayDefenderMemo& memo_;
