@@ -1092,7 +1092,7 @@ class Picker {
   double OverrideChance(Role role) const {
     const double any = 1 - Below(2, 10000);
     const double early =
-        role == Role::kPlayDefender && Season(g_.DefenseSide) < 1951 ? 1 - Below(2, 1000) : 1;
+        role == Role::kPlayDefender && defenseSeason_ < 1951 ? 1 - Below(2, 1000) : 1;
     return 1 - any * early;
   }
 
@@ -1555,7 +1555,7 @@ class Picker {
     k.offense = &slots_.lineups.OffenseLineup[cover][1];
     k.longSnapper = slots_.lineups.LongSnapper[cover];
     k.startersSeason = Season(Covering()) > 1960;
-    k.regularsOut = Season(g_.DefenseSide) >= 1941;
+    k.regularsOut = defenseSeason_ >= 1941;
     k.atOnceChance = Below(2, 1000);
     k.offensiveKeeps = 1;
     for (int slot = 1; slot <= kFormationSlots; ++slot) k.offensiveKeeps *= 1 - Below(5, 5);
