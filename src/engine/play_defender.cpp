@@ -352,7 +352,7 @@ class Picker {
   // (The slots' keys are told standing here, in one pass over the formation; a key that is not
   // goes through LinesOf.)
   void ReadKeyLines() {
-    if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(DefenseTeam(), defenseSeason_);
+    if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(defenseTeam_, defenseSeason_);
     Lines* const entries = defenseLines_;
     const uint64_t stamp = quietStamp_;
     for (size_t key = 1; key <= static_cast<size_t>(kFormationSlots); ++key) {
@@ -369,7 +369,7 @@ class Picker {
     keysRead_ = true;
   }
   Lines& LinesOf(int32_t p) {
-    if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(DefenseTeam(), defenseSeason_);
+    if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(defenseTeam_, defenseSeason_);
     const size_t index = Player(p);
     Lines& lines = defenseLines_[index];
     // Found standing earlier in this quiet run, on this side: the game has not changed them since.
@@ -1119,7 +1119,7 @@ class Picker {
     const std::array<int32_t, Spread::kSlots>& players = defenders_;  // slot 0 holds nobody
     std::array<uint32_t, Spread::kSlots> versions{};
     for (size_t s = 1; s < Spread::kSlots; ++s) versions[s] = keyLines_[s]->version;
-    Spread& t = memo_.SpreadFor(DefenseTeam(), static_cast<size_t>(role), PlayShape(role), groups, players, versions);
+    Spread& t = memo_.SpreadFor(defenseTeam_, static_cast<size_t>(role), PlayShape(role), groups, players, versions);
     if (!t.known) {
       WorkOutSpread(role, t);
       t.groups = groups;
@@ -1789,10 +1789,12 @@ class Picker {
   uint16_t triesKnown_ = 0;  // a bit by slot: its try in tackleTries_ is worked out
   PlayDefenderMemo& memo_;
   const uint64_t quietRun_;  // the driver's quiet run of the play (0: none)
+  // The defending team as the memo keeps its figures, told once a pick.
+  const size_t defenseTeam_ = DefenseTeam();
   // The stamp the defending side's entries take when found standing in the quiet run: none for a
   // side without a team location, whose entries every such side shares.
   const uint64_t quietStamp_ =
-      DefenseTeam() == 0 ? 0 : PlayDefenderMemo::QuietStamp(quietRun_, Side(g_.DefenseSide));
+      defenseTeam_ == 0 ? 0 : PlayDefenderMemo::QuietStamp(quietRun_, Side(g_.DefenseSide));
   PlayDefenderMemo::Entry* defenseLines_ = nullptr;  // the memo's entries of the defending side
   const int32_t defenseSeason_ = Season(g_.DefenseSide);
   // The tackles a defender makes busy by this quarter (Busy).
