@@ -143,19 +143,33 @@ class Picks {
       chance[static_cast<size_t>(p)] += c;
       anybody += c;
     };
+    // The formation's players, read once: the weights' working out between them reads the game
+    // afresh, and each slot adds a share to the first four slots' players too. Only roster
+    // indexes first..final can take a share.
+    std::array<int32_t, kFormationSlots + 1> row{};
+    size_t first = chance.size();
+    size_t final = 0;
     for (int32_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t p = DefensePlayer(s);
+      row[static_cast<size_t>(s)] = p;
+      if (p > 0) {
+        first = std::min(first, static_cast<size_t>(p));
+        final = std::max(final, static_cast<size_t>(p));
+      }
+    }
+    for (int32_t s = 1; s <= kFormationSlots; ++s) {
+      const int32_t p = row[static_cast<size_t>(s)];
       // The rare pick overrides the acceptance.
       const double rare = Blitzes(p) ? 0.0 : 1.0 / 10000;
       if (p != 0) add(p, (1 - rare) * AcceptChance(s, p) / 11);
-      for (int32_t k = 1; k <= 4; ++k) add(DefensePlayer(k), rare / 4 / 11);
+      for (size_t k = 1; k <= 4; ++k) add(row[k], rare / 4 / 11);
     }
     if (anybody <= 0) return 0;
     const double nobody = std::pow(1 - anybody, static_cast<double>(kMaxPickCycles));
     if (nobody > 0 && dice_.Uniform() < nobody) return 0;
     double u = dice_.Uniform() * anybody;
     int32_t last = 0;
-    for (size_t q = 1; q < chance.size(); ++q) {
+    for (size_t q = first; q <= final && q < chance.size(); ++q) {
       if (chance[q] <= 0) continue;
       last = static_cast<int32_t>(q);
       u -= chance[q];

@@ -90,7 +90,12 @@ PlayDefenderMemo::Spread& PlayDefenderMemo::SpreadFor(size_t team, size_t kind, 
 
 PlayDefenderMemo::Entry* PlayDefenderMemo::TeamEntries(size_t team, int32_t season) {
   TeamFigures& figures = Team(team);
-  if (figures.entries.empty()) figures.entries.resize(kEntriesPerSide);
+  if (figures.entries.empty()) {
+    // Made entry by entry: each is cleared with a few wide stores, where one fill of the whole
+    // table is a string instruction that steps once a byte.
+    figures.entries.reserve(kEntriesPerSide);
+    for (size_t p = 0; p < kEntriesPerSide; ++p) figures.entries.emplace_back();
+  }
   Entry* entries = figures.entries.data();
   if (figures.season != season) {
     for (size_t p = 0; p < kEntriesPerSide; ++p) {
@@ -167,6 +172,32 @@ static_assert(kCodeWidth == 5 && kLongestCode < 8);
 
 static_assert(PlayDefenderMemo::kEntriesPerSide == kSlotPlayerEntries);
 
+// The chance that RollDice(n) is below x (n below 1 rolls 1).
+constexpr double RollBelow(int64_t x, int32_t n) {
+  const int64_t sides = std::max(n, 1);
+  return static_cast<double>(std::clamp<int64_t>(x - 1, 0, sides)) / static_cast<double>(sides);
+}
+
+// A kick's tests of the slots of formation 1 a starter holds: each slot on defence lets him through
+// when RollDice(5) is not below 4, each on offence when RollDice(7) is not below 7.
+constexpr double kOnDefenseKeeps = 1 - RollBelow(4, 5);
+constexpr double kOnOffenseKeeps = 1 - RollBelow(7, 7);
+// The chance that he passes them all, holding d slots on defence and o on offence: the product
+// taken slot by slot from 1, the defence's first, as the tests come. Made once here: a kick asks
+// it of nearly every starter it lists. (Each count is read from four bits.)
+constexpr std::array<std::array<double, 16>, 16> kFormationOneKeeps = [] {
+  std::array<std::array<double, 16>, 16> keeps{};
+  for (size_t d = 0; d < 16; ++d) {
+    for (size_t o = 0; o < 16; ++o) {
+      double passes = 1;
+      for (size_t slot = 0; slot < d; ++slot) passes *= kOnDefenseKeeps;
+      for (size_t slot = 0; slot < o; ++slot) passes *= kOnOffenseKeeps;
+      keeps[d][o] = passes;
+    }
+  }
+  return keeps;
+}();
+
 class Picker {
  public:
   Picker(Game& game, TeamSlots& slots, const Tables& tables, Dice& dice, ProposalDraws draws,
@@ -186,7 +217,10 @@ class Picker {
     const bool kick = Kick();
     const auto formation = static_cast<size_t>(Formation());
     if (!kick) ReadGroups(formation);
-    for (size_t slot = 1; slot <= kFormationSlots; ++slot) defenders_[slot] = lineup[slot];
+    for (size_t slot = 1; slot <= kFormationSlots; ++slot) {
+      defenders_[slot] = lineup[slot];
+      rowIndexes_[slot] = static_cast<uint8_t>(Player(lineup[slot]));
+    }
     // So do the play's result, coverage, route and direction, which every proposal asks about.
     completed_ = g_.PassResult == "C"sv;
     man_ = g_.CoverageType == "MAN"sv;
@@ -318,12 +352,12 @@ class Picker {
   // (The slots' keys are told standing here, in one pass over the formation; a key that is not
   // goes through LinesOf.)
   void ReadKeyLines() {
-    if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(DefenseTeam(), defenseSeason_);
+    if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(defenseTeam_, defenseSeason_);
     Lines* const entries = defenseLines_;
     const uint64_t stamp = quietStamp_;
     for (size_t key = 1; key <= static_cast<size_t>(kFormationSlots); ++key) {
       const int32_t p = defenders_[key];
-      Lines& lines = entries[Player(p)];
+      Lines& lines = entries[rowIndexes_[key]];
       if (stamp != 0 && lines.checkedIn == stamp) {
         assert(&LinesOf(p) == &lines);
         keyLines_[key] = &lines;
@@ -335,7 +369,7 @@ class Picker {
     keysRead_ = true;
   }
   Lines& LinesOf(int32_t p) {
-    if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(DefenseTeam(), defenseSeason_);
+    if (defenseLines_ == nullptr) defenseLines_ = memo_.TeamEntries(defenseTeam_, defenseSeason_);
     const size_t index = Player(p);
     Lines& lines = defenseLines_[index];
     // Found standing earlier in this quiet run, on this side: the game has not changed them since.
@@ -831,10 +865,7 @@ class Picker {
   // test left him.
 
   // The chance that RollDice(n) is below x, above x, or at most the real x (n below 1 rolls 1).
-  static double Below(int64_t x, int32_t n) {
-    const int64_t sides = std::max(n, 1);
-    return static_cast<double>(std::clamp<int64_t>(x - 1, 0, sides)) / static_cast<double>(sides);
-  }
+  static double Below(int64_t x, int32_t n) { return RollBelow(x, n); }
   static double Above(int64_t x, int32_t n) { return 1 - Below(x + 1, n); }
   static double AtMost(double x, int32_t n) {
     const int32_t sides = std::max(n, 1);
@@ -1061,7 +1092,7 @@ class Picker {
   double OverrideChance(Role role) const {
     const double any = 1 - Below(2, 10000);
     const double early =
-        role == Role::kPlayDefender && Season(g_.DefenseSide) < 1951 ? 1 - Below(2, 1000) : 1;
+        role == Role::kPlayDefender && defenseSeason_ < 1951 ? 1 - Below(2, 1000) : 1;
     return 1 - any * early;
   }
 
@@ -1088,7 +1119,7 @@ class Picker {
     const std::array<int32_t, Spread::kSlots>& players = defenders_;  // slot 0 holds nobody
     std::array<uint32_t, Spread::kSlots> versions{};
     for (size_t s = 1; s < Spread::kSlots; ++s) versions[s] = keyLines_[s]->version;
-    Spread& t = memo_.SpreadFor(DefenseTeam(), static_cast<size_t>(role), PlayShape(role), groups, players, versions);
+    Spread& t = memo_.SpreadFor(defenseTeam_, static_cast<size_t>(role), PlayShape(role), groups, players, versions);
     if (!t.known) {
       WorkOutSpread(role, t);
       t.groups = groups;
@@ -1335,7 +1366,7 @@ class Picker {
       if (c == 0) continue;
       const Lines& lines = *keyLines_[k];
       if (!lines.available) continue;
-      const size_t index = Player(c);
+      const size_t index = rowIndexes_[k];
       const Spread::Plain& e = t.plain[k];
       double accepted = 0;
       if (kMain && defense_.game[index].Tackles >= busy_) {
@@ -1369,7 +1400,7 @@ class Picker {
       if (c == 0) continue;
       Lines& lines = *keyLines_[k];
       if (!lines.available) continue;
-      const size_t index = Player(c);
+      const size_t index = rowIndexes_[k];
       const bool busy = kMain && defense_.game[index].Tackles >= busy_;
       const double free = busy ? 1 - Below(2, 2) : 1;
       // His chances: at his own slot, spread as the third try's slot, named as slot 11's.
@@ -1508,8 +1539,6 @@ class Picker {
     bool startersSeason;
     bool regularsOut;
     double atOnceChance;
-    double onDefenseKeeps;
-    double onOffenseKeeps;
     double offensiveKeeps;
   };
   KickTests KickTestsNow() const {
@@ -1526,10 +1555,8 @@ class Picker {
     k.offense = &slots_.lineups.OffenseLineup[cover][1];
     k.longSnapper = slots_.lineups.LongSnapper[cover];
     k.startersSeason = Season(Covering()) > 1960;
-    k.regularsOut = Season(g_.DefenseSide) >= 1941;
+    k.regularsOut = defenseSeason_ >= 1941;
     k.atOnceChance = Below(2, 1000);
-    k.onDefenseKeeps = 1 - Below(4, 5);
-    k.onOffenseKeeps = 1 - Below(7, 7);
     k.offensiveKeeps = 1;
     for (int slot = 1; slot <= kFormationSlots; ++slot) k.offensiveKeeps *= 1 - Below(5, 5);
     return k;
@@ -1538,13 +1565,13 @@ class Picker {
   // The chance that a proposal of a candidate takes him, given the marks the game never changes
   // (KickCoverMarks) of a candidate they leave in and that he is neither hurt nor seated:
   // `starters` whether the starters' and offensive players' tests apply to him (StartersRule),
-  // `defense` and `offense` how many slots of formation 1 he holds there.
+  // `defense` and `offense` how many slots of formation 1 he holds there (0..15).
   static double KickChance(const KickTests& k, uint8_t marks, bool starters, int defense, int offense) {
+    assert(defense >= 0 && defense < 16 && offense >= 0 && offense < 16);
     const double atOnce = (marks & KickCover::kAtOnce) != 0 ? k.atOnceChance : 0;
     double passes = (marks & KickCover::kRegular) != 0 ? 0 : 1;
     if (passes > 0 && starters) {
-      for (int slot = 0; slot < defense; ++slot) passes *= k.onDefenseKeeps;
-      for (int slot = 0; slot < offense; ++slot) passes *= k.onOffenseKeeps;
+      passes = kFormationOneKeeps[static_cast<size_t>(defense) & 15][static_cast<size_t>(offense) & 15];
       if ((marks & KickCover::kOffensive) != 0) passes *= k.offensiveKeeps;
     }
     return atOnce + (1 - atOnce) * passes;
@@ -1755,14 +1782,19 @@ class Picker {
   std::array<SlotGroup, kFormationSlots + 1> groups_{};
   uint64_t packedGroups_ = 0;  // groups_ as a spread is keyed by them (ReadGroups)
   std::array<int32_t, kFormationSlots + 1> defenders_{};
+  // Their roster indexes as the rows are read by them (Player), worked out once a pick: every
+  // search reads each slot's rows.
+  std::array<uint8_t, kFormationSlots + 1> rowIndexes_{};
   std::array<TackleTry, kFormationSlots + 1> tackleTries_;
   uint16_t triesKnown_ = 0;  // a bit by slot: its try in tackleTries_ is worked out
   PlayDefenderMemo& memo_;
   const uint64_t quietRun_;  // the driver's quiet run of the play (0: none)
+  // The defending team as the memo keeps its figures, told once a pick.
+  const size_t defenseTeam_ = DefenseTeam();
   // The stamp the defending side's entries take when found standing in the quiet run: none for a
   // side without a team location, whose entries every such side shares.
   const uint64_t quietStamp_ =
-      DefenseTeam() == 0 ? 0 : PlayDefenderMemo::QuietStamp(quietRun_, Side(g_.DefenseSide));
+      defenseTeam_ == 0 ? 0 : PlayDefenderMemo::QuietStamp(quietRun_, Side(g_.DefenseSide));
   PlayDefenderMemo::Entry* defenseLines_ = nullptr;  // the memo's entries of the defending side
   const int32_t defenseSeason_ = Season(g_.DefenseSide);
   // The tackles a defender makes busy by this quarter (Busy).

@@ -332,6 +332,15 @@ class Presnap {
     g_.OnFieldPassBlocking = t.pass;
   }
 
+  // Whether a player in slots 1..last of a row sits on the sideline (a seat mark of 1). The whole
+  // sums join the row's marks as they go and ask this only when one of them is set: mostly none is.
+  static bool Seated(const SideArrays& a, const FormationSlots& row, size_t last) {
+    for (size_t s = 1; s <= last; ++s) {
+      if (a.sidelined[static_cast<size_t>(row[s])] == 1) return true;
+    }
+    return false;
+  }
+
   // The offence's totals from the run's whole sums of its rows (see WholeSumsMemo), or nothing
   // when they do not apply: no quiet run, a split-wide option, a player out of position or hurt.
   std::optional<OffenseTotals> WholeOffense() {
@@ -347,12 +356,12 @@ class Presnap {
     // The game's own changes: a seat on the sideline leaves the whole sums; the carrier adds
     // nothing, a held-in blocker no pass blocking.
     const int32_t carrier = g_.BallCarrier;
-    bool seated = false;
+    uint32_t seats = 0;  // the seat marks of the rows, joined (see Seated)
     int32_t run = e.runSum;
     int32_t pass = e.passSum;
     for (size_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t p = row[s];
-      seated |= a.sidelined[static_cast<size_t>(p)] == 1;
+      seats |= a.sidelined[static_cast<size_t>(p)];
       if (p == carrier) {
         run -= e.run[s];
         pass -= e.pass[s];
@@ -360,8 +369,8 @@ class Presnap {
         pass -= e.pass[s];
       }
     }
-    for (size_t s = 1; s <= 5; ++s) seated |= a.sidelined[baseRow[s]] == 1;
-    if (seated) return std::nullopt;
+    for (size_t s = 1; s <= 5; ++s) seats |= a.sidelined[baseRow[s]];
+    if (seats != 0 && (Seated(a, row, kFormationSlots) || Seated(a, baseRow, 5))) return std::nullopt;
     const auto plus = [](int32_t total, int32_t sum) {
       AddWhole(total, sum);
       return total;
@@ -560,10 +569,10 @@ class Presnap {
                     0, false, false};
     int32_t cover = e.coverSum;
     int32_t rush = e.rushSum;
-    bool seated = false;
+    uint32_t seats = 0;  // the seat marks of the row, joined (see Seated)
     for (size_t s = 1; s <= kFormationSlots; ++s) {
       const int32_t d = row[s];
-      seated |= a.sidelined[static_cast<size_t>(d)] == 1;
+      seats |= a.sidelined[static_cast<size_t>(d)];
       if (g_.BlitzFlag[static_cast<size_t>(d)] != 1) continue;
       cover -= e.passDefense[s];
       const auto kind = static_cast<Kind>(e.kind[s]);
@@ -573,7 +582,7 @@ class Presnap {
       t.corner |= kind == Kind::kCorner;
       t.safety |= kind == Kind::kSafety;
     }
-    if (seated) return std::nullopt;
+    if (seats != 0 && Seated(a, row, kFormationSlots)) return std::nullopt;
     AddWhole(t.run, e.runSum);
     AddWhole(t.cover, cover);
     AddWhole(t.rush, rush);
