@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -603,6 +604,17 @@ void PassResult::SackShare() {
 // stand.
 uint32_t PassResult::SackTestSlots(const FormationSlots& defenders, const SlotPlayerArray<StatLine>& gameLines,
                                    const SlotPlayerArray<StatLine>& leagueLines, size_t lines) {
+  const auto reachNow = [&] {
+    uint32_t reach = 0;
+    for (int slot = 1; slot <= 11; ++slot) {
+      const size_t p = defenders[static_cast<size_t>(slot)];
+      if (p == 0) continue;
+      if (p >= lines) throw std::out_of_range("PassResult: a defender outside the side's lines");
+      const bool reaches = (gameLines[p].Sacks >= 2) | (leagueLines[p].Sacks > 9);
+      reach |= static_cast<uint32_t>(reaches) << slot;
+    }
+    return reach;
+  };
   SackReachMemo::Kept* kept = nullptr;
   uint32_t credited = 0;
   if (c_.quietRun != 0 && c_.tallies != nullptr && (def_ == 1 || def_ == 2)) {
@@ -610,17 +622,11 @@ uint32_t PassResult::SackTestSlots(const FormationSlots& defenders, const SlotPl
     kept = &memo.kept[static_cast<size_t>(def_)][static_cast<size_t>(defFormation_)];
     credited = memo.CreditedSacks[static_cast<size_t>(def_)];
     if (kept->quietRun == c_.quietRun && kept->credited == credited && SameRow(kept->row, defenders)) {
+      assert(kept->slots == reachNow() && "a quiet run changed a sack count without crediting a sack");
       return kept->slots;
     }
   }
-  uint32_t reach = 0;
-  for (int slot = 1; slot <= 11; ++slot) {
-    const size_t p = defenders[static_cast<size_t>(slot)];
-    if (p == 0) continue;
-    if (p >= lines) throw std::out_of_range("PassResult: a defender outside the side's lines");
-    const bool reaches = (gameLines[p].Sacks >= 2) | (leagueLines[p].Sacks > 9);
-    reach |= static_cast<uint32_t>(reaches) << slot;
-  }
+  const uint32_t reach = reachNow();
   if (kept != nullptr) *kept = {c_.quietRun, defenders, credited, reach};
   return reach;
 }

@@ -1,5 +1,6 @@
 #include "engine/play_stats.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -318,9 +319,17 @@ class PlayCounter {
     return &slots_.lineups.DefenseLineup[At(Def())][At(g_.DefenseFormation)];
   }
   void MarkFormation(int32_t side, const FormationSlots& formation, uint64_t run, OnFieldMarksMemo::Kept& kept) {
-    if (run != 0 && kept.quietRun == run && SameRow(kept.row, formation)) return;
     // The lines' start too is read once: the list's own pointer is as open to a byte's write.
     StatLine* const lines = slots_.SlotStats[kGameStats][At(side)].data();
+    if (run != 0 && kept.quietRun == run && SameRow(kept.row, formation)) {
+#ifndef NDEBUG
+      for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
+        const int32_t player = formation[At(slot)];
+        assert((!IsPlayer(player) || lines[At(player)].Games == 1) && "a quiet run cleared a player's game mark");
+      }
+#endif
+      return;
+    }
     for (int32_t slot = 1; slot <= kFormationSlots; ++slot) {
       const int32_t player = formation[At(slot)];
       if (IsPlayer(player)) lines[At(player)].Games = 1;
