@@ -5,12 +5,19 @@
 #include <vector>
 
 #include "common/fixed_text.h"
+#include "common/session.h"
 #include "league/rules_record.h"
 #include "model/game.h"
 #include "model/tables.h"
 #include "model/team_slots.h"
 
 namespace huddle {
+
+FormulaContext SessionFormulas(Session& session, EngineTallies* tallies) {
+  FormulaContext c(session.game, session.slots, session.tables, session.league, *session.dice, tallies);
+  c.quietRun = session.tallies.QuietRunFor(session.hooks);
+  return c;
+}
 
 namespace {
 

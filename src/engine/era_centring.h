@@ -17,6 +17,8 @@
 
 namespace huddle {
 
+struct Session;
+
 struct Game;
 struct Tables;
 class Dice;
@@ -44,6 +46,10 @@ struct FormulaContext {
   // The season over-use levels of the runners and receivers are the team slots' own
   // (`RushingOveruse`, `ReceivingOveruse`), as the team load sets them.
 };
+
+// The formulas' context of a play the session is playing, within the between-play driver's quiet
+// run the play belongs to (0 outside one); `tallies` where the play counts its calibration tallies.
+FormulaContext SessionFormulas(Session& session, EngineTallies* tallies = nullptr);
 
 // A player's three statistics lines: the real-life season, the league season, this game. A side
 // outside 1..2 or a player outside 0..76 throws std::out_of_range. Inline: the formulas read a

@@ -966,11 +966,7 @@ class KickoffPlay {
 
   // A return's formulas belong to the driver's quiet run like a scrimmage play's, so their memos
   // of the real-life lines (the defenders' fumble sums) hold across the run.
-  FormulaContext Context() {
-    FormulaContext c(g_, slots_, s_.tables, s_.league, dice_);
-    c.quietRun = s_.tallies.QuietRunFor(s_.hooks);
-    return c;
-  }
+  FormulaContext Context() { return SessionFormulas(s_); }
 
   Session& s_;
   Game& g_;

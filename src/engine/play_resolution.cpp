@@ -284,16 +284,12 @@ void ResolvePass(FormulaContext& c) {
 }
 
 void ResolveRun(Session& session) {
-  FormulaContext c(session.game, session.slots, session.tables, session.league, *session.dice,
-                   &session.tallies);
-  c.quietRun = session.tallies.QuietRunFor(session.hooks);
+  FormulaContext c = SessionFormulas(session, &session.tallies);
   ResolveRun(c);
 }
 
 void ResolvePass(Session& session) {
-  FormulaContext c(session.game, session.slots, session.tables, session.league, *session.dice,
-                   &session.tallies);
-  c.quietRun = session.tallies.QuietRunFor(session.hooks);
+  FormulaContext c = SessionFormulas(session, &session.tallies);
   ResolvePass(c);
 }
 

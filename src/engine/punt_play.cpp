@@ -105,12 +105,8 @@ class PuntPlay {
   bool Quick() const { return g_.QuickPlayMode == "Y"; }
   bool Blocked() const { return g_.PuntOutcome == "BK"; }
   int32_t Roll(int32_t n) { return s_.dice->RollDice(n); }
-  // Of the driver's quiet run, as at a kickoff (kickoff_play.cpp).
-  FormulaContext Formulas() {
-    FormulaContext c(g_, slots_, s_.tables, s_.league, *s_.dice);
-    c.quietRun = s_.tallies.QuietRunFor(s_.hooks);
-    return c;
-  }
+  // Of the driver's quiet run, as at a kickoff.
+  FormulaContext Formulas() { return SessionFormulas(s_); }
 
   int32_t Punter() const { return slots_.lineups.Punter[At(kicking_)]; }
   int32_t Returner() const { return slots_.lineups.PuntReturner[At(receiving_)]; }
