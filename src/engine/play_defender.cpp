@@ -1014,41 +1014,34 @@ class Picker {
     const bool man = man_;
     const int32_t yards = g_.YardsGained;
     const int32_t depth = g_.PassDepth;
-    // The rules in their order: the chance each fires and whether it names the slot-11 defender.
-    struct Rule {
-      double fires;
-      bool slot11;
-    };
-    std::array<Rule, 8> rules{};
-    size_t n = 0;
-    auto rule = [&](bool condition, double chance, bool slot11 = false) {
-      rules[n++] = {condition ? chance : 0.0, slot11};
+    // The rules listed from the last back (CoverMan's order reversed), each with the chance it
+    // fires (0 where its condition fails) and whether it names the slot-11 defender: a rule names
+    // its man with the chance that it fires and none after it does.
+    CoverChances c;
+    const auto rule = [&c](bool condition, double chance, bool slot11 = false) {
+      const double last = c.neither * (condition ? chance : 0.0);
+      (slot11 ? c.slot11 : c.cover) += last;
+      c.neither -= last;
     };
     if (role == Role::kPlayDefender) {
-      rule(true, 1 - Above(3, 10));
-      rule(man, 1 - Above(6, 10));
-      rule(man && routeOut_, Below(10, 10));
-      rule(man, Below(10, 10) * Above(yards - 5, 10));
-      rule(doubled && yards > 20, Below(2, 6), true);
-      rule(depth > 20, Below(4, 10));
-      rule(true, Below(2, 10));
       rule(man && yards < depth + 10, Below(3, 5));
+      rule(true, Below(2, 10));
+      rule(depth > 20, Below(4, 10));
+      rule(doubled && yards > 20, Below(2, 6), true);
+      rule(man, Below(10, 10) * Above(yards - 5, 10));
+      rule(man && routeOut_, Below(10, 10));
+      rule(man, 1 - Above(6, 10));
+      rule(true, 1 - Above(3, 10));
     } else if (role == Role::kPursuit) {
-      rule(true, 1 - Above(3, 5));
-      rule(doubled, Below(2, 4), true);
-      rule(depth > 20, Below(2, 2));
       rule(true, Below(5, 5));
+      rule(depth > 20, Below(2, 2));
+      rule(doubled, Below(2, 4), true);
+      rule(true, 1 - Above(3, 5));
     } else {
       rule(true, Below(5, 5));
-      rule(doubled, Below(2, 3), true);
       rule(depth > 20, 1);
+      rule(doubled, Below(2, 3), true);
       rule(true, Below(5, 5));
-    }
-    CoverChances c;
-    for (size_t k = n; k-- > 0;) {
-      const double last = c.neither * rules[k].fires;
-      (rules[k].slot11 ? c.slot11 : c.cover) += last;
-      c.neither -= last;
     }
     return c;
   }
