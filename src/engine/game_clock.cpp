@@ -112,8 +112,7 @@ void ClockRun::Run() {
     return;
   }
 
-  // Set-up.
-  g_.ClockChoice = "N";
+  // Set-up. The clock choice is "N" from above until a rule below sets it.
   g_.OffenseSide = 3 - g_.DefenseSide;
   off_ = g_.OffenseSide;
   if (g_.Touchdown == "Y") g_.ClockStops = "Y";
@@ -134,12 +133,16 @@ void ClockRun::Run() {
     RunningClock();
   }
 
-  // Timeouts are spent; a timeout always stops the clock.
-  for (int32_t side = 1; side <= 2; ++side) {
-    if (!Called(side)) continue;
-    if (g_.TimeoutsLeft[At(side)] > 0) --g_.TimeoutsLeft[At(side)];
-    g_.TimeoutJustCalled[At(side)] = 1;
-    g_.ClockStops = "Y";
+  // Timeouts are spent; a timeout always stops the clock. Mostly neither side has called one, and
+  // the steps that read the calls up to the messages are then passed by.
+  const bool timeoutCalled = Called(1) || Called(2);
+  if (timeoutCalled) {
+    for (int32_t side = 1; side <= 2; ++side) {
+      if (!Called(side)) continue;
+      if (g_.TimeoutsLeft[At(side)] > 0) --g_.TimeoutsLeft[At(side)];
+      g_.TimeoutJustCalled[At(side)] = 1;
+      g_.ClockStops = "Y";
+    }
   }
 
   EndOfHalfRules();
@@ -148,7 +151,7 @@ void ClockRun::Run() {
   s_.slots.SlotTeamMisc[At(off_)].PossessionSeconds[kGameElement] += used;
   if (g_.DrivePlays != 0) g_.DriveSeconds += used;
 
-  TimeoutMessages();
+  if (timeoutCalled) TimeoutMessages();
 
   if (g_.HurryUp == "Y") g_.HurryUpLock = "Y";
   g_.GameClock = RegulationSecondsLeft(g_.Quarter, g_.QuarterClock, rules_.QuarterMinutes);
@@ -182,7 +185,9 @@ void ClockRun::StopRules() {
 }
 
 void ClockRun::CountDepthTallies() {
-  const bool attempt = g_.PassResult == "C" || g_.PassResult == "X" || g_.PassResult == "I";
+  // The result code read once as a letter (0 for none or a longer code) for the seven tests below.
+  const char result = g_.PassResult.size() == 1 ? g_.PassResult[0] : '\0';
+  const bool attempt = result == 'C' || result == 'X' || result == 'I';
   auto count = [&](int32_t depth, std::array<int32_t, 6>& plays, std::array<int32_t, 6>& yards,
                    std::array<int32_t, 6>& attempts, std::array<int32_t, 6>& completions,
                    std::array<int32_t, 6>& interceptions) {
@@ -190,8 +195,8 @@ void ClockRun::CountDepthTallies() {
     ++plays[At(depth)];
     yards[At(depth)] += g_.YardsGained;
     if (attempt) ++attempts[At(depth)];
-    if (g_.PassResult == "C") ++completions[At(depth)];
-    if (g_.PassResult == "I") ++interceptions[At(depth)];
+    if (result == 'C') ++completions[At(depth)];
+    if (result == 'I') ++interceptions[At(depth)];
   };
   count(CallDepth(g_.CallAtSnap), s_.tallies.DepthPlaysTally, s_.tallies.DepthYardsTally,
         s_.tallies.DepthAttemptsTally, s_.tallies.DepthCompletionsTally, s_.tallies.DepthInterceptionsTally);
@@ -258,7 +263,6 @@ void ClockRun::ComputerDefenseTimeout() {
 
 void ClockRun::SettleRequests() {
   if (Called(off_)) g_.TimeoutCalled[At(def_)] = "N";
-  g_.ClockChoice = "N";
   g_.HurryUpLock = "N";
   if (College() && g_.FirstDownMade == "Y") g_.ClockStops = "Y";
   if (g_.Down == 4 && g_.Quarter == 2 && g_.PassResult == "K") g_.TimeoutCalled[At(off_)] = "N";
@@ -275,6 +279,8 @@ void ClockRun::SettleRequests() {
     g_.TimeoutCalled[1] = "N";
     g_.TimeoutCalled[2] = "N";
   }
+  // Mostly no side has called a timeout by now, and both steps below are passed by.
+  if (!Called(1) && !Called(2)) return;
   for (int32_t side = 1; side <= 2; ++side) {
     if (!Called(side)) continue;
     if (g_.TimeoutsLeft[At(side)] <= 0) {

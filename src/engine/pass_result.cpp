@@ -1,6 +1,7 @@
 #include "engine/pass_result.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "engine/coin_toss.h"
 #include "engine/kicking.h"
 #include "engine/pass_codes.h"
+#include "engine/player_rows.h"
 #include "engine/presnap.h"
 #include "engine/skill_codes.h"
 #include "engine/slot_fit.h"
@@ -30,10 +32,15 @@ namespace huddle {
 
 namespace {
 
-// A season outside 1920..2100 reads 2006 in the passer's era look-ups.
+// A season outside 1920..2100 reads 2006 in the passer's era look-ups. The season it gives is
+// always one the era table holds, so those look-ups read the table directly.
 int PasserSeason(int year) {
   return year < 1920 || year > 2100 ? 2006 : year;
 }
+
+// The season an era look-up of the receiver's league and season reads when the table does not
+// hold his (the era statistics' own fallback, EraValue's).
+constexpr int kOwnEraFallbackYear = 2007;
 
 // Everything one evaluation reads, gathered once.
 class PassResult {
@@ -45,13 +52,39 @@ class PassResult {
 
  private:
   int32_t Roll(int32_t n) { return RollDice(c_.dice, n); }
-  bool Reaches(double value, int32_t n, int32_t add) { return ReachesRoll(c_.dice, value, n, add); }
+  template <class Value>
+  bool Reaches(Value value, int32_t n, int32_t add) {
+    return ReachesRoll(c_.dice, value, n, add);
+  }
   const StatLine& Real(int side, int p) const { return RealLine(c_.slots, side, p); }
   const StatLine& League(int side, int p) const { return LeagueLine(c_.slots, side, p); }
   const StatLine& ThisGame(int side, int p) const { return GameLine(c_.slots, side, p); }
   const PlayerRecord& Player(int side, int p) const { return c_.slots.SlotPlayers.at(side).at(p); }
   const PlayerRatings& Ratings(int side, int p) const { return c_.slots.SlotRatings.at(side).at(p); }
-  const TeamRecord& Team(int side) const { return c_.slots.SlotTeams.at(side); }
+  // The passer's, the receiver's and the covering man's lines and ratings, bound when the formula
+  // has settled who they are (BindPlayers, engine/player_rows.h).
+  const StatLine& PasserReal() const { return passerReal_ != nullptr ? *passerReal_ : Real(off_, passer_); }
+  const StatLine& ReceiverReal() const {
+    return receiverReal_ != nullptr ? *receiverReal_ : Real(off_, receiver_);
+  }
+  const StatLine& CoverReal() const { return coverReal_ != nullptr ? *coverReal_ : Real(def_, cover_); }
+  const PlayerRatings& ReceiverRatings() const {
+    return receiverRatings_ != nullptr ? *receiverRatings_ : Ratings(off_, receiver_);
+  }
+  const PlayerRatings& CoverRatings() const {
+    return coverRatings_ != nullptr ? *coverRatings_ : Ratings(def_, cover_);
+  }
+  void BindPlayers() {
+    const auto& real = c_.slots.SlotStats[kRealStats];
+    passerReal_ = RowOrNull(real, off_, passer_);
+    receiverReal_ = RowOrNull(real, off_, receiver_);
+    coverReal_ = RowOrNull(real, def_, cover_);
+    receiverRatings_ = RowOrNull(c_.slots.SlotRatings, off_, receiver_);
+    coverRatings_ = RowOrNull(c_.slots.SlotRatings, def_, cover_);
+  }
+  // The two sides' team records, looked up when the formula starts (the sides do not change).
+  const TeamRecord& OffenseTeam() const { return *offenseTeam_; }
+  const TeamRecord& DefenseTeam() const { return *defenseTeam_; }
   int OffenseSlot(int slot) const { return offenseSlots_->at(slot); }
   int DefenseSlot(int slot) const { return defenseSlots_->at(slot); }
   int Formation() const { return formation_; }
@@ -107,7 +140,6 @@ class PassResult {
     }
     return false;
   }
-  double EraOf(EraStatistic s, int league, int year) const { return EraValue(c_.tables, s, league, year); }
 
   void LoadPasser();            // 1-10
   void CallAndField();          // 11-13
@@ -140,6 +172,8 @@ class PassResult {
   PassYardageFn yardage_;
   int off_ = 1;
   int def_ = 2;
+  const TeamRecord* offenseTeam_ = nullptr;
+  const TeamRecord* defenseTeam_ = nullptr;
   int formation_ = 1;
   int defFormation_ = 1;
   const FormationSlots* offenseSlots_ = nullptr;
@@ -147,6 +181,11 @@ class PassResult {
   int passer_ = 0;
   int receiver_ = 0;
   int cover_ = 0;
+  const StatLine* passerReal_ = nullptr;
+  const StatLine* receiverReal_ = nullptr;
+  const StatLine* coverReal_ = nullptr;
+  const PlayerRatings* receiverRatings_ = nullptr;
+  const PlayerRatings* coverRatings_ = nullptr;
   bool estimate_ = false;
   bool inGame_ = false;
   double n_ = 0, c_rate_ = 0, i_ = 0, s_ = 0, r_ = 0, d_ = 0, c0_ = 0, i0_ = 0;
@@ -213,7 +252,7 @@ void PassResult::LoadPasser() {
   if (n_ < 20 && League(off_, passer_).PassAttempts >= n_) {
     i_ = std::max(i_, 0.15);
     if (QuarterbackPasses()) {
-      c_rate_ = std::max(c_rate_, EraOf(EraStatistic::kCompletionPct, 1, season) / 100 - 0.15);
+      c_rate_ = std::max(c_rate_, c_.tables.EraCompletionPct.Lookup(1, season, 2006) / 100 - 0.15);
     } else {
       c_rate_ = std::min(c_rate_, 0.2);
     }
@@ -314,10 +353,10 @@ void PassResult::DoublesAndCoverage() {
 }
 
 void PassResult::Era() {
-  const int passerSeason = PasserSeason(Real(off_, passer_).BaseYear + 1850);
+  const int passerSeason = PasserSeason(PasserReal().BaseYear + 1850);
   const double rush = c_.tables.EraRushAttempts.Lookup(1, passerSeason, 2006);
   const double pass = c_.tables.EraPassAttempts.Lookup(1, passerSeason, 2006);
-  const double sackRate = EraOf(EraStatistic::kSackRate, 1, passerSeason);
+  const double sackRate = c_.tables.EraSackRate.Lookup(1, passerSeason, 2006);
   const double total = rush + pass + pass / 100 * sackRate;
   const double x = std::clamp(total > 0 ? rush / total * 100 : 0.0, 25.0, 80.0);
   g_.RunSharePct = x;
@@ -339,7 +378,7 @@ void PassResult::Era() {
   if (x <= 42) {
     s_ *= 0.99 - (42 - x) * 0.004;
   } else if (x <= 46) {
-    if (Team(off_).SeasonYear == 2007) s_ *= 0.82;
+    if (OffenseTeam().SeasonYear == 2007) s_ *= 0.82;
   } else {
     s_ *= 1.01 + (x - 46) * 0.004;
   }
@@ -348,8 +387,11 @@ void PassResult::Era() {
   n_ = std::max(n_, 1.0);
   const int gameEra = c_.rules.GameEra;
   const double ownC = OwnEra(g_, c_.slots, c_.tables, EraStatistic::kCompletionPct, off_, receiver_);
-  const double ownI = EraOf(EraStatistic::kInterceptionPct, g_.EraLeague, g_.EraYear);
-  const double ownS = EraOf(EraStatistic::kSackRate, g_.EraLeague, g_.EraYear);
+  // The other two of the receiver's league and season, which OwnEra has just left in the game.
+  const double ownI = c_.tables.EraInterceptionPct.Lookup(g_.EraLeague, g_.EraYear, kOwnEraFallbackYear);
+  const double ownS = c_.tables.EraSackRate.Lookup(g_.EraLeague, g_.EraYear, kOwnEraFallbackYear);
+  assert(ownI == EraValue(c_.tables, EraStatistic::kInterceptionPct, g_.EraLeague, g_.EraYear));
+  assert(ownS == EraValue(c_.tables, EraStatistic::kSackRate, g_.EraLeague, g_.EraYear));
   const double tc =
       EraBase(c_.tables, gameEra, EraStatistic::kCompletionPct, ownC, g_.DefenseEraCompletionPct);
   const double ti =
@@ -358,7 +400,7 @@ void PassResult::Era() {
   c_rate_ = tc / 100 + (c_rate_ - ownC / 100);
   i_ = ti / 100 + (i_ - ownI / 100);
   s_ = ts / 100 + (s_ - ownS / 100);
-  if (IsLetter(Team(off_).TeamKind, 'D')) s_ = std::max((s_ + 2 * ts / 100) / 3, 0.02);
+  if (IsLetter(OffenseTeam().TeamKind, 'D')) s_ = std::max((s_ + 2 * ts / 100) / 3, 0.02);
   if (passerSeason <= 1955) {
     c_rate_ *= 0.88;
   } else if (passerSeason <= 1965) {
@@ -375,7 +417,7 @@ void PassResult::FormationAndReceiver() {
       break;
     }
   }
-  const int year = Team(off_).SeasonYear;
+  const int year = OffenseTeam().SeasonYear;
   const double normal = year <= 1939 ? 1 : year <= 1949 ? 1.25 : year <= 1959 ? 1.5 : 2;
   if (CallIn(PassCall::kShort, PassCall::kMedium, PassCall::kLong, PassCall::kBomb)) {
     const double w = c_.tables.FormationReceivers.at(Formation());
@@ -390,7 +432,7 @@ void PassResult::FormationAndReceiver() {
                       PassCall::kPassToQb, PassCall::kDoublePass) ||
                route_ == RouteCode::kLadder;
   if (CallIn(PassCall::kRbPass, PassCall::kTePass, PassCall::kWrPass)) {
-    const StatLine& real = Real(off_, passer_);
+    const StatLine& real = PasserReal();
     const bool realPasser =
         real.Games != 0 && real.PassAttempts / static_cast<double>(real.Games) >= 1 &&
         real.PassAttempts / static_cast<double>(real.Games) > ThisGame(off_, receiver_).PassAttempts;
@@ -419,16 +461,16 @@ void PassResult::FormationAndReceiver() {
                        : kind_ == PassCall::kBomb  ? 8
                                                    : 5;
 
-  double q = Ratings(off_, receiver_).Receiving;
+  double q = ReceiverRatings().Receiving;
   if (q > 10) q = 10 + (q - 10) * 0.5;
   q -= 5;
-  const std::string& kind = Team(off_).TeamKind;
+  const std::string& kind = OffenseTeam().TeamKind;
   if (IsLetter(kind, 'D') || IsLetter(kind, 'C') || IsLetter(kind, 'P')) {
     c_rate_ += 0.015 * q;
     if (IsLetter(kind, 'P')) ratingBonus_ = 0.015 * q;
   }
 
-  g_.CoverPassDefense = Blitzes(cover_) ? 0 : Ratings(def_, cover_).PassDefense;
+  g_.CoverPassDefense = Blitzes(cover_) ? 0 : CoverRatings().PassDefense;
   c_rate_ += 0.01 * (35 - g_.OnFieldPassCoverage);
   if (coverage_ == CoverageCode::kMan) {
     c_rate_ += 0.015 * (5 - g_.CoverPassDefense);
@@ -477,7 +519,7 @@ void PassResult::FormationAndReceiver() {
 }
 
 void PassResult::InterceptionScale() {
-  const TeamRecord& defense = Team(def_);
+  const TeamRecord& defense = DefenseTeam();
   const int year = defense.SeasonYear;
   double N = 14;
   if (year == 1982 || year == 1987) {
@@ -497,23 +539,26 @@ void PassResult::InterceptionScale() {
   }
   if (IsLetter(defense.TeamKind, 'D')) N += 1;
   if (IsLetter(defense.TeamKind, 'C')) N *= 0.6;
-  double M = 0;
-  // The formation's slots and the side's lines are looked up once for the eight.
+  // The formation's slots and the side's lines are looked up once for the eight. The counts are
+  // summed as whole numbers: the sum of eight season counts is exact either way, and one
+  // conversion replaces eight.
   const FormationSlots& defenders = *defenseSlots_;
   const SlotPlayerArray<StatLine>& defenderLines = c_.slots.SlotStats[kRealStats].at(def_);
   const size_t lines = defenderLines.size();
+  int64_t picks = 0;
   for (int slot = 4; slot <= 11; ++slot) {
     const size_t p = defenders[slot];
     if (p >= lines) throw std::out_of_range("PassResult: a defender outside the side's lines");
-    M += defenderLines[p].Interceptions;
+    picks += defenderLines[p].Interceptions;
   }
-  if (coverage_ == CoverageCode::kMan) M = RoundHalfEven(0.5 * M + 2 * Real(def_, cover_).Interceptions);
+  double M = static_cast<double>(picks);
+  if (coverage_ == CoverageCode::kMan) M = RoundHalfEven(0.5 * M + 2 * CoverReal().Interceptions);
   if (IsLetter(defense.TeamKind, 'C')) M = RoundHalfEven(M * 0.6);
-  if (Real(off_, receiver_).BaseYear + 1850 != year) {
+  if (ReceiverReal().BaseYear + 1850 != year) {
     M = std::clamp<double>(M, RoundHalfEven(0.25 * N), RoundHalfEven(2.5 * N));
   }
   i_ *= M / N;
-  i_ *= std::min(1.5, std::max(0.5, 7.0 / (Ratings(off_, receiver_).Receiving + 2)));
+  i_ *= std::min(1.5, std::max(0.5, 7.0 / (ReceiverRatings().Receiving + 2)));
 }
 
 void PassResult::SackShare() {
@@ -526,7 +571,7 @@ void PassResult::SackShare() {
     p = 17.5 + (p - 17.5) * 0.5;
   }
   s_ += 0.005 * (p - 14.5);
-  const std::string& kind = Team(off_).TeamKind;
+  const std::string& kind = OffenseTeam().TeamKind;
   if (IsLetter(kind, 'P') || IsLetter(kind, 'C')) {
     s_ -= 0.003 * (g_.BackfieldPassBlocking - g_.BaseBackfieldPassBlocking);
   } else if (IsLetter(kind, 'D')) {
@@ -549,9 +594,9 @@ void PassResult::SackShare() {
   }
   if (route_ == RouteCode::kFade) d_ = 0;
 
-  const double v = std::max(5 + (Ratings(off_, receiver_).Receiving - 0.2 - 5) / 2, 2.0);
+  const double v = std::max(5 + (ReceiverRatings().Receiving - 0.2 - 5) / 2, 2.0);
   if (coverage_ == CoverageCode::kMan || coverage_ == CoverageCode::kZone)
-    d_ = d_ * Ratings(def_, cover_).PassDefense / v;
+    d_ = d_ * CoverRatings().PassDefense / v;
   for (int k = 1; k <= 5; ++k) {
     if (g_.DoubledReceivers[k] != 0) d_ *= g_.DoubledReceivers[k] == receiver_ ? 1.3 : 0.9;
   }
@@ -634,7 +679,7 @@ uint32_t PassResult::SackTestSlots(const FormationSlots& defenders, const SlotPl
 void PassResult::Situation() {
   // The receiver's record and real-life line, looked up once for the step's many reads (no step
   // changes the receiver or resizes the rosters).
-  const StatLine& receiverReal = Real(off_, receiver_);
+  const StatLine& receiverReal = ReceiverReal();
   const PlayerRecord& receiverPlayer = Player(off_, receiver_);
   if (receiverReal.GameInjury != 0 || c_.slots.lineups.Sidelined.at(off_).at(receiver_) != 0) c_rate_ *= 0.9;
   if (Hurt(off_, passer_)) c_rate_ *= 0.9;
@@ -797,7 +842,8 @@ void PassResult::Situation() {
     g_.WindSign = g_.BoardWindSign;
   }
   c_rate_ += (g_.WindSign == "+" ? 1 : -1) * g_.WindSpeed / 300.0;
-  if (c_.rules.LeagueKind == "C") c_rate_ += 0.03 * (Team(off_).ScheduleSetting - Team(def_).ScheduleSetting);
+  if (c_.rules.LeagueKind == "C")
+    c_rate_ += 0.03 * (OffenseTeam().ScheduleSetting - DefenseTeam().ScheduleSetting);
   const int pace = g_.OffensePace.at(off_);
   if (pace == 1) {
     i_ = i_ * 1.1 + 0.01;
@@ -812,7 +858,7 @@ void PassResult::Situation() {
   if (L == 3) c_rate_ *= 0.89;
   i_ *= 1 + 0.02 * L;
   if (L > 0) {
-    const int attempts = Real(off_, passer_).PassAttempts;
+    const int attempts = PasserReal().PassAttempts;
     for (int limit : {50, 30, 10}) {
       if (attempts < limit) c_rate_ -= 0.02 * L;
     }
@@ -1028,7 +1074,7 @@ void PassResult::FloorsAndRecord() {
   r_ = std::clamp(r_, 0.0, 0.2);
   d_ = std::min(d_, 0.5);
 
-  const StatLine& real = Real(off_, receiver_);
+  const StatLine& real = ReceiverReal();
   const double L = real.ReceivingLong;
   const double y = real.ReceivingYards / (real.Receptions + 1.0);
   if (shortPass && L < 5) c_rate_ = 0;
@@ -1103,11 +1149,11 @@ void PassResult::OddsDisplay() {
       // The expected yardage of a catch, for the display only: the play itself is left as it was.
       g_.PassCompletionRate = c_rate_;
       g_.PassResult = "C";
-      const StatLine& real = Real(off_, passer_);
+      const StatLine& real = PasserReal();
       g_.RateResult = real.Completions != 0 ? static_cast<double>(real.PassYards) / real.Completions : 7;
       const ShortText savedCall = call_;
       const ShortText savedRoute = g_.PassRoute;
-      yardage_(c_, g_.RateResult, Real(off_, receiver_).ReceivingLong);
+      yardage_(c_, g_.RateResult, ReceiverReal().ReceivingLong);
       BindFormations();
       call_ = savedCall;
       g_.PassRoute = savedRoute;
@@ -1197,8 +1243,8 @@ void PassResult::OddsDisplay() {
 }
 
 ShortText PassResult::Draw() {
-  const TeamRecord& offense = Team(off_);
-  const StatLine& passerReal = Real(off_, passer_);
+  const TeamRecord& offense = OffenseTeam();
+  const StatLine& passerReal = PasserReal();
   const StatLine& passerLeague = League(off_, passer_);
   const StatLine& passerGame = ThisGame(off_, passer_);
   const int offRecord = offense.Won + offense.Lost;
@@ -1253,7 +1299,7 @@ ShortText PassResult::Draw() {
   }
   if (Reaches(sacked, 3, limit)) s_ *= 0.5;
 
-  const TeamRecord& defense = Team(def_);
+  const TeamRecord& defense = DefenseTeam();
   // Each defender's sacks: the side's lines and the formation's slots are looked up once. A
   // defender with at most 9 sacks in the league season passes none of the season's tests (most
   // do), and one with fewer than 2 today none of today's, whose dice are then not rolled.
@@ -1267,7 +1313,7 @@ ShortText PassResult::Draw() {
   const bool fewGames = defense.Won + defense.Lost < 9;
   for (uint32_t left = SackTestSlots(defenders, gameLines, leagueLines, lines); left != 0; left &= left - 1) {
     const size_t p = defenders[static_cast<size_t>(std::countr_zero(left))];
-    const double gs = gameLines[p].Sacks;
+    const int gs = gameLines[p].Sacks;
     const double ls = leagueLines[p].Sacks;
     if (gs >= 2) {
       if (Reaches(gs, 3, 1)) s_ *= 0.7;
@@ -1383,7 +1429,7 @@ ShortText PassResult::Draw() {
     result = Roll(2) == 1 ? "C" : "X";
 
   const PlayerRecord& coverMan = Player(def_, cover_);
-  const int coverRating = Ratings(def_, cover_).PassDefense;
+  const int coverRating = CoverRatings().PassDefense;
   // Near the goal line a defensive back's coverage may turn the throw; the die is read only there.
   if (g_.PassDepth + 5 >= g_.YardsToGoal && IsOneOf(Trim(coverMan.DefensePosition), {"DB", "S", "CB"}) &&
       Roll(10) < 6) {
@@ -1395,7 +1441,7 @@ ShortText PassResult::Draw() {
   }
 
   if (Reaches(c_.slots.GamesPlayed.at(off_), 5, 4)) {  // RollDice(5) + 3 below the games
-    const StatLine& real = Real(def_, cover_);
+    const StatLine& real = CoverReal();
     const StatLine& league = League(def_, cover_);
     const double a = real.Games != 0 ? static_cast<double>(real.Interceptions) / real.Games : 0;
     const double b = league.Games != 0 ? static_cast<double>(league.Interceptions) / league.Games : 0;
@@ -1453,9 +1499,16 @@ ShortText PassResult::Run() {
   estimate_ = g_.EstimateMode == 1;
   inGame_ = g_.GameInProgress == "Y";
   BindFormations();
+  // A side the team slots do not hold is one the lineups do not hold either: the look-up above
+  // has thrown for it.
+  static_assert(std::tuple_size_v<decltype(c_.slots.SlotTeams)> ==
+                std::tuple_size_v<decltype(c_.slots.lineups.OffenseLineup)>);
+  offenseTeam_ = &c_.slots.SlotTeams.at(off_);
+  defenseTeam_ = &c_.slots.SlotTeams.at(def_);
   LoadPasser();
   receiver_ = g_.BallCarrier;
   cover_ = g_.CoverageDefender.at(static_cast<size_t>(std::clamp(receiver_, 0, 76)));
+  BindPlayers();
   // Classified after the passer's set-up (an estimate's pre-snap set-up sets the coverage) and,
   // for the play's codes, after the call's step (an "AVERAGE" call clears the route). No later
   // step writes them but the yardage pre-computation, which OddsDisplay classifies again after.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "common/settled_tests.h"
 #include "common/short_text.h"
@@ -47,8 +48,17 @@ ShortText PassResultFormula(FormulaContext& c, PassRates& rates, ShortText& play
 // the stream each one takes (common/settled_tests.h). Otherwise exactly that one draw is made.
 // Inline: a pass asks it two dozen times (twice for each defender's sacks), and mostly no roll
 // can change the answer, which the caller then settles with two compares instead of a call.
-inline bool ReachesRoll(Dice& dice, double value, int32_t n, int32_t add) {
-  return RollTest(dice, n, [&](int32_t roll) { return value >= roll + add; });
+// A whole-number tally is compared as one, without the conversions a double's compare costs; the
+// answers are the same.
+template <class Value>
+inline bool ReachesRoll(Dice& dice, Value value, int32_t n, int32_t add) {
+  if constexpr (std::is_integral_v<Value>) {
+    const int64_t tally = value;
+    return RollTest(dice, n, [&](int32_t roll) { return tally >= int64_t{roll} + add; });
+  } else {
+    const double tally = value;
+    return RollTest(dice, n, [&](int32_t roll) { return tally >= roll + add; });
+  }
 }
 
 // The reference catch count of a receiver's league and season; an entry below 1 reads as 40.

@@ -15,6 +15,7 @@
 #include "engine/coin_toss.h"
 #include "engine/pass_codes.h"
 #include "engine/pass_result.h"
+#include "engine/player_rows.h"
 #include "engine/skill_codes.h"
 #include "engine/slot_fit.h"
 #include "league/parks.h"
@@ -173,6 +174,8 @@ class RunFormula {
         off_(g_.OffenseSide),
         def_(g_.DefenseSide),
         carrier_(g_.BallCarrier),
+        carrierReal_(RowOrNull(s_.SlotStats[kRealStats], off_, carrier_)),
+        carrierRecord_(RowOrNull(s_.SlotPlayers, off_, carrier_)),
         call_(ClassifyRunCall(g_.PlayCall)),
         defense_(ClassifyDefenseCall(g_.DefenseCall)),
         depth_(ClassifyDepth(g_.CoverageDepth)),
@@ -203,10 +206,15 @@ class RunFormula {
  private:
   // ---- What the formula reads -----------------------------------------------------------
   bool Estimate() const { return g_.EstimateMode == 1; }
-  const StatLine& Real() const { return RealLine(s_, off_, carrier_); }
+  // The carrier's real-life line and record, bound when the formula starts (engine/player_rows.h).
+  const StatLine& Real() const {
+    return carrierReal_ != nullptr ? *carrierReal_ : RealLine(s_, off_, carrier_);
+  }
   const StatLine& LeagueSeason() const { return LeagueLine(s_, off_, carrier_); }
   const StatLine& ThisGame() const { return GameLine(s_, off_, carrier_); }
-  const PlayerRecord& Carrier() const { return s_.SlotPlayers.at(off_).at(carrier_); }
+  const PlayerRecord& Carrier() const {
+    return carrierRecord_ != nullptr ? *carrierRecord_ : s_.SlotPlayers.at(off_).at(carrier_);
+  }
   const TeamRecord& Offense() const { return s_.SlotTeams.at(off_); }
   const TeamRecord& Defense() const { return s_.SlotTeams.at(def_); }
   size_t Of() const { return static_cast<size_t>(g_.OffenseFormation); }
@@ -1019,6 +1027,8 @@ class RunFormula {
   const int off_;
   const int def_;
   const int carrier_;
+  const StatLine* const carrierReal_;
+  const PlayerRecord* const carrierRecord_;
   const RunCall call_;  // the call as the formula started
   // The defence's call, depth and coverage, read once: no step of the formula writes them.
   const DefenseCallCode defense_;

@@ -328,6 +328,34 @@ TEST(GameClockTest, DepthTalliesCountTheSnapCallAndTheFinalCall) {
   }
 }
 
+TEST(GameClockTest, DepthTalliesCountAttemptsByTheResult) {
+  struct Case {
+    const char* result;
+    int attempts, completions, interceptions;
+  };
+  // Completions, incompletions and interceptions are attempts; a sack, a run and a longer code
+  // are none.
+  const std::vector<Case> cases = {
+      {"C", 1, 1, 0}, {"X", 1, 0, 0}, {"I", 1, 0, 1}, {"K", 0, 0, 0}, {"", 0, 0, 0}, {"CI", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("result '") + c.result + "'");
+    ClockFixture f;
+    f.g.CallAtSnap = "SHORT";
+    f.g.PlayCall = "LONG";
+    f.g.PassResult = c.result;
+    f.Filler();
+    f.Run();
+    const EngineTallies& t = f.s->tallies;
+    EXPECT_EQ(t.DepthAttemptsTally[2], c.attempts);
+    EXPECT_EQ(t.DepthCompletionsTally[2], c.completions);
+    EXPECT_EQ(t.DepthInterceptionsTally[2], c.interceptions);
+    EXPECT_EQ(t.FinalDepthAttemptsTally[4], c.attempts);
+    EXPECT_EQ(t.FinalDepthCompletionsTally[4], c.completions);
+    EXPECT_EQ(t.FinalDepthInterceptionsTally[4], c.interceptions);
+  }
+}
+
 TEST(GameClockTest, StoppedClockByKickKind) {
   struct Case {
     const char* name;

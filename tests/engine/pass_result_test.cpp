@@ -143,6 +143,26 @@ TEST(ReachesRoll, EveryAnswerHasTheDiesChanceAndASettledTestRollsNothing) {
     EXPECT_EQ(quick.Uniform(), untouched.Uniform());
     const double share = static_cast<double>(yes) / kTrials;
     EXPECT_LE(std::abs(share - chance), 5 * std::sqrt(chance * (1 - chance) / kTrials) + 1e-12);
+
+    // A whole-number tally is compared as a whole number, held as a stat line holds it (a byte)
+    // or as a signed count: the answers of the double's compare, draw for draw.
+    if (c.value != std::floor(c.value)) continue;
+    Dice asDouble(9);
+    Dice asCount(9);
+    Dice asByte(9);
+    const bool byte = c.value >= 0 && c.value <= 255;
+    for (int t = 0; t < 500; ++t) {
+      const bool answer = ReachesRoll(asDouble, c.value, c.n, c.add);
+      EXPECT_EQ(ReachesRoll(asCount, static_cast<int>(c.value), c.n, c.add), answer);
+      if (byte) {
+        EXPECT_EQ(ReachesRoll(asByte, static_cast<uint8_t>(c.value), c.n, c.add), answer);
+      }
+    }
+    const double next = asDouble.Uniform();
+    EXPECT_EQ(asCount.Uniform(), next);
+    if (byte) {
+      EXPECT_EQ(asByte.Uniform(), next);
+    }
   }
 }
 
