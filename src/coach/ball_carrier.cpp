@@ -372,6 +372,8 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
   const SlotsRoll near5(true, 5, nearGoal), near15(true, 15, nearGoal);
   const uint8_t* const overuseRow = c.slots.ReceivingOveruse[static_cast<size_t>(o.side)].data();
   const PlayerRatings* const defenders = c.slots.SlotRatings[static_cast<size_t>(def)].data();
+  // The receivers' real-life rates, kept for the run: the game never changes those lines.
+  const RealReceiversMemo::Figures& realRates = coach::RealReceiversOf(c, o.side, o.formation);
   for (int s = 1; s <= 5; ++s) {
     const size_t p = o.Index(s);
     const StatLine& real = o.real[p];
@@ -379,6 +381,7 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
     const StatLine& game = o.game[p];
     const PlayerRatings& ratings = o.ratings[p];
     const SkillSlot wants = o.Kind(s);
+    const RealReceiving& rates = realRates[static_cast<size_t>(s)];
     // Built in a local and stored once: the weight stays in a register over the slot's steps.
     int32_t ws = 0;
     double a1 = ratings.ReceiveTargetGame;
@@ -417,7 +420,7 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
       if (c.Roll(3, [&](int32_t b) { return a1 >= 2 + b; })) coach::Scale(ws, 2);
       if (c.Roll(4, [&](int32_t b) { return a1 <= b; })) coach::Scale(ws, coach::kHalf);
     }
-    a1 = coach::PerGame(real.Receptions, real.Games);
+    a1 = rates.catchesPerGame;
     // The league season's rate is read only outside exhibitions.
     if (!exhibition && a1 > 0 && league.Games > 0) {
       const double a2 = coach::PerGame(league.Receptions, league.Games);
@@ -434,9 +437,8 @@ void CoachChoosePassPlay(const CoachContext& c, const SkillSlots& skill) {
     }
     if (static_cast<int>(p) == g.Passer || ws < 0) ws = 0;
     ScaleByUsage(ws, o.records[p].ReceiverUsage);
-    const double ypc = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
-    if (real.Receptions > 0) ws += 1;
-    ws += coach::RoundTenth(real.Receptions);
+    const double ypc = rates.yardsPerCatch;
+    ws += rates.catchesWeight;
     if (wants == SkillSlot::kRunningBack && Yr > 1956) coach::Scale(ws, 0.05);
     if (wants == SkillSlot::kRunningBack) {
       coach::Scale(ws, coach::kThreeQuarters);

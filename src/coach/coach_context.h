@@ -4,8 +4,10 @@
 // (rules and city list), the coach situation, the dice and the hooks that redraw the field. Every routine of
 // the offensive and defensive coach takes one.
 
+#include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -149,6 +151,39 @@ inline void Scale(int32_t& w, BinaryFraction f) {
     return;
   }
   Scale(w, f.Value());  // beyond the 32-bit range: whatever the general routine makes of it
+}
+
+// A receiver's figures worked out from his real-life line (see RealReceiving).
+inline RealReceiving RealReceivingOf(const StatLine& real) {
+  RealReceiving r;
+  r.catchesPerGame = PerGame(real.Receptions, real.Games);
+  r.yardsPerCatch = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
+  r.yardsPerCatchAndOne = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1);
+  r.catchesWeight = RoundTenth(real.Receptions) + (real.Receptions > 0 ? 1 : 0);
+  return r;
+}
+// Those of the players in slots 1..5 of side 1..2's lineup of formation 0..12, by slot: within a
+// quiet run found in the coach situation while the lineup holds the players they were worked out
+// for, else worked out (and kept for the run). The row stays as it is until the next call for the
+// same side and formation. Builds with assertions check a kept row against the lines.
+[[gnu::noinline]] const RealReceiversMemo::Figures& KeepRealReceivers(const CoachContext& c, int side, int formation,
+                                                                      uint64_t players);
+inline const RealReceiversMemo::Figures& RealReceiversOf(const CoachContext& c, int side, int formation) {
+  const FormationSlots& lineup =
+      c.slots.lineups.OffenseLineup[static_cast<size_t>(side)][static_cast<size_t>(formation)];
+  uint64_t players = 0;
+  std::memcpy(&players, lineup.data(), sizeof players);
+  if (const RealReceiversMemo::Row* row = c.situation.realReceivers.Find(
+          static_cast<size_t>(side), static_cast<size_t>(formation), c.quietRun, players)) {
+#ifndef NDEBUG
+    for (size_t s = 1; s <= 5; ++s) {
+      assert(row->figures[s] == RealReceivingOf(c.slots.SlotStats[kRealStats][static_cast<size_t>(side)][lineup[s]]) &&
+             "a quiet run changed a real-life line");
+    }
+#endif
+    return row->figures;
+  }
+  return KeepRealReceivers(c, side, formation, players);
 }
 
 }  // namespace coach

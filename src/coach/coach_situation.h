@@ -38,7 +38,69 @@ struct FormationSlotKinds {
   std::array<Defense, kDefenseFormations + 1> defense{};
 };
 
+// What the target choice and the doubling tries make of a receiver's real-life line, which the
+// game never changes.
+struct RealReceiving {
+  double catchesPerGame;       // catches / (games + 1)
+  double yardsPerCatch;        // yards / catches; 7 for none
+  double yardsPerCatchAndOne;  // yards / (catches + 1)
+  int32_t catchesWeight;       // a tenth of the catches rounded half to even, + 1 for any
+  bool operator==(const RealReceiving&) const = default;
+};
+
+// Those figures of the players in slots 1..5 of an offensive formation's lineup, kept by side and
+// formation for one quiet run of the between-play driver (CoachContext::quietRun), with the
+// lineup's first eight bytes they were worked out for: a call finds its row with one compare
+// instead of dividing for every slot. A side's rows stand only for the run it names, and only
+// those it marks known; the others are never read, so nothing is written to them first (the game
+// start, which resets the situation, clears a few marks rather than every row). A copy keeps
+// nothing.
+class RealReceiversMemo {
+ public:
+  using Figures = std::array<RealReceiving, 6>;  // by slot 1..5 (0 unused)
+  struct Row {
+    uint64_t players;  // slots 0..7 of the lineup, as bytes (a change beyond 1..5 makes it anew)
+    Figures figures;
+  };
+
+  RealReceiversMemo() {}                          // NOLINT: rows stay unwritten until known
+  RealReceiversMemo(const RealReceiversMemo&) {}  // NOLINT: a copy keeps nothing
+  RealReceiversMemo& operator=(const RealReceiversMemo&) {
+    sides_ = {};
+    return *this;
+  }
+  // Side 1..2's row of formation 0..12 in run `quietRun` (not 0) when it was kept for `players`;
+  // nullptr otherwise.
+  const Row* Find(size_t side, size_t formation, uint64_t quietRun, uint64_t players) const {
+    const Side& at = sides_[side];
+    if (quietRun == 0 || at.quietRun != quietRun || ((at.known >> formation) & 1) == 0) return nullptr;
+    const Row& row = rows_[side][formation];
+    return row.players == players ? &row : nullptr;
+  }
+  // The row to write for run `quietRun`, marked known in it (a run of 0 keeps nothing).
+  Row& Keep(size_t side, size_t formation, uint64_t quietRun) {
+    Side& at = sides_[side];
+    if (at.quietRun != quietRun) {
+      at.quietRun = quietRun;
+      at.known = 0;
+    }
+    at.known |= uint64_t{1} << formation;
+    return rows_[side][formation];
+  }
+
+ private:
+  struct Side {
+    uint64_t quietRun = 0;
+    uint64_t known = 0;  // a bit by formation
+  };
+  std::array<Side, 3> sides_{};
+  Row rows_[3][kOffenseFormations + 1];
+};
+
 struct CoachSituation {
+  // Made member by member (the kept receivers' rows stay unwritten): not a zeroing of the whole.
+  CoachSituation() {}  // NOLINT(modernize-use-equals-default)
+
   // The coach's clock: seconds left in the period in the fourth quarter and overtime, 901 before,
   // so that no late-game rule fires there. Not the engine's game clock.
   int32_t GameClock = 901;
@@ -58,6 +120,8 @@ struct CoachSituation {
 
   // Not the situation: the calls' kept reading of the tables (see FormationSlotKinds).
   FormationSlotKinds slotKinds;
+  // Nor this: the receivers' real-life figures of the run (see RealReceiversMemo).
+  RealReceiversMemo realReceivers;
 };
 
 // Recomputes the coach situation for the side on offence. `scoreMargin` is the offence's points

@@ -417,16 +417,16 @@ class DefenseDetails {
     double ypc = 0;         // real season's yards a catch
   };
   // `skill` is what the offence's formation's slots want (SkillSlotsOf).
-  Receiver ReceiverOf(int slot, const SkillSlots& skill) const {
+  // `rates` are the real-life figures of the lineup's slots (RealReceiversOf).
+  Receiver ReceiverOf(int slot, const SkillSlots& skill, const RealReceiversMemo::Figures& rates) const {
     Receiver r;
     r.p = OffensePlayer(slot);
     r.wideout = skill[slot] == SkillSlot::kWideReceiver;
-    const StatLine& real = Line(kRealStats, off_, r.p);
     const StatLine& league = Line(kSeasonStats, off_, r.p);
     r.catches = Line(kGameStats, off_, r.p).Receptions;
-    r.a1 = coach::PerGame(real.Receptions, real.Games);
+    r.a1 = rates[static_cast<size_t>(slot)].catchesPerGame;
     r.a2 = coach::PerGame(league.Receptions, league.Games);
-    r.ypc = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1);
+    r.ypc = rates[static_cast<size_t>(slot)].yardsPerCatchAndOne;
     return r;
   }
 
@@ -530,12 +530,13 @@ class DefenseDetails {
     if (g_.DoublesAvailable > 0) {
       // Each slot's figures made in place (no blank figures written first).
       const SkillSlots skill = SkillSlotsOf(c_);
+      const RealReceiversMemo::Figures& rates = coach::RealReceiversOf(c_, off_, OffenseFormation());
       const std::array<Receiver, 6> receivers = {Receiver{},
-                                                 ReceiverOf(1, skill),
-                                                 ReceiverOf(2, skill),
-                                                 ReceiverOf(3, skill),
-                                                 ReceiverOf(4, skill),
-                                                 ReceiverOf(5, skill)};
+                                                 ReceiverOf(1, skill, rates),
+                                                 ReceiverOf(2, skill, rates),
+                                                 ReceiverOf(3, skill, rates),
+                                                 ReceiverOf(4, skill, rates),
+                                                 ReceiverOf(5, skill, rates)};
       std::array<bool, 6> doublable{};
       bool anyDoublable = false;
       for (int slot = 1; slot <= 5; ++slot) {

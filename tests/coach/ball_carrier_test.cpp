@@ -97,6 +97,71 @@ TEST(BallCarrier, AQuietRunKeepsAFormationsSkillSlotsUntilTheNextRun) {
   EXPECT_EQ(kept.quietRun, 6u);  // a call outside the run leaves the run's kinds as they are
 }
 
+// What the target choice and the doubling tries read of a receiver's real-life line: catches a
+// game over games + 1, yards a catch (7 with no catch; over catches + 1 for the doubling tries),
+// and a tenth of the catches rounded half to even, plus 1 for any catch.
+TEST(PassTarget, RealReceivingFiguresOfALine) {
+  const struct {
+    int catches, yards, games;
+    double perGame, yardsPerCatch, yardsPerCatchAndOne;
+    int32_t weight;
+  } cases[] = {
+      {0, 0, 0, 0.0, 7.0, 0.0, 0},
+      {0, 12, 4, 0.0, 7.0, 12.0, 0},              // yards without a catch: 7 all the same
+      {4, 40, 0, 4.0, 10.0, 8.0, 1},              // a tenth of 4 rounds to 0, plus 1
+      {15, 150, 9, 1.5, 10.0, 150.0 / 16, 3},     // 1.5 rounds up to 2
+      {25, 300, 4, 5.0, 12.0, 300.0 / 26, 3},     // 2.5 rounds down to 2
+      {35, 420, 13, 2.5, 12.0, 420.0 / 36, 5},    // 3.5 rounds up to 4
+  };
+  for (const auto& c : cases) {
+    StatLine line;
+    line.Receptions = static_cast<uint8_t>(c.catches);
+    line.ReceivingYards = static_cast<int16_t>(c.yards);
+    line.Games = static_cast<uint8_t>(c.games);
+    const RealReceiving r = coach::RealReceivingOf(line);
+    SCOPED_TRACE(c.catches);
+    EXPECT_EQ(r.catchesPerGame, c.perGame);
+    EXPECT_EQ(r.yardsPerCatch, c.yardsPerCatch);
+    EXPECT_EQ(r.yardsPerCatchAndOne, c.yardsPerCatchAndOne);
+    EXPECT_EQ(r.catchesWeight, c.weight);
+  }
+}
+
+// Within a quiet run a lineup's receiver figures are worked out once and kept while its players
+// stay: a player put into the lineup is read at once, another formation keeps its own, a new run
+// or the game start's reset reads the lines again, and outside a run every call reads them.
+TEST(PassTarget, AQuietRunKeepsALineupsReceiverFiguresWhileItsPlayersStay) {
+  CallGame t;
+  for (int p = 1; p <= 12; ++p) {
+    t.Real(1, p).Receptions = static_cast<uint8_t>(10 * p);
+    t.Real(1, p).ReceivingYards = static_cast<int16_t>(110 * p);
+    t.Real(1, p).Games = 10;
+  }
+  RandomDice dice(1);
+  CoachContext c = t.Context(dice);
+  const auto expectLines = [&](int formation, const std::array<int, 6>& players) {
+    const RealReceiversMemo::Figures& figures = coach::RealReceiversOf(c, 1, formation);
+    for (size_t s = 1; s <= 5; ++s) {
+      EXPECT_EQ(figures[s], coach::RealReceivingOf(t.Real(1, players[s]))) << "slot " << s;
+    }
+  };
+  c.quietRun = 5;
+  expectLines(1, {0, 1, 2, 3, 4, 5});
+  t.slots.lineups.OffenseLineup[1][1][2] = 12;  // a refill puts player 12 in slot 2
+  expectLines(1, {0, 1, 12, 3, 4, 5});
+  expectLines(2, {0, 1, 2, 3, 4, 5});
+  t.Real(1, 3).Receptions = 99;  // between runs
+  c.quietRun = 6;
+  expectLines(1, {0, 1, 12, 3, 4, 5});
+  t.session->coachSituation = CoachSituation{};
+  t.Real(1, 4).Receptions = 77;  // between games
+  expectLines(1, {0, 1, 12, 3, 4, 5});
+  c.quietRun = 0;
+  expectLines(1, {0, 1, 12, 3, 4, 5});
+  t.Real(1, 5).ReceivingYards = 2000;
+  expectLines(1, {0, 1, 12, 3, 4, 5});
+}
+
 TEST(BallCarrier, RunnersWithoutRealCarriesLeaveTheBallWithTheQuarterback) {
   for (const char* call : {"DIVE", "DRAW", "SWEEP"}) {
     CallGame t;
