@@ -721,8 +721,9 @@ constexpr int32_t kSlipDrawSlot = 0;
 constexpr std::array<int32_t, 4> kEngineSlots = {11, 12, 13, 159};
 
 // The built-in phrases as a play's slot holds them, padded (or cut) to a stored phrase's length:
-// made once, so that wording a slot with one is a copy of its 30 bytes.
-const std::array<std::string, kPhraseSlots + 1>& PaddedBuiltInPhrases() {
+// made once, so that wording a slot with one is a copy of its 30 bytes. (Inlined: a game nobody
+// reads looks up some 170, and past the first the look-up is a test and a load.)
+[[gnu::always_inline]] inline const std::array<std::string, kPhraseSlots + 1>& PaddedBuiltInPhrases() {
   static const std::array<std::string, kPhraseSlots + 1> phrases = [] {
     std::array<std::string, kPhraseSlots + 1> padded;
     for (int32_t slot = 1; slot <= kPhraseSlots; ++slot) {
