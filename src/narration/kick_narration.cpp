@@ -139,7 +139,7 @@ class PuntTeller : KickTelling {
   // Nothing after measures the punt's lines (its size picks the formation line's form, measured by
   // its parts): they are made only for a reader, their draws taken first.
   bool Formation() {
-    const std::string_view phrase = Trim(Phrase(102));
+    const std::string_view phrase = Trim(PhraseText(102));
     const bool fits = p_.size() + 1 + phrase.size() < 31;
     AddLine([&] { return fits ? p_ + " " + std::string(phrase) : p_ + " to punt"; });
     if (!t_.ShortPlayByPlay()) return false;

@@ -409,11 +409,13 @@ class DropBack : PassBase {
 
   void Ordinary() {
     t_.Spot(g_.YardsToGoal + Roll(6) + 3);
-    if (Passer().size() + 1 + Phrase(23).size() > 29) {
+    // The drop-back phrase, looked up once: its size picks the lines' forms below.
+    const std::string_view dropBack = PhraseText(23);
+    if (Passer().size() + 1 + dropBack.size() > 29) {
       const bool fades = Roll(10) <= 3;
       ReplaceLine([&] { return Qb() + (fades ? " fades back to pass" : " back to pass"); });
     } else {
-      ReplacePasser(Phrase(23));
+      ReplacePasser(dropBack);
     }
     if (g_.RolloutOption == "Y") {
       ReplaceLine([&] { return Passer() + " " + Phrase(68); });
@@ -426,17 +428,17 @@ class DropBack : PassBase {
                   : d == 2                   ? std::string_view("with a quick drop")
                   : d == 3                   ? std::string_view("with 3 step drop")
                   : d == 4                   ? std::string_view("sets to throw")
-                                             : std::string_view(Phrase(69)));
+                                             : PhraseText(69));
       t_.Spot(g_.YardsToGoal + Roll(3) + 2);
     } else if (Call("LONG", "BOMB", "SCREEN")) {
       const int32_t d = Roll(10);
       ReplaceHeld(d == 1   ? std::string_view("drops deep in the pocket")
                   : d == 2 ? std::string_view("fades deep in the pocket")
                   : d == 3 ? std::string_view("with a 7 step drop")
-                           : std::string_view(Phrase(70)));
+                           : PhraseText(70));
       t_.Spot(g_.YardsToGoal + Roll(7) + 5);
     } else {
-      ReplaceHeld(Phrase(23));
+      ReplaceHeld(dropBack);
       if (OneIn(2)) {
         const int32_t d = Roll(10);
         if (d == 1) {
@@ -446,10 +448,10 @@ class DropBack : PassBase {
         } else if (d == 3) {
           ReplacePasser("sets to throw");
         } else {
-          ReplaceHeld(Phrase(23));
+          ReplaceHeld(dropBack);
         }
       }
-      if (g_.PassRoute == "FADE") ReplacePasser(Phrase(69));
+      if (g_.PassRoute == "FADE") ReplacePasser(PhraseText(69));
       if (lineSize_ >= 30) {
         const bool fades = Roll(10) <= 3;
         ReplaceLine([&] { return Qb() + (fades ? " fades back to pass" : " back to pass"); });
@@ -473,7 +475,7 @@ class ScrambleTeller : PassBase {
     if (t_.ShortPlayByPlay()) return;
     const int32_t d = Roll(10);
     int32_t form = d >= 1 && d <= 6 ? d : 0;  // 0: "<passer> scrambling"
-    if (form == 1 && Passer().size() + 1 + Phrase(73).size() >= 30) form = 0;
+    if (form == 1 && Passer().size() + 1 + PhraseText(73).size() >= 30) form = 0;
     if ((d == 4 || d == 6) && g_.Passer != t_.OffenseInSlot(6)) form = 0;
     AddLine([&] {
       switch (form) {

@@ -470,7 +470,7 @@ class Builder : Telling {
   void Signals() {
     if (!OneIn(20)) return;
     // The line's length picks its form: measured by its parts, made only for a reader.
-    if (g_.QuarterbackName.size() + 1 + Phrase(39).size() <= 33) {
+    if (g_.QuarterbackName.size() + 1 + PhraseText(39).size() <= 33) {
       AddLine([&] { return g_.QuarterbackName + " " + Phrase(39); });
       return;
     }
@@ -692,19 +692,17 @@ namespace {
 constexpr std::array<int32_t, kPhraseVariants + 1> kVariantUpTo = {
     0, 400, 500, 600, 700, 825, 850, 875, 900, 925, 950, 958, 966, 974, 982, 990, 992, 994, 996, 998, 1000};
 
-// The variant of every draw 1..1000, looked up instead of searched 200 times a play.
-const std::array<uint8_t, 1001>& VariantOfDraw() {
-  static const std::array<uint8_t, 1001> variants = [] {
-    std::array<uint8_t, 1001> table{};
-    for (int32_t r = 1; r <= 1000; ++r) {
-      int32_t variant = 1;
-      while (variant < kPhraseVariants && r > kVariantUpTo[static_cast<size_t>(variant)]) ++variant;
-      table[static_cast<size_t>(r)] = static_cast<uint8_t>(variant);
-    }
-    return table;
-  }();
-  return variants;
-}
+// The variant of every draw 1..1000, looked up instead of searched 200 times a play (made by the
+// compiler: a table read, with no guard of a first use).
+constexpr std::array<uint8_t, 1001> kVariantOfDraw = [] {
+  std::array<uint8_t, 1001> table{};
+  for (int32_t r = 1; r <= 1000; ++r) {
+    int32_t variant = 1;
+    while (variant < kPhraseVariants && r > kVariantUpTo[static_cast<size_t>(variant)]) ++variant;
+    table[static_cast<size_t>(r)] = static_cast<uint8_t>(variant);
+  }
+  return table;
+}();
 
 // A draw 1..n made from the play's seed and a slot alone (splitmix64 of the pair, its top 53 bits
 // as a real in [0, 1)), so that a slot's variant does not depend on which slots were worded before.
@@ -723,8 +721,9 @@ constexpr int32_t kSlipDrawSlot = 0;
 constexpr std::array<int32_t, 4> kEngineSlots = {11, 12, 13, 159};
 
 // The built-in phrases as a play's slot holds them, padded (or cut) to a stored phrase's length:
-// made once, so that wording a slot with one is a copy of its 30 bytes.
-const std::array<std::string, kPhraseSlots + 1>& PaddedBuiltInPhrases() {
+// made once, so that wording a slot with one is a copy of its 30 bytes. (Inlined: a game nobody
+// reads looks up some 170, and past the first the look-up is a test and a load.)
+[[gnu::always_inline]] inline const std::array<std::string, kPhraseSlots + 1>& PaddedBuiltInPhrases() {
   static const std::array<std::string, kPhraseSlots + 1> phrases = [] {
     std::array<std::string, kPhraseSlots + 1> padded;
     for (int32_t slot = 1; slot <= kPhraseSlots; ++slot) {
@@ -740,8 +739,29 @@ const std::array<std::string, kPhraseSlots + 1>& PaddedBuiltInPhrases() {
 }  // namespace
 
 int32_t PhraseVariantOf(int32_t draw) {
-  return VariantOfDraw()[static_cast<size_t>(std::clamp(draw, 1, 1000))];
+  return kVariantOfDraw[static_cast<size_t>(std::clamp(draw, 1, 1000))];
 }
+
+namespace {
+
+// The text slot `at` (1..200) says this play: its variant's text in the library, trimmed, or the
+// built-in phrase padded where that is under 3 characters.
+[[gnu::always_inline]] inline std::string_view WordingOf(const Session& s, size_t at) {
+  const PlayWording& w = s.playByPlay.wording;
+  int32_t source = static_cast<int32_t>(at);
+  if (w.Slipped && (source == 16 || source == 18)) source = 121;
+  if (w.Slipped && source == 4) source = 122;
+  const size_t v = kVariantOfDraw[static_cast<size_t>(SeededDraw(w.Seed, source, 1000))];
+  const auto& library = s.league.PlayPhrases;
+  const std::string_view stored =
+      v < library.size() ? std::string_view(library[v][static_cast<size_t>(source)]) : std::string_view();
+  const std::string_view text = Trim(stored);
+  // The built-in phrase, padded (or cut) to a stored phrase's length, where the library has none.
+  if (text.size() < 3) return PaddedBuiltInPhrases()[static_cast<size_t>(source)];
+  return text;
+}
+
+}  // namespace
 
 const std::string& PlayPhrase(Session& s, int32_t slot) {
   Game& g = s.game;
@@ -750,16 +770,7 @@ const std::string& PlayPhrase(Session& s, int32_t slot) {
   std::string& drawn = g.DrawnPhrases[at];
   if (w.Worded.test(at)) return drawn;
   w.Worded.set(at);
-  int32_t source = static_cast<int32_t>(at);
-  if (w.Slipped && (source == 16 || source == 18)) source = 121;
-  if (w.Slipped && source == 4) source = 122;
-  const size_t v = static_cast<size_t>(PhraseVariantOf(SeededDraw(w.Seed, source, 1000)));
-  const auto& library = s.league.PlayPhrases;
-  const std::string_view stored =
-      v < library.size() ? std::string_view(library[v][static_cast<size_t>(source)]) : std::string_view();
-  std::string_view text = Trim(stored);
-  // The built-in phrase, padded (or cut) to a stored phrase's length, where the library has none.
-  if (text.size() < 3) text = PaddedBuiltInPhrases()[static_cast<size_t>(source)];
+  const std::string_view text = WordingOf(s, at);
   if (text.size() == drawn.size()) {
     // Copied over the slot's text in place: a padded phrase over a padded phrase, the usual case.
     std::memcpy(drawn.data(), text.data(), text.size());
@@ -769,6 +780,12 @@ const std::string& PlayPhrase(Session& s, int32_t slot) {
     drawn.append(text);
   }
   return drawn;
+}
+
+std::string_view PlayPhraseText(const Session& s, int32_t slot) {
+  const auto at = static_cast<size_t>(std::clamp(slot, 1, kPhraseSlots));
+  if (s.playByPlay.wording.Worded.test(at)) return s.game.DrawnPhrases[at];
+  return WordingOf(s, at);
 }
 
 void DrawPlayPhrases(Session& s) {

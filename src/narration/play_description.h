@@ -52,6 +52,10 @@ int32_t PhraseVariantOf(int32_t draw);
 
 // This play's text of phrase slot 1..200 (worded on first use; see PlayWording).
 const std::string& PlayPhrase(Session& session, int32_t slot);
+// The same text as a view, found without wording the slot: for a caller that measures a phrase
+// (its size picks a line's form) or passes it on to a line made later. The view stays good for the
+// play's telling: it is into the slot's text, the library or the built-in phrases.
+std::string_view PlayPhraseText(const Session& session, int32_t slot);
 
 // The running play from the hand-off to the tackle.
 void DescribeRun(Session& session);

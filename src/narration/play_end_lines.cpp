@@ -96,7 +96,7 @@ class TackleTeller : EndTeller {
       if (touches) {
         AddSizedLine(SizeOf({T(), " touches him down"}), [&] { return T() + " touches him down"; });
       } else {
-        AddSizedLine(SizeOf({T(), " ", Phrase(184)}), [&] { return T() + " " + Phrase(184); });
+        AddSizedLine(SizeOf({T(), " ", PhraseText(184)}), [&] { return T() + " " + Phrase(184); });
       }
       tackleLine_ = t_.Count();
       return;
@@ -109,7 +109,7 @@ class TackleTeller : EndTeller {
     } else if (r == 5 || r == 15) {
       ReplaceTackle(T(), " with the tackle");
     } else if (r == 6 || r == 13) {
-      ReplaceTackle(Phrase(1), " ", T());
+      ReplaceTackle(PhraseText(1), " ", T());
     } else if (r == 7) {
       ReplaceTackle("spun down by ", T());
     } else if (r == 8) {
@@ -151,7 +151,7 @@ class TackleTeller : EndTeller {
       if (tackled) {
         ReplaceTackle("tackled by ", T());
       } else {
-        ReplaceTackle(T(), " ", Phrase(5));
+        ReplaceTackle(T(), " ", PhraseText(5));
       }
     }
   }
@@ -250,7 +250,7 @@ class TackleTeller : EndTeller {
                                      : "hammered by ",
                     T());
     } else {
-      ReplaceTackle(Phrase(2), " ", T());
+      ReplaceTackle(PhraseText(2), " ", T());
     }
   }
 

@@ -111,11 +111,11 @@ class RunTeller : Telling {
       case HandOff::HandOffTo:
         return {"the hand off to ", CarrierName()};
       case HandOff::Slot42:
-        return {qb_, " ", Phrase(42), " ", CarrierName()};
+        return {qb_, " ", PhraseText(42), " ", CarrierName()};
       case HandOff::Slot43:
-        return {Phrase(43), " ", CarrierName()};
+        return {PhraseText(43), " ", CarrierName()};
       case HandOff::Slot44:
-        return {CarrierName(), " ", Phrase(44)};
+        return {CarrierName(), " ", PhraseText(44)};
     }
     return {};
   }

@@ -69,6 +69,11 @@ const std::string& Teller::Phrase(int32_t slot) const {
   return PlayPhrase(s, slot);
 }
 
+std::string_view Teller::PhraseText(int32_t slot) const {
+  if (slot < 1 || slot > kPhraseSlots) return {};
+  return PlayPhraseText(s, slot);
+}
+
 void ReplaceName(ShortText& name, std::string_view text) {
   name = text;
 }

@@ -177,6 +177,9 @@ class Teller {
   }
   // This play's phrase of a slot 1..200 as the narration writes it (worded on first use).
   const std::string& Phrase(int32_t slot) const;
+  // The same text as a view, the slot left unworded (PlayPhraseText): where only the phrase's size
+  // is read, or the phrase goes into a line made later (the wording is the same either way).
+  std::string_view PhraseText(int32_t slot) const;
 
   // ---- Names and settings ----
   bool ShortPlayByPlay() const { return s.setup.ProgramSetup.ShortPlayByPlay != 0; }
@@ -386,6 +389,7 @@ class Telling {
     }
   }
   const std::string& Phrase(int32_t slot) const { return t_.Phrase(slot); }
+  std::string_view PhraseText(int32_t slot) const { return t_.PhraseText(slot); }
   // An empty line (a pause, or the line a later step fills): the blank form of the append rule,
   // the same line in every game.
   void AddBlank() { t_.AddBlank(); }

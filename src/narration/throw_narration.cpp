@@ -216,8 +216,8 @@ class ThrowTeller : PassBase {
       }
       if (route == "CROSS") return {Roll(10) <= 3 ? "quick " : "short ", word};
       // The phrase in lower case: the same size, so a game nobody reads leaves it as it is.
+      if (t_.quiet) return {PhraseText(173), " ", word};
       const std::string& phrase = Phrase(173);
-      if (t_.quiet) return {phrase, " ", word};
       lowered_ = phrase;
       for (char& c : lowered_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       return {lowered_, " ", word};
@@ -247,7 +247,7 @@ class ThrowTeller : PassBase {
         if (d <= 4) return {"long ", word};
         return {d <= 6 ? "long cross" : "deep over the middle"};
       }
-      return {Phrase(174), " ", word};
+      return {PhraseText(174), " ", word};
     }
     if (g_.PlayCall == "BOMB") {
       const int32_t d = Roll(10);
@@ -311,7 +311,7 @@ class ThrowTeller : PassBase {
       } else if (Roll(10) >= 4) {
         Split(text, Receiver(), 26);
       } else {
-        const std::string_view screen = RTrim(Phrase(172));
+        const std::string_view screen = RTrim(PhraseText(172));
         if (screen.size() + Receiver().size() >= 26) {
           AddLine([&] { return text.Str(); });
           AddLine([&] { return "to " + Receiver(); });

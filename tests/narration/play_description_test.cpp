@@ -100,6 +100,35 @@ TEST(DrawPlayPhrases, TheOrderOfUseChangesNoText) {
   EXPECT_EQ(texts[0], texts[1]);
 }
 
+// A slot measured before it is worded (PlayPhraseText) says the text it is then worded with, and
+// measuring it words nothing: over plays on a wet field (the slips), library texts, almost empty
+// ones (the built-in phrase padded) and slots no library text fills.
+TEST(DrawPlayPhrases, AMeasuredSlotSaysTheTextItIsWordedWith) {
+  NarrationFixture f;
+  const std::vector<int> slots = {4, 16, 18, 23, 69, 121, 122, 200};
+  for (size_t v = 1; v <= kPhraseVariants; ++v) {
+    for (int slot : slots) {
+      f.session->league.PlayPhrases[v][static_cast<size_t>(slot)] =
+          v % 3 == 0 ? FixedText("ab", kPhraseLength)
+                     : FixedText(std::to_string(slot) + " variant " + std::to_string(v), kPhraseLength);
+    }
+    f.session->league.PlayPhrases[v][23].clear();
+  }
+  f.game().FieldCondition = -1;
+  for (int play = 0; play < 200; ++play) {
+    SCOPED_TRACE(play);
+    f.dice->Push((play * 7919 % 1000 + 0.5) / 1000);
+    DrawPlayPhrases(*f.session);
+    for (int slot : slots) {
+      SCOPED_TRACE(slot);
+      const std::string measured(PlayPhraseText(*f.session, slot));
+      ASSERT_FALSE(f.session->playByPlay.wording.Worded.test(static_cast<size_t>(slot)));
+      ASSERT_EQ(PlayPhrase(*f.session, slot), measured);
+      ASSERT_EQ(PlayPhraseText(*f.session, slot), measured) << "once worded";
+    }
+  }
+}
+
 TEST(DrawPlayPhrases, AnAlmostEmptyVariantGivesTheBuiltInPhrasePadded) {
   NarrationFixture f;
   for (size_t v = 1; v <= 20; ++v) f.session->league.PlayPhrases[v][1] = FixedText("ab", 30);
