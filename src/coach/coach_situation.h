@@ -97,6 +97,18 @@ class RealReceiversMemo {
   Row rows_[3][kOffenseFormations + 1];
 };
 
+// Whether any player of a side has enough of some kind's work in the league season for the play
+// mix's usage step to count his slot, kept by side for one quiet run of the between-play driver:
+// the game adds to the league season's lines only at its end, after which the run makes no call.
+// Where nobody has (exhibitions, a season's first games) the step has nothing to read.
+struct SeasonWorkMemo {
+  struct Side {
+    uint64_t quietRun = 0;  // 0: not known
+    bool any = false;
+  };
+  std::array<Side, 3> sides{};
+};
+
 struct CoachSituation {
   // Made member by member (the kept receivers' rows stay unwritten): not a zeroing of the whole.
   CoachSituation() {}  // NOLINT(modernize-use-equals-default)
@@ -122,6 +134,9 @@ struct CoachSituation {
   FormationSlotKinds slotKinds;
   // Nor this: the receivers' real-life figures of the run (see RealReceiversMemo).
   RealReceiversMemo realReceivers;
+  // Nor this: whether the league seasons give the play mix's usage step anything (see
+  // SeasonWorkMemo).
+  SeasonWorkMemo seasonWork;
 };
 
 // Recomputes the coach situation for the side on offence. `scoreMargin` is the offence's points

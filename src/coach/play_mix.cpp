@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -190,10 +191,39 @@ class PlayMix {
     if (RS >= 10 && RS <= 90) RS *= 1.02;
   }
 
+  // Whether the slot's player has enough of his kind's work in the league season to count.
+  static bool EnoughSeasonWork(SkillSlot wants, const StatLine& league) {
+    return wants == SkillSlot::kRunningBack   ? league.RushAttempts > 50
+           : wants == SkillSlot::kQuarterback ? league.PassAttempts > 50
+                                              : league.Receptions > 10;
+  }
+  // Whether any of the side's players has enough of some kind's work.
+  static bool AnySeasonWork(const SlotPlayerArray<StatLine>& leagueLines) {
+    return std::ranges::any_of(leagueLines, [](const StatLine& league) {
+      return EnoughSeasonWork(SkillSlot::kRunningBack, league) ||
+             EnoughSeasonWork(SkillSlot::kQuarterback, league) ||
+             EnoughSeasonWork(SkillSlot::kWideReceiver, league);
+    });
+  }
+  // Whether a slot of the offence could count: within a quiet run, as the run's first look at the
+  // side's league lines found (SeasonWorkMemo); outside one, always.
+  bool SeasonWorkMayCount() const {
+    if (c_.quietRun == 0) return true;
+    const SlotPlayerArray<StatLine>& leagueLines = c_.slots.SlotStats[kSeasonStats][off_];
+    SeasonWorkMemo::Side& kept = s_.seasonWork.sides[static_cast<size_t>(off_)];
+    if (kept.quietRun != c_.quietRun) {
+      kept.quietRun = c_.quietRun;
+      kept.any = AnySeasonWork(leagueLines);
+    }
+    assert(kept.any == AnySeasonWork(leagueLines) && "a quiet run changed a league season's line");
+    return kept.any;
+  }
+
   // 2. Players used more or less than in their real season shift the share. A slot counts only
   // when its player has enough of his kind's work in the league season: that is looked at first,
   // his real season only after it. The lineup's row and the seasons' lines are found once.
   void SkillPlayerUsage() {
+    if (!SeasonWorkMayCount()) return;
     const auto& lineup = c_.slots.lineups.OffenseLineup[off_][Formation()];
     const StatLine* const realLines = c_.slots.SlotStats[kRealStats][off_].data();
     const StatLine* const leagueLines = c_.slots.SlotStats[kSeasonStats][off_].data();
@@ -202,10 +232,7 @@ class PlayMix {
       if (wants == SkillSlot::kOther) continue;
       const size_t pi = static_cast<size_t>(lineup[s]);
       const StatLine& league = leagueLines[pi];
-      const bool enough = wants == SkillSlot::kRunningBack ? league.RushAttempts > 50
-                          : wants == SkillSlot::kQuarterback ? league.PassAttempts > 50
-                                                              : league.Receptions > 10;
-      if (!enough) continue;
+      if (!EnoughSeasonWork(wants, league)) continue;
       const StatLine& real = realLines[pi];
       const double realGames = std::max<int>(real.Games, 1);
       const double leagueGames = std::max<int>(league.Games, 1);

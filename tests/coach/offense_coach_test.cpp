@@ -333,6 +333,60 @@ TEST(OffenseCoachMix, SeededMixesGiveTheirCallsCarriersAndDraws) {
   }
 }
 
+// The league season counts a slot's player in the run share only with enough of his kind's work;
+// within a quiet run whether anyone of the side has it is looked at once. Whichever kind has the
+// work, a run's calls and draws are those made outside one, and the work does change them (a
+// player off the field changes nothing).
+TEST(OffenseCoachMix, LeagueSeasonWorkCountsTheSameWithinAQuietRun) {
+  const struct {
+    const char* name;
+    int player;  // formation 1: backs 1-2, receivers 3-4, tight end 5, quarterback 6
+    bool changesCalls;
+  } cases[] = {
+      {"a runner's carries", 2, true},
+      {"a receiver's catches", 4, true},
+      {"a tight end's catches", 5, true},
+      {"a quarterback's passes", 6, true},
+      {"a player off the field", 40, false},
+  };
+  for (const auto& c : cases) {
+    CallGame t;
+    StatLine& real = t.Real(1, c.player);
+    real.Games = 16;
+    real.RushAttempts = 160;
+    real.Receptions = 68;
+    real.PassAttempts = c.player == 6 ? 400 : 0;
+    t.slots.RushingOveruse[1][c.player] = t.slots.ReceivingOveruse[1][c.player] = 2;
+    t.slots.PassingOveruse[1][c.player] = 3;
+    const CallGame::Start start = t.Keep();
+    const auto calls = [&](bool work, uint64_t quietRun) {
+      std::string got;
+      for (int seed = 1; seed <= 60; ++seed) {
+        t.Restore(start);
+        if (work) {
+          StatLine& league = t.slots.SlotStats[kSeasonStats][1][c.player];
+          league.Games = 8;
+          // Only the work of the player's own kind, so that no other kind's test finds it.
+          if (c.player <= 2 || c.player == 40) league.RushAttempts = 60;
+          if (c.player >= 3 && c.player <= 5) league.Receptions = 30;
+          if (c.player == 6) league.PassAttempts = 260;
+        }
+        CountingDice dice(static_cast<uint64_t>(seed));
+        CoachContext context = t.Context(dice);
+        context.quietRun = quietRun;
+        SetCoachSituation(t.g, t.g.ScoreMargin, t.g.GameInProgress, t.session->league.LeagueRules, t.slots, dice,
+                          t.session->coachSituation);
+        CoachPlayMix(context, DefenseTendency{30, 12}, SkillSlotsOf(context));
+        got += std::string(t.g.PlayCall.view()) + " " + std::to_string(dice.Draws()) + ", ";
+      }
+      return got;
+    };
+    const std::string outside = calls(true, 0);
+    EXPECT_EQ(calls(true, 7), outside) << c.name;
+    EXPECT_EQ(calls(false, 0) != outside, c.changesCalls) << c.name;
+  }
+}
+
 TEST(OffenseCoachMix, MustRunAlwaysRunsAndFourthAndLongTrailingAlwaysPasses) {
   CallGame t;
   const CallGame::Start start = t.Keep();
