@@ -27,10 +27,14 @@ size_t Idx(int32_t v) {
 // True when a slot's wanted code without its edge blanks is "TE". The lead-in asks this of three
 // slots every play, and the tables hold the codes unpadded: the code as it stands is compared as
 // one number, and only a code longer than two bytes (a byte past the second) is trimmed.
+// (The trimming, for a padded code, is out of line: the usual ask is then a compare or two.)
+[[gnu::noinline]] bool PaddedTightEnd(SlotCode wanted) {
+  return Trim(wanted.view()) == "TE";
+}
 bool WantsTightEnd(SlotCode wanted) {
   constexpr uint32_t kTightEnd = SlotCode("TE").Key();
   const uint32_t key = wanted.Key();
-  return key == kTightEnd || (key > 0xFFFF && Trim(wanted.view()) == "TE");
+  return key == kTightEnd || (key > 0xFFFF && PaddedTightEnd(wanted));
 }
 
 std::string DownWord(int32_t down) {
@@ -374,23 +378,29 @@ class Builder : Telling {
     });
   }
 
+  // Slots 3..5 of the formation that want a tight end are asked who stands there. Most plays have
+  // none that does, so the ask of the player is out of line: the look at the three codes saves
+  // no registers.
   void EligibleLinemen() {
     if (OffenseTeam().SeasonYear <= 1959) return;
     const size_t formation =
         Idx(g_.OffenseFormation >= 1 && g_.OffenseFormation <= 12 ? g_.OffenseFormation : 1);
     for (int32_t slot = 3; slot <= 5; ++slot) {
-      if (!WantsTightEnd(s_.tables.OffenseSlotPositions[Idx(slot)][formation])) continue;
-      const int32_t p = t_.OffenseInSlot(slot);
-      const PlayerRecord* player = t_.Player(Off(), p);
-      if (player == nullptr) continue;
-      if (!EligibleLineman(*player)) continue;
-      const int32_t r = Roll(10);
-      AddLine([&] {
-        return t_.LastName(Off(), p) + (r <= 2   ? " is eligible"
-                                        : r <= 4 ? " is an eligible receiver"
-                                                 : " is reporting as eligible");
-      });
+      if (WantsTightEnd(s_.tables.OffenseSlotPositions[Idx(slot)][formation])) TellEligible(slot);
     }
+  }
+
+  // The player in offensive slot `slot`, told as eligible when he is a lineman.
+  [[gnu::noinline]] void TellEligible(int32_t slot) {
+    const int32_t p = t_.OffenseInSlot(slot);
+    const PlayerRecord* player = t_.Player(Off(), p);
+    if (player == nullptr || !EligibleLineman(*player)) return;
+    const int32_t r = Roll(10);
+    AddLine([&] {
+      return t_.LastName(Off(), p) + (r <= 2   ? " is eligible"
+                                      : r <= 4 ? " is an eligible receiver"
+                                               : " is reporting as eligible");
+    });
   }
 
   // Whether a player in a tight end's slot is a lineman told as eligible: by his offensive code
