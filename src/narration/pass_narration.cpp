@@ -64,31 +64,72 @@ class PassDriver : PassBase {
   }
 
   // The route as the throw's line says it, set in place (no string made for it: a pass play sets
-  // it every play).
+  // it every play). A route is one of the texts at most, so it is looked for only among the texts
+  // of its own size.
   void RouteWord() {
     const ShortText& r = g_.PassRoute;
+    enum class Word { kNone, kPass, kFade, kLowered, kSlantAndGo, kIsolation, kOut, kCross, kHitch };
+    Word kind = Word::kNone;
+    switch (r.size()) {
+      case 3:
+        kind = r == "FLY" ? Word::kLowered : r == "OUT" ? Word::kOut : Word::kNone;
+        break;
+      case 4:
+        kind = r == "FADE" ? Word::kFade : IsAnyOf(r, "FLAT", "POST", "SEAM") ? Word::kLowered : Word::kNone;
+        break;
+      case 5:
+        kind = r == "QUICK"   ? Word::kPass
+               : r == "SLANT" ? Word::kLowered
+               : r == "SLUGO" ? Word::kSlantAndGo
+               : r == "CROSS" ? Word::kCross
+               : r == "HITCH" ? Word::kHitch
+                              : Word::kNone;
+        break;
+      case 6:
+        kind = r == "SHOVEL" ? Word::kLowered : r == "LADDER" ? Word::kOut : Word::kNone;
+        break;
+      case 7:
+        kind = r == "ISOLATE" ? Word::kIsolation : Word::kNone;
+        break;
+      default:
+        break;
+    }
     std::string_view word;
     char lower[ShortText::kCapacity];
-    if (r == "QUICK") {
-      word = "pass";
-    } else if (r == "FADE") {
-      word = OneIn(3) ? "corner fade" : "fade";
-    } else if (r == "SHOVEL" || r == "FLAT" || r == "FLY" || r == "POST" || r == "SLANT" || r == "SEAM") {
-      std::transform(r.begin(), r.end(), lower, [](char c) { return static_cast<char>(c | 0x20); });
-      word = std::string_view(lower, r.size());
-    } else if (r == "SLUGO") {
-      word = "slant and go";
-    } else if (r == "ISOLATE") {
-      word = "isolation pass";
-    } else if (r == "OUT" || r == "LADDER") {
-      const int32_t d = Roll(10);
-      word = d <= 2 ? "sideline pass" : d <= 4 ? "outside pass" : d <= 6 ? "out pass" : "out";
-    } else if (r == "CROSS") {
-      const int32_t d = Roll(10);
-      word = d <= 3 ? "in" : d == 4 ? "crossing patern" : d == 5 ? "crossing pass" : "cross";
-    } else if (r == "HITCH") {
-      const int32_t d = Roll(10);
-      word = d <= 3 ? std::string_view(Phrase(169)) : d == 4 ? "curl" : d == 5 ? "button hook" : "hitch";
+    switch (kind) {
+      case Word::kNone:
+        break;
+      case Word::kPass:
+        word = "pass";
+        break;
+      case Word::kFade:
+        word = OneIn(3) ? "corner fade" : "fade";
+        break;
+      case Word::kLowered:
+        std::transform(r.begin(), r.end(), lower, [](char c) { return static_cast<char>(c | 0x20); });
+        word = std::string_view(lower, r.size());
+        break;
+      case Word::kSlantAndGo:
+        word = "slant and go";
+        break;
+      case Word::kIsolation:
+        word = "isolation pass";
+        break;
+      case Word::kOut: {
+        const int32_t d = Roll(10);
+        word = d <= 2 ? "sideline pass" : d <= 4 ? "outside pass" : d <= 6 ? "out pass" : "out";
+        break;
+      }
+      case Word::kCross: {
+        const int32_t d = Roll(10);
+        word = d <= 3 ? "in" : d == 4 ? "crossing patern" : d == 5 ? "crossing pass" : "cross";
+        break;
+      }
+      case Word::kHitch: {
+        const int32_t d = Roll(10);
+        word = d <= 3 ? std::string_view(Phrase(169)) : d == 4 ? "curl" : d == 5 ? "button hook" : "hitch";
+        break;
+      }
     }
     SetName(g_.RouteWord, word);
   }

@@ -27,10 +27,14 @@ size_t Idx(int32_t v) {
 // True when a slot's wanted code without its edge blanks is "TE". The lead-in asks this of three
 // slots every play, and the tables hold the codes unpadded: the code as it stands is compared as
 // one number, and only a code longer than two bytes (a byte past the second) is trimmed.
+// (The trimming, for a padded code, is out of line: the usual ask is then a compare or two.)
+[[gnu::noinline]] bool PaddedTightEnd(SlotCode wanted) {
+  return Trim(wanted.view()) == "TE";
+}
 bool WantsTightEnd(SlotCode wanted) {
   constexpr uint32_t kTightEnd = SlotCode("TE").Key();
   const uint32_t key = wanted.Key();
-  return key == kTightEnd || (key > 0xFFFF && Trim(wanted.view()) == "TE");
+  return key == kTightEnd || (key > 0xFFFF && PaddedTightEnd(wanted));
 }
 
 std::string DownWord(int32_t down) {
@@ -196,14 +200,24 @@ class Builder : Telling {
     const int32_t slot = CarrierSlot();
     if (slot == 6) return "QB";
     const PlayerRecord* carrier = t_.Player(Off(), g_.BallCarrier);
-    const std::string_view position =
-        carrier == nullptr ? std::string_view() : TrimmedCode(carrier->OffensePosition);
-    if (IsOneOf(position, {"RB", "QB", "QB-WR", "QB-RB"})) return "RB";
-    if (position == "RB-WR") return slot >= 3 && slot <= 5 ? "WR" : "RB";
-    if (position == "TE") return "TE";
-    if (position == "WR") return "WR";
-    if (position == "TE-WR") return slot == 5 ? "TE" : "WR";
-    return slot == 5 ? "TE" : "RB";
+    // By his offensive code as one number (no player: no code).
+    switch (carrier == nullptr ? PaddedCode("") : StoredCodeKey(carrier->OffensePosition)) {
+      case PaddedCode("RB"):
+      case PaddedCode("QB"):
+      case PaddedCode("QB-WR"):
+      case PaddedCode("QB-RB"):
+        return "RB";
+      case PaddedCode("RB-WR"):
+        return slot >= 3 && slot <= 5 ? "WR" : "RB";
+      case PaddedCode("TE"):
+        return "TE";
+      case PaddedCode("WR"):
+        return "WR";
+      case PaddedCode("TE-WR"):
+        return slot == 5 ? "TE" : "WR";
+      default:
+        return slot == 5 ? "TE" : "RB";
+    }
   }
 
   // The slot of the blocker the run's lines name, from the two draws made for it (1..5, 4..10).
@@ -364,29 +378,63 @@ class Builder : Telling {
     });
   }
 
+  // Slots 3..5 of the formation that want a tight end are asked who stands there. Most plays have
+  // none that does, so the ask of the player is out of line: the look at the three codes saves
+  // no registers.
   void EligibleLinemen() {
     if (OffenseTeam().SeasonYear <= 1959) return;
     const size_t formation =
         Idx(g_.OffenseFormation >= 1 && g_.OffenseFormation <= 12 ? g_.OffenseFormation : 1);
     for (int32_t slot = 3; slot <= 5; ++slot) {
-      if (!WantsTightEnd(s_.tables.OffenseSlotPositions[Idx(slot)][formation])) continue;
-      const int32_t p = t_.OffenseInSlot(slot);
-      const PlayerRecord* player = t_.Player(Off(), p);
-      if (player == nullptr) continue;
-      // A receiver by his offensive code (the usual tight end) is never told as eligible: asked
-      // first, so that his defensive code is not read.
-      const std::string_view offence = TrimmedCode(player->OffensePosition);
-      if (IsOneOf(offence, {"TE", "WR", "TE-WR", "RB", "RB-WR"})) continue;
-      const bool lineman =
-          IsOneOf(offence, {"T", "G", "C", "OL", "C-T", "C-G"}) ||
-          IsOneOf(TrimmedCode(player->DefensePosition), {"DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB"});
-      if (!lineman) continue;
-      const int32_t r = Roll(10);
-      AddLine([&] {
-        return t_.LastName(Off(), p) + (r <= 2   ? " is eligible"
-                                        : r <= 4 ? " is an eligible receiver"
-                                                 : " is reporting as eligible");
-      });
+      if (WantsTightEnd(s_.tables.OffenseSlotPositions[Idx(slot)][formation])) TellEligible(slot);
+    }
+  }
+
+  // The player in offensive slot `slot`, told as eligible when he is a lineman.
+  [[gnu::noinline]] void TellEligible(int32_t slot) {
+    const int32_t p = t_.OffenseInSlot(slot);
+    const PlayerRecord* player = t_.Player(Off(), p);
+    if (player == nullptr || !EligibleLineman(*player)) return;
+    const int32_t r = Roll(10);
+    AddLine([&] {
+      return t_.LastName(Off(), p) + (r <= 2   ? " is eligible"
+                                      : r <= 4 ? " is an eligible receiver"
+                                               : " is reporting as eligible");
+    });
+  }
+
+  // Whether a player in a tight end's slot is a lineman told as eligible: by his offensive code
+  // (a receiver's, the usual tight end, never is; a lineman's always is), else by his defensive
+  // one, read only then. The codes are sorted as numbers (StoredCodeKey).
+  static bool EligibleLineman(const PlayerRecord& player) {
+    switch (StoredCodeKey(player.OffensePosition)) {
+      case PaddedCode("TE"):
+      case PaddedCode("WR"):
+      case PaddedCode("TE-WR"):
+      case PaddedCode("RB"):
+      case PaddedCode("RB-WR"):
+        return false;
+      case PaddedCode("T"):
+      case PaddedCode("G"):
+      case PaddedCode("C"):
+      case PaddedCode("OL"):
+      case PaddedCode("C-T"):
+      case PaddedCode("C-G"):
+        return true;
+      default:
+        break;
+    }
+    switch (StoredCodeKey(player.DefensePosition)) {
+      case PaddedCode("DL"):
+      case PaddedCode("DE"):
+      case PaddedCode("DT"):
+      case PaddedCode("OLB"):
+      case PaddedCode("LB"):
+      case PaddedCode("ILB"):
+      case PaddedCode("DE-LB"):
+        return true;
+      default:
+        return false;
     }
   }
 

@@ -30,6 +30,11 @@ struct ThrowText {
   }
 };
 
+// A result's one letter, none (0) for a text of another size.
+char ResultLetter(const ShortText& result) {
+  return result.size() == 1 ? result[0] : '\0';
+}
+
 // The throw and the whole outcome of a pass that was not a sack.
 class ThrowTeller : PassBase {
  public:
@@ -60,27 +65,27 @@ class ThrowTeller : PassBase {
     if (g_.BadPassCalled == "Y") BadPass();
     if (g_.PassDefended == 1) BrokenUp();
     if (g_.PraisePass == "Y") NicePass();
-    if (g_.PassResult == "C") {
+    if (result_ == 'C') {
       Catch();
-    } else if (g_.PassResult == "X") {
+    } else if (result_ == 'X') {
       Incompletion();
-    } else if (g_.PassResult == "I") {
+    } else if (result_ == 'I') {
       Interception();
     }
     if (g_.PlayCall == "ODDPASS") return;
     ScreenRead();
     const bool carom = OneIn(1500);
-    if (carom && (g_.PassResult == "C" || g_.PassResult == "X")) g_.PlayCall = "CAROM";
+    if (carom && (result_ == 'C' || result_ == 'X')) g_.PlayCall = "CAROM";
     if (g_.PlayCall == "CAROM") {
       Carom();
       return;
     }
-    if (g_.PassRoute == "LADDER" && g_.PassResult == "C") {
+    if (g_.PassRoute == "LADDER" && result_ == 'C') {
       g_.BallCarrierName = Name(Off(), g_.LadderReceiver);
       AddLine([&] { return "he pitched it to " + g_.BallCarrierName + "!"; });
     }
-    if (g_.PassResult == "I") TellInterceptionReturn(t_);
-    if (g_.PassResult == "C") g_.ReceiverUnnamed = "N";
+    if (result_ == 'I') TellInterceptionReturn(t_);
+    if (result_ == 'C') g_.ReceiverUnnamed = "N";
     if (g_.ReceiverUnnamed == "Y") IntendedReceiver();
   }
 
@@ -129,8 +134,8 @@ class ThrowTeller : PassBase {
 
   void Level() {
     int32_t level = 0;
-    if (g_.PassResult == "C") level = OneIn(5) ? 2 : 1;
-    if (g_.PassResult == "X" || g_.PassResult == "I") level = OneIn(20) ? 1 : 2;
+    if (result_ == 'C') level = OneIn(5) ? 2 : 1;
+    if (result_ == 'X' || result_ == 'I') level = OneIn(20) ? 1 : 2;
     if (!Call("DEFLECTL", "DEFLECTQB")) {
       const int32_t d = Roll(10);
       if (Call("SCREEN", "SHORT")) {
@@ -146,17 +151,17 @@ class ThrowTeller : PassBase {
     const bool droppedOpen = OneIn(5);
     if (Dropped() && droppedOpen) level = 1;
     if (Doubled()) level = 3;
-    if (g_.PassResult == "K" || g_.PassDeflected == "Y") level = 0;
+    if (result_ == 'K' || g_.PassDeflected == "Y") level = 0;
     g_.ReceiverCoverageLevel = level;
   }
 
   void Praise() {
     bool praise = false;
-    if (g_.PassResult == "C") {
+    if (result_ == 'C') {
       const bool a = OneIn(15);
       const bool b = OneIn(3);
       if (a || (b && g_.ReceiverCoverageLevel == 2)) praise = true;
-    } else if (g_.PassResult == "X" || g_.PassResult == "I") {
+    } else if (result_ == 'X' || result_ == 'I') {
       if (OneIn(7) && Dropped()) praise = true;
     }
     if (g_.PlayCall == "SCREEN") praise = false;
@@ -339,11 +344,11 @@ class ThrowTeller : PassBase {
   }
 
   void ShortResult() {
-    if (g_.PassResult == "C") {
+    if (result_ == 'C') {
       Add("complete");
-    } else if (g_.PassResult == "X") {
+    } else if (result_ == 'X') {
       Add("incomplete");
-    } else if (g_.PassResult == "I") {
+    } else if (result_ == 'I') {
       Add("intercepted by " + Interceptor());
       Add(g_.Touchdown == "Y" ? "Touchdown!" : "return of " + Num(g_.InterceptionReturnYards));
     }
@@ -367,7 +372,7 @@ class ThrowTeller : PassBase {
     g_.LineBallInAir[Idx(std::min(t_.Count(), 100))] = 1;
     t_.Spot(spot);
     const bool tipped = OneIn(3);
-    if (g_.PassResult == "C" || g_.PassResult == "I" || tipped || Call("DEFLECTL", "DEFLECTQB")) {
+    if (result_ == 'C' || result_ == 'I' || tipped || Call("DEFLECTL", "DEFLECTQB")) {
       const int32_t w = Roll(10);
       Replace(w == 2   ? "batted up by " + d
               : w == 3 ? d + " tipped it up"
@@ -375,7 +380,7 @@ class ThrowTeller : PassBase {
               : w == 5 ? "hit in the air by " + d
                        : d + " tipped it");
     }
-    if (g_.PassResult == "I") {
+    if (result_ == 'I') {
       const int32_t w = Roll(10);
       if (w == 1) {
         Add(Interceptor() + " " + Phrase(89) + "!");
@@ -393,7 +398,7 @@ class ThrowTeller : PassBase {
         Add("wrestled away by " + Interceptor());
       }
       InAir();
-    } else if (g_.PassResult == "C") {
+    } else if (result_ == 'C') {
       const int32_t w = Roll(10);
       Add(w == 1   ? Phrase(8) + " " + Receiver()
           : w == 2 ? "great catch by " + Receiver() + "!"
@@ -405,7 +410,7 @@ class ThrowTeller : PassBase {
         Add("a lineman's dream!");
       }
       if (g_.PlayCall == "DEFLECTQB") Replace("it came right back to " + Receiver() + "!");
-    } else if (g_.PassResult == "X") {
+    } else if (result_ == 'X') {
       Add("incomplete");
       if (g_.PlayCall == "DEFLECTL") {
         Replace(Receiver() + " has it!");
@@ -509,13 +514,13 @@ class ThrowTeller : PassBase {
     const std::string& d = g_.PassDefenderName;
     const int32_t r = Roll(20);
     if (r == 1) {
-      if (g_.PassResult != "C") {
+      if (result_ != 'C') {
         Add("complete");
         const int32_t w = Roll(10);
         Add(w == 1 ? "wait a minute!" : w == 2 ? "maybe not!" : "no!");
         const int32_t b = Roll(10);
         Add(b == 1 ? d + " broke it up!" : b == 2 ? d + " ripped it out!" : "broken up by " + d + "!");
-        if (g_.PassResult == "X") return;
+        if (result_ == 'X') return;
       } else {
         Add("deflected by " + d);
       }
@@ -532,7 +537,7 @@ class ThrowTeller : PassBase {
       if (OneIn(100))
         Replace(Roll(10) <= 3 ? "off the helmet of " + d + "!" : "off the back of " + d + "'s head!");
     }
-    const int32_t chance = g_.PassResult == "I" ? 5 : g_.PassResult == "X" ? 30 : 100;
+    const int32_t chance = result_ == 'I' ? 5 : result_ == 'X' ? 30 : 100;
     if (!OneIn(chance)) return;
     if (OneIn(2)) {
       const int32_t w = Roll(10);
@@ -554,7 +559,7 @@ class ThrowTeller : PassBase {
     });
     const double u = t_.Uniform();
     const bool drawn = OneIn(2);
-    if (g_.CompletionChance < 10 + 15 * u && (g_.PassResult == "C" || drawn || Dropped())) {
+    if (g_.CompletionChance < 10 + 15 * u && (result_ == 'C' || drawn || Dropped())) {
       const int32_t w = Roll(10);
       ReplaceLine([&] {
         return std::string(w == 1   ? "nice pass by "
@@ -803,7 +808,7 @@ class ThrowTeller : PassBase {
 
   void IntendedReceiver() {
     if (t_.ShortPlayByPlay()) return;
-    if (Dropped() || g_.PassResult == "I" || g_.BobbleSaid == 1 || g_.HighThrowSaid == 1 ||
+    if (Dropped() || result_ == 'I' || g_.BobbleSaid == 1 || g_.HighThrowSaid == 1 ||
         g_.ErrantThrowSaid == 1) {
       return;
     }
@@ -869,9 +874,9 @@ class ThrowTeller : PassBase {
   void ReceiverHit() {
     if (t_.ShortPlayByPlay()) return;
     bool hit = false;
-    if (g_.PassResult == "X") {
+    if (result_ == 'X') {
       hit = Roll(10) > 7;
-    } else if (g_.PassResult == "C") {
+    } else if (result_ == 'C') {
       const int32_t a = Roll(10);
       const int32_t b = Roll(3);
       const int32_t c = Roll(100);
@@ -906,7 +911,8 @@ class ThrowTeller : PassBase {
   void Carom() {
     g_.Touchdown = "N";
     g_.FumbleOutcome = "N";
-    g_.PassResult = OneIn(5) ? "C" : "X";
+    result_ = OneIn(5) ? 'C' : 'X';
+    g_.PassResult = result_ == 'C' ? "C" : "X";
     Add("off the hands of " + Receiver());
     int32_t slot = 0;
     const int32_t reach = Roll(5);
@@ -919,9 +925,9 @@ class ThrowTeller : PassBase {
     g_.BallCarrier = t_.OffenseInSlot(slot);
     g_.BallCarrierName = Name(Off(), g_.BallCarrier);
     Add(Receiver() + " has a chance for it!");
-    Add(g_.PassResult == "X" ? "incomplete" : "he's got it!!");
+    Add(result_ == 'X' ? "incomplete" : "he's got it!!");
     g_.YardsGained = 0;
-    if (g_.PassResult != "C") return;
+    if (result_ != 'C') return;
     const int32_t d = Roll(6);
     g_.YardsGained = g_.PassDepth - 3 - d;
     g_.PassDepth = g_.YardsGained;
@@ -937,6 +943,11 @@ class ThrowTeller : PassBase {
     }
   }
 
+  // The pass's result as its one letter ('C' caught, 'X' incomplete, 'I' intercepted, 'K'; none
+  // for any other text), read once: the throw's steps ask it some twenty times, and each ask of
+  // the game's text would be read again after every line written. Only the carom changes the
+  // result, and it writes both.
+  char result_ = ResultLetter(g_.PassResult);
   // The short pass's phrase in lower case, for a reader (a part of the pass's text).
   std::string lowered_;
   // The throw's words as their parts (ThrowLine).

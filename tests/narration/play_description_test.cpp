@@ -373,6 +373,15 @@ TEST(BuildPlayDescription, EligibleLinemen) {
       {"TE", "OLB", "", 2006, false},
       {"TE", "QB", "S", 2006, false},
       {"TE", "C-G-T", "", 2006, false},
+      {"TE", " T   ", "", 2006, true},
+      {"TE", "  OL ", "", 2006, true},
+      {"TE", "T E  ", "", 2006, false},
+      {"TE", "C-T-G-X", "DL", 2006, true},
+      {"TE", " TE  ", "DL", 2006, false},
+      {"TE", "t    ", "", 2006, false},
+      {"TE", "QB", " LB  ", 2006, true},
+      {"TE", "QB", "DE-LBX", 2006, false},
+      {"TE", "QB", "D L  ", 2006, false},
       // Before 1960 nobody reports.
       {"TE", "T", "", 1959, false},
       {"TE", "T", "", 1960, true},
@@ -617,6 +626,37 @@ TEST(BuildPlayDescription, TheOffencesNamesFollowEachPlay) {
       EXPECT_EQ(g.BallCarrierName, step.names.carrier);
       EXPECT_EQ(g.CurrentOffensePosition, step.names.place);
     }
+  }
+}
+
+// The carrier's place the bad-snap test reads, from his slot and his offensive code as the records
+// keep it (padded or not, a blank ahead of it, too long to be a code): the quarterback's slot is
+// always "QB"; a back, a receiver, a tight end or a player of two of those by his code and his
+// slot; anyone else a tight end in slot 5 and a back elsewhere. A carrier outside the formation
+// has no slot, and no carrier has no code.
+TEST(BuildPlayDescription, TheCarriersPlaceFollowsHisCodeAndSlot) {
+  struct Case {
+    const char* code;
+    int32_t carrier;  // the player, who stands in slot `carrier` when 1..11
+    const char* place;
+  } cases[] = {
+      {"WR   ", 6, "QB"},     {"RB   ", 2, "RB"},    {"QB", 2, "RB"},        {"QB-WR", 8, "RB"},
+      {"QB-RB", 5, "RB"},     {"RB-WR", 3, "WR"},    {"RB-WR", 5, "WR"},     {"RB-WR", 2, "RB"},
+      {"RB-WR", 7, "RB"},     {"TE   ", 2, "TE"},    {"WR", 5, "WR"},        {"TE-WR", 5, "TE"},
+      {"TE-WR", 4, "WR"},     {"K    ", 5, "TE"},    {"K", 2, "RB"},         {" RB  ", 5, "RB"},
+      {"  WR ", 2, "WR"},     {"R B  ", 5, "TE"},    {"RB-WR-TE", 3, "RB"},  {"TE-WRX", 5, "TE"},
+      {"te   ", 2, "RB"},     {"", 5, "TE"},         {"WR", 15, "WR"},       {"RB-WR", 15, "RB"},
+      {"TE-WR", 15, "WR"},    {"WR", 0, "RB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.code + "' carrier " + std::to_string(c.carrier));
+    NarrationFixture f;
+    f.session->dice = std::make_unique<RandomDice>(3);
+    f.game().PlayKind = 0;
+    f.game().BallCarrier = c.carrier;
+    if (c.carrier >= 1) f.slots().SlotPlayers[1][static_cast<size_t>(c.carrier)].OffensePosition = c.code;
+    BuildPlayDescription(*f.session);
+    EXPECT_EQ(f.game().CurrentOffensePosition, c.place);
   }
 }
 

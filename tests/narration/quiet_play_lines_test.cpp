@@ -578,7 +578,7 @@ TEST_F(QuietPlayLines, TheColourCommentaryIsToldWithoutText) {
 }
 
 // The route word the throw's line says: the same in a quiet game as in one told in full, for every
-// route (the plain routes in lower case).
+// route (the plain routes in lower case), and none for a text that is no route.
 TEST_F(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
   struct RouteCase {
     const char* route;
@@ -588,7 +588,10 @@ TEST_F(QuietPlayLines, TheRouteWordIsTheSameToldWithoutText) {
                              {"FLY", "fly"},     {"POST", "post"},          {"SLANT", "slant"},
                              {"SEAM", "seam"},   {"SLUGO", "slant and go"}, {"ISOLATE", "isolation pass"},
                              {"FADE", nullptr},  {"OUT", nullptr},          {"LADDER", nullptr},
-                             {"CROSS", nullptr}, {"HITCH", nullptr},        {"SCREEN", ""}};
+                             {"CROSS", nullptr}, {"HITCH", nullptr},        {"SCREEN", ""},
+                             // Near misses of the routes' sizes and letters say nothing.
+                             {"SEAL", ""},       {"OUTS", ""},              {"SLUGS", ""},
+                             {"LADDERS", ""},    {"FL", ""},                {"ISOLATED", ""}};
   for (const RouteCase& c : cases) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
       SCOPED_TRACE(std::string(c.route) + ", seed " + std::to_string(seed));

@@ -247,6 +247,26 @@ TEST(TellerCodes, ACallIsOneOfTheListedCallsExactlyWhenItsTextIs) {
   }
 }
 
+// A position code is sorted by one number read from the code as the records keep it: two codes
+// must share that number exactly when they trim to the same text, whatever their padding (none,
+// the files' width, a blank ahead), and every text too long to be a code gets the one key that
+// no code has.
+TEST(TellerCodes, ACodesKeyIsThatOfItsTrimmedText) {
+  const std::string raws[] = {"",      "     ",   "T",       "T    ", " T   ",  "    T", "TE",    "TE   ",
+                              "TE  ",  "TE      ", " TE  ",  "  TE",   "TE-WR",  "TE-W",  "TE-WR ", " TE-WR",
+                              "T E  ", "TEX  ",   "ETE  ",   "te   ",  "DE-LBX", "C-G-T-X", "RB-WR-TE"};
+  for (const std::string& a : raws) {
+    for (const std::string& b : raws) {
+      SCOPED_TRACE("'" + a + "' '" + b + "'");
+      const bool tooLong = Trim(a).size() > kCodeWidth && Trim(b).size() > kCodeWidth;
+      const bool same = Trim(a) == Trim(b) || tooLong;
+      EXPECT_EQ(narration::StoredCodeKey(a) == narration::StoredCodeKey(b), same);
+      EXPECT_EQ(narration::StoredCodeKey(a) == narration::PaddedCode(Trim(b)), same);
+      EXPECT_EQ(narration::StoredCodeKey(a) == narration::kNoCode, Trim(a).size() > kCodeWidth);
+    }
+  }
+}
+
 // A play's names are written over the last play's only when they change: from every kind of
 // name to every other (empty, short, one that needs room of its own, longer or shorter than the
 // last, the same size with other bytes, first or last or in between, of every size a name is
