@@ -25,7 +25,7 @@
 #include "support/digest_dice.h"
 #include "support/temp_dir.h"
 
-namespace huddle {
+namespace huddle::load_game_teams {
 namespace {
 
 // Each side loaded, rebuilt on the game's state and filled, one step after the other.
@@ -171,4 +171,4 @@ TEST_F(LoadGameTeamsTest, GivesTheLoadRebuiltOnTheGameStateAndFilled) {
 }
 
 }  // namespace
-}  // namespace huddle
+}  // namespace huddle::load_game_teams
