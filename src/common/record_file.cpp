@@ -59,6 +59,14 @@ std::vector<uint8_t> RecordFile::ReadSlot(int64_t n) const {
   return out;
 }
 
+void RecordFile::ReadBytesInto(int64_t n, std::span<uint8_t> out) const {
+  CheckSlot(n);
+  size_t read = 0;
+  if (const auto file = OpenForReading(path_))
+    read = ReadInto(*file, path_, SlotOffset(n, slotLength_), out.first(std::min(out.size(), slotLength_)));
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(read), out.end(), uint8_t{0});
+}
+
 FileBytes RecordFile::ReadStoredSlot(int64_t n) const {
   CheckSlot(n);
   return FileBytes::Read(path_, SlotOffset(n, slotLength_), slotLength_);

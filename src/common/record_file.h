@@ -53,6 +53,10 @@ class RecordFile {
   void Read(int64_t n, R& r) const {
     UnpackRecord(ReadStoredSlot(n).Bytes(), r);
   }
+  // Slot n's bytes straight into `out`, without a buffer in between (for a record kept in memory
+  // exactly as stored, one run of bytes): the bytes past the end of the file or of the slot are
+  // zeros, as Read gives them.
+  void ReadBytesInto(int64_t n, std::span<uint8_t> out) const;
   template <Record R>
   void Write(int64_t n, const R& r) const {
     WriteSlot(n, PackRecord(r));

@@ -98,8 +98,14 @@ ComputerGameResult PlayComputerGame(Session& s, const ComputerGameOptions& o) {
 
 void LoadGameTeams(Session& s, int32_t visitor, int32_t home) {
   for (int side = 1; side <= 2; ++side) {
-    LoadTeam(s, TeamTransfer{side == 1 ? visitor : home, side, false});
-    BuildFormationLineups(s.slots, side, SessionLineupState(s, side));
+    LoadTeam(s, TeamTransfer{.CurrentTeam = side == 1 ? visitor : home,
+                             .TeamSlot = side,
+                             .GameStart = true,
+                             .AnotherLoadFollows = side == 1});
+    // The load's last step built the forward tables on the game's state but for the passers'
+    // over-use levels; only a side that rests an over-used passer has them built again, on top.
+    const LineupGameState state = SessionLineupState(s, side);
+    if (RestsOverusedPasser(state)) BuildFormationLineups(s.slots, side, state);
     AutofillLineups(SessionAutofill(s), side);
   }
 }

@@ -207,7 +207,7 @@ class TeamCompletion {
     RatingsPass();
     CheckPlanKind();
     TotalDefense();
-    ComputePlayerAdjustments(slots_, era_);
+    if (!t_.AnotherLoadFollows) ComputePlayerAdjustments(slots_, era_);
     Salaries();
     ClearImplausibleBlockingCounts();
     ReceivingChecks();
@@ -586,9 +586,13 @@ class TeamCompletion {
 
   // The forward tables from the completed players and plans. Roles the lineup autofill gave in a
   // game are the game's own and carry no mark in the records, so they are kept as long as their
-  // player can still be fielded.
+  // player can still be fielded; a game start fills the empty roles itself next, and keeps none.
   void BuildForwardTables() {
     const LineupGameState state = LineupState();
+    if (t_.GameStart) {
+      BuildFormationLineups(slots_, slot_, state);
+      return;
+    }
     Lineups& l = slots_.lineups;
     const auto i = static_cast<size_t>(slot_);
     std::vector<int32_t*> roles = {&l.KickoffKicker[i], &l.FieldGoalKicker[i], &l.Punter[i],

@@ -193,12 +193,13 @@ void LoadPlayers(const Setup& setup, const CityNameList& cityNames, TeamSlots& s
   const bool inGame = game.GameInProgress;
   const bool exhibition = inGame && game.GameType == "E";
 
-  // Each player's records are read straight into the slot's arrays and repaired there.
+  // Each player's records are read straight into the slot's arrays and repaired there. An empty
+  // slot holds no lines whatever the file keeps there, so its lines are not read.
   const FileBytes file = FileBytes::ReadWhole(RosterFilePath(setup.LeagueFolder, team));
   const RecordView roster(file.Bytes(), kRosterRecordLength);
   for (size_t p = 1; p <= kRosterPlayers; ++p) {
     const PlayerRecordRefs r = SlotRecords(slots, slot, p);
-    ReadPlayerRecords(roster, layout, static_cast<int>(p), r);
+    roster.Get(RosterRecordNumber(layout, static_cast<int>(p), PlayerRecordKind::kPlayer), r.Player);
     RepairPlayerRecord(r.Player, teamRecord, city);
 
     if (IsEmptyPlayerSlot(r.Player)) {
@@ -206,6 +207,7 @@ void LoadPlayers(const Setup& setup, const CityNameList& cityNames, TeamSlots& s
       if (r.Player.Team != team) ClearForeignSlot(r);
       continue;
     }
+    ReadPlayerLines(roster, layout, static_cast<int>(p), r);
 
     PlayerRecord& player = r.Player;
     if (r.RealStats.BaseYear < 51 || r.RealStats.BaseYear > 179)

@@ -32,6 +32,12 @@ struct TeamTransfer {
   // Files only: the team is read with its repairs but not completed for play (lineup checks,
   // ratings, usage, salaries, computer coach).
   bool RawTeamLoad = false;
+  // A game start (LoadGameTeams): the caller fills the side's empty places and roles for the game
+  // right after the load, so the roles the load's own fill gave in the game are not kept for it.
+  bool GameStart = false;
+  // Another team's full load follows at once (the visitor's at a game start): the players' run
+  // and catch adjustments, which every full load works out anew for both slots, are left to it.
+  bool AnotherLoadFollows = false;
 };
 
 // What a team load needs to know of the session's game (GameInProgress, GameType, PlayoffGame,

@@ -26,6 +26,12 @@ bool InGame(const LineupGameState& state) {
   return state.GameInProgress == "Y";
 }
 
+// A computer-coached side in a league game rests an over-used passer from his first quarterback
+// formation on.
+bool RestingRule(const LineupGameState& state) {
+  return InGame(state) && state.GameType == "L" && state.SideController == "C";
+}
+
 void ClearRoles(Lineups& l, int side) {
   l.KickoffKicker[side] = 0;
   l.FieldGoalKicker[side] = 0;
@@ -151,9 +157,7 @@ void BuildFormationLineups(TeamSlots& slots, int side, const LineupGameState& st
   }
   ClearRoles(l, side);
 
-  // A computer-coached side in a league game rests an over-used passer from his first
-  // quarterback formation on.
-  const bool restOverusedPasser = InGame(state) && state.GameType == "L" && state.SideController == "C";
+  const bool restOverusedPasser = RestingRule(state);
   auto stopsAtQuarterback = [&](int p) {
     return restOverusedPasser && static_cast<size_t>(p) < state.PassingOveruse.size() &&
            state.PassingOveruse[static_cast<size_t>(p)] > 0;
@@ -179,6 +183,11 @@ void BuildFormationLineups(TeamSlots& slots, int side, const LineupGameState& st
     if (player.LongSnapperFlag == 1) l.LongSnapper[side] = p;
     if (player.HolderFlag == 1) l.Holder[side] = p;
   }
+}
+
+bool RestsOverusedPasser(const LineupGameState& state) {
+  const auto& levels = state.PassingOveruse;
+  return RestingRule(state) && std::any_of(levels.begin(), levels.end(), [](uint8_t level) { return level > 0; });
 }
 
 void EraseLineups(TeamSlots& slots, int side) {

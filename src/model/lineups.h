@@ -115,6 +115,13 @@ void LoadLineupsFromRatings(TeamSlots& slots, int slot, const LineupGameState& s
 // players who can be fielded; empty slots are left for the autofill.
 void BuildFormationLineups(TeamSlots& slots, int side, const LineupGameState& state = {});
 
+// Whether a rebuild on `state` rests an over-used passer: a computer-coached side in a league game
+// with a passer's over-use level above 0. Without one the levels are not read, and a rebuild over
+// the tables of a rebuild just made on a state that differs at most in those levels gives them back
+// unchanged (its repairs of the plan included); with one, a rebuild over another can differ from a
+// rebuild on its own (a rested passer's repaired places).
+bool RestsOverusedPasser(const LineupGameState& state);
+
 // Wipes every lineup and role of the side, in memory and in the player records (slot bytes and
 // role marks; the snapper and holder skills stay).
 void EraseLineups(TeamSlots& slots, int side);

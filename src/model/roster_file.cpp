@@ -62,8 +62,12 @@ void ClearPlayerLines(PlayerRecords& records) {
 }
 
 void ReadPlayerRecords(const RecordView& roster, RosterLayout layout, int player, const PlayerRecordRefs& r) {
+  roster.Get(RosterRecordNumber(layout, player, PlayerRecordKind::kPlayer), r.Player);
+  ReadPlayerLines(roster, layout, player, r);
+}
+
+void ReadPlayerLines(const RecordView& roster, RosterLayout layout, int player, const PlayerRecordRefs& r) {
   auto at = [&](PlayerRecordKind kind) { return RosterRecordNumber(layout, player, kind); };
-  roster.Get(at(PlayerRecordKind::kPlayer), r.Player);
   roster.Get(at(PlayerRecordKind::kRealStats), r.RealStats);
   roster.Get(at(PlayerRecordKind::kSeasonStats), r.SeasonStats);
   if (layout == RosterLayout::kCurrent) {

@@ -98,6 +98,9 @@ void ClearFormationsAndRoles(const PlayerRecordRefs& records);
 PlayerRecords GetPlayerRecords(const RecordImage& roster, RosterLayout layout, int player);
 // The same records read over whatever `into` held before: every stored byte of all seven is set.
 void ReadPlayerRecords(const RecordView& roster, RosterLayout layout, int player, const PlayerRecordRefs& into);
+// The six records after the player record alone, read as ReadPlayerRecords reads them (for a
+// reader that first reads the player record and wants his lines only when the slot holds one).
+void ReadPlayerLines(const RecordView& roster, RosterLayout layout, int player, const PlayerRecordRefs& into);
 // Stores player p's seven records in the current layout.
 void PutPlayerRecords(RecordImage& roster, int player, const PlayerRecords& records);
 void PutPlayerRecords(RecordImage& roster, int player, const ConstPlayerRecordRefs& records);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -85,6 +86,11 @@ struct ScoutLog {
   template <class Io>
   void Fields(Io& io) {
     io.ByteRun(std::as_writable_bytes(std::span<Play>(Entries).subspan(1)));
+  }
+  // The same run of bytes, for a read straight into it.
+  std::span<uint8_t> StoredBytes() {
+    const std::span<std::byte> run = std::as_writable_bytes(std::span<Play>(Entries).subspan(1));
+    return {reinterpret_cast<uint8_t*>(run.data()), run.size()};
   }
 };
 

@@ -13,7 +13,7 @@
 #include "support/demo_league_copy.h"
 #include "support/temp_dir.h"
 
-namespace huddle {
+namespace huddle::watched_game {
 namespace {
 
 // More calls than any game needs: a game that does not end within them fails instead of hanging.
@@ -110,4 +110,4 @@ TEST_F(WatchedGame, TheSameSeedPlaysTheSameGameWatchedOrNot) {
 }
 
 }  // namespace
-}  // namespace huddle
+}  // namespace huddle::watched_game
