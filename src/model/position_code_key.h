@@ -1,11 +1,13 @@
 #pragma once
 
 // A position code as one number, so that a classifier of codes is one switch instead of a row of
-// text compares (the position fits, the lineup fill's code classes).
+// text compares (the position fits, the lineup fill's code classes, the narration's sorting of a
+// player by his stored code).
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/fixed_text.h"
@@ -54,6 +56,31 @@ inline std::string_view TrimmedCode(std::string_view raw) {
   if (tail == 0) return raw.substr(0, 1);
   const size_t lastByte = static_cast<size_t>(31 - std::countl_zero(tail)) / 8;  // 0..3: place 1..4
   return raw.substr(0, lastByte + 2);
+}
+
+// A position code as `TrimmedCode` gives it, padded again with blanks to the files' width and
+// read as one number (its first byte lowest): `PaddedCode("TE")` is the key of a stored "TE   ".
+// Two trimmed codes of up to kCodeWidth bytes share a key only when they are the same text, so a
+// routine that sorts a player by his code switches on the key instead of trimming the code and
+// comparing it with each text. A code as the files keep it (its first byte a letter, blanks
+// after) is its own key, read in place; any other text is trimmed first, and one longer than the
+// width after trimming gets kNoCode, the key of no code.
+constexpr uint64_t kNoCode = ~uint64_t{0};
+constexpr uint64_t PaddedCode(std::string_view code) {
+  if (code.size() > kCodeWidth) return kNoCode;
+  uint64_t key = 0;
+  for (size_t i = kCodeWidth; i-- > 0;) {
+    key = key << 8 | (i < code.size() ? static_cast<unsigned char>(code[i]) : static_cast<unsigned char>(' '));
+  }
+  return key;
+}
+[[gnu::always_inline]] inline uint64_t StoredCodeKey(const std::string& raw) {
+  static_assert(kCodeWidth == 5);
+  if (raw.size() == kCodeWidth && raw[0] != ' ') [[likely]] {
+    const auto byte = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(raw[i])); };
+    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24 | byte(4) << 32;
+  }
+  return PaddedCode(Trim(raw));
 }
 
 }  // namespace huddle

@@ -305,31 +305,6 @@ void ReplaceName(ShortText& name, std::string_view text);
   }
 }
 
-// A position code as `TrimmedCode` gives it, padded again with blanks to the files' width and
-// read as one number (its first byte lowest): `PaddedCode("TE")` is the key of a stored "TE   ".
-// Two trimmed codes of up to kCodeWidth bytes share a key only when they are the same text, so a
-// routine that sorts a player by his code switches on the key instead of trimming the code and
-// comparing it with each text. A code as the files keep it (its first byte a letter, blanks
-// after) is its own key, read in place; any other text is trimmed first, and one longer than the
-// width after trimming gets kNoCode, the key of no code.
-constexpr uint64_t kNoCode = ~uint64_t{0};
-constexpr uint64_t PaddedCode(std::string_view code) {
-  if (code.size() > kCodeWidth) return kNoCode;
-  uint64_t key = 0;
-  for (size_t i = kCodeWidth; i-- > 0;) {
-    key = key << 8 | (i < code.size() ? static_cast<unsigned char>(code[i]) : static_cast<unsigned char>(' '));
-  }
-  return key;
-}
-[[gnu::always_inline]] inline uint64_t StoredCodeKey(const std::string& raw) {
-  static_assert(kCodeWidth == 5);
-  if (raw.size() == kCodeWidth && raw[0] != ' ') [[likely]] {
-    const auto byte = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(raw[i])); };
-    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24 | byte(4) << 32;
-  }
-  return PaddedCode(Trim(raw));
-}
-
 // Whether a code (the play call...) is one of the texts given, each compared as the code's own ==
 // does it: against a literal the compiler folds that into a compare of the size and a word or
 // two, where IsOneOf's views go through memcmp; a play asks this some twenty times. Most asks

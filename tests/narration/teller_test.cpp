@@ -260,9 +260,9 @@ TEST(TellerCodes, ACodesKeyIsThatOfItsTrimmedText) {
       SCOPED_TRACE("'" + a + "' '" + b + "'");
       const bool tooLong = Trim(a).size() > kCodeWidth && Trim(b).size() > kCodeWidth;
       const bool same = Trim(a) == Trim(b) || tooLong;
-      EXPECT_EQ(narration::StoredCodeKey(a) == narration::StoredCodeKey(b), same);
-      EXPECT_EQ(narration::StoredCodeKey(a) == narration::PaddedCode(Trim(b)), same);
-      EXPECT_EQ(narration::StoredCodeKey(a) == narration::kNoCode, Trim(a).size() > kCodeWidth);
+      EXPECT_EQ(StoredCodeKey(a) == StoredCodeKey(b), same);
+      EXPECT_EQ(StoredCodeKey(a) == PaddedCode(Trim(b)), same);
+      EXPECT_EQ(StoredCodeKey(a) == kNoCode, Trim(a).size() > kCodeWidth);
     }
   }
 }
